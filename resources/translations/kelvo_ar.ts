@@ -21132,5 +21132,25 @@
         <source>CSV and Excel files</source>
         <translation>ملفات CSV وExcel</translation>
     </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>أدخل حدًا أكبر من الصفر.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>في انتظار سلسلة المفاتيح. إذا طلبت كلمة مرورها، فاكتبها هناك.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>فشل الاتصال</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>ملف الصورة هذا غير مكتمل: ينتهي قبل أن تنتهي الصورة. اختر الملف الكامل لشعارك.</translation>
+    </message>
 </context>
 </TS>

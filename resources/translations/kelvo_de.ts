@@ -20352,5 +20352,25 @@
         <source>CSV and Excel files</source>
         <translation>CSV- und Excel-Dateien</translation>
     </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Seitenleiste</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Geben Sie ein Limit über null ein.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Warten auf den Schlüsselbund. Fragt er nach seinem Passwort, gib es dort ein.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>Diese Bilddatei ist unvollständig: sie endet, bevor das Bild zu Ende ist. Wähle die vollständige Datei deines Logos.</translation>
+    </message>
 </context>
 </TS>

@@ -20352,5 +20352,25 @@
         <source>CSV and Excel files</source>
         <translation>Archivos CSV y Excel</translation>
     </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Introduce un límite mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Esperando al llavero. Si pide su contraseña, escríbela allí.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Conexión fallida</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>Este archivo de imagen está incompleto: termina antes que la imagen. Elige el archivo completo de tu logotipo.</translation>
+    </message>
 </context>
 </TS>

@@ -20157,5 +20157,25 @@
         <source>CSV and Excel files</source>
         <translation>Berkas CSV dan Excel</translation>
     </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Bilah sisi</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Masukkan batas di atas nol.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Menunggu keyring. Jika meminta kata sandinya, ketik di sana.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Koneksi gagal</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>File gambar ini tidak lengkap: berakhir sebelum gambarnya selesai. Pilih file logo Anda yang utuh.</translation>
+    </message>
 </context>
 </TS>

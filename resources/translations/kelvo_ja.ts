@@ -20157,5 +20157,25 @@
         <source>CSV and Excel files</source>
         <translation>CSV および Excel ファイル</translation>
     </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>サイドバー</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>0 より大きい上限を入力してください。</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>キーリングの応答を待っています。パスワードを求められたら、そちらに入力してください。</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>接続できませんでした</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>この画像ファイルは不完全です。画像の途中で終わっています。ロゴの完全なファイルを選んでください。</translation>
+    </message>
 </context>
 </TS>

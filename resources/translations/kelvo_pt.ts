@@ -20352,5 +20352,25 @@
         <source>CSV and Excel files</source>
         <translation>Arquivos CSV e Excel</translation>
     </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Insira um limite acima de zero.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Aguardando o chaveiro. Se ele pedir a senha, digite-a lá.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Falha na conexão</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>Este arquivo de imagem está incompleto: termina antes da imagem. Escolha o arquivo completo do seu logotipo.</translation>
+    </message>
 </context>
 </TS>

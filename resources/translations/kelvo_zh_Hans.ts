@@ -20157,5 +20157,25 @@
         <source>CSV and Excel files</source>
         <translation>CSV 和 Excel 文件</translation>
     </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>边栏</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>请输入大于零的上限。</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>正在等待密钥环。如果它要求输入密码，请在那里输入。</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>此图片文件不完整：图片尚未结束文件就已结束。请选择完整的标志文件。</translation>
+    </message>
 </context>
 </TS>

@@ -11,27 +11,49 @@ namespace kelvo {
 
 namespace {
 
-// How long a keyring may take to answer before the call gives up (a locked keyring waiting
-// for a prompt nobody answers must not freeze the window).
+// How long a read or a delete waits for the keyring before its caller goes on without it (a
+// locked keyring waiting for a prompt nobody answers must not hold the window). The job itself
+// is never cut short.
 constexpr int answerMs = 15000;
 
-// Runs `job` to its end on a local event loop; false when it did not finish in time.
-bool runJob(QKeychain::Job& job) {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
+// What a job answered, copied out as it finished: a job deletes itself after its answer.
+struct JobAnswer {
+    QKeychain::Error error = QKeychain::NoError;
+    QString errorString;
+    QString text;
+};
+
+JobAnswer answerOf(QKeychain::Job& job) {
+    JobAnswer answer{job.error(), job.errorString(), {}};
+    if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(&job)) answer.text = read->textData();
+    return answer;
+}
+
+// Prepares `job`, made with new: it deletes itself once it has answered, and no sooner, since
+// the keychain library calls back into it until then.
+template <typename Job>
+Job* newJob(const Uuid& provider) {
+    auto* job = new Job(QString::fromUtf8(AIKeyring::service));
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(QString::fromStdString(provider.toString()));
+    return job;
+}
+
+// Starts `job` and waits on a local event loop for its answer; none when the keyring has not
+// answered in time, and the job then goes on alone to its end.
+std::optional<JobAnswer> waitFor(QKeychain::Job* job) {
     QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
+    std::optional<JobAnswer> answer;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* done) {
+        answer = answerOf(*done);
         loop.quit();
     });
     QTimer::singleShot(answerMs, &loop, &QEventLoop::quit);
-    job.start();
-    if (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return finished;
+    job->start();
+    if (!answer) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return answer;
 }
-
-QString account(const Uuid& provider) { return QString::fromStdString(provider.toString()); }
 
 } // namespace
 
@@ -43,35 +65,34 @@ QString noKeyringSentence(const QString& reason) {
 }
 
 std::optional<std::string> SecretServiceKeyring::key(const Uuid& provider) {
-    QKeychain::ReadPasswordJob job(QString::fromUtf8(service));
-    job.setKey(account(provider));
-    if (!runJob(job) || job.error() != QKeychain::NoError) return std::nullopt;
-    return job.textData().toStdString();
+    const std::optional<JobAnswer> answer = waitFor(newJob<QKeychain::ReadPasswordJob>(provider));
+    if (!answer || answer->error != QKeychain::NoError) return std::nullopt;
+    return answer->text.toStdString();
 }
 
-std::optional<QString> SecretServiceKeyring::set(const std::string& key, const Uuid& provider) {
-    QKeychain::WritePasswordJob job(QString::fromUtf8(service));
-    job.setKey(account(provider));
-    job.setTextData(QString::fromStdString(key));
-    if (!runJob(job)) return noKeyringSentence(kelvo::tr("the keyring did not answer"));
-    if (job.error() != QKeychain::NoError) return noKeyringSentence(job.errorString());
-    return std::nullopt;
+void SecretServiceKeyring::set(const std::string& key, const Uuid& provider, QObject* receiver, Answer answered) {
+    auto* job = newJob<QKeychain::WritePasswordJob>(provider);
+    job->setTextData(QString::fromStdString(key));
+    if (receiver && answered) {
+        QObject::connect(job, &QKeychain::Job::finished, receiver, [answered = std::move(answered)](QKeychain::Job* done) {
+            const JobAnswer answer = answerOf(*done);
+            answered(answer.error == QKeychain::NoError ? std::nullopt
+                                                        : std::optional<QString>(noKeyringSentence(answer.errorString)));
+        });
+    }
+    job->start();
 }
 
-void SecretServiceKeyring::remove(const Uuid& provider) {
-    QKeychain::DeletePasswordJob job(QString::fromUtf8(service));
-    job.setKey(account(provider));
-    (void)runJob(job);
-}
+void SecretServiceKeyring::remove(const Uuid& provider) { (void)waitFor(newJob<QKeychain::DeletePasswordJob>(provider)); }
 
 std::optional<std::string> MemoryKeyring::key(const Uuid& provider) {
     const auto found = keys_.find(provider);
     return found == keys_.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
 
-std::optional<QString> MemoryKeyring::set(const std::string& key, const Uuid& provider) {
+void MemoryKeyring::set(const std::string& key, const Uuid& provider, QObject* receiver, Answer answered) {
     keys_[provider] = key;
-    return std::nullopt;
+    if (receiver && answered) answered(std::nullopt);
 }
 
 void MemoryKeyring::remove(const Uuid& provider) { keys_.erase(provider); }

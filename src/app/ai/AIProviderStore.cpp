@@ -4,6 +4,8 @@
 #include <system_error>
 #include <unordered_set>
 
+#include <QPointer>
+
 #include "app/ai/AIKeyring.h"
 #include "core/json/JsonCoding.h"
 #include "core/platform/AppFolders.h"
@@ -76,10 +78,42 @@ std::optional<AIProvider> AIProviderStore::provider(const Uuid& id) const {
     return found == providers_.end() ? std::nullopt : std::optional<AIProvider>(*found);
 }
 
-std::optional<QString> AIProviderStore::save(AIProvider provider, const std::optional<std::string>& key) {
-    if (key && !key->empty()) {
-        if (std::optional<QString> failure = keyring_.set(*key, provider.id)) return failure;
+void AIProviderStore::save(AIProvider provider, const std::optional<std::string>& key, QObject* receiver,
+                           SaveAnswer saved) {
+    if (!key || key->empty()) {
+        keep(std::move(provider));
+        if (saved) saved(std::nullopt);
+        return;
     }
+    const Uuid id = provider.id;
+    // The keyring answers the store, which outlives the sheet that asked.
+    keyring_.set(*key, id, this,
+                 [this, provider = std::move(provider), waiting = QPointer<QObject>(receiver), cancellable = receiver != nullptr,
+                  saved = std::move(saved)](std::optional<QString> failure) mutable {
+                     if (cancellable && !waiting) {
+                         if (!failure) keptAfterCancel(provider);
+                         return;
+                     }
+                     if (!failure) keep(std::move(provider));
+                     if (saved) saved(std::move(failure));
+                 });
+}
+
+void AIProviderStore::keptAfterCancel(const AIProvider& provider) {
+    const auto found =
+        std::find_if(providers_.begin(), providers_.end(), [&](const AIProvider& p) { return p.id == provider.id; });
+    // No key stays behind of a provider the list does not hold.
+    if (found == providers_.end()) {
+        keyring_.remove(provider.id);
+        return;
+    }
+    // The new key is the one in force now: the hint says so, nothing else of the draft is kept.
+    found->keyHint = provider.keyHint;
+    persist();
+    Q_EMIT providersChanged();
+}
+
+void AIProviderStore::keep(AIProvider provider) {
     const auto found =
         std::find_if(providers_.begin(), providers_.end(), [&](const AIProvider& p) { return p.id == provider.id; });
     if (found != providers_.end())
@@ -88,7 +122,6 @@ std::optional<QString> AIProviderStore::save(AIProvider provider, const std::opt
         providers_.push_back(std::move(provider));
     persist();
     Q_EMIT providersChanged();
-    return std::nullopt;
 }
 
 void AIProviderStore::remove(const Uuid& id) {

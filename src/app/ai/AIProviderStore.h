@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,11 +53,17 @@ public:
 
     /// The first provider with that id.
     [[nodiscard]] std::optional<AIProvider> provider(const Uuid& id) const;
-    /// Adds `provider`, or replaces the one with its id in place, after storing `key` in the
-    /// keyring when it is given and not empty (an absent or empty key keeps the stored one).
-    /// When the keyring cannot keep the key nothing is saved and the keyring's sentence is
-    /// given; otherwise none.
-    [[nodiscard]] std::optional<QString> save(AIProvider provider, const std::optional<std::string>& key);
+    /// What a save answers: none when the provider is saved, else the keyring's sentence.
+    using SaveAnswer = std::function<void(std::optional<QString> failure)>;
+    /// Adds `provider`, or replaces the one with its id in place, once the keyring has stored
+    /// `key` when it is given and not empty (an absent or empty key keeps the stored one): at
+    /// once without a key or with a keyring in memory, else when the desktop's keyring answers,
+    /// however long its password prompt waits. When the keyring cannot keep the key nothing is
+    /// saved. `saved` hears the outcome while `receiver` lives; a receiver gone before the
+    /// keyring answered cancels the save: nothing of the draft is saved, and a key the keyring
+    /// kept all the same is deleted again for a provider the list does not hold, or becomes the
+    /// listed provider's key (its hint follows). A null receiver never cancels.
+    void save(AIProvider provider, const std::optional<std::string>& key, QObject* receiver, SaveAnswer saved);
     /// Removes every provider with that id and its key (the key also when no provider had it).
     void remove(const Uuid& id);
     /// Marks the model no longer offered by the provider; nothing when either is unknown.
@@ -88,6 +95,8 @@ Q_SIGNALS:
 
 private:
     void persist();
+    void keep(AIProvider provider);
+    void keptAfterCancel(const AIProvider& provider);
 
     Preferences& preferences_;
     std::filesystem::path dataFolder_;

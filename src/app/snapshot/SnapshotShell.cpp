@@ -31,10 +31,7 @@
 
 namespace kelvo::Snapshot {
 
-namespace {
-
-// The window's own services, with the screen areas the program registers; a screen without
-// one shows the shell's titled placeholder, as it does in the program.
+// A screen no area registers shows the shell's titled placeholder, as it does in the program.
 const ShellServices& programServices() {
     static const EntryPanelParts entryParts = entryPanelParts();
     static const ShellServices services = [] {
@@ -71,6 +68,8 @@ const ShellServices& programServices() {
     }();
     return services;
 }
+
+namespace {
 
 // Services of one shot, kept by the root view that reads them, as a child of it.
 class ShotServices : public QObject {

@@ -10,6 +10,10 @@ class AppStore;
 
 namespace Snapshot {
 
+/// The window's services with the pages and editors of every screen area the program registers,
+/// as shots show them (no chat is asked, no mail opened); made on first use, kept for the process.
+[[nodiscard]] const ShellServices& programServices();
+
 /// The main window's whole content over `store`: the window shell showing the store's screen,
 /// with its sidebar, sheets and chat panel as the store has them. The store must outlive the
 /// view.

@@ -85,6 +85,10 @@ constexpr int watchMilliseconds = 1500;
 // A save that finds the file changed merges and tries again; another program writing between
 // every load and save this often is taken as a failure rather than looping.
 constexpr int saveAttempts = 4;
+// A failed save (the books file locked by an agent's call, a full disk) is tried again after
+// this, doubling with each retry up to the longest; the edits wait in memory meanwhile.
+constexpr int firstRetryMilliseconds = 250;
+constexpr int longestRetryMilliseconds = 5000;
 
 std::string stringOr(const JSONValue& value, std::string fallback) {
     auto text = value.string();
@@ -247,6 +251,10 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
         if (self) {
             self->saveInBackground();
         }
+    });
+    retryTimer_.setSingleShot(true);
+    connect(&retryTimer_, &QTimer::timeout, this, [self = QPointer<AppStore>(this)] {
+        if (self) self->saveInBackground();
     });
     activateStack();
 
@@ -844,6 +852,7 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
         backgroundAttempts_ = 0;
         *file_ = std::move(job.file);
         base_ = std::move(job.books);
+        endSaveFailure();
         if (!job.saved.note.empty()) noteOtherNames(job.saved.note);
         if (hooks_.reschedule) hooks_.reschedule(*this);
         if (workspace_ == base_) {
@@ -906,6 +915,7 @@ bool AppStore::saveNow() {
             }
             base_ = workspace_;
             setSaveStatus(SaveStatus::saved());
+            endSaveFailure();
             // The file's other names (hard links) kept the books as they were: say so once.
             if (!saved.note.empty()) noteOtherNames(saved.note);
             if (hooks_.reschedule) {
@@ -971,19 +981,31 @@ bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFaile
 
 void AppStore::failSave(const QString& reason, bool wasFailed) {
     setSaveStatus(SaveStatus::failed(reason));
-    if (wasFailed) {
-        return;
-    }
+    if (file_) retryTimer_.start(std::min(firstRetryMilliseconds << std::min(saveRetries_++, 8), longestRetryMilliseconds));
+    // The words stay while the save fails: told on the first failure, and again after a
+    // failed retry when another toast took their place and left.
+    if (wasFailed && toast_) return;
     Toast toast;
     toast.symbol = QStringLiteral("exclamationmark.triangle");
     toast.text = kelvo::tr("Save failed · %@", reason);
     toast.actionTitle = kelvo::tr("Retry");
     toast.action = [self = QPointer<AppStore>(this)] {
-        if (self) {
-            self->saveNow();
-        }
+        if (!self) return;
+        // At once, off the main thread: the file may still be locked for a while.
+        self->saveRetries_ = 0;
+        self->retryTimer_.stop();
+        self->saveInBackground();
     };
+    toast.lasting = true;
+    saveFailureToast_ = toast.id;
     setToast(std::move(toast));
+}
+
+void AppStore::endSaveFailure() {
+    saveRetries_ = 0;
+    retryTimer_.stop();
+    if (toast_ && saveFailureToast_ && toast_->id == *saveFailureToast_) setToast(std::nullopt);
+    saveFailureToast_.reset();
 }
 
 void AppStore::noteConflicts(const std::vector<RecordChange>& conflicts, const std::vector<std::string>& parts) {

@@ -108,6 +108,9 @@ struct Toast {
     std::optional<QString> actionTitle;
     /// Runs on the main thread when the user presses the action; holds the store weakly.
     std::function<void()> action;
+    /// Stays until the store takes it away or another toast replaces it, instead of leaving
+    /// after its few seconds: the words of a state that lasts (a save that keeps failing).
+    bool lasting = false;
 };
 
 /// A refused step: a short title and a complete sentence.
@@ -707,6 +710,8 @@ private:
     void setWorkspace(Workspace workspace);
     void setSaveStatus(SaveStatus status);
     void failSave(const QString& reason, bool wasFailed);
+    /// A save landed, or other books are open: no retry waits, and the words of a failure go.
+    void endSaveFailure();
     // Reads the books another program wrote and merges them into these; false (status failed)
     // when the file no longer reads.
     [[nodiscard]] bool mergeFromDisk(bool wasFailed);
@@ -784,6 +789,10 @@ private:
     bool savingNow_ = false;
     /// Saves off the main thread refused in a row because another program wrote meanwhile.
     int backgroundAttempts_ = 0;
+    /// Retries of a failed save since the last one that landed; the next waits the longer.
+    int saveRetries_ = 0;
+    /// The lasting toast that says the save fails, while it is the one the store set.
+    std::optional<Uuid> saveFailureToast_;
     SaveStatus saveStatus_;
     LocalDate today_;
     /// Runs the one clock on the day the open books pin (the sample books), so that what is
@@ -856,6 +865,8 @@ private:
     AppLock* lock_ = nullptr;
 
     QTimer saveTimer_;
+    /// Tries a failed save again, sooner at first and then every few seconds, until it lands.
+    QTimer retryTimer_;
     /// The 1.5 s tick of the disk watch; runs while a file is open.
     QTimer watchTimer_;
     /// The status of the open file when it last failed to read (or held other books while

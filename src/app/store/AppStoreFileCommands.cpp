@@ -175,6 +175,7 @@ void AppStore::replaceOpenBooks(const Workspace& books, const WorkspaceFile& fil
     // switch, so its save writes them again, and no merge ever mixes the old books into them.
     // The old books' undo steps no longer apply to anything.
     saveTimer_.stop();
+    endSaveFailure();
     fileWork_->abandon();
     if (auto stack = stacks_.find(stackKey()); stack != stacks_.end()) stack->second->clear();
     base_ = books;

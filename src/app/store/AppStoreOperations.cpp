@@ -18,6 +18,7 @@
 #include "core/documents/QuotesAndCredits.h"
 #include "core/money/Format.h"
 #include "core/platform/Clock.h"
+#include "core/platform/FileLock.h"
 #include "core/recurring/DueRecurring.h"
 #include "core/recurring/RecurringSchedule.h"
 
@@ -150,7 +151,7 @@ bool AppStore::backUpNow() {
     const std::string stamp = moment.toString(Qt::ISODate).replace(QLatin1Char(':'), QLatin1Char('-')).toStdString();
     try {
         const std::filesystem::path folder = file_->backupDirectory();
-        std::filesystem::create_directories(folder);
+        makePrivateFolders(folder);
         const std::string name =
             file_->name() + " " + stamp + "." + std::string(WorkspaceFile::fileExtension);
         // Never over another copy: two in the same second fail rather than lose the first.

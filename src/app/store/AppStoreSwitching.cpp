@@ -94,6 +94,7 @@ void AppStore::askToSwitchWithoutSaving(Workspace workspace, std::optional<Works
 
 void AppStore::install(Workspace workspace, std::optional<WorkspaceFile> file) {
     saveTimer_.stop();
+    endSaveFailure();
     // A write or read of the books being left is of no use to these.
     fileWork_->abandon();
     saveAgain_ = false;

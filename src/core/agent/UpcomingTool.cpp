@@ -96,8 +96,9 @@ ToolOutcome listUpcoming(const ToolCall& call) {
     // The ledger is built once, and only when some deadline falls in the window.
     std::optional<Ledger> ledger;
     for (const TaxCode& code : books.taxCodes) {
-        if (!code.filing) continue;
-        const std::vector<LocalDate> dates = deadlines(*code.filing, today, end);
+        const FilingSchedule* schedule = code.deadlineSchedule();
+        if (!schedule) continue;
+        const std::vector<LocalDate> dates = deadlines(*schedule, today, end);
         if (dates.empty()) continue;
         if (!ledger) ledger.emplace(ledgerOf(books));
         const Decimal owed = ledger->owed(code, today);

@@ -31,8 +31,9 @@ std::vector<LocalDate> deadlines(const FilingSchedule& schedule, LocalDate from,
 std::vector<TaxDeadline> taxDeadlines(const Workspace& books, LocalDate from, LocalDate through) {
     std::vector<TaxDeadline> result;
     for (const TaxCode& code : books.taxCodes) {
-        if (!code.filing) continue;
-        for (const LocalDate& date : deadlines(*code.filing, from, through)) result.push_back({date, code});
+        const FilingSchedule* schedule = code.deadlineSchedule();
+        if (!schedule) continue;
+        for (const LocalDate& date : deadlines(*schedule, from, through)) result.push_back({date, code});
     }
     std::stable_sort(result.begin(), result.end(),
                      [](const TaxDeadline& a, const TaxDeadline& b) { return a.date < b.date; });

@@ -10,6 +10,7 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/json/Utf8.h"
 #include "core/platform/FileIO.h"
+#include "core/platform/FileLock.h"
 #include "core/platform/Sha256.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/Journal.h"
@@ -149,9 +150,7 @@ bool AttachmentFolder::hasRealFolder() const {
 
 void AttachmentFolder::makeFolder() const {
     if (hasRealFolder()) return;
-    std::error_code error;
-    std::filesystem::create_directories(url_, error);
-    if (error) throw FileError(FileError::Case::write, url_, error.value());
+    makePrivateFolders(url_);
 }
 
 // Writes `bytes` as the stored file `file`, replacing whatever stood there (a link is replaced,

@@ -17,6 +17,7 @@
 
 #include "core/books/WorkspaceError.h"
 #include "core/json/JsonFileSink.h"
+#include "core/platform/FileLock.h"
 #include "core/platform/Sha256.h"
 
 namespace kelvo {
@@ -124,8 +125,15 @@ public:
     // Takes the lock, waiting up to `timeout` for another holder. When the lock file cannot be
     // made and `required` is false (a read from a read-only folder), proceeds without a lock.
     Lock(const fs::path& lockPath, const fs::path& booksPath, Kind kind, std::chrono::milliseconds timeout,
-         bool required) {
-        fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+         bool required)
+        : path_(lockPath) {
+        fd_ = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (fd_ < 0 && errno == ENOENT) {
+            fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+            made_ = fd_ >= 0;
+            // Another program made it in between: take theirs.
+            if (fd_ < 0 && errno == EEXIST) fd_ = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        }
         if (fd_ < 0) {
             if (required) {
                 throw FileError(FileError::Case::write, lockPath, errno);
@@ -158,9 +166,16 @@ public:
             ::close(fd_);
         }
     }
+    // Removes the lock file again when this lock made it: a file refused as books leaves
+    // nothing of this program beside it.
+    void removeIfMade() const noexcept {
+        if (made_ && fd_ >= 0) (void)::unlink(path_.c_str());
+    }
 
 private:
+    fs::path path_;
     int fd_ = -1;
+    bool made_ = false;
 };
 
 // The text to hash and, for large books, the thread hashing it; then the digest. Shared by the
@@ -289,9 +304,15 @@ Workspace WorkspaceFile::load() {
     std::optional<Lock> lock;
     if (!held_) lock.emplace(lockPathFor(file), path_, Lock::Kind::shared, lockTimeout_, false);
     removeAbandonedTemporaryFiles(file);
-    auto snapshot = std::make_shared<const FileSnapshot>(file, sizeLimit);
-    const std::string_view bytes = booksText(*snapshot);
-    Workspace books = Workspace::decode(bytes, booksSavedDay(snapshot->status().modified));
+    std::shared_ptr<const FileSnapshot> snapshot;
+    Workspace books;
+    try {
+        snapshot = std::make_shared<const FileSnapshot>(file, sizeLimit);
+        books = Workspace::decode(booksText(*snapshot), booksSavedDay(snapshot->status().modified));
+    } catch (...) {
+        if (lock) lock->removeIfMade();
+        throw;
+    }
     // The digest is of the whole file, a byte order mark included. It is taken when first
     // needed, or for large books on a second thread started once the books are decoded (so a
     // refused file costs no hashing), and never waited for here.
@@ -335,14 +356,8 @@ bool WorkspaceFile::changedOnDisk() const {
 }
 
 BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
-    const fs::path folder = path_.parent_path();
-    if (!folder.empty()) {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error) {
-            throw FileError(FileError::Case::write, folder, error.value());
-        }
-    }
+    // A folder made for the books is the user's alone, as the books are.
+    makePrivateFolders(path_.parent_path());
     fs::path file;
     try {
         file = resolvedPath(path_);
@@ -471,10 +486,7 @@ std::optional<fs::path> WorkspaceFile::backUpIfNeeded(LocalDate today, std::size
     if (fs::is_regular_file(fs::symlink_status(backup, error))) {
         return std::nullopt;
     }
-    fs::create_directories(backupDirectory(), error);
-    if (error) {
-        throw FileError(FileError::Case::write, backupDirectory(), error.value());
-    }
+    makePrivateFolders(backupDirectory());
     {
         // A copy of the file as saved, taken under the lock so no save is half-way through.
         std::optional<Lock> lock;

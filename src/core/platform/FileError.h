@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "core/base/Error.h"
 
@@ -40,6 +41,9 @@ public:
     [[nodiscard]] Reason reason() const noexcept { return reason_; }
     /// Whether the reason is that the file (or one of its folders) does not exist.
     [[nodiscard]] bool isMissing() const noexcept;
+    /// Why, without the file: "Permission denied", "No space left on device", or this
+    /// program's own reason; for a caller whose sentence names the file itself.
+    [[nodiscard]] std::string cause() const;
 
 private:
     Case case_;

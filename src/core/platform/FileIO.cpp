@@ -177,7 +177,8 @@ int createTemporaryBeside(const fs::path& target, fs::path& temporary) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         const auto id = Uuid::random().toChars();
         temporary = target.parent_path() / (prefix + std::string(id.data(), 8) + std::string(id.data() + 24, 12));
-        const int fd = openRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        // For the user alone until `commit` gives it the replaced file's bits or the options'.
+        const int fd = openRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return fd;
@@ -268,6 +269,16 @@ FileError::FileError(Case operation, std::filesystem::path path, Reason reason)
       reason_(reason) {}
 
 bool FileError::isMissing() const noexcept { return reason_ == Reason::system && errorNumber_ == ENOENT; }
+
+std::string FileError::cause() const {
+    if (reason_ == Reason::system) return std::generic_category().message(errorNumber_);
+    // Our own reasons are the sentence's tail after the file's name, without its full stop.
+    const std::string sentence = what();
+    const std::size_t after = sentence.rfind("\": ");
+    std::string tail = after == std::string::npos ? sentence : sentence.substr(after + 3);
+    if (!tail.empty() && tail.back() == '.') tail.pop_back();
+    return tail;
+}
 
 FileStatus fileStatus(const std::filesystem::path& path) {
     struct stat info {};

@@ -74,7 +74,8 @@ struct AtomicWriteOptions {
     /// Follow a symbolic link at the path and replace the file it points to (keeping the link);
     /// when false, a link at the path is itself replaced by the new file.
     bool followLinks = true;
-    /// The permission bits of a file that does not exist yet; none: 0644 less the umask. An
+    /// The permission bits of a file that does not exist yet; none: 0600 (the user alone: books,
+    /// backups, attachments and exports hold the business's figures) less the umask. An
     /// existing file always keeps its own.
     std::optional<std::uint32_t> newFileMode;
 };
@@ -86,7 +87,7 @@ struct AtomicWriteOptions {
 /// symbolic links, which are kept, unless the options say otherwise); `append` writes to it;
 /// `commit` flushes it to disk, gives it the permission bits, access control list and extended
 /// attributes (and, where this process may, owner and group) the file has at that moment,
-/// renames it over the file and flushes the folder. A new file gets 0644 less the umask, or the
+/// renames it over the file and flushes the folder. A new file gets 0600 less the umask, or the
 /// options' mode. The temporary file is locked (`flock`) while its writer lives, which is how
 /// `removeAbandonedTemporaryFiles` tells a killed writer's file from a live one.
 /// Until `commit` the file is untouched, and a writer dropped without a successful `commit`
@@ -143,7 +144,7 @@ private:
 /// The bytes go to a new temporary file in the same folder, which is flushed to disk and then
 /// renamed over the target; the folder is flushed last. An existing file keeps its permission
 /// bits exactly (and its owner and group where this process may set them); a new file is
-/// created with 0644 less the umask. When `path` is a symbolic link the file it points to is
+/// created with 0600 less the umask, or the options' mode. When `path` is a symbolic link the file it points to is
 /// replaced and the link is kept. On failure the temporary file is removed, the old file is
 /// left untouched, and a `FileError` of case `write` is thrown.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, AtomicWriteOptions options = {});

@@ -24,7 +24,8 @@ constexpr auto AIProvider::jsonFields() {
         jsonRequired<&AIProvider::models>("models"), jsonDefaulted<&AIProvider::monthlyLimit>("monthlyLimit"),
         jsonRequired<&AIProvider::keyHint>("keyHint"), jsonDefaulted<&AIProvider::format>("format"),
         jsonDefaulted<&AIProvider::authStyle>("authStyle"), jsonDefaulted<&AIProvider::authHeader>("authHeader"),
-        jsonDefaulted<&AIProvider::extraHeaders>("extraHeaders"), jsonDefaulted<&AIProvider::query>("query"));
+        jsonDefaulted<&AIProvider::extraHeaders>("extraHeaders"), jsonDefaulted<&AIProvider::query>("query"),
+        jsonDefaulted<&AIProvider::checkFailed>("checkFailed"));
 }
 
 std::optional<double> AIModel::estimatePerMessage() const noexcept {
@@ -147,5 +148,6 @@ std::size_t std::hash<kelvo::AIProvider>::operator()(const kelvo::AIProvider& pr
             hashCombine(seed, std::hash<kelvo::AIHeader>{}(header));
     }
     hashOptional(seed, provider.query);
+    hashOptional(seed, provider.checkFailed);
     return seed;
 }

@@ -70,6 +70,9 @@ struct AIProvider {
     std::optional<std::vector<AIHeader>> extraHeaders;
     /// Extra query text added to every request address.
     std::optional<std::string> query;
+    /// True when the connection check run last before the provider was saved failed; absent
+    /// when it passed or none ran. Older programs skip the key.
+    std::optional<bool> checkFailed;
 
     AIProvider() = default;
     /// A new provider: an absent name becomes the kind's title (empty for `custom`), an absent

@@ -39,6 +39,12 @@ struct TaxCode {
     /// When the code's returns are filed; none means no schedule and no due dates.
     std::optional<FilingSchedule> filing;
 
+    /// The schedule its deadlines follow: none for an exempt code, which owes nothing and so has
+    /// no return to file, whatever schedule it kept from before it was made exempt.
+    [[nodiscard]] const FilingSchedule* deadlineSchedule() const noexcept {
+        return filing && kind != Kind::exempt ? &*filing : nullptr;
+    }
+
     /// The tax on `amount` at `rate`, in its currency, rounded to the currency's minor units
     /// with halves away from zero (so a negative amount gives the mirrored tax).
     [[nodiscard]] Money tax(const Money& amount) const;

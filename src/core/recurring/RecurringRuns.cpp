@@ -1,6 +1,8 @@
 #include "core/recurring/RecurringRuns.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentPosting.h"
@@ -14,6 +16,29 @@ namespace {
 LocalDate monthsLater(LocalDate day, std::int64_t months) {
     const std::int64_t left = (std::int64_t{farDate.year()} - day.year()) * 12 + (farDate.month() - day.month());
     return months >= left ? farDate : day.addingMonths(months);
+}
+
+// How many months one period of the item spans, rounded up: a search for its next runs must
+// reach at least that far, however rare the item (every 13 years, every 150 months).
+std::int64_t periodMonths(const RecurringItem& item) {
+    // Past ten thousand years every search reaches the far date anyway.
+    const std::int64_t every = std::min<std::int64_t>(item.every(), 12 * 10000);
+    return std::visit(
+        [every](const auto& frequency) -> std::int64_t {
+            using F = std::decay_t<decltype(frequency)>;
+            if constexpr (std::is_same_v<F, frequency::Daily>) return (every + 27) / 28;
+            else if constexpr (std::is_same_v<F, frequency::Weekly>) return (7 * every + 27) / 28;
+            else if constexpr (std::is_same_v<F, frequency::Monthly>) return every;
+            else if constexpr (std::is_same_v<F, frequency::Quarterly>) return 3 * every;
+            else return 12 * every;
+        },
+        item.frequency);
+}
+
+// The months a search for `count` runs after a day looks ahead: that many periods and a year
+// more, for the shift of a run past a weekend or a holiday and a start that lies ahead.
+std::int64_t searchMonths(const RecurringItem& item, std::int64_t count) {
+    return std::clamp<std::int64_t>(count, 1, 10000) * periodMonths(item) + 12;
 }
 
 const RecurringItem* findItem(const Workspace& books, const Uuid& itemID) {
@@ -97,9 +122,12 @@ std::vector<LocalDate> upcoming(const RecurringItem& item, LocalDate from, Local
 }
 
 std::optional<LocalDate> nextRunAfter(const RecurringItem& item, LocalDate day) {
-    const std::int64_t window = std::min<std::int64_t>(item.every(), 11) + 1;
-    const std::vector<LocalDate> dates = upcoming(item, dayAfter(day), monthsLater(day, window * 12));
-    if (dates.empty()) return std::nullopt;
+    // From the later of `day` and the item's start: an item that starts years ahead has its
+    // first run then.
+    const std::vector<LocalDate> dates =
+        upcoming(item, dayAfter(day), monthsLater(std::max(day, item.start), searchMonths(item, 1)));
+    // The far date stands for "no date": a run there is none to come.
+    if (dates.empty() || !(dates.front() < farDate)) return std::nullopt;
     return dates.front();
 }
 
@@ -108,10 +136,11 @@ std::vector<LocalDate> nextRuns(const RecurringItem& item, LocalDate after, std:
     if (count <= 0) return {};
     RecurringItem copy = item;
     if (ignoringPause) copy.isPaused = false;
-    const std::int64_t every = std::min<std::int64_t>(item.every(), 12);
-    const std::int64_t years = std::min<std::int64_t>(std::min<std::int64_t>(count, 12) * every + 1, 12);
     const LocalDate from = std::max(dayAfter(after), dayAfter(madeThrough(item)));
-    std::vector<LocalDate> dates = occurrences(copy, from, monthsLater(after, years * 12), holidays);
+    // From the latest of `after`, the runs made and the item's start: the runs of an item made
+    // or starting far ahead of `after` lie that much further on.
+    std::vector<LocalDate> dates =
+        occurrences(copy, from, monthsLater(std::max({after, from, item.start}), searchMonths(item, count)), holidays);
     if (dates.size() > static_cast<std::size_t>(count)) dates.resize(static_cast<std::size_t>(count));
     return dates;
 }

@@ -89,7 +89,7 @@ struct DueRecurringItem {
 [[nodiscard]] std::vector<LocalDate> upcoming(const RecurringItem& item, LocalDate from, LocalDate through,
                                               const Holidays& holidays = {});
 
-/// The first unmade run after `day` within the item's search window (at most 12 years).
+/// The first unmade run after `day`, searched one period of the item ahead and a year more.
 [[nodiscard]] std::optional<LocalDate> nextRunAfter(const RecurringItem& item, LocalDate day);
 
 /// At most `count` unmade runs after `after`.

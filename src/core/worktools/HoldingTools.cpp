@@ -222,6 +222,10 @@ ToolOutcome setPrices(const ToolCall& call) {
 ToolOutcome revalueHoldingsTool(const ToolCall& call) {
     Workspace& books = call.books;
     const LocalDate day = AT::date(call.input["date"]).value_or(call.today);
+    // The market's prices of a day to come are not known: a revaluation is dated today or earlier.
+    if (call.today < day)
+        throw ToolError("A revaluation is dated today or earlier: " + day.toString() + " is after today (" +
+                        call.today.toString() + ").");
     std::optional<JournalEntry> entry;
     try {
         entry = revalueHoldings(books, day, EntrySource::agent(std::string(call.agent)));

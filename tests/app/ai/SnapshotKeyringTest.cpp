@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QProcess>
+#include <QTest>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -41,7 +42,13 @@ TEST(SnapshotKeyringTest, TheProviderSnapshotsLeaveTheUsersKeyringAndListAlone) 
 TEST(SnapshotKeyringChild, RunsTheSnapshotAndFindsEverythingAsItWas) {
     if (qgetenv("KELVO_KEYRING_CHILD") != "3") GTEST_SKIP() << "runs in a child under a private keyring";
     SecretServiceKeyring keyring;
-    ASSERT_FALSE(keyring.set("sk-users-own-key-4242", firstFixtureID()));
+    {
+        QObject asker;
+        std::optional<std::optional<QString>> stored;
+        keyring.set("sk-users-own-key-4242", firstFixtureID(), &asker, [&stored](std::optional<QString> failure) { stored = failure; });
+        ASSERT_TRUE(QTest::qWaitFor([&stored] { return stored.has_value(); }, 60000));
+        ASSERT_FALSE(*stored);
+    }
 
     const AIProvider mine(firstFixtureID(), AIProviderKind::openai, std::string("Mine"), std::nullopt,
                           AICatalog::defaults(AIProviderKind::openai), 5, "4242");

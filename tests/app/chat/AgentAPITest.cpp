@@ -18,6 +18,7 @@
 #include "core/records/Attachment.h"
 #include "support/FakeHttpServer.h"
 #include "support/ScopedLanguage.h"
+#include "support/SavedProvider.h"
 
 namespace kelvo {
 namespace {
@@ -81,7 +82,7 @@ struct APIFixture : ChatFixture {
                               {modelOf("kirana-large", "Kirana Large", 1, 2),
                                modelOf("kirana-mini", "Kirana Mini", 0.5, 1, false), modelOf("kirana-free", "Kirana Free", std::nullopt, std::nullopt)},
                               limit, "");
-        EXPECT_FALSE(providers.save(provider, std::nullopt));
+        EXPECT_FALSE(test::saveProvider(providers, provider, std::nullopt));
         chat->setBackend(AgentBackend::api);
         chat->setModel(provider.id.toString() + "|kirana-large");
         chat->setMode(ChatMode::autoMode);
@@ -300,7 +301,7 @@ TEST(AgentAPITest, NoModelOrNoKeyStartsNothing) {
 
 TEST(AgentAPITest, AStoredKeyIsSentAsTheProviderWantsIt) {
     APIFixture f(AIProviderKind::openai);
-    ASSERT_FALSE(f.providers.save(f.provider, std::string("sk-kirana-test-1234")));
+    ASSERT_FALSE(test::saveProvider(f.providers, f.provider, std::string("sk-kirana-test-1234")));
     f.server.script(completion("Hi."));
     f.chat->send(QStringLiteral("Hello"), *f.store);
     ASSERT_TRUE(f.waitForReply());
@@ -387,7 +388,7 @@ TEST(AgentAPITest, ChangingToAModelOfAnotherFormatStartsANewChat) {
     APIFixture f;
     AIProvider other(Uuid::random(), AIProviderKind::anthropic, std::string("Other"), f.server.address() + "/v1",
                      {modelOf("claude-x", "Claude X", 1, 1)}, std::nullopt, "");
-    ASSERT_FALSE(f.providers.save(other, std::string("sk-ant-other")));
+    ASSERT_FALSE(test::saveProvider(f.providers, other, std::string("sk-ant-other")));
     // Without a conversation, nothing to start over.
     f.chat->setModel(other.id.toString() + "|claude-x");
     f.chat->setModel(f.provider.id.toString() + "|kirana-large");

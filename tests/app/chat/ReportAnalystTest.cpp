@@ -22,6 +22,7 @@
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
+#include "support/SavedProvider.h"
 
 namespace kelvo {
 namespace {
@@ -286,7 +287,7 @@ struct APIAnalyst : AnalystFixture {
         model.output = 2;
         provider = AIProvider(Uuid::random(), AIProviderKind::custom, std::string("Kirana Gateway"),
                               server.address() + "/v1", {model}, limit, "");
-        EXPECT_FALSE(providers.save(provider, std::nullopt));
+        EXPECT_FALSE(test::saveProvider(providers, provider, std::nullopt));
         analyst->setBackend(AgentBackend::api);
         analyst->setModel(provider.id.toString() + "|kirana-large");
     }

@@ -11,6 +11,7 @@
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/PlannerState.h"
 #include "core/books/WorkspaceError.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/dates/ClockOnDay.h"
 #include "core/history/HistoryError.h"
 #include "core/history/HistoryRecording.h"
@@ -459,6 +460,34 @@ TEST(AppStoreSaveTest, AFileWithOtherNamesIsToldOnOpeningAndAfterTheSave) {
     EXPECT_NE(contactNamed(fixture.onDisk(), "Mine"), nullptr);
 }
 
+// While another program holds the lock beside the books (an agent's call writing them), the
+// edit's save fails, says so in words that stay, with Retry, and is tried again by itself
+// until it lands once the lock is free: no Retry pressed, no Ctrl+S.
+TEST(AppStoreSaveTest, ASaveRefusedByAHeldLockIsRetriedUntilItLands) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    WorkspaceFile agent(fixture.booksPath);
+    std::optional<BooksFileHold> held(agent.hold(std::chrono::milliseconds(1000)));
+    store->update([](Workspace& books) { books.contacts.append(makeContact("While locked")); });
+    const auto waitFor = [](const std::function<bool()>& done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 90000) spin(20);
+        return done();
+    };
+    ASSERT_TRUE(waitFor([&] { return store->saveStatus().isFailed(); }));
+    ASSERT_TRUE(store->toast());
+    EXPECT_TRUE(store->toast()->text.startsWith(QStringLiteral("Save failed"))) << store->toast()->text.toStdString();
+    EXPECT_EQ(store->toast()->actionTitle, std::optional<QString>(QStringLiteral("Retry")));
+    EXPECT_TRUE(store->toast()->lasting);
+    EXPECT_EQ(contactNamed(fixture.onDisk(), "While locked"), nullptr);
+
+    held.reset();
+    ASSERT_TRUE(waitFor([&] { return store->saveStatus() == SaveStatus::saved(); }));
+    EXPECT_NE(contactNamed(fixture.onDisk(), "While locked"), nullptr);
+    EXPECT_FALSE(store->toast());
+}
+
 TEST(AppStoreSaveTest, BooksInMemoryAreNeverWritten) {
     StoreFixture fixture;
     auto store = fixture.memoryStore(fixture.shop.books);
@@ -579,10 +608,14 @@ TEST(AppStoreSaveTest, AFileOfANewerVersionIsLeftUntouched) {
     ASSERT_TRUE(store->toast());
     EXPECT_EQ(store->toast()->actionTitle, "Retry");
 
-    // A retry that fails again shows no second toast.
+    // A retry that fails again, after another toast took the place of the words, says so again.
+    store->setToast(Toast{Uuid::random(), QString(), QStringLiteral("Entry recorded"), std::nullopt, {}});
+    EXPECT_FALSE(store->saveNow());
+    EXPECT_EQ(store->toast()->text, QStringLiteral("Entry recorded"));
     store->setToast(std::nullopt);
     EXPECT_FALSE(store->saveNow());
-    EXPECT_FALSE(store->toast());
+    ASSERT_TRUE(store->toast());
+    EXPECT_TRUE(store->toast()->text.startsWith(QStringLiteral("Save failed"))) << store->toast()->text.toStdString();
 }
 
 TEST(AppStoreSaveTest, BooksOfAnotherIDWrittenToTheFileAreNeitherMergedNorOverwritten) {

@@ -103,6 +103,23 @@ TEST(TaxDeadlinesTest, CodesOnTheSameDateKeepTheirOrder) {
     EXPECT_EQ(list[2].date, day("2024-02-20"));
 }
 
+// A code switched to exempt owes nothing and has no return to file: its schedule, kept from
+// before, puts no deadline on the calendar.
+TEST(TaxDeadlinesTest, AnExemptCodeHasNone) {
+    test::PlanningBooks b;
+    for (const TaxCode::Kind kind : {TaxCode::Kind::withholding, TaxCode::Kind::exempt}) {
+        TaxCode tax;
+        tax.id = Uuid::random();
+        tax.code = kind == TaxCode::Kind::exempt ? "EX" : "WH";
+        tax.kind = kind;
+        tax.filing = FilingSchedule{FilingSchedule::Every::monthly, 15, 1};
+        b.books.taxCodes.append(tax);
+    }
+    const auto list = taxDeadlines(b.books, day("2024-01-01"), day("2024-02-28"));
+    ASSERT_EQ(list.size(), 2u);
+    for (const TaxDeadline& deadline : list) EXPECT_EQ(deadline.code.code, "WH");
+}
+
 TEST(RecurringRevenueTest, NormalisesEachItemToAMonth) {
     struct Case {
         Frequency frequency;

@@ -159,6 +159,15 @@ TEST_F(AttachmentsTest, SourcesThatAreNotRegularFilesAreRefusedWithoutWaiting) {
     EXPECT_FALSE(fs::exists(folder.url()));
 }
 
+TEST_F(AttachmentsTest, ANewAttachmentsFolderIsTheUsersAlone) {
+    writeText(temp / "Shop.kelvo", "books");
+    const mode_t mask = ::umask(022);
+    const Attachment receipt = attach(books, source("receipt.pdf", "receipt"), entryID, folder, std::nullopt, 1);
+    ::umask(mask);
+    EXPECT_EQ(permissionBits(folder.url()), 0700u);
+    EXPECT_TRUE(fs::exists(folder.url(receipt)));
+}
+
 TEST_F(AttachmentsTest, StoredFilesTakeTheBooksFilesPermissions) {
     writeText(temp / "Shop.kelvo", "books");
     ASSERT_EQ(::chmod((temp / "Shop.kelvo").c_str(), 0600), 0);

@@ -151,6 +151,50 @@ TEST(WorkspaceFileTest, RefusedSavesLeaveNoTemporaryFile) {
     EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{".Acme.kelvo.lock", "Acme.kelvo"}));
 }
 
+// New books, the folders made for them, their lock and their backups are the user's alone; a
+// replaced file keeps its own bits.
+TEST(WorkspaceFileTest, NewBooksTheirFoldersLockAndBackupsAreTheUsersAlone) {
+    TempFolder folder;
+    const mode_t mask = ::umask(022);
+    const fs::path path = folder / "made" / "Acme.kelvo";
+    WorkspaceFile file(path);
+    file.save(emptyBooks("Acme", CurrencyCode::eur()));
+    const auto backup = file.backUpIfNeeded(LocalDate(2025, 3, 4), 3);
+    ::umask(mask);
+    EXPECT_EQ(permissionBits(folder / "made"), 0700u);
+    EXPECT_EQ(permissionBits(path), 0600u);
+    EXPECT_EQ(permissionBits(file.lockPath()), 0600u);
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(permissionBits(file.backupDirectory()), 0700u);
+    EXPECT_EQ(permissionBits(*backup), 0600u);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    file.save(emptyBooks("Acme", CurrencyCode::eur()));
+    EXPECT_EQ(permissionBits(path), 0640u);
+}
+
+// A file refused as books gets nothing of this program beside it; a lock file another program
+// made stays.
+TEST(WorkspaceFileTest, ARefusedFileLeavesNoLockFileBesideIt) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool lockThere;
+    };
+    for (const Case c : {Case{"not books", "\xFF\xD8\xFF\xE0 a picture", false},
+                         Case{"newer version", R"({"version":2,"id":"5EED0000-0000-4000-8000-000000000001"})", false},
+                         Case{"lock already there", "not books", true}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path path = folder / "Photo.kelvo";
+        writeText(path, c.text);
+        WorkspaceFile file(path);
+        if (c.lockThere) writeText(file.lockPath(), "");
+        EXPECT_THROW((void)file.load(), std::exception);
+        EXPECT_EQ(fs::exists(file.lockPath()), c.lockThere);
+        EXPECT_EQ(readFile(path), c.text);
+    }
+}
+
 TEST(WorkspaceFileTest, NewerVersionIsRefusedAndTheFileLeftAlone) {
     TempFolder folder;
     const fs::path path = folder / "Acme.kelvo";

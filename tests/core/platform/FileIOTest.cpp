@@ -44,12 +44,14 @@ FileError writeErrorOf(Action action) {
     return test::fileErrorOf(FileError::Case::write, action);
 }
 
-TEST(FileIOTest, WritesANewFileWithDefaultPermissions) {
+// Books, their backups, attachments and exports hold the business's figures: a new file is
+// the user's alone whatever the usual umask lets others read.
+TEST(FileIOTest, WritesANewFileForTheUserAlone) {
     TempFolder folder;
     const fs::path books = folder / "Books.kelvo";
     writeFileAtomically(books, "{\"version\":1}\n");
     EXPECT_EQ(readFile(books), "{\"version\":1}\n");
-    EXPECT_EQ(permissionBits(books), 0644 & ~currentUmask());
+    EXPECT_EQ(permissionBits(books), 0600 & ~currentUmask());
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Books.kelvo"});
 }
 

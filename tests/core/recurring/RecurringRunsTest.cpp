@@ -60,7 +60,9 @@ TEST(RecurringRunsTest, RunsInTheClosedPeriodAreNeverDueButAreSkippedFirst) {
     EXPECT_EQ(storedItem(shop.books, item.id).generatedThrough, day("2026-01-01"));
 }
 
-TEST(RecurringRunsTest, StateFollowsTheSearchWindow) {
+// An item is active while it has a run to come, however far its start or its period takes that
+// run: the search once stopped about two years ahead and called such items ended.
+TEST(RecurringRunsTest, StateFindsTheNextRunHoweverFarItsStartOrPeriod) {
     Shop shop;
     const LocalDate today = day("2026-03-10");
     struct Case {
@@ -72,8 +74,9 @@ TEST(RecurringRunsTest, StateFollowsTheSearchWindow) {
     };
     const Case cases[] = {
         {"first run 23 months away", frequency::Monthly{1}, "2028-02-01", 1, RecurringState::active},
-        {"first run 25 months away", frequency::Monthly{1}, "2028-04-01", 1, RecurringState::ended},
-        {"every 15 years, next in 15", frequency::Yearly{6, 1}, "2025-06-01", 15, RecurringState::ended},
+        {"first run 25 months away", frequency::Monthly{1}, "2028-04-01", 1, RecurringState::active},
+        {"first run 40 years away", frequency::Monthly{1}, "2066-04-01", 1, RecurringState::active},
+        {"every 15 years, next in 15", frequency::Yearly{6, 1}, "2025-06-01", 15, RecurringState::active},
         {"every 3 years, next in 2", frequency::Yearly{6, 1}, "2025-06-01", 3, RecurringState::active},
     };
     for (const Case& c : cases) {
@@ -138,6 +141,34 @@ TEST(RecurringRunsTest, EndNowAfterARunMadeAheadEndsOnThatRun) {
         EXPECT_FALSE(*ended.end < ended.start);
         EXPECT_EQ(recurringState(shop.books, ended, today), RecurringState::ended);
         EXPECT_EQ(nextRunAfter(ended, today), std::nullopt);
+    }
+}
+
+// The next run of a rare item is found however far one period takes it: the search once stopped
+// twelve years ahead, and an item every 13 years or every 150 months read as ended.
+TEST(RecurringRunsTest, ARareItemsNextRunIsFoundOnePeriodAhead) {
+    const LocalDate today = day("2026-12-31");
+    const struct {
+        const char* name;
+        Frequency frequency;
+        std::int64_t interval;
+        const char* start;
+        const char* next;
+    } cases[] = {
+        {"every 13 years", frequency::Yearly{6, 1}, 13, "2020-06-01", "2033-06-01"},
+        {"every 150 months", frequency::Monthly{1}, 150, "2020-01-01", "2032-07-01"},
+        {"every 2 years", frequency::Yearly{6, 1}, 2, "2020-06-01", "2028-06-01"},
+        {"weekly", frequency::Weekly{2}, 1, "2026-12-01", "2027-01-04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shop shop;
+        RecurringItem item = recurringItem(shop, "Rare", c.frequency, c.start);
+        item.interval = c.interval;
+        item.generatedThrough = today;
+        EXPECT_EQ(nextRunAfter(item, today), day(c.next));
+        EXPECT_EQ(nextRuns(item, today, 2, false).size(), 2U);
+        EXPECT_NE(recurringState(shop.books, item, today), RecurringState::ended);
     }
 }
 

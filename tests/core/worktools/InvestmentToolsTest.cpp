@@ -349,11 +349,14 @@ TEST(InvestmentToolsTest, RevaluingHoldings) {
     EXPECT_FALSE(outcome.changed);
 
     (void)shop.allow("set_prices",
-                     JSONValue::parse(R"({"date": "2026-03-31", "prices": [{"holding": "Apple", "price": "112.5"}]})"));
-    outcome = shop.allow("revalue_holdings", JSONValue::parse(R"({"date": "2026-03-31"})"));
+                     JSONValue::parse(R"({"date": "2026-03-09", "prices": [{"holding": "Apple", "price": "112.5"}]})"));
+    outcome = shop.allow("revalue_holdings", JSONValue::parse(R"({"date": "2026-03-09"})"));
     EXPECT_EQ(statusOf(outcome), "posted");
     EXPECT_EQ(test::answerField(outcome.result, "change"), "125");
     EXPECT_FALSE(test::answerField(outcome.result, "number").empty());
+    // The market's prices of a day to come are not known: a revaluation after today is refused.
+    EXPECT_NE(shop.refused("revalue_holdings", JSONValue::parse(R"({"date": "2999-12-31"})")).find("today or earlier"),
+              std::string::npos);
 }
 
 TEST(InvestmentToolsTest, ChangingToolsWaitForApprovalUnderAsk) {

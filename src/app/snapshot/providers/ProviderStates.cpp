@@ -227,7 +227,7 @@ void settingsAppSetProviders(const std::vector<AIProvider>& providers) {
         const bool kept = std::any_of(providers.begin(), providers.end(), [&](const AIProvider& p) { return p.id == held.id; });
         if (!kept) store.remove(held.id);
     }
-    for (const AIProvider& provider : providers) (void)store.save(provider, std::nullopt);
+    for (const AIProvider& provider : providers) store.save(provider, std::nullopt, nullptr, {});
 }
 
 std::optional<AIConnectionCheck> settingsAppRunCheck(const AIProvider& provider, const std::vector<AIModel>& chosen,

@@ -41,7 +41,7 @@ using Clock = std::chrono::steady_clock;
 class PanelsRow : public QWidget {
 public:
     PanelsRow(AppStore& store, ViewContext& context, const std::vector<Uuid>& items)
-        : basis_(std::make_unique<RecurringBasis>(store.workspace(), store.today())) {
+        : basis_(std::make_shared<const RecurringBasis>(store.workspace(), store.today())) {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(20, 20, 20, 20);
         row->setSpacing(20);
@@ -53,7 +53,7 @@ public:
             inside->setContentsMargins(1, 1, 1, 1);
             auto* panel = new RecurringPanel(store, context, frame);
             panel->close = [] {};
-            panel->setProps({basis_.get(), id, {}, false, 1});
+            panel->setProps({basis_, id, {}, false, 1});
             inside->addWidget(panel);
             row->addWidget(frame);
         }
@@ -71,7 +71,7 @@ private:
             painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
         }
     };
-    std::unique_ptr<RecurringBasis> basis_;
+    std::shared_ptr<const RecurringBasis> basis_;
 };
 
 void pageShot(const std::string& name, const Workspace& books, std::optional<Uuid> selected, bool chat,

@@ -273,7 +273,7 @@ QWidget* ActivityView::buildBanner() {
 }
 
 void ActivityView::refresh() {
-    if (booksChanged_ || !basis_ || &basis_->books() != &store_.workspace()) {
+    if (booksChanged_ || !basis_) {
         basis_ = std::make_unique<ActivityBasis>(store_.workspace());
         booksChanged_ = false;
     }

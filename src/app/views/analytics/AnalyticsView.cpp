@@ -94,6 +94,7 @@ AnalyticsView::AnalyticsView(AppStore& store, ViewContext& context, AnalyticsPar
     buildHeader();
     scroll_ = new ScrollArea(context, ScrollArea::Axis::vertical);
     scroll_->setObjectName(QStringLiteral("analyticsScroll"));
+    scroll_->setAccessibleName(kelvo::tr("Analytics"));
     setBody(scroll_);
 
     connect(&store_, &AppStore::workspaceChanged, this, [this] {

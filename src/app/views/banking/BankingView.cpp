@@ -88,6 +88,7 @@ BankingView::BankingView(AppStore& store, ViewContext& context, QWidget* parent)
 
     auto* scroll = new ScrollArea(context, ScrollArea::Axis::vertical, true);
     scroll->setObjectName(QStringLiteral("bankingScroll"));
+    scroll->setAccessibleName(kelvo::tr("Banking"));
     scroll->setWidgetResizable(true);
     auto* list = new QWidget;
     auto* listLayout = new QVBoxLayout(list);

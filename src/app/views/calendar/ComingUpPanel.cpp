@@ -430,6 +430,7 @@ ComingUpPanel::ComingUpPanel(AppStore& store, ViewContext& context, QWidget* par
     };
     auto* scroll = new ScrollArea(context, ScrollArea::Axis::vertical, true, listCard_);
     scroll->setObjectName(QStringLiteral("comingUpScroll"));
+    scroll->setAccessibleName(kelvo::tr("Coming up"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->viewport()->setAutoFillBackground(false);

@@ -1,30 +1,27 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <map>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "app/store/EditorSheet.h"
 #include "app/views/chart/model/AccountForm.h"
+#include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/model/SelectOption.h"
-
-class QVBoxLayout;
 
 namespace kelvo {
 
 class AppStore;
-class SheetScaffold;
-class StyledButton;
-class TextLabel;
+class SheetFooter;
 class ViewContext;
 
 /// The sheet that adds an account or edits one: name and code, type and group, money-account
-/// kind and currencies, with the notices of an archived account or one that does a job. It
-/// works on a copy; only Save (or Add account) sends it, as one change, through the store.
+/// kind and currencies, with the notices of an archived account or one that does a job. Its
+/// controls are made once and follow the form through its host; only Save (or Add account)
+/// sends the form's edits, as one change, through the store.
 class AccountEditor : public QWidget {
     Q_OBJECT
 public:
@@ -33,41 +30,41 @@ public:
                   const std::optional<std::string>& group, bool isBank, std::function<void()> close,
                   QWidget* parent = nullptr);
 
-    [[nodiscard]] const AccountForm::Form& form() const { return form_; }
-    /// Sends the cleaned copy through the store; closes the sheet when the books took it.
+    [[nodiscard]] const AccountForm::Form& form() const { return host_->form(); }
+    /// Applies the form's edits to the account as it is in the books now; closes the sheet when
+    /// the books took them. False with nothing to save; an account no longer in the books is
+    /// not made again: an alert says so and the sheet closes.
     bool save();
 
 private:
-    void rebuild();
-    // Follows the typed name and code: the counter, the footer's hint and primary button.
-    void refreshLive();
-    // What the books say of the stored account, worked out when the editor opens and when
-    // the books change, not on every keystroke.
-    void readBooks();
+    // What the books say of the stored account: worked out when the editor opens and when the
+    // books change, not on every keystroke.
+    struct Facts {
+        AccountForm::Standing standing;
+        QString balanceText;
+        std::map<std::string, Decimal> held;
+        // The other accounts that may take the account's job, as the hand-over picker lists them.
+        std::vector<SelectOption<QString>> others;
+    };
+    [[nodiscard]] Facts readBooks() const;
     QWidget* buildForm();
-    QWidget* buildFooter();
-    QWidget* buildHandOver(AccountRole role);
+    QWidget* buildArchived(QWidget* parent);
+    QWidget* buildRole(QWidget* parent);
+    QWidget* buildHandOver(AccountRole role, QWidget* parent);
+    void buildNameAndCode(class QVBoxLayout* column, QWidget* form);
+    void buildTypeAndGroup(class QVBoxLayout* column, QWidget* form);
+    QWidget* buildMoneyKind(QWidget* parent);
+    QWidget* buildCurrencies(QWidget* parent);
+    SheetFooter* buildFooter();
+    void confirmDelete();
+    void restore();
     void openSwitch(AccountRole role);
-    void edit(const std::function<void(AccountForm::Form&)>& change);
     AppStore& store_;
     ViewContext& context_;
     std::function<void()> close_;
-    AccountForm::Form form_;
-    SheetScaffold* scaffold_ = nullptr;
-    QVBoxLayout* layout_ = nullptr;
-    bool rebuildQueued_ = false;
-    AccountForm::Standing standing_;
-    QString balanceText_;
-    std::map<std::string, Decimal> held_;
-    // The other accounts that may take the account's job, as the hand-over picker lists them.
-    std::vector<SelectOption<QString>> others_;
-    std::optional<Uuid> replacement_;
-    // The currency picked last in the add picker, offered first in its list.
-    CurrencyCode newCurrency_;
-    // Parts of the current build that follow typing.
-    QPointer<TextLabel> counter_;
-    QPointer<QWidget> nameHint_;
-    QPointer<StyledButton> primary_;
+    FormHost<AccountForm::Form>* host_;
+    Facts facts_;
+    SheetFooter* footer_ = nullptr;
 };
 
 /// The account editor an editor sheet asks for: an existing account's, or a new account's;

@@ -188,6 +188,7 @@ ChartOfAccountsView::ChartOfAccountsView(AppStore& store, ViewContext& context, 
     // The list: the starter card, the sections, then the scope line or an empty state.
     auto* scroll = new ScrollArea(context, ScrollArea::Axis::vertical, true);
     scroll->setObjectName(QStringLiteral("chartScroll"));
+    scroll->setAccessibleName(kelvo::tr("Chart of accounts"));
     auto* column = new QWidget;
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);

@@ -3,8 +3,10 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
@@ -16,6 +18,8 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/FormHost.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/model/BidiText.h"
@@ -39,14 +43,11 @@ constexpr double contentHeight = 0;
 QString countText(int count) { return kelvo::trn("%ld accounts", "1 account", count); }
 
 // The merge preview: both groups and their counts, and the balance they will hold together.
+// Made once; `setGroups` sets what it says for the groups of the moment.
 class MergePreview : public QWidget {
 public:
-    MergePreview(const Workspace& books, const ChartBalances& balances, AccountType type, const std::string& from,
-                 const std::string& into, QWidget* parent)
-        : QWidget(parent) {
+    explicit MergePreview(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("mergePreview"));
-        const GroupSheets::GroupFigures a = GroupSheets::figures(books, balances, type, from);
-        const GroupSheets::GroupFigures b = GroupSheets::figures(books, balances, type, into);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(12, 12, 12, 12);
         row->setSpacing(12);
@@ -56,20 +57,25 @@ public:
         row->addWidget(icon);
         auto* column = new QVBoxLayout;
         column->setSpacing(2);
-        auto* head = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, this);
-        head->setText(kelvo::tr("Merge into %@", accountGroupText(into)));
-        column->addWidget(head);
-        auto* line = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, this);
-        line->setWraps(true);
-        line->setText(GroupSheets::previewLine(from, a.count, into, b.count));
-        line->keepLeading(Qt::AlignTop);
-        head->keepLeading();
-        column->addWidget(line);
+        head_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, this);
+        column->addWidget(head_);
+        line_ = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, this);
+        line_->setWraps(true);
+        line_->keepLeading(Qt::AlignTop);
+        head_->keepLeading();
+        column->addWidget(line_);
         row->addLayout(column, 1);
-        auto* total = new TextLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, this);
-        total->setText(moneyText(a.total + b.total, books.reporting));
-        row->addWidget(total);
+        total_ = new TextLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, this);
+        row->addWidget(total_);
         Painting::followTheme(this);
+    }
+    void setGroups(const Workspace& books, const ChartBalances& balances, AccountType type, const std::string& from,
+              const std::string& into) {
+        const GroupSheets::GroupFigures a = GroupSheets::figures(books, balances, type, from);
+        const GroupSheets::GroupFigures b = GroupSheets::figures(books, balances, type, into);
+        head_->setText(kelvo::tr("Merge into %@", accountGroupText(into)));
+        line_->setText(GroupSheets::previewLine(from, a.count, into, b.count));
+        total_->setText(moneyText(a.total + b.total, books.reporting));
     }
 
 protected:
@@ -77,74 +83,104 @@ protected:
         QPainter painter(this);
         Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgSurface), Theme::color(ColorRole::border), 1);
     }
+
+private:
+    TextLabel* head_;
+    TextLabel* line_;
+    TextLabel* total_;
 };
 
-TextLabel* smallText(const QString& text, ColorRole role, QWidget* parent) {
+TextLabel* smallText(ColorRole role, QWidget* parent) {
     auto* label = new TextLabel(Theme::uiSmall(), role, parent);
     label->setWraps(true);
-    label->setText(text);
     return label;
 }
 
-QWidget* footerRow(StyledButton*& cancel, StyledButton*& primary) {
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addStretch(1);
-    cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("sheetCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
-    row->addWidget(cancel);
-    primary = new StyledButton(footer);
-    primary->setObjectName(QStringLiteral("sheetConfirm"));
-    row->addWidget(primary);
-    return footer;
+// Cancel, then the sheet's one confirming button.
+SheetFooter* confirmFooter(std::function<void()> cancel, std::function<void()> confirm) {
+    return new SheetFooter({{QStringLiteral("sheetCancel"), SheetFooter::Side::trailing, std::move(cancel)},
+                            {QStringLiteral("sheetConfirm"), SheetFooter::Side::trailing, std::move(confirm)}});
+}
+
+// Shows the sheet's figures now, and again with the balances read afresh whenever the books
+// change; Return presses the footer's confirming button, which follows its own state.
+void followBooks(QWidget* sheet, AppStore& store, ChartBalances& balances, FormBindings* host, SheetFooter* footer,
+                 const std::function<void()>& showFigures) {
+    showFigures();
+    QObject::connect(&store, &AppStore::workspaceChanged, sheet, [&store, &balances, host, showFigures] {
+        balances = chartBalances(store.workspace(), store.today());
+        showFigures();
+        host->requestRefresh();
+    });
+    acceptOnReturn(sheet, [footer] { footer->press(QStringLiteral("sheetConfirm")); });
 }
 
 } // namespace
 
 RenameGroupSheet::RenameGroupSheet(AppStore& store, AccountType type, std::string name, std::function<void()> close,
                                    QWidget* parent)
-    : QWidget(parent), store_(store), type_(type), name_(std::move(name)), typed_(GroupSheets::shownName(name_)), close_(std::move(close)),
-      layout_(new QVBoxLayout(this)) {
+    : QWidget(parent), store_(store), type_(type), name_(std::move(name)), close_(std::move(close)),
+      balances_(chartBalances(store.workspace(), store.today())),
+      host_(new FormHost<std::string>(GroupSheets::shownName(name_), this)) {
     setObjectName(QStringLiteral("renameGroupSheet"));
-    layout_->setContentsMargins(0, 0, 0, 0);
-    balances_ = chartBalances(store_.workspace(), store_.today());
-
-    // The field is made once, so typing keeps its caret; what follows the name is made again.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto* field = new TextField(content);
-    field_ = field;
-    field->setObjectName(QStringLiteral("groupName"));
-    field->setProps({QString::fromStdString(typed_), {}});
-    field->onEdited = [this](const QString& text) {
-        typed_ = text.toStdString();
-        refresh();
-    };
-    column->addWidget(new FormRow(TextKey("Name"), field, std::nullopt, content));
-    below_ = new QWidget(content);
-    auto* belowColumn = new QVBoxLayout(below_);
-    belowColumn->setContentsMargins(0, 0, 0, 0);
-    belowColumn->setSpacing(12);
-    column->addWidget(below_);
-    StyledButton* cancel = nullptr;
-    QWidget* footer = footerRow(cancel, primary_);
-    cancel->onClick = [this] {
-        if (const std::function<void()> close = close_) close();
-    };
-    primary_->onClick = [this] { confirm(); };
-    scaffold_ = new SheetScaffold(content, footer, this);
-    layout_->addWidget(scaffold_);
-    acceptOnReturn(this, [this] { confirm(); });
-    connect(&store_, &AppStore::workspaceChanged, this, [this] {
-        balances_ = chartBalances(store_.workspace(), store_.today());
-        refresh();
+    // What the typed name does, worked out before any control reads it.
+    auto rename = std::make_shared<GroupSheets::Rename>();
+    host_->onRefresh(this, [this, rename] { *rename = GroupSheets::rename(store_.workspace(), type_, name_, host_->form()); });
+    auto* field = host_->bind(new TextField(content), [](const std::string& typed) {
+        return TextField::Props{QString::fromStdString(typed), {}};
     });
-    refresh();
+    field->setObjectName(QStringLiteral("groupName"));
+    field->onEdited = host_->editor([](std::string& typed, const QString& text) { typed = text.toStdString(); });
+    column->addWidget(new FormRow(TextKey("Name"), field, std::nullopt, content));
+    TextLabel* existing = smallText(ColorRole::info, content);
+    existing->setObjectName(QStringLiteral("existingGroup"));
+    auto* preview = new MergePreview(content);
+    TextLabel* renameNote = smallText(ColorRole::textTertiary, content);
+    host_->onRefresh(content, [this, rename, existing, preview, renameNote] {
+        const Workspace& books = store_.workspace();
+        if (rename->existing) {
+            existing->setText(kelvo::tr("%@ already exists in %@.", accountGroupText(*rename->existing),
+                                        kelvo::tr(PickerOptions::sectionTitle(type_))));
+            preview->setGroups(books, balances_, type_, name_, *rename->existing);
+        } else {
+            renameNote->setText(GroupSheets::renameNote(GroupSheets::figures(books, balances_, type_, name_).count));
+        }
+        existing->setVisible(rename->existing.has_value());
+        preview->setVisible(rename->existing.has_value());
+        renameNote->setVisible(!rename->existing);
+    });
+    column->addWidget(existing);
+    column->addWidget(preview);
+    column->addWidget(renameNote);
+    footer_ = host_->bind(confirmFooter(
+                              [this] {
+                                  if (const std::function<void()> close = close_) close();
+                              },
+                              [this] { confirm(); }),
+                          [rename](const std::string&) {
+                              SheetFooter::Props props;
+                              props.buttons.push_back({TextKey("Cancel")});
+                              props.buttons.push_back(
+                                  {rename->existing ? TextKey("Merge") : TextKey("Rename"), SheetFooter::Look::primary,
+                                   rename->canConfirm, true,
+                                   rename->existing ? std::optional<QString>(QStringLiteral("arrow.triangle.merge")) : std::nullopt});
+                              return props;
+                          });
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    layout->addWidget(scaffold);
+    // The figures follow the books, not the typing.
+    const auto showFigures = [this, scaffold] {
+        const int count = GroupSheets::figures(store_.workspace(), balances_, type_, name_).count;
+        scaffold->setProps({QString::fromUtf8(textKey("Rename group")), GroupSheets::subtitle(name_, count, type_), 460,
+                            false, contentHeight});
+    };
+    followBooks(this, store_, balances_, host_, footer_, showFigures);
     if (auto* editor = field->findChild<QLineEdit*>(QStringLiteral("editor"))) {
         editor->setFocus();
         editor->end(false);
@@ -152,37 +188,12 @@ RenameGroupSheet::RenameGroupSheet(AppStore& store, AccountType type, std::strin
 }
 
 void RenameGroupSheet::setTyped(const std::string& typed) {
-    typed_ = typed;
-    field_->setProps({QString::fromStdString(typed_), {}});
-    refresh();
-}
-
-void RenameGroupSheet::refresh() {
-    const Workspace& books = store_.workspace();
-    const GroupSheets::Rename rename = GroupSheets::rename(books, type_, name_, typed_);
-    const int count = GroupSheets::figures(books, balances_, type_, name_).count;
-    for (QWidget* old : below_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        old->hide();
-        old->deleteLater();
-    }
-    auto* column = static_cast<QVBoxLayout*>(below_->layout());
-    if (rename.existing) {
-        column->addWidget(smallText(kelvo::tr("%@ already exists in %@.", accountGroupText(*rename.existing),
-                                              kelvo::tr(PickerOptions::sectionTitle(type_))),
-                                    ColorRole::info, below_));
-        column->addWidget(new MergePreview(books, balances_, type_, name_, *rename.existing, below_));
-    } else {
-        column->addWidget(smallText(GroupSheets::renameNote(count), ColorRole::textTertiary, below_));
-    }
-    primary_->setProps({rename.existing ? QString::fromUtf8(textKey("Merge")) : QString::fromUtf8(textKey("Rename")),
-                        true, false, rename.canConfirm,
-                        rename.existing ? std::optional<QString>(QStringLiteral("arrow.triangle.merge")) : std::nullopt});
-    scaffold_->setProps({QString::fromUtf8(textKey("Rename group")), GroupSheets::subtitle(name_, count, type_), 460,
-                         false, contentHeight});
+    host_->edit([&typed](std::string& form) { form = typed; });
+    host_->refreshNow();
 }
 
 bool RenameGroupSheet::confirm() {
-    const GroupSheets::Rename rename = GroupSheets::rename(store_.workspace(), type_, name_, typed_);
+    const GroupSheets::Rename rename = GroupSheets::rename(store_.workspace(), type_, name_, host_->form());
     if (!rename.canConfirm) return false;
     const std::string from = name_;
     const std::string to = rename.existing.value_or(rename.cleaned);
@@ -197,47 +208,34 @@ bool RenameGroupSheet::confirm() {
 MergeGroupSheet::MergeGroupSheet(AppStore& store, AccountType type, std::string name, std::function<void()> close,
                                  QWidget* parent)
     : QWidget(parent), store_(store), type_(type), name_(std::move(name)), close_(std::move(close)),
-      layout_(new QVBoxLayout(this)) {
+      balances_(chartBalances(store.workspace(), store.today())),
+      host_(new FormHost<std::optional<std::string>>(std::nullopt, this)) {
     setObjectName(QStringLiteral("mergeGroupSheet"));
-    layout_->setContentsMargins(0, 0, 0, 0);
-    balances_ = chartBalances(store_.workspace(), store_.today());
-    connect(&store_, &AppStore::workspaceChanged, this, [this] {
-        balances_ = chartBalances(store_.workspace(), store_.today());
-        rebuild();
-    });
-    acceptOnReturn(this, [this] { confirm(); });
-    rebuild();
-}
-
-void MergeGroupSheet::setTarget(std::optional<std::string> target) {
-    target_ = std::move(target);
-    rebuild();
-}
-
-void MergeGroupSheet::rebuild() {
-    const Workspace& books = store_.workspace();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     const QString section = kelvo::tr(PickerOptions::sectionTitle(type_));
-    const GroupSheets::GroupFigures own = GroupSheets::figures(books, balances_, type_, name_);
-    const std::vector<std::string> targets = GroupSheets::targets(books, type_, name_);
-    if (scaffold_) {
-        scaffold_->hide();
-        scaffold_->deleteLater();
-    }
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    if (targets.empty()) {
-        auto* notice = new NoticeCard(content);
-        notice->setProps({QStringLiteral("info.circle"),
-                          kelvo::tr("There is no other group in %@ to merge into. Rename it to create one.", section),
-                          NoticeCard::Tone::neutral, std::nullopt, std::nullopt});
-        column->addWidget(notice);
-    } else {
-        auto* select = new ASelect(content);
-        select->setObjectName(QStringLiteral("mergeTarget"));
+    // The groups it can merge into, from the books of the moment: a group gone from them is no
+    // longer a choice.
+    auto targets = std::make_shared<std::vector<std::string>>();
+    host_->onRefresh(this, [this, targets] {
+        *targets = GroupSheets::targets(store_.workspace(), type_, name_);
+        if (host_->form() && std::find(targets->begin(), targets->end(), *host_->form()) == targets->end())
+            host_->edit([](std::optional<std::string>& target) { target.reset(); });
+    });
+    auto* none = new NoticeCard(content);
+    none->setProps({QStringLiteral("info.circle"),
+                    kelvo::tr("There is no other group in %@ to merge into. Rename it to create one.", section),
+                    NoticeCard::Tone::neutral, std::nullopt, std::nullopt});
+    host_->onRefresh(none, [none, targets] { none->setVisible(targets->empty()); });
+    column->addWidget(none);
+    auto* select = host_->bind(new ASelect(content), [this, targets](const std::optional<std::string>& target) {
+        const Workspace& books = store_.workspace();
         std::vector<SelectOption<QString>> options;
-        for (const std::string& group : targets) {
+        for (const std::string& group : *targets) {
             const GroupSheets::GroupFigures figures = GroupSheets::figures(books, balances_, type_, group);
             SelectOption<QString> option;
             option.value = QString::fromStdString(group);
@@ -248,44 +246,65 @@ void MergeGroupSheet::rebuild() {
         }
         ASelect::Props props;
         props.options = selectOptions(options);
-        if (target_) props.selection = QString::fromStdString(*target_);
+        if (target) props.selection = QString::fromStdString(*target);
         props.placeholder = QString::fromUtf8(textKey("Choose a group"));
         props.symbol = QStringLiteral("folder");
-        select->setProps(props);
-        select->onPick = selectPick<QString>([this](const QString& picked) {
-            const std::string target = picked.toStdString();
-            QTimer::singleShot(0, this, [this, target] { setTarget(target); });
-        });
-        auto* into = new FormRow(TextKey("Into"), select, std::nullopt, content);
-        into->setHintText(kelvo::tr("Only groups in %@ are listed.", section));
-        column->addWidget(into);
-        if (target_) {
-            column->addWidget(new MergePreview(books, balances_, type_, name_, *target_, content));
-            column->addWidget(smallText(kelvo::tr("%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.",
-                                                  accountGroupText(name_)),
-                                        ColorRole::textTertiary, content));
-        }
-    }
-    StyledButton* cancel = nullptr;
-    StyledButton* primary = nullptr;
-    QWidget* footer = footerRow(cancel, primary);
-    cancel->onClick = [this] {
-        if (const std::function<void()> close = close_) close();
+        return props;
+    });
+    select->setObjectName(QStringLiteral("mergeTarget"));
+    select->onPick = selectPick<QString>(
+        host_->editor([](std::optional<std::string>& target, const QString& picked) { target = picked.toStdString(); }));
+    auto* into = new FormRow(TextKey("Into"), select, std::nullopt, content);
+    into->setHintText(kelvo::tr("Only groups in %@ are listed.", section));
+    host_->onRefresh(into, [into, targets] { into->setVisible(!targets->empty()); });
+    column->addWidget(into);
+    auto* preview = new MergePreview(content);
+    TextLabel* goesAway = smallText(ColorRole::textTertiary, content);
+    goesAway->setText(kelvo::tr("%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.",
+                                accountGroupText(name_)));
+    host_->onRefresh(preview, [this, preview, goesAway] {
+        const std::optional<std::string>& target = host_->form();
+        if (target) preview->setGroups(store_.workspace(), balances_, type_, name_, *target);
+        preview->setVisible(target.has_value());
+        goesAway->setVisible(target.has_value());
+    });
+    column->addWidget(preview);
+    column->addWidget(goesAway);
+    footer_ = host_->bind(confirmFooter(
+                              [this] {
+                                  if (const std::function<void()> close = close_) close();
+                              },
+                              [this] { confirm(); }),
+                          [](const std::optional<std::string>& target) {
+                              SheetFooter::Props props;
+                              props.buttons.push_back({TextKey("Cancel")});
+                              props.buttons.push_back({TextKey("Merge"), SheetFooter::Look::primary, target.has_value(),
+                                                       true, QStringLiteral("arrow.triangle.merge")});
+                              return props;
+                          });
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    layout->addWidget(scaffold);
+    // The figures follow the books, not the pick.
+    const auto showFigures = [this, scaffold, section] {
+        const Workspace& books = store_.workspace();
+        const GroupSheets::GroupFigures own = GroupSheets::figures(books, balances_, type_, name_);
+        scaffold->setProps({kelvo::tr("Merge %@ into…", accountGroupText(name_)),
+                            BidiText::joined({countText(own.count), moneyText(own.total, books.reporting), section}), 460,
+                            false, contentHeight});
     };
-    primary->setProps({QString::fromUtf8(textKey("Merge")), true, false, target_.has_value(),
-                       QStringLiteral("arrow.triangle.merge")});
-    primary->onClick = [this] { confirm(); };
-    scaffold_ = new SheetScaffold(content, footer, this);
-    scaffold_->setProps({kelvo::tr("Merge %@ into…", accountGroupText(name_)),
-                         BidiText::joined({countText(own.count), moneyText(own.total, books.reporting), section}),
-                         460, false, contentHeight});
-    layout_->addWidget(scaffold_);
+    followBooks(this, store_, balances_, host_, footer_, showFigures);
+}
+
+void MergeGroupSheet::setTarget(std::optional<std::string> target) {
+    host_->edit([&target](std::optional<std::string>& form) { form = std::move(target); });
+    host_->refreshNow();
 }
 
 bool MergeGroupSheet::confirm() {
-    if (!target_) return false;
+    const std::optional<std::string>& target = host_->form();
+    if (!target) return false;
     const std::string from = name_;
-    const std::string to = *target_;
+    const std::string to = *target;
     const AccountType type = type_;
     if (!store_.perform(QStringLiteral("Couldn’t merge the groups"),
                         [from, to, type](Workspace& books) { renameGroup(books, from, to, type); }))

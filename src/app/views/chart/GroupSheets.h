@@ -6,21 +6,17 @@
 #include <optional>
 #include <string>
 
+#include "app/views/kit/form/FormHost.h"
 #include "core/chart/ChartOfAccounts.h"
-
-class QVBoxLayout;
 
 namespace kelvo {
 
 class AppStore;
-class SheetScaffold;
-class StyledButton;
-class TextField;
-
+class SheetFooter;
 
 /// The sheet that renames an account group; a name another group of the type already carries
-/// merges the group into that one. Its figures come from the books when it opens and when they
-/// change, not on every keystroke.
+/// merges the group into that one. Its form is the typed name, in its host; its figures come
+/// from the books when it opens and when they change, not on every keystroke.
 class RenameGroupSheet : public QWidget {
     Q_OBJECT
 public:
@@ -32,22 +28,17 @@ public:
     bool confirm();
 
 private:
-    // Shows what the typed name does (rename or merge), the count and the primary button.
-    void refresh();
     AppStore& store_;
     AccountType type_;
     std::string name_;
-    std::string typed_;
     std::function<void()> close_;
     ChartBalances balances_;
-    QVBoxLayout* layout_;
-    SheetScaffold* scaffold_ = nullptr;
-    QWidget* below_ = nullptr;
-    StyledButton* primary_ = nullptr;
-    TextField* field_ = nullptr;
+    FormHost<std::string>* host_;
+    SheetFooter* footer_ = nullptr;
 };
 
-/// The sheet that merges an account group into another group of its type.
+/// The sheet that merges an account group into another group of its type. Its form is the
+/// group picked to merge into, in its host.
 class MergeGroupSheet : public QWidget {
     Q_OBJECT
 public:
@@ -58,15 +49,13 @@ public:
     bool confirm();
 
 private:
-    void rebuild();
     AppStore& store_;
     AccountType type_;
     std::string name_;
-    std::optional<std::string> target_;
     std::function<void()> close_;
     ChartBalances balances_;
-    QVBoxLayout* layout_;
-    SheetScaffold* scaffold_ = nullptr;
+    FormHost<std::optional<std::string>>* host_;
+    SheetFooter* footer_ = nullptr;
 };
 
 } // namespace kelvo

@@ -156,7 +156,7 @@ void ClosingBooksControl::refresh() {
         revalueSymbol_->setRole(step->upToDate ? ColorRole::positive : ColorRole::textSecondary);
         revalueLine_->setText(step->line);
         updatePrices_->setVisible(!step->upToDate && step->stale >= 1);
-        const bool revalues = ClosingModel::canRevalue(books, date_);
+        const bool revalues = ClosingModel::canRevalue(books, date_, today);
         revalue_->setVisible(!step->upToDate);
         revalue_->setProps({QString::fromUtf8(textKey("Revalue")), QStringLiteral("arrow.triangle.2.circlepath"),
                             ColorRole::accent, ColorRole::onAccent, false, revalues});
@@ -199,7 +199,7 @@ void ClosingBooksControl::askToReopen() {
 }
 
 void ClosingBooksControl::revalue() {
-    if (!ClosingModel::canRevalue(store_.workspace(), date_)) return;
+    if (!ClosingModel::canRevalue(store_.workspace(), date_, store_.today())) return;
     const LocalDate on = date_;
     (void)store_.perform(QStringLiteral("Couldn’t revalue the investments"),
                          [on](Workspace& books) { (void)revalueHoldings(books, on, EntrySource::manual()); });

@@ -119,6 +119,7 @@ QVariant ContactListModel::data(const QModelIndex& index, int role) const {
 ContactListView::ContactListView(ViewContext& context, QWidget* parent)
     : QListView(parent), context_(context), model_(new ContactListModel(this)) {
     setObjectName(QStringLiteral("contactsList"));
+    setAccessibleName(kelvo::tr("Contacts"));
     setModel(model_);
     setItemDelegate(new ContactListDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);

@@ -1,3 +1,4 @@
+#include "app/views/kit/PaperFile.h"
 #include "app/views/kit/PaperText.h"
 #include "app/views/contacts/StatementPaper.h"
 
@@ -351,11 +352,11 @@ std::string pdfBytes(const Workspace& books, const CustomerStatement& statement)
 
 void writePDF(const Workspace& books, const CustomerStatement& statement, const std::filesystem::path& path) {
     const std::string bytes = pdfBytes(books, statement);
+    if (bytes.empty()) throw ToolError("Couldn\u2019t make the PDF.");
     try {
-        if (bytes.empty()) throw std::runtime_error("no PDF");
-        writeFileAtomically(path, bytes);
-    } catch (const std::exception&) {
-        throw ToolError("Couldn’t write the PDF to " + path.string() + ".");
+        PaperFile::writePDF(path, bytes);
+    } catch (const std::exception& error) {
+        throw ToolError(error.what());
     }
 }
 

@@ -3,9 +3,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <numeric>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -23,9 +26,10 @@
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
-#include "app/views/kit/controls/TextLabel.h"
-#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/controls/Dropdown.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/SheetFooter.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/base/TextKey.h"
@@ -103,6 +107,38 @@ private:
     bool outlined_ = false;
 };
 
+// One row of the totals under the lines: its label and amount, the total in bold.
+class TotalLine : public QWidget {
+public:
+    explicit TotalLine(QWidget* parent) : QWidget(parent) {
+        row_ = new QHBoxLayout(this);
+        row_->setSpacing(10);
+        row_->addStretch(1);
+        label_ = textLabel({}, Theme::uiSmall(), ColorRole::textSecondary, this);
+        value_ = textLabel({}, Theme::amount(12), ColorRole::textSecondary, this);
+        value_->setElide(Qt::ElideNone);
+        row_->addWidget(label_);
+        row_->addWidget(value_);
+    }
+    void setRow(const EditorTexts::TotalRow& total) {
+        row_->setContentsMargins(0, total.strong ? 2 : 0, 0, 0);
+        label_->setText(total.label);
+        label_->setFont(total.strong ? Theme::system(13, QFont::DemiBold) : Theme::uiSmall());
+        label_->setRole(total.strong ? ColorRole::textPrimary : ColorRole::textSecondary);
+        value_->setText(total.value);
+        value_->setFont(total.strong ? Theme::amount(14, QFont::DemiBold) : Theme::amount(12));
+        value_->setRole(total.strong ? ColorRole::textPrimary : ColorRole::textSecondary);
+    }
+
+private:
+    QHBoxLayout* row_;
+    TextLabel* label_;
+    TextLabel* value_;
+};
+
+// The footer's save buttons, in the order `EditorTexts::footer` lists them.
+constexpr const char* saveNames[] = {"editorSave", "editorSaveIssue"};
+
 } // namespace
 
 BusinessDocument newQuote(const Workspace& books, LocalDate today) {
@@ -123,251 +159,371 @@ DocumentEditor::DocumentEditor(AppStore& store, ViewContext& context, DocumentPa
                                const std::optional<BusinessDocument>& document, const std::optional<Uuid>& contactID,
                                LocalDate today, std::function<void()> close, QWidget* parent)
     : QWidget(parent), store_(store), context_(context), parts_(std::move(parts)), today_(today),
-      close_(std::move(close)) {
+      close_(std::move(close)),
+      host_(new FormHost<EditorForm>(
+          EditorForm::open(kind, document, contactID, store.workspace(), today, Format::state().locale), this)) {
     setObjectName(QStringLiteral("documentEditor"));
-    form_ = EditorForm::open(kind, document, contactID, store_.workspace(), today, Format::state().locale);
-    build();
-    connect(&store_, &AppStore::workspaceChanged, this, [this] { refresh(); });
-    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this, nullptr, nullptr,
-                               Qt::WidgetWithChildrenShortcut);
-    connect(save, &QShortcut::activated, this, [this] {
-        for (std::size_t i = 0; i < saveButtons_.size(); ++i) {
-            if (saveButtons_[i]->property("defaultAction").toBool() && saveButtons_[i]->isEnabled())
-                this->save(saveActions_[i]);
-        }
+    openedBuilt_ = host_->form().built(store_.workspace());
+    // What the form derives over the books, and the cards' option lists, before any control
+    // reads them; again when the books change while the sheet is open.
+    host_->onRefresh(this, [this] {
+        derived_ = host_->form().derive(store_.workspace());
+        refreshOptions();
     });
-    refresh();
-}
+    connect(&store_, &AppStore::workspaceChanged, host_, &FormBindings::requestRefresh);
 
-DocumentEditor::~DocumentEditor() = default;
-
-LineCard* DocumentEditor::card(const Uuid& id) const {
-    const auto found = cardByID_.find(id);
-    return found == cardByID_.end() ? nullptr : found->second;
-}
-
-void DocumentEditor::edit(const std::function<void(EditorForm&)>& change) {
-    change(form_);
-    refresh();
-}
-
-void DocumentEditor::build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(24, 0, 24, 16);
     stack->setSpacing(16);
-    stack->addWidget(buildFields());
+    QVBoxLayout* fields = nullptr;
+    QWidget* fieldsBox = column(content, &fields, 16);
+    fields->addWidget(buildNotice(fieldsBox));
+    fields->addLayout(buildFirstRow(fieldsBox));
+    fields->addWidget(buildSecondRow(fieldsBox));
+    if (QWidget* bill = buildBillRow(fieldsBox)) fields->addWidget(bill);
+    stack->addWidget(fieldsBox);
     stack->addWidget(buildLines(), 1);
     stack->addWidget(buildBottom());
-    scaffold_ = new SheetScaffold(content, buildFooter(), this);
-    layout->addWidget(scaffold_);
+    footer_ = buildFooter();
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    host_->onRefresh(scaffold, [this, scaffold] {
+        SheetScaffold::Props frame;
+        frame.title = EditorTexts::title(host_->form(), derived_);
+        frame.subtitle = interfaceDirected(EditorTexts::subtitle(host_->form(), store_.workspace()));
+        frame.width = 960;
+        scaffold->setProps(frame);
+    });
+    layout->addWidget(scaffold);
+
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this, nullptr, nullptr,
+                               Qt::WidgetWithChildrenShortcut);
+    connect(save, &QShortcut::activated, this, [this] {
+        // The footer presses the default button as it stands after the last key.
+        if (host_->refreshQueued()) host_->refreshNow();
+        const EditorTexts::Footer footer = EditorTexts::footer(host_->form(), derived_, store_.workspace());
+        for (std::size_t i = 0; i < footer.buttons.size() && i < std::size(saveNames); ++i)
+            if (footer.buttons[i].defaultAction) footer_->press(QString::fromLatin1(saveNames[i]));
+    });
 }
 
-QWidget* DocumentEditor::buildFields() {
-    const bool invoice = form_.kind == DocumentKind::invoice;
-    const Workspace& books = store_.workspace();
-    QVBoxLayout* fields = nullptr;
-    QWidget* box = column(nullptr, &fields, 16);
-    auto* notice = new RoundedBox(box);
+DocumentEditor::~DocumentEditor() = default;
+
+LineCard* DocumentEditor::card(const Uuid& id) const { return cards_.find(id); }
+
+void DocumentEditor::edit(const std::function<void(EditorForm&)>& change) { host_->edit(change); }
+
+QWidget* DocumentEditor::buildNotice(QWidget* parent) {
+    auto* notice = new RoundedBox(parent);
     notice->setObjectName(QStringLiteral("editorNotice"));
     notice->setLook({ColorRole::bgHover, 1, ColorRole::border, 1, 8});
     auto* noticeRow = new QHBoxLayout(notice);
     noticeRow->setContentsMargins(12, 12, 12, 12);
     noticeRow->setSpacing(10);
+    // The notice's symbol follows the mode, which is fixed for the sheet's life.
+    if (const std::optional<EditorTexts::Notice> opening = EditorTexts::notice(host_->form(), store_.workspace()))
+        noticeRow->addWidget(symbolMark(opening->symbol, 12, ColorRole::textSecondary, notice), 0, Qt::AlignTop);
     auto* noticeTexts = new QVBoxLayout;
     noticeTexts->setSpacing(3);
-    noticeTitle_ = textLabel({}, Theme::uiMedium(), ColorRole::textPrimary, notice);
-    noticeBody_ = textLabel({}, Theme::uiSmall(), ColorRole::textSecondary, notice, true);
-    noticeCredit_ = new TextButton({}, ColorRole::accentText, Theme::system(12, QFont::Medium), notice);
-    noticeCredit_->setObjectName(QStringLiteral("editorCreditNote"));
-    noticeCredit_->onClick = [this] {
-        if (form_.original) store_.setSheet(EditorSheet{sheets::CreditNote{form_.original->id}});
+    TextLabel* title = textLabel({}, Theme::uiMedium(), ColorRole::textPrimary, notice);
+    TextLabel* body = textLabel({}, Theme::uiSmall(), ColorRole::textSecondary, notice, true);
+    auto* credit = new TextButton({}, ColorRole::accentText, Theme::system(12, QFont::Medium), notice);
+    credit->setObjectName(QStringLiteral("editorCreditNote"));
+    credit->onClick = [this] {
+        if (const std::optional<BusinessDocument>& original = host_->form().original)
+            store_.setSheet(EditorSheet{sheets::CreditNote{original->id}});
     };
-    noticeTexts->addWidget(noticeTitle_);
-    noticeTexts->addWidget(noticeBody_);
+    noticeTexts->addWidget(title);
+    noticeTexts->addWidget(body);
     noticeTexts->addSpacing(2);
-    noticeTexts->addWidget(noticeCredit_, 0, Qt::AlignLeading);
+    noticeTexts->addWidget(credit, 0, Qt::AlignLeading);
     noticeRow->addLayout(noticeTexts, 1);
-    notice_ = notice;
-    fields->addWidget(notice_);
+    host_->onRefresh(notice, [this, notice, title, body, credit] {
+        const std::optional<EditorTexts::Notice> shown = EditorTexts::notice(host_->form(), store_.workspace());
+        notice->setVisible(shown.has_value());
+        if (!shown) return;
+        title->setText(shown->title);
+        body->setText(shown->body);
+        credit->setVisible(shown->creditTitle.has_value());
+        if (shown->creditTitle) credit->setTitle(*shown->creditTitle);
+    });
+    return notice;
+}
 
-    // First row: contact, number, issue date, due date.
+// First row: contact, number, issue date, due date.
+QLayout* DocumentEditor::buildFirstRow(QWidget* parent) {
+    const EditorForm& opening = host_->form();
+    const bool invoice = opening.kind == DocumentKind::invoice;
+    const bool details = opening.mode == EditorMode::details;
     auto* first = new QHBoxLayout;
     first->setSpacing(12);
-    contact_ = new ASelect;
-    contact_->setObjectName(QStringLiteral("editorContact"));
-    contact_->onPick = selectPick<std::optional<Uuid>>([this](const std::optional<Uuid>& id) {
-        edit([&](EditorForm& form) { form.setContact(store_.workspace(), id); });
+    auto* contact = host_->bind(new ASelect(parent), [this, invoice](const EditorForm& f) {
+        const Workspace& books = store_.workspace();
+        const EditorTexts::LookOf look = [&](const std::optional<Uuid>& contact, const CurrencyCode& currency,
+                                             const std::optional<Uuid>& brand) {
+            return lookOf(parts_, books, std::nullopt, contact, currency, brand, std::nullopt);
+        };
+        return ASelect::Props{selectOptions(EditorTexts::contactOptions(f, books, look)), QVariant::fromValue(f.contactID),
+                              QString::fromUtf8(textKey("Choose…")),
+                              invoice ? QStringLiteral("person") : QStringLiteral("storefront"), false, 360, 2,
+                              std::nullopt};
     });
-    first->addWidget(new FormRow(trKit(EditorTexts::contactLabel(form_).toStdString()), contact_), 1, Qt::AlignTop);
+    contact->setObjectName(QStringLiteral("editorContact"));
+    contact->setEnabled(!opening.credited && !details);
+    contact->onPick = selectPick<std::optional<Uuid>>(host_->editor(
+        [this](EditorForm& f, const std::optional<Uuid>& id) { f.setContact(store_.workspace(), id); }));
+    first->addWidget(new FormRow(trKit(EditorTexts::contactLabel(opening).toStdString()), contact, parent), 1,
+                     Qt::AlignTop);
 
     QVBoxLayout* number = nullptr;
-    numberColumn_ = column(box, &number, 5);
+    QWidget* numberColumn = column(parent, &number, 5);
     auto* numberHead = new QHBoxLayout;
     numberHead->setSpacing(4);
-    numberHead->addWidget(textLabel(trKit("Number"), Theme::uiMedium(), ColorRole::textSecondary, numberColumn_));
+    numberHead->addWidget(textLabel(trKit("Number"), Theme::uiMedium(), ColorRole::textSecondary, numberColumn));
     numberHead->addStretch(1);
-    numberEdit_ = new TextButton(trKit("Edit"), ColorRole::accentText, Theme::system(12, QFont::Medium), numberColumn_);
-    numberEdit_->setObjectName(QStringLiteral("numberEdit"));
-    numberEdit_->setToolTip(trKit("Type a number"));
-    numberEdit_->onClick = [this] { edit([](EditorForm& form) { form.typingNumber = true; }); };
-    numberHead->addWidget(numberEdit_);
-    numberAutomatic_ = new TextButton(trKit("Automatic"), ColorRole::accentText, Theme::system(12, QFont::Medium),
-                                      numberColumn_);
-    numberAutomatic_->setObjectName(QStringLiteral("numberAutomatic"));
-    numberAutomatic_->setToolTip(trKit("Number it on issue"));
-    numberAutomatic_->onClick = [this] {
-        edit([](EditorForm& form) {
-            form.number.clear();
-            form.typingNumber = false;
-        });
-    };
-    numberHead->addWidget(numberAutomatic_);
+    auto* numberEdit = new TextButton(trKit("Edit"), ColorRole::accentText, Theme::system(12, QFont::Medium), numberColumn);
+    numberEdit->setObjectName(QStringLiteral("numberEdit"));
+    numberEdit->setToolTip(trKit("Type a number"));
+    numberEdit->onClick = host_->editor([](EditorForm& f) { f.typingNumber = true; });
+    numberHead->addWidget(numberEdit);
+    auto* numberAutomatic = new TextButton(trKit("Automatic"), ColorRole::accentText, Theme::system(12, QFont::Medium),
+                                           numberColumn);
+    numberAutomatic->setObjectName(QStringLiteral("numberAutomatic"));
+    numberAutomatic->setToolTip(trKit("Number it on issue"));
+    numberAutomatic->onClick = host_->editor([](EditorForm& f) {
+        f.number.clear();
+        f.typingNumber = false;
+    });
+    numberHead->addWidget(numberAutomatic);
     number->addLayout(numberHead);
-    numberDisplay_ = new DraftBox(numberColumn_);
-    static_cast<QLabel*>(numberDisplay_)->setText(trKit("Draft"));
-    number->addWidget(numberDisplay_);
-    numberCaption_ = textLabel({}, Theme::uiSmall(), ColorRole::textTertiary, numberColumn_);
-    number->addWidget(numberCaption_);
-    number_ = new TextField(numberColumn_);
-    number_->setObjectName(QStringLiteral("editorNumber"));
-    number_->editor()->setFont(Theme::amount(12));
-    number_->onEdited = [this](const QString& text) { edit([&](EditorForm& form) { form.number = text.toStdString(); }); };
-    number->addWidget(number_);
-    numberInput_ = number_;
-    numberTaken_ = textLabel({}, Theme::uiSmall(), ColorRole::negative, numberColumn_, true);
-    number->addWidget(numberTaken_);
-    first->addWidget(numberColumn_, 0, Qt::AlignTop);
+    auto* numberDisplay = new DraftBox(numberColumn);
+    numberDisplay->setText(trKit("Draft"));
+    number->addWidget(numberDisplay);
+    TextLabel* numberCaption = textLabel({}, Theme::uiSmall(), ColorRole::textTertiary, numberColumn);
+    number->addWidget(numberCaption);
+    auto* numberField = new TextField(numberColumn);
+    numberField->setObjectName(QStringLiteral("editorNumber"));
+    // Named as a form row names its field: this column's head holds buttons beside the label.
+    numberField->editor()->setAccessibleName(trKit("Number"));
+    numberField->editor()->setFont(Theme::amount(12));
+    numberField->onEdited = host_->editor([](EditorForm& f, const QString& text) { f.number = text.toStdString(); });
+    number->addWidget(numberField);
+    TextLabel* numberTaken = textLabel({}, Theme::uiSmall(), ColorRole::negative, numberColumn, true);
+    number->addWidget(numberTaken);
+    host_->onRefresh(numberColumn, [=, this] {
+        const EditorForm& f = host_->form();
+        const EditorTexts::NumberField shown = EditorTexts::numberField(f, derived_);
+        numberColumn->setFixedWidth(static_cast<int>(shown.width));
+        numberDisplay->setVisible(shown.onIssue);
+        numberCaption->setVisible(shown.onIssue);
+        numberCaption->setText(shown.caption);
+        numberEdit->setVisible(shown.onIssue);
+        numberAutomatic->setVisible(!shown.onIssue && shown.showsAutomatic);
+        numberField->setVisible(!shown.onIssue);
+        numberField->setProps({qs(f.number), shown.placeholder, shown.inputEnabled, Qt::AlignLeading});
+        numberTaken->setVisible(!shown.onIssue && shown.takenMessage.has_value());
+        if (shown.takenMessage) numberTaken->setText(*shown.takenMessage);
+    });
+    first->addWidget(numberColumn, 0, Qt::AlignTop);
 
-    issueDate_ = new ADateField;
-    issueDate_->setObjectName(QStringLiteral("editorIssueDate"));
-    issueDate_->setFixedWidth(160);
-    issueDate_->onChange = [this](LocalDate day) {
-        edit([&](EditorForm& form) { form.setIssueDate(store_.workspace(), day); });
-    };
-    first->addWidget(new FormRow(trKit(EditorTexts::dateLabel(form_).toStdString()), issueDate_), 0, Qt::AlignTop);
+    auto* issueDate = host_->bind(new ADateField(parent), [this](const EditorForm& f) {
+        return ADateField::Props{f.issueDate, store_.today()};
+    });
+    issueDate->setObjectName(QStringLiteral("editorIssueDate"));
+    issueDate->setFixedWidth(160);
+    issueDate->setEnabled(!details);
+    issueDate->onChange = host_->editor([this](EditorForm& f, LocalDate day) { f.setIssueDate(store_.workspace(), day); });
+    first->addWidget(new FormRow(trKit(EditorTexts::dateLabel(opening).toStdString()), issueDate, parent), 0,
+                     Qt::AlignTop);
 
     QVBoxLayout* due = nullptr;
-    dueColumn_ = column(box, &due, 6);
-    dueColumn_->setFixedWidth(160);
+    QWidget* dueColumn = column(parent, &due, 6);
+    dueColumn->setFixedWidth(160);
     auto* dueHead = new QHBoxLayout;
     dueHead->setSpacing(4);
-    dueLabel_ = textLabel(EditorTexts::dueLabel(form_), Theme::uiMedium(), ColorRole::textSecondary, dueColumn_);
-    dueHead->addWidget(dueLabel_);
+    dueHead->addWidget(textLabel(EditorTexts::dueLabel(opening), Theme::uiMedium(), ColorRole::textSecondary, dueColumn));
     dueHead->addStretch(1);
-    dueCaption_ = textLabel({}, Theme::uiSmall(), ColorRole::textTertiary, dueColumn_);
-    dueCaption_->setElide(Qt::ElideNone);
-    dueMenuLabel_ = textLabel({}, Theme::uiSmall(), ColorRole::textTertiary, nullptr);
-    dueMenuLabel_->setElide(Qt::ElideNone);
-    auto* menu = new ADropdown(dueMenuLabel_, dueColumn_);
+    TextLabel* dueCaption = textLabel({}, Theme::uiSmall(), ColorRole::textTertiary, dueColumn);
+    dueCaption->setElide(Qt::ElideNone);
+    TextLabel* dueMenuLabel = textLabel({}, Theme::uiSmall(), ColorRole::textTertiary, nullptr);
+    dueMenuLabel->setElide(Qt::ElideNone);
+    auto* menu = new ADropdown(dueMenuLabel, dueColumn);
     menu->setObjectName(QStringLiteral("editorDueMenu"));
     menu->setToolTip(kelvo::tr("Due in 7, 15, 30 or 45 days"));
     std::vector<DropdownItem> presets;
-    for (const std::int64_t days : duePresets) {
-        presets.push_back(
-            {kelvo::trn("In %ld days", "In 1 day", days), std::nullopt, false, std::nullopt, false,
-             [this, days] { edit([&](EditorForm& form) { form.dueDate = form.issueDate.addingDays(days); }); }});
-    }
+    for (const std::int64_t days : duePresets)
+        presets.push_back({kelvo::trn("In %ld days", "In 1 day", days), std::nullopt, false, std::nullopt, false,
+                           host_->editor([days](EditorForm& f) { f.dueDate = f.issueDate.addingDays(days); })});
     menu->setProps({std::move(presets), 180, false});
-    dueMenu_ = menu;
-    dueHead->addWidget(dueMenu_);
-    dueHead->addWidget(dueCaption_);
+    dueHead->addWidget(menu);
+    dueHead->addWidget(dueCaption);
     due->addLayout(dueHead);
-    dueDate_ = new ADateField(dueColumn_);
-    dueDate_->setObjectName(QStringLiteral("editorDueDate"));
-    dueDate_->onChange = [this](LocalDate day) { edit([&](EditorForm& form) { form.dueDate = day; }); };
-    due->addWidget(dueDate_);
-    first->addWidget(dueColumn_, 0, Qt::AlignTop);
-    fields->addLayout(first);
+    auto* dueDate = host_->bind(new ADateField(dueColumn), [this](const EditorForm& f) {
+        return ADateField::Props{f.dueDate, store_.today()};
+    });
+    dueDate->setObjectName(QStringLiteral("editorDueDate"));
+    dueDate->setAccessibleName(EditorTexts::dueLabel(opening));
+    dueDate->onChange = host_->editor([](EditorForm& f, LocalDate day) { f.dueDate = day; });
+    due->addWidget(dueDate);
+    host_->onRefresh(dueColumn, [=, this] {
+        const EditorForm& f = host_->form();
+        dueColumn->setVisible(EditorTexts::showsDueField(f));
+        const QString caption = EditorTexts::dueCaption(f);
+        const bool menuShown = EditorTexts::dueCaptionIsMenu(f);
+        dueCaption->setText(caption);
+        dueCaption->setVisible(!menuShown);
+        dueMenuLabel->setText(caption);
+        menu->setVisible(menuShown);
+        menu->updateGeometry();
+    });
+    first->addWidget(dueColumn, 0, Qt::AlignTop);
+    return first;
+}
 
-    // Second row: brand and reference (with the paper strip) for invoices and quotes; days,
-    // currency and rate for bills; brand and reason for credit notes.
-    brandRow_ = new QWidget(box);
-    auto* brandLayout = new QHBoxLayout(brandRow_);
+// Second row: brand and reference (with the paper strip) for invoices and quotes; brand and
+// reason for credit notes.
+QWidget* DocumentEditor::buildSecondRow(QWidget* parent) {
+    const EditorForm& opening = host_->form();
+    const bool invoice = opening.kind == DocumentKind::invoice;
+    auto* box = new QWidget(parent);
+    auto* boxColumn = new QVBoxLayout(box);
+    boxColumn->setContentsMargins(0, 0, 0, 0);
+    boxColumn->setSpacing(16);
+    auto* brandRow = new QWidget(box);
+    brandRow->setVisible(invoice || opening.credited);
+    auto* brandLayout = new QHBoxLayout(brandRow);
     brandLayout->setContentsMargins(0, 0, 0, 0);
     brandLayout->setSpacing(12);
-    brand_ = new ASelect;
-    brand_->setObjectName(QStringLiteral("editorBrand"));
-    brand_->onPick = selectPick<std::optional<Uuid>>([this](const std::optional<Uuid>& id) {
-        edit([&](EditorForm& form) { form.setBrand(store_.workspace(), id); });
+    auto* brand = host_->bind(new ASelect(brandRow), [this](const EditorForm& f) {
+        return ASelect::Props{selectOptions(EditorTexts::brandOptions(store_.workspace())), QVariant::fromValue(f.brandID),
+                              QString::fromUtf8(textKey("Choose…")), QStringLiteral("signature"), false, 260, 1,
+                              std::nullopt};
     });
-    brandField_ = new FormRow(TextKey("Brand"), brand_);
-    brandField_->setFixedWidth(300);
-    brandLayout->addWidget(brandField_, 0, Qt::AlignTop);
-    reference_ = new TextField;
-    reference_->setObjectName(QStringLiteral("editorReference"));
-    reference_->onEdited = [this](const QString& text) { edit([&](EditorForm& form) { form.reference = text.toStdString(); }); };
-    reason_ = new TextField;
-    reason_->setObjectName(QStringLiteral("editorReason"));
-    reason_->onEdited = [this](const QString& text) { edit([&](EditorForm& form) { form.memo = text.toStdString(); }); };
-    if (form_.credited) {
-        brandLayout->addWidget(new FormRow(TextKey("Reason on the credit note"), reason_), 1, Qt::AlignTop);
+    brand->setObjectName(QStringLiteral("editorBrand"));
+    brand->onPick = selectPick<std::optional<Uuid>>(host_->editor(
+        [this](EditorForm& f, const std::optional<Uuid>& id) { f.setBrand(store_.workspace(), id); }));
+    auto* brandField = new FormRow(TextKey("Brand"), brand, std::nullopt, brandRow);
+    brandField->setFixedWidth(300);
+    host_->onRefresh(brandField, [this, brandField, invoice] {
+        brandField->setVisible(invoice && !store_.workspace().brands.empty());
+    });
+    brandLayout->addWidget(brandField, 0, Qt::AlignTop);
+    if (opening.credited) {
+        auto* reason = host_->bind(new TextField(brandRow), [](const EditorForm& f) {
+            return TextField::Props{qs(f.memo), QString::fromUtf8(textKey("e.g. Hours not delivered in October")), true,
+                                    Qt::AlignLeading};
+        });
+        reason->setObjectName(QStringLiteral("editorReason"));
+        reason->onEdited = host_->editor([](EditorForm& f, const QString& text) { f.memo = text.toStdString(); });
+        brandLayout->addWidget(new FormRow(TextKey("Reason on the credit note"), reason, std::nullopt, brandRow), 1,
+                               Qt::AlignTop);
     } else {
-        brandLayout->addWidget(new FormRow(TextKey("Reference or PO number"), reference_), 1,
+        auto* reference = host_->bind(new TextField(brandRow), [](const EditorForm& f) {
+            return TextField::Props{qs(f.reference),
+                                    QString::fromUtf8(textKey("Optional, e.g. the customer’s purchase order")), true,
+                                    Qt::AlignLeading};
+        });
+        reference->setObjectName(QStringLiteral("editorReference"));
+        reference->onEdited = host_->editor([](EditorForm& f, const QString& text) { f.reference = text.toStdString(); });
+        brandLayout->addWidget(new FormRow(TextKey("Reference or PO number"), reference, std::nullopt, brandRow), 1,
                                Qt::AlignTop);
     }
-    fields->addWidget(brandRow_);
-    if (invoice && !form_.credited) {
-        paper_ = new PaperStripView(box);
-        paper_->onLanguage = [this](const std::optional<std::string>& code) {
-            edit([&](EditorForm& form) { form.language = code; });
-        };
-        paper_->onCurrency = [this](const CurrencyCode& code) {
-            edit([&](EditorForm& form) { form.setCurrency(store_.workspace(), code); });
-        };
-        paper_->onRate = [this](const std::string& text) { edit([&](EditorForm& form) { form.rate = text; }); };
-        paper_->onDesign = [this] {
-            AppStore* store = &store_;
-            if (const std::function<void()> close = close_) close();
-            store->openSettings(SettingsSection::invoiceDesign);
-        };
-        fields->addWidget(paper_);
-    }
-    if (!invoice && !form_.credited) {
-        billRow_ = new QWidget(box);
-        auto* billColumn = new QVBoxLayout(billRow_);
-        billColumn->setContentsMargins(0, 0, 0, 0);
-        billColumn->setSpacing(10);
-        auto* chips = new QHBoxLayout;
-        chips->setSpacing(8);
-        chips->addWidget(textLabel(trKit("Due in"), Theme::uiSmall(), ColorRole::textSecondary, billRow_));
-        for (const std::int64_t days : duePresets) {
-            auto* chip = new DayChip(days, billRow_);
-            chip->setObjectName(QStringLiteral("dueChip%1").arg(days));
-            chip->onClick = [this, days] { edit([&](EditorForm& form) { form.dueDate = form.issueDate.addingDays(days); }); };
-            chips->addWidget(chip);
-            chips_.push_back(chip);
-        }
-        chips->addWidget(textLabel(EditorTexts::dueChipsUnit(), Theme::uiSmall(), ColorRole::textSecondary, billRow_));
-        chips->addStretch(1);
-        chips->addWidget(textLabel(trKit("Currency"), Theme::uiSmall(), ColorRole::textSecondary, billRow_));
-        billCurrency_ = new ASelect(billRow_);
-        billCurrency_->setObjectName(QStringLiteral("editorBillCurrency"));
-        billCurrency_->onPick = selectPick<CurrencyCode>([this](const CurrencyCode& code) {
-            edit([&](EditorForm& form) { form.setCurrency(store_.workspace(), code); });
-        });
-        chips->addWidget(billCurrency_);
-        billColumn->addLayout(chips);
-        billRate_ = new DocumentRateLine(billRow_);
-        billRate_->onChange = [this](const std::string& text) { edit([&](EditorForm& form) { form.rate = text; }); };
-        billColumn->addWidget(billRate_);
-        fields->addWidget(billRow_);
-    }
-    (void)books;
+    boxColumn->addWidget(brandRow);
+    if (!invoice || opening.credited) return box;
+    auto* paper = new PaperStripView(box);
+    paper->onLanguage = host_->editor([](EditorForm& f, const std::optional<std::string>& code) { f.language = code; });
+    paper->onCurrency = host_->editor(
+        [this](EditorForm& f, const CurrencyCode& code) { f.setCurrency(store_.workspace(), code); });
+    paper->onRate = host_->editor([](EditorForm& f, const std::string& text) { f.rate = text; });
+    paper->onDesign = [this] {
+        AppStore* store = &store_;
+        if (const std::function<void()> close = close_) close();
+        store->openSettings(SettingsSection::invoiceDesign);
+    };
+    host_->onRefresh(paper, [this, paper] {
+        const Workspace& books = store_.workspace();
+        const EditorForm& f = host_->form();
+        const PaperLook page =
+            lookOf(parts_, books, f.language, f.contactID, f.currency, f.brandID, EditorTexts::paperSource(f, books));
+        PaperStripView::Props strip;
+        strip.books = &books;
+        strip.language = f.language;
+        strip.currency = f.currency;
+        strip.rate = f.rate;
+        strip.date = f.issueDate;
+        strip.total = derived_.builtTotal;
+        strip.locked = f.mode == EditorMode::details;
+        strip.languages = selectOptions(
+            documentLanguages(kelvo::tr("Customer’s · %@", nativeName(defaultPrintLanguage(books, f.contactID)))));
+        strip.strip = EditorTexts::paperStrip(f, books, page);
+        paper->setProps(strip);
+    });
+    boxColumn->addWidget(paper);
     return box;
+}
+
+// The row of a bill (not a vendor credit): the due-day chips, the currency and its rate.
+QWidget* DocumentEditor::buildBillRow(QWidget* parent) {
+    const EditorForm& opening = host_->form();
+    if (opening.kind == DocumentKind::invoice || opening.credited) return nullptr;
+    const bool details = opening.mode == EditorMode::details;
+    auto* billRow = new QWidget(parent);
+    auto* billColumn = new QVBoxLayout(billRow);
+    billColumn->setContentsMargins(0, 0, 0, 0);
+    billColumn->setSpacing(10);
+    auto* chips = new QHBoxLayout;
+    chips->setSpacing(8);
+    chips->addWidget(textLabel(trKit("Due in"), Theme::uiSmall(), ColorRole::textSecondary, billRow));
+    for (const std::int64_t days : duePresets) {
+        auto* chip = new DayChip(days, billRow);
+        chip->setObjectName(QStringLiteral("dueChip%1").arg(days));
+        chip->onClick = host_->editor([days](EditorForm& f) { f.dueDate = f.issueDate.addingDays(days); });
+        host_->onRefresh(chip, [this, chip, days] {
+            const EditorForm& f = host_->form();
+            chip->setOutlined(editorDays(f.issueDate, f.dueDate) == days);
+        });
+        chips->addWidget(chip);
+    }
+    chips->addWidget(textLabel(EditorTexts::dueChipsUnit(), Theme::uiSmall(), ColorRole::textSecondary, billRow));
+    chips->addStretch(1);
+    chips->addWidget(textLabel(trKit("Currency"), Theme::uiSmall(), ColorRole::textSecondary, billRow));
+    auto* currency = host_->bind(new ASelect(billRow), [this](const EditorForm& f) {
+        std::vector<CurrencyCode> inUse{f.currency};
+        for (const CurrencyCode& code : currenciesInUse(store_.workspace())) inUse.push_back(code);
+        return ASelect::Props{selectOptions(PickerOptions::currencies(inUse, false, Format::state().language)),
+                              QVariant::fromValue(f.currency), QString::fromUtf8(textKey("Choose…")), std::nullopt, true,
+                              340, 1, std::nullopt};
+    });
+    currency->setObjectName(QStringLiteral("editorBillCurrency"));
+    currency->setEnabled(!details);
+    currency->onPick = selectPick<CurrencyCode>(
+        host_->editor([this](EditorForm& f, const CurrencyCode& code) { f.setCurrency(store_.workspace(), code); }));
+    chips->addWidget(currency);
+    billColumn->addLayout(chips);
+    auto* rate = new DocumentRateLine(billRow);
+    rate->onChange = host_->editor([](EditorForm& f, const std::string& text) { f.rate = text; });
+    host_->onRefresh(rate, [this, rate, details] {
+        const Workspace& books = store_.workspace();
+        const EditorForm& f = host_->form();
+        rate->setVisible(f.currency != books.reporting);
+        rate->setProps({&books, f.rate, f.currency, f.issueDate, derived_.builtTotal, std::nullopt,
+                        ColorRole::textTertiary, !details});
+    });
+    billColumn->addWidget(rate);
+    return billRow;
 }
 
 QWidget* DocumentEditor::buildLines() {
     QVBoxLayout* lines = nullptr;
     QWidget* box = column(nullptr, &lines, 6);
-    linesHeader_ = new QWidget(box);
-    auto* header = new QHBoxLayout(linesHeader_);
+    auto* linesHeader = new QWidget(box);
+    auto* header = new QHBoxLayout(linesHeader);
     header->setContentsMargins(9, 0, 9, 0);
     header->setSpacing(8);
     const auto caption = [&](const char* key, int width, Qt::Alignment align) {
-        auto* label = textLabel(trKit(key), Theme::caption(), ColorRole::textTertiary, linesHeader_);
+        auto* label = textLabel(trKit(key), Theme::caption(), ColorRole::textTertiary, linesHeader);
         label->setAlignment(align | Qt::AlignVCenter);
         if (width > 0) label->setFixedWidth(width);
         header->addWidget(label, width > 0 ? 0 : 1);
@@ -378,16 +534,75 @@ QWidget* DocumentEditor::buildLines() {
     caption(textKey("Price"), 130, Qt::AlignTrailing);
     caption(textKey("Amount"), 130, Qt::AlignTrailing);
     header->addSpacing(20);
-    lines->addWidget(linesHeader_);
-    cards_ = new QWidget;
-    cardsLayout_ = new QVBoxLayout(cards_);
-    cardsLayout_->setContentsMargins(0, 0, 0, 1);
-    cardsLayout_->setSpacing(8);
-    lines->addWidget(new SheetScrollingPart(150, cards_, box), 1);
+    lines->addWidget(linesHeader);
+    auto* cards = new QWidget;
+    auto* cardsLayout = new QVBoxLayout(cards);
+    cardsLayout->setContentsMargins(0, 0, 0, 1);
+    cardsLayout->setSpacing(8);
+    // One card per line, kept while the line stays: the card the user types in is never made
+    // again. Cards are children of `cards` and deleted with it or when their line goes.
+    host_->onRefresh(cards, [this, cards, cardsLayout] {
+        const std::vector<EditorLine>& formLines = host_->form().lines;
+        std::vector<Uuid> ids;
+        ids.reserve(formLines.size());
+        for (const EditorLine& line : formLines) ids.push_back(line.id);
+        const std::vector<LineCard*>& shown = cards_.sync(cardsLayout, 0, ids, [this, cards](const Uuid& id) {
+            auto* card = new LineCard(cards);
+            card->onChange = [this, id](const LineCard::Change& change) {
+                host_->edit([&](EditorForm& f) {
+                    for (EditorLine& line : f.lines)
+                        if (line.id == id) change(line);
+                });
+            };
+            card->onRemove = host_->editor([id](EditorForm& f) { f.removeLine(id); });
+            return card;
+        });
+        for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setProps(cardProps(formLines[i]));
+    });
+    lines->addWidget(new SheetScrollingPart(150, cards, box), 1);
     return box;
 }
 
+void DocumentEditor::refreshOptions() {
+    const Workspace& books = store_.workspace();
+    // The options are the same for every card but one whose account is archived.
+    if (accountsSeen_.sharesStorageWith(books.accounts) && taxesSeen_.sharesStorageWith(books.taxCodes) &&
+        !accounts_.empty())
+        return;
+    accountsSeen_ = books.accounts;
+    taxesSeen_ = books.taxCodes;
+    accounts_ = selectOptions(EditorTexts::accountOptions(books, host_->form().kind, std::nullopt));
+    taxes_ = selectOptions(EditorTexts::taxOptions(books));
+    ownAccounts_.clear();
+    ++optionsRevision_;
+}
+
+LineCard::Props DocumentEditor::cardProps(const EditorLine& line) {
+    const EditorForm& f = host_->form();
+    LineCard::Props props;
+    props.line = line;
+    props.currency = f.currency;
+    props.showsDiscount = derived_.showsDiscount;
+    props.locked = f.mode == EditorMode::details;
+    props.canRemove = f.lines.size() > 1;
+    props.locale = f.locale;
+    props.taxes = &taxes_;
+    props.accounts = &accounts_;
+    props.optionsRevision = optionsRevision_;
+    // An archived account is offered only on the line that uses it.
+    if (line.accountID && std::none_of(accounts_.begin(), accounts_.end(), [&](const AnyOption& option) {
+            return option.value.value<std::optional<Uuid>>() == line.accountID;
+        })) {
+        std::vector<AnyOption>& own = ownAccounts_[line.id];
+        if (own.empty()) own = selectOptions(EditorTexts::accountOptions(store_.workspace(), f.kind, line.accountID));
+        props.accounts = &own;
+    }
+    return props;
+}
+
 QWidget* DocumentEditor::buildBottom() {
+    const EditorForm& opening = host_->form();
+    const bool details = opening.mode == EditorMode::details;
     QVBoxLayout* bottom = nullptr;
     QWidget* box = column(nullptr, &bottom, 16);
     auto* top = new QHBoxLayout;
@@ -396,326 +611,149 @@ QWidget* DocumentEditor::buildBottom() {
     QWidget* leftColumn = column(box, &left, 6);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(16);
-    addLine_ = new TextButton(trKit("Add line"), ColorRole::accentText, Theme::uiMedium(), leftColumn);
-    addLine_->setObjectName(QStringLiteral("editorAddLine"));
-    addLine_->setSymbol(QStringLiteral("plus"), false, 12);
-    addLine_->onClick = [this] { edit([](EditorForm& form) { form.addLine(); }); };
-    buttons->addWidget(addLine_);
-    addDiscount_ = new TextButton(trKit("Add discount"), ColorRole::accentText, Theme::uiMedium(), leftColumn);
-    addDiscount_->setObjectName(QStringLiteral("editorAddDiscount"));
-    addDiscount_->setSymbol(QStringLiteral("percent"), false, 12);
-    addDiscount_->onClick = [this] { edit([](EditorForm& form) { form.discountOn = true; }); };
-    buttons->addWidget(addDiscount_);
+    auto* addLine = new TextButton(trKit("Add line"), ColorRole::accentText, Theme::uiMedium(), leftColumn);
+    addLine->setObjectName(QStringLiteral("editorAddLine"));
+    addLine->setSymbol(QStringLiteral("plus"), false, 12);
+    addLine->setEnabled(!details);
+    addLine->onClick = host_->editor([](EditorForm& f) { f.addLine(); });
+    buttons->addWidget(addLine);
+    auto* addDiscount = new TextButton(trKit("Add discount"), ColorRole::accentText, Theme::uiMedium(), leftColumn);
+    addDiscount->setObjectName(QStringLiteral("editorAddDiscount"));
+    addDiscount->setSymbol(QStringLiteral("percent"), false, 12);
+    addDiscount->onClick = host_->editor([](EditorForm& f) { f.discountOn = true; });
+    buttons->addWidget(addDiscount);
     buttons->addStretch(1);
     left->addLayout(buttons);
-    discountHint_ = textLabel(trKit("Type 10% for a percentage, or an amount off the line."), Theme::uiSmall(),
-                              ColorRole::textTertiary, leftColumn);
-    left->addWidget(discountHint_);
+    TextLabel* discountHint = textLabel(trKit("Type 10% for a percentage, or an amount off the line."), Theme::uiSmall(),
+                                        ColorRole::textTertiary, leftColumn);
+    left->addWidget(discountHint);
     left->addStretch(1);
+    host_->onRefresh(leftColumn, [this, addDiscount, discountHint, details] {
+        addDiscount->setVisible(!derived_.showsDiscount && !details);
+        discountHint->setVisible(derived_.showsDiscount && !details);
+    });
     top->addWidget(leftColumn, 1);
-    totals_ = column(box, &totalsLayout_, 4);
-    totals_->setMinimumWidth(260);
-    top->addWidget(totals_, 0, Qt::AlignTop);
+    QVBoxLayout* totalsLayout = nullptr;
+    QWidget* totals = column(box, &totalsLayout, 4);
+    totals->setMinimumWidth(260);
+    // One row per total, kept by its place.
+    auto totalRows = std::make_shared<KeyedWidgets<std::size_t, TotalLine>>();
+    host_->onRefresh(totals, [this, totals, totalsLayout, totalRows] {
+        const std::vector<EditorTexts::TotalRow> rows = EditorTexts::totals(host_->form(), derived_, store_.workspace());
+        std::vector<std::size_t> places(rows.size());
+        std::iota(places.begin(), places.end(), std::size_t{0});
+        const std::vector<TotalLine*>& shown =
+            totalRows->sync(totalsLayout, 0, places, [totals](std::size_t) { return new TotalLine(totals); });
+        for (std::size_t i = 0; i < rows.size(); ++i) shown[i]->setRow(rows[i]);
+    });
+    top->addWidget(totals, 0, Qt::AlignTop);
     bottom->addLayout(top);
-    if (form_.canPlan()) {
-        plan_ = new PlanSectionView(box);
-        plan_->onToggle = [this](bool on) { edit([&](EditorForm& form) { form.setPlanOn(store_.workspace(), on); }); };
-        plan_->onBilling = [this](PlanBilling billing) { edit([&](EditorForm& form) { form.billing = billing; }); };
-        plan_->onTermCount = [this](std::int64_t count) { edit([&](EditorForm& form) { form.termCount = count; }); };
-        plan_->onInterval = [this](PlanInterval interval) { edit([&](EditorForm& form) { form.interval = interval; }); };
-        plan_->onFirstDue = [this](LocalDate day) { edit([&](EditorForm& form) { form.firstDue = day; }); };
-        plan_->onSpread = [this] { edit([&](EditorForm& form) { form.spreadEvenly(store_.workspace()); }); };
-        plan_->onTerm = [this](const TermRow& row) {
-            edit([&](EditorForm& form) {
-                for (TermRow& term : form.terms)
-                    if (term.id == row.id) term = row;
-            });
-        };
-        plan_->onRemoveTerm = [this](const Uuid& id) {
-            // The row's own button asked: it goes on the next turn.
-            QTimer::singleShot(0, this, [this, id] { edit([&](EditorForm& form) { form.removeTerm(id); }); });
-        };
-        plan_->onAddTerm = [this] { edit([](EditorForm& form) { form.addTerm(); }); };
-        bottom->addWidget(plan_);
-    }
-    if (!form_.credited) {
-        note_ = new TextField;
-        note_->setObjectName(QStringLiteral("editorNote"));
-        note_->onEdited = [this](const QString& text) { edit([&](EditorForm& form) { form.memo = text.toStdString(); }); };
-        noteRow_ = new FormRow(form_.kind == DocumentKind::invoice ? TextKey("Note on the invoice") : TextKey("Note on the bill"),
-                               note_);
-        bottom->addWidget(noteRow_);
+    if (opening.canPlan()) bottom->addWidget(buildPlan(box));
+    if (!opening.credited) {
+        auto* note = host_->bind(new TextField(box), [](const EditorForm& f) {
+            return TextField::Props{qs(f.memo), QString::fromUtf8(textKey("Optional, e.g. payment details")), true,
+                                    Qt::AlignLeading};
+        });
+        note->setObjectName(QStringLiteral("editorNote"));
+        note->onEdited = host_->editor([](EditorForm& f, const QString& text) { f.memo = text.toStdString(); });
+        bottom->addWidget(new FormRow(opening.kind == DocumentKind::invoice ? TextKey("Note on the invoice")
+                                                                            : TextKey("Note on the bill"),
+                                      note, std::nullopt, box));
     }
     return box;
 }
 
-QWidget* DocumentEditor::buildFooter() {
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    summary_ = textLabel({}, Theme::uiSmall(), ColorRole::textSecondary, footer);
-    static_cast<TextLabel*>(summary_)->setElide(Qt::ElideMiddle);
-    row->addWidget(summary_, 1);
-    if (form_.kind == DocumentKind::invoice) {
-        preview_ = new TextButton(trKit("Preview"), ColorRole::textSecondary, Theme::uiMedium(), footer);
-        preview_->setObjectName(QStringLiteral("editorPreview"));
-        preview_->setSymbol(QStringLiteral("eye"), false, 12);
-        preview_->onClick = [this] { openPreview(); };
-        row->addWidget(preview_);
-        row->addSpacing(6);
-    }
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("editorCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel")), false, false, true});
-    cancel->onClick = [this] {
-        if (const std::function<void()> close = close_) close();
-    };
-    row->addWidget(cancel);
-    // At most two save buttons; their titles and states follow the form.
-    for (int i = 0; i < 2; ++i) {
-        auto* button = new StyledButton(footer);
-        button->setObjectName(i == 0 ? QStringLiteral("editorSave") : QStringLiteral("editorSaveIssue"));
-        const int index = i;
-        button->onClick = [this, index] {
-            if (static_cast<std::size_t>(index) < saveActions_.size()) save(saveActions_[static_cast<std::size_t>(index)]);
-        };
-        row->addWidget(button);
-        saveButtons_.push_back(button);
-    }
-    return footer;
+QWidget* DocumentEditor::buildPlan(QWidget* parent) {
+    auto* plan = new PlanSectionView(parent);
+    plan->onToggle = host_->editor([this](EditorForm& f, bool on) { f.setPlanOn(store_.workspace(), on); });
+    plan->onBilling = host_->editor([](EditorForm& f, PlanBilling billing) { f.billing = billing; });
+    plan->onTermCount = host_->editor([](EditorForm& f, std::int64_t count) { f.termCount = count; });
+    plan->onInterval = host_->editor([](EditorForm& f, PlanInterval interval) { f.interval = interval; });
+    plan->onFirstDue = host_->editor([](EditorForm& f, LocalDate day) { f.firstDue = day; });
+    plan->onSpread = host_->editor([this](EditorForm& f) { f.spreadEvenly(store_.workspace()); });
+    plan->onTerm = host_->editor([](EditorForm& f, const TermRow& row) {
+        for (TermRow& term : f.terms)
+            if (term.id == row.id) term = row;
+    });
+    // The row's own button asked: the row goes with the refresh on the next turn.
+    plan->onRemoveTerm = host_->editor([](EditorForm& f, const Uuid& id) { f.removeTerm(id); });
+    plan->onAddTerm = host_->editor([](EditorForm& f) { f.addTerm(); });
+    host_->onRefresh(plan, [this, plan] {
+        const EditorForm& f = host_->form();
+        const bool details = f.mode == EditorMode::details;
+        plan->setVisible(derived_.canPlan && (!details || f.planOn));
+        PlanSectionView::Props props;
+        props.planOn = f.planOn;
+        props.billing = f.billing;
+        props.terms = f.terms;
+        props.termCount = f.termCount;
+        props.interval = f.interval;
+        props.firstDue = f.firstDue;
+        props.today = store_.today();
+        props.currency = f.currency;
+        props.details = details;
+        props.total = EditorTexts::planTotal(derived_);
+        props.check = EditorTexts::planCheck(f, derived_);
+        plan->setProps(props);
+    });
+    return plan;
 }
 
-void DocumentEditor::syncCards(const EditorDerived& derived) {
-    const Workspace& books = store_.workspace();
-    // The options are the same for every card but one whose account is archived.
-    if (!accountsSeen_.sharesStorageWith(books.accounts) || !taxesSeen_.sharesStorageWith(books.taxCodes) ||
-        accounts_.empty()) {
-        accountsSeen_ = books.accounts;
-        taxesSeen_ = books.taxCodes;
-        accounts_ = selectOptions(EditorTexts::accountOptions(books, form_.kind, std::nullopt));
-        taxes_ = selectOptions(EditorTexts::taxOptions(books));
-        ownAccounts_.clear();
-        ++optionsRevision_;
-    }
-    std::map<Uuid, LineCard*> kept;
-    for (std::size_t i = 0; i < form_.lines.size(); ++i) {
-        const EditorLine& line = form_.lines[i];
-        LineCard* card = nullptr;
-        if (const auto found = cardByID_.find(line.id); found != cardByID_.end()) {
-            card = found->second;
-            cardByID_.erase(found);
-        } else {
-            card = new LineCard(cards_);
-            const Uuid id = line.id;
-            card->onChange = [this](const EditorLine& changed) {
-                edit([&](EditorForm& form) {
-                    for (EditorLine& l : form.lines)
-                        if (l.id == changed.id) l = changed;
-                });
-            };
-            card->onRemove = [this, id] {
-                QTimer::singleShot(0, this, [this, id] { edit([&](EditorForm& form) { form.removeLine(id); }); });
-            };
+SheetFooter* DocumentEditor::buildFooter() {
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("editorPreview"), SheetFooter::Side::trailing, [this] { openPreview(); }});
+    actions.push_back({QStringLiteral("editorCancel"), SheetFooter::Side::trailing, [this] {
+                           if (const std::function<void()> close = close_) close();
+                       }});
+    // At most two save buttons; what each does follows the form.
+    for (std::size_t i = 0; i < std::size(saveNames); ++i)
+        actions.push_back({QString::fromLatin1(saveNames[i]), SheetFooter::Side::trailing, [this, i] {
+                               const EditorTexts::Footer footer =
+                                   EditorTexts::footer(host_->form(), derived_, store_.workspace());
+                               if (i < footer.buttons.size()) save(static_cast<int>(footer.buttons[i].action));
+                           }});
+    return host_->bind(new SheetFooter(std::move(actions)), [this](const EditorForm& f) {
+        const EditorTexts::Footer footer = EditorTexts::footer(f, derived_, store_.workspace());
+        // A stored document with nothing changed has nothing to save (issuing a draft is
+        // something to do still).
+        const bool unchanged = f.openedCopy && derived_.built && derived_.built == openedBuilt_;
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Preview"), SheetFooter::Look::plain, footer.previewEnabled, footer.showsPreview,
+                                 QStringLiteral("eye")});
+        props.buttons.push_back({TextKey("Cancel")});
+        for (std::size_t i = 0; i < std::size(saveNames); ++i) {
+            SheetFooter::Button button;
+            if (i < footer.buttons.size()) {
+                const EditorTexts::FooterButton& shown = footer.buttons[i];
+                button.shownTitle = shown.title;
+                button.look = shown.primary ? SheetFooter::Look::primary : SheetFooter::Look::plain;
+                button.enabled = shown.enabled && !(unchanged && shown.action != EditorTexts::SaveAction::saveAndIssue);
+            } else {
+                button.shown = false;
+            }
+            props.buttons.push_back(std::move(button));
         }
-        kept[line.id] = card;
-        if (cardsLayout_->indexOf(card) != static_cast<int>(i)) cardsLayout_->insertWidget(static_cast<int>(i), card);
-        LineCard::Props props;
-        props.line = line;
-        props.currency = form_.currency;
-        props.showsDiscount = derived.showsDiscount;
-        props.locked = form_.mode == EditorMode::details;
-        props.canRemove = form_.lines.size() > 1;
-        props.locale = form_.locale;
-        props.taxes = &taxes_;
-        props.accounts = &accounts_;
-        props.optionsRevision = optionsRevision_;
-        // An archived account is offered only on the line that uses it.
-        if (line.accountID && std::none_of(accounts_.begin(), accounts_.end(), [&](const AnyOption& option) {
-                return option.value.value<std::optional<Uuid>>() == line.accountID;
-            })) {
-            std::vector<AnyOption>& own = ownAccounts_[line.id];
-            if (own.empty()) own = selectOptions(EditorTexts::accountOptions(books, form_.kind, line.accountID));
-            props.accounts = &own;
-        }
-        card->setProps(props);
-        card->show();
-    }
-    for (const auto& [id, card] : cardByID_) delete card;
-    cardByID_ = std::move(kept);
-}
-
-void DocumentEditor::refresh() {
-    const Workspace& books = store_.workspace();
-    const EditorDerived derived = form_.derive(books);
-    const bool invoice = form_.kind == DocumentKind::invoice;
-    const bool details = form_.mode == EditorMode::details;
-
-    SheetScaffold::Props frame;
-    frame.title = EditorTexts::title(form_, derived);
-    frame.subtitle = interfaceDirected(EditorTexts::subtitle(form_, books));
-    frame.width = 960;
-    scaffold_->setProps(frame);
-
-    // The notice of an issued document.
-    const std::optional<EditorTexts::Notice> notice = EditorTexts::notice(form_, books);
-    notice_->setVisible(notice.has_value());
-    if (notice) {
-        if (!noticeSymbol_) {
-            noticeSymbol_ = symbolMark(notice->symbol, 12, ColorRole::textSecondary, notice_);
-            static_cast<QHBoxLayout*>(notice_->layout())->insertWidget(0, noticeSymbol_, 0, Qt::AlignTop);
-        }
-        noticeTitle_->setText(notice->title);
-        noticeBody_->setText(notice->body);
-        noticeCredit_->setVisible(notice->creditTitle.has_value());
-        if (notice->creditTitle) noticeCredit_->setTitle(*notice->creditTitle);
-    }
-
-    // First row.
-    const EditorTexts::LookOf look = [&](const std::optional<Uuid>& contact, const CurrencyCode& currency,
-                                         const std::optional<Uuid>& brand) {
-        return lookOf(parts_, books, std::nullopt, contact, currency, brand, std::nullopt);
-    };
-    contact_->setProps({selectOptions(EditorTexts::contactOptions(form_, books, look)), QVariant::fromValue(form_.contactID),
-                        QString::fromUtf8(textKey("Choose…")),
-                        invoice ? QStringLiteral("person") : QStringLiteral("storefront"), false, 360, 2, std::nullopt});
-    contact_->setEnabled(!form_.credited && !details);
-    const EditorTexts::NumberField number = EditorTexts::numberField(form_, derived);
-    numberColumn_->setFixedWidth(static_cast<int>(number.width));
-    numberDisplay_->setVisible(number.onIssue);
-    numberCaption_->setVisible(number.onIssue);
-    numberCaption_->setText(number.caption);
-    numberEdit_->setVisible(number.onIssue);
-    numberAutomatic_->setVisible(!number.onIssue && number.showsAutomatic);
-    number_->setVisible(!number.onIssue);
-    number_->setProps({qs(form_.number), number.placeholder, number.inputEnabled, Qt::AlignLeading});
-    numberTaken_->setVisible(!number.onIssue && number.takenMessage.has_value());
-    if (number.takenMessage) numberTaken_->setText(*number.takenMessage);
-    issueDate_->setProps({form_.issueDate, store_.today()});
-    issueDate_->setEnabled(!details);
-    dueColumn_->setVisible(EditorTexts::showsDueField(form_));
-    const QString caption = EditorTexts::dueCaption(form_);
-    const bool menuShown = EditorTexts::dueCaptionIsMenu(form_);
-    dueCaption_->setText(caption);
-    dueCaption_->setVisible(!menuShown);
-    dueMenuLabel_->setText(caption);
-    dueMenu_->setVisible(menuShown);
-    dueMenu_->updateGeometry();
-    dueDate_->setProps({form_.dueDate, store_.today()});
-
-    // Second row.
-    const bool brands = !books.brands.empty() && invoice;
-    brandField_->setVisible(brands);
-    brand_->setProps({selectOptions(EditorTexts::brandOptions(books)), QVariant::fromValue(form_.brandID),
-                      QString::fromUtf8(textKey("Choose…")), QStringLiteral("signature"), false, 260, 1, std::nullopt});
-    brandRow_->setVisible(invoice || form_.credited);
-    reference_->setProps({qs(form_.reference), QString::fromUtf8(textKey("Optional, e.g. the customer’s purchase order")),
-                          true, Qt::AlignLeading});
-    reason_->setProps({qs(form_.memo), QString::fromUtf8(textKey("e.g. Hours not delivered in October")), true,
-                       Qt::AlignLeading});
-    if (paper_) {
-        const PaperLook page = lookOf(parts_, books, form_.language, form_.contactID, form_.currency, form_.brandID,
-                                      EditorTexts::paperSource(form_, books));
-        PaperStripView::Props strip;
-        strip.books = &books;
-        strip.language = form_.language;
-        strip.currency = form_.currency;
-        strip.rate = form_.rate;
-        strip.date = form_.issueDate;
-        strip.total = derived.builtTotal;
-        strip.locked = details;
-        strip.languages = selectOptions(documentLanguages(
-            kelvo::tr("Customer’s · %@", nativeName(defaultPrintLanguage(books, form_.contactID)))));
-        strip.strip = EditorTexts::paperStrip(form_, books, page);
-        paper_->setProps(strip);
-    }
-    if (billRow_) {
-        const std::int64_t days = editorDays(form_.issueDate, form_.dueDate);
-        for (std::size_t i = 0; i < chips_.size(); ++i)
-            static_cast<DayChip*>(chips_[i])->setOutlined(duePresets[i] == days);
-        std::vector<CurrencyCode> inUse{form_.currency};
-        for (const CurrencyCode& code : currenciesInUse(books)) inUse.push_back(code);
-        billCurrency_->setProps({selectOptions(PickerOptions::currencies(inUse, false, Format::state().language)),
-                                 QVariant::fromValue(form_.currency), QString::fromUtf8(textKey("Choose…")), std::nullopt,
-                                 true, 340, 1, std::nullopt});
-        billCurrency_->setEnabled(!details);
-        billRate_->setVisible(form_.currency != books.reporting);
-        billRate_->setProps({&books, form_.rate, form_.currency, form_.issueDate, derived.builtTotal, std::nullopt,
-                             ColorRole::textTertiary, !details});
-    }
-
-    // Lines and the block under them.
-    syncCards(derived);
-    addLine_->setEnabled(!details);
-    addDiscount_->setVisible(!derived.showsDiscount && !details);
-    discountHint_->setVisible(derived.showsDiscount && !details);
-    while (QLayoutItem* item = totalsLayout_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (const EditorTexts::TotalRow& total : EditorTexts::totals(form_, derived, books)) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(10);
-        row->addStretch(1);
-        auto* holder = new QWidget(totals_);
-        holder->setLayout(row);
-        row->setContentsMargins(0, total.strong ? 2 : 0, 0, 0);
-        row->addWidget(textLabel(total.label, total.strong ? Theme::system(13, QFont::DemiBold) : Theme::uiSmall(),
-                                 total.strong ? ColorRole::textPrimary : ColorRole::textSecondary, holder));
-        auto* value = textLabel(total.value, total.strong ? Theme::amount(14, QFont::DemiBold) : Theme::amount(12),
-                                total.strong ? ColorRole::textPrimary : ColorRole::textSecondary, holder);
-        value->setElide(Qt::ElideNone);
-        row->addWidget(value);
-        totalsLayout_->addWidget(holder);
-    }
-    if (plan_) {
-        plan_->setVisible(derived.canPlan && (!details || form_.planOn));
-        PlanSectionView::Props plan;
-        plan.planOn = form_.planOn;
-        plan.billing = form_.billing;
-        plan.terms = form_.terms;
-        plan.termCount = form_.termCount;
-        plan.interval = form_.interval;
-        plan.firstDue = form_.firstDue;
-        plan.today = store_.today();
-        plan.currency = form_.currency;
-        plan.details = details;
-        plan.total = EditorTexts::planTotal(derived);
-        plan.check = EditorTexts::planCheck(form_, derived);
-        plan_->setProps(plan);
-    }
-    if (note_) note_->setProps({qs(form_.memo), QString::fromUtf8(textKey("Optional, e.g. payment details")), true,
-                                Qt::AlignLeading});
-
-    // The footer.
-    const EditorTexts::Footer footer = EditorTexts::footer(form_, derived, books);
-    summary_->setText(footer.summary.value_or(QString()));
-    if (preview_) preview_->setEnabled(footer.previewEnabled);
-    saveActions_.clear();
-    for (std::size_t i = 0; i < saveButtons_.size(); ++i) {
-        StyledButton* button = saveButtons_[i];
-        if (i >= footer.buttons.size()) {
-            button->hide();
-            continue;
-        }
-        const EditorTexts::FooterButton& shown = footer.buttons[i];
-        button->setProps({shown.title, shown.primary, false, shown.enabled});
-        button->setEnabled(shown.enabled);
-        button->setProperty("defaultAction", shown.defaultAction);
-        button->show();
-        saveActions_.push_back(static_cast<int>(shown.action));
-    }
+        props.status = footer.summary.value_or(QString());
+        return props;
+    });
 }
 
 void DocumentEditor::save(int action) {
     if (saving_) return;
     const Workspace& books = store_.workspace();
-    const std::optional<BusinessDocument> built = form_.built(books);
+    const std::optional<BusinessDocument> built = form().built(books);
     if (!built) return;
+    if (form().removedSinceOpened(books)) {
+        // Another writer deleted it after the sheet opened: saving would bring it back.
+        const QString name = built->number.empty() ? kelvo::tr("Draft") : qs(built->number);
+        store_.setAlert(AlertMessage{Uuid::random(), EditorTexts::failureTitle(*built),
+                                     kelvo::tr("%@ was removed while you were editing it", name)});
+        return;
+    }
     const auto which = static_cast<EditorTexts::SaveAction>(action);
     const bool issued = which == EditorTexts::SaveAction::saveIssued;
     const bool issue = which == EditorTexts::SaveAction::saveAndIssue;
-    if (form_.changedSinceOpened(books)) {
+    if (form().changedSinceOpened(books)) {
         // Another writer (an agent, through the books file) saved this document after the sheet
         // opened: saving would overwrite that silently, so the user is asked first.
         QPointer<DocumentEditor> self(this);
@@ -741,7 +779,7 @@ void DocumentEditor::commit(const BusinessDocument& document, bool issued, bool 
     if (saving_) return;
     saving_ = true;
     const LocalDate today = store_.today();
-    const EditorMode mode = form_.mode;
+    const EditorMode mode = form().mode;
     const bool saved = store_.perform(EditorTexts::failureTitle(document), [&](Workspace& books) {
         if (issued) saveIssuedBody(books, document, mode, today);
         else saveDraftBody(books, document, issue, today);
@@ -753,7 +791,7 @@ void DocumentEditor::commit(const BusinessDocument& document, bool issued, bool 
 }
 
 void DocumentEditor::openPreview() {
-    const std::optional<BusinessDocument> built = form_.built(store_.workspace());
+    const std::optional<BusinessDocument> built = form().built(store_.workspace());
     if (!built) return;
     OverlayLayer* layer = OverlayLayer::of(this);
     if (!layer) return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -9,38 +8,29 @@
 
 #include "app/store/DocumentPaperParts.h"
 #include "app/store/EditorSheet.h"
+#include "app/views/documents/EditorParts.h"
+#include "app/views/kit/form/FormHost.h"
+#include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/model/OptionList.h"
 #include "core/base/RecordList.h"
 #include "core/records/Account.h"
 #include "core/records/TaxCode.h"
 #include "app/views/documents/model/EditorForm.h"
 
-class QLabel;
-class QVBoxLayout;
+class QLayout;
 
 namespace kelvo {
 
 class AppStore;
-class ASelect;
-class ADateField;
-class DocumentRateLine;
-class HeaderButton;
-class LineCard;
-class PaperStripView;
-class PlanSectionView;
-class SheetScaffold;
-class StyledButton;
-class TextButton;
-class TextField;
-class TextLabel;
+class SheetFooter;
 class ViewContext;
 
 /// The editor sheet of an invoice, bill, quote or credit note: the header fields, the line
-/// cards, the totals, the payment plan and the note, and the footer that saves. It holds the
-/// document as typed (`EditorForm`) and changes the books only when it saves, through the
-/// store's one edit path, as one undoable step; a refused save keeps the sheet open with all
-/// that was typed. Its controls are made once and take new props on every change, so typing
-/// in a long invoice re-lays nothing out but what changed. The store outlives it.
+/// cards, the totals, the payment plan and the note, and the footer that saves. The document as
+/// typed (`EditorForm`) lives in the sheet's form host; each control is made once and follows
+/// the form through the host, and the books change only when it saves, through the store's one
+/// edit path, as one undoable step; a refused save keeps the sheet open with all that was typed.
+/// The store outlives it.
 class DocumentEditor : public QWidget {
     Q_OBJECT
 public:
@@ -49,8 +39,8 @@ public:
                    LocalDate today, std::function<void()> close, QWidget* parent = nullptr);
     ~DocumentEditor() override;
 
-    [[nodiscard]] const EditorForm& form() const noexcept { return form_; }
-    /// Changes the form and shows the change (as the controls do).
+    [[nodiscard]] const EditorForm& form() const noexcept { return host_->form(); }
+    /// Changes the form as the controls do; the sheet shows it on the next turn of the event loop.
     void edit(const std::function<void(EditorForm&)>& change);
     /// Saves as the footer's button of `action` does.
     void save(int action);
@@ -60,13 +50,18 @@ public:
     [[nodiscard]] LineCard* card(const Uuid& id) const;
 
 private:
-    void build();
-    QWidget* buildFields();
+    QWidget* buildNotice(QWidget* parent);
+    QLayout* buildFirstRow(QWidget* parent);
+    QWidget* buildSecondRow(QWidget* parent);
+    QWidget* buildBillRow(QWidget* parent);
     QWidget* buildLines();
     QWidget* buildBottom();
-    QWidget* buildFooter();
-    void refresh();
-    void syncCards(const EditorDerived& derived);
+    QWidget* buildPlan(QWidget* parent);
+    SheetFooter* buildFooter();
+    /// The option lists of the line cards, made again only when the books' accounts or tax
+    /// codes change.
+    void refreshOptions();
+    [[nodiscard]] LineCard::Props cardProps(const EditorLine& line);
     void commit(const BusinessDocument& document, bool issued, bool issue);
 
     AppStore& store_;
@@ -74,11 +69,15 @@ private:
     DocumentPaperParts parts_;
     LocalDate today_;
     std::function<void()> close_;
-    EditorForm form_;
+    FormHost<EditorForm>* host_;
+    /// The document the form built as it opened: a stored document is saved again only once
+    /// what the form builds differs (a price the field regrouped is no change).
+    std::optional<BusinessDocument> openedBuilt_;
+    /// What the form derives over the books, worked out once per refresh before any control
+    /// reads it.
+    EditorDerived derived_;
     bool saving_ = false;
 
-    // The option lists of the line cards, made again only when the books' accounts or tax
-    // codes change.
     RecordList<Account> accountsSeen_;
     RecordList<TaxCode> taxesSeen_;
     std::vector<AnyOption> accounts_;
@@ -86,55 +85,8 @@ private:
     std::map<Uuid, std::vector<AnyOption>> ownAccounts_;
     int optionsRevision_ = 0;
 
-    SheetScaffold* scaffold_ = nullptr;
-    QWidget* notice_ = nullptr;
-    TextLabel* noticeTitle_ = nullptr;
-    TextLabel* noticeBody_ = nullptr;
-    QWidget* noticeSymbol_ = nullptr;
-    TextButton* noticeCredit_ = nullptr;
-    ASelect* contact_ = nullptr;
-    QWidget* numberDisplay_ = nullptr;
-    QWidget* numberInput_ = nullptr;
-    QLabel* numberCaption_ = nullptr;
-    TextButton* numberEdit_ = nullptr;
-    TextButton* numberAutomatic_ = nullptr;
-    TextField* number_ = nullptr;
-    TextLabel* numberTaken_ = nullptr;
-    QWidget* numberColumn_ = nullptr;
-    QLabel* dateLabel_ = nullptr;
-    ADateField* issueDate_ = nullptr;
-    QWidget* dueColumn_ = nullptr;
-    QLabel* dueLabel_ = nullptr;
-    QWidget* dueMenu_ = nullptr;
-    TextLabel* dueMenuLabel_ = nullptr;
-    TextLabel* dueCaption_ = nullptr;
-    ADateField* dueDate_ = nullptr;
-    QWidget* brandRow_ = nullptr;
-    QWidget* brandField_ = nullptr;
-    ASelect* brand_ = nullptr;
-    TextField* reference_ = nullptr;
-    TextField* reason_ = nullptr;
-    PaperStripView* paper_ = nullptr;
-    QWidget* billRow_ = nullptr;
-    std::vector<TextButton*> chips_;
-    ASelect* billCurrency_ = nullptr;
-    DocumentRateLine* billRate_ = nullptr;
-    QWidget* linesHeader_ = nullptr;
-    QWidget* cards_ = nullptr;
-    QVBoxLayout* cardsLayout_ = nullptr;
-    std::map<Uuid, LineCard*> cardByID_;
-    TextButton* addLine_ = nullptr;
-    TextButton* addDiscount_ = nullptr;
-    QLabel* discountHint_ = nullptr;
-    QWidget* totals_ = nullptr;
-    QVBoxLayout* totalsLayout_ = nullptr;
-    PlanSectionView* plan_ = nullptr;
-    QWidget* noteRow_ = nullptr;
-    TextField* note_ = nullptr;
-    QLabel* summary_ = nullptr;
-    TextButton* preview_ = nullptr;
-    std::vector<StyledButton*> saveButtons_;
-    std::vector<int> saveActions_;
+    KeyedWidgets<Uuid, LineCard> cards_;
+    SheetFooter* footer_ = nullptr;
 };
 
 /// The document editor a sheet asks for: a new document of the sheet's kind (for its contact),

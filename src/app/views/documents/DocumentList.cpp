@@ -193,13 +193,17 @@ QVariant DocumentListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::AccessibleTextRole) return {};
     const Item& entry = item(index.row());
     if (entry.kind == Item::Kind::header) return group(entry.group).title;
-    if (entry.kind == Item::Kind::row) return QString::fromStdString(row(entry).id());
-    return {};
+    if (entry.kind == Item::Kind::row) return spokenRow ? spokenRow(row(entry)) : QString();
+    const auto& footer = group(entry.group).footer;
+    return footer ? footer->text : QString();
 }
 
 DocumentListView::DocumentListView(ViewContext& context, QWidget* parent)
     : QListView(parent), context_(context), model_(new DocumentListModel(this)) {
     setObjectName(QStringLiteral("documentsList"));
+    model_->spokenRow = [this](const GroupRow& row) {
+        return rowView ? DocumentRows::spokenText(rowView(row)) : QString();
+    };
     setModel(model_);
     setItemDelegate(new DocumentListDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);

@@ -41,6 +41,9 @@ public:
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    /// The accessible text of a document or upcoming bill row; set by the view, which makes
+    /// the rows' views.
+    std::function<QString(const GroupRow&)> spokenRow;
 
 private:
     const std::vector<DocumentGroup>* groups_ = nullptr;

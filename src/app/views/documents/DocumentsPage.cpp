@@ -53,6 +53,7 @@ DocumentsPage::DocumentsPage(AppStore& store, ViewContext& context, DocumentKind
     summary_->setObjectName(QStringLiteral("documentsSummary"));
 
     list_ = new DocumentListView(context, nullptr);
+    list_->setAccessibleName(kelvo::tr(kind == DocumentKind::invoice ? "Invoices" : "Bills"));
     list_->rowView = [this](const GroupRow& row) {
         const RowInputs inputs = rowInputs();
         if (const DocumentListRow* document = row.document()) return DocumentRows::row(*document, inputs);

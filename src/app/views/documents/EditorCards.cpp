@@ -17,6 +17,17 @@
 
 namespace kelvo {
 
+namespace {
+
+// Names a line card's control for screen readers by its column's caption, the card having no
+// labels of its own: the control, and the editor inside a text field, which takes the focus.
+void nameControl(QWidget* control, const char* key) {
+    control->setAccessibleName(trKit(key));
+    if (auto* field = qobject_cast<TextField*>(control)) field->editor()->setAccessibleName(trKit(key));
+}
+
+} // namespace
+
 DocumentRateLine::DocumentRateLine(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("documentRateLine"));
     auto* column = new QVBoxLayout(this);
@@ -38,6 +49,8 @@ DocumentRateLine::DocumentRateLine(QWidget* parent) : QWidget(parent) {
     edit_->onClick = [this] {
         editing_ = true;
         present(props_);
+        // The button is gone: the focus goes to the field it opened.
+        field_->editor()->setFocus(Qt::OtherFocusReason);
     };
     first->addWidget(edit_, 0, Qt::AlignTop);
     column->addLayout(first);
@@ -53,6 +66,9 @@ DocumentRateLine::DocumentRateLine(QWidget* parent) : QWidget(parent) {
     field_->setFixedWidth(140);
     field_->editor()->setFont(Theme::amount(12));
     field_->onEdited = [this](const QString& text) {
+        // A field shown by itself while no rate reads stays once the user types in it: it would
+        // go (and take the focus with it) at the first key that makes the rate read.
+        editing_ = true;
         if (onChange) onChange(text.toStdString());
     };
     second->addWidget(field_);
@@ -162,17 +178,21 @@ LineCard::LineCard(QWidget* parent) : QWidget(parent) {
     second->addWidget(discountSpace_);
     second->addSpacing(20);
     column->addLayout(second);
+    nameControl(description_, textKey("Description"));
+    nameControl(quantity_, textKey("Qty"));
+    nameControl(unit_, textKey("Unit"));
+    nameControl(price_, textKey("Price"));
+    nameControl(account_, textKey("Account"));
+    nameControl(tax_, textKey("Tax"));
+    nameControl(discount_, textKey("Discount"));
 }
 
-void LineCard::changed(const std::function<void(EditorLine&)>& edit) {
-    // A field that tidies the text it is given (the price gets its grouping) is no edit: passing
-    // it on would rebuild the cards from inside their own update and shuffle their order.
+void LineCard::changed(const Change& change) {
+    // A field that tidies the text it is given (the price gets its grouping) is no edit. Any
+    // other goes to the form, though it leaves the line as the card last showed it: a second
+    // key before the form came back (a letter typed and taken back) is an edit all the same.
     if (settingProps_) return;
-    EditorLine line = props_.line;
-    edit(line);
-    if (line == props_.line) return;
-    props_.line = line;
-    if (onChange) onChange(line);
+    if (onChange) onChange(change);
 }
 
 void LineCard::setProps(const Props& props) {

@@ -32,7 +32,8 @@ class Toggle;
 
 /// The exchange-rate line under a foreign-currency amount: the rate, where it comes from and
 /// the amount in the reporting currency, and a field to type the rate when editable (opened
-/// by "Edit rate", or by itself while no rate is typed). It writes only the typed text.
+/// by "Edit rate", or by itself while no rate is typed, and kept once typed in). It writes only
+/// the typed text.
 class DocumentRateLine : public QWidget {
     Q_OBJECT
 public:
@@ -67,6 +68,8 @@ private:
 
 /// One line of the document as a card: description, quantity, unit, price and its amount over
 /// the account, the tax code and the discount. In details mode only the description changes.
+/// It shows the line its props give and never changes them itself: an edit leaves as a change
+/// for the form's line (`onChange`), and the card shows it once the form gives it back.
 class LineCard : public QWidget {
     Q_OBJECT
 public:
@@ -85,7 +88,9 @@ public:
     };
     explicit LineCard(QWidget* parent = nullptr);
     void setProps(const Props& props);
-    std::function<void(const EditorLine&)> onChange;
+    /// A change of the card's line, to apply to the form's line of the same id.
+    using Change = std::function<void(EditorLine&)>;
+    std::function<void(const Change&)> onChange;
     std::function<void()> onRemove;
     [[nodiscard]] TextField* descriptionField() const { return description_; }
 
@@ -93,7 +98,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void changed(const std::function<void(EditorLine&)>& edit);
+    void changed(const Change& change);
     Props props_;
     TextField* description_;
     TextField* quantity_;

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -21,6 +23,8 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/KeyedWidgets.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/model/MoneyText.h"
 #include "app/views/kit/model/RateText.h"
@@ -44,6 +48,75 @@ protected:
         Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgSurface),
                              Theme::color(ColorRole::border), 1);
     }
+};
+
+// One row of the result card: a plain row (label and amount), the exchange row (its symbol, the
+// label over the account line, the amount) or the last row, stronger on a tinted ground. What
+// kind of row it is is fixed when it is made; its texts follow the form.
+class ResultLine : public CardRow {
+public:
+    using Kind = PaymentForm::ResultRow::Kind;
+    ResultLine(Kind kind, QWidget* parent)
+        : CardRow(parent, 12, kind == Kind::last ? 9 : 7, kind != Kind::last,
+                  kind == Kind::last ? std::optional<ColorRole>(ColorRole::bgHover) : std::nullopt),
+          kind_(kind) {
+        const bool last = kind == Kind::last;
+        content()->setSpacing(8);
+        if (kind == Kind::exchange) {
+            symbolRow_ = new QHBoxLayout;
+            symbolRow_->setContentsMargins(0, 0, 0, 0);
+            content()->addLayout(symbolRow_);
+            auto* texts = new QVBoxLayout;
+            texts->setSpacing(1);
+            label_ = textLabel({}, Theme::uiSmall(), ColorRole::textPrimary, this);
+            sub_ = textLabel({}, Theme::system(11), ColorRole::textTertiary, this);
+            texts->addWidget(label_);
+            texts->addWidget(sub_);
+            content()->addLayout(texts, 1);
+            value_ = textLabel({}, Theme::amount(12, QFont::Medium), ColorRole::textPrimary, this);
+            content()->addWidget(value_);
+            return;
+        }
+        label_ = textLabel({}, last ? Theme::system(12, QFont::DemiBold) : Theme::uiSmall(),
+                           last ? ColorRole::textPrimary : ColorRole::textSecondary, this, !last);
+        content()->addWidget(label_, last ? 0 : 1);
+        value_ = textLabel({}, Theme::amount(12, last ? QFont::DemiBold : QFont::Normal), ColorRole::textPrimary, this);
+        value_->setElide(Qt::ElideNone);
+        if (last) {
+            // The last row's figure may be a sentence ("$120.00 more than is owed"): it wraps in
+            // the room its label leaves, at the trailing edge, rather than run past the card.
+            value_->setWraps(true);
+            value_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+            content()->addWidget(value_, 1);
+            return;
+        }
+        content()->addWidget(value_);
+    }
+    void setRow(const PaymentForm::ResultRow& row) {
+        label_->setText(row.label);
+        value_->setText(row.value);
+        value_->setRole(row.valueRole);
+        if (kind_ != Kind::exchange) return;
+        sub_->setVisible(row.sub.has_value());
+        sub_->setText(row.sub.value_or(QString()));
+        // The symbol is drawn in the value's role: made again only when either changes.
+        if (symbol_ && row.symbol == symbolName_ && row.valueRole == symbolRole_) return;
+        delete symbol_;
+        symbolName_ = row.symbol;
+        symbolRole_ = row.valueRole;
+        symbol_ = symbolMark(row.symbol, 10, row.valueRole, this, Icons::Weight::semibold);
+        symbolRow_->addWidget(symbol_, 0, Qt::AlignTop);
+    }
+
+private:
+    Kind kind_;
+    QHBoxLayout* symbolRow_ = nullptr;
+    QWidget* symbol_ = nullptr;
+    QString symbolName_;
+    ColorRole symbolRole_ = ColorRole::textPrimary;
+    TextLabel* label_ = nullptr;
+    TextLabel* sub_ = nullptr;
+    TextLabel* value_ = nullptr;
 };
 
 } // namespace
@@ -140,10 +213,25 @@ void BigAmountField::paintEvent(QPaintEvent*) {
 
 PaymentSheet::PaymentSheet(AppStore& store, ViewContext& context, const BusinessDocument& document, LocalDate today,
                            bool refund, std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), close_(std::move(close)) {
+    : QWidget(parent), store_(store), close_(std::move(close)),
+      host_(new FormHost<PaymentForm>(
+          PaymentForm::open(document, store.workspace(), today, refund, Format::state().locale), this)) {
     setObjectName(QStringLiteral("paymentSheet"));
     (void)context;
-    form_ = PaymentForm::open(document, store_.workspace(), today, refund, Format::state().locale);
+    host_->onRefresh(this, [this] {
+        const Workspace& books = store_.workspace();
+        const bool there = DocumentIndex::firstPosition(books.documents, host_->form().document.id).has_value();
+        preview_ = there ? host_->form().preview(books) : std::nullopt;
+    });
+    // The document as the books hold it now (an agent may pay it meanwhile); a document that
+    // went leaves no preview, and nothing to record.
+    connect(&store_, &AppStore::workspaceChanged, host_, [this] {
+        const Workspace& books = store_.workspace();
+        if (const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, host_->form().document.id))
+            host_->edit([&](PaymentForm& f) { f.document = books.documents[*at]; });
+        else
+            host_->requestRefresh();
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -151,169 +239,154 @@ PaymentSheet::PaymentSheet(AppStore& store, ViewContext& context, const Business
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(24, 0, 24, 16);
     stack->setSpacing(16);
+    stack->addLayout(buildAmountAndDate(content));
+    auto* rate = new DocumentRateLine(content);
+    rate->onChange = host_->editor([](PaymentForm& f, const std::string& text) { f.rate = text; });
+    host_->onRefresh(rate, [this, rate] {
+        const Workspace& books = store_.workspace();
+        const PaymentForm& f = host_->form();
+        const bool foreign = f.document.currency != books.reporting;
+        rate->setVisible(foreign);
+        if (foreign)
+            rate->setProps({&books, f.rate, f.document.currency, f.date, f.typedAmount(), std::nullopt,
+                            ColorRole::textTertiary, true});
+    });
+    stack->addWidget(rate);
+    stack->addLayout(buildAccount(content));
+    stack->addWidget(buildResult(content));
+
+    footer_ = buildFooter();
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            // The button as it stands after the last key.
+            if (host_->refreshQueued()) host_->refreshNow();
+            footer_->press(QStringLiteral("paymentRecord"));
+        });
+    }
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    host_->onRefresh(scaffold, [this, scaffold] {
+        const Workspace& books = store_.workspace();
+        const PaymentForm& f = host_->form();
+        scaffold->setProps({f.title(books), interfaceDirected(f.subtitle(books)), 520, false, std::nullopt, false});
+    });
+    layout->addWidget(scaffold);
+}
+
+void PaymentSheet::edit(const std::function<void(PaymentForm&)>& change) { host_->edit(change); }
+
+QLayout* PaymentSheet::buildAmountAndDate(QWidget* parent) {
+    const PaymentForm& opening = host_->form();
     auto* first = new QHBoxLayout;
     first->setSpacing(12);
     auto* amountColumn = new QVBoxLayout;
     amountColumn->setSpacing(6);
     auto* amountHead = new QHBoxLayout;
-    amountHead->addWidget(textLabel(trKit("Amount"), Theme::uiMedium(), ColorRole::textSecondary, content));
+    amountHead->addWidget(textLabel(trKit("Amount"), Theme::uiMedium(), ColorRole::textSecondary, parent));
     amountHead->addStretch(1);
-    payAll_ = new TextButton(form_.amountButton(), ColorRole::accentText, Theme::system(12, QFont::Medium), content);
-    payAll_->setObjectName(QStringLiteral("paymentPayAll"));
-    payAll_->onClick = [this] {
-        const std::optional<PaymentPreview> preview = form_.preview(store_.workspace());
-        edit([&](PaymentForm& form) { form.amount = form.payAll(preview); });
+    auto* payAll = new TextButton(opening.amountButton(), ColorRole::accentText, Theme::system(12, QFont::Medium), parent);
+    payAll->setObjectName(QStringLiteral("paymentPayAll"));
+    payAll->onClick = [this] {
+        host_->edit([&](PaymentForm& f) { f.amount = f.payAll(f.preview(store_.workspace())); });
     };
-    amountHead->addWidget(payAll_);
+    amountHead->addWidget(payAll);
     amountColumn->addLayout(amountHead);
-    amount_ = new BigAmountField(content);
-    amount_->onChange = [this](const std::string& text) { edit([&](PaymentForm& form) { form.amount = text; }); };
-    amountColumn->addWidget(amount_);
+    auto* amount = new BigAmountField(parent);
+    // Named as a form row names its field: this column's head holds "Pay all" beside the label.
+    amount->editor()->setAccessibleName(trKit("Amount"));
+    amount->onChange = host_->editor([](PaymentForm& f, const std::string& text) { f.amount = text; });
+    host_->onRefresh(amount, [this, amount] { amount->setProps(host_->form().amount, host_->form().document.currency); });
+    amountColumn->addWidget(amount);
     first->addLayout(amountColumn, 1);
-    date_ = new ADateField;
-    date_->setObjectName(QStringLiteral("paymentDate"));
-    date_->setFixedWidth(150);
-    date_->onChange = [this](LocalDate day) { edit([&](PaymentForm& form) { form.setDate(store_.workspace(), day); }); };
-    first->addWidget(new FormRow(trKit(form_.dateLabel().toStdString()), date_), 0, Qt::AlignTop);
-    stack->addLayout(first);
+    auto* date = host_->bind(new ADateField(parent), [this](const PaymentForm& f) {
+        return ADateField::Props{f.date, store_.today()};
+    });
+    date->setObjectName(QStringLiteral("paymentDate"));
+    date->setFixedWidth(150);
+    date->onChange = host_->editor([this](PaymentForm& f, LocalDate day) { f.setDate(store_.workspace(), day); });
+    first->addWidget(new FormRow(trKit(opening.dateLabel().toStdString()), date, parent), 0, Qt::AlignTop);
+    return first;
+}
 
-    rate_ = new DocumentRateLine(content);
-    rate_->onChange = [this](const std::string& text) { edit([&](PaymentForm& form) { form.rate = text; }); };
-    stack->addWidget(rate_);
-
+QLayout* PaymentSheet::buildAccount(QWidget* parent) {
     auto* accountColumn = new QVBoxLayout;
     accountColumn->setSpacing(6);
     auto* accountHead = new QHBoxLayout;
-    accountHead->addWidget(textLabel(form_.accountLabel(), Theme::uiMedium(), ColorRole::textSecondary, content));
+    accountHead->addWidget(textLabel(host_->form().accountLabel(), Theme::uiMedium(), ColorRole::textSecondary, parent));
     accountHead->addStretch(1);
-    balance_ = textLabel({}, Theme::uiSmall(), ColorRole::textTertiary, content);
-    accountHead->addWidget(balance_);
+    TextLabel* balance = textLabel({}, Theme::uiSmall(), ColorRole::textTertiary, parent);
+    host_->onRefresh(balance, [this, balance] {
+        const std::optional<QString> shown = host_->form().balance(store_.workspace());
+        balance->setVisible(shown.has_value());
+        if (shown) balance->setText(*shown);
+    });
+    accountHead->addWidget(balance);
     accountColumn->addLayout(accountHead);
-    account_ = new ASelect(content);
-    account_->setObjectName(QStringLiteral("paymentAccount"));
-    account_->onPick = selectPick<std::optional<Uuid>>(
-        [this](const std::optional<Uuid>& id) { edit([&](PaymentForm& form) { form.bankID = id; }); });
-    accountColumn->addWidget(account_);
-    stack->addLayout(accountColumn);
-
-    result_ = new ResultCard(content);
-    result_->setObjectName(QStringLiteral("paymentResult"));
-    resultLayout_ = static_cast<CardFrame*>(result_)->rows();
-    stack->addWidget(result_);
-
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    note_ = textLabel({}, Theme::uiSmall(), ColorRole::textTertiary, footer);
-    row->addWidget(note_, 1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("paymentCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel")), false, false, true});
-    cancel->onClick = [this] {
-        if (const std::function<void()> close = close_) close();
-    };
-    row->addWidget(cancel);
-    recordButton_ = new StyledButton(footer);
-    recordButton_->setObjectName(QStringLiteral("paymentRecord"));
-    recordButton_->onClick = [this] { (void)record(); };
-    row->addWidget(recordButton_);
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            if (recordButton_->isEnabled()) (void)record();
-        });
-    }
-
-    scaffold_ = new SheetScaffold(content, footer, this);
-    layout->addWidget(scaffold_);
-    connect(&store_, &AppStore::workspaceChanged, this, [this] { refresh(); });
-    refresh();
-}
-
-void PaymentSheet::edit(const std::function<void(PaymentForm&)>& change) {
-    change(form_);
-    refresh();
-}
-
-void PaymentSheet::refresh() {
-    const Workspace& books = store_.workspace();
-    // The document as the books hold it now: a document that went leaves no preview.
-    const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, form_.document.id);
-    if (at) form_.document = books.documents[*at];
-    const std::optional<PaymentPreview> preview = at ? form_.preview(books) : std::nullopt;
-
-    scaffold_->setProps({form_.title(books), interfaceDirected(form_.subtitle(books)), 520, false, std::nullopt, false});
-    amount_->setProps(form_.amount, form_.document.currency);
-    date_->setProps({form_.date, store_.today()});
-    const bool foreign = form_.document.currency != books.reporting;
-    rate_->setVisible(foreign);
-    if (foreign)
-        rate_->setProps({&books, form_.rate, form_.document.currency, form_.date, form_.typedAmount(), std::nullopt,
-                         ColorRole::textTertiary, true});
-    const std::optional<QString> balance = form_.balance(books);
-    balance_->setVisible(balance.has_value());
-    if (balance) balance_->setText(*balance);
     // As the account pickers: the open list is as wide as its longest name and currencies need,
     // within the window, as a cut account reads as another one.
-    account_->setProps({selectOptions(PaymentForm::accountOptions(books)), QVariant::fromValue(form_.bankID),
-                        QString::fromUtf8(textKey("Choose account")), QStringLiteral("building.columns"), false, 260, 2,
-                        std::nullopt, true});
+    auto* account = host_->bind(new ASelect(parent), [this](const PaymentForm& f) {
+        return ASelect::Props{selectOptions(PaymentForm::accountOptions(store_.workspace())),
+                              QVariant::fromValue(f.bankID), QString::fromUtf8(textKey("Choose account")),
+                              QStringLiteral("building.columns"), false, 260, 2, std::nullopt, true};
+    });
+    account->setObjectName(QStringLiteral("paymentAccount"));
+    account->setAccessibleName(host_->form().accountLabel());
+    account->onPick = selectPick<std::optional<Uuid>>(
+        host_->editor([](PaymentForm& f, const std::optional<Uuid>& id) { f.bankID = id; }));
+    accountColumn->addWidget(account);
+    return accountColumn;
+}
 
-    while (QLayoutItem* item = resultLayout_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    result_->setVisible(preview.has_value());
-    if (preview) {
-        for (const PaymentForm::ResultRow& row : form_.result(books, *preview)) {
-            const bool last = row.kind == PaymentForm::ResultRow::Kind::last;
-            auto* line = new CardRow(result_, 12, last ? 9 : 7, !last,
-                                     last ? std::optional<ColorRole>(ColorRole::bgHover) : std::nullopt);
-            line->content()->setSpacing(8);
-            if (row.kind == PaymentForm::ResultRow::Kind::exchange) {
-                line->content()->addWidget(symbolMark(row.symbol, 10, row.valueRole, line, Icons::Weight::semibold), 0,
-                                           Qt::AlignTop);
-                auto* texts = new QVBoxLayout;
-                texts->setSpacing(1);
-                texts->addWidget(textLabel(row.label, Theme::uiSmall(), ColorRole::textPrimary, line));
-                if (row.sub) texts->addWidget(textLabel(*row.sub, Theme::system(11), ColorRole::textTertiary, line));
-                line->content()->addLayout(texts, 1);
-                line->content()->addWidget(textLabel(row.value, Theme::amount(12, QFont::Medium), row.valueRole, line));
-            } else {
-                line->content()->addWidget(
-                    textLabel(row.label, last ? Theme::system(12, QFont::DemiBold) : Theme::uiSmall(),
-                              last ? ColorRole::textPrimary : ColorRole::textSecondary, line, !last),
-                    1);
-                auto* value = textLabel(row.value, Theme::amount(12, last ? QFont::DemiBold : QFont::Normal),
-                                        row.valueRole, line);
-                value->setElide(Qt::ElideNone);
-                line->content()->addWidget(value);
-            }
-            resultLayout_->addWidget(line);
-        }
-    }
-    const std::optional<QString> note = form_.footerNote(preview);
-    // The note keeps its room when empty, so the buttons stay at the trailing edge.
-    note_->setText(note.value_or(QString()));
-    const bool enabled = !recorded_ && form_.canRecord(preview);
-    recordButton_->setProps({form_.recordTitle(), true, false, enabled});
-    recordButton_->setEnabled(enabled);
+// The card of what the posting will do, one row per line of it, each kept by its place and kind.
+QWidget* PaymentSheet::buildResult(QWidget* parent) {
+    auto* result = new ResultCard(parent);
+    result->setObjectName(QStringLiteral("paymentResult"));
+    QVBoxLayout* rows = result->rows();
+    auto lines = std::make_shared<KeyedWidgets<std::pair<std::size_t, PaymentForm::ResultRow::Kind>, ResultLine>>();
+    host_->onRefresh(result, [this, result, rows, lines] {
+        result->setVisible(preview_.has_value());
+        const std::vector<PaymentForm::ResultRow> shown =
+            preview_ ? host_->form().result(store_.workspace(), *preview_) : std::vector<PaymentForm::ResultRow>{};
+        std::vector<std::pair<std::size_t, PaymentForm::ResultRow::Kind>> keys;
+        for (std::size_t i = 0; i < shown.size(); ++i) keys.emplace_back(i, shown[i].kind);
+        const std::vector<ResultLine*>& made = lines->sync(rows, 0, keys, [result](const auto& key) {
+            return new ResultLine(key.second, result);
+        });
+        for (std::size_t i = 0; i < shown.size(); ++i) made[i]->setRow(shown[i]);
+    });
+    return result;
+}
+
+SheetFooter* PaymentSheet::buildFooter() {
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("paymentCancel"), SheetFooter::Side::trailing, [this] {
+                           if (const std::function<void()> close = close_) close();
+                       }});
+    actions.push_back({QStringLiteral("paymentRecord"), SheetFooter::Side::trailing, [this] { (void)record(); }});
+    return host_->bind(new SheetFooter(std::move(actions)), [this](const PaymentForm& f) {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Cancel")});
+        SheetFooter::Button recordButton;
+        recordButton.shownTitle = f.recordTitle();
+        recordButton.look = SheetFooter::Look::primary;
+        recordButton.enabled = !recorded_ && f.canRecord(preview_);
+        props.buttons.push_back(std::move(recordButton));
+        props.status = f.footerNote(preview_).value_or(QString());
+        return props;
+    });
 }
 
 bool PaymentSheet::record() {
     // One press records once: a second press (a double click, Return held) finds it done.
     if (recorded_) return false;
-    const Workspace& books = store_.workspace();
-    const std::optional<PaymentPreview> preview = form_.preview(books);
-    if (!form_.canRecord(preview)) return false;
+    const PaymentForm form = host_->form();
+    if (!form.canRecord(form.preview(store_.workspace()))) return false;
     recorded_ = true;
-    const PaymentForm form = form_;
     const bool saved =
         store_.perform(form.failureTitle(), [&form](Workspace& workspace) { form.commitBody(workspace); });
     if (!saved) {
         recorded_ = false;
-        refresh();
+        host_->requestRefresh();
         return false;
     }
     if (const std::function<void()> close = close_) close();

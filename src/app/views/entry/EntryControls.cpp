@@ -10,6 +10,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/base/TextKey.h"
 
@@ -266,7 +267,12 @@ FieldBlock::FieldBlock(const QString& label, QWidget* content, QWidget* parent) 
     setLabel(label);
 }
 
-void FieldBlock::setLabel(const QString& label) { label_->setText(trKit(label.toStdString())); }
+void FieldBlock::setLabel(const QString& label) {
+    const QString shown = trKit(label.toStdString());
+    if (shown == label_->text()) return;
+    label_->setText(shown);
+    if (!shown.isEmpty()) nameByLabel(label_, content_);
+}
 
 void FieldBlock::setNote(const std::optional<QString>& note) {
     note_->setVisible(note.has_value());

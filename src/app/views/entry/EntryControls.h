@@ -118,7 +118,7 @@ private:
 
 /// A labelled block of a form: the label with an optional note at the trailing end, the
 /// control, and an optional hint under it. The label is an English key; note and hint are shown
-/// as they are.
+/// as they are. The label names the control for screen readers, as a form row's does.
 class FieldBlock : public QWidget {
     Q_OBJECT
 public:

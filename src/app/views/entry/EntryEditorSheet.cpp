@@ -3,9 +3,7 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QKeySequence>
-#include <QScopedValueRollback>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -45,10 +43,12 @@ StyledButton* footerButton(const char* name, QWidget* parent) {
 
 EntryEditorSheet::EntryEditorSheet(AppStore& store, ViewContext& context, const Opening& opening,
                                    std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), storeAlive_(&store), context_(context), close_(std::move(close)) {
+    : QWidget(parent), store_(store), storeAlive_(&store), context_(context), close_(std::move(close)),
+      host_(new FormHost<EntryEditor>(
+          EntryEditor::open(opening.entry, store.workspace(), opening.today, opening.kind, opening.bankID), this)) {
     setObjectName(QStringLiteral("entryEditor"));
-    editor_ = EntryEditor::open(opening.entry, store.workspace(), opening.today, opening.kind, opening.bankID);
     readBooks();
+    bindModel();
 
     auto* content = new QWidget;
     content_ = new QVBoxLayout(content);
@@ -63,6 +63,8 @@ EntryEditorSheet::EntryEditorSheet(AppStore& store, ViewContext& context, const 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scaffold_);
+    bindSheet();
+    bindForm();
 
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(keys, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
@@ -70,10 +72,8 @@ EntryEditorSheet::EntryEditorSheet(AppStore& store, ViewContext& context, const 
     }
     connect(&store_, &AppStore::workspaceChanged, this, [this] {
         readBooks();
-        refresh();
+        host_->requestRefresh();
     });
-    refresh();
-    rebuildForm();
 }
 
 EntryEditorSheet::~EntryEditorSheet() {
@@ -102,163 +102,150 @@ void EntryEditorSheet::readBooks() {
     books_ = std::make_shared<const EntryBooks>(store_.workspace());
     const Workspace& books = books_->books();
     options_.banks = selectOptions(MoneyForm::bankOptions(books));
-    options_.contacts = selectOptions(MoneyForm::contactOptions(books, editor_.contactID));
+    options_.contacts = selectOptions(MoneyForm::contactOptions(books, host_->form().contactID));
     options_.categoriesIn = selectOptions(MoneyForm::categoryOptions(books, true));
     options_.categoriesOut = selectOptions(MoneyForm::categoryOptions(books, false));
     options_.taxes = selectOptions(MoneyForm::taxOptions(books));
-    optionsContact_ = editor_.contactID;
+    optionsContact_ = host_->form().contactID;
 }
 
-void EntryEditorSheet::edit(const std::function<void(EntryEditor&, const EntryBooks&)>& change) {
-    change(editor_, *books_);
-    // An archived contact is offered only while it is the chosen one.
-    if (editor_.contactID != optionsContact_) {
-        options_.contacts = selectOptions(MoneyForm::contactOptions(books_->books(), editor_.contactID));
-        optionsContact_ = editor_.contactID;
-    }
-    // A control the refresh sets may answer with an edit of its own (a field regrouping its
-    // text): the model the refresh is reading stays as it is, and the edit shows on the next turn.
-    if (refreshing_) {
-        if (!refreshQueued_) {
-            refreshQueued_ = true;
-            QTimer::singleShot(0, this, [this] {
-                refreshQueued_ = false;
-                refresh();
-            });
+void EntryEditorSheet::bindModel() {
+    // The model, worked out from the state and the books before any control reads it.
+    host_->onRefresh(this, [this] {
+        // An archived contact is offered only while it is the chosen one.
+        if (host_->form().contactID != optionsContact_) {
+            options_.contacts = selectOptions(MoneyForm::contactOptions(books_->books(), host_->form().contactID));
+            optionsContact_ = host_->form().contactID;
         }
-        return;
-    }
-    refresh();
+        model_ = EntrySheet::build(host_->form(), *books_, writtenOn());
+    });
 }
 
-void EntryEditorSheet::switchTo(TransactionKind kind) {
-    bool switched = false;
-    edit([&](EntryEditor& editor, const EntryBooks& books) { switched = editor.switchTo(kind, books, writtenOn()); });
-    if (switched) store_.editState<EntryState>([kind](EntryState& state) { state.lastTransactionKind = kind; });
+void EntryEditorSheet::bindSheet() {
+    // The frame is set again only when what it shows changed: setting it measures the sheet.
+    host_->onRefresh(scaffold_, [this, shown = std::make_shared<std::optional<SheetScaffold::Props>>()] {
+        const SheetScaffold::Props props{model_.title, model_.subtitle, model_.width, false, std::nullopt, false};
+        if (*shown == props) return;
+        *shown = props;
+        scaffold_->setProps(props);
+    });
+    host_->onRefresh(note_, [this] {
+        if (model_.editingNote) note_->setNote(*model_.editingNote);
+        note_->setVisible(model_.editingNote.has_value());
+    });
+    host_->onRefresh(kinds_, [this] {
+        kinds_->setSelection(host_->form().kind);
+        kinds_->setEnabled(model_.kindEnabled);
+    });
 }
 
-std::string EntryEditorSheet::structure() const {
-    std::string key = std::to_string(static_cast<int>(editor_.kind));
-    if (editor_.kind == TransactionKind::journal) {
-        for (const EntryEditor::Line& line : editor_.lines) key += "|" + line.id.toString();
-    } else if (editor_.kind != TransactionKind::transfer) {
-        key += editor_.splits.size() >= 2 ? "|split" : "|one";
-        if (editor_.splits.size() >= 2)
-            for (const EntryEditor::Split& split : editor_.splits) key += "|" + split.id.toString();
-    }
-    return key;
-}
-
-void EntryEditorSheet::refresh() {
-    const QScopedValueRollback<bool> refreshing(refreshing_, true);
-    model_ = EntrySheet::build(editor_, *books_, writtenOn());
-    scaffold_->setProps({model_.title, model_.subtitle, model_.width, false, std::nullopt, false});
-    note_->setVisible(model_.editingNote.has_value());
-    if (model_.editingNote) note_->setNote(*model_.editingNote);
-    kinds_->setSelection(editor_.kind);
-    kinds_->setEnabled(model_.kindEnabled);
-
-    const EntrySheet::Buttons& buttons = model_.buttons;
-    deleteDraft_->setVisible(buttons.deleteDraft);
-    saveDraft_->setVisible(buttons.saveDraft);
-    saveDraft_->setProps({QString::fromUtf8(textKey("Save draft")), false, false, buttons.saveDraftEnabled});
-    post_->setVisible(buttons.post);
-    post_->setProps({QString::fromUtf8(textKey("Post")), true, false, buttons.postEnabled});
-    saveChanges_->setVisible(buttons.saveChanges);
-    saveChanges_->setProps({kelvo::tr("Save changes"), true, false, buttons.saveChangesEnabled});
-    // Always in the row, empty when there is nothing to say, so the buttons keep to the trailing end.
-    if (model_.status)
-        status_->show(model_.status->text, model_.status->symbol, toneRole(model_.status->tone),
-                      toneRole(model_.status->tone), 2);
-    else
-        status_->show(QString(), std::nullopt, ColorRole::textTertiary, ColorRole::textTertiary, 2);
-
-    const std::string wanted = structure();
-    if (form_ && wanted == formStructure_) {
-        form_->refresh();
-    } else if (form_ && !rebuildQueued_) {
-        // The control that asked may be one the new form replaces: the form is made on the next turn.
-        rebuildQueued_ = true;
-        QTimer::singleShot(0, this, [this] {
-            rebuildQueued_ = false;
-            rebuildForm();
+void EntryEditorSheet::bindForm() {
+    // One form per kind of form, kept while the kind stays one of its kinds (money out and in
+    // share one); the form's own controls follow the state from then on.
+    host_->onRefresh(content_->parentWidget(), [this] {
+        const TransactionKind kind = host_->form().kind;
+        const int wanted = kind == TransactionKind::transfer ? 1 : kind == TransactionKind::journal ? 2 : 0;
+        QWidget* parent = content_->parentWidget();
+        const std::size_t before = form_.widgets().size();
+        const EntryForm* shown = before ? form_.widgets().front() : nullptr;
+        form_.sync(content_, 2, {wanted}, [this, parent](int which) -> EntryForm* {
+            switch (which) {
+            case 1: return new TransferFormView(*this, parent);
+            case 2: return new JournalFormView(*this, parent);
+            default: return new MoneyFormView(*this, parent);
+            }
         });
-    }
-}
-
-void EntryEditorSheet::rebuildForm() {
-    const QScopedValueRollback<bool> refreshing(refreshing_, true);
-    QWidget* focused = focusWidget();
-    const QString focusName = focused && form_ && form_->isAncestorOf(focused) ? focused->objectName() : QString();
-    if (form_) {
-        form_->hide();
-        form_->deleteLater();
-    }
-    QWidget* parent = kinds_->parentWidget();
-    switch (editor_.kind) {
-    case TransactionKind::moneyOut:
-    case TransactionKind::moneyIn: form_ = new MoneyFormView(*this, parent); break;
-    case TransactionKind::transfer: form_ = new TransferFormView(*this, parent); break;
-    case TransactionKind::journal: form_ = new JournalFormView(*this, parent); break;
-    }
-    formStructure_ = structure();
-    content_->addWidget(form_);
-    form_->refresh();
-    // The sheet's frame measured the content before this form was in it: it measures again now,
-    // not only once the event loop has laid the form out (a snapshot takes the size at once).
-    parent->updateGeometry();
-    if (!focusName.isEmpty()) {
-        if (QWidget* again = form_->findChild<QWidget*>(focusName)) again->setFocus();
-    }
+        // The sheet's frame measured the content before this form was in it: it measures again
+        // now, not only once the event loop has laid the form out (a snapshot takes the size at
+        // once).
+        if (form_.widgets().front() != shown) parent->updateGeometry();
+    });
 }
 
 QWidget* EntryEditorSheet::buildFooter() {
     auto* footer = new QWidget;
+    footer->setObjectName(QStringLiteral("sheetFooter"));
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    deleteDraft_ = footerButton("deleteDraft", footer);
-    deleteDraft_->setProps({QString::fromUtf8(textKey("Delete draft")), false, true, true});
-    deleteDraft_->onClick = [this] { deleteDraft(); };
-    row->addWidget(deleteDraft_);
-    status_ = new SymbolText(Theme::uiSmall(), 12, 6, true, footer);
-    status_->setObjectName(QStringLiteral("footerStatus"));
-    row->addWidget(status_, 1);
+    auto* deleteDraft = footerButton("deleteDraft", footer);
+    deleteDraft->setProps({QString::fromUtf8(textKey("Delete draft")), false, true, true});
+    deleteDraft->onClick = [this] { this->deleteDraft(); };
+    row->addWidget(deleteDraft);
+    auto* status = new SymbolText(Theme::uiSmall(), 12, 6, true, footer);
+    status->setObjectName(QStringLiteral("footerStatus"));
+    row->addWidget(status, 1);
     row->addSpacing(8);
     auto* cancel = footerButton("cancel", footer);
     cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
     cancel->onClick = [this] { this->cancel(); };
     row->addWidget(cancel);
-    saveDraft_ = footerButton("saveDraft", footer);
-    saveDraft_->onClick = [this] { saveDraft(); };
-    row->addWidget(saveDraft_);
-    post_ = footerButton("post", footer);
-    post_->onClick = [this] { post(); };
-    row->addWidget(post_);
-    saveChanges_ = footerButton("saveChanges", footer);
-    saveChanges_->onClick = [this] { saveChanges(); };
-    row->addWidget(saveChanges_);
+    auto* saveDraft = footerButton("saveDraft", footer);
+    saveDraft->onClick = [this] { this->saveDraft(); };
+    row->addWidget(saveDraft);
+    auto* post = footerButton("post", footer);
+    post->onClick = [this] { this->post(); };
+    row->addWidget(post);
+    auto* saveChanges = footerButton("saveChanges", footer);
+    saveChanges->onClick = [this] { this->saveChanges(); };
+    row->addWidget(saveChanges);
+    host_->onRefresh(footer, [this, deleteDraft, status, saveDraft, post, saveChanges] {
+        const EntrySheet::Buttons& buttons = model_.buttons;
+        deleteDraft->setVisible(buttons.deleteDraft);
+        saveDraft->setVisible(buttons.saveDraft);
+        saveDraft->setProps({QString::fromUtf8(textKey("Save draft")), false, false, buttons.saveDraftEnabled});
+        post->setVisible(buttons.post);
+        post->setProps({QString::fromUtf8(textKey("Post")), true, false, buttons.postEnabled});
+        saveChanges->setVisible(buttons.saveChanges);
+        saveChanges->setProps({kelvo::tr("Save changes"), true, false, buttons.saveChangesEnabled});
+        // Always in the row, empty when there is nothing to say, so the buttons keep to the
+        // trailing end.
+        if (model_.status)
+            status->show(model_.status->text, model_.status->symbol, toneRole(model_.status->tone),
+                         toneRole(model_.status->tone), 2);
+        else
+            status->show(QString(), std::nullopt, ColorRole::textTertiary, ColorRole::textTertiary, 2);
+    });
     return footer;
 }
 
+void EntryEditorSheet::edit(const std::function<void(EntryEditor&, const EntryBooks&)>& change) {
+    host_->edit([&](EntryEditor& editor) { change(editor, *books_); });
+    host_->refreshNow();
+}
+
+void EntryEditorSheet::switchTo(TransactionKind kind) {
+    bool switched = false;
+    host_->edit([&](EntryEditor& editor) { switched = editor.switchTo(kind, *books_, writtenOn()); });
+    if (switched) store_.editState<EntryState>([kind](EntryState& state) { state.lastTransactionKind = kind; });
+}
+
+void EntryEditorSheet::showCurrent() {
+    // A key typed this turn is in the state already; the buttons' rules read the model of it.
+    if (host_->refreshQueued()) host_->refreshNow();
+}
+
 void EntryEditorSheet::saveDraft() {
+    showCurrent();
     if (!model_.buttons.saveDraft || !model_.buttons.saveDraftEnabled) return;
-    EntryActions::save(store_, editor_, *books_, EntryStatus::draft, writtenOn(), close_);
+    EntryActions::save(store_, editor(), *books_, EntryStatus::draft, writtenOn(), close_);
 }
 
 void EntryEditorSheet::post() {
+    showCurrent();
     if (!model_.buttons.post || !model_.buttons.postEnabled) return;
-    EntryActions::save(store_, editor_, *books_, EntryStatus::posted, writtenOn(), close_);
+    EntryActions::save(store_, editor(), *books_, EntryStatus::posted, writtenOn(), close_);
 }
 
 void EntryEditorSheet::saveChanges() {
+    showCurrent();
     if (!model_.buttons.saveChanges || !model_.buttons.saveChangesEnabled) return;
-    EntryActions::saveChanges(store_, editor_, *books_, writtenOn(), close_);
+    EntryActions::saveChanges(store_, editor(), *books_, writtenOn(), close_);
 }
 
 void EntryEditorSheet::deleteDraft() {
-    if (!editor_.original) return;
-    store_.confirmDeleteDraft(editor_.original->id, close_);
+    if (!editor().original) return;
+    store_.confirmDeleteDraft(editor().original->id, close_);
 }
 
 void EntryEditorSheet::cancel() {
@@ -267,6 +254,7 @@ void EntryEditorSheet::cancel() {
 }
 
 void EntryEditorSheet::confirm() {
+    showCurrent();
     if (model_.buttons.saveChanges)
         saveChanges();
     else
@@ -275,13 +263,13 @@ void EntryEditorSheet::confirm() {
 
 void EntryEditorSheet::applyDocument() {
     if (!model_.money || !model_.money->suggested) return;
-    EntryActions::applyDocument(store_, editor_, *books_, *model_.money->suggested, close_);
+    EntryActions::applyDocument(store_, editor(), *books_, *model_.money->suggested, close_);
 }
 
 void EntryEditorSheet::keepEntry() {
     if (!model_.money || !model_.money->suggested) return;
     const Uuid id = model_.money->suggested->id;
-    edit([id](EntryEditor& editor, const EntryBooks&) { editor.dismissedDocumentID = id; });
+    host_->edit([id](EntryEditor& editor) { editor.dismissedDocumentID = id; });
 }
 
 } // namespace kelvo

@@ -12,6 +12,8 @@
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryEditor.h"
 #include "app/views/entry/model/EntrySheet.h"
+#include "app/views/kit/form/FormHost.h"
+#include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/model/OptionList.h"
 
 class QVBoxLayout;
@@ -37,17 +39,22 @@ struct EntryFormOptions {
     std::vector<AnyOption> taxes;
 };
 
-/// The form of one kind inside the editor sheet. It builds its controls for the editor's state
-/// when made, and `refresh` sets them to the state and the sheet's model; the sheet makes a new
-/// form when the kind or the number of rows changes.
+/// The form of one kind inside the editor sheet. Its controls are made once, when the sheet
+/// first shows a kind of its own, and bound to the sheet's form host: each follows the editor's
+/// state and the sheet's model, and an edit goes to the host. The sheet keeps the form while
+/// the kind stays one of its kinds.
 class EntryForm : public QWidget {
     Q_OBJECT
 public:
     explicit EntryForm(EntryEditorSheet& sheet, QWidget* parent = nullptr) : QWidget(parent), sheet_(sheet) {}
-    /// Shows the sheet's current state and model.
-    virtual void refresh() = 0;
 
 protected:
+    /// Runs `refresh(editor, part)` now and at every refresh of the sheet while `owner` lives,
+    /// while the model holds this form's `part` (a form the sheet is letting go of for another
+    /// kind's sees none and is left as it is).
+    template <class Part, class Refresh>
+    void follow(QObject* owner, std::optional<Part> EntrySheet::Model::*part, Refresh refresh);
+
     EntryEditorSheet& sheet_;
 };
 
@@ -71,15 +78,25 @@ public:
                      QWidget* parent = nullptr);
     ~EntryEditorSheet() override;
 
-    [[nodiscard]] const EntryEditor& editor() const noexcept { return editor_; }
+    [[nodiscard]] const EntryEditor& editor() const noexcept { return host_->form(); }
     [[nodiscard]] const EntrySheet::Model& model() const noexcept { return model_; }
     [[nodiscard]] const EntryBooks& books() const noexcept { return *books_; }
     [[nodiscard]] const EntryFormOptions& options() const noexcept { return options_; }
     [[nodiscard]] AppStore& store() const noexcept { return store_; }
     [[nodiscard]] ViewContext& context() const noexcept { return context_; }
+    /// The host of the editor's state, which the forms' controls are bound to.
+    [[nodiscard]] FormHost<EntryEditor>& host() const noexcept { return *host_; }
 
-    /// Changes the editor's state and shows the result at once; a change that adds or removes
-    /// parts of the form lays the form out again on the next turn.
+    /// The callback for a control's edit signal: runs `change(editor, books, values...)` with
+    /// what the control gives; the sheet shows the change on the next turn.
+    template <class Change>
+    [[nodiscard]] auto editor(Change change) {
+        return host_->editor([this, change = std::move(change)](EntryEditor& editor, auto&&... values) {
+            change(editor, *books_, values...);
+        });
+    }
+    /// Changes the editor's state and shows the result at once, as a script does (the tests, the
+    /// snapshot runs); the controls' own edits go through `editor`.
     void edit(const std::function<void(EntryEditor&, const EntryBooks&)>& change);
     /// The kind picker's pick: switches the form and remembers the kind for the next new entry.
     void switchTo(TransactionKind kind);
@@ -111,16 +128,18 @@ protected:
 private:
     void letGoOfReconciliation();
     void readBooks();
-    void refresh();
-    void rebuildForm();
-    [[nodiscard]] std::string structure() const;
+    void bindModel();
+    void bindSheet();
+    // Refreshes now when an edit's refresh is still waiting.
+    void showCurrent();
+    void bindForm();
     QWidget* buildFooter();
 
     AppStore& store_;
     QPointer<AppStore> storeAlive_;
     ViewContext& context_;
     std::function<void()> close_;
-    EntryEditor editor_;
+    FormHost<EntryEditor>* host_ = nullptr;
     std::shared_ptr<const EntryBooks> books_;
     EntrySheet::Model model_;
     EntryFormOptions options_;
@@ -130,18 +149,16 @@ private:
     QVBoxLayout* content_ = nullptr;
     EditingNoteCard* note_ = nullptr;
     KindPicker* kinds_ = nullptr;
-    EntryForm* form_ = nullptr;
-    std::string formStructure_;
-    bool rebuildQueued_ = false;
-    // True while the controls are set from the model; edits they make meanwhile wait a turn.
-    bool refreshing_ = false;
-    bool refreshQueued_ = false;
+    // The form of the kind shown, by its kind of form (money, transfer, journal).
+    KeyedWidgets<int, EntryForm> form_;
     bool letGo_ = false;
-    StyledButton* deleteDraft_ = nullptr;
-    SymbolText* status_ = nullptr;
-    StyledButton* saveDraft_ = nullptr;
-    StyledButton* post_ = nullptr;
-    StyledButton* saveChanges_ = nullptr;
 };
+
+template <class Part, class Refresh>
+void EntryForm::follow(QObject* owner, std::optional<Part> EntrySheet::Model::*part, Refresh refresh) {
+    sheet_.host().onRefresh(owner, [this, part, refresh = std::move(refresh)] {
+        if (const std::optional<Part>& shown = sheet_.model().*part) refresh(sheet_.editor(), *shown);
+    });
+}
 
 } // namespace kelvo

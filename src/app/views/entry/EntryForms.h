@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "app/views/entry/EntryEditorSheet.h"
+#include "app/views/kit/controls/Select.h"
 
 class QHBoxLayout;
+class QVBoxLayout;
 
 namespace kelvo {
 
@@ -30,47 +32,29 @@ class Toggle;
 [[nodiscard]] QWidget* scrollingPart(QWidget* content, QWidget* parent);
 
 /// Makes the select of money accounts the money and transfer forms share, picking through `pick`.
-[[nodiscard]] ASelect* makeBankPicker(const QString& name, std::function<void(std::optional<Uuid>)> pick,
-                                      QWidget* parent);
-/// Makes the contact select the money and journal forms share.
+[[nodiscard]] ASelect* makeBankPicker(const QString& name, std::function<void(std::optional<Uuid>)> pick, QWidget* parent);
+/// Makes the contact select the money and journal forms share, bound to the sheet.
 [[nodiscard]] ASelect* makeContactPicker(EntryEditorSheet& sheet, QWidget* parent);
-/// Sets a select of account ids to `options` and `selection`.
-void showAccountSelect(ASelect* select, const std::vector<AnyOption>& options, const std::optional<Uuid>& selection,
-                       const char* placeholder, std::optional<QString> symbol, int lines);
+/// Makes the exchange-rate line of a form, bound to the sheet: it shows the line `lineOf` finds
+/// in the model (none: the model holds no part of the form) while there is one.
+[[nodiscard]] RateLineView* makeRateLine(
+    EntryEditorSheet& sheet, std::function<const std::optional<RateLine::Line>*(const EntrySheet::Model&)> lineOf,
+    QWidget* parent);
+/// The props of a select of account ids showing `options` and `selection`.
+[[nodiscard]] ASelect::Props accountSelect(const std::vector<AnyOption>& options, const std::optional<Uuid>& selection,
+                                           const char* placeholder, std::optional<QString> symbol, int lines);
 
-/// The money-out and money-in form.
+/// The money-out and money-in form: one category, or a row per category once split.
 class MoneyFormView : public EntryForm {
     Q_OBJECT
 public:
     explicit MoneyFormView(EntryEditorSheet& sheet, QWidget* parent = nullptr);
-    void refresh() override;
 
 private:
-    struct SplitRow {
-        Uuid id;
-        ASelect* category;
-        SymbolMoneyField* amount;
-    };
-    FieldBlock* amountBlock_;
-    AmountField* amount_;
-    FieldBlock* dateBlock_;
-    ADateField* date_;
-    RateLineView* rateLine_;
-    FieldBlock* bankBlock_;
-    ASelect* bank_;
-    FieldBlock* contactBlock_;
-    ASelect* contact_;
-    TextField* memo_;
-    QWidget* splitHeader_ = nullptr;
-    TextLabel* splitCount_ = nullptr;
-    FieldBlock* categoryBlock_ = nullptr;
-    ASelect* category_ = nullptr;
-    std::vector<SplitRow> splitRows_;
-    OpenDocumentCallout* callout_;
-    Toggle* includesTax_;
-    ASelect* tax_;
-    SymbolLink* split_;
-    PostingPreviewBox* preview_;
+    void buildAmountAndDate(QVBoxLayout* column);
+    void buildBankAndContact(QVBoxLayout* column);
+    void buildCategories(QVBoxLayout* rest, QWidget* parent);
+    void buildTax(QVBoxLayout* rest, QWidget* parent);
 };
 
 /// The transfer form.
@@ -78,63 +62,26 @@ class TransferFormView : public EntryForm {
     Q_OBJECT
 public:
     explicit TransferFormView(EntryEditorSheet& sheet, QWidget* parent = nullptr);
-    void refresh() override;
 
 private:
-    FieldBlock* fromBlock_;
-    ASelect* from_;
-    FieldBlock* toBlock_;
-    ASelect* to_;
-    FieldBlock* amountBlock_;
-    AmountField* amount_;
-    QWidget* receivedColumn_;
-    FieldBlock* receivedBlock_;
-    AmountField* received_;
-    RateLineView* rateLine_;
-    ADateField* date_;
-    TextField* memo_;
-    AmountField* fee_;
-    AccountPicker* feeAccount_;
-    PostingPreviewBox* preview_;
-    std::optional<Uuid> shownFeeAccount_;
-    // The books the fee account's options were made from.
-    const EntryBooks* feeBooks_ = nullptr;
+    void buildAccounts(QVBoxLayout* column);
+    void buildAmounts(QVBoxLayout* column);
+    void buildDateAndFee(QVBoxLayout* rest, QWidget* parent);
 };
 
+class JournalLineRow;
+
 /// The journal form: date, description and contact over the table of lines and its totals.
+/// Each line's row is made for its id and kept while the line stays.
 class JournalFormView : public EntryForm {
     Q_OBJECT
 public:
     explicit JournalFormView(EntryEditorSheet& sheet, QWidget* parent = nullptr);
-    void refresh() override;
 
 private:
-    struct Row {
-        Uuid id;
-        AccountPicker* account;
-        TextField* memo;
-        CurrencyPicker* currency;
-        TextField* rate;
-        FieldChrome* dash;
-        SymbolMoneyField* debit;
-        TextLabel* debitHint;
-        SymbolMoneyField* credit;
-        TextLabel* creditHint;
-        SymbolButton* remove;
-        std::optional<Uuid> shownAccount;
-        CurrencyCode shownCurrency;
-        // The books the pickers' options were made from.
-        const EntryBooks* shownBooks = nullptr;
-    };
-    [[nodiscard]] QWidget* buildRow(const EntryEditor::Line& line, std::size_t index, QWidget* parent);
-    ADateField* date_;
-    TextField* memo_;
-    ASelect* contact_;
-    TextLabel* rateHeader_;
-    std::vector<Row> rows_;
-    TextLabel* totalLabel_;
-    TextLabel* totalDebit_;
-    TextLabel* totalCredit_;
+    void buildTop(QVBoxLayout* column);
+    QWidget* buildTable();
+    KeyedWidgets<Uuid, JournalLineRow> rows_;
 };
 
 } // namespace kelvo

@@ -8,6 +8,7 @@
 #include "app/views/entry/EntryForms.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/Text.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -85,34 +86,172 @@ TextLabel* headerCell(const QString& text, int width, Qt::Alignment alignment, Q
 
 } // namespace
 
+// One line of the table: account, memo, currency, rate, debit and credit, and a remove button,
+// made for the line's id and kept while the line stays, so typing in one of its fields never
+// meets a new field.
+class JournalLineRow : public TableBand {
+public:
+    JournalLineRow(EntryEditorSheet& sheet, const Uuid& id, QWidget* parent) : TableBand(false, true, parent), sheet_(sheet) {
+        auto* cells = tableRow(this, 8);
+        const auto change = [&sheet, id](auto edit) {
+            return sheet.editor([id, edit](EntryEditor& e, const EntryBooks&, const auto& value) {
+                if (EntryEditor::Line* row = e.line(id)) edit(*row, value);
+            });
+        };
+        // The account takes the width the fixed columns leave, its top on the row's top.
+        auto* accountCell = new QWidget(this);
+        auto* accountStack = new QVBoxLayout(accountCell);
+        accountStack->setContentsMargins(0, 0, 0, 0);
+        account_ = new AccountPicker(accountCell);
+        account_->setAccessibleName(kelvo::tr("Account"));
+        account_->onSelect = change([](EntryEditor::Line& l, const std::optional<Uuid>& account) { l.accountID = account; });
+        accountStack->addWidget(account_);
+        accountStack->addStretch(1);
+        cells->addWidget(accountCell, 1);
+        memo_ = new TextField(this);
+        memo_->setFixedWidth(memoWidth);
+        memo_->editor()->setAccessibleName(kelvo::tr("Memo"));
+        memo_->onEdited = change([](EntryEditor::Line& l, const QString& text) { l.memo = text.toStdString(); });
+        cells->addWidget(memo_, 0, Qt::AlignTop);
+        currency_ = new CurrencyPicker(this);
+        currency_->setFixedWidth(currencyWidth);
+        currency_->setAccessibleName(kelvo::tr("Currency"));
+        currency_->onSelect = sheet.editor([id](EntryEditor& e, const EntryBooks& books, const CurrencyCode& code) {
+            e.setLineCurrency(id, code, books);
+        });
+        cells->addWidget(currency_, 0, Qt::AlignTop);
+        rate_ = new TextField(this);
+        rate_->setFixedWidth(rateWidth);
+        rate_->editor()->setFont(Theme::amount(12));
+        rate_->onEdited = change([](EntryEditor::Line& l, const QString& text) { l.rate = text.toStdString(); });
+        cells->addWidget(rate_, 0, Qt::AlignTop);
+        dash_ = new FieldChrome(this);
+        dash_->setFixedWidth(rateWidth);
+        // As tall as the rate field it stands for, which keeps no padding above and below its
+        // line: the dash's line in the Arabic face is as tall as the field itself.
+        dash_->contentLayout()->setContentsMargins(10, 0, 10, 0);
+        // A field's frame on the ground every field has, its dash in the faint ink that says
+        // there is nothing to type: the disabled fill drew a dark box no other field has.
+        dash_->setProps({false, false});
+        dash_->contentLayout()->addStretch(1);
+        auto* dash = new TextLabel(Theme::amount(12), ColorRole::textTertiary, dash_);
+        dash->setText(QStringLiteral("—"));
+        dash_->contentLayout()->addWidget(dash);
+        cells->addWidget(dash_, 0, Qt::AlignTop);
+        const auto amountCell = [&](SymbolMoneyField*& field, TextLabel*& hint, bool debit) {
+            auto* cell = new QWidget(this);
+            cell->setFixedWidth(amountWidth);
+            auto* stack = new QVBoxLayout(cell);
+            stack->setContentsMargins(0, 0, 0, 0);
+            stack->setSpacing(2);
+            field = new SymbolMoneyField(cell);
+            field->editor()->setAccessibleName(debit ? kelvo::tr("Debit") : kelvo::tr("Credit"));
+            field->onText = change([debit](EntryEditor::Line& l, const std::string& text) { (debit ? l.debit : l.credit) = text; });
+            stack->addWidget(field);
+            hint = new TextLabel(Theme::amount(10), ColorRole::textTertiary, cell);
+            hint->setAlignment(Qt::AlignTrailing);
+            stack->addWidget(hint);
+            cells->addWidget(cell, 0, Qt::AlignTop);
+        };
+        amountCell(debit_, debitHint_, true);
+        amountCell(credit_, creditHint_, false);
+        remove_ = new SymbolButton(QStringLiteral("minus.circle"), 20, 13, Icons::Weight::regular, this);
+        remove_->setFixedSize(removeWidth, 30);
+        remove_->setRole(ColorRole::textTertiary);
+        iconHelp(remove_, kelvo::tr("Remove line"));
+        remove_->onClick = sheet.editor([id](EntryEditor& e, const EntryBooks&) { e.removeLine(id); });
+        cells->addWidget(remove_, 0, Qt::AlignTop);
+    }
+
+    // Shows `line`, the `index`th of the table (its controls are named by their place).
+    void showLine(const EntryEditor::Line& line, std::size_t index, const EntrySheet::JournalRow& shown, bool removes) {
+        account_->setObjectName(QStringLiteral("lineAccount%1").arg(index));
+        memo_->setObjectName(QStringLiteral("lineMemo%1").arg(index));
+        currency_->setObjectName(QStringLiteral("lineCurrency%1").arg(index));
+        rate_->setObjectName(QStringLiteral("lineRate%1").arg(index));
+        dash_->setObjectName(QStringLiteral("lineRateDash%1").arg(index));
+        debit_->setObjectName(QStringLiteral("lineDebit%1").arg(index));
+        credit_->setObjectName(QStringLiteral("lineCredit%1").arg(index));
+        remove_->setObjectName(QStringLiteral("removeLine%1").arg(index));
+        // The pickers' option lists are made again only when their books or their value changed.
+        const EntryBooks* books = &sheet_.books();
+        if (shownBooks_ != books || shownAccount_ != line.accountID) {
+            account_->setProps({&books->books(), line.accountID, {}, QString::fromUtf8(textKey("Choose account")), 2, {}});
+            shownAccount_ = line.accountID;
+        }
+        if (shownBooks_ != books || shownCurrency_ != line.currency) {
+            currency_->setProps({&books->books(), line.currency, false, std::nullopt});
+            shownCurrency_ = line.currency;
+        }
+        shownBooks_ = books;
+        memo_->setProps({QString::fromStdString(line.memo), QString()});
+        rate_->setVisible(!shown.rateDash);
+        dash_->setVisible(shown.rateDash);
+        rate_->setProps({QString::fromStdString(line.rate), QString(), true, Qt::AlignTrailing});
+        debit_->setProps({line.debit, line.currency, true, true});
+        credit_->setProps({line.credit, line.currency, true, true});
+        debitHint_->setVisible(shown.debitHint.has_value());
+        debitHint_->setText(shown.debitHint.value_or(QString()));
+        creditHint_->setVisible(shown.creditHint.has_value());
+        creditHint_->setText(shown.creditHint.value_or(QString()));
+        remove_->setEnabled(removes);
+    }
+
+private:
+    EntryEditorSheet& sheet_;
+    AccountPicker* account_;
+    TextField* memo_;
+    CurrencyPicker* currency_;
+    TextField* rate_;
+    FieldChrome* dash_;
+    SymbolMoneyField* debit_;
+    TextLabel* debitHint_;
+    SymbolMoneyField* credit_;
+    TextLabel* creditHint_;
+    SymbolButton* remove_;
+    std::optional<Uuid> shownAccount_;
+    CurrencyCode shownCurrency_;
+    // The books the pickers' options were made from.
+    const EntryBooks* shownBooks_ = nullptr;
+};
+
 JournalFormView::JournalFormView(EntryEditorSheet& sheet, QWidget* parent) : EntryForm(sheet, parent) {
     setObjectName(QStringLiteral("journalForm"));
-    const EntryEditor& editor = sheet.editor();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
+    buildTop(column);
+    column->addWidget(buildTable());
+    auto* add = new SymbolLink(kelvo::tr("Add line"), QStringLiteral("plus"), Theme::uiMedium(), ColorRole::accentText,
+                               this);
+    add->setObjectName(QStringLiteral("addLine"));
+    add->onClick = sheet_.editor([](EntryEditor& e, const EntryBooks& books) { e.addLine(books); });
+    column->addWidget(add, 0, Qt::AlignLeading);
+}
 
+void JournalFormView::buildTop(QVBoxLayout* column) {
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
-    date_ = new ADateField;
-    date_->setObjectName(QStringLiteral("datePicker"));
-    date_->setFixedWidth(150);
-    date_->onChange = [this](LocalDate day) {
-        sheet_.edit([day](EntryEditor& e, const EntryBooks&) { e.date = day; });
-    };
-    top->addWidget(new FieldBlock(QString::fromUtf8(textKey("Date")), date_, this), 0, Qt::AlignTop);
-    memo_ = new TextField;
-    memo_->setObjectName(QStringLiteral("memoField"));
-    memo_->onEdited = [this](const QString& text) {
-        sheet_.edit([memo = text.toStdString()](EntryEditor& e, const EntryBooks&) { e.memo = memo; });
-    };
-    top->addWidget(new FieldBlock(QString::fromUtf8(textKey("Description")), memo_, this), 1, Qt::AlignTop);
-    contact_ = makeContactPicker(sheet_, nullptr);
-    auto* contactBlock = new FieldBlock(QString::fromUtf8(textKey("Contact")), contact_, this);
+    auto* date = new ADateField;
+    date->setObjectName(QStringLiteral("datePicker"));
+    date->setFixedWidth(150);
+    date->onChange = sheet_.editor([](EntryEditor& e, const EntryBooks&, LocalDate day) { e.date = day; });
+    top->addWidget(new FieldBlock(QString::fromUtf8(textKey("Date")), date, this), 0, Qt::AlignTop);
+    auto* memo = new TextField;
+    memo->setObjectName(QStringLiteral("memoField"));
+    memo->onEdited = sheet_.editor([](EntryEditor& e, const EntryBooks&, const QString& text) { e.memo = text.toStdString(); });
+    top->addWidget(new FieldBlock(QString::fromUtf8(textKey("Description")), memo, this), 1, Qt::AlignTop);
+    follow(date, &EntrySheet::Model::journal, [this, date, memo](const EntryEditor& e, const EntrySheet::JournalModel&) {
+        date->setProps({e.date, sheet_.booksToday()});
+        memo->setProps({QString::fromStdString(e.memo), QString::fromUtf8(textKey("e.g. Office rent — November"))});
+    });
+    auto* contactBlock = new FieldBlock(QString::fromUtf8(textKey("Contact")), makeContactPicker(sheet_, nullptr), this);
     contactBlock->setFixedWidth(220);
     top->addWidget(contactBlock, 0, Qt::AlignTop);
     column->addLayout(top);
+}
 
+QWidget* JournalFormView::buildTable() {
     // The table: header, rows, totals.
     auto* table = new TableFrame(this);
     auto* stack = new QVBoxLayout(table);
@@ -124,9 +263,9 @@ JournalFormView::JournalFormView(EntryEditorSheet& sheet, QWidget* parent) : Ent
     headerCells->addWidget(headerCell(kelvo::tr("Account"), 0, Qt::AlignLeading, header), 1);
     headerCells->addWidget(headerCell(kelvo::tr("Memo"), memoWidth, Qt::AlignLeading, header));
     headerCells->addWidget(headerCell(kelvo::tr("Currency"), currencyWidth, Qt::AlignLeading, header));
-    rateHeader_ = headerCell(QString(), rateWidth, Qt::AlignTrailing, header);
-    rateHeader_->setElide(Qt::ElideRight);
-    headerCells->addWidget(rateHeader_);
+    auto* rateHeader = headerCell(QString(), rateWidth, Qt::AlignTrailing, header);
+    rateHeader->setElide(Qt::ElideRight);
+    headerCells->addWidget(rateHeader);
     headerCells->addWidget(headerCell(kelvo::tr("Debit"), amountWidth, Qt::AlignTrailing, header));
     headerCells->addWidget(headerCell(kelvo::tr("Credit"), amountWidth, Qt::AlignTrailing, header));
     headerCells->addWidget(emptyCell(header));
@@ -136,159 +275,41 @@ JournalFormView::JournalFormView(EntryEditorSheet& sheet, QWidget* parent) : Ent
     auto* rowStack = new QVBoxLayout(rows);
     rowStack->setContentsMargins(0, 0, 0, 0);
     rowStack->setSpacing(0);
-    for (std::size_t i = 0; i < editor.lines.size(); ++i) rowStack->addWidget(buildRow(editor.lines[i], i, rows));
     stack->addWidget(scrollingPart(rows, table));
 
     auto* totals = new TableBand(true, false, table);
     totals->setFixedHeight(40);
     auto* totalCells = tableRow(totals, 0);
-    totalLabel_ = new TextLabel(Theme::uiMedium(), ColorRole::textSecondary, totals);
-    totalCells->addWidget(totalLabel_, 1);
-    totalDebit_ = new TextLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, totals);
-    totalDebit_->setObjectName(QStringLiteral("totalDebit"));
-    totalDebit_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-    totalDebit_->setFixedWidth(amountWidth);
-    totalCells->addWidget(totalDebit_);
-    totalCredit_ = new TextLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, totals);
-    totalCredit_->setObjectName(QStringLiteral("totalCredit"));
-    totalCredit_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-    totalCredit_->setFixedWidth(amountWidth);
-    totalCells->addWidget(totalCredit_);
+    auto* totalLabel = new TextLabel(Theme::uiMedium(), ColorRole::textSecondary, totals);
+    totalCells->addWidget(totalLabel, 1);
+    const auto total = [&](const char* name) {
+        auto* label = new TextLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, totals);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+        label->setFixedWidth(amountWidth);
+        totalCells->addWidget(label);
+        return label;
+    };
+    TextLabel* totalDebit = total("totalDebit");
+    TextLabel* totalCredit = total("totalCredit");
     totalCells->addWidget(emptyCell(totals));
     stack->addWidget(totals);
-    column->addWidget(table);
-
-    auto* add = new SymbolLink(kelvo::tr("Add line"), QStringLiteral("plus"), Theme::uiMedium(), ColorRole::accentText,
-                               this);
-    add->setObjectName(QStringLiteral("addLine"));
-    add->onClick = [this] { sheet_.edit([](EntryEditor& e, const EntryBooks& books) { e.addLine(books); }); };
-    column->addWidget(add, 0, Qt::AlignLeading);
-}
-
-QWidget* JournalFormView::buildRow(const EntryEditor::Line& line, std::size_t index, QWidget* parent) {
-    auto* band = new TableBand(false, true, parent);
-    auto* cells = tableRow(band, 8);
-    const Uuid id = line.id;
-    const auto change = [this, id](std::function<void(EntryEditor::Line&)> edit) {
-        sheet_.edit([id, edit](EntryEditor& e, const EntryBooks&) {
-            if (EntryEditor::Line* row = e.line(id)) edit(*row);
-        });
-    };
-    Row row{};
-    row.id = id;
-    // The account takes the width the fixed columns leave, its top on the row's top.
-    auto* accountCell = new QWidget(band);
-    auto* accountStack = new QVBoxLayout(accountCell);
-    accountStack->setContentsMargins(0, 0, 0, 0);
-    row.account = new AccountPicker(accountCell);
-    row.account->setObjectName(QStringLiteral("lineAccount%1").arg(index));
-    row.account->onSelect = [change](const std::optional<Uuid>& account) {
-        change([account](EntryEditor::Line& l) { l.accountID = account; });
-    };
-    accountStack->addWidget(row.account);
-    accountStack->addStretch(1);
-    cells->addWidget(accountCell, 1);
-    row.memo = new TextField(band);
-    row.memo->setObjectName(QStringLiteral("lineMemo%1").arg(index));
-    row.memo->setFixedWidth(memoWidth);
-    row.memo->onEdited = [change](const QString& text) {
-        change([memo = text.toStdString()](EntryEditor::Line& l) { l.memo = memo; });
-    };
-    cells->addWidget(row.memo, 0, Qt::AlignTop);
-    row.currency = new CurrencyPicker(band);
-    row.currency->setObjectName(QStringLiteral("lineCurrency%1").arg(index));
-    row.currency->setFixedWidth(currencyWidth);
-    row.currency->onSelect = [this, id](const CurrencyCode& code) {
-        sheet_.edit([id, code](EntryEditor& e, const EntryBooks& books) { e.setLineCurrency(id, code, books); });
-    };
-    cells->addWidget(row.currency, 0, Qt::AlignTop);
-    row.rate = new TextField(band);
-    row.rate->setObjectName(QStringLiteral("lineRate%1").arg(index));
-    row.rate->setFixedWidth(rateWidth);
-    row.rate->editor()->setFont(Theme::amount(12));
-    row.rate->onEdited = [change](const QString& text) {
-        change([rate = text.toStdString()](EntryEditor::Line& l) { l.rate = rate; });
-    };
-    cells->addWidget(row.rate, 0, Qt::AlignTop);
-    row.dash = new FieldChrome(band);
-    row.dash->setFixedWidth(rateWidth);
-    // As tall as the rate field it stands for, which keeps no padding above and below its line:
-    // the dash's line in the Arabic face is as tall as the field itself.
-    row.dash->contentLayout()->setContentsMargins(10, 0, 10, 0);
-    row.dash->setProps({false, true});
-    row.dash->contentLayout()->addStretch(1);
-    auto* dash = new TextLabel(Theme::amount(12), ColorRole::textTertiary, row.dash);
-    dash->setText(QStringLiteral("—"));
-    row.dash->contentLayout()->addWidget(dash);
-    cells->addWidget(row.dash, 0, Qt::AlignTop);
-    const auto amountCell = [&](SymbolMoneyField*& field, TextLabel*& hint, bool debit) {
-        auto* cell = new QWidget(band);
-        cell->setFixedWidth(amountWidth);
-        auto* stack = new QVBoxLayout(cell);
-        stack->setContentsMargins(0, 0, 0, 0);
-        stack->setSpacing(2);
-        field = new SymbolMoneyField(cell);
-        field->setObjectName(QStringLiteral("%1%2").arg(debit ? QStringLiteral("lineDebit") : QStringLiteral("lineCredit")).arg(index));
-        field->onText = [change, debit](const std::string& text) {
-            change([text, debit](EntryEditor::Line& l) { (debit ? l.debit : l.credit) = text; });
-        };
-        stack->addWidget(field);
-        hint = new TextLabel(Theme::amount(10), ColorRole::textTertiary, cell);
-        hint->setAlignment(Qt::AlignTrailing);
-        stack->addWidget(hint);
-        cells->addWidget(cell, 0, Qt::AlignTop);
-    };
-    amountCell(row.debit, row.debitHint, true);
-    amountCell(row.credit, row.creditHint, false);
-    row.remove = new SymbolButton(QStringLiteral("minus.circle"), 20, 13, Icons::Weight::regular, band);
-    row.remove->setObjectName(QStringLiteral("removeLine%1").arg(index));
-    row.remove->setFixedSize(removeWidth, 30);
-    row.remove->setRole(ColorRole::textTertiary);
-    row.remove->onClick = [this, id] { sheet_.edit([id](EntryEditor& e, const EntryBooks&) { e.removeLine(id); }); };
-    cells->addWidget(row.remove, 0, Qt::AlignTop);
-    rows_.push_back(row);
-    return band;
-}
-
-void JournalFormView::refresh() {
-    const EntryEditor& editor = sheet_.editor();
-    const EntrySheet::Model& model = sheet_.model();
-    if (!model.journal) return;
-    const EntrySheet::JournalModel& journal = *model.journal;
-    date_->setProps({editor.date, sheet_.booksToday()});
-    memo_->setProps({QString::fromStdString(editor.memo), QString::fromUtf8(textKey("e.g. Office rent — November"))});
-    showAccountSelect(contact_, sheet_.options().contacts, editor.contactID, textKey("Choose…"), QStringLiteral("person"),
-                      1);
-    rateHeader_->setText(journal.rateHeader);
-    for (std::size_t i = 0; i < rows_.size() && i < editor.lines.size(); ++i) {
-        Row& row = rows_[i];
-        const EntryEditor::Line& line = editor.lines[i];
-        const EntrySheet::JournalRow& shown = journal.rows.at(i);
-        // The pickers' option lists are made again only when their books or their value changed.
-        if (row.shownBooks != &sheet_.books() || row.shownAccount != line.accountID) {
-            row.account->setProps({&sheet_.books().books(), line.accountID, {}, QString::fromUtf8(textKey("Choose account")), 2, {}});
-            row.shownAccount = line.accountID;
-        }
-        if (row.shownBooks != &sheet_.books() || row.shownCurrency != line.currency) {
-            row.currency->setProps({&sheet_.books().books(), line.currency, false, std::nullopt});
-            row.shownCurrency = line.currency;
-        }
-        row.shownBooks = &sheet_.books();
-        row.memo->setProps({QString::fromStdString(line.memo), QString()});
-        row.rate->setVisible(!shown.rateDash);
-        row.dash->setVisible(shown.rateDash);
-        row.rate->setProps({QString::fromStdString(line.rate), QString(), true, Qt::AlignTrailing});
-        row.debit->setProps({line.debit, line.currency, true, true});
-        row.credit->setProps({line.credit, line.currency, true, true});
-        row.debitHint->setVisible(shown.debitHint.has_value());
-        row.debitHint->setText(shown.debitHint.value_or(QString()));
-        row.creditHint->setVisible(shown.creditHint.has_value());
-        row.creditHint->setText(shown.creditHint.value_or(QString()));
-        row.remove->setEnabled(journal.removesLines);
-    }
-    totalLabel_->setText(journal.totals.label);
-    totalDebit_->setText(journal.totals.debit);
-    totalCredit_->setText(journal.totals.credit);
+    // A row per line, by the line's id.
+    follow(table, &EntrySheet::Model::journal,
+           [this, rows, rowStack, rateHeader, totalLabel, totalDebit, totalCredit](const EntryEditor& e,
+                                                                                   const EntrySheet::JournalModel& journal) {
+               rateHeader->setText(journal.rateHeader);
+               std::vector<Uuid> ids;
+               for (const EntryEditor::Line& line : e.lines) ids.push_back(line.id);
+               const std::vector<JournalLineRow*>& shown =
+                   rows_.sync(rowStack, 0, ids, [this, rows](const Uuid& id) { return new JournalLineRow(sheet_, id, rows); });
+               for (std::size_t i = 0; i < shown.size() && i < journal.rows.size(); ++i)
+                   shown[i]->showLine(e.lines[i], i, journal.rows[i], journal.removesLines);
+               totalLabel->setText(journal.totals.label);
+               totalDebit->setText(journal.totals.debit);
+               totalCredit->setText(journal.totals.credit);
+           });
+    return table;
 }
 
 } // namespace kelvo

@@ -3,24 +3,28 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "app/l10n/Tr.h"
 #include "app/views/entry/EntryControls.h"
 #include "app/views/entry/EntryFormParts.h"
 #include "app/views/entry/EntryForms.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/KeyedWidgets.h"
 #include "core/base/TextKey.h"
 #include "core/records/Contact.h"
 
 namespace kelvo {
 
-void showAccountSelect(ASelect* select, const std::vector<AnyOption>& options, const std::optional<Uuid>& selection,
-                       const char* placeholder, std::optional<QString> symbol, int lines) {
+ASelect::Props accountSelect(const std::vector<AnyOption>& options, const std::optional<Uuid>& selection,
+                             const char* placeholder, std::optional<QString> symbol, int lines) {
     ASelect::Props props;
     props.options = options;
     props.selection = QVariant::fromValue(selection);
@@ -31,7 +35,7 @@ void showAccountSelect(ASelect* select, const std::vector<AnyOption>& options, c
     // window, as a cut account name reads as another account.
     props.listFits = true;
     props.lines = lines;
-    select->setProps(props);
+    return props;
 }
 
 ASelect* makeBankPicker(const QString& name, std::function<void(std::optional<Uuid>)> pick, QWidget* parent) {
@@ -41,12 +45,30 @@ ASelect* makeBankPicker(const QString& name, std::function<void(std::optional<Uu
     return select;
 }
 
+RateLineView* makeRateLine(
+    EntryEditorSheet& sheet, std::function<const std::optional<RateLine::Line>*(const EntrySheet::Model&)> lineOf,
+    QWidget* parent) {
+    auto* rateLine = new RateLineView(parent);
+    rateLine->onRate = sheet.editor([](EntryEditor& e, const EntryBooks&, const std::string& rate) { e.rate = rate; });
+    rateLine->onChangeRate = sheet.editor([](EntryEditor& e, const EntryBooks&) { e.editingRate = true; });
+    sheet.host().onRefresh(rateLine, [&sheet, rateLine, lineOf = std::move(lineOf)] {
+        const std::optional<RateLine::Line>* line = lineOf(sheet.model());
+        if (!line) return;
+        if (*line) rateLine->setLine(**line, sheet.editor().rate);
+        rateLine->setVisible(line->has_value());
+    });
+    return rateLine;
+}
+
 ASelect* makeContactPicker(EntryEditorSheet& sheet, QWidget* parent) {
     auto* select = new ASelect(parent);
     select->setObjectName(QStringLiteral("contactPicker"));
-    select->onPick = selectPick<std::optional<Uuid>>([&sheet](const std::optional<Uuid>& id) {
-        sheet.edit([id](EntryEditor& editor, const EntryBooks& books) { editor.setContact(id, books); });
+    sheet.host().onRefresh(select, [&sheet, select] {
+        select->setProps(accountSelect(sheet.options().contacts, sheet.editor().contactID, textKey("Choose…"),
+                                       QStringLiteral("person"), 1));
     });
+    select->onPick = selectPick<std::optional<Uuid>>(sheet.editor(
+        [](EntryEditor& editor, const EntryBooks& books, const std::optional<Uuid>& id) { editor.setContact(id, books); }));
     return select;
 }
 
@@ -90,218 +112,230 @@ QHBoxLayout* sideBySide(int spacing) {
 
 } // namespace
 
+namespace {
+
+// One category row of a split: the category, its amount and a remove button, made for its
+// split's id and kept while the split stays.
+class SplitRow : public QWidget {
+public:
+    SplitRow(EntryEditorSheet& sheet, const Uuid& id, QWidget* parent) : QWidget(parent), id_(id) {
+        auto* line = sideBySide(8);
+        setLayout(line);
+        category_ = new ASelect(this);
+        category_->onPick = selectPick<std::optional<Uuid>>(sheet.editor(
+            [id](EntryEditor& e, const EntryBooks&, const std::optional<Uuid>& picked) { e.pickCategory(id, picked); }));
+        line->addWidget(category_, 1);
+        amount_ = new SymbolMoneyField(this);
+        amount_->setFixedWidth(150);
+        amount_->onText = sheet.editor([id](EntryEditor& e, const EntryBooks&, const std::string& text) {
+            if (EntryEditor::Split* row = e.split(id)) row->amount = text;
+        });
+        line->addWidget(amount_);
+        remove_ = new SymbolButton(QStringLiteral("minus.circle"), 20, 13, Icons::Weight::regular, this);
+        remove_->setRole(ColorRole::textTertiary);
+        iconHelp(remove_, kelvo::tr("Remove"));
+        remove_->onClick = sheet.editor([id](EntryEditor& e, const EntryBooks&) { e.removeSplit(id); });
+        line->addWidget(remove_);
+    }
+    // Shows the split at `index` of the list (its controls are named by their place).
+    void showSplit(const EntryEditor::Split& split, std::size_t index, const std::vector<AnyOption>& categories,
+              const CurrencyCode& currency) {
+        category_->setObjectName(QStringLiteral("splitCategory%1").arg(index));
+        amount_->setObjectName(QStringLiteral("splitAmount%1").arg(index));
+        remove_->setObjectName(QStringLiteral("removeSplit%1").arg(index));
+        category_->setProps(accountSelect(categories, split.accountID, textKey("Choose category"), QStringLiteral("tag"), 2));
+        amount_->setProps({split.amount, currency, false, true});
+    }
+
+private:
+    Uuid id_;
+    ASelect* category_;
+    SymbolMoneyField* amount_;
+    SymbolButton* remove_;
+};
+
+const std::vector<AnyOption>& categoriesFor(const EntryEditorSheet& sheet) {
+    return sheet.editor().kind == TransactionKind::moneyIn ? sheet.options().categoriesIn : sheet.options().categoriesOut;
+}
+
+} // namespace
+
 MoneyFormView::MoneyFormView(EntryEditorSheet& sheet, QWidget* parent) : EntryForm(sheet, parent) {
     setObjectName(QStringLiteral("moneyForm"));
-    const EntryEditor& editor = sheet.editor();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-
-    // Amount and date.
-    auto* first = sideBySide(12);
-    amount_ = new AmountField;
-    amount_->setObjectName(QStringLiteral("amountField"));
-    amount_->onText = [this](const std::string& text) {
-        sheet_.edit([text](EntryEditor& e, const EntryBooks&) { e.amount = text; });
-    };
-    amount_->onCurrency = [this](const CurrencyCode& code) {
-        sheet_.edit([code](EntryEditor& e, const EntryBooks& books) { e.setCurrency(code, books); });
-    };
-    amountBlock_ = new FieldBlock(QString::fromUtf8(textKey("Amount")), amount_, this);
-    first->addWidget(amountBlock_, 1, Qt::AlignTop);
-    date_ = new ADateField;
-    date_->setObjectName(QStringLiteral("datePicker"));
-    date_->setFixedWidth(160);
-    date_->onChange = [this](LocalDate day) {
-        sheet_.edit([day](EntryEditor& e, const EntryBooks&) { e.date = day; });
-    };
-    dateBlock_ = new FieldBlock(QString::fromUtf8(textKey("Date")), date_, this);
-    first->addWidget(dateBlock_, 0, Qt::AlignTop);
-    column->addLayout(first);
-
-    rateLine_ = new RateLineView(this);
-    rateLine_->onRate = [this](const std::string& rate) {
-        sheet_.edit([rate](EntryEditor& e, const EntryBooks&) { e.rate = rate; });
-    };
-    rateLine_->onChangeRate = [this] { sheet_.edit([](EntryEditor& e, const EntryBooks&) { e.editingRate = true; }); };
-    column->addWidget(rateLine_);
-
-    // Bank account and contact.
-    auto* second = sideBySide(12);
-    bank_ = makeBankPicker(QStringLiteral("bankPicker"),
-                           [this](std::optional<Uuid> id) {
-                               sheet_.edit([id](EntryEditor& e, const EntryBooks& books) { e.setBank(id, books); });
-                           },
-                           nullptr);
-    bankBlock_ = new FieldBlock(QString(), bank_, this);
-    second->addWidget(bankBlock_, 1, Qt::AlignTop);
-    contact_ = makeContactPicker(sheet_, nullptr);
-    contactBlock_ = new FieldBlock(QString::fromUtf8(textKey("Contact")), contact_, this);
-    second->addWidget(contactBlock_, 1, Qt::AlignTop);
-    column->addLayout(second);
-
-    memo_ = new TextField;
-    memo_->setObjectName(QStringLiteral("memoField"));
-    memo_->onEdited = [this](const QString& text) {
-        sheet_.edit([memo = text.toStdString()](EntryEditor& e, const EntryBooks&) { e.memo = memo; });
-    };
-    column->addWidget(new FieldBlock(QString::fromUtf8(textKey("Description")), memo_, this));
+    buildAmountAndDate(column);
+    buildBankAndContact(column);
+    auto* memo = new TextField;
+    memo->setObjectName(QStringLiteral("memoField"));
+    follow(memo, &EntrySheet::Model::money, [memo](const EntryEditor& e, const EntrySheet::MoneyModel& money) {
+        memo->setProps({QString::fromStdString(e.memo), money.memoPlaceholder});
+    });
+    memo->onEdited = sheet_.editor([](EntryEditor& e, const EntryBooks&, const QString& text) { e.memo = text.toStdString(); });
+    column->addWidget(new FieldBlock(QString::fromUtf8(textKey("Description")), memo, this));
 
     // The rest scrolls inside the sheet when the window is low.
     auto* rest = new QWidget;
     auto* restColumn = new QVBoxLayout(rest);
     restColumn->setContentsMargins(0, 0, 0, 0);
     restColumn->setSpacing(16);
-    const bool incoming = editor.kind == TransactionKind::moneyIn;
-    const auto pickCategory = [this](const Uuid& splitID) {
-        return selectPick<std::optional<Uuid>>([this, splitID](const std::optional<Uuid>& id) {
-            sheet_.edit([splitID, id](EntryEditor& e, const EntryBooks&) { e.pickCategory(splitID, id); });
-        });
-    };
-    if (editor.splits.size() < 2) {
-        category_ = new ASelect;
-        category_->setObjectName(QStringLiteral("categoryPicker"));
-        category_->onPick = pickCategory(editor.splits.empty() ? Uuid() : editor.splits.front().id);
-        categoryBlock_ = new FieldBlock(QString::fromUtf8(textKey("Category")), category_, rest);
-        restColumn->addWidget(categoryBlock_);
-    } else {
-        auto* rows = new QVBoxLayout;
-        rows->setSpacing(8);
-        // The header of several categories, tight on the rows below.
-        splitHeader_ = new QWidget(rest);
-        auto* header = new QHBoxLayout(splitHeader_);
-        header->setContentsMargins(0, 0, 0, 0);
-        auto* categories = new TextLabel(Theme::uiMedium(), ColorRole::textSecondary, splitHeader_);
-        categories->setText(kelvo::tr("Categories"));
-        header->addWidget(categories);
-        header->addStretch(1);
-        splitCount_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, splitHeader_);
-        header->addWidget(splitCount_);
-        rows->addWidget(splitHeader_);
-        for (std::size_t i = 0; i < editor.splits.size(); ++i) {
-            const EntryEditor::Split& split = editor.splits[i];
-            auto* line = sideBySide(8);
-            auto* pick = new ASelect(rest);
-            pick->setObjectName(QStringLiteral("splitCategory%1").arg(i));
-            pick->onPick = pickCategory(split.id);
-            line->addWidget(pick, 1);
-            auto* amount = new SymbolMoneyField(rest);
-            amount->setObjectName(QStringLiteral("splitAmount%1").arg(i));
-            amount->setFixedWidth(150);
-            amount->onText = [this, id = split.id](const std::string& text) {
-                sheet_.edit([id, text](EntryEditor& e, const EntryBooks&) {
-                    if (EntryEditor::Split* row = e.split(id)) row->amount = text;
-                });
-            };
-            line->addWidget(amount);
-            auto* remove = new SymbolButton(QStringLiteral("minus.circle"), 20, 13, Icons::Weight::regular, rest);
-            remove->setObjectName(QStringLiteral("removeSplit%1").arg(i));
-            remove->setRole(ColorRole::textTertiary);
-            remove->onClick = [this, id = split.id] {
-                sheet_.edit([id](EntryEditor& e, const EntryBooks&) { e.removeSplit(id); });
-            };
-            line->addWidget(remove);
-            rows->addLayout(line);
-            splitRows_.push_back({split.id, pick, amount});
-        }
-        rows->addSpacing(4);
-        auto* add = new SymbolLink(kelvo::tr("Add category"), QStringLiteral("plus"), Theme::uiMedium(),
-                                   ColorRole::accentText, rest);
-        add->setObjectName(QStringLiteral("addCategory"));
-        add->onClick = [this] { sheet_.edit([](EntryEditor& e, const EntryBooks&) { e.addCategory(); }); };
-        rows->addWidget(add, 0, Qt::AlignLeading);
-        restColumn->addLayout(rows);
-    }
-    (void)incoming;
-
-    if (!splitHeader_) {
-        splitHeader_ = new QWidget(rest);
-        splitHeader_->hide();
-        splitCount_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, splitHeader_);
-    }
-    callout_ = new OpenDocumentCallout(rest);
-    callout_->onApply = [this] { sheet_.applyDocument(); };
-    callout_->onKeep = [this] { sheet_.keepEntry(); };
-    restColumn->addWidget(callout_);
-
-    auto* taxLine = sideBySide(10);
-    includesTax_ = new Toggle(Toggle::Style::switchStyle, rest);
-    includesTax_->setObjectName(QStringLiteral("includesTax"));
-    includesTax_->onToggle = [this](bool on) {
-        sheet_.edit([on](EntryEditor& e, const EntryBooks& books) { e.setIncludesTax(on, books); });
-    };
-    taxLine->addWidget(includesTax_, 0, Qt::AlignVCenter);
-    tax_ = new ASelect(rest);
-    tax_->setObjectName(QStringLiteral("taxPicker"));
-    tax_->setFixedWidth(160);
-    tax_->onPick = selectPick<std::optional<Uuid>>([this](const std::optional<Uuid>& id) {
-        sheet_.edit([id](EntryEditor& e, const EntryBooks&) { e.taxCodeID = id; });
+    buildCategories(restColumn, rest);
+    auto* callout = new OpenDocumentCallout(rest);
+    callout->onApply = [this] { sheet_.applyDocument(); };
+    callout->onKeep = [this] { sheet_.keepEntry(); };
+    follow(callout, &EntrySheet::Model::money, [callout](const EntryEditor&, const EntrySheet::MoneyModel& money) {
+        if (money.callout) callout->setCallout(*money.callout);
+        callout->setVisible(money.callout.has_value());
     });
-    taxLine->addWidget(tax_, 0, Qt::AlignVCenter);
-    taxLine->addStretch(1);
-    split_ = new SymbolLink(kelvo::tr("Split across categories"), QStringLiteral("arrow.triangle.branch"),
-                            Theme::uiMedium(), ColorRole::accentText, rest);
-    split_->setObjectName(QStringLiteral("splitButton"));
-    split_->onClick = [this] { sheet_.edit([](EntryEditor& e, const EntryBooks&) { e.splitAcrossCategories(); }); };
-    taxLine->addWidget(split_, 0, Qt::AlignVCenter);
-    restColumn->addLayout(taxLine);
-
-    preview_ = new PostingPreviewBox(rest);
-    restColumn->addWidget(preview_);
+    restColumn->addWidget(callout);
+    buildTax(restColumn, rest);
+    auto* preview = new PostingPreviewBox(rest);
+    follow(preview, &EntrySheet::Model::money,
+           [preview](const EntryEditor&, const EntrySheet::MoneyModel& money) { preview->setRows(money.preview, false); });
+    restColumn->addWidget(preview);
     column->addWidget(scrollingPart(rest, this));
 }
 
-void MoneyFormView::refresh() {
-    const EntryEditor& editor = sheet_.editor();
-    const EntrySheet::Model& model = sheet_.model();
-    if (!model.money) return;
-    const EntrySheet::MoneyModel& money = *model.money;
-    const bool matched = model.matchedOn.has_value();
-    const bool incoming = editor.kind == TransactionKind::moneyIn;
+void MoneyFormView::buildAmountAndDate(QVBoxLayout* column) {
+    auto* first = sideBySide(12);
+    auto* amount = new AmountField;
+    amount->setObjectName(QStringLiteral("amountField"));
+    amount->onText = sheet_.editor([](EntryEditor& e, const EntryBooks&, const std::string& text) { e.amount = text; });
+    amount->onCurrency = sheet_.editor(
+        [](EntryEditor& e, const EntryBooks& books, const CurrencyCode& code) { e.setCurrency(code, books); });
+    auto* amountBlock = new FieldBlock(QString::fromUtf8(textKey("Amount")), amount, this);
+    first->addWidget(amountBlock, 1, Qt::AlignTop);
+    auto* date = new ADateField;
+    date->setObjectName(QStringLiteral("datePicker"));
+    date->setFixedWidth(160);
+    date->onChange = sheet_.editor([](EntryEditor& e, const EntryBooks&, LocalDate day) { e.date = day; });
+    auto* dateBlock = new FieldBlock(QString::fromUtf8(textKey("Date")), date, this);
+    first->addWidget(dateBlock, 0, Qt::AlignTop);
+    follow(this, &EntrySheet::Model::money,
+           [this, amount, amountBlock, date, dateBlock](const EntryEditor& e, const EntrySheet::MoneyModel& money) {
+               const bool matched = sheet_.model().matchedOn.has_value();
+               amount->setProps({e.amount, e.currency, money.currencies, true, !matched});
+               amountBlock->setHint(money.wasAmount);
+               date->setProps({e.date, sheet_.booksToday()});
+               date->setEnabled(!matched);
+               dateBlock->setHint(money.wasDate);
+           });
+    column->addLayout(first);
 
-    amount_->setProps({editor.amount, editor.currency, money.currencies, true, !matched});
-    amountBlock_->setHint(money.wasAmount);
-    date_->setProps({editor.date, sheet_.booksToday()});
-    date_->setEnabled(!matched);
-    dateBlock_->setHint(money.wasDate);
-    rateLine_->setVisible(money.rateLine.has_value());
-    if (money.rateLine) rateLine_->setLine(*money.rateLine, editor.rate);
+    auto* rateLine = makeRateLine(
+        sheet_, [](const EntrySheet::Model& model) { return model.money ? &model.money->rateLine : nullptr; }, this);
+    column->addWidget(rateLine);
+}
 
-    bankBlock_->setLabel(money.bankLabel);
-    bankBlock_->setNote(money.balanceHint);
-    bankBlock_->setHint(money.wasBank);
-    showAccountSelect(bank_, sheet_.options().banks, editor.bankID, textKey("Choose account"),
-                      QStringLiteral("building.columns"), 2);
-    bank_->setEnabled(!matched);
-    showAccountSelect(contact_, sheet_.options().contacts, editor.contactID, textKey("Choose…"), QStringLiteral("person"),
-                      1);
-    contactBlock_->setHint(money.lastTimeHint);
-    memo_->setProps({QString::fromStdString(editor.memo), money.memoPlaceholder});
+void MoneyFormView::buildBankAndContact(QVBoxLayout* column) {
+    auto* second = sideBySide(12);
+    auto* bank = makeBankPicker(QStringLiteral("bankPicker"),
+                                sheet_.editor([](EntryEditor& e, const EntryBooks& books, std::optional<Uuid> id) {
+                                    e.setBank(id, books);
+                                }),
+                                nullptr);
+    auto* bankBlock = new FieldBlock(QString(), bank, this);
+    follow(bankBlock, &EntrySheet::Model::money, [this, bank, bankBlock](const EntryEditor& e, const EntrySheet::MoneyModel& money) {
+        bankBlock->setLabel(money.bankLabel);
+        bankBlock->setNote(money.balanceHint);
+        bankBlock->setHint(money.wasBank);
+        bank->setProps(accountSelect(sheet_.options().banks, e.bankID, textKey("Choose account"),
+                                     QStringLiteral("building.columns"), 2));
+        bank->setEnabled(!sheet_.model().matchedOn);
+    });
+    second->addWidget(bankBlock, 1, Qt::AlignTop);
+    auto* contactBlock = new FieldBlock(QString::fromUtf8(textKey("Contact")), makeContactPicker(sheet_, nullptr), this);
+    follow(contactBlock, &EntrySheet::Model::money, [contactBlock](const EntryEditor&, const EntrySheet::MoneyModel& money) {
+        contactBlock->setHint(money.lastTimeHint);
+    });
+    second->addWidget(contactBlock, 1, Qt::AlignTop);
+    column->addLayout(second);
+}
 
-    splitHeader_->setVisible(money.splitCount.has_value());
-    splitCount_->setText(money.splitCount.value_or(QString()));
-    const std::vector<AnyOption>& categories = incoming ? sheet_.options().categoriesIn : sheet_.options().categoriesOut;
-    if (category_) {
-        showAccountSelect(category_, categories, editor.splits.empty() ? std::nullopt : editor.splits.front().accountID,
-                          textKey("Choose category"), QStringLiteral("tag"), 2);
-        categoryBlock_->setHint(money.wasCategory);
-    }
-    for (SplitRow& row : splitRows_) {
-        const auto found = std::find_if(editor.splits.begin(), editor.splits.end(),
-                                        [&](const EntryEditor::Split& split) { return split.id == row.id; });
-        if (found == editor.splits.end()) continue;
-        showAccountSelect(row.category, categories, found->accountID, textKey("Choose category"), QStringLiteral("tag"),
-                          2);
-        row.amount->setProps({found->amount, editor.currency, false, true});
-    }
+void MoneyFormView::buildCategories(QVBoxLayout* rest, QWidget* parent) {
+    // One category while the amount goes to one; once split, a row per category.
+    auto* category = new ASelect;
+    category->setObjectName(QStringLiteral("categoryPicker"));
+    category->onPick = selectPick<std::optional<Uuid>>(
+        sheet_.editor([](EntryEditor& e, const EntryBooks&, const std::optional<Uuid>& id) {
+            if (!e.splits.empty()) e.pickCategory(e.splits.front().id, id);
+        }));
+    auto* categoryBlock = new FieldBlock(QString::fromUtf8(textKey("Category")), category, parent);
+    rest->addWidget(categoryBlock);
 
-    callout_->setVisible(money.callout.has_value());
-    if (money.callout) callout_->setCallout(*money.callout);
-    includesTax_->setProps({QString::fromUtf8(textKey("Amount includes tax")), editor.includesTax, true});
-    tax_->setVisible(editor.includesTax);
-    showAccountSelect(tax_, sheet_.options().taxes, editor.taxCodeID, textKey("Choose…"), std::nullopt, 1);
-    split_->setVisible(money.showsSplitButton);
-    preview_->setRows(money.preview, false);
+    auto* split = new QWidget(parent);
+    auto* rows = new QVBoxLayout(split);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(8);
+    // The header of several categories, tight on the rows below.
+    auto* header = new QWidget(split);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    auto* categories = new TextLabel(Theme::uiMedium(), ColorRole::textSecondary, header);
+    categories->setText(kelvo::tr("Categories"));
+    headerRow->addWidget(categories);
+    headerRow->addStretch(1);
+    auto* count = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, header);
+    headerRow->addWidget(count);
+    rows->addWidget(header);
+    rows->addSpacing(4);
+    auto* add = new SymbolLink(kelvo::tr("Add category"), QStringLiteral("plus"), Theme::uiMedium(), ColorRole::accentText,
+                               split);
+    add->setObjectName(QStringLiteral("addCategory"));
+    add->onClick = sheet_.editor([](EntryEditor& e, const EntryBooks&) { e.addCategory(); });
+    rows->addWidget(add, 0, Qt::AlignLeading);
+    rest->addWidget(split);
+    auto list = std::make_shared<KeyedWidgets<Uuid, SplitRow>>();
+    follow(split, &EntrySheet::Model::money,
+           [this, category, categoryBlock, split, rows, count, list](const EntryEditor& e, const EntrySheet::MoneyModel& money) {
+               const bool splitUp = e.splits.size() >= 2;
+               const std::vector<AnyOption>& options = categoriesFor(sheet_);
+               categoryBlock->setVisible(!splitUp);
+               if (!splitUp) {
+                   category->setProps(accountSelect(options, e.splits.empty() ? std::nullopt : e.splits.front().accountID,
+                                                    textKey("Choose category"), QStringLiteral("tag"), 2));
+                   categoryBlock->setHint(money.wasCategory);
+               }
+               std::vector<Uuid> ids;
+               if (splitUp)
+                   for (const EntryEditor::Split& each : e.splits) ids.push_back(each.id);
+               // The rows stand between the header and the spacing above Add category.
+               const std::vector<SplitRow*>& shown =
+                   list->sync(rows, 1, ids, [this, split](const Uuid& id) { return new SplitRow(sheet_, id, split); });
+               for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->showSplit(e.splits[i], i, options, e.currency);
+               count->setText(money.splitCount.value_or(QString()));
+               split->setVisible(splitUp);
+           });
+}
+
+void MoneyFormView::buildTax(QVBoxLayout* rest, QWidget* parent) {
+    auto* taxLine = sideBySide(10);
+    auto* includesTax = new Toggle(Toggle::Style::switchStyle, parent);
+    includesTax->setObjectName(QStringLiteral("includesTax"));
+    includesTax->onToggle = sheet_.editor([](EntryEditor& e, const EntryBooks& books, bool on) { e.setIncludesTax(on, books); });
+    taxLine->addWidget(includesTax, 0, Qt::AlignVCenter);
+    auto* tax = new ASelect(parent);
+    tax->setObjectName(QStringLiteral("taxPicker"));
+    tax->setFixedWidth(160);
+    tax->setAccessibleName(kelvo::tr("Tax"));
+    tax->onPick = selectPick<std::optional<Uuid>>(
+        sheet_.editor([](EntryEditor& e, const EntryBooks&, const std::optional<Uuid>& id) { e.taxCodeID = id; }));
+    taxLine->addWidget(tax, 0, Qt::AlignVCenter);
+    taxLine->addStretch(1);
+    auto* split = new SymbolLink(kelvo::tr("Split across categories"), QStringLiteral("arrow.triangle.branch"),
+                                 Theme::uiMedium(), ColorRole::accentText, parent);
+    split->setObjectName(QStringLiteral("splitButton"));
+    split->onClick = sheet_.editor([](EntryEditor& e, const EntryBooks&) { e.splitAcrossCategories(); });
+    taxLine->addWidget(split, 0, Qt::AlignVCenter);
+    follow(includesTax, &EntrySheet::Model::money,
+           [this, includesTax, tax, split](const EntryEditor& e, const EntrySheet::MoneyModel& money) {
+               includesTax->setProps({QString::fromUtf8(textKey("Amount includes tax")), e.includesTax, true});
+               tax->setProps(accountSelect(sheet_.options().taxes, e.taxCodeID, textKey("Choose…"), std::nullopt, 1));
+               tax->setVisible(e.includesTax);
+               split->setVisible(money.showsSplitButton);
+           });
+    rest->addLayout(taxLine);
 }
 
 } // namespace kelvo

@@ -61,6 +61,7 @@ GoalsView::GoalsView(AppStore& store, ViewContext& context, GoalsServices servic
 
     auto* scroll = new ScrollArea(context, ScrollArea::Axis::vertical, true, this);
     scroll->setObjectName(QStringLiteral("goalsScroll"));
+    scroll->setAccessibleName(kelvo::tr("Goals"));
     content_ = new QWidget;
     contentLayout_ = new QVBoxLayout(content_);
     contentLayout_->setContentsMargins(0, 0, 0, 0);

@@ -373,6 +373,7 @@ private:
 HoldingsTable::HoldingsTable(ViewContext& context, QWidget* parent)
     : QListView(parent), model_(new HoldingsTableModel) {
     setObjectName(QStringLiteral("holdingsTable"));
+    setAccessibleName(kelvo::tr("Holdings"));
     model_->setParent(this);
     setModel(model_);
     setItemDelegate(new HoldingsDelegate(*model_, *this));

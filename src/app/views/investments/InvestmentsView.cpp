@@ -163,8 +163,8 @@ void InvestmentsView::buildHeader() {
 
 void InvestmentsView::refresh() {
     const Workspace& books = store_.workspace();
-    if (booksChanged_ || !basis_ || basis_->today() != store_.today() || &basis_->books() != &books) {
-        basis_ = std::make_unique<InvestmentsBasis>(books, store_.today());
+    if (booksChanged_ || !basis_ || basis_->today() != store_.today()) {
+        basis_ = std::make_shared<const InvestmentsBasis>(books, store_.today());
         booksChanged_ = false;
         ++generation_;
     }
@@ -249,7 +249,7 @@ void InvestmentsView::refreshPanel(const InvestmentsPage::Data& data, bool repla
         host->layout()->addWidget(panel_);
         panel_->show();
     }
-    panel_->setProps({basis_.get(), *state_.selectedID, data.order, replacesList,
+    panel_->setProps({basis_, *state_.selectedID, data.order, replacesList,
                       static_cast<std::int64_t>(data.listed.size()), generation_});
     aloneHost_->setVisible(replacesList);
     split_->setProps({InvestmentsPage::panelWidth, InvestmentsPage::minListWidth, !replacesList});

@@ -63,7 +63,8 @@ private:
     AppStore& store_;
     InvestmentsPageState state_;
     bool booksChanged_ = true;
-    std::unique_ptr<InvestmentsBasis> basis_;
+    /// Shared with the panel, which shows it until the next props arrive.
+    std::shared_ptr<const InvestmentsBasis> basis_;
     std::uint64_t generation_ = 0;
 
     HeaderButton* prices_ = nullptr;

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <utility>
+
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/investments/InvestmentsParts.h"
@@ -18,6 +21,9 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/KeyedWidgets.h"
+#include "app/views/kit/form/SheetFooter.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
@@ -36,25 +42,6 @@ const Locale& numberLocale() {
     static thread_local Locale current{"en_US"};
     current = Format::state().locale;
     return current;
-}
-
-// A labelled row of the form: its label over the control, an optional hint under it.
-QWidget* labelled(TextLabel*& label, const QString& shown, QWidget* control, QWidget* parent,
-                  const std::optional<QString>& hint = std::nullopt) {
-    auto* row = new QWidget(parent);
-    auto* column = new QVBoxLayout(row);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    label = TextLabel::made(Theme::uiMedium(), ColorRole::textSecondary, shown, row);
-    column->addWidget(label);
-    column->addWidget(control);
-    if (hint) column->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, *hint, row, true));
-    return row;
-}
-
-QWidget* labelled(const QString& shown, QWidget* control, QWidget* parent, const std::optional<QString>& hint = std::nullopt) {
-    TextLabel* label = nullptr;
-    return labelled(label, shown, control, parent, hint);
 }
 
 // The small currency sign before an amount field.
@@ -93,153 +80,296 @@ QHBoxLayout* row(int spacing = 12) {
     return made;
 }
 
+// One line of the preview card, made for its look and kept while the card has a line of that
+// look at its place; `setLine` shows what it says now.
+class PreviewRow : public QWidget {
+public:
+    PreviewRow(TradePreviewLine::Look look, QWidget* parent) : QWidget(parent), look_(look) {
+        auto* line = new QHBoxLayout(this);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(8);
+        using L = TradePreviewLine::Look;
+        const bool total = look == L::total;
+        label_ = look == L::note ? TextLabel::made(Theme::system(11), ColorRole::textTertiary, QString(), this, true)
+                                 : TextLabel::made(total ? Theme::uiMedium() : Theme::ui(), ColorRole::textSecondary,
+                                                   QString(), this);
+        line->addWidget(label_, 1);
+        if (look == L::note) return;
+        amount_ = TextLabel::made(Theme::amount(12, total ? QFont::DemiBold : QFont::Medium), ColorRole::textPrimary,
+                                  QString(), this);
+        amount_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        line->addWidget(amount_, 0, Qt::AlignTop);
+    }
+    void setLine(const TradePreviewLine& line) {
+        label_->setText(line.label);
+        if (!amount_) return;
+        const bool total = look_ == TradePreviewLine::Look::total;
+        label_->setRole(line.quiet ? ColorRole::textTertiary : total ? ColorRole::textPrimary : ColorRole::textSecondary);
+        amount_->setText(line.amount);
+        amount_->setRole(line.quiet ? ColorRole::textTertiary : line.amountColor);
+    }
+
+private:
+    TradePreviewLine::Look look_;
+    TextLabel* label_;
+    TextLabel* amount_ = nullptr;
+};
+
+bool figuresKind(TradeKind kind) {
+    return kind == TradeKind::buy || kind == TradeKind::sell || kind == TradeKind::opening;
+}
+
 } // namespace
 
 TradeEditor::TradeEditor(AppStore& store, ViewContext&, const std::optional<InvestmentTrade>& trade,
                          std::optional<Uuid> holdingID, TradeKind kind, LocalDate today, std::function<void()> close,
                          QWidget* parent)
-    : QWidget(parent), store_(store), close_(std::move(close)) {
+    : QWidget(parent), store_(store), close_(std::move(close)),
+      host_(new FormHost<TradeEditorForm>(
+          TradeEditorForm::open(trade, holdingID, kind, store.workspace(), today, numberLocale()), this)) {
     setObjectName(QStringLiteral("tradeEditor"));
-    form_ = TradeEditorForm::open(trade, holdingID, kind, store_.workspace(), today, numberLocale());
-    form_.fillRate(store_.workspace(), numberLocale());
-    build();
-    connect(&store_, &AppStore::workspaceChanged, this, [this] { refresh(); });
-    refresh();
-}
+    host_->edit([&](TradeEditorForm& f) { f.fillRate(store_.workspace(), numberLocale()); });
+    opened_ = host_->form();
+    // What the form and the books make of the trade, worked out before any control reads it,
+    // and again when the books change while the sheet is open.
+    host_->onRefresh(this, [this] {
+        const Workspace& books = store_.workspace();
+        const Locale& here = numberLocale();
+        const TradeEditorForm& f = host_->form();
+        Shown shown;
+        shown.chosen = f.holding(books);
+        shown.draft = f.draft(books, here);
+        shown.oversold = shown.draft ? kelvo::oversold(books, *shown.draft) : std::nullopt;
+        shown.currency = shown.chosen ? shown.chosen->currency : books.reporting;
+        if (shown.chosen) {
+            shown.bond = shown.chosen->type == InvestmentType::bonds;
+            shown.deposit = shown.chosen->type == InvestmentType::deposits;
+            shown.countsUnits = !properties(shown.chosen->type).countsMoney;
+            shown.unitWord = InvestmentTexts::unitWord(*shown.chosen);
+            shown.unitOne = kelvo::tr(InvestmentTexts::unitSingular(unitLabel(*shown.chosen)));
+        }
+        shown.lines = f.preview(books, here);
+        shown_ = std::move(shown);
+    });
+    connect(&store_, &AppStore::workspaceChanged, host_, &FormBindings::requestRefresh);
 
-void TradeEditor::edit(const std::function<void(TradeEditorForm&)>& change) {
-    change(form_);
-    refresh();
-}
-
-void TradeEditor::build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(0, 0, 0, 16);
     stack->setSpacing(14);
-    const Workspace* books = &store_.workspace();
-    (void)books;
+    buildKindAndHolding(stack, content);
+    buildFigures(stack, content);
+    buildOversell(stack, content);
+    buildValueAndIncome(stack, content);
+    buildCash(stack, content);
+    buildRate(stack, content);
+    buildNoteAndPreview(stack, content);
+    footer_ = buildFooter();
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    const TradeEditorForm& f = host_->form();
+    const std::optional<const char*> subtitle = f.subtitle();
+    scaffold->setProps({QString::fromUtf8(f.title()),
+                        subtitle ? std::optional<QString>(QString::fromUtf8(*subtitle)) : std::nullopt, 560, false,
+                        std::nullopt, false});
+    layout->addWidget(scaffold);
+    acceptOnReturn(this, [this] { footer_->press(QStringLiteral("tradeSave")); });
+    host_->refreshNow();
+}
 
-    kinds_ = new ASegmented(content);
-    kinds_->setObjectName(QStringLiteral("tradeKind"));
-    kinds_->onPick = [this](std::size_t index) {
-        if (index < everydayTradeKinds.size()) edit([&](TradeEditorForm& f) { f.kind = everydayTradeKinds[index]; });
-    };
-    stack->addWidget(kinds_);
+void TradeEditor::edit(const std::function<void(TradeEditorForm&)>& change) {
+    host_->edit(change);
+    host_->refreshNow();
+}
 
-    holding_ = new ASelect(content);
-    holding_->setObjectName(QStringLiteral("tradeHolding"));
-    holding_->onPick = selectPick<QString>([this](const QString& id) {
-        if (const std::optional<Uuid> picked = Uuid::parse(id.toStdString()))
-            edit([&](TradeEditorForm& f) { f.chooseHolding(store_.workspace(), *picked, numberLocale()); });
+void TradeEditor::buildKindAndHolding(QVBoxLayout* stack, QWidget* content) {
+    auto* kinds = host_->bind(new ASegmented(content), [](const TradeEditorForm& f) {
+        const auto everyday = std::find(everydayTradeKinds.begin(), everydayTradeKinds.end(), f.kind);
+        std::vector<QString> labels;
+        for (TradeKind each : everydayTradeKinds) labels.push_back(kelvo::tr(tradeKindTitle(each)));
+        return ASegmented::Props{labels,
+                                 everyday == everydayTradeKinds.end()
+                                     ? std::nullopt
+                                     : std::optional<std::size_t>(static_cast<std::size_t>(everyday - everydayTradeKinds.begin())),
+                                 false};
     });
+    kinds->setObjectName(QStringLiteral("tradeKind"));
+    kinds->setAccessibleName(kelvo::tr("Kind"));
+    kinds->onPick = host_->editor([](TradeEditorForm& f, std::size_t index) {
+        if (index < everydayTradeKinds.size()) f.kind = everydayTradeKinds[index];
+    });
+    // The kind of a stored trade stays; the kinds that are not everyday ones show no switch.
+    const bool editing = host_->form().original.has_value();
+    kinds->setEnabled(!editing);
+    host_->onRefresh(kinds, [this, kinds] {
+        const TradeKind kind = host_->form().kind;
+        kinds->setVisible(std::find(everydayTradeKinds.begin(), everydayTradeKinds.end(), kind) != everydayTradeKinds.end());
+    });
+    stack->addWidget(kinds);
+
+    auto* holding = host_->bind(new ASelect(content), [this](const TradeEditorForm& f) {
+        std::vector<SelectOption<QString>> holdings;
+        for (const Holding* each : f.holdingChoices(store_.workspace()))
+            holdings.push_back({QString::fromStdString(each->id.toString()), displayName(*each),
+                                each->heldAt.empty() ? std::nullopt : std::optional<std::string>(each->heldAt),
+                                std::string(properties(each->type).title)});
+        return ASelect::Props{selectOptions(holdings),
+                              f.holdingID ? QVariant(QString::fromStdString(f.holdingID->toString())) : QVariant(),
+                              QString::fromUtf8(textKey("Choose holding")), std::nullopt, false, 320, 1, std::nullopt, true};
+    });
+    holding->setObjectName(QStringLiteral("tradeHolding"));
+    holding->setEnabled(!editing);
+    holding->onPick = selectPick<QString>(host_->editor([this](TradeEditorForm& f, const QString& id) {
+        if (const std::optional<Uuid> picked = Uuid::parse(id.toStdString()))
+            f.chooseHolding(store_.workspace(), *picked, numberLocale());
+    }));
     auto* holdingBlock = new QWidget(content);
     auto* holdingColumn = new QVBoxLayout(holdingBlock);
     holdingColumn->setContentsMargins(0, 0, 0, 0);
     holdingColumn->setSpacing(6);
-    holdingColumn->addWidget(labelled(kelvo::tr("Holding"), holding_, holdingBlock));
-    holdingHint_ = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QString(), holdingBlock);
-    holdingColumn->addWidget(holdingHint_);
-    auto* add = link(kelvo::tr("+ New holding…"), Theme::uiSmall(), "tradeNewHolding", holdingBlock);
-    AppStore* store = &store_;
-    add->onClick = [store] { store->setSheet(EditorSheet{sheets::EditHolding{}}); };
-    newHolding_ = add;
-    holdingColumn->addWidget(add);
+    holdingColumn->addWidget(new FormRow(TextKey("Holding"), holding, std::nullopt, holdingBlock));
+    auto* hint = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QString(), holdingBlock);
+    host_->onRefresh(hint, [this, hint] {
+        if (shown_.chosen) hint->setText(host_->form().hint(store_.workspace(), *shown_.chosen, numberLocale()));
+        hint->setVisible(shown_.chosen != nullptr);
+    });
+    holdingColumn->addWidget(hint);
+    if (!editing) {
+        auto* add = link(kelvo::tr("+ New holding…"), Theme::uiSmall(), "tradeNewHolding", holdingBlock);
+        AppStore* store = &store_;
+        add->onClick = [store] { store->setSheet(EditorSheet{sheets::EditHolding{}}); };
+        holdingColumn->addWidget(add);
+    }
     stack->addWidget(holdingBlock);
+}
 
+void TradeEditor::buildFigures(QVBoxLayout* stack, QWidget* content) {
     // Date, quantity, price, amounts and the split ratio, side by side.
     auto* figures = row();
-    date_ = new ADateField(content);
-    date_->setObjectName(QStringLiteral("tradeDate"));
-    date_->onChange = [this](LocalDate day) {
-        edit([&](TradeEditorForm& f) { f.chooseDate(store_.workspace(), day, numberLocale()); });
-    };
-    figures->addWidget(labelled(kelvo::tr("Date"), date_, content), 0, Qt::AlignTop);
+    auto* date = host_->bind(new ADateField(content), [this](const TradeEditorForm& f) {
+        return ADateField::Props{f.date, store_.today()};
+    });
+    date->setObjectName(QStringLiteral("tradeDate"));
+    date->onChange = host_->editor([this](TradeEditorForm& f, LocalDate day) { f.chooseDate(store_.workspace(), day, numberLocale()); });
+    figures->addWidget(new FormRow(TextKey("Date"), date, std::nullopt, content), 0, Qt::AlignTop);
 
     auto* quantityBox = new QWidget(content);
     auto* quantityColumn = new QVBoxLayout(quantityBox);
     quantityColumn->setContentsMargins(0, 0, 0, 0);
     quantityColumn->setSpacing(4);
     auto* quantityLine = row(6);
-    quantity_ = new NumberField(quantityBox);
-    quantity_->setObjectName(QStringLiteral("tradeQuantity"));
-    quantity_->editor()->setFont(Theme::amount(12));
-    quantity_->onEdited = [this](const QString& text) { edit([&](TradeEditorForm& f) { f.quantity = text.toStdString(); }); };
-    quantityLine->addWidget(quantity_, 1);
-    quantityUnit_ = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QString(), quantityBox);
-    quantityLine->addWidget(quantityUnit_);
+    auto* quantity = host_->bind(new NumberField(quantityBox), [](const TradeEditorForm& f) {
+        return NumberField::Props{QString::fromStdString(f.quantity), QStringLiteral("0")};
+    });
+    quantity->setObjectName(QStringLiteral("tradeQuantity"));
+    quantity->editor()->setFont(Theme::amount(12));
+    quantity->onEdited = host_->editor([](TradeEditorForm& f, const QString& text) { f.quantity = text.toStdString(); });
+    quantityLine->addWidget(quantity, 1);
+    auto* unit = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QString(), quantityBox);
+    quantityLine->addWidget(unit);
     quantityColumn->addLayout(quantityLine);
-    oversoldLine_ = TextLabel::made(Theme::system(11), ColorRole::negative, QString(), quantityBox, true);
-    quantityColumn->addWidget(oversoldLine_);
-    quantityRow_ = labelled(quantityLabel_, QString(), quantityBox, content);
-    figures->addWidget(quantityRow_, 1, Qt::AlignTop);
+    auto* oversoldLine = TextLabel::made(Theme::system(11), ColorRole::negative, QString(), quantityBox, true);
+    quantityColumn->addWidget(oversoldLine);
+    auto* quantityRow = new FormRow(QString(), quantityBox, content);
+    host_->onRefresh(quantityRow, [this, quantityRow, unit, oversoldLine] {
+        const Shown& s = shown_;
+        quantityRow->setVisible(s.chosen && figuresKind(host_->form().kind));
+        quantityRow->setLabelText(s.bond ? kelvo::tr("Face value") : s.deposit ? kelvo::tr("Amount") : kelvo::tr("Quantity"));
+        unit->setVisible(s.countsUnits);
+        unit->setText(s.unitWord);
+        if (s.oversold)
+            oversoldLine->setText(kelvo::tr("More than the %@ held", InvestmentTexts::quantityText(*s.chosen, *s.oversold)));
+        oversoldLine->setVisible(s.oversold.has_value());
+    });
+    figures->addWidget(quantityRow, 1, Qt::AlignTop);
+    figures->addWidget(buildPrice(content), 1, Qt::AlignTop);
 
+    auto* amountRow = new FormRow(QString(), buildMoneyChip(&TradeEditorForm::amount, "tradeAmount", content), content);
+    host_->onRefresh(amountRow, [this, amountRow] {
+        const TradeKind kind = host_->form().kind;
+        amountRow->setVisible(shown_.chosen && (kind == TradeKind::income || kind == TradeKind::fee));
+        amountRow->setLabelText(kind == TradeKind::income ? kelvo::tr("Gross amount") : kelvo::tr("Amount"));
+    });
+    figures->addWidget(amountRow, 1, Qt::AlignTop);
+    auto* taxRow = new FormRow(TextKey("Tax withheld"), buildMoneyChip(&TradeEditorForm::tax, "tradeTax", content),
+                               std::nullopt, content);
+    host_->onRefresh(taxRow, [this, taxRow] { taxRow->setVisible(shown_.chosen && host_->form().kind == TradeKind::income); });
+    figures->addWidget(taxRow, 1, Qt::AlignTop);
+    auto* ratio = host_->bind(new NumberField(content), [](const TradeEditorForm& f) {
+        return NumberField::Props{QString::fromStdString(f.ratio), QStringLiteral("2")};
+    });
+    ratio->setObjectName(QStringLiteral("tradeRatio"));
+    ratio->editor()->setFont(Theme::amount(12));
+    ratio->onEdited = host_->editor([](TradeEditorForm& f, const QString& text) { f.ratio = text.toStdString(); });
+    auto* ratioRow = new FormRow(TextKey("New units per old one"), ratio,
+                                 TextKey("2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split"), content);
+    host_->onRefresh(ratioRow, [this, ratioRow] { ratioRow->setVisible(host_->form().kind == TradeKind::split); });
+    figures->addWidget(ratioRow, 1, Qt::AlignTop);
+    stack->addLayout(figures);
+}
+
+QWidget* TradeEditor::buildPrice(QWidget* content) {
+    // A bond's price is a percentage of its face, without a currency sign; any other price has
+    // the holding's currency sign before it.
     auto* priceBox = new QWidget(content);
     auto* priceLine = new QHBoxLayout(priceBox);
     priceLine->setContentsMargins(0, 0, 0, 0);
     priceLine->setSpacing(6);
-    bondPrice_ = new NumberField(priceBox);
-    bondPrice_->setObjectName(QStringLiteral("tradeBondPrice"));
-    bondPrice_->editor()->setFont(Theme::amount(12));
-    bondPrice_->onEdited = [this](const QString& text) { edit([&](TradeEditorForm& f) { f.price = text.toStdString(); }); };
-    priceLine->addWidget(bondPrice_, 1);
+    const auto priceProps = [](const TradeEditorForm& f) {
+        return NumberField::Props{QString::fromStdString(f.price), QStringLiteral("0")};
+    };
+    const auto typePrice = [](TradeEditorForm& f, const QString& text) { f.price = text.toStdString(); };
+    auto* bondPrice = host_->bind(new NumberField(priceBox), priceProps);
+    bondPrice->setObjectName(QStringLiteral("tradeBondPrice"));
+    bondPrice->editor()->setFont(Theme::amount(12));
+    bondPrice->onEdited = host_->editor(typePrice);
+    priceLine->addWidget(bondPrice, 1);
     auto* chipPrice = new QWidget(priceBox);
     auto* chipLine = new QHBoxLayout(chipPrice);
     chipLine->setContentsMargins(0, 0, 0, 0);
     chipLine->setSpacing(6);
-    auto* priceChip = new CurrencyChip(chipPrice);
-    chipLine->addWidget(priceChip);
-    auto* exactPrice = new NumberField(chipPrice);
+    auto* chip = new CurrencyChip(chipPrice);
+    chipLine->addWidget(chip);
+    auto* exactPrice = host_->bind(new NumberField(chipPrice), priceProps);
     exactPrice->setObjectName(QStringLiteral("tradePrice"));
     exactPrice->editor()->setFont(Theme::amount(12));
-    exactPrice->onEdited = [this](const QString& text) { edit([&](TradeEditorForm& f) { f.price = text.toStdString(); }); };
+    exactPrice->onEdited = host_->editor(typePrice);
     chipLine->addWidget(exactPrice, 1);
-    chipPrice_ = chipPrice;
     priceLine->addWidget(chipPrice, 1);
-    priceRow_ = labelled(priceLabel_, QString(), priceBox, content);
-    figures->addWidget(priceRow_, 1, Qt::AlignTop);
-
-    // A money field with the holding's currency sign before it, bound to one text of the form.
-    const auto moneyChip = [this, content](std::string TradeEditorForm::*text, const char* name) {
-        auto* box = new QWidget(content);
-        auto* line = new QHBoxLayout(box);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(6);
-        auto* chip = new CurrencyChip(box);
-        line->addWidget(chip);
-        auto* field = new MoneyField(box);
-        field->setObjectName(QString::fromLatin1(name));
-        field->onChange = [this, text](const std::string& typed) { edit([&](TradeEditorForm& f) { f.*text = typed; }); };
-        line->addWidget(field, 1);
-        refreshers_.push_back([this, chip, field, text] {
-            const Holding* chosen = form_.holding(store_.workspace());
-            const CurrencyCode currency = chosen ? chosen->currency : store_.workspace().reporting;
-            chip->setCurrency(currency);
-            field->setProps({form_.*text, currency, QString(), false, 0});
-        });
-        return box;
-    };
-    amountRow_ = labelled(amountLabel_, QString(), moneyChip(&TradeEditorForm::amount, "tradeAmount"), content);
-    figures->addWidget(amountRow_, 1, Qt::AlignTop);
-    taxRow_ = labelled(kelvo::tr("Tax withheld"), moneyChip(&TradeEditorForm::tax, "tradeTax"), content);
-    figures->addWidget(taxRow_, 1, Qt::AlignTop);
-    ratio_ = new NumberField(content);
-    ratio_->setObjectName(QStringLiteral("tradeRatio"));
-    ratio_->editor()->setFont(Theme::amount(12));
-    ratio_->onEdited = [this](const QString& text) { edit([&](TradeEditorForm& f) { f.ratio = text.toStdString(); }); };
-    ratioRow_ = labelled(kelvo::tr("New units per old one"), ratio_, content,
-                         kelvo::tr("2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split"));
-    figures->addWidget(ratioRow_, 1, Qt::AlignTop);
-    stack->addLayout(figures);
-
-    refreshers_.push_back([this, priceChip, exactPrice] {
-        const Holding* chosen = form_.holding(store_.workspace());
-        priceChip->setCurrency(chosen ? chosen->currency : store_.workspace().reporting);
-        exactPrice->setProps({QString::fromStdString(form_.price), QStringLiteral("0")});
+    auto* priceRow = new FormRow(QString(), priceBox, content);
+    host_->onRefresh(priceRow, [this, priceRow, bondPrice, chipPrice, chip] {
+        const Shown& s = shown_;
+        const TradeKind kind = host_->form().kind;
+        priceRow->setVisible(s.chosen && figuresKind(kind) && !s.deposit);
+        if (kind == TradeKind::opening)
+            priceRow->setLabelText(s.bond ? kelvo::tr("Paid (% of face)") : kelvo::tr("Paid per %@", s.unitOne));
+        else priceRow->setLabelText(s.bond ? kelvo::tr("Price (% of face)") : kelvo::tr("Price per %@", s.unitOne));
+        bondPrice->setVisible(s.bond);
+        chipPrice->setVisible(!s.bond);
+        chip->setCurrency(s.currency);
     });
+    return priceRow;
+}
 
+QWidget* TradeEditor::buildMoneyChip(std::string TradeEditorForm::*text, const char* name, QWidget* content) {
+    auto* box = new QWidget(content);
+    auto* line = new QHBoxLayout(box);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
+    auto* chip = new CurrencyChip(box);
+    line->addWidget(chip);
+    host_->onRefresh(chip, [this, chip] { chip->setCurrency(shown_.currency); });
+    auto* field = host_->bind(new MoneyField(box), [this, text](const TradeEditorForm& f) {
+        return MoneyField::Props{f.*text, shown_.currency, QString(), false, 0};
+    });
+    field->setObjectName(QString::fromLatin1(name));
+    field->onChange = host_->editor([text](TradeEditorForm& f, const std::string& typed) { f.*text = typed; });
+    line->addWidget(field, 1);
+    return box;
+}
+
+void TradeEditor::buildOversell(QVBoxLayout* stack, QWidget* content) {
     // The notice of a sale of more than was held, with its two ways out.
     auto* oversell = new Card(ColorRole::negativeSubtle, content);
     oversell->setObjectName(QStringLiteral("tradeOversell"));
@@ -250,77 +380,140 @@ void TradeEditor::build() {
                            Qt::AlignTop);
     auto* oversellColumn = new QVBoxLayout;
     oversellColumn->setSpacing(8);
-    oversellText_ = TextLabel::made(Theme::uiSmall(), ColorRole::textPrimary, QString(), oversell, true);
-    oversellColumn->addWidget(oversellText_);
+    auto* text = TextLabel::made(Theme::uiSmall(), ColorRole::textPrimary, QString(), oversell, true);
+    oversellColumn->addWidget(text);
     auto* ways = row();
     auto* sellAll = new HeaderButton(HeaderButton::Kind::secondary, oversell);
     sellAll->setObjectName(QStringLiteral("tradeSellAll"));
     sellAll->setHeaderCompact(false);
-    sellAll->onClick = [this] {
-        if (const std::optional<Decimal> held = form_.oversold(store_.workspace(), numberLocale()))
-            edit([&](TradeEditorForm& f) { f.quantity = NumberInput::exact(*held, numberLocale(), 0); });
-    };
-    sellAll_ = sellAll;
+    sellAll->onClick = host_->editor([this](TradeEditorForm& f) {
+        if (const std::optional<Decimal> held = f.oversold(store_.workspace(), numberLocale()))
+            f.quantity = NumberInput::exact(*held, numberLocale(), 0);
+    });
     ways->addWidget(sellAll);
     auto* missing = link(kelvo::tr("Record the missing buy…"), Theme::uiSmall(), "tradeMissingBuy", oversell);
-    missing->onClick = [this] {
-        const std::optional<Decimal> held = form_.oversold(store_.workspace(), numberLocale());
-        const Decimal wanted = NumberInput::parse(form_.quantity, numberLocale()).value_or(Decimal(0));
-        if (held) edit([&](TradeEditorForm& f) {
-            f.quantity = NumberInput::exact(wanted - *held, numberLocale(), 0);
-            f.kind = TradeKind::buy;
-        });
-    };
+    missing->onClick = host_->editor([this](TradeEditorForm& f) {
+        const std::optional<Decimal> held = f.oversold(store_.workspace(), numberLocale());
+        const Decimal wanted = NumberInput::parse(f.quantity, numberLocale()).value_or(Decimal(0));
+        if (!held) return;
+        f.quantity = NumberInput::exact(wanted - *held, numberLocale(), 0);
+        f.kind = TradeKind::buy;
+    });
     ways->addWidget(missing);
     ways->addStretch(1);
     oversellColumn->addLayout(ways);
     oversellRow->addLayout(oversellColumn, 1);
-    oversell_ = oversell;
-    stack->addWidget(oversell);
-
-    valueThen_ = new MoneyField(content);
-    valueThen_->setObjectName(QStringLiteral("tradeValueThen"));
-    valueThen_->onChange = [this](const std::string& text) { edit([&](TradeEditorForm& f) { f.valueThen = text; }); };
-    valueRow_ = labelled(valueLabel_, QString(), valueThen_, content,
-                         kelvo::tr("Optional. Valued at market, it goes in at this value; the difference from what you "
-                                   "paid is opening equity, not a gain this year."));
-    stack->addWidget(valueRow_);
-
-    auto* incomeLine = row();
-    incomeKind_ = new ASelect(content);
-    incomeKind_->setObjectName(QStringLiteral("tradeIncomeKind"));
-    incomeKind_->onPick = selectPick<int>([this](const int& picked) {
-        edit([&](TradeEditorForm& f) { f.incomeKind = static_cast<InvestmentIncomeKind>(picked); });
+    host_->onRefresh(oversell, [this, oversell, text, sellAll] {
+        const Shown& s = shown_;
+        const TradeEditorForm& f = host_->form();
+        const bool shown = !f.original && s.chosen && s.draft && s.oversold;
+        if (shown) {
+            text->setText(kelvo::tr("You can sell at most %@ on %@. If your broker shows more, a buy is missing: "
+                                    "record it first, then the sale.",
+                                    InvestmentTexts::quantityText(*s.chosen, *s.oversold),
+                                    InvestmentTexts::date(f.date, "yMMMd")));
+            sellAll->setVisible(s.oversold->signum() > 0);
+            const QString held = properties(s.chosen->type).countsMoney ? InvestmentTexts::money(*s.oversold, s.chosen->currency)
+                                                                       : InvestmentTexts::exactCount(*s.oversold);
+            sellAll->setProps({kelvo::tr("Sell all %@", held)});
+        }
+        oversell->setVisible(shown);
     });
-    incomeLine->addWidget(labelled(kelvo::tr("Kind"), incomeKind_, content), 1, Qt::AlignTop);
-    auto* reinvestBox = new QWidget(content);
+    stack->addWidget(oversell);
+}
+
+void TradeEditor::buildValueAndIncome(QVBoxLayout* stack, QWidget* content) {
+    auto* valueThen = host_->bind(new MoneyField(content), [this](const TradeEditorForm& f) {
+        return MoneyField::Props{f.valueThen, store_.workspace().reporting, QString(), false, 0};
+    });
+    valueThen->setObjectName(QStringLiteral("tradeValueThen"));
+    valueThen->onChange = host_->editor([](TradeEditorForm& f, const std::string& text) { f.valueThen = text; });
+    auto* valueRow = new FormRow(QString(), valueThen, content);
+    valueRow->setHintText(kelvo::tr("Optional. Valued at market, it goes in at this value; the difference from what you "
+                                    "paid is opening equity, not a gain this year."));
+    host_->onRefresh(valueRow, [this, valueRow] {
+        const Workspace& books = store_.workspace();
+        const Shown& s = shown_;
+        valueRow->setVisible(host_->form().kind == TradeKind::opening && s.chosen &&
+                             TradeEditorForm::atMarket(books, *s.chosen) && !s.deposit);
+        valueRow->setLabelText(kelvo::tr("Worth on that date (%@)", books.reporting.rawValue()));
+    });
+    stack->addWidget(valueRow);
+
+    auto* incomeRow = new QWidget(content);
+    auto* incomeLine = row();
+    incomeRow->setLayout(incomeLine);
+    auto* incomeKind = host_->bind(new ASelect(incomeRow), [this](const TradeEditorForm& f) {
+        std::vector<SelectOption<int>> kinds;
+        if (shown_.chosen)
+            for (InvestmentIncomeKind each : TradeEditorForm::incomeChoices(shown_.chosen->type))
+                kinds.push_back({static_cast<int>(each), kelvo::tr(incomeKindTitle(each)).toStdString()});
+        return ASelect::Props{selectOptions(kinds), QVariant(static_cast<int>(f.incomeKind)),
+                              QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt};
+    });
+    incomeKind->setObjectName(QStringLiteral("tradeIncomeKind"));
+    incomeKind->onPick = selectPick<int>(host_->editor([](TradeEditorForm& f, const int& picked) {
+        f.incomeKind = static_cast<InvestmentIncomeKind>(picked);
+    }));
+    incomeLine->addWidget(new FormRow(TextKey("Kind"), incomeKind, std::nullopt, incomeRow), 1, Qt::AlignTop);
+    auto* reinvestBox = new QWidget(incomeRow);
     auto* reinvestLine = new QHBoxLayout(reinvestBox);
     reinvestLine->setContentsMargins(0, 0, 0, 0);
     reinvestLine->setSpacing(8);
-    reinvested_ = new Toggle(Toggle::Style::checkbox, reinvestBox);
-    reinvested_->setObjectName(QStringLiteral("tradeReinvested"));
-    reinvested_->onToggle = [this](bool on) { edit([on](TradeEditorForm& f) { f.reinvested = on; }); };
-    reinvestLine->addWidget(reinvested_);
-    unitsAdded_ = new NumberField(reinvestBox);
-    unitsAdded_->setObjectName(QStringLiteral("tradeUnitsAdded"));
-    unitsAdded_->onEdited = [this](const QString& text) { edit([&](TradeEditorForm& f) { f.quantity = text.toStdString(); }); };
-    reinvestLine->addWidget(unitsAdded_, 1);
-    incomeLine->addWidget(labelled(kelvo::tr("Reinvested"), reinvestBox, content), 1, Qt::AlignTop);
-    incomeRow_ = new QWidget(content);
-    incomeRow_->setLayout(incomeLine);
-    stack->addWidget(incomeRow_);
+    auto* reinvested = host_->bind(new Toggle(Toggle::Style::checkbox, reinvestBox), [this](const TradeEditorForm& f) {
+        return Toggle::Props{kelvo::tr("Bought more %@", shown_.unitWord), f.reinvested, true};
+    });
+    reinvested->setObjectName(QStringLiteral("tradeReinvested"));
+    reinvested->onToggle = host_->editor([](TradeEditorForm& f, bool on) { f.reinvested = on; });
+    reinvestLine->addWidget(reinvested);
+    auto* unitsAdded = host_->bind(new NumberField(reinvestBox), [](const TradeEditorForm& f) {
+        return NumberField::Props{QString::fromStdString(f.quantity), textKey("Units added")};
+    });
+    unitsAdded->setObjectName(QStringLiteral("tradeUnitsAdded"));
+    unitsAdded->setAccessibleName(trKit("Units added"));
+    unitsAdded->onEdited = host_->editor([](TradeEditorForm& f, const QString& text) { f.quantity = text.toStdString(); });
+    host_->onRefresh(unitsAdded, [this, unitsAdded] { unitsAdded->setVisible(host_->form().reinvested); });
+    reinvestLine->addWidget(unitsAdded, 1);
+    incomeLine->addWidget(new FormRow(TextKey("Reinvested"), reinvestBox, std::nullopt, incomeRow), 1, Qt::AlignTop);
+    host_->onRefresh(incomeRow, [this, incomeRow] {
+        incomeRow->setVisible(shown_.chosen && host_->form().kind == TradeKind::income);
+    });
+    stack->addWidget(incomeRow);
+}
 
+void TradeEditor::buildCash(QVBoxLayout* stack, QWidget* content) {
     auto* cashLine = row();
-    feesRow_ = labelled(kelvo::tr("Fees"), moneyChip(&TradeEditorForm::fees, "tradeFees"), content);
-    cashLine->addWidget(feesRow_, 1, Qt::AlignTop);
-    cash_ = new AccountPicker(content);
-    cash_->setObjectName(QStringLiteral("tradeCash"));
-    cash_->onSelect = [this](const std::optional<Uuid>& id) { edit([&](TradeEditorForm& f) { f.cashID = id; }); };
-    cashRow_ = labelled(cashLabel_, QString(), cash_, content);
-    cashLine->addWidget(cashRow_, 1, Qt::AlignTop);
+    auto* feesRow = new FormRow(TextKey("Fees"), buildMoneyChip(&TradeEditorForm::fees, "tradeFees", content),
+                                std::nullopt, content);
+    host_->onRefresh(feesRow, [this, feesRow] {
+        const TradeKind kind = host_->form().kind;
+        feesRow->setVisible(shown_.chosen && (kind == TradeKind::buy || kind == TradeKind::sell));
+    });
+    cashLine->addWidget(feesRow, 1, Qt::AlignTop);
+    auto* cash = new AccountPicker(content);
+    cash->setObjectName(QStringLiteral("tradeCash"));
+    host_->onRefresh(cash, [this, cash] {
+        cash->setProps({&store_.workspace(), host_->form().cashID,
+                        [](const Account& account) { return account.isBank && account.type == AccountType::asset; },
+                        QString::fromUtf8(textKey("Choose account")), 1, {}});
+    });
+    cash->onSelect = host_->editor([](TradeEditorForm& f, const std::optional<Uuid>& id) { f.cashID = id; });
+    auto* cashRow = new FormRow(QString(), cash, content);
+    host_->onRefresh(cashRow, [this, cashRow] {
+        const TradeEditorForm& f = host_->form();
+        const TradeKind kind = f.kind;
+        cashRow->setVisible(kind != TradeKind::opening && kind != TradeKind::split &&
+                            !(kind == TradeKind::income && f.reinvested));
+        cashRow->setLabelText(kind == TradeKind::sell || kind == TradeKind::income ? kelvo::tr("Paid into")
+                                                                                    : kelvo::tr("Paid from"));
+    });
+    cashLine->addWidget(cashRow, 1, Qt::AlignTop);
     stack->addLayout(cashLine);
+}
 
-    // The exchange rate the trade uses, and where it comes from.
+void TradeEditor::buildRate(QVBoxLayout* stack, QWidget* content) {
+    // The exchange rate the trade uses, and where it comes from. Each part shows or hides only
+    // when what it depends on changes, never around a key typed into the rate.
     auto* rateLine = new Card(ColorRole::bgHover, content, 6);
     rateLine->setObjectName(QStringLiteral("tradeRateLine"));
     rateLine->setFixedHeight(32);
@@ -328,42 +521,85 @@ void TradeEditor::build() {
     rateRow->setContentsMargins(12, 0, 12, 0);
     rateRow->setSpacing(8);
     rateRow->addWidget(symbol(QStringLiteral("arrow.left.arrow.right"), 14, 11, ColorRole::textTertiary, rateLine));
-    rateText_ = TextLabel::made(Theme::amount(12, QFont::Medium), ColorRole::textPrimary, QString(), rateLine);
-    rateRow->addWidget(rateText_);
-    rateSource_ = TextLabel::made(Theme::system(11), ColorRole::textTertiary, QString(), rateLine);
-    rateRow->addWidget(rateSource_, 1);
+    auto* rateText = TextLabel::made(Theme::amount(12, QFont::Medium), ColorRole::textPrimary, QString(), rateLine);
+    rateRow->addWidget(rateText);
+    auto* rateSource = TextLabel::made(Theme::system(11), ColorRole::textTertiary, QString(), rateLine);
+    rateRow->addWidget(rateSource, 1);
     auto* change = link(kelvo::tr("Change"), Theme::uiSmall(), "tradeRateChange", rateLine);
-    change->onClick = [this] { edit([](TradeEditorForm& f) { f.editingRate = true; }); };
-    rateChange_ = change;
+    change->onClick = host_->editor([](TradeEditorForm& f) { f.editingRate = true; });
     rateRow->addWidget(change);
-    rateLine_ = rateLine;
     stack->addWidget(rateLine);
     auto* rateEntry = new QWidget(content);
     auto* rateEntryRow = new QHBoxLayout(rateEntry);
     rateEntryRow->setContentsMargins(0, 0, 0, 0);
     rateEntryRow->setSpacing(8);
-    rateEntryLabel_ = TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary, QString(), rateEntry);
-    rateEntryRow->addWidget(rateEntryLabel_, 1);
-    rate_ = new NumberField(rateEntry);
-    rate_->setObjectName(QStringLiteral("tradeRate"));
-    rate_->setFixedWidth(140);
-    rate_->onEdited = [this](const QString& text) { edit([&](TradeEditorForm& f) { f.rate = text.toStdString(); }); };
-    rateEntryRow->addWidget(rate_);
-    rateEntry_ = rateEntry;
+    auto* entryLabel = TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary, QString(), rateEntry);
+    rateEntryRow->addWidget(entryLabel, 1);
+    auto* rate = host_->bind(new NumberField(rateEntry), [this](const TradeEditorForm& f) {
+        const std::optional<Decimal> bookRate =
+            shown_.chosen ? store_.workspace().rates.rate(shown_.chosen->currency, f.date) : std::nullopt;
+        return NumberField::Props{QString::fromStdString(f.rate),
+                                  bookRate ? QString::fromStdString(Format::exchangeRate(*bookRate)) : QString()};
+    });
+    rate->setObjectName(QStringLiteral("tradeRate"));
+    rate->setFixedWidth(140);
+    rate->onEdited = host_->editor([](TradeEditorForm& f, const QString& text) { f.rate = text.toStdString(); });
+    rateEntryRow->addWidget(rate);
     stack->addWidget(rateEntry);
+    host_->onRefresh(rateLine, [this, rateLine, rateText, rateSource, change, rateEntry, entryLabel, rate] {
+        const Workspace& books = store_.workspace();
+        const TradeEditorForm& f = host_->form();
+        const Holding* chosen = shown_.chosen;
+        const bool foreign = chosen && chosen->currency != books.reporting && f.kind != TradeKind::split;
+        const std::optional<Decimal> bookRate = foreign ? books.rates.rate(chosen->currency, f.date) : std::nullopt;
+        if (foreign) {
+            const std::optional<Decimal> typed = NumberInput::parse(f.rate, numberLocale());
+            const std::optional<Decimal> shown = typed ? typed : bookRate;
+            rateText->setText(shown ? RateText::rateText(*shown, chosen->currency, books.reporting)
+                                    : kelvo::tr("No rate for this date"));
+            const bool typedHere = typed && f.editingRate && (!bookRate || *typed != *bookRate);
+            rateSource->setText(typedHere ? kelvo::tr("typed for this trade")
+                                          : kelvo::tr("%@ · from Settings › Currencies", InvestmentTexts::date(f.date, "MMMd")));
+            entryLabel->setText(kelvo::tr("%@ per %@", chosen->currency.rawValue(), books.reporting.rawValue()));
+            rate->setAccessibleName(entryLabel->text());
+        }
+        rateLine->setVisible(foreign);
+        change->setVisible(foreign && !f.editingRate && bookRate);
+        rateEntry->setVisible(foreign && (f.editingRate || !bookRate));
+    });
+}
 
-    memo_ = new TextField(content);
-    memo_->setObjectName(QStringLiteral("tradeMemo"));
-    memo_->onEdited = [this](const QString& text) { edit([&](TradeEditorForm& f) { f.memo = text.toStdString(); }); };
-    noteRow_ = labelled(kelvo::tr("Note"), memo_, content);
-    stack->addWidget(noteRow_);
+void TradeEditor::buildNoteAndPreview(QVBoxLayout* stack, QWidget* content) {
+    auto* memo = host_->bind(new TextField(content), [](const TradeEditorForm& f) {
+        return TextField::Props{QString::fromStdString(f.memo), textKey("Optional"), true, Qt::AlignLeading};
+    });
+    memo->setObjectName(QStringLiteral("tradeMemo"));
+    memo->onEdited = host_->editor([](TradeEditorForm& f, const QString& text) { f.memo = text.toStdString(); });
+    auto* noteRow = new FormRow(TextKey("Note"), memo, std::nullopt, content);
+    host_->onRefresh(noteRow, [this, noteRow] {
+        const TradeKind kind = host_->form().kind;
+        noteRow->setVisible(kind == TradeKind::income || kind == TradeKind::fee || kind == TradeKind::opening ||
+                            kind == TradeKind::split);
+    });
+    stack->addWidget(noteRow);
 
     auto* preview = new Card(ColorRole::bgSurface, content);
     preview->setObjectName(QStringLiteral("tradePreview"));
-    previewLines_ = new QVBoxLayout(preview);
-    previewLines_->setContentsMargins(12, 12, 12, 12);
-    previewLines_->setSpacing(6);
-    previewCard_ = preview;
+    auto* previewLines = new QVBoxLayout(preview);
+    previewLines->setContentsMargins(12, 12, 12, 12);
+    previewLines->setSpacing(6);
+    // One row per line, kept by its place and look.
+    auto rows = std::make_shared<KeyedWidgets<std::pair<std::size_t, int>, PreviewRow>>();
+    host_->onRefresh(preview, [this, preview, previewLines, rows] {
+        const std::vector<TradePreviewLine>& lines = shown_.lines;
+        std::vector<std::pair<std::size_t, int>> keys;
+        for (std::size_t i = 0; i < lines.size(); ++i) keys.emplace_back(i, static_cast<int>(lines[i].look));
+        const std::vector<PreviewRow*>& made = rows->sync(previewLines, 0, keys, [preview, &lines](const auto& key) {
+            return new PreviewRow(lines[key.first].look, preview);
+        });
+        for (std::size_t i = 0; i < made.size(); ++i) made[i]->setLine(lines[i]);
+        preview->setVisible(shown_.draft && !lines.empty());
+    });
     stack->addWidget(preview);
     // Under a sale's preview: what the other cost method would give.
     auto* otherMethod = new QWidget(content);
@@ -376,214 +612,64 @@ void TradeEditor::build() {
     otherMethodIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     otherMethodIcon->setFocusPolicy(Qt::NoFocus);
     otherMethodRow->addWidget(otherMethodIcon, 0, Qt::AlignTop);
-    otherMethodText_ = TextLabel::made(Theme::system(11), ColorRole::textTertiary, QString(), otherMethod, true);
-    otherMethodRow->addWidget(otherMethodText_->keepLeading(Qt::AlignTop), 1);
-    otherMethod_ = otherMethod;
+    auto* otherMethodText = TextLabel::made(Theme::system(11), ColorRole::textTertiary, QString(), otherMethod, true);
+    otherMethodRow->addWidget(otherMethodText->keepLeading(Qt::AlignTop), 1);
+    host_->onRefresh(otherMethod, [this, otherMethod, otherMethodText] {
+        const std::optional<QString> text = shown_.draft && !shown_.lines.empty() && !shown_.oversold
+                                                ? host_->form().otherMethod(store_.workspace(), numberLocale())
+                                                : std::nullopt;
+        otherMethod->setVisible(text.has_value());
+        otherMethodText->setText(text.value_or(QString()));
+    });
     stack->addWidget(otherMethod);
-
-    auto* footer = new QWidget;
-    auto* footerRow = new QHBoxLayout(footer);
-    footerRow->setContentsMargins(0, 0, 0, 0);
-    footerRow->setSpacing(8);
-    posting_ = TextLabel::made(Theme::system(11), ColorRole::textTertiary, QString(), footer);
-    posting_->setObjectName(QStringLiteral("tradePosting"));
-    footerRow->addWidget(posting_, 1);
-    primary_ = sheetButtons(footerRow, footer, "trade", [this] {
-            if (const std::function<void()> close = close_) close();
-        }, [this] { (void)save(); });
-
-    scaffold_ = new SheetScaffold(content, footer, this);
-    layout->addWidget(scaffold_);
-    acceptOnReturn(this, [this] { (void)save(); });
 }
 
-void TradeEditor::refresh() {
-    const Workspace& books = store_.workspace();
-    const Locale& here = numberLocale();
-    const TradeKind kind = form_.kind;
-    const bool editing = form_.original.has_value();
-    const Holding* chosen = form_.holding(books);
-    const std::optional<InvestmentTrade> draft = form_.draft(books, here);
-    const std::optional<Decimal> oversold = draft ? kelvo::oversold(books, *draft) : std::nullopt;
-    const bool found = chosen != nullptr;
-    const bool bond = found && chosen->type == InvestmentType::bonds;
-    const bool deposit = found && chosen->type == InvestmentType::deposits;
-    const bool countsUnits = found && !properties(chosen->type).countsMoney;
-    const QString unitWord = found ? InvestmentTexts::unitWord(*chosen) : QString();
-    const QString unitOne = found ? kelvo::tr(InvestmentTexts::unitSingular(unitLabel(*chosen))) : QString();
-
-    const std::optional<const char*> subtitle = form_.subtitle();
-    scaffold_->setProps({QString::fromUtf8(form_.title()),
-                         subtitle ? std::optional<QString>(QString::fromUtf8(*subtitle)) : std::nullopt, 560, false,
-                         std::nullopt, false});
-
-    const auto everyday = std::find(everydayTradeKinds.begin(), everydayTradeKinds.end(), kind);
-    kinds_->setVisible(everyday != everydayTradeKinds.end());
-    std::vector<QString> labels;
-    for (TradeKind each : everydayTradeKinds) labels.push_back(kelvo::tr(tradeKindTitle(each)));
-    kinds_->setProps({labels, everyday == everydayTradeKinds.end()
-                                  ? std::nullopt
-                                  : std::optional<std::size_t>(static_cast<std::size_t>(everyday - everydayTradeKinds.begin())),
-                      false});
-    kinds_->setEnabled(!editing);
-
-    std::vector<SelectOption<QString>> holdings;
-    for (const Holding* each : form_.holdingChoices(books))
-        holdings.push_back({QString::fromStdString(each->id.toString()), displayName(*each),
-                            each->heldAt.empty() ? std::nullopt : std::optional<std::string>(each->heldAt),
-                            std::string(properties(each->type).title)});
-    holding_->setProps({selectOptions(holdings),
-                        form_.holdingID ? QVariant(QString::fromStdString(form_.holdingID->toString())) : QVariant(),
-                        QString::fromUtf8(textKey("Choose holding")), std::nullopt, false, 320, 1, std::nullopt, true});
-    holding_->setEnabled(!editing);
-    holdingHint_->setVisible(found);
-    if (found) holdingHint_->setText(form_.hint(books, *chosen, here));
-    newHolding_->setVisible(!editing);
-
-    date_->setProps({form_.date, store_.today()});
-    const bool figuresKind = kind == TradeKind::buy || kind == TradeKind::sell || kind == TradeKind::opening;
-    quantityRow_->setVisible(found && figuresKind);
-    quantityLabel_->setText(bond ? kelvo::tr("Face value") : deposit ? kelvo::tr("Amount") : kelvo::tr("Quantity"));
-    quantity_->setProps({QString::fromStdString(form_.quantity), QStringLiteral("0")});
-    quantityUnit_->setVisible(countsUnits);
-    quantityUnit_->setText(unitWord);
-    oversoldLine_->setVisible(oversold.has_value());
-    if (oversold) oversoldLine_->setText(kelvo::tr("More than the %@ held", InvestmentTexts::quantityText(*chosen, *oversold)));
-
-    priceRow_->setVisible(found && figuresKind && !deposit);
-    if (kind == TradeKind::opening)
-        priceLabel_->setText(bond ? kelvo::tr("Paid (% of face)") : kelvo::tr("Paid per %@", unitOne));
-    else priceLabel_->setText(bond ? kelvo::tr("Price (% of face)") : kelvo::tr("Price per %@", unitOne));
-    bondPrice_->setVisible(bond);
-    chipPrice_->setVisible(!bond);
-    bondPrice_->setProps({QString::fromStdString(form_.price), QStringLiteral("0")});
-
-    amountRow_->setVisible(found && (kind == TradeKind::income || kind == TradeKind::fee));
-    amountLabel_->setText(kind == TradeKind::income ? kelvo::tr("Gross amount") : kelvo::tr("Amount"));
-    taxRow_->setVisible(found && kind == TradeKind::income);
-    ratioRow_->setVisible(kind == TradeKind::split);
-    ratio_->setProps({QString::fromStdString(form_.ratio), QStringLiteral("2")});
-
-    oversell_->setVisible(!editing && found && draft && oversold);
-    if (oversold && found) {
-        oversellText_->setText(kelvo::tr("You can sell at most %@ on %@. If your broker shows more, a buy is missing: "
-                                         "record it first, then the sale.",
-                                         InvestmentTexts::quantityText(*chosen, *oversold),
-                                         InvestmentTexts::date(form_.date, "yMMMd")));
-        sellAll_->setVisible(oversold->signum() > 0);
-        const QString held = properties(chosen->type).countsMoney ? InvestmentTexts::money(*oversold, chosen->currency)
-                                                                 : InvestmentTexts::exactCount(*oversold);
-        static_cast<HeaderButton*>(sellAll_)->setProps({kelvo::tr("Sell all %@", held)});
-    }
-
-    valueRow_->setVisible(kind == TradeKind::opening && found && TradeEditorForm::atMarket(books, *chosen) && !deposit);
-    valueLabel_->setText(kelvo::tr("Worth on that date (%@)", books.reporting.rawValue()));
-    valueThen_->setProps({form_.valueThen, books.reporting, QString(), false, 0});
-
-    incomeRow_->setVisible(found && kind == TradeKind::income);
-    if (found) {
-        std::vector<SelectOption<int>> kinds;
-        for (InvestmentIncomeKind each : TradeEditorForm::incomeChoices(chosen->type))
-            kinds.push_back({static_cast<int>(each), kelvo::tr(incomeKindTitle(each)).toStdString()});
-        incomeKind_->setProps({selectOptions(kinds), QVariant(static_cast<int>(form_.incomeKind)),
-                               QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
-    }
-    reinvested_->setProps({kelvo::tr("Bought more %@", unitWord), form_.reinvested, true});
-    unitsAdded_->setVisible(form_.reinvested);
-    unitsAdded_->setProps({QString::fromStdString(form_.quantity), textKey("Units added")});
-
-    feesRow_->setVisible(found && (kind == TradeKind::buy || kind == TradeKind::sell));
-    cashRow_->setVisible(kind != TradeKind::opening && kind != TradeKind::split &&
-                         !(kind == TradeKind::income && form_.reinvested));
-    cashLabel_->setText(kind == TradeKind::sell || kind == TradeKind::income ? kelvo::tr("Paid into") : kelvo::tr("Paid from"));
-    cash_->setProps({&books, form_.cashID,
-                     [](const Account& account) { return account.isBank && account.type == AccountType::asset; },
-                     QString::fromUtf8(textKey("Choose account")), 1, {}});
-
-    const bool foreign = found && chosen->currency != books.reporting && kind != TradeKind::split;
-    rateLine_->setVisible(foreign);
-    rateEntry_->setVisible(false);
-    if (foreign) {
-        const std::optional<Decimal> bookRate = books.rates.rate(chosen->currency, form_.date);
-        const std::optional<Decimal> typed = NumberInput::parse(form_.rate, here);
-        const std::optional<Decimal> shown = typed ? typed : bookRate;
-        rateText_->setText(shown ? RateText::rateText(*shown, chosen->currency, books.reporting)
-                                 : kelvo::tr("No rate for this date"));
-        const bool typedHere = typed && form_.editingRate && (!bookRate || *typed != *bookRate);
-        rateSource_->setText(typedHere ? kelvo::tr("typed for this trade")
-                                       : kelvo::tr("%@ · from Settings › Currencies", InvestmentTexts::date(form_.date, "MMMd")));
-        rateChange_->setVisible(!form_.editingRate && bookRate);
-        rateEntry_->setVisible(form_.editingRate || !bookRate);
-        rateEntryLabel_->setText(kelvo::tr("%@ per %@", chosen->currency.rawValue(), books.reporting.rawValue()));
-        rate_->setProps({QString::fromStdString(form_.rate),
-                         bookRate ? QString::fromStdString(Format::exchangeRate(*bookRate)) : QString()});
-    }
-    noteRow_->setVisible(kind == TradeKind::income || kind == TradeKind::fee || kind == TradeKind::opening ||
-                         kind == TradeKind::split);
-    memo_->setProps({QString::fromStdString(form_.memo), textKey("Optional"), true, Qt::AlignLeading});
-
-    for (const std::function<void()>& refresher : refreshers_) refresher();
-
-    // The preview's lines are texts only, so they are made again.
-    while (QLayoutItem* item = previewLines_->takeAt(0)) {
-        // Hidden at once: a widget waiting to be deleted must not show through the new ones.
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
-    const std::vector<TradePreviewLine> lines = form_.preview(books, here);
-    previewCard_->setVisible(draft && !lines.empty());
-    for (const TradePreviewLine& line : lines) {
-        auto* shown = new QWidget(previewCard_);
-        auto* shownRow = new QHBoxLayout(shown);
-        shownRow->setContentsMargins(0, 0, 0, 0);
-        shownRow->setSpacing(8);
-        using L = TradePreviewLine::Look;
-        if (line.look == L::note) {
-            shownRow->addWidget(TextLabel::made(Theme::system(11), ColorRole::textTertiary, line.label, shown, true), 1);
+SheetFooter* TradeEditor::buildFooter() {
+    auto* footer = new SheetFooter({{QStringLiteral("tradeCancel"), SheetFooter::Side::trailing,
+                                     [this] {
+                                         if (const std::function<void()> close = close_) close();
+                                     }},
+                                    {QStringLiteral("tradeSave"), SheetFooter::Side::trailing, [this] { (void)save(); }}});
+    // The status says what the trade will post, or why it cannot be recorded yet.
+    return host_->bind(footer, [this](const TradeEditorForm& f) {
+        const Workspace& books = store_.workspace();
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back({TextKey(f.primaryTitle()), SheetFooter::Look::primary, !saved_ && canRecord(f)});
+        if (shown_.oversold) {
+            props.status = f.kind == TradeKind::sell ? kelvo::tr("Fix the quantity to record the sale")
+                                                     : kelvo::tr("Fix the quantity");
+            props.tone = SheetFooter::Tone::warning;
         } else {
-            const bool total = line.look == L::total;
-            shownRow->addWidget(TextLabel::made(total ? Theme::uiMedium() : Theme::ui(),
-                                                line.quiet ? ColorRole::textTertiary
-                                                           : total ? ColorRole::textPrimary : ColorRole::textSecondary,
-                                                line.label, shown),
-                                1);
-            auto* amount = TextLabel::made(Theme::amount(12, total ? QFont::DemiBold : QFont::Medium),
-                                           line.quiet ? ColorRole::textTertiary : line.amountColor, line.amount, shown);
-            amount->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-            shownRow->addWidget(amount, 0, Qt::AlignTop);
+            props.status = f.posting(books, numberLocale()).value_or(QString());
         }
-        previewLines_->addWidget(shown);
-    }
-    const std::optional<QString> otherMethod =
-        draft && !lines.empty() && !oversold ? form_.otherMethod(books, here) : std::nullopt;
-    otherMethod_->setVisible(otherMethod.has_value());
-    otherMethodText_->setText(otherMethod.value_or(QString()));
+        return props;
+    });
+}
 
-    if (oversold) {
-        posting_->setRole(ColorRole::negative);
-        posting_->setText(kind == TradeKind::sell ? kelvo::tr("Fix the quantity to record the sale")
-                                                  : kelvo::tr("Fix the quantity"));
-    } else {
-        posting_->setRole(ColorRole::textTertiary);
-        posting_->setText(form_.posting(books, here).value_or(QString()));
-    }
-    const bool enabled = !saved_ && form_.canRecord(books, here);
-    primary_->setProps({QString::fromUtf8(form_.primaryTitle()), true, false, enabled});
-    primary_->setEnabled(enabled);
+bool TradeEditor::canRecord(const TradeEditorForm& form) const {
+    return form.canRecord(store_.workspace(), numberLocale()) && (!form.original || form != opened_);
 }
 
 bool TradeEditor::save() {
     // One press records once: a second press (a double click, Return held) finds it done.
     const Locale here = numberLocale();
-    if (saved_ || !form_.canRecord(store_.workspace(), here)) return false;
+    const TradeEditorForm form = host_->form();
+    if (saved_ || !canRecord(form)) return false;
+    if (form.original) {
+        const auto& trades = store_.workspace().trades;
+        if (std::none_of(trades.begin(), trades.end(), [&](const InvestmentTrade& t) { return t.id == form.original->id; })) {
+            store_.setAlert(AlertMessage{Uuid::random(), kelvo::tr(form.failureTitle()),
+                                         kelvo::tr("That record is no longer in the books, so its editor was closed.")});
+            if (const std::function<void()> close = close_) close();
+            return false;
+        }
+    }
     saved_ = true;
-    const TradeEditorForm form = form_;
+    host_->requestRefresh();
     if (!store_.perform(QString::fromUtf8(form.failureTitle()), [&](Workspace& books) { form.record(books, here); })) {
         saved_ = false;
-        refresh();
+        host_->requestRefresh();
         return false;
     }
     if (const std::function<void()> close = close_) close();

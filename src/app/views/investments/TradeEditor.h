@@ -6,30 +6,22 @@
 #include <optional>
 
 #include "app/views/investments/model/TradeEditorForm.h"
+#include "app/views/kit/form/FormHost.h"
 
 class QVBoxLayout;
 
 namespace kelvo {
 
-class AccountPicker;
-class ADateField;
 class AppStore;
-class ASegmented;
-class ASelect;
-class MoneyField;
-class SheetScaffold;
-class StyledButton;
-class NumberField;
-class TextField;
-class TextLabel;
-class Toggle;
+class SheetFooter;
 class ViewContext;
 
 /// The sheet that records one trade of a holding, or changes a recorded one: its kind, holding
 /// and date, the figures the kind asks for, the cash account and the rate, with a preview of
-/// what it pays or brings in and the entry it posts. What is typed stays in its form; saving
-/// records the trade through the store's edit path as one undoable change and closes; a refusal
-/// keeps everything typed. The store outlives it.
+/// what it pays or brings in and the entry it posts. Its controls are made once, section by
+/// section, and follow the form through its host, so the field being typed in is never hidden
+/// or set again; saving records the trade through the store's edit path as one undoable change
+/// and closes; a refusal keeps everything typed. The store outlives it.
 class TradeEditor : public QWidget {
     Q_OBJECT
 public:
@@ -37,71 +29,53 @@ public:
                 std::optional<Uuid> holdingID, TradeKind kind, LocalDate today, std::function<void()> close,
                 QWidget* parent = nullptr);
 
-    [[nodiscard]] const TradeEditorForm& form() const noexcept { return form_; }
-    /// Changes the form and shows the change, as the controls do.
+    [[nodiscard]] const TradeEditorForm& form() const noexcept { return host_->form(); }
+    /// Changes the form and shows the change at once, as a script does (the snapshot runs); the
+    /// controls' own edits go through the host and show on the next turn.
     void edit(const std::function<void(TradeEditorForm&)>& change);
-    /// Records as the primary button does; true when the books took it.
+    /// Records as the primary button does; true when the books took it. A stored trade removed
+    /// since the sheet opened is not recorded again: an alert says so and the sheet closes.
     bool save();
 
 private:
-    void build();
-    void refresh();
+    // What the sheet works out from the form and the books once per refresh, before any control
+    // reads it. `chosen` points into the books of that refresh.
+    struct Shown {
+        const Holding* chosen = nullptr;
+        std::optional<InvestmentTrade> draft;
+        std::optional<Decimal> oversold;
+        bool bond = false;
+        bool deposit = false;
+        bool countsUnits = false;
+        QString unitWord;
+        QString unitOne;
+        CurrencyCode currency;
+        std::vector<TradePreviewLine> lines;
+    };
+    void buildKindAndHolding(QVBoxLayout* stack, QWidget* content);
+    void buildFigures(QVBoxLayout* stack, QWidget* content);
+    QWidget* buildPrice(QWidget* content);
+    // A money field with the holding's currency sign before it, bound to one text of the form.
+    QWidget* buildMoneyChip(std::string TradeEditorForm::*text, const char* name, QWidget* content);
+    void buildOversell(QVBoxLayout* stack, QWidget* content);
+    void buildValueAndIncome(QVBoxLayout* stack, QWidget* content);
+    void buildCash(QVBoxLayout* stack, QWidget* content);
+    void buildRate(QVBoxLayout* stack, QWidget* content);
+    void buildNoteAndPreview(QVBoxLayout* stack, QWidget* content);
+    SheetFooter* buildFooter();
+
+    // Whether the primary button can record: the figures are there and, for a stored trade,
+    // something differs from how it opened.
+    [[nodiscard]] bool canRecord(const TradeEditorForm& form) const;
 
     AppStore& store_;
     std::function<void()> close_;
-    TradeEditorForm form_;
+    FormHost<TradeEditorForm>* host_;
+    // The form as the sheet opened, its rate filled in.
+    TradeEditorForm opened_;
+    Shown shown_;
     bool saved_ = false;
-
-    SheetScaffold* scaffold_ = nullptr;
-    ASegmented* kinds_ = nullptr;
-    ASelect* holding_ = nullptr;
-    TextLabel* holdingHint_ = nullptr;
-    QWidget* newHolding_ = nullptr;
-    ADateField* date_ = nullptr;
-    QWidget* quantityRow_ = nullptr;
-    TextLabel* quantityLabel_ = nullptr;
-    NumberField* quantity_ = nullptr;
-    TextLabel* quantityUnit_ = nullptr;
-    TextLabel* oversoldLine_ = nullptr;
-    QWidget* priceRow_ = nullptr;
-    TextLabel* priceLabel_ = nullptr;
-    NumberField* bondPrice_ = nullptr;
-    QWidget* chipPrice_ = nullptr;
-    QWidget* amountRow_ = nullptr;
-    TextLabel* amountLabel_ = nullptr;
-    QWidget* taxRow_ = nullptr;
-    QWidget* ratioRow_ = nullptr;
-    NumberField* ratio_ = nullptr;
-    QWidget* oversell_ = nullptr;
-    TextLabel* oversellText_ = nullptr;
-    QWidget* sellAll_ = nullptr;
-    QWidget* valueRow_ = nullptr;
-    TextLabel* valueLabel_ = nullptr;
-    MoneyField* valueThen_ = nullptr;
-    QWidget* incomeRow_ = nullptr;
-    ASelect* incomeKind_ = nullptr;
-    Toggle* reinvested_ = nullptr;
-    NumberField* unitsAdded_ = nullptr;
-    QWidget* feesRow_ = nullptr;
-    QWidget* cashRow_ = nullptr;
-    TextLabel* cashLabel_ = nullptr;
-    AccountPicker* cash_ = nullptr;
-    QWidget* rateLine_ = nullptr;
-    TextLabel* rateText_ = nullptr;
-    TextLabel* rateSource_ = nullptr;
-    QWidget* rateChange_ = nullptr;
-    QWidget* rateEntry_ = nullptr;
-    TextLabel* rateEntryLabel_ = nullptr;
-    NumberField* rate_ = nullptr;
-    QWidget* noteRow_ = nullptr;
-    TextField* memo_ = nullptr;
-    QWidget* previewCard_ = nullptr;
-    QVBoxLayout* previewLines_ = nullptr;
-    QWidget* otherMethod_ = nullptr;
-    TextLabel* otherMethodText_ = nullptr;
-    TextLabel* posting_ = nullptr;
-    StyledButton* primary_ = nullptr;
-    std::vector<std::function<void()>> refreshers_;
+    SheetFooter* footer_ = nullptr;
 };
 
 } // namespace kelvo

@@ -244,6 +244,7 @@ void EntryDetail::rebuild() {
     // The scrolling body.
     auto* scroll = new ScrollArea(context_, ScrollArea::Axis::vertical, true, content_);
     scroll->setObjectName(QStringLiteral("entryDetailScroll"));
+    scroll->setAccessibleName(kelvo::tr("Entry"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget;

@@ -325,12 +325,8 @@ void GeneralLedgerView::refresh() {
     const bool inputsChanged = !modelInputs_ || modelInputs_->account != shown.account ||
                                modelInputs_->query != shown.query || modelInputs_->start != shown.start ||
                                modelInputs_->end != shown.end;
-    // The table shows the model it was given until it takes the new one: the old one stays
-    // alive until then.
-    std::unique_ptr<LedgerModel> previous;
     if (!model_ || inputsChanged) {
-        previous = std::move(model_);
-        model_ = std::make_unique<LedgerModel>(books, *names_,
+        model_ = std::make_shared<const LedgerModel>(books, *names_,
                                                LedgerModel::Inputs{shown.account, shown.start, shown.end, shown.query,
                                                                    store_.today()});
         modelInputs_ = shown;
@@ -365,8 +361,8 @@ void GeneralLedgerView::refresh() {
     const Ledger ledger = ledgerOf(books);
     const std::string periodTitle = ListPeriod::title(state.ledgerPeriod, dates);
     LedgerTable::Props table;
-    table.model = model_.get();
-    table.names = names_.get();
+    table.model = model_;
+    table.names = names_;
     table.singleAccount = shown.account.has_value();
     table.query = QString::fromStdString(shown.query);
     table.crossesYear = shown.start.year() != shown.end.year();

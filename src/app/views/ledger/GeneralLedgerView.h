@@ -76,7 +76,8 @@ private:
     std::vector<const JournalEntry*> voided_;
     bool booksChanged_ = true;
     // The model and the inputs it was built for.
-    std::unique_ptr<LedgerModel> model_;
+    /// Shared with the table, which paints it until it takes the next one.
+    std::shared_ptr<const LedgerModel> model_;
     std::optional<LedgerPage::Shown> modelInputs_;
     std::vector<Uuid> entryIDs_;
     bool builtOnce_ = false;

@@ -10,6 +10,7 @@
 
 #include <unordered_map>
 
+#include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/layout/ActionEmptyState.h"
@@ -25,8 +26,8 @@ namespace kelvo {
 class LedgerListModel : public QAbstractListModel {
 public:
     struct Source {
-        const LedgerModel* model = nullptr;
-        const LedgerNames* names = nullptr;
+        std::shared_ptr<const LedgerModel> model;
+        std::shared_ptr<const LedgerNames> names;
         LedgerColumns columns;
         bool crossesYear = false;
         QString query;
@@ -56,6 +57,10 @@ public:
         if (!index.isValid() || role != Qt::AccessibleTextRole) return {};
         const LedgerItem& row = item(index.row());
         if (row.kind == LedgerItem::Kind::line) return line(index.row()).title;
+        // An account's heading paints its name and line count rather than a title of its own.
+        if (row.kind == LedgerItem::Kind::header)
+            return QString::fromStdString(account(row).displayName()) + QStringLiteral(", ") +
+                   LedgerFigures::linesText(row.lines);
         return row.title;
     }
     [[nodiscard]] const LedgerItem& item(int row) const { return source_.model->items()[static_cast<std::size_t>(row)]; }
@@ -181,6 +186,7 @@ private:
 LedgerListView::LedgerListView(ViewContext& context, QWidget* parent)
     : QListView(parent), model_(new LedgerListModel) {
     setObjectName(QStringLiteral("ledgerRows"));
+    setAccessibleName(kelvo::tr("General ledger"));
     model_->setParent(this);
     setModel(model_);
     setItemDelegate(new LedgerDelegate(*model_, this));
@@ -207,7 +213,7 @@ std::optional<std::string> LedgerListView::topRowID() const {
 }
 
 void LedgerListView::reveal(const std::string& id, Anchor anchor) {
-    const LedgerModel* model = model_->source().model;
+    const LedgerModel* model = model_->source().model.get();
     if (!model) return;
     const std::optional<std::size_t> position = model->indexOf(id);
     if (!position || static_cast<int>(*position) >= model_->rowCount()) return;
@@ -301,9 +307,9 @@ void LedgerTable::setProps(Props props) {
     // The first row on screen stays where it was across a new model (an edit of the books).
     const std::optional<std::string> top = list_->topRowID();
     const int offset = top ? list_->visualRect(list_->indexAt(QPoint(1, 0))).top() : 0;
-    const LedgerModel* before = list_->rows().source().model;
+    const LedgerModel* before = list_->rows().source().model.get();
     list_->rows().setSource(std::move(source));
-    if (top && before != props_.model && !context_.isSnapshot()) {
+    if (top && before != props_.model.get() && !context_.isSnapshot()) {
         if (const std::optional<std::size_t> row = props_.model->indexOf(*top);
             row && static_cast<int>(*row) < list_->rows().rowCount()) {
             list_->scrollTo(list_->rows().index(static_cast<int>(*row)), QAbstractItemView::PositionAtTop);

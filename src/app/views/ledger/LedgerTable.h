@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -55,9 +56,10 @@ class LedgerTable : public QWidget {
     Q_OBJECT
 public:
     struct Props {
-        /// The model and the names it was built with; the page keeps both alive meanwhile.
-        const LedgerModel* model = nullptr;
-        const LedgerNames* names = nullptr;
+        /// The model and the names it was built with, shared with the page so the rows keep
+        /// painting the books they were made from until the next props arrive.
+        std::shared_ptr<const LedgerModel> model;
+        std::shared_ptr<const LedgerNames> names;
         /// One account is shown: the strip and the closing row.
         bool singleAccount = false;
         StatsStrip::Props strip;

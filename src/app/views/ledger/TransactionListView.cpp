@@ -13,6 +13,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/ViewContext.h"
@@ -295,6 +296,7 @@ private:
 TransactionListView::TransactionListView(ViewContext& context, QWidget* parent)
     : QListView(parent), model_(new TransactionListModel) {
     setObjectName(QStringLiteral("transactionRows"));
+    setAccessibleName(kelvo::tr("Transactions"));
     model_->setParent(this);
     setModel(model_);
     setItemDelegate(new TransactionDelegate(*model_, this));

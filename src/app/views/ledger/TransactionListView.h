@@ -24,7 +24,7 @@ public:
     struct Props {
         std::vector<TransactionsList::Week> weeks;
         bool journals = false;
-        /// What the rows read; the page keeps the index and names alive meanwhile.
+        /// What the rows read, sharing the index and names of the books the weeks were listed from.
         TransactionRows::Inputs inputs;
         /// The headings of the weeks.
         std::vector<TransactionsSummary::WeekHeader> headers;

@@ -454,8 +454,8 @@ void TransactionsView::refresh() {
         TransactionListView::Props props;
         props.weeks = TransactionsList::weeks(shown_, dates.weekStart);
         props.journals = journals;
-        props.inputs.accounts = index_.get();
-        props.inputs.names = names_.get();
+        props.inputs.accounts = index_;
+        props.inputs.names = names_;
         props.inputs.reporting = books.reporting;
         props.inputs.closedThrough = books.closedThrough;
         props.inputs.selectedID = store_.selectedEntryID();

@@ -28,6 +28,7 @@ public:
         setFixedHeight(20);
         setCursor(Qt::PointingHandCursor);
         setCheckable(true);
+        setAccessibleName(title_);
     }
     [[nodiscard]] QSize sizeHint() const override {
         return {8 + Painting::textWidth(Theme::system(11, QFont::Medium), title_) + 8, 20};

@@ -115,6 +115,7 @@ OverviewView::OverviewView(AppStore& store, ViewContext& context, OverviewParts 
 
     auto* scroll = new ScrollArea(context, ScrollArea::Axis::vertical);
     scroll->setObjectName(QStringLiteral("overviewScroll"));
+    scroll->setAccessibleName(kelvo::tr("Overview"));
     dashboard_ = new OverviewDashboard;
     scroll->setWidget(dashboard_);
     body_->addWidget(scroll);

@@ -1,3 +1,4 @@
+#include "app/views/kit/PaperFile.h"
 #include "app/views/paper/AgentPDF.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include "core/agent/AgentTool.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
+#include "core/platform/FileLock.h"
 #include "core/reports/CustomerStatement.h"
 #include "core/platform/FileIO.h"
 
@@ -222,9 +224,11 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
     if (name.empty() || name == "." || name == "..") {
         throw ToolError("Couldn\u2019t write the PDF: " + made.title + " makes no file name.");
     }
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error) throw ToolError("Couldn\u2019t make the folder " + directory.string() + ": " + error.message() + ".");
+    try {
+        makePrivateFolders(directory);
+    } catch (const FileError& failure) {
+        throw ToolError(failure.what());
+    }
     const std::filesystem::path path = directory / (name + ".pdf");
     try {
         if (password) made.bytes = PDFPassword::protectedBytes(made.bytes, *password);
@@ -232,7 +236,7 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
     } catch (const std::exception& failure) {
         const std::string message = failure.what();
         if (message.rfind("Couldn", 0) == 0) throw ToolError(message);
-        throw ToolError("Couldn\u2019t write the PDF to " + path.string() + ".");
+        throw ToolError(PaperFile::failure(path, failure));
     }
     if (!std::filesystem::exists(path)) throw ToolError("Couldn\u2019t write the PDF to " + path.string() + ".");
     const std::string note =

@@ -1,3 +1,4 @@
+#include "app/views/kit/PaperFile.h"
 #include "app/views/paper/DocumentPDF.h"
 
 #include <QBuffer>
@@ -217,12 +218,7 @@ std::string documentPDF(const Workspace& books, const PaperRequest& request, Loc
 int writeDocument(const Workspace& books, const PaperRequest& request, LocalDate today,
                   const std::filesystem::path& path) {
     int pages = 0;
-    const std::string bytes = documentPDF(books, request, today, &pages);
-    try {
-        writeFileAtomically(path, bytes);
-    } catch (const std::exception&) {
-        throw std::runtime_error("Couldn\u2019t write the PDF to " + path.string() + ".");
-    }
+    PaperFile::writePDF(path, documentPDF(books, request, today, &pages));
     return pages;
 }
 

@@ -141,8 +141,8 @@ BudgetEditor::BudgetEditor(AppStore& store, ViewContext&, std::optional<Budget> 
     field_ = new MoneyField(form);
     field_->setObjectName(QStringLiteral("budgetAmount"));
     field_->onChange = [this](const std::string& text) { setAmount(text); };
-    column->addWidget(new FormRow(TextKey("Monthly limit"), field_,
-                                  TextKey("Spending in other currencies counts at that day’s rate."), form));
+    limitRow_ = new FormRow(TextKey("Monthly limit"), field_, std::nullopt, form);
+    column->addWidget(limitRow_);
     fills_ = new QuickFills(form);
     fills_->setObjectName(QStringLiteral("budgetQuickFills"));
     fills_->onPick = [this](const Decimal& value) { setAmount(Format::plain(value, Format::state().reportingScale)); };
@@ -242,6 +242,7 @@ void BudgetEditor::refresh() {
     money.currency = currency;
     money.placeholder = QString();
     field_->setProps(money);
+    limitRow_->setHintText(BudgetModel::limitHint(amount_));
     const std::optional<Decimal> typed = BudgetModel::typedLimit(amount_);
     fills_->setVisible(account_.has_value());
     preview_->setVisible(account_ && typed && typed->signum() > 0);

@@ -14,6 +14,7 @@ namespace kelvo {
 
 class AccountPicker;
 class AppStore;
+class FormRow;
 class MoneyField;
 class PlannerBooks;
 class SheetScaffold;
@@ -49,6 +50,7 @@ private:
     SheetScaffold* scaffold_;
     AccountPicker* picker_;
     MoneyField* field_;
+    FormRow* limitRow_;
     class QuickFills* fills_;
     class LimitPreview* preview_;
     Toggle* switch_;

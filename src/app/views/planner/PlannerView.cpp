@@ -40,6 +40,7 @@ PlannerView::PlannerView(AppStore& store, ViewContext& context, AskAgent ask, QS
     body_ = new QStackedWidget(this);
     auto* scroll = new ScrollArea(context, ScrollArea::Axis::vertical);
     scroll->setObjectName(QStringLiteral("plannerForecastScroll"));
+    scroll->setAccessibleName(kelvo::tr("Forecast"));
     forecast_ = new ForecastTab(store);
     scroll->setWidget(forecast_);
     body_->addWidget(scroll);

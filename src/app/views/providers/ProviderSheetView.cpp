@@ -730,15 +730,26 @@ QWidget* ProviderSheetView::buildModels(QWidget*& footer) {
     auto* count = text(kelvo::tr("%ld of %ld chosen", static_cast<std::int64_t>(chosen), static_cast<std::int64_t>(offered)),
                        Theme::uiSmall(), ColorRole::textTertiary, false, nullptr);
     count->setObjectName(QStringLiteral("chosenCount"));
-    auto* back = styledButton(textKey("Back"), false, true, "sheetBack", nullptr);
-    back->onClick = [this] { edit([](State& s) { s.step = 2; }); };
-    auto* saveButton = styledButton(textKey("Save"), true, ProviderSheet::canSave(state_), "sheetSave", nullptr);
+    const bool waiting = savePending();
+    auto* back = styledButton(textKey("Back"), false, !waiting, "sheetBack", nullptr);
+    back->onClick = [this] {
+        if (!savePending()) edit([](State& s) { s.step = 2; });
+    };
+    auto* saveButton = styledButton(textKey("Save"), true, ProviderSheet::canSave(state_) && !waiting, "sheetSave", nullptr);
     saveButton->onClick = [this] {
-        if (ProviderSheet::canSave(state_)) save();
+        if (ProviderSheet::canSave(state_) && !savePending()) save();
     };
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), content, nullptr, nullptr, Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, saveButton, [saveButton] { if (saveButton->onClick) saveButton->onClick(); });
-    footer = buildFooter(std::nullopt, {count, nullptr, back, saveButton});
+    if (!waiting) {
+        footer = buildFooter(std::nullopt, {count, nullptr, back, saveButton});
+        return content;
+    }
+    // The keyring may be asking for its password: the sheet waits without holding the window.
+    auto* stop = styledButton(textKey("Cancel"), false, true, "sheetCancelSave", nullptr);
+    stop->onClick = [this] { cancelSave(); };
+    footer = buildFooter(kelvo::tr("Waiting for the keyring. If it asks for its password, type it there."),
+                         {count, nullptr, back, stop, saveButton});
     return content;
 }
 
@@ -807,13 +818,28 @@ void ProviderSheetView::confirmRemove() {
 }
 
 void ProviderSheetView::save() {
+    if (savePending()) return;
     ProviderSheet::Saved saved = ProviderSheet::saved(state_);
-    if (std::optional<QString> problem = providers_.save(std::move(saved.provider), saved.key)) {
-        saveProblem_ = std::move(problem);
-        edit([](State&) {});
-        return;
-    }
-    close_();
+    saveProblem_.reset();
+    saving_ = new QObject(this);
+    const QPointer<ProviderSheetView> self(this);
+    providers_.save(std::move(saved.provider), saved.key, saving_, [this](std::optional<QString> problem) {
+        delete saving_.data();
+        if (problem) {
+            saveProblem_ = std::move(problem);
+            edit([](State&) {});
+            return;
+        }
+        close_();
+    });
+    // Still waiting (the sheet may be gone after an answer at once): the footer says so and
+    // offers Cancel.
+    if (self && savePending()) edit([](State&) {});
+}
+
+void ProviderSheetView::cancelSave() {
+    delete saving_.data();
+    edit([](State&) {});
 }
 
 } // namespace kelvo

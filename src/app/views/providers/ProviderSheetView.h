@@ -50,9 +50,14 @@ public:
     [[nodiscard]] const ProviderSheet::State& state() const noexcept { return state_; }
     /// Starts a connection check of the connection on screen.
     void runCheck();
-    /// Stores the provider and its key and closes the sheet; a keyring that cannot keep the key
-    /// keeps the sheet open with its sentence.
+    /// Stores the provider and its key and closes the sheet once the keyring has kept the key;
+    /// meanwhile the sheet says it waits and offers to cancel. A keyring that cannot keep the
+    /// key keeps the sheet open with its sentence.
     void save();
+    /// Stops waiting for the keyring: the provider is not saved, the sheet stays as it was.
+    void cancelSave();
+    /// Whether a save waits for the keyring's answer.
+    [[nodiscard]] bool savePending() const noexcept { return !saving_.isNull(); }
 
 private:
     void edit(const std::function<void(ProviderSheet::State&)>& change);
@@ -78,6 +83,9 @@ private:
     QVBoxLayout* layout_;
     QPointer<SheetScaffold> scaffold_;
     bool rebuildQueued_ = false;
+    /// While a save waits for the keyring: the receiver of its answer, a child of the sheet, so
+    /// a cancel or the sheet closing drops the answer.
+    QPointer<QObject> saving_;
     /// Cancels every check still running when the sheet goes.
     CancelToken checks_;
 };

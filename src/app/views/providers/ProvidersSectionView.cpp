@@ -53,10 +53,10 @@ HeaderButton* secondary(const QString& key, std::optional<QString> symbol, const
 }
 
 // A green state dot followed by a text.
-QWidget* status(const QString& shown, QWidget* parent) {
+QWidget* status(const QString& shown, QWidget* parent, ColorRole dot = ColorRole::positive) {
     auto* box = new QWidget(parent);
     auto* line = row(box, 6);
-    line->addWidget(new Dot(ColorRole::positive, 7, box), 0, Qt::AlignVCenter);
+    line->addWidget(new Dot(dot, 7, box), 0, Qt::AlignVCenter);
     line->addWidget(text(shown, Theme::uiSmall(), ColorRole::textSecondary, false, box));
     return box;
 }
@@ -193,7 +193,11 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
             if (model.used) stateColumn->addWidget(new UsageBar(*model.used, ColorRole::chartLine, 5, 0, state));
             line->addWidget(state);
             line->addSpacing(8);
-            line->addWidget(status(kelvo::tr("Connected"), box));
+            QWidget* connection = model.checkFailed
+                                      ? status(kelvo::tr("Connection failed"), box, ColorRole::negative)
+                                      : status(kelvo::tr("Connected"), box);
+            connection->setObjectName(QString::fromStdString(model.name + "-status"));
+            line->addWidget(connection);
         }
         auto* edit = secondary(QString::fromUtf8(textKey("Edit")), std::nullopt, model.name + "-edit", box);
         const Section::SheetOpening opening = *model.edit;

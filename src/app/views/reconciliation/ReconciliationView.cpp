@@ -520,7 +520,7 @@ void ReconciliationView::refreshSession(const Reconciliation& session, const Acc
         case StatementRows::Empty::none: {
             StatementListProps props;
             props.books = &books;
-            props.status = status_.get();
+            props.status = status_;
             props.currency = session.currency;
             props.rows = rows;
             props.context = shown;
@@ -558,7 +558,7 @@ void ReconciliationView::refreshSession(const Reconciliation& session, const Acc
         props.books = &books;
         props.reconciliation = session;
         props.account = account;
-        props.status = status_.get();
+        props.status = status_;
         props.today = store_.today();
         props.confirmedEmpty = state.confirmedEmpty.contains(session.id);
         props.compact = compact;

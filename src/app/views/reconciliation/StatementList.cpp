@@ -171,7 +171,6 @@ private:
 } // namespace
 
 bool StatementListModel::setProps(StatementListProps props) {
-    // The status shown before may be gone: only its item count, kept here, is compared.
     const std::size_t items = props.status ? props.status->items.size() : 0;
     const bool sameEntries = props.books && props.books->entries.sharesStorageWith(entriesShown_);
     const bool sameRows = props_.status && props.status && sameEntries && props.rows == props_.rows &&
@@ -209,14 +208,17 @@ int StatementListModel::rowCount(const QModelIndex& parent) const {
 QVariant StatementListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::AccessibleTextRole) return {};
     const Entry& shown = entry(index.row());
-    if (shown.kind != Entry::Kind::line) return {};
+    if (shown.kind == Entry::Kind::carriedHeader) return kelvo::tr("From earlier statements");
+    if (shown.kind == Entry::Kind::periodHeader) return props_.periodTitle;
     const ReconciliationStatus::Item& item = props_.status->items[shown.item];
-    return QString::fromStdString(item.entry.memo);
+    return StatementRows::spokenText(
+        StatementRows::row(*props_.books, item, props_.currency, props_.context, shown.carried, props_.added));
 }
 
 StatementListView::StatementListView(QWidget* parent)
     : QListView(parent), model_(new StatementListModel(this)), header_(new ListGroupHeader) {
     setObjectName(QStringLiteral("statementList"));
+    setAccessibleName(kelvo::tr("Statement"));
     setModel(model_);
     setItemDelegate(new StatementDelegate(this));
     setUniformItemSizes(false);

@@ -20,9 +20,10 @@ class ListGroupHeader;
 
 /// What the statement list shows, handed over by the page at each render.
 struct StatementListProps {
-    /// The books and the status; the page keeps both alive while the list shows them.
+    /// The store's books, which outlive the list, and the status of one render, shared with the
+    /// page so the rows read it until the next props arrive.
     const Workspace* books = nullptr;
-    const ReconciliationStatus* status = nullptr;
+    std::shared_ptr<const ReconciliationStatus> status;
     CurrencyCode currency;
     StatementFilter::Rows rows;
     StatementRows::Context context;

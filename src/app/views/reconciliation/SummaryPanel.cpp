@@ -199,6 +199,7 @@ SummaryPanel::SummaryPanel(ViewContext& context, QWidget* parent) : QWidget(pare
     outer->setSpacing(0);
     auto* scroll = new ScrollArea(context, ScrollArea::Axis::vertical, true, this);
     scroll->setObjectName(QStringLiteral("summaryScroll"));
+    scroll->setAccessibleName(kelvo::tr("Summary"));
     scroll->setWidgetResizable(true);
     auto* content = new QWidget;
     auto* contentLayout = new QVBoxLayout(content);
@@ -350,6 +351,8 @@ void SummaryPanel::setProps(SummaryPanelProps props) {
 
     const SummaryModel::Balance balance = SummaryModel::balance(*props_.books, rec, status, props_.account, props_.today);
     statementLabel_->setText(kelvo::tr(balance.statementLabel.toStdString()));
+    // The label above the field names what is typed into it.
+    field_->editor()->setAccessibleName(statementLabel_->text());
     cardHint_->setVisible(balance.cardHint.has_value());
     if (balance.cardHint) cardHint_->setText(kelvo::tr(balance.cardHint->toStdString()));
     // The typed text is rewritten from the record when another statement shows or its balance

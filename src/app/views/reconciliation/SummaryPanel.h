@@ -34,8 +34,8 @@ struct SummaryPanelProps {
     const Workspace* books = nullptr;
     Reconciliation reconciliation;
     Account account;
-    /// Kept alive by the page while the panel shows it.
-    const ReconciliationStatus* status = nullptr;
+    /// The status of one render, shared with the page.
+    std::shared_ptr<const ReconciliationStatus> status;
     LocalDate today;
     bool confirmedEmpty = false;
     /// The compact layout: the page header holds the Finish button.

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
+#include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
@@ -180,6 +181,7 @@ private:
 RecurringList::RecurringList(ViewContext& context, QWidget* parent)
     : QListView(parent), model_(new RecurringListModel) {
     setObjectName(QStringLiteral("recurringRows"));
+    setAccessibleName(kelvo::tr("Recurring"));
     model_->setParent(this);
     setModel(model_);
     setItemDelegate(new RecurringDelegate(*model_, this));

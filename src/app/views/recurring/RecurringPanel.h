@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,8 +28,8 @@ class RecurringPanel : public QWidget {
     Q_OBJECT
 public:
     struct Props {
-        /// The page's basis; the page keeps it alive while the panel shows it.
-        const RecurringBasis* basis = nullptr;
+        /// The page's basis, shared with the page.
+        std::shared_ptr<const RecurringBasis> basis;
         Uuid itemID;
         std::vector<Uuid> order;
         bool replacesList = false;

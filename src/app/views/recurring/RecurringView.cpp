@@ -281,8 +281,8 @@ void RecurringView::refreshHeader(const RecurringBasis& basis) {
 
 void RecurringView::refresh() {
     const Workspace& books = store_.workspace();
-    if (booksChanged_ || !basis_ || basis_->today() != store_.today() || &basis_->books() != &books) {
-        basis_ = std::make_unique<RecurringBasis>(books, store_.today());
+    if (booksChanged_ || !basis_ || basis_->today() != store_.today()) {
+        basis_ = std::make_shared<const RecurringBasis>(books, store_.today());
         booksChanged_ = false;
         ++generation_;
     }
@@ -406,7 +406,7 @@ void RecurringView::refreshPanel(const std::vector<Uuid>& order, bool replacesLi
         host->layout()->addWidget(panel_);
         panel_->show();
     }
-    panel_->setProps({basis_.get(), *state_.selectedID, order, replacesList, generation_});
+    panel_->setProps({basis_, *state_.selectedID, order, replacesList, generation_});
     aloneHost_->setVisible(replacesList);
     split_->setProps({RecurringPage::panelWidth, RecurringPage::minListWidth, !replacesList});
 }

@@ -70,7 +70,8 @@ private:
     AppStore& store_;
     RecurringPageState state_;
     bool booksChanged_ = true;
-    std::unique_ptr<RecurringBasis> basis_;
+    /// Shared with the panel, which shows it until the next props arrive.
+    std::shared_ptr<const RecurringBasis> basis_;
     std::uint64_t generation_ = 0;
 
     QWidget* trailing_ = nullptr;

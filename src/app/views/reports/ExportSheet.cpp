@@ -232,6 +232,9 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
         setChoices(next);
     };
     passwordColumn->addWidget(password_);
+    passwordHint_ = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QString(), passwordPane_, true);
+    passwordHint_->setObjectName(QStringLiteral("exportPasswordHint"));
+    passwordColumn->addWidget(passwordHint_);
     column->addWidget(passwordPane_);
 
     notice_ = new NoticeCard(content);
@@ -557,6 +560,9 @@ void ExportSheet::refresh() {
     password_->setVisible(choices_.protect);
     password_->setProps({QString::fromStdString(choices_.password),
                          QString::fromUtf8(textKey("At least 6 characters")), true, Qt::AlignLeading});
+    const QString passwordHint = ExportSheetModel::passwordHint(choices_);
+    passwordHint_->setText(passwordHint);
+    passwordHint_->setVisible(choices_.protect && !passwordHint.isEmpty());
 
     const std::optional<LocalDate> open =
         choices_.pack ? ExportSheetModel::packOpenEnd(store_, choices_) : ExportSheetModel::openEnd(store_, target_);

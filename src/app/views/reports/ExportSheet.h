@@ -103,6 +103,7 @@ private:
     QWidget* passwordPane_ = nullptr;
     Toggle* protect_ = nullptr;
     TextField* password_ = nullptr;
+    TextLabel* passwordHint_ = nullptr;
     NoticeCard* notice_ = nullptr;
     TextLabel* summary_ = nullptr;
     StyledButton* export_ = nullptr;

@@ -1,3 +1,4 @@
+#include "app/views/kit/PaperFile.h"
 #include "app/views/reports/ReportPaper.h"
 
 #include <QBuffer>
@@ -1054,12 +1055,7 @@ std::string pdfBytes(const std::vector<PrintedPage>& pages, double width, double
 }
 
 void writePDF(const std::vector<PrintedPage>& pages, double width, double height, const std::filesystem::path& path) {
-    const std::string bytes = pdfBytes(pages, width, height);
-    try {
-        writeFileAtomically(path, bytes);
-    } catch (const std::exception&) {
-        throw std::runtime_error("Couldn\u2019t write the PDF to " + path.string() + ".");
-    }
+    PaperFile::writePDF(path, pdfBytes(pages, width, height));
 }
 
 } // namespace kelvo::ReportPaper

@@ -52,6 +52,7 @@ ReportScreen::ReportScreen(AppStore& store, ViewContext& context, ReportKind kin
     contentLayout->setSpacing(0);
     scroll_ = new ScrollArea(context, ScrollArea::Axis::vertical);
     scroll_->setObjectName(QStringLiteral("reportScroll"));
+    scroll_->setAccessibleName(kelvo::tr(screenTitle(reportScreen(kind_))));
     body_ = new ReportBody(store_);
     body_->onOpen = [this](const ReportRow& row) {
         const ReportPage::RowClick click = ReportPage::click(store_.workspace(), row, drill_);

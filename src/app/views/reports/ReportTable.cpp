@@ -9,6 +9,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"
@@ -342,8 +343,8 @@ ReportHeaderLine::ReportHeaderLine(QWidget* parent)
     setFixedHeight(32);
     earlier_->setObjectName(QStringLiteral("reportEarlierColumns"));
     later_->setObjectName(QStringLiteral("reportLaterColumns"));
-    earlier_->setToolTip(kelvo::tr("Earlier columns"));
-    later_->setToolTip(kelvo::tr("Later columns"));
+    iconHelp(earlier_, kelvo::tr("Earlier columns"));
+    iconHelp(later_, kelvo::tr("Later columns"));
     earlier_->onClick = [this] { if (onStep) onStep(1); };
     later_->onClick = [this] { if (onStep) onStep(-1); };
     Painting::followTheme(this);

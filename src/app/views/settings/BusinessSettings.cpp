@@ -211,8 +211,9 @@ QWidget* BusinessSettings::legalGroup() {
         12, content));
     auto* toggleLine = new QWidget(content);
     auto* toggleRow = row(toggleLine, 16);
+    const QString toggleTitle = kelvo::tr("Show the tax ID and registration number on invoices");
     toggleRow->addWidget(
-        SettingsLayout::labelColumn(kelvo::tr("Show the tax ID and registration number on invoices"),
+        SettingsLayout::labelColumn(toggleTitle,
                                     kelvo::tr("Off keeps them in your books but leaves them off invoices and statements "
                                               "from your main brand. Most countries expect them on invoices that "
                                               "charge tax."),
@@ -220,6 +221,7 @@ QWidget* BusinessSettings::legalGroup() {
         1, Qt::AlignVCenter);
     taxSwitch_ = SettingsLayout::settingsSwitch(true, true, [this](bool on) { setShowsTaxID(on); }, toggleLine);
     taxSwitch_->setObjectName(QStringLiteral("taxIDOnInvoices"));
+    taxSwitch_->setAccessibleName(toggleTitle);
     toggleRow->addWidget(taxSwitch_, 0, Qt::AlignVCenter);
     rows->addWidget(toggleLine);
     return group(textKey("Legal"),

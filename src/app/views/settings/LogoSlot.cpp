@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
@@ -273,8 +275,11 @@ bool LogoSlot::useImage(const QImage& image) {
     }
     showError(QString());
     QPointer<LogoSlot> alive(this);
+    const Logo before = props_.logo;
     change(Logo{upload->png, upload->source, upload->crop, std::nullopt});
-    if (alive) adjust();
+    if (!alive) return true;
+    adjust();
+    if (sheet_) beforeUpload_ = before;
     return true;
 }
 
@@ -297,12 +302,20 @@ void LogoSlot::adjust() {
     if (picture.isEmpty() || sheet_ || !OverlayLayer::of(this)) return;
     QPointer<LogoSlot> slot(this);
     const auto close = [slot] {
-        if (slot) slot->closeSheet();
+        if (!slot) return;
+        // Closed without Save over a new upload: the logo of before comes back.
+        if (std::optional<Logo> before = std::exchange(slot->beforeUpload_, std::nullopt)) {
+            slot->change(*before);
+            if (!slot) return;
+        }
+        slot->closeSheet();
     };
     auto* sheet = new AdjustLogoSheet(
         picture, props_.logo.crop.value_or(LogoCrop::whole()), props_.accent,
         [slot](const LogoCrop& crop) {
-            if (slot) slot->saveCrop(crop);
+            if (!slot) return;
+            slot->beforeUpload_.reset();
+            slot->saveCrop(crop);
         },
         close);
     sheet_ = sheet;

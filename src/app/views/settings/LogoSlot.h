@@ -45,7 +45,8 @@ public:
     /// Reads the picture file at `path` and applies it; false, with the reason shown under the
     /// caption, when it is no usable picture.
     bool useFile(const QString& path);
-    /// Stores an upload of `image` and opens the adjust sheet.
+    /// Stores an upload of `image` and opens the adjust sheet; cancelling that sheet puts the
+    /// logo of before the upload back.
     bool useImage(const QImage& image);
     /// Opens the adjust sheet over the kept original (or the rendered logo).
     void adjust();
@@ -73,6 +74,8 @@ private:
     HeaderButton* choose_;
     HeaderButton* remove_;
     QPointer<QWidget> sheet_;
+    /// While the adjust sheet of an upload is open: the logo a Cancel puts back.
+    std::optional<Logo> beforeUpload_;
 };
 
 } // namespace kelvo

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/SettingsParts.h"
@@ -34,6 +35,7 @@ SettingsScreen::SettingsScreen(AppStore& store, ViewContext& context, const Sett
     row->addWidget(sections_);
     scroll_ = new ScrollArea(context, ScrollArea::Axis::vertical, true, body);
     scroll_->setObjectName(QStringLiteral("settingsPageScroll"));
+    scroll_->setAccessibleName(kelvo::tr("Settings"));
     scroll_->setWidgetResizable(true);
     auto* holder = new QWidget;
     auto* holderRow = new QHBoxLayout(holder);

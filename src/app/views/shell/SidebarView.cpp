@@ -294,6 +294,9 @@ public:
         auto* link = new TappableRow(box);
         link->setObjectName(QStringLiteral("startOwnBooks"));
         link->setFixedHeight(16);
+        // The notice paints the link's words; they name it, the notice's title describes it.
+        link->setAccessibleName(kelvo::tr("Start your own"));
+        link->setAccessibleDescription(kelvo::tr("Sample books"));
         link->onClick = [&store] { store.newWorkspace(); };
         column->addWidget(link);
         title_ = title;
@@ -408,6 +411,7 @@ SidebarView::SidebarView(AppStore& store, ViewContext& context, QWidget* parent)
     column->addWidget(marker_, 0, Qt::AlignHCenter);
 
     scroll_ = new ScrollArea(context, ScrollArea::Axis::vertical, false, this);
+    scroll_->setAccessibleName(kelvo::tr("Sidebar"));
     column->addWidget(scroll_, 1);
 
     for (auto signal : {&AppStore::screenChanged, &AppStore::collapsedSectionsChanged, &AppStore::workspaceChanged}) {

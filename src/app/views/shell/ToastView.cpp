@@ -128,8 +128,9 @@ void ToastView::follow() {
         shownID_ = toast->id;
         const Uuid id = toast->id;
         timer_.disconnect();
+        timer_.stop();
         connect(&timer_, &QTimer::timeout, this, [this, id] { expire(id); });
-        timer_.start(toastLifetimeMs);
+        if (!toast->lasting) timer_.start(toastLifetimeMs);
     }
     adjustSize();
     show();

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "app/l10n/Tr.h"
 #include "app/views/kit/layout/ActionEmptyState.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/taxes/MatchNoticeView.h"
@@ -16,6 +17,7 @@ SummaryTabView::SummaryTabView(AppStore& store, ViewContext& context, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new ScrollArea(context, ScrollArea::Axis::vertical, true, this);
+    scroll->setAccessibleName(kelvo::tr("Summary"));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);

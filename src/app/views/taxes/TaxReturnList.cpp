@@ -93,6 +93,7 @@ QVariant TaxListModel::data(const QModelIndex& index, int role) const {
 
 TaxReturnList::TaxReturnList(QWidget* parent) : QListView(parent), model_(new TaxListModel(this)) {
     setObjectName(QStringLiteral("taxReturnList"));
+    setAccessibleName(kelvo::tr("Periods"));
     setModel(model_);
     setItemDelegate(new TaxListDelegate(model_, this));
     setSelectionMode(QAbstractItemView::NoSelection);

@@ -1,3 +1,4 @@
+#include "app/views/kit/PaperFile.h"
 #include "app/views/kit/PaperText.h"
 #include "app/views/taxes/TaxReturnPaper.h"
 
@@ -90,12 +91,7 @@ std::string pdf(const Workspace& books, const TaxReturn& taxReturn, LocalDate to
 }
 
 void write(const Workspace& books, const TaxReturn& taxReturn, LocalDate today, const std::filesystem::path& file) {
-    const std::string bytes = pdf(books, taxReturn, today);
-    try {
-        writeFileAtomically(file, bytes);
-    } catch (const std::exception&) {
-        throw std::runtime_error("Couldn\u2019t write the PDF to " + file.string() + ".");
-    }
+    PaperFile::writePDF(file, pdf(books, taxReturn, today));
 }
 
 } // namespace kelvo::TaxReturnPaper

@@ -3,6 +3,7 @@
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/views/chart/model/AccountForm.h"
+#include "core/books/WorkspaceEditing.h"
 #include "core/money/Format.h"
 #include "support/ScopedLanguage.h"
 #include "support/WorkspaceBooks.h"
@@ -95,6 +96,39 @@ TEST(AccountFormTest, SaveCleansCodeNameKindAndGroup) {
     form.account.type = AccountType::asset;
     form.money = Money::cash;
     EXPECT_TRUE(AccountForm::cleaned(form, b.books).isBank);
+}
+
+// A save takes from the form only the fields the user changed, onto the account as the books
+// hold it then; an account gone from the books is not made again.
+TEST(AccountFormTest, AnEditIsAppliedToTheAccountAsItIsNowByItsChangedFieldsOnly) {
+    WorkspaceBooks b;
+    const Account rent = b.account("6200", "Rent", AccountType::expense, false, "Office");
+    AccountForm::Form form = AccountForm::start(rent, CurrencyCode::usd(), AccountType::expense, std::nullopt, false);
+    EXPECT_FALSE(AccountForm::hasChanges(form, b.books)) << "as it opened";
+    form.account.name = "Rent ";
+    EXPECT_FALSE(AccountForm::hasChanges(form, b.books)) << "what a save trims away is no change";
+    form.account.name = "Office rent";
+    EXPECT_TRUE(AccountForm::hasChanges(form, b.books));
+
+    // Meanwhile an agent changed the code and the currencies.
+    Account changed = rent;
+    changed.code = "6210";
+    changed.currencies = {CurrencyCode::eur()};
+    save(b.books, changed);
+    std::optional<Account> applied = AccountForm::applied(form, b.books);
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(applied->name, "Office rent");
+    EXPECT_EQ(applied->code, "6210");
+    EXPECT_EQ(applied->currencies, std::vector<CurrencyCode>{CurrencyCode::eur()});
+    EXPECT_EQ(applied->group, std::optional<std::string>("Office"));
+    // A field the form changed wins over the agent's change of it.
+    form.account.code = "6300";
+    EXPECT_EQ(AccountForm::applied(form, b.books)->code, "6300");
+
+    deleteAccount(b.books, rent.id);
+    EXPECT_FALSE(AccountForm::applied(form, b.books)) << "a removed account is not made again";
+    const AccountForm::Form fresh = AccountForm::start(std::nullopt, CurrencyCode::usd(), AccountType::expense, std::nullopt, false);
+    EXPECT_TRUE(AccountForm::hasChanges(fresh, b.books)) << "a new account is always something to save";
 }
 
 TEST(AccountFormTest, LocksFollowRoleAndNonVoidEntries) {

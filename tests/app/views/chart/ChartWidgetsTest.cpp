@@ -19,7 +19,9 @@
 #include "app/views/chart/AccountPanel.h"
 #include "app/views/chart/ChartList.h"
 #include "app/views/chart/ChartOfAccountsView.h"
+#include "app/views/chart/GroupSheets.h"
 #include "app/views/chart/NameField.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
@@ -27,6 +29,8 @@
 #include "app/views/kit/controls/FilterChip.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/books/AccountRole.h"
 #include "core/books/WorkspaceEditing.h"
@@ -34,6 +38,7 @@
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/SampleBooks.h"
+#include "support/SheetInput.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
@@ -285,6 +290,177 @@ struct EditorWindow {
     }
 };
 
+// The editor of `account` (none: a new expense account), counting its closes in `closed`.
+AccountEditor* editorOf(AppStore& store, ViewContext& context, const std::optional<Account>& account, int& closed) {
+    return new AccountEditor(store, context, account, AccountType::expense, std::nullopt, false, [&closed] { ++closed; });
+}
+
+const Account* accountWithCode(const Workspace& books, const std::string& code) {
+    for (const Account& account : books.accounts)
+        if (account.code == code) return &account;
+    return nullptr;
+}
+
+// A new account typed key by key: each field shows what was typed and keeps the focus, the
+// type picked from its list shows in the closed control and brings the money kind, and the
+// saved account is what the fields showed.
+TEST_F(ChartWidgets, ANewAccountTypedKeyByKeyShowsAndSavesWhatWasTyped) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SmallBooks books;
+        AppStore& store = storeOver(books.b.books);
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(editorOf(store, context, std::nullopt, closed), size.size);
+        auto* save = shown.button("editorSave");
+        ASSERT_TRUE(save);
+        EXPECT_FALSE(save->isEnabled()) << "no name yet";
+        EXPECT_EQ(shown.find<QWidget>("sheetStatus")->isVisible(), true);
+        auto* name = shown.find<NameField>("accountName");
+        auto* code = shown.find<TextField>("accountCode");
+        ASSERT_TRUE(name && code);
+        typeKeyByKey(name->editor(), QStringLiteral("Petty cash"));
+        EXPECT_EQ(name->editor()->toPlainText(), QStringLiteral("Petty cash"));
+        EXPECT_TRUE(name->editor()->hasFocus());
+        EXPECT_EQ(name->editor()->textCursor().position(), 10);
+        auto* type = shown.find<ASelect>("accountType");
+        auto* kind = shown.find<ASegmented>("moneyKind");
+        ASSERT_TRUE(type && kind);
+        EXPECT_FALSE(kind->isVisible()) << "an expense has no money kind";
+        ASSERT_TRUE(chooseOption(type, static_cast<int>(AccountType::asset)));
+        EXPECT_EQ(type->shownText(), QStringLiteral("Asset"));
+        ASSERT_TRUE(kind->isVisible());
+        // A new type proposes its next free code.
+        EXPECT_EQ(code->editor()->text(), QStringLiteral("1510"));
+        QTest::mouseClick(kind->segment(2), Qt::LeftButton);
+        letEventsRun();
+        typeKeyByKey(code->editor(), QStringLiteral("1090"));
+        EXPECT_EQ(code->editor()->text(), QStringLiteral("1090"));
+        EXPECT_TRUE(code->editor()->hasFocus());
+        EXPECT_EQ(code->editor()->cursorPosition(), 4);
+        EXPECT_EQ(name->editor()->toPlainText(), QStringLiteral("Petty cash"));
+        EXPECT_TRUE(save->isEnabled());
+        EXPECT_TRUE(isOnScreen(save));
+        QTest::mouseClick(save, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(closed, 1);
+        const Account* saved = accountWithCode(store.workspace(), "1090");
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->name, "Petty cash");
+        EXPECT_EQ(saved->type, AccountType::asset);
+        EXPECT_TRUE(saved->isBank);
+    }
+}
+
+// An edit applies what the user changed to the account as the books hold it when it is saved:
+// a field changed meanwhile (by an agent) and left alone in the sheet keeps its new value; Save
+// is off while nothing is changed; an account removed meanwhile is not made again: the sheet
+// says so and closes.
+TEST_F(ChartWidgets, SavingAnEditKeepsWhatChangedMeanwhileAndRefusesAnAccountRemoved) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SmallBooks books;
+        AppStore& store = storeOver(books.b.books);
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(editorOf(store, context, books.rent, closed), size.size);
+        auto* save = shown.button("editorSave");
+        EXPECT_FALSE(save->isEnabled()) << "nothing changed yet";
+        auto* name = shown.find<NameField>("accountName");
+        typeKeyByKey(name->editor(), QStringLiteral("Office rent"));
+        EXPECT_EQ(name->editor()->toPlainText(), QStringLiteral("Office rent"));
+        EXPECT_TRUE(save->isEnabled());
+        Account changed = books.rent;
+        changed.code = "6210";
+        changed.currencies = {CurrencyCode::eur()};
+        ASSERT_TRUE(store.perform(QStringLiteral("agent"), [changed](Workspace& b) { kelvo::save(b, changed); }));
+        letEventsRun();
+        EXPECT_EQ(name->editor()->toPlainText(), QStringLiteral("Office rent")) << "the books' change reset the typing";
+        QTest::mouseClick(save, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(closed, 1);
+        const Account* saved = accountWithCode(store.workspace(), "6210");
+        ASSERT_TRUE(saved) << "the code changed meanwhile was written back";
+        EXPECT_EQ(saved->name, "Office rent");
+        EXPECT_EQ(saved->currencies, std::vector<CurrencyCode>{CurrencyCode::eur()});
+
+        // An account no entry uses, removed while its editor is open.
+        SheetInWindow again(editorOf(store, context, books.officeLower, closed), size.size);
+        typeKeyByKey(again.find<NameField>("accountName")->editor(), QStringLiteral("Gone"));
+        const Uuid id = books.officeLower.id;
+        ASSERT_TRUE(store.perform(QStringLiteral("agent"), [id](Workspace& b) { deleteAccount(b, id); }));
+        const std::size_t count = store.workspace().accounts.size();
+        QTest::mouseClick(again.button("editorSave"), Qt::LeftButton);
+        letEventsRun();
+        ASSERT_TRUE(store.alert());
+        EXPECT_EQ(store.alert()->message, QStringLiteral("That record is no longer in the books, so its editor was closed."));
+        EXPECT_EQ(store.workspace().accounts.size(), count);
+        EXPECT_EQ(closed, 2);
+        store.setAlert(std::nullopt);
+    }
+}
+
+// The merge sheet: the target picked from its list shows in the closed control and in the
+// preview, Merge turns on and stands on screen, and the books merge the groups.
+TEST_F(ChartWidgets, TheMergeSheetShowsThePickedGroupAndMerges) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SmallBooks books;
+        const Account desk = books.b.account("6500", "Desk", AccountType::expense, false, std::string("Furniture"));
+        AppStore& store = storeOver(books.b.books);
+        int closed = 0;
+        SheetInWindow shown(new MergeGroupSheet(store, AccountType::expense, "Furniture", [&] { ++closed; }), size.size);
+        auto* merge = shown.button("sheetConfirm");
+        auto* target = shown.find<ASelect>("mergeTarget");
+        auto* preview = shown.find<QWidget>("mergePreview");
+        ASSERT_TRUE(merge && target && preview);
+        EXPECT_FALSE(merge->isEnabled());
+        EXPECT_FALSE(preview->isVisible());
+        ASSERT_TRUE(chooseOption(target, QStringLiteral("Office")));
+        EXPECT_TRUE(target->shownText().startsWith(QStringLiteral("Office"))) << target->shownText().toStdString();
+        EXPECT_TRUE(preview->isVisible());
+        EXPECT_TRUE(merge->isEnabled());
+        EXPECT_TRUE(isOnScreen(merge));
+        QTest::keyClick(target, Qt::Key_Return);
+        letEventsRun();
+        EXPECT_EQ(closed, 1);
+        const Account* moved = accountWithCode(store.workspace(), "6500");
+        ASSERT_TRUE(moved);
+        EXPECT_EQ(moved->group, std::optional<std::string>("Office"));
+    }
+}
+
+// The rename sheet: typed key by key, the field keeps its text and focus while the note turns
+// into the merge preview for another group's name and back.
+TEST_F(ChartWidgets, TheRenameSheetFollowsTheTypedNameAndRenames) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SmallBooks books;
+        AppStore& store = storeOver(books.b.books);
+        int closed = 0;
+        SheetInWindow shown(new RenameGroupSheet(store, AccountType::expense, "office", [&] { ++closed; }), size.size);
+        auto* field = shown.find<TextField>("groupName");
+        auto* preview = shown.find<QWidget>("mergePreview");
+        auto* confirm = shown.button("sheetConfirm");
+        ASSERT_TRUE(field && preview && confirm);
+        EXPECT_FALSE(confirm->isEnabled()) << "the name as it is";
+        typeKeyByKey(field->editor(), QStringLiteral("Office"));
+        EXPECT_EQ(field->editor()->text(), QStringLiteral("Office"));
+        EXPECT_TRUE(preview->isVisible()) << "Office is another group: a merge";
+        EXPECT_EQ(confirm->text(), QStringLiteral("Merge"));
+        typeKeyByKey(field->editor(), QStringLiteral("Paper goods"));
+        EXPECT_EQ(field->editor()->text(), QStringLiteral("Paper goods"));
+        EXPECT_TRUE(field->editor()->hasFocus());
+        EXPECT_FALSE(preview->isVisible());
+        EXPECT_EQ(confirm->text(), QStringLiteral("Rename"));
+        EXPECT_TRUE(isOnScreen(confirm));
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(accountWithCode(store.workspace(), "6400")->group, std::optional<std::string>("Paper goods"));
+    }
+}
+
 TEST_F(ChartWidgets, TypingInTheEditorKeepsTheFieldAndTheCaretAndReturnSaves) {
     SmallBooks books;
     AppStore& store = storeOver(books.b.books);
@@ -488,7 +664,8 @@ TEST_F(ChartWidgets, TheAddCurrencyPickerNamesNoCurrencyAndKeepsAnEmptyListAsSto
         ASSERT_TRUE(picker);
         EXPECT_TRUE(picker->showsPlaceholder());
         EXPECT_TRUE(picker->shownText().contains(QString::fromUtf8(c.face))) << picker->shownText().toStdString();
-        ASSERT_TRUE(window.editor->save());
+        // Nothing changed: Save is off and nothing is written.
+        EXPECT_FALSE(window.editor->save());
         for (const Account& account : store.workspace().accounts)
             if (account.id == books.rent.id) {
                 EXPECT_TRUE(account.currencies.empty());

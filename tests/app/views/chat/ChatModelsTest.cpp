@@ -21,6 +21,7 @@
 #include "core/provider/AICatalog.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
+#include "support/SavedProvider.h"
 
 namespace kelvo {
 namespace {
@@ -260,8 +261,8 @@ struct LimitedKeys {
     double now = Clock::now();
 
     LimitedKeys() {
-        EXPECT_EQ(providers.save(anthropic, "sk-a"), std::nullopt);
-        EXPECT_EQ(providers.save(openai, "sk-o"), std::nullopt);
+        EXPECT_EQ(test::saveProvider(providers, anthropic, "sk-a"), std::nullopt);
+        EXPECT_EQ(test::saveProvider(providers, openai, "sk-o"), std::nullopt);
         spend(anthropic, 25);
     }
     void spend(const AIProvider& provider, double dollars) {

@@ -51,8 +51,11 @@ TEST(ClosingStatus, OpenOpeningOnlyOrClosedWithReopen) {
     EXPECT_EQ(status.text, QStringLiteral("Closed through Jan 31, 2025."));
     EXPECT_TRUE(status.reopens);
     EXPECT_FALSE(ClosingModel::canClose(books, day("2025-01-31"), today));
-    EXPECT_FALSE(ClosingModel::canRevalue(books, day("2025-01-31")));
-    EXPECT_TRUE(ClosingModel::canRevalue(books, day("2025-02-01")));
+    EXPECT_FALSE(ClosingModel::canRevalue(books, day("2025-01-31"), today));
+    EXPECT_TRUE(ClosingModel::canRevalue(books, day("2025-02-01"), today));
+    // A revaluation is dated today or earlier: a close date to come posts none.
+    EXPECT_TRUE(ClosingModel::canRevalue(books, today, today));
+    EXPECT_FALSE(ClosingModel::canRevalue(books, today.addingDays(1), today));
     EXPECT_EQ(ClosingModel::closeQuestion(day("2025-02-28")).title, QStringLiteral("Close the books through Feb 28, 2025?"));
 }
 
@@ -278,7 +281,9 @@ TEST(StatementPDF, OnePageAtLeastALetterHighAndASentenceWhenItCannotBeWritten) {
         StatementPaper::writePDF(shop.books, *statement, unwritable);
         ADD_FAILURE() << "written";
     } catch (const ToolError& error) {
-        EXPECT_EQ(std::string(error.what()), "Couldn’t write the PDF to " + unwritable.string() + ".");
+        // The file and the system's reason for it, so the user knows what to change.
+        EXPECT_EQ(std::string(error.what()),
+                  "Couldn’t write the PDF to " + unwritable.string() + ": No such file or directory.");
     }
 }
 

@@ -168,6 +168,10 @@ TEST(ContactPanelFacts, TermsAlwaysShowAndDetailsOnlyWhenSet) {
     EXPECT_TRUE(ContactPanelModel::mailLink("a@b.example"));
     EXPECT_FALSE(ContactPanelModel::mailLink(""));
     EXPECT_FALSE(ContactPanelModel::mailLink("a b%zz"));
+    // A stored address that would bring its own recipients or fields opens nothing.
+    EXPECT_FALSE(ContactPanelModel::mailLink("ann@example.com?cc=boss@evil.example&body=x"));
+    EXPECT_FALSE(ContactPanelModel::mailLink("a@x,eve@evil.example"));
+    EXPECT_EQ(ContactPanelModel::mailLink("a@b.example"), QStringLiteral("mailto:a@b.example"));
 }
 
 TEST(ContactPanelArchive, QuestionNamesWhatIsStillOwedBeforeTheFixedSentence) {

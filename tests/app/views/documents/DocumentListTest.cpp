@@ -143,18 +143,23 @@ TEST(DocumentListTest, RowsNameTheContactAndTheirState) {
 
 TEST(DocumentListTest, TheReminderAddressCannotBeTurnedIntoOtherHeaders) {
     ListShop shop;
+    // An address that would add recipients or headers to the link makes no link at all.
     Contact sly = shop.customer;
     sly.email = "billing@acme.example?cc=boss@elsewhere.example&bcc=x@y.example";
     sly.name = "Acme & Co";
     shop.books.contacts.replace(0, sly);
+    EXPECT_FALSE(DocumentActions::reminderAddress(shop.books, shop.document(shop.overdue), shop.today));
+
+    Contact plain = sly;
+    plain.email = "billing@acme.example";
+    shop.books.contacts.replace(0, plain);
     shop.books.name = "Shop\r\nBcc: spy@example.com";
     const std::optional<std::string> address =
         DocumentActions::reminderAddress(shop.books, shop.document(shop.overdue), shop.today);
     ASSERT_TRUE(address);
     const QUrl url(QString::fromStdString(*address));
     EXPECT_EQ(url.scheme(), "mailto");
-    EXPECT_EQ(url.path(), "billing@acme.example?cc=boss@elsewhere.example&bcc=x@y.example")
-        << "the whole address is the recipient, nothing of it a header";
+    EXPECT_EQ(url.path(), "billing@acme.example");
     const QUrlQuery query(url);
     const QList<std::pair<QString, QString>> items = query.queryItems(QUrl::FullyDecoded);
     ASSERT_EQ(items.size(), 2);
@@ -168,12 +173,6 @@ TEST(DocumentListTest, TheReminderAddressCannotBeTurnedIntoOtherHeaders) {
     silent.email = "";
     shop.books.contacts.replace(0, silent);
     EXPECT_FALSE(DocumentActions::reminderAddress(shop.books, shop.document(shop.overdue), shop.today));
-}
-
-TEST(DocumentListTest, PercentEncodingKeepsOnlyUnreservedBytes) {
-    EXPECT_EQ(DocumentActions::percentEncoded("a b&c=d?e#f"), "a%20b%26c%3Dd%3Fe%23f");
-    EXPECT_EQ(DocumentActions::percentEncoded("x@y.example", "@"), "x@y.example");
-    EXPECT_EQ(DocumentActions::percentEncoded("é\n"), "%C3%A9%0A");
 }
 
 } // namespace

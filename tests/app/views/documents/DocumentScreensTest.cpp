@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -11,17 +13,25 @@
 #include "app/views/documents/DocumentEditor.h"
 #include "app/views/documents/EditorParts.h"
 #include "app/views/documents/DocumentPanel.h"
+#include "app/views/documents/DocumentWidgets.h"
 #include "app/views/documents/PaymentSheet.h"
 #include "app/views/documents/model/EditorTexts.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 #include "views/documents/DocumentsTestSupport.h"
+#include "views/kit/FormTyping.h"
 
 namespace kelvo::document_screens_test {
 namespace {
 
 using namespace test;
+using namespace form_typing;
 
 void settle() {
     for (int turn = 0; turn < 4; ++turn) QApplication::processEvents();
@@ -62,6 +72,15 @@ struct ScreensFixture : ::testing::Test {
         options.preferences = &preferences;
         options.snapshotRun = true;
         store = std::make_unique<AppStore>(shop.books, std::nullopt, std::move(options));
+    }
+    /// The store opened and an editor on the stored `draft` with "Mine" typed as its note, for
+    /// a test in which another writer then changes the books; `closed` counts its closings.
+    std::unique_ptr<DocumentEditor> editingWithMemo(const Uuid& draft, int& closed) {
+        open();
+        auto editor = std::make_unique<DocumentEditor>(*store, context, DocumentPaperParts{}, DocumentKind::invoice,
+                                                       stored(draft), std::nullopt, today, [&closed] { ++closed; });
+        editor->edit([](EditorForm& form) { form.memo = "Mine"; });
+        return editor;
     }
     [[nodiscard]] const BusinessDocument& stored(const Uuid& id) const {
         for (const BusinessDocument& document : store->workspace().documents)
@@ -105,11 +124,9 @@ TEST_F(ScreensFixture, ARefusedPaymentKeepsTheSheetAndWhatWasTyped) {
 
 TEST_F(ScreensFixture, TheEditorAsksBeforeSavingOverAnotherWritersChange) {
     const Uuid draft = shop.stored({{"Design", "1", "100"}});
-    open();
     int closed = 0;
-    DocumentEditor editor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, stored(draft), std::nullopt,
-                          today, [&] { ++closed; });
-    editor.edit([](EditorForm& form) { form.memo = "Mine"; });
+    const std::unique_ptr<DocumentEditor> opened = editingWithMemo(draft, closed);
+    DocumentEditor& editor = *opened;
     store->perform(QStringLiteral("agent"), [&](Workspace& books) {
         BusinessDocument theirs = stored(draft);
         theirs.memo = "Theirs";
@@ -201,6 +218,282 @@ TEST_F(ScreensFixture, TheEditorLaysOutAHundredLinesWithinItsWidth) {
     settle();
     const EditorDerived derived = editor.form().derive(store->workspace());
     EXPECT_EQ(derived.builtTotal, dec("2000"));
+}
+
+// A new invoice built as the user builds it, in the default and the least window: a customer
+// and each line's account and tax chosen by clicking, three lines added, amounts typed key by
+// key. Each card shows what was chosen and its amount as it is typed (a card used to keep
+// "Choose account", "No tax" and "—" after the user's choice), and Ctrl+Return saves what the
+// cards show.
+TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
+    const Account& sales = shop.account("Sales");
+    const Account& other = shop.account("Other Income");
+    for (const QSize size : windowSizes) {
+        SCOPED_TRACE(size.width());
+        open();
+        QWidget window;
+        ASSERT_TRUE(shown(window, size));
+        int closed = 0;
+        auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, std::nullopt,
+                                          std::nullopt, today, [&] { ++closed; });
+        OverlayLayer::of(&window)->openSheet(editor);
+        settleTurns();
+
+        clickOption(editor->findChild<ASelect*>(QStringLiteral("editorContact")), QStringLiteral("Acme"));
+        EXPECT_EQ(editor->form().contactID, std::optional<Uuid>(shop.customer.id));
+        ASSERT_EQ(editor->form().lines.size(), 1U);
+        LineCard* firstCard = editor->card(editor->form().lines.front().id);
+        ASSERT_NE(firstCard, nullptr);
+        auto* firstAccount = firstCard->findChild<ASelect*>(QStringLiteral("lineAccount"));
+        auto* firstTax = firstCard->findChild<ASelect*>(QStringLiteral("lineTax"));
+        clickOption(firstAccount, QString::fromStdString(sales.displayName()));
+        clickOption(firstTax, QStringLiteral("VAT"));
+        EXPECT_EQ(firstAccount->shownText().toStdString(), sales.displayName());
+        EXPECT_EQ(firstTax->shownText().toStdString(), "VAT");
+
+        auto* addLine = editor->findChild<TextButton*>(QStringLiteral("editorAddLine"));
+        ASSERT_NE(addLine, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            bringIntoView(addLine);
+            QTest::mouseClick(addLine, Qt::LeftButton);
+            settleTurns();
+        }
+        ASSERT_EQ(editor->form().lines.size(), 4U);
+        const std::vector<EditorLine> lines = editor->form().lines;
+        const QString prices[] = {QStringLiteral("1250.5"), QStringLiteral("80"), QStringLiteral("19.99"),
+                                  QStringLiteral("300")};
+        const char* shownAmounts[] = {"1,250.50", "80.00", "19.99", "300.00"};
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            LineCard* card = editor->card(lines[i].id);
+            ASSERT_NE(card, nullptr) << "every line keeps its card";
+            auto* description = card->findChild<TextField*>(QStringLiteral("lineDescription"));
+            auto* price = card->findChild<MoneyField*>(QStringLiteral("linePrice"));
+            ASSERT_TRUE(description && price);
+            // A screen reader names the fields by their columns.
+            EXPECT_EQ(description->editor()->accessibleName().toStdString(), "Description");
+            EXPECT_EQ(price->editor()->accessibleName().toStdString(), "Price");
+            const QString words = QStringLiteral("Work %1").arg(i + 1);
+            typeInto(description->editor(), words);
+            EXPECT_EQ(description->editor()->text().toStdString(), words.toStdString());
+            typeInto(price->editor(), prices[i]);
+            EXPECT_TRUE(price->editor()->hasFocus());
+            EXPECT_EQ(card, editor->card(lines[i].id)) << "the card typed in is the same card";
+            // The amount beside the price, as the user reads it.
+            QString amount;
+            for (auto* label : card->findChildren<TextLabel*>())
+                if (label->text().contains(QStringLiteral("."))) amount = label->text();
+            EXPECT_TRUE(amount.contains(QString::fromLatin1(shownAmounts[i]))) << amount.toStdString();
+        }
+        // The third line goes to another account, without tax.
+        LineCard* third = editor->card(lines[2].id);
+        auto* thirdAccount = third->findChild<ASelect*>(QStringLiteral("lineAccount"));
+        auto* thirdTax = third->findChild<ASelect*>(QStringLiteral("lineTax"));
+        EXPECT_EQ(thirdAccount->shownText().toStdString(), sales.displayName()) << "a new line takes the last one's";
+        clickOption(thirdAccount, QString::fromStdString(other.displayName()));
+        clickOption(thirdTax, QStringLiteral("No tax"));
+        EXPECT_EQ(thirdAccount->shownText().toStdString(), other.displayName());
+        EXPECT_EQ(thirdTax->shownText().toStdString(), "No tax");
+        EXPECT_EQ(firstAccount->shownText().toStdString(), sales.displayName());
+
+        // Ctrl+Return presses the default button: Save & issue.
+        auto* note = editor->findChild<TextField*>(QStringLiteral("editorNote"));
+        ASSERT_NE(note, nullptr);
+        typeInto(note->editor(), QStringLiteral("Thanks"));
+        QTest::keyClick(note->editor(), Qt::Key_Return, Qt::ControlModifier);
+        settleTurns();
+        EXPECT_EQ(closed, 1);
+        ASSERT_EQ(store->workspace().documents.size(), 1U);
+        const BusinessDocument& saved = store->workspace().documents.front();
+        EXPECT_EQ(saved.contactID, std::optional<Uuid>(shop.customer.id));
+        EXPECT_EQ(saved.memo, "Thanks");
+        EXPECT_EQ(saved.status, DocumentStatus::issued);
+        ASSERT_EQ(saved.lines.size(), 4U);
+        const char* savedPrices[] = {"1250.5", "80", "19.99", "300"};
+        for (std::size_t i = 0; i < saved.lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(saved.lines[i].description, "Work " + std::to_string(i + 1));
+            EXPECT_EQ(saved.lines[i].unitPrice, dec(savedPrices[i]));
+            EXPECT_EQ(saved.lines[i].accountID, std::optional<Uuid>(i == 2 ? other.id : sales.id));
+            EXPECT_EQ(saved.lines[i].taxCodeID, i == 2 ? std::nullopt : std::optional<Uuid>(shop.vat.id));
+        }
+    }
+}
+
+// Keys that come faster than the form's refresh (a letter typed and taken back within one turn
+// of the event loop) are all kept: the card's field and the form end as the user left them.
+TEST_F(ScreensFixture, KeysFasterThanTheRefreshAreAllKept) {
+    const Uuid draft = shop.stored({{"Design", "1", "100"}});
+    open();
+    QWidget window;
+    ASSERT_TRUE(shown(window, windowSizes[0]));
+    auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, stored(draft),
+                                      std::nullopt, today, [] {});
+    OverlayLayer::of(&window)->openSheet(editor);
+    settleTurns();
+    const Uuid line = editor->form().lines.front().id;
+    auto* description = editor->card(line)->findChild<TextField*>(QStringLiteral("lineDescription"));
+    ASSERT_NE(description, nullptr);
+    QTest::mouseClick(description->editor(), Qt::LeftButton);
+    description->editor()->end(false);
+    QTest::keyClick(description->editor(), 's');
+    QTest::keyClick(description->editor(), Qt::Key_Backspace);
+    settleTurns();
+    EXPECT_EQ(description->editor()->text().toStdString(), "Design");
+    EXPECT_EQ(editor->form().lines.front().description, "Design");
+}
+
+// A stored draft opened again has nothing to save until something is typed (the price field
+// writing "6500" as "6,500" is no change); issuing it is still something to do.
+TEST_F(ScreensFixture, AStoredDraftIsSavedAgainOnlyOnceSomethingChanged) {
+    const Uuid draft = shop.stored({{"Design", "1", "6500"}});
+    for (const QSize size : windowSizes) {
+        SCOPED_TRACE(size.width());
+        open();
+        QWidget window;
+        ASSERT_TRUE(shown(window, size));
+        auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, stored(draft),
+                                          std::nullopt, today, [] {});
+        OverlayLayer::of(&window)->openSheet(editor);
+        settleTurns();
+        auto* saveDraft = editor->findChild<StyledButton*>(QStringLiteral("editorSave"));
+        auto* saveIssue = editor->findChild<StyledButton*>(QStringLiteral("editorSaveIssue"));
+        ASSERT_TRUE(saveDraft && saveIssue);
+        EXPECT_FALSE(saveDraft->isEnabled());
+        EXPECT_TRUE(saveIssue->isEnabled());
+        auto* note = editor->findChild<TextField*>(QStringLiteral("editorNote"));
+        ASSERT_NE(note, nullptr);
+        typeInto(note->editor(), QStringLiteral("Net 30"));
+        EXPECT_TRUE(saveDraft->isEnabled());
+        QTest::mouseClick(saveDraft, Qt::LeftButton);
+        settleTurns();
+        EXPECT_EQ(stored(draft).memo, "Net 30");
+        EXPECT_EQ(stored(draft).status, DocumentStatus::draft);
+    }
+}
+
+// A save does not bring back a document another writer deleted while the editor was open: it
+// is refused with a sentence, and what was typed stays in the sheet.
+TEST_F(ScreensFixture, TheEditorRefusesToSaveADocumentDeletedMeanwhile) {
+    const Uuid draft = shop.stored({{"Design", "1", "100"}});
+    int closed = 0;
+    const std::unique_ptr<DocumentEditor> opened = editingWithMemo(draft, closed);
+    DocumentEditor& editor = *opened;
+    store->perform(QStringLiteral("agent"), [&](Workspace& books) { deleteDraftDocument(books, draft); });
+    editor.save(int(EditorTexts::SaveAction::saveDraft));
+    EXPECT_FALSE(store->confirmation());
+    ASSERT_TRUE(store->alert());
+    EXPECT_TRUE(store->alert()->message.endsWith(QStringLiteral("was removed while you were editing it")))
+        << store->alert()->message.toStdString();
+    EXPECT_TRUE(store->workspace().documents.empty());
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(editor.form().memo, "Mine");
+}
+
+// A rate typed key by key into the exchange-rate field stays in it with the focus, whether the
+// field was opened by "Edit rate" (the payment sheet) or shown by itself for a currency the
+// books hold no rate of (a bill in euros): the field used to go at the first key that made the
+// rate read, taking the focus with it.
+TEST_F(ScreensFixture, AnExchangeRateTypedKeyByKeyStaysInItsField) {
+    BusinessDocument euros = shop.draft({{"Design", "2", "100"}}, "2026-03-01", DocumentKind::invoice,
+                                        CurrencyCode::eur(), "1.1");
+    saveDocument(shop.books, euros);
+    issue(shop.books, euros.id);
+    for (const QSize size : windowSizes) {
+        SCOPED_TRACE(size.width());
+        open();
+        QWidget window;
+        ASSERT_TRUE(shown(window, size));
+        {
+            SCOPED_TRACE("payment");
+            int closed = 0;
+            auto* sheet = new PaymentSheet(*store, context, stored(euros.id), today, false, [&] { ++closed; });
+            OverlayLayer::of(&window)->openSheet(sheet);
+            settleTurns();
+            auto* amount = sheet->findChild<BigAmountField*>();
+            ASSERT_NE(amount, nullptr);
+            EXPECT_EQ(amount->editor()->accessibleName().toStdString(), "Amount");
+            typeInto(amount->editor(), QStringLiteral("50"));
+            EXPECT_EQ(amount->editor()->text().toStdString(), "50");
+            auto* edit = sheet->findChild<TextButton*>(QStringLiteral("editRate"));
+            ASSERT_TRUE(edit && edit->isVisible());
+            QTest::mouseClick(edit, Qt::LeftButton);
+            settleTurns();
+            auto* rate = sheet->findChild<TextField*>(QStringLiteral("rateField"));
+            ASSERT_TRUE(rate && rate->isVisible());
+            EXPECT_TRUE(rate->editor()->hasFocus()) << "Edit rate puts the focus in the field it opens";
+            EXPECT_TRUE(typesAndKeeps(rate, QStringLiteral("1.25")));
+            auto* account = sheet->findChild<ASelect*>(QStringLiteral("paymentAccount"));
+            ASSERT_NE(account, nullptr);
+            const QVariant before = account->props().selection;
+            clickOptionWhere(account, [&](const AnyOption& option) { return option.value != before; });
+            const std::optional<Uuid> chosen = sheet->form().bankID;
+            ASSERT_TRUE(chosen);
+            EXPECT_NE(QVariant::fromValue(chosen), before);
+            QTest::keyClick(rate->editor(), Qt::Key_Return);
+            settleTurns();
+            EXPECT_EQ(closed, 1);
+            ASSERT_EQ(stored(euros.id).payments.size(), 1U);
+            const Payment& paid = stored(euros.id).payments.front();
+            EXPECT_EQ(paid.amount, dec("50"));
+            EXPECT_EQ(paid.rate, dec("1.25"));
+            EXPECT_EQ(paid.bankAccountID, *chosen);
+        }
+        {
+            SCOPED_TRACE("bill");
+            auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::bill, std::nullopt,
+                                              std::nullopt, today, [] {});
+            OverlayLayer::of(&window)->openSheet(editor);
+            settleTurns();
+            clickOptionWhere(editor->findChild<ASelect*>(QStringLiteral("editorBillCurrency")), [](const AnyOption& option) {
+                return option.value.value<CurrencyCode>() == CurrencyCode("GBP");
+            });
+            ASSERT_EQ(editor->form().currency, CurrencyCode("GBP"));
+            auto* rate = editor->findChild<TextField*>(QStringLiteral("rateField"));
+            ASSERT_TRUE(rate && rate->isVisible()) << "no rate in the books: the field shows by itself";
+            EXPECT_TRUE(typesAndKeeps(rate, QStringLiteral("0.79")));
+            EXPECT_EQ(editor->form().rate, "0.79");
+            OverlayLayer::of(&window)->closeSheet(editor);
+        }
+    }
+}
+
+// A payment of more than is owed says so in the last row, wrapped within the card at both
+// window sizes, beside its label: the one line it was cut the label down to "Left after this p…".
+TEST_F(ScreensFixture, AnOverpaymentsWarningWrapsInsideTheCard) {
+    const Uuid invoice = shop.issued({{"Design", "1", "100"}});
+    open();
+    for (const QSize size : windowSizes) {
+        SCOPED_TRACE(size.width());
+        QWidget window;
+        auto* sheet = new PaymentSheet(*store, context, stored(invoice), today, false, [] {}, &window);
+        ASSERT_TRUE(shown(window, size));
+        sheet->resize(sheet->sizeHint().width(), std::min(size.height(), 700));
+        settleTurns();
+        auto* amount = sheet->findChild<QWidget*>(QStringLiteral("bigAmountField"));
+        ASSERT_NE(amount, nullptr);
+        auto* editor = amount->findChild<QLineEdit*>(QStringLiteral("editor"));
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        editor->selectAll();
+        typeInto(editor, QStringLiteral("123456789012345"));
+        auto* card = sheet->findChild<QWidget*>(QStringLiteral("paymentResult"));
+        ASSERT_NE(card, nullptr);
+        TextLabel* warning = nullptr;
+        for (TextLabel* label : card->findChildren<TextLabel*>())
+            if (label->isVisible() && label->text().contains(QStringLiteral("more than is owed"))) warning = label;
+        ASSERT_NE(warning, nullptr);
+        const QRect inCard(warning->mapTo(card, QPoint(0, 0)), warning->size());
+        EXPECT_LE(inCard.right(), card->width()) << warning->text().toStdString();
+        EXPECT_GE(warning->height(), warning->heightForWidth(warning->width())) << "all of its lines show";
+        EXPECT_GE(2 * warning->width() * warning->height() / std::max(1, warning->fontMetrics().height()),
+                  warning->fontMetrics().horizontalAdvance(warning->text()))
+            << "room for all of its text";
+        // The row's own label keeps its words: the warning once took its room and cut it.
+        for (TextLabel* label : card->findChildren<TextLabel*>())
+            if (label->isVisible() && label->text() == QStringLiteral("Left after this payment"))
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << "cut";
+    }
 }
 
 TEST_F(ScreensFixture, ThePanelAtItsNarrowestKeepsLongNamesInsideIt) {

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QImage>
 #include <QTest>
 
 #include "EntryStoreFixture.h"
+#include "app/views/kit/Theme.h"
 #include "app/store/state/EntryState.h"
 #include "app/views/entry/EntryControls.h"
 #include "app/views/entry/EntryEditorSheet.h"
@@ -13,7 +15,10 @@
 #include "app/views/entry/VoidEntrySheet.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/pickers/Pickers.h"
 #include "core/books/EntryEditing.h"
+#include "support/SheetInput.h"
 
 namespace kelvo::test {
 namespace {
@@ -98,6 +103,198 @@ TEST(EntryEditorSheetTest, AddingLinesRebuildsTheTableOnTheNextTurn) {
     auto* remove = sheet.findChild<QAbstractButton*>(QStringLiteral("removeLine0"));
     ASSERT_NE(remove, nullptr);
     EXPECT_TRUE(remove->isEnabled());
+}
+
+// What `entry` debits to `account`.
+Decimal debitOn(const JournalEntry& entry, const Uuid& account) {
+    Decimal total;
+    for (const JournalLine& line : entry.lines)
+        if (line.accountID == account) total += line.debit;
+    return total;
+}
+
+// A new entry's editor of `kind` over the test books, open in a real window of `size`.
+struct EditorInWindow {
+    EntryStoreFixture fixture;
+    std::unique_ptr<AppStore> store = fixture.memoryStore();
+    ViewContext context;
+    int closed = 0;
+    std::unique_ptr<SheetInWindow> shown;
+    EditorInWindow(TransactionKind kind, QSize size) {
+        shown = std::make_unique<SheetInWindow>(
+            new EntryEditorSheet(*store, context, {std::nullopt, day("2026-03-10"), kind, {}}, [this] { ++closed; }), size);
+    }
+};
+
+// Money out typed key by key in a real window: the amount regroups as it is typed and keeps the
+// focus, the category picked from its list shows in the closed picker, splitting makes a row
+// per category whose amount types as the others do, and Post records what was shown.
+TEST(EntryEditorSheetTest, MoneyOutTypedKeyByKeyShowsWhatWasTypedAndPostsIt) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        EditorInWindow editor(TransactionKind::moneyOut, size.size);
+        const EntryStoreFixture& fixture = editor.fixture;
+        AppStore* store = editor.store.get();
+        SheetInWindow& shown = *editor.shown;
+        auto* amount = shown.find<AmountField>("amountField");
+        auto* category = shown.find<ASelect>("categoryPicker");
+        auto* memo = shown.find<TextField>("memoField");
+        auto* post = shown.find<StyledButton>("post");
+        ASSERT_TRUE(amount && category && memo && post);
+        QLineEdit* field = amount->field()->editor();
+        // A text field is named by its label, as screen readers and test tools find it.
+        EXPECT_EQ(memo->editor()->accessibleName(), QStringLiteral("Description"));
+        typeKeyByKey(field, QStringLiteral("1234.5"));
+        EXPECT_EQ(field->text(), QStringLiteral("1,234.5"));
+        EXPECT_TRUE(field->hasFocus());
+        EXPECT_EQ(field->cursorPosition(), field->text().size());
+        EXPECT_FALSE(post->isEnabled()) << "no category yet";
+        ASSERT_TRUE(chooseOptionLabelled(category, fixture.shop.rent.displayName()));
+        EXPECT_TRUE(category->shownText().contains(QStringLiteral("Rent"))) << category->shownText().toStdString();
+        typeKeyByKey(memo->editor(), QStringLiteral("March rent"));
+        EXPECT_EQ(memo->editor()->text(), QStringLiteral("March rent"));
+        EXPECT_TRUE(memo->editor()->hasFocus());
+
+        // Split: a row per category, the first keeping the one chosen.
+        auto* split = shown.find<QAbstractButton>("splitButton");
+        ASSERT_TRUE(split && split->isVisible());
+        QTest::mouseClick(split, Qt::LeftButton);
+        letEventsRun();
+        auto* firstAmount = shown.find<SymbolMoneyField>("splitAmount0");
+        auto* secondCategory = shown.find<ASelect>("splitCategory1");
+        auto* secondAmount = shown.find<SymbolMoneyField>("splitAmount1");
+        ASSERT_TRUE(firstAmount && secondCategory && secondAmount);
+        EXPECT_FALSE(category->isVisible());
+        typeKeyByKey(firstAmount->editor(), QStringLiteral("1000"));
+        EXPECT_EQ(firstAmount->editor()->text(), QStringLiteral("1,000"));
+        EXPECT_TRUE(firstAmount->editor()->hasFocus());
+        ASSERT_TRUE(chooseOptionLabelled(secondCategory, fixture.shop.software.displayName()));
+        EXPECT_TRUE(secondCategory->shownText().contains(QStringLiteral("Software")));
+        typeKeyByKey(secondAmount->editor(), QStringLiteral("234.5"));
+        EXPECT_EQ(secondAmount->editor()->text(), QStringLiteral("234.5"));
+        EXPECT_TRUE(secondAmount->editor()->hasFocus());
+        EXPECT_EQ(shown.find<SymbolMoneyField>("splitAmount0"), firstAmount) << "a row was made again";
+        ASSERT_TRUE(post->isEnabled());
+        EXPECT_TRUE(isOnScreen(post));
+        QTest::mouseClick(post, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(editor.closed, 1);
+        ASSERT_EQ(store->workspace().entries.size(), fixture.shop.books.entries.size() + 1);
+        const JournalEntry& posted = store->workspace().entries.back();
+        EXPECT_EQ(posted.memo, "March rent");
+        EXPECT_EQ(debitOn(posted, fixture.shop.rent.id), Decimal::parse("1000").value());
+        EXPECT_EQ(debitOn(posted, fixture.shop.software.id), Decimal::parse("234.5").value());
+    }
+}
+
+// A journal's lines are kept by their id: typing into one keeps it and its focus while lines
+// are added, and removing a line leaves the other rows' fields as they were.
+// A line without a rate shows a dash in a field's frame on a field's own ground, as every other
+// field of the table: it was a dark filled box in the dark appearance.
+TEST(EntryEditorSheetTest, ARateDashStandsOnTheGroundOfEveryField) {
+    Theme::setAppearanceSetting(AppearanceSetting::dark);
+    EditorInWindow editor(TransactionKind::journal, windowSizes[0].size);
+    SheetInWindow& shown = *editor.shown;
+    letEventsRun();
+    auto* dash = shown.find<QWidget>("lineRateDash0");
+    auto* memo = shown.find<QWidget>("lineMemo0");
+    ASSERT_TRUE(dash && memo);
+    ASSERT_TRUE(dash->isVisible());
+    const QImage dashImage = dash->grab().toImage();
+    const QImage memoImage = memo->grab().toImage();
+    const double ratio = dash->devicePixelRatioF();
+    const QPoint inside(static_cast<int>(6 * ratio), static_cast<int>(dash->height() / 2 * ratio));
+    EXPECT_EQ(dashImage.pixelColor(inside).name().toStdString(), memoImage.pixelColor(inside).name().toStdString());
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+}
+
+TEST(EntryEditorSheetTest, JournalLinesKeepTheirFieldsAsLinesComeAndGo) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        EditorInWindow editor(TransactionKind::journal, size.size);
+        const EntryStoreFixture& fixture = editor.fixture;
+        AppStore* store = editor.store.get();
+        SheetInWindow& shown = *editor.shown;
+        auto* add = shown.find<QAbstractButton>("addLine");
+        ASSERT_TRUE(add);
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(add, Qt::LeftButton);
+            letEventsRun();
+        }
+        auto* debit = shown.find<SymbolMoneyField>("lineDebit0");
+        auto* lastCredit = shown.find<SymbolMoneyField>("lineCredit4");
+        ASSERT_TRUE(debit && lastCredit) << "five lines";
+        typeKeyByKey(debit->editor(), QStringLiteral("75"));
+        EXPECT_EQ(debit->editor()->text(), QStringLiteral("75"));
+        EXPECT_TRUE(debit->editor()->hasFocus());
+        ASSERT_TRUE(chooseOptionLabelled(shown.find<AccountPicker>("lineAccount0"), fixture.shop.rent.displayName()));
+        EXPECT_TRUE(shown.find<AccountPicker>("lineAccount0")->shownText().contains(QStringLiteral("Rent")));
+        // Remove the second line: the first keeps its field and text, the last moves up a place.
+        QTest::mouseClick(shown.find<QWidget>("removeLine1"), Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(shown.find<SymbolMoneyField>("lineDebit0"), debit);
+        EXPECT_EQ(debit->editor()->text(), QStringLiteral("75"));
+        EXPECT_EQ(shown.find<SymbolMoneyField>("lineCredit3"), lastCredit);
+        EXPECT_FALSE(shown.find<QWidget>("lineCredit4"));
+        typeKeyByKey(lastCredit->editor(), QStringLiteral("75"));
+        EXPECT_EQ(lastCredit->editor()->text(), QStringLiteral("75"));
+        EXPECT_TRUE(lastCredit->editor()->hasFocus());
+        ASSERT_TRUE(chooseOptionLabelled(shown.find<AccountPicker>("lineAccount3"), fixture.shop.sales.displayName()));
+        // The two empty lines go: the typed rows stay as they were.
+        for (int i = 0; i < 2; ++i) {
+            QTest::mouseClick(shown.find<QWidget>("removeLine1"), Qt::LeftButton);
+            letEventsRun();
+        }
+        EXPECT_EQ(shown.find<SymbolMoneyField>("lineCredit1"), lastCredit);
+        EXPECT_EQ(lastCredit->editor()->text(), QStringLiteral("75"));
+        auto* post = shown.find<StyledButton>("post");
+        const auto* sheet = static_cast<EntryEditorSheet*>(shown.sheet);
+        ASSERT_TRUE(post->isEnabled()) << sheet->model().problem.value_or(QString()).toStdString();
+        QTest::mouseClick(post, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(editor.closed, 1);
+        const JournalEntry& posted = store->workspace().entries.back();
+        ASSERT_EQ(posted.lines.size(), 2u);
+    }
+}
+
+// A transfer typed key by key: the accounts picked from their lists show in the closed
+// pickers, the amount and the fee keep the focus as they are typed, and Post records them.
+TEST(EntryEditorSheetTest, ATransferTypedKeyByKeyPostsWhatWasShown) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        EditorInWindow editor(TransactionKind::transfer, size.size);
+        const EntryStoreFixture& fixture = editor.fixture;
+        SheetInWindow& shown = *editor.shown;
+        auto* from = shown.find<ASelect>("fromPicker");
+        auto* to = shown.find<ASelect>("toPicker");
+        auto* amount = shown.find<AmountField>("amountField");
+        auto* fee = shown.find<AmountField>("feeField");
+        auto* feeAccount = shown.find<AccountPicker>("feeAccountPicker");
+        ASSERT_TRUE(from && to && amount && fee && feeAccount);
+        ASSERT_TRUE(chooseOptionLabelled(from, fixture.shop.checking.displayName()));
+        ASSERT_TRUE(chooseOptionLabelled(to, fixture.shop.multi.displayName()));
+        EXPECT_TRUE(from->shownText().contains(QStringLiteral("Checking"))) << from->shownText().toStdString();
+        EXPECT_TRUE(to->shownText().contains(QStringLiteral("Multi"))) << to->shownText().toStdString();
+        typeKeyByKey(amount->field()->editor(), QStringLiteral("2500"));
+        EXPECT_EQ(amount->field()->editor()->text(), QStringLiteral("2,500"));
+        EXPECT_TRUE(amount->field()->editor()->hasFocus());
+        typeKeyByKey(fee->field()->editor(), QStringLiteral("2.5"));
+        EXPECT_EQ(fee->field()->editor()->text(), QStringLiteral("2.5"));
+        EXPECT_TRUE(fee->field()->editor()->hasFocus());
+        ASSERT_TRUE(chooseOptionLabelled(feeAccount, fixture.shop.fees.displayName()));
+        EXPECT_TRUE(feeAccount->shownText().contains(QStringLiteral("Bank Fees")));
+        auto* post = shown.find<StyledButton>("post");
+        const auto* sheet = static_cast<EntryEditorSheet*>(shown.sheet);
+        ASSERT_TRUE(post->isEnabled()) << sheet->model().problem.value_or(QString()).toStdString();
+        EXPECT_TRUE(isOnScreen(post));
+        QTest::mouseClick(post, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(editor.closed, 1);
+        const JournalEntry& posted = editor.store->workspace().entries.back();
+        EXPECT_EQ(debitOn(posted, fixture.shop.multi.id), Decimal::parse("2500").value());
+        EXPECT_EQ(debitOn(posted, fixture.shop.fees.id), Decimal::parse("2.5").value());
+    }
 }
 
 TEST(VoidEntrySheetTest, VoidingClosesAndARefusalKeepsTheReason) {

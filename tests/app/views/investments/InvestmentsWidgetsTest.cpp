@@ -18,11 +18,14 @@
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "core/investments/Holdings.h"
+#include "core/investments/TradeRecording.h"
 #include "support/ScopedLanguage.h"
+#include "support/SheetInput.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
 namespace kelvo::investments_widgets_test {
@@ -87,10 +90,98 @@ TEST_F(InvestmentsWidgets, SavingATradeRecordsItAndClosesTheEditor) {
     bool refusedClosed = false;
     TradeEditor refused(store, context, std::nullopt, stock.id, TradeKind::buy, b.today,
                         [&refusedClosed] { refusedClosed = true; });
-    EXPECT_FALSE(refused.save()) << "a buy without quantity and price is refused by the books";
+    EXPECT_FALSE(refused.save()) << "a buy without quantity and price is not recorded";
     EXPECT_FALSE(refusedClosed);
-    EXPECT_TRUE(store.alert().has_value());
     EXPECT_EQ(store.workspace().trades.size(), 1U);
+}
+
+// A buy of a holding priced in euros, typed key by key in a real window: each field keeps the
+// focus and shows what was typed (the rate "0.92" too, whether the books have a rate for the
+// day or not), "Record buy" turns on only once a quantity and a price are there, and the trade
+// recorded is what the fields showed.
+TEST_F(InvestmentsWidgets, ABuyTypedKeyByKeyKeepsEachFieldAndRecordsWhatWasTyped) {
+    for (const WindowSize& size : windowSizes) {
+        for (const bool bookRate : {true, false}) {
+            SCOPED_TRACE(std::string(size.name) + (bookRate ? ", a rate in the books" : ", no rate in the books"));
+            Books b;
+            if (bookRate) b.rate(CurrencyCode::eur(), "2026-01-01", "0.95");
+            const Holding stock = b.holding("Airbus", InvestmentType::stocks, CurrencyCode::eur());
+            AppStore& store = fixture.over(b.books, b.today);
+            ViewContext context;
+            int closed = 0;
+            SheetInWindow shown(new TradeEditor(store, context, std::nullopt, stock.id, TradeKind::buy, b.today,
+                                                [&] { ++closed; }),
+                                size.size);
+            auto* record = shown.button("tradeSave");
+            auto* quantity = shown.find<NumberField>("tradeQuantity");
+            auto* price = shown.find<NumberField>("tradePrice");
+            auto* rate = shown.find<NumberField>("tradeRate");
+            ASSERT_TRUE(record && quantity && price && rate);
+            EXPECT_EQ(record->text(), QStringLiteral("Record buy"));
+            EXPECT_FALSE(record->isEnabled()) << "nothing typed";
+            typeKeyByKey(quantity->editor(), QStringLiteral("10"));
+            EXPECT_EQ(quantity->editor()->text(), QStringLiteral("10"));
+            EXPECT_TRUE(quantity->editor()->hasFocus());
+            EXPECT_FALSE(record->isEnabled()) << "no price yet";
+            typeKeyByKey(price->editor(), QStringLiteral("25.5"));
+            EXPECT_EQ(price->editor()->text(), QStringLiteral("25.5"));
+            EXPECT_TRUE(price->editor()->hasFocus());
+            EXPECT_TRUE(record->isEnabled());
+            if (bookRate) {
+                EXPECT_FALSE(rate->isVisible()) << "the books' rate is used until Change";
+                auto* change = shown.find<QWidget>("tradeRateChange");
+                ASSERT_TRUE(change && change->isVisible());
+                QTest::mouseClick(change, Qt::LeftButton);
+                letEventsRun();
+            }
+            ASSERT_TRUE(rate->isVisible());
+            typeKeyByKey(rate->editor(), QStringLiteral("0.92"));
+            EXPECT_EQ(rate->editor()->text(), QStringLiteral("0.92"));
+            EXPECT_TRUE(rate->editor()->hasFocus()) << "the rate field lost the focus";
+            EXPECT_EQ(rate->editor()->cursorPosition(), 4);
+            EXPECT_TRUE(isOnScreen(record));
+            QTest::mouseClick(record, Qt::LeftButton);
+            letEventsRun();
+            EXPECT_EQ(closed, 1);
+            ASSERT_EQ(store.workspace().trades.size(), 1U);
+            const InvestmentTrade& trade = store.workspace().trades[0];
+            EXPECT_EQ(trade.quantity, dec("10"));
+            EXPECT_EQ(trade.price, dec("25.5"));
+            EXPECT_EQ(trade.rate, dec("0.92"));
+        }
+    }
+}
+
+// A stored trade's Save waits for a change, and a trade removed while its sheet is open is not
+// recorded again: the sheet says so and closes.
+TEST_F(InvestmentsWidgets, EditingATradeSavesOnlyAChangeAndRefusesATradeRemovedMeanwhile) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books b;
+        const Holding stock = b.holding("Stock");
+        const InvestmentTrade stored = b.put(TradeKind::buy, stock, "2026-01-10", "4", "25");
+        AppStore& store = fixture.over(b.books, b.today);
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(new TradeEditor(store, context, stored, stock.id, TradeKind::buy, b.today, [&] { ++closed; }),
+                            size.size);
+        auto* save = shown.button("tradeSave");
+        auto* quantity = shown.find<NumberField>("tradeQuantity");
+        ASSERT_TRUE(save && quantity);
+        EXPECT_EQ(save->text(), QStringLiteral("Save"));
+        EXPECT_FALSE(save->isEnabled()) << "nothing changed yet";
+        typeKeyByKey(quantity->editor(), QStringLiteral("6"));
+        EXPECT_EQ(quantity->editor()->text(), QStringLiteral("6"));
+        ASSERT_TRUE(save->isEnabled());
+        const Uuid id = stored.id;
+        ASSERT_TRUE(store.perform(QStringLiteral("agent"), [id](Workspace& books) { deleteTrade(books, id); }));
+        QTest::mouseClick(save, Qt::LeftButton);
+        letEventsRun();
+        ASSERT_TRUE(store.alert());
+        EXPECT_EQ(store.alert()->message, QStringLiteral("That record is no longer in the books, so its editor was closed."));
+        EXPECT_TRUE(store.workspace().trades.empty());
+        EXPECT_EQ(closed, 1);
+    }
 }
 
 // A holding selected while its row lies below the fold is scrolled into sight; a later change

@@ -39,6 +39,49 @@ TEST(TradeEditorFormTest, NewTradeStartsOnTheFirstUnarchivedHoldingAndItsBank) {
     EXPECT_FALSE(none.canRecord(empty.books, tradeLocale));
 }
 
+// The primary button waits for the figures the kind asks for, as the books would refuse the
+// trade without them.
+TEST(TradeEditorFormTest, ATradeCanBeRecordedOnlyWithTheFiguresItsKindAsksFor) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    const Holding deposit = b.holding("Savings", InvestmentType::deposits);
+    b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
+    const struct {
+        const char* name;
+        TradeKind kind;
+        bool onDeposit;
+        const char* quantity;
+        const char* price;
+        const char* amount;
+        const char* ratio;
+        bool can;
+    } cases[] = {
+        {"a buy with nothing typed", TradeKind::buy, false, "", "", "", "", false},
+        {"a buy without a price", TradeKind::buy, false, "10", "", "", "", false},
+        {"a buy without a quantity", TradeKind::buy, false, "", "25", "", "", false},
+        {"a buy at a price of zero", TradeKind::buy, false, "10", "0", "", "", false},
+        {"a buy with both", TradeKind::buy, false, "10", "25", "", "", true},
+        {"a sale with both", TradeKind::sell, false, "4", "25", "", "", true},
+        {"a deposit's buy needs no price", TradeKind::buy, true, "500", "", "", "", true},
+        {"what was held, without a quantity", TradeKind::opening, false, "", "10", "", "", false},
+        {"what was held, at no cost", TradeKind::opening, false, "3", "", "", "", true},
+        {"income without an amount", TradeKind::income, false, "", "", "", "", false},
+        {"income with an amount", TradeKind::income, false, "", "", "8", "", true},
+        {"a fee with an amount", TradeKind::fee, false, "", "", "2", "", true},
+        {"a split of one for one", TradeKind::split, false, "", "", "", "1", false},
+        {"a split of two for one", TradeKind::split, false, "", "", "", "2", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TradeEditorForm form = newTrade(b, c.onDeposit ? deposit.id : stock.id, c.kind);
+        form.quantity = c.quantity;
+        form.price = c.price;
+        form.amount = c.amount;
+        form.ratio = c.ratio;
+        EXPECT_EQ(form.canRecord(b.books, tradeLocale), c.can);
+    }
+}
+
 TEST(TradeEditorFormTest, DraftKeepsOnlyTheFiguresOfItsKind) {
     Books b;
     const Holding stock = b.holding("Stock");

@@ -6,7 +6,9 @@
 
 #include "KitTestSupport.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -269,6 +271,36 @@ TEST(ToggleTest, CheckboxAndSwitchDrawTheirStatesAndTheLabelToggles) {
         }
     }
     Theme::setReducesMotion(false);
+}
+
+TEST(KitNamesTest, SymbolButtonsAndSwitchesNameThemselvesUntilTheirOwnerDoes) {
+    SymbolButton next(QStringLiteral("chevron.forward"), 20, 11, Icons::Weight::semibold);
+    SymbolButton cross(QStringLiteral("xmark"), 20, 11, Icons::Weight::semibold);
+    SymbolButton star(QStringLiteral("star"), 20, 11, Icons::Weight::semibold);
+    EXPECT_EQ(next.accessibleName(), QStringLiteral("Next"));
+    EXPECT_EQ(cross.accessibleName(), QStringLiteral("Close"));
+    EXPECT_TRUE(star.accessibleName().isEmpty()); // its meaning is its owner's
+    iconHelp(&cross, QStringLiteral("Close the panel"));
+    {
+        // A new language names a self-named button anew and leaves its owner's name alone.
+        const test::ScopedLanguage german(AppLanguage::de);
+        QApplication::processEvents(); // the application posts the change to its windows
+        EXPECT_EQ(next.accessibleName(), trKit("Next"));
+        EXPECT_NE(next.accessibleName(), QStringLiteral("Next"));
+        EXPECT_EQ(cross.accessibleName(), QStringLiteral("Close the panel"));
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(next.accessibleName(), QStringLiteral("Next"));
+
+    // A switch whose label stands beside it keeps the name its owner gave; a labelled one
+    // takes its label.
+    Toggle bare(Toggle::Style::switchStyle);
+    bare.setAccessibleName(QStringLiteral("Show the tax ID"));
+    bare.setProps({QString(), true});
+    EXPECT_EQ(bare.accessibleName(), QStringLiteral("Show the tax ID"));
+    Toggle labelled(Toggle::Style::checkbox);
+    labelled.setProps({QStringLiteral("Include drafts"), false});
+    EXPECT_EQ(labelled.accessibleName(), QStringLiteral("Include drafts"));
 }
 
 } // namespace

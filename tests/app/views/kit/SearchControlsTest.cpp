@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "KitTestSupport.h"
 #include "app/views/kit/controls/FilterChip.h"
 #include "app/views/kit/controls/SearchField.h"
@@ -50,6 +52,19 @@ TEST(SearchFieldTest, FormAndTrailingItemFollowTextFoldAndFocus) {
     EXPECT_EQ(SearchField::trailing(QString(), true, false), T::hint);
     EXPECT_EQ(SearchField::trailing(QString(), true, true), T::none);
     EXPECT_EQ(SearchField::trailing(QString(), false, false), T::none);
+}
+
+TEST(SearchFieldTest, TheTextIsNamedByItsPromptWhateverItHolds) {
+    Page page(false);
+    QLineEdit* editor = page.field->editor();
+    EXPECT_EQ(editor->accessibleName(), QStringLiteral("Search name, code or group"));
+    editor->setFocus();
+    for (const char key : std::string("cash")) {
+        QTest::keyClick(editor, key);
+        page.settle();
+    }
+    EXPECT_EQ(editor->text(), QStringLiteral("cash"));
+    EXPECT_EQ(editor->accessibleName(), QStringLiteral("Search name, code or group"));
 }
 
 TEST(SearchFieldTest, FindOpensAFoldedFieldAndFocusesItOnTheNextTurn) {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
@@ -11,14 +12,21 @@
 #include "app/store/state/LedgerState.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/EntryDetail.h"
 #include "app/views/ledger/GeneralLedgerView.h"
 #include "app/views/ledger/JournalLinesTable.h"
+#include "app/views/ledger/LedgerScreens.h"
 #include "app/views/ledger/LedgerTable.h"
 #include "app/views/ledger/NewTransactionButton.h"
 #include "app/views/ledger/TransactionListView.h"
 #include "app/views/ledger/TransactionsView.h"
 #include "app/views/ledger/model/LedgerModel.h"
+#include "app/views/shell/MainWindow.h"
+#include "app/views/shell/PageArea.h"
+#include "app/views/shell/RootView.h"
+#include "app/views/shell/ShellServices.h"
+#include "app/views/shell/ShellView.h"
 #include "core/history/HistoryRecording.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
@@ -101,7 +109,7 @@ TEST(GeneralLedgerViewTest, TypedSearchCommitsOnceAfterThePauseAndBlankAtOnce) {
     Screens s;
     s.open();
     s.store->setScreen(Screen::generalLedger);
-    // Outlives the page, whose leaving tells the store once more.
+    // Outlives the page, whose leaving still changes the state it counts.
     int commits = 0;
     GeneralLedgerView page(*s.store, s.context, s.parts);
     Screens::place(page, 1200);
@@ -372,6 +380,99 @@ TEST(EntryDetailTest, TheAgentsRowWritesItsMomentAsTheUndoPromptDoesInTheInterfa
         }
         EXPECT_TRUE(when.contains(QString::fromUtf8(c.year))) << when.toStdString();
         EXPECT_TRUE(prompt.contains(when)) << prompt.toStdString();
+    }
+}
+
+// Types `text` key by key, the event loop running between keys.
+void typeKeys(QWidget* target, const QString& text) {
+    for (const QChar c : text) {
+        QTest::keyClick(target, c.toLatin1());
+        Screens::settle();
+    }
+}
+
+// The main window over `Screens`' books with the ledger screens and the entry editors, the
+// transactions screen shown.
+struct ScreensWindow {
+    Screens s;
+    ShellServices services;
+    std::unique_ptr<MainWindow> window;
+
+    explicit ScreensWindow(QSize size) {
+        s.parts = entryPanelParts();
+        registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
+                              services.pages[Screen::journal], s.parts);
+        registerEntryEditors(services.editors[EditorKind::entry], services.editors[EditorKind::voidEntry]);
+        s.open();
+        s.store->setScreen(Screen::transactions);
+        window = std::make_unique<MainWindow>(*s.store, services);
+        window->resize(size);
+        window->show();
+        Screens::settle();
+    }
+    ~ScreensWindow() {
+        window.reset();
+        Screens::settle();
+    }
+    TransactionsView* page() const {
+        return qobject_cast<TransactionsView*>(window->root()->shell()->pageArea()->page());
+    }
+    template <typename T>
+    T* child(const char* name) const {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    void clickRow(const Uuid& entryID) const {
+        TransactionListView* list = page()->list();
+        const std::optional<int> row = list->rowOf(entryID);
+        ASSERT_TRUE(row);
+        list->reveal(entryID);
+        Screens::settle();
+        const QRect box = list->visualRect(list->model()->index(*row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+        Screens::settle();
+    }
+};
+
+// Voiding drops the entry from the list and the selection with it; the list paints its rows
+// again from the books as they are after the change.
+TEST(TransactionsViewTest, VoidingTheSelectedEntryKeyByKeyKeepsTheWindowAndSavesTheVoid) {
+    for (const QSize size : {QSize(1050, 540), QSize(1440, 900)}) {
+        SCOPED_TRACE(size.width());
+        ScreensWindow w(size);
+        ASSERT_NE(w.page(), nullptr);
+        w.clickRow(w.s.paid.id);
+        ASSERT_EQ(w.s.store->selectedEntryID(), std::optional<Uuid>(w.s.paid.id));
+        auto* voiding = w.child<QAbstractButton>("footerVoid");
+        ASSERT_NE(voiding, nullptr);
+        ASSERT_TRUE(voiding->isVisible());
+        QTest::mouseClick(voiding, Qt::LeftButton);
+        Screens::settle();
+        auto* reason = w.child<QWidget>("voidReason");
+        ASSERT_NE(reason, nullptr);
+        QLineEdit* field = reason->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        Screens::settle();
+        typeKeys(field, QStringLiteral("Charged twice"));
+        EXPECT_EQ(field->text(), QStringLiteral("Charged twice"));
+        QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
+        Screens::settle();
+        // Paint what is on screen now, as the next frame does.
+        w.window->repaint();
+        w.page()->list()->viewport()->repaint();
+        Screens::settle();
+
+        const JournalEntry* voided = nullptr;
+        for (const JournalEntry& entry : w.s.store->workspace().entries)
+            if (entry.id == w.s.paid.id) voided = &entry;
+        ASSERT_NE(voided, nullptr);
+        EXPECT_EQ(voided->status, EntryStatus::void_);
+        EXPECT_EQ(voided->voidNote, std::optional<std::string>("Charged twice"));
+        EXPECT_FALSE(w.s.store->sheet());
+        EXPECT_FALSE(w.s.store->selectedEntryID());
+        EXPECT_FALSE(w.page()->list()->rowOf(w.s.paid.id));
+        EXPECT_TRUE(w.page()->list()->rowOf(w.s.sale.id));
+        EXPECT_TRUE(w.page()->list()->isVisible());
     }
 }
 

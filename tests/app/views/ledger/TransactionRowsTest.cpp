@@ -27,11 +27,9 @@ struct Rows {
     TransactionRows::RowView row(const JournalEntry& entry, bool journals = false, double width = 800,
                                  std::function<bool(const Uuid&)> edited = {},
                                  std::function<std::optional<std::string>(const Uuid&)> agent = {}) {
-        const AccountIndex index(b.books.accounts);
-        const LedgerNames names(b.books);
         TransactionRows::Inputs in;
-        in.accounts = &index;
-        in.names = &names;
+        in.accounts = std::make_shared<const AccountIndex>(b.books.accounts);
+        in.names = std::make_shared<const LedgerNames>(b.books);
         in.reporting = b.books.reporting;
         in.closedThrough = b.books.closedThrough;
         in.wasEdited = std::move(edited);

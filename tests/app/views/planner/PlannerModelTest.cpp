@@ -620,6 +620,17 @@ TEST(BudgetModelTest, EditorPreviewJudgesTheTypedLimit) {
     EXPECT_FALSE(BudgetModel::typedLimit("abc").has_value());
 }
 
+TEST(BudgetModelTest, TheLineUnderTheLimitSaysWhyAZeroLimitCannotBeSaved) {
+    const QString refused = QStringLiteral("Enter a limit above zero.");
+    const QString standing = QStringLiteral("Spending in other currencies counts at that day’s rate.");
+    const struct {
+        const char* typed;
+        QString hint;
+    } cases[] = {{"", standing}, {"0", refused}, {"0.00", refused}, {"-5", refused}, {"0.01", standing},
+                 {"250", standing}, {"abc", standing}};
+    for (const auto& c : cases) EXPECT_EQ(BudgetModel::limitHint(c.typed), c.hint) << c.typed;
+}
+
 TEST(BudgetModelTest, SavingReplacesInPlaceOrAppends) {
     Workspace books;
     Budget first;

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -11,10 +12,12 @@
 #include "app/views/planner/ForecastTable.h"
 #include "app/views/planner/PlannerView.h"
 #include "app/views/planner/ScenarioDetail.h"
+#include "app/views/planner/BudgetEditor.h"
 #include "app/views/planner/BudgetsTab.h"
 #include "app/views/planner/RemovalPrompt.h"
 #include "app/views/planner/SuggestedBudgetsCard.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/ScenariosTab.h"
 #include "app/views/planner/model/PlannerShell.h"
@@ -194,6 +197,43 @@ TEST(PlannerViewTest, SuggestedLimitsTakeTypedAmountsAndCreateInOneStep) {
     Page::settle();
     ASSERT_EQ(page.store.workspace().budgets.size(), chosen.size());
     EXPECT_EQ(page.store.workspace().budgets[0].monthly, Decimal(99));
+}
+
+TEST(PlannerViewTest, AZeroLimitIsSaidUnderTheFieldWhileSaveWaits) {
+    Page page(SampleData::demo(), 1300, QStringLiteral("Budgets"));
+    ASSERT_FALSE(page.store.workspace().budgets.empty());
+    BudgetEditor editor(page.store, page.context, page.store.workspace().budgets[0], [] {});
+    editor.resize(460, 600);
+    editor.show();
+    Page::settle();
+    auto* field = editor.findChild<MoneyField*>(QStringLiteral("budgetAmount"));
+    auto* save = editor.findChild<QAbstractButton*>(QStringLiteral("budgetSave"));
+    ASSERT_TRUE(field && save);
+    auto* row = qobject_cast<FormRow*>(field->parentWidget());
+    ASSERT_NE(row, nullptr);
+    // The row's line under the field, as the user sees it.
+    const auto hint = [row, field]() -> QString {
+        for (const QLabel* label : row->findChildren<QLabel*>())
+            if (label->isVisible() && label->geometry().top() > field->geometry().bottom()) return label->text();
+        return {};
+    };
+    const QString standing = QStringLiteral("Spending in other currencies counts at that day’s rate.");
+    EXPECT_EQ(hint(), standing);
+    const auto type = [field](int key) {
+        QTest::keyClick(field->editor(), static_cast<Qt::Key>(key));
+        Page::settle();
+    };
+    field->editor()->setFocus();
+    field->editor()->selectAll();
+    type(Qt::Key_Backspace);
+    type(Qt::Key_0);
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("0"));
+    EXPECT_EQ(hint(), QStringLiteral("Enter a limit above zero."));
+    EXPECT_FALSE(save->isEnabled());
+    type(Qt::Key_Backspace);
+    for (const int key : {Qt::Key_2, Qt::Key_5, Qt::Key_0}) type(key);
+    EXPECT_EQ(hint(), standing);
+    EXPECT_TRUE(save->isEnabled());
 }
 
 TEST(PlannerViewTest, NarrowPagesPageTheTable) {

@@ -302,6 +302,33 @@ TEST(ProviderSheetTest, AddingModelsByName) {
     EXPECT_EQ(state.models.size(), 2u);
 }
 
+// A provider saved after its check failed is marked so, and one whose check passed is not; a
+// sheet that ran no check keeps what the provider had.
+TEST(ProviderSheetTest, TheProviderSavedKeepsWhatItsLastCheckFound) {
+    struct Row {
+        const char* name;
+        std::optional<Case> check;
+        std::optional<bool> before;
+        std::optional<bool> after;
+    };
+    for (const Row& row : {Row{"refused", Case::refused, std::nullopt, true},
+                           Row{"timed out", Case::timeout, std::nullopt, true},
+                           Row{"passed", Case::ok, true, std::nullopt},
+                           Row{"no check, failed before", std::nullopt, true, true},
+                           Row{"no check, fine before", std::nullopt, std::nullopt, std::nullopt}}) {
+        SCOPED_TRACE(row.name);
+        AIProvider existing = stored(AIProviderKind::openai, {model("m")});
+        existing.checkFailed = row.before;
+        PS::State state = PS::make(std::nullopt, existing, 3);
+        if (row.check) {
+            AIConnectionCheck check;
+            check.outcome = AIConnectionCheck::Outcome::of(*row.check);
+            state.result = check;
+        }
+        EXPECT_EQ(PS::saved(state).provider.checkFailed, row.after);
+    }
+}
+
 TEST(ProviderSheetTest, SaveRulesAndTheProviderSaved) {
     PS::State adding = PS::make(AIProviderKind::openai, std::nullopt, 3);
     EXPECT_FALSE(PS::canSave(adding)); // no key typed

@@ -24,6 +24,23 @@ AIProvider openai() {
     return AIProvider(Uuid::random(), AIProviderKind::openai, std::nullopt, std::nullopt, {}, std::nullopt, "abcd");
 }
 
+TEST(ProvidersSectionTest, OnlyAProviderWhoseCheckDidNotFailIsShownConnected) {
+    AIProvider failing = openai();
+    failing.checkFailed = true;
+    const AIProvider fine = openai();
+    const std::vector<ProvidersSection::Row> shown =
+        ProvidersSection::rows({failing, fine}, AIUsageLog{}, march, [](AgentBackend) { return true; });
+    const auto rowOf = [&](const AIProvider& provider) {
+        return std::find_if(shown.begin(), shown.end(), [&](const ProvidersSection::Row& row) {
+            return row.name == "provider-" + provider.id.toString();
+        });
+    };
+    ASSERT_NE(rowOf(failing), shown.end());
+    ASSERT_NE(rowOf(fine), shown.end());
+    EXPECT_TRUE(rowOf(failing)->checkFailed);
+    EXPECT_FALSE(rowOf(fine)->checkFailed);
+}
+
 TEST(ProvidersSectionTest, AnEmptyMonthSaysSoUnderTheTableHeader) {
     const ProvidersSection::Usage none = ProvidersSection::usage({}, AIUsageLog{}, {}, {}, march, month);
     EXPECT_TRUE(none.rows.empty());

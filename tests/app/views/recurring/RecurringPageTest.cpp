@@ -244,5 +244,31 @@ TEST(DuePreviewTest, TicksTitleSummaryAndWhyLineFollowTheTickedItems) {
     EXPECT_FALSE(sheet.rows[0].ticked);
 }
 
+// A run that makes an invoice as a draft names it without a number, as the draft it makes has
+// none until it is issued; one issued at once takes its number now and says so.
+TEST(DuePreviewTest, ADraftInvoiceIsNamedWithoutANumber) {
+    const struct {
+        DueAction action;
+        const char* says;
+        bool numbered;
+    } cases[] = {{DueAction::createDraft, "1 draft invoice", false}, {DueAction::record, "invoice INV-", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        Books books;
+        const Contact client{Uuid::random(), "Brightline", Contact::Kind::customer};
+        books.b.books.contacts.append(client);
+        RecurringItem retainer = books.item("Retainer", books.bank, books.sales, "100", frequency::Monthly{1}, "2026-01-01",
+                                            "2026-04-30");
+        retainer.invoice = RepeatingInvoice::make(std::nullopt, client.id, {}, 30, {}, {}, {});
+        retainer.dueAction = c.action;
+        save(books.b.books, retainer);
+        const RecurringBasis basis(books.b.books, day("2026-05-20"));
+        const DuePreview sheet = DuePreviewModel::preview(basis, {});
+        ASSERT_EQ(sheet.rows.size(), 1U);
+        EXPECT_TRUE(sheet.rows[0].line2.contains(QString::fromLatin1(c.says))) << sheet.rows[0].line2.toStdString();
+        EXPECT_EQ(sheet.rows[0].line2.contains(QStringLiteral("INV-")), c.numbered) << sheet.rows[0].line2.toStdString();
+    }
+}
+
 } // namespace
 } // namespace kelvo::recurring_page_test

@@ -2,20 +2,26 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/views/kit/pickers/Pickers.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Select.h"
 #include "app/views/recurring/RecurringEditor.h"
 #include "app/views/recurring/RecurringHandover.h"
 #include "app/views/recurring/RecurringList.h"
 #include "app/views/recurring/RecurringView.h"
 #include "support/RecurringBooks.h"
+#include "tests/app/views/kit/FormTyping.h"
 #include "tests/app/views/recurring/RecurringTestBooks.h"
 
 namespace kelvo::recurring_widgets_test {
 namespace {
 
 using namespace recurring_test;
+using namespace form_typing;
 
 void settle() {
     for (int i = 0; i < 4; ++i) {
@@ -70,14 +76,25 @@ TEST_F(RecurringWidgets, AKindHandedOverActsOnceAndTypingFiltersTheList) {
     EXPECT_EQ(rows, 1U);
 }
 
-TEST_F(RecurringWidgets, AnItemChangedByAnAgentIsSavedOnlyWhenTheUserSaysSo) {
+// The editor opened on a stored monthly "Rent" with "Office rent" typed as its name, for a
+// test in which another writer then changes the books.
+struct EditingRent {
     Books books;
-    const RecurringItem rent = books.item("Rent", books.rent, books.bank);
-    AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+    RecurringItem rent = books.item("Rent", books.rent, books.bank);
+    AppStore& store;
     ViewContext context;
     bool closed = false;
-    RecurringEditor editor(store, context, rent, store.today(), [&] { closed = true; });
-    editor.change([](RecurringEditorForm& form) { form.name = "Office rent"; });
+    RecurringEditor editor;
+    explicit EditingRent(StoreFixture& fixture)
+        : store(fixture.over(books.b.books, day("2026-06-15"))),
+          editor(store, context, rent, store.today(), [this] { closed = true; }) {
+        editor.change([](RecurringEditorForm& form) { form.name = "Office rent"; });
+    }
+};
+
+TEST_F(RecurringWidgets, AnItemChangedByAnAgentIsSavedOnlyWhenTheUserSaysSo) {
+    EditingRent opened(fixture);
+    auto& [books, rent, store, context, closed, editor] = opened;
     store.update([&](Workspace& b) {
         RecurringItem changed = rent;
         changed.amount = Money(dec("150"), CurrencyCode::usd());
@@ -112,6 +129,218 @@ TEST_F(RecurringWidgets, TheEditorSavesOneItemAndKeepsWhatWasTypedWhileItCannot)
     EXPECT_TRUE(closed);
     ASSERT_EQ(store.workspace().recurring.size(), 1U);
     EXPECT_EQ(store.workspace().recurring[0].amount.amount, dec("500"));
+}
+
+// A repeating invoice built as the user builds it, in the default and the least window: its
+// kind, customer and each line's account and tax chosen by clicking, three lines, name,
+// descriptions and prices typed key by key. Each line's pickers show the choice (they used to
+// keep "Account" and "No tax"), the fields keep what was typed and the focus, and Return saves
+// what the sheet shows.
+// A line's account list opens on what such a line most likely is: income on an invoice, costs
+// on a bill; it opened on the bank and asset accounts.
+TEST_F(RecurringWidgets, ALinesAccountListOpensOnIncomeForAnInvoiceAndCostsForABill) {
+    const struct {
+        const char* kind;
+        AccountType first;
+    } cases[] = {{"recurringKindInvoice", AccountType::income}, {"recurringKindBill", AccountType::expense}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Books books;
+        AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+        ViewContext context;
+        QWidget window;
+        ASSERT_TRUE(shown(window, windowSizes[0]));
+        auto* editor = new RecurringEditor(store, context, std::nullopt, store.today(), [] {});
+        OverlayLayer::of(&window)->openSheet(editor);
+        settleTurns();
+        auto* kind = editor->findChild<KitButton*>(QString::fromLatin1(c.kind));
+        ASSERT_NE(kind, nullptr);
+        QTest::mouseClick(kind, Qt::LeftButton);
+        settleTurns();
+        auto* account = editor->findChild<AccountPicker*>(QStringLiteral("recurringLineAccount"));
+        ASSERT_NE(account, nullptr);
+        ASSERT_FALSE(account->props().options.empty());
+        const std::optional<Uuid> first = account->props().options.front().value.value<std::optional<Uuid>>();
+        ASSERT_TRUE(first);
+        const Account* shownFirst = nullptr;
+        for (const Account& a : store.workspace().accounts)
+            if (a.id == *first) shownFirst = &a;
+        ASSERT_NE(shownFirst, nullptr);
+        EXPECT_EQ(shownFirst->type, c.first) << shownFirst->displayName();
+        OverlayLayer::of(&window)->closeSheet(editor);
+    }
+}
+
+TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
+    for (const QSize size : windowSizes) {
+        SCOPED_TRACE(size.width());
+        Books books;
+        books.b.account("1100", "Accounts Receivable", AccountType::asset);
+        const Account payable = books.b.account("2100", "Sales tax payable", AccountType::liability);
+        const TaxCode tax = books.b.taxCode("0.1", payable.id);
+        const Contact acme{Uuid::random(), "Acme", Contact::Kind::customer};
+        books.b.books.contacts.append(acme);
+        AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+        ViewContext context;
+        QWidget window;
+        ASSERT_TRUE(shown(window, size));
+        int closed = 0;
+        auto* editor = new RecurringEditor(store, context, std::nullopt, store.today(), [&] { ++closed; });
+        OverlayLayer::of(&window)->openSheet(editor);
+        settleTurns();
+        auto* invoice = editor->findChild<KitButton*>(QStringLiteral("recurringKindInvoice"));
+        ASSERT_NE(invoice, nullptr);
+        QTest::mouseClick(invoice, Qt::LeftButton);
+        settleTurns();
+        ASSERT_EQ(editor->form().makes, RecurringEditorForm::Makes::invoice);
+        auto* name = editor->findChild<TextField*>(QStringLiteral("recurringName"));
+        ASSERT_NE(name, nullptr);
+        typeInto(name->editor(), QStringLiteral("Retainer"));
+        EXPECT_EQ(name->editor()->text().toStdString(), "Retainer");
+        EXPECT_TRUE(name->editor()->hasFocus());
+        clickOption(editor->findChild<ASelect*>(QStringLiteral("recurringContact")), QStringLiteral("Acme"));
+        EXPECT_EQ(editor->form().contactID, std::optional<Uuid>(acme.id));
+
+        auto* add = editor->findChild<KitButton*>(QStringLiteral("recurringAddLine"));
+        ASSERT_NE(add, nullptr);
+        while (editor->form().lines.size() < 3) {
+            bringIntoView(add);
+            QTest::mouseClick(add, Qt::LeftButton);
+            settleTurns();
+        }
+        settleTurns();
+        const std::vector<QWidget*> cards = [&] {
+            std::vector<QWidget*> found;
+            for (QWidget* card : editor->findChildren<QWidget*>(QStringLiteral("recurringLine")))
+                if (card->isVisible()) found.push_back(card);
+            std::sort(found.begin(), found.end(), [&](QWidget* a, QWidget* b) {
+                return a->mapTo(editor, QPoint()).y() < b->mapTo(editor, QPoint()).y();
+            });
+            return found;
+        }();
+        ASSERT_EQ(cards.size(), 3U);
+        const char* prices[] = {"100", "250.5", "80"};
+        const std::string sales = books.sales.displayName();
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            SCOPED_TRACE(i);
+            auto* description = cards[i]->findChild<TextField*>(QStringLiteral("recurringLineDescription"));
+            auto* price = cards[i]->findChild<TextField*>(QStringLiteral("recurringLinePrice"));
+            auto* account = cards[i]->findChild<ASelect*>(QStringLiteral("recurringLineAccount"));
+            auto* taxCode = cards[i]->findChild<ASelect*>(QStringLiteral("recurringLineTax"));
+            ASSERT_TRUE(description && price && account && taxCode);
+            // A screen reader names the fields by what they hold.
+            EXPECT_EQ(price->editor()->accessibleName().toStdString(), "Price");
+            EXPECT_EQ(account->accessibleName().toStdString(), "Account");
+            const QString words = QStringLiteral("Month %1").arg(i + 1);
+            typeInto(description->editor(), words);
+            typeInto(price->editor(), QString::fromLatin1(prices[i]));
+            EXPECT_EQ(description->editor()->text(), words);
+            EXPECT_EQ(price->editor()->text().toStdString(), prices[i]);
+            EXPECT_TRUE(price->editor()->hasFocus());
+            clickOptionWhere(account, [&](const AnyOption& option) { return option.label == sales; });
+            EXPECT_EQ(account->shownText().toStdString(), sales);
+            if (i != 1) {
+                clickOption(taxCode, QStringLiteral("Tax"));
+                EXPECT_EQ(taxCode->shownText().toStdString(), "Tax");
+            } else {
+                EXPECT_EQ(taxCode->shownText().toStdString(), "No tax");
+            }
+        }
+        // The first line still shows its choices after the others were made.
+        EXPECT_EQ(cards[0]->findChild<ASelect*>(QStringLiteral("recurringLineTax"))->shownText().toStdString(), "Tax");
+
+        QTest::keyClick(name->editor(), Qt::Key_Return);
+        settleTurns();
+        EXPECT_EQ(closed, 1);
+        ASSERT_EQ(store.workspace().recurring.size(), 1U);
+        const RecurringItem& saved = store.workspace().recurring[0];
+        EXPECT_EQ(saved.name, "Retainer");
+        ASSERT_TRUE(saved.invoice);
+        EXPECT_EQ(saved.invoice->contactID, std::optional<Uuid>(acme.id));
+        ASSERT_EQ(saved.invoice->lines.size(), 3U);
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const DocumentLine& line = saved.invoice->lines[i];
+            EXPECT_EQ(line.description, "Month " + std::to_string(i + 1));
+            EXPECT_EQ(line.unitPrice, dec(prices[i]));
+            EXPECT_EQ(line.accountID, std::optional<Uuid>(books.sales.id));
+            EXPECT_EQ(line.taxCodeID, i == 1 ? std::nullopt : std::optional<Uuid>(tax.id));
+        }
+    }
+}
+
+// The rate field of a foreign entry, shown by itself while no rate reads (a bill in pounds the
+// books hold no rate of, turned into an entry), stays with the focus while a rate is typed key
+// by key: it used to go at the first key that made the rate read.
+TEST_F(RecurringWidgets, AnEntrysRateTypedKeyByKeyStaysInItsField) {
+    for (const QSize size : windowSizes) {
+        SCOPED_TRACE(size.width());
+        Books books;
+        AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+        ViewContext context;
+        QWidget window;
+        ASSERT_TRUE(shown(window, size));
+        auto* editor = new RecurringEditor(store, context, std::nullopt, store.today(), [] {});
+        OverlayLayer::of(&window)->openSheet(editor);
+        settleTurns();
+        QTest::mouseClick(editor->findChild<KitButton*>(QStringLiteral("recurringKindBill")), Qt::LeftButton);
+        settleTurns();
+        clickOptionWhere(editor->findChild<ASelect*>(QStringLiteral("recurringDocumentCurrency")),
+                         [](const AnyOption& option) { return option.value.value<CurrencyCode>() == CurrencyCode("GBP"); });
+        ASSERT_EQ(editor->form().currency, CurrencyCode("GBP"));
+        QTest::mouseClick(editor->findChild<KitButton*>(QStringLiteral("recurringKindEntry")), Qt::LeftButton);
+        settleTurns();
+        auto* rate = editor->findChild<TextField*>(QStringLiteral("recurringRate"));
+        ASSERT_NE(rate, nullptr);
+        ASSERT_TRUE(rate->isVisible()) << "no rate reads: the field shows by itself (" << editor->form().rate << ")";
+        EXPECT_TRUE(typesAndKeeps(rate, QStringLiteral("0.79")));
+        EXPECT_EQ(editor->form().rate, "0.79");
+        OverlayLayer::of(&window)->closeSheet(editor);
+    }
+}
+
+// A stored item opened again has nothing to save until something is typed.
+TEST_F(RecurringWidgets, AStoredItemIsSavedAgainOnlyOnceSomethingChanged) {
+    for (const QSize size : windowSizes) {
+        SCOPED_TRACE(size.width());
+        Books books;
+        const RecurringItem rent = books.item("Rent", books.rent, books.bank);
+        AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+        ViewContext context;
+        QWidget window;
+        ASSERT_TRUE(shown(window, size));
+        int closed = 0;
+        auto* editor = new RecurringEditor(store, context, rent, store.today(), [&] { ++closed; });
+        OverlayLayer::of(&window)->openSheet(editor);
+        settleTurns();
+        auto* save = editor->findChild<StyledButton*>(QStringLiteral("sheetConfirm"));
+        ASSERT_NE(save, nullptr);
+        EXPECT_FALSE(save->isEnabled());
+        auto* name = editor->findChild<TextField*>(QStringLiteral("recurringName"));
+        ASSERT_NE(name, nullptr);
+        typeInto(name->editor(), QStringLiteral("Office rent"));
+        EXPECT_TRUE(save->isEnabled());
+        QTest::mouseClick(save, Qt::LeftButton);
+        settleTurns();
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(test::storedItem(store.workspace(), rent.id).name, "Office rent");
+    }
+}
+
+// An item another writer removed while the editor was open is not saved back: the save is
+// refused with a sentence and what was typed stays.
+TEST_F(RecurringWidgets, AnItemRemovedMeanwhileIsNotSavedBack) {
+    EditingRent opened(fixture);
+    auto& [books, rent, store, context, closed, editor] = opened;
+    store.update([&](Workspace& b) { b.recurring.erase(0); });
+    ASSERT_TRUE(store.workspace().recurring.empty());
+    editor.save();
+    EXPECT_FALSE(store.confirmation());
+    ASSERT_TRUE(store.alert());
+    EXPECT_EQ(store.alert()->message, QStringLiteral("“Rent” was removed while you were editing it"));
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(store.workspace().recurring.empty());
+    EXPECT_EQ(editor.form().name, "Office rent");
 }
 
 } // namespace

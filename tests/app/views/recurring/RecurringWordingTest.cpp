@@ -218,7 +218,7 @@ TEST(RecurringRunNoticeTest, SaysWhatWasMadeInOneSentence) {
     draft.status = DocumentStatus::draft;
     RecurringRun drafts;
     drafts.invoices = {draft};
-    EXPECT_EQ(RecurringRunNotice::of(drafts).text(), QStringLiteral("Made 1: invoice Draft, draft."));
+    EXPECT_EQ(RecurringRunNotice::of(drafts).text(), QStringLiteral("Made 1: 1 draft invoice."));
     EXPECT_EQ(RecurringRunNotice::of(RecurringRun{}).text(),
               QStringLiteral("Nothing was made: every date is in a closed period."));
 }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <fstream>
 #include <sstream>
 
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/paper/PDFPassword.h"
 #include "app/views/reports/ExportSheet.h"
@@ -89,20 +94,56 @@ TEST_F(ExportSheetTest, TheSheetStartsOnCSVForTheLedgerAndInLandscapeForReportsB
 
 TEST_F(ExportSheetTest, AProtectedPDFNeedsSixCharactersBesidesSurroundingBlanks) {
     const ExportTarget target = reportTarget(ReportKind::profitAndLoss);
+    const QString tooShort = QStringLiteral("Use at least 6 characters.");
+    // The line under the field says why while a typed password is too short; an empty field's
+    // placeholder says it already.
     const struct {
         bool pdf;
         bool protect;
         const char* password;
         bool blocked;
-    } cases[] = {{true, true, "  12345 \t", true}, {true, true, " 123456 ", false}, {true, false, "", false},
-                 {false, true, "1", false}};
+        QString hint;
+    } cases[] = {{true, true, "  12345 \t", true, tooShort}, {true, true, " 123456 ", false, {}},
+                 {true, false, "", false, {}},           {true, false, "12", false, {}},
+                 {true, true, "", true, {}},             {false, true, "1", false, tooShort}};
     for (const auto& c : cases) {
         ExportChoices choices;
         choices.pdf = c.pdf;
         choices.protect = c.protect;
         choices.password = c.password;
         EXPECT_EQ(ExportSheetModel::cannotExport(target, choices), c.blocked) << c.password;
+        EXPECT_EQ(ExportSheetModel::passwordHint(choices), c.hint) << c.password;
     }
+}
+
+TEST_F(ExportSheetTest, ATooShortPasswordIsSaidUnderTheFieldWhileTheButtonWaits) {
+    AppStore& store = demo();
+    ExportSheet sheet(store, reportTarget(ReportKind::balanceSheet), {}, {});
+    sheet.resize(560, 700);
+    sheet.show();
+    QApplication::processEvents();
+    auto* protect = sheet.findChild<QAbstractButton*>(QStringLiteral("exportProtect"));
+    ASSERT_NE(protect, nullptr);
+    QTest::mouseClick(protect, Qt::LeftButton);
+    QApplication::processEvents();
+    auto* password = sheet.findChild<TextField*>(QStringLiteral("exportPassword"));
+    auto* hint = sheet.findChild<QLabel*>(QStringLiteral("exportPasswordHint"));
+    auto* button = sheet.findChild<QAbstractButton*>(QStringLiteral("exportRun"));
+    ASSERT_TRUE(password && hint && button);
+    const auto type = [&](QChar key) {
+        QTest::keyClick(password->editor(), key.toLatin1());
+        QApplication::processEvents();
+    };
+    EXPECT_FALSE(hint->isVisible());
+    for (const QChar key : QStringLiteral("12345")) type(key);
+    EXPECT_EQ(password->editor()->text(), QStringLiteral("12345"));
+    ASSERT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), QStringLiteral("Use at least 6 characters."));
+    EXPECT_GT(hint->geometry().top(), password->geometry().bottom());
+    EXPECT_FALSE(button->isEnabled());
+    type(QLatin1Char('6'));
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_TRUE(button->isEnabled());
 }
 
 TEST_F(ExportSheetTest, TheIncludeListFollowsTheFormatAndTheReport) {

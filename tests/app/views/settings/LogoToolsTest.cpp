@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
@@ -197,6 +198,26 @@ TEST(LogoUpload, BrokenAndForeignFilesGiveASentence) {
     EXPECT_EQ(vector.image.size(), QSize(2048, 512));
 }
 
+// The JPEG decoder paints the rows a cut-off file lacks grey and reports success: such a file
+// is refused with its own sentence, however much of it is there, and a whole one is read.
+TEST(LogoUpload, AJPEGCutShortIsRefusedWhereAWholeOneReads) {
+    QImage picture = filled(120, 80, QColor(30, 90, 200));
+    QPainter(&picture).fillRect(20, 10, 60, 50, QColor(240, 180, 20));
+    const QByteArray whole = jpegOf(picture);
+    ASSERT_GT(whole.size(), 400);
+    const LogoUpload::Read read = LogoUpload::readBytes(whole, "logo.jpg");
+    EXPECT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    EXPECT_EQ(read.image.size(), QSize(120, 80));
+    for (const qsizetype kept : {whole.size() / 2, whole.size() - 2, whole.size() - 40}) {
+        SCOPED_TRACE(kept);
+        const LogoUpload::Read cut = LogoUpload::readBytes(whole.left(kept), "logo.jpg");
+        EXPECT_TRUE(cut.image.isNull());
+        EXPECT_TRUE(cut.error.contains(QStringLiteral("incomplete"))) << cut.error.toStdString();
+    }
+    // Bytes after the end of the image (a camera's trailer) do not make it incomplete.
+    EXPECT_FALSE(LogoUpload::readBytes(whole + QByteArray(64, '\0'), "logo.jpg").image.isNull());
+}
+
 TEST(LogoFraming, LockingFitsTheShapeAboutTheCentre) {
     // A 2000 × 1000 picture: pixelAspect 2.
     expectCrop(LogoFraming::locked(LogoCrop{0.1, 0.1, 0.5, 0.5, 0.03, true}, Shape::wide3, 2),
@@ -373,6 +394,40 @@ TEST_F(LogoWidgets, ABrokenFileChangesNothingAndSaysWhy) {
     EXPECT_FALSE(slot.useFile(QString::fromStdString(text.string())));
     EXPECT_EQ(changes, 0);
     EXPECT_FALSE(slot.error().isEmpty());
+}
+
+// An upload shows at once while its adjust sheet is open; Cancel there puts the logo of before
+// back, Save keeps the upload.
+TEST_F(LogoWidgets, CancellingTheAdjustSheetOfAnUploadPutsTheLogoOfBeforeBack) {
+    LogoSlot slot;
+    std::vector<LogoSlot::Logo> changes;
+    slot.onChange = [&](const LogoSlot::Logo& logo) {
+        changes.push_back(logo);
+        slot.setProps({logo, std::nullopt, "Acme"});
+    };
+    const LogoSlot::Logo before{pngOf(filled(400, 200, QColor(10, 120, 60))), {}, std::nullopt, std::nullopt};
+    slot.setProps({before, std::nullopt, "Acme"});
+    slot.resize(900, 700);
+    slot.show();
+    test::settle();
+    for (const char* button : {"adjustCancel", "adjustAction"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(slot.useImage(filled(300, 100, QColor(200, 40, 40))));
+        ASSERT_NE(slot.adjustSheet(), nullptr);
+        ASSERT_FALSE(changes.empty());
+        EXPECT_NE(changes.back(), before);
+        const LogoSlot::Logo uploaded = changes.back();
+        auto* press = slot.adjustSheet()->findChild<QAbstractButton*>(QString::fromLatin1(button));
+        ASSERT_NE(press, nullptr);
+        QTest::mouseClick(press, Qt::LeftButton);
+        test::settle();
+        EXPECT_EQ(slot.adjustSheet(), nullptr);
+        if (std::string_view(button) == "adjustCancel") {
+            EXPECT_EQ(changes.back(), before);
+        } else {
+            EXPECT_EQ(changes.back().source, uploaded.source);
+        }
+    }
 }
 
 TEST_F(LogoWidgets, ASavedCropOfAnOldLogoKeepsItAsTheOriginal) {

@@ -1,9 +1,12 @@
 // The main window offscreen: routing, the sidebar, the sheet host, the palette, the agent
 // sheets and the lock.
 
+#include <QAccessible>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <fstream>
+#include <set>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -12,6 +15,7 @@
 #include "ShellTestSupport.h"
 
 #include "app/services/AppLock.h"
+#include "app/snapshot/SnapshotShell.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
 #include "app/store/state/HelpState.h"
@@ -32,10 +36,12 @@
 #include "app/views/shell/ShellView.h"
 #include "app/views/shell/ToastView.h"
 #include "app/views/shell/model/ShellCommands.h"
+#include "app/views/shell/model/SidebarModel.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
 #include "support/SampleBooks.h"
 #include "support/TempFolder.h"
 
@@ -101,6 +107,83 @@ TEST_F(ShellWindowTest, EveryScreenReachesItsPageWithItsTitle) {
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->text().toStdString(), screenTitle(screen.value));
     }
+}
+
+// Where `widget` stands: its class and object name, then its parents' up to the window.
+std::string widgetPlace(const QWidget* widget) {
+    std::string line = std::string(widget->metaObject()->className()) + " '" + widget->objectName().toStdString() + "'";
+    for (const QWidget* up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget())
+        line += std::string(" < ") + up->metaObject()->className() + " '" + up->objectName().toStdString() + "'";
+    return line;
+}
+
+// What a screen reader says for a control: the name of its accessible interface.
+QString spokenName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name).trimmed() : QString();
+}
+
+// The controls of `window` a user reaches with Tab (shown, enabled, taking Tab focus) that a
+// screen reader would announce with no name, and the shown rows of its lists without a text.
+std::set<std::string> unnamedControls(QWidget* window) {
+    std::set<std::string> found;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window) || !widget->isEnabled()) continue;
+        if ((widget->focusPolicy() & Qt::TabFocus) == 0) continue;
+        if (spokenName(widget).isEmpty()) found.insert(widgetPlace(widget));
+        auto* list = qobject_cast<QAbstractItemView*>(widget);
+        if (!list || !list->model()) continue;
+        const QRect shown = list->viewport()->rect();
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+            const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
+            const QRect place = list->visualRect(index);
+            if (place.isEmpty() || !place.intersects(shown)) continue;
+            // The cell's name as Qt's item views give it: the accessible text, else the display text.
+            QString text = index.data(Qt::AccessibleTextRole).toString();
+            if (text.isEmpty()) text = index.data(Qt::DisplayRole).toString();
+            if (text.trimmed().isEmpty()) found.insert("row " + std::to_string(row) + " of " + widgetPlace(widget));
+        }
+    }
+    return found;
+}
+
+TEST_F(ShellWindowTest, EveryControlOfEverySidebarScreenHasAnAccessibleName) {
+    // The sample books (so the sidebar shows its notice) in the window with the pages every
+    // screen area registers, not the shell's placeholders.
+    window.reset();
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.snapshotRun = true;
+    options.panels = panels;
+    options.hooks.isSample = &SampleData::isSample;
+    store = std::make_unique<AppStore>(test::demoSample(), std::nullopt, std::move(options));
+    window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
+    window->show();
+    ASSERT_TRUE(store->isDemoBooks());
+    SidebarInputs inputs;
+    inputs.rail = true;
+    inputs.hasHoldings = !store->workspace().holdings.empty();
+    const std::vector<SidebarSection> sections = sidebarSections(inputs);
+    std::set<std::string> unnamed;
+    // The default size, and the least, where search fields fold and panels narrow.
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        window->resize(size);
+        int screens = 0;
+        for (const SidebarSection& section : sections) {
+            for (const SidebarRow& row : section.rows) {
+                ++screens;
+                if (row.screen) store->setScreen(*row.screen);
+                else store->openSettings(SettingsSection::help);
+                settleWindow();
+                for (const std::string& control : unnamedControls(window.get()))
+                    unnamed.insert(std::string(row.title) + " at " + std::to_string(size.width()) + ": " + control);
+            }
+        }
+        EXPECT_EQ(screens, 24);
+    }
+    std::string list;
+    for (const std::string& control : unnamed) list += control + "\n";
+    EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " controls without a name:\n" << list;
 }
 
 TEST_F(ShellWindowTest, TheHelpButtonBesideTheTitleOpensTheHelpOfTheScreenShown) {

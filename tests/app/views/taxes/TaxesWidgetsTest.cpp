@@ -271,7 +271,14 @@ TEST(TaxReturnPaperTest, ThePDFIsOneLetterPage) {
     const QString text = document.getAllText(0).text();
     EXPECT_TRUE(text.contains(QStringLiteral("Jan 1, 2024 – Mar 31, 2024"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Acme Studio LLC"))) << text.toStdString();
-    EXPECT_ANY_THROW(TaxReturnPaper::write(t.books, r, day("2024-05-10"), folder.path() / "missing" / "Return.pdf"));
+    const std::filesystem::path unwritable = folder.path() / "missing" / "Return.pdf";
+    try {
+        TaxReturnPaper::write(t.books, r, day("2024-05-10"), unwritable);
+        ADD_FAILURE() << "written";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Couldn\u2019t write the PDF to " + unwritable.string() + ": No such file or directory.");
+    }
 }
 
 } // namespace

@@ -33,8 +33,8 @@ bool byAuthor(const ChangeSet& set, const std::string& who) {
 
 } // namespace
 
-ActivityBasis::ActivityBasis(const Workspace& books) : books_(books) {
-    const RecordList<ChangeSet>& history = books.history;
+ActivityBasis::ActivityBasis(Workspace books) : books_(std::move(books)) {
+    const RecordList<ChangeSet>& history = books_.history;
     newest_.reserve(history.size());
     std::set<std::string> agents;
     for (std::size_t i = history.size(); i-- > 0;) newest_.push_back(&history[i]);

@@ -12,6 +12,7 @@
 #include "app/views/activity/model/ActivityKind.h"
 #include "core/base/TextKey.h"
 #include "core/base/Uuid.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/history/ActivityItems.h"
 #include "core/history/HistoryError.h"
@@ -19,7 +20,6 @@
 
 namespace kelvo {
 
-struct Workspace;
 class UndoChecks;
 
 /// What a row says of one change set, worked out once per state of the books.
@@ -48,11 +48,12 @@ struct ActivityPageState {
 
 /// The facts of one state of the books that every redraw of the activity log reads: the
 /// history newest first, the sets awaiting review, the author options and, once a search is
-/// typed, each set's searchable texts. Built once per books state; refers to `books`, which
-/// must outlive it unchanged.
+/// typed, each set's searchable texts. Built once per books state; keeps its own copy of the
+/// books (sharing their lists), which the sets it lists point into, so a click handled before
+/// the page takes the next state still reads whole sets. Neither copied nor moved.
 class ActivityBasis {
 public:
-    explicit ActivityBasis(const Workspace& books);
+    explicit ActivityBasis(Workspace books);
     ~ActivityBasis();
     ActivityBasis(const ActivityBasis&) = delete;
     ActivityBasis& operator=(const ActivityBasis&) = delete;
@@ -71,7 +72,7 @@ public:
     [[nodiscard]] const ActivitySetFacts& facts(const ChangeSet& set) const;
 
 private:
-    const Workspace& books_;
+    Workspace books_;
     std::vector<const ChangeSet*> newest_;
     std::vector<Uuid> awaiting_;
     std::vector<std::string> authors_;

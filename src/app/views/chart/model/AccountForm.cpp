@@ -105,6 +105,7 @@ Form start(const std::optional<Account>& account, const CurrencyCode& reporting,
         form.presetGroup = group;
     }
     form.money = moneyOf(form.account);
+    form.newCurrency = reporting;
     return form;
 }
 
@@ -149,6 +150,41 @@ Account cleaned(const Form& form, const Workspace& books) {
             account.group = existingGroup(books, group, account.type).value_or(group);
         }
     }
+    return account;
+}
+
+namespace {
+
+// The form as the edited account opened, cleaned as a save would write it.
+Account openedAccount(const Form& form, const Workspace& books) {
+    return cleaned(start(form.original, form.newCurrency, form.account.type, std::nullopt, false), books);
+}
+
+} // namespace
+
+bool hasChanges(const Form& form, const Workspace& books) {
+    if (!form.original) return true;
+    return cleaned(form, books) != openedAccount(form, books);
+}
+
+std::optional<Account> applied(const Form& form, const Workspace& books) {
+    const Account edited = cleaned(form, books);
+    if (!form.original) return edited;
+    const auto current = std::find_if(books.accounts.begin(), books.accounts.end(),
+                                      [&](const Account& account) { return account.id == form.original->id; });
+    if (current == books.accounts.end()) return std::nullopt;
+    const Account opened = openedAccount(form, books);
+    Account account = *current;
+    const auto take = [&](auto Account::*field) {
+        if (edited.*field != opened.*field) account.*field = edited.*field;
+    };
+    take(&Account::code);
+    take(&Account::name);
+    take(&Account::type);
+    take(&Account::group);
+    take(&Account::isBank);
+    take(&Account::currencies);
+    take(&Account::isArchived);
     return account;
 }
 

@@ -38,9 +38,14 @@ struct Form {
     Money money = Money::none;
     /// The group a new account was started from (a group's "Add account here").
     std::optional<std::string> presetGroup;
+    /// The account chosen to take over the account's job, in the role card.
+    std::optional<Uuid> replacement;
+    /// The currency picked last in the add picker, offered first in its list.
+    CurrencyCode newCurrency;
 };
 /// The form for `account` (none: a new account of `type` in `group`, a bank account when
-/// `isBank`, with the reporting currency), its code still empty.
+/// `isBank`, with the reporting currency), its code still empty; the add picker offers the
+/// reporting currency first.
 [[nodiscard]] Form start(const std::optional<Account>& account, const CurrencyCode& reporting, AccountType type,
                          const std::optional<std::string>& group, bool isBank);
 
@@ -80,6 +85,16 @@ struct Standing {
 /// The note under the currencies when some of them still hold money: each code with its
 /// balance ("USD holds $20.00"), as a list in the interface language.
 [[nodiscard]] QString heldNote(const std::vector<std::pair<CurrencyCode, Decimal>>& held);
+
+/// Whether the form changes the account: always for a new one; for an edited one, a field saved
+/// differently from the account as it opened.
+[[nodiscard]] bool hasChanges(const Form& form, const Workspace& books);
+
+/// The account a save stores: a new one as cleaned; an edited one as it is in `books` now, by
+/// id, with only the fields the form changed taken from the form (a field the user left keeps
+/// what an agent may have written meanwhile). None when the edited account is no longer in the
+/// books: it is not made again.
+[[nodiscard]] std::optional<Account> applied(const Form& form, const Workspace& books);
 
 /// Whether the primary button can save: a name (white space and line breaks trimmed) and a code
 /// (blanks and tabs trimmed) that are not empty. An unchanged copy can be saved; the books then

@@ -40,7 +40,10 @@ bool canClose(const Workspace& books, LocalDate date, LocalDate today) {
     return closedDate(books) < date && !(today < date);
 }
 
-bool canRevalue(const Workspace& books, LocalDate date) { return closedDate(books) < date; }
+bool canRevalue(const Workspace& books, LocalDate date, LocalDate today) {
+    // A revaluation books the market's prices of its day: a day to come has none yet.
+    return closedDate(books) < date && !(today < date);
+}
 
 Question closeQuestion(LocalDate date) {
     return {tr("Close the books through %@?", dateText(date, "yMMMd")),

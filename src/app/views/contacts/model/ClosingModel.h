@@ -30,7 +30,7 @@ struct Status {
 /// "Close books" may be pressed: the date is after the closed date and not after today.
 [[nodiscard]] bool canClose(const Workspace& books, LocalDate date, LocalDate today);
 /// "Revalue" may be pressed: the date is after the closed date.
-[[nodiscard]] bool canRevalue(const Workspace& books, LocalDate date);
+[[nodiscard]] bool canRevalue(const Workspace& books, LocalDate date, LocalDate today);
 
 /// A question put before a step.
 struct Question {

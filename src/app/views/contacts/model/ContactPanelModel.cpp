@@ -11,6 +11,7 @@
 #include "app/views/contacts/model/ContactsPage.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
+#include "core/base/MailLink.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentFigures.h"
@@ -195,10 +196,11 @@ std::vector<Fact> facts(const Contact& contact, const std::optional<QString>& us
 }
 
 std::optional<QString> mailLink(const std::string& email) {
-    // The address exactly as stored: one that does not make a valid mail address opens nothing.
-    const QUrl url(QStringLiteral("mailto:") + QString::fromStdString(email), QUrl::StrictMode);
-    if (!url.isValid() || url.path().isEmpty()) return std::nullopt;
-    return url.toString();
+    // The stored address as one recipient: one that could add recipients or fields to the link
+    // ("?cc=", a comma) opens nothing.
+    const std::optional<std::string> link = mailtoLink(email);
+    if (!link) return std::nullopt;
+    return QString::fromStdString(*link);
 }
 
 ArchiveQuestion archiveQuestion(const Contact& contact, const ContactSummary& summary, const CurrencyCode& reporting) {

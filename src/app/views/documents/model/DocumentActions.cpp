@@ -5,6 +5,7 @@
 #include "app/l10n/DocumentText.h"
 #include "app/l10n/L10n.h"
 #include "app/views/documents/model/EditorLines.h"
+#include "core/base/MailLink.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
@@ -38,26 +39,6 @@ DocumentState documentState(const Workspace& books, const BusinessDocument& docu
     if (document.amountPaid() > Decimal()) return {"Part paid", ColorRole::warning, "circle.lefthalf.filled"};
     if (document.kind == DocumentKind::invoice) return {"Sent", ColorRole::info, "paperplane"};
     return {"To pay", ColorRole::info, "tray"};
-}
-
-std::string percentEncoded(std::string_view text, std::string_view keep) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string encoded;
-    encoded.reserve(text.size() * 3);
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-                           byte == '-' || byte == '.' || byte == '_' || byte == '~' ||
-                           keep.find(c) != std::string_view::npos;
-        if (plain) {
-            encoded += c;
-        } else {
-            encoded += '%';
-            encoded += digits[byte >> 4];
-            encoded += digits[byte & 0x0F];
-        }
-    }
-    return encoded;
 }
 
 std::optional<std::string> reminderAddress(const Workspace& books, const BusinessDocument& document,
@@ -114,8 +95,7 @@ std::optional<std::string> reminderAddress(const Workspace& books, const Busines
                              text(textKey("If you’ve already paid, thank you, and please ignore this note."), {}) + "\n\n" +
                              sender;
     const std::string subject = text(textKey("Reminder: %@ due %@"), {document.number, dueText});
-    return "mailto:" + percentEncoded(*contact->email, "@") + "?subject=" + percentEncoded(subject) +
-           "&body=" + percentEncoded(body);
+    return mailtoLink(*contact->email, subject, body);
 }
 
 void setDocumentBrand(Workspace& books, const std::optional<Uuid>& brand, const Uuid& documentID) {

@@ -29,16 +29,12 @@ namespace DocumentActions {
 /// The state of `document` in `books` as of `today`.
 [[nodiscard]] DocumentState documentState(const Workspace& books, const BusinessDocument& document, LocalDate today);
 
-/// The reminder e-mail of `document` as a "mailto:" address: the contact's e-mail address as
-/// the path, then "subject" and "body", every part percent-encoded so nothing of the books can
-/// add headers or recipients. Written in the document's print language. None without a contact
-/// or an address.
+/// The reminder e-mail of `document` as a "mailto:" address (`mailtoLink`): the contact's
+/// e-mail address as its one recipient, then "subject" and "body", every part percent-encoded so
+/// nothing of the books can add headers or recipients. Written in the document's print
+/// language. None without a contact, or without an address that is one plain address.
 [[nodiscard]] std::optional<std::string> reminderAddress(const Workspace& books, const BusinessDocument& document,
                                                          LocalDate today);
-
-/// `text` with every byte but the unreserved ones (letters, digits, "-", ".", "_", "~") and
-/// `keep` written as "%XX".
-[[nodiscard]] std::string percentEncoded(std::string_view text, std::string_view keep = {});
 
 /// Moves the document `documentID` to the brand `brand` (none: the business itself); a brand
 /// the books do not have stores none; bills and unknown documents stay as they are.

@@ -303,5 +303,11 @@ DocumentRowView repeatingRow(const RepeatingRun& run, const RowInputs& inputs) {
     return view;
 }
 
+QString spokenText(const DocumentRowView& row) {
+    QStringList parts{row.number, row.title, joined(row.subtitle), row.amount, row.date};
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
 } // namespace DocumentRows
 } // namespace kelvo

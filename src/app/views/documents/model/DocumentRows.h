@@ -90,6 +90,9 @@ namespace DocumentRows {
 [[nodiscard]] DocumentRowView repeatingRow(const RepeatingRun& run, const RowInputs& inputs);
 /// The parts as one text.
 [[nodiscard]] QString joined(const std::vector<SubtitlePart>& parts);
+/// What a screen reader says for the row: its number, contact, second line, amount and date,
+/// each shown text once, in reading order, joined by ", ".
+[[nodiscard]] QString spokenText(const DocumentRowView& row);
 
 } // namespace DocumentRows
 } // namespace kelvo

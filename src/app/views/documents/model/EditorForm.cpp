@@ -273,6 +273,10 @@ bool EditorForm::changedSinceOpened(const Workspace& books) const {
     return !now || !(*now == *openedCopy);
 }
 
+bool EditorForm::removedSinceOpened(const Workspace& books) const {
+    return openedCopy && !storedDocument(books, openedCopy->id);
+}
+
 void EditorForm::setIssueDate(const Workspace& books, LocalDate date) {
     const LocalDate before = issueDate;
     if (before == date) return;

@@ -114,6 +114,9 @@ struct EditorForm {
     [[nodiscard]] std::optional<Decimal> typedRate() const;
     /// Whether the stored document changed since the form opened (another writer saved it).
     [[nodiscard]] bool changedSinceOpened(const Workspace& books) const;
+    /// Whether the document was in the books when the form opened and is gone now (another
+    /// writer deleted it): a save would bring it back.
+    [[nodiscard]] bool removedSinceOpened(const Workspace& books) const;
 
     // Reactions to changes made while the sheet is open; each does nothing when the value
     // stays the same.

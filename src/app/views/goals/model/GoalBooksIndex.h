@@ -8,24 +8,29 @@ namespace kelvo {
 
 /// The analytic index of the open books, made once per state of the books: the page and the
 /// editor ask it on every build and it walks the entries again only after the books changed.
-/// The index points into the books it was made from; `of` makes a new one when handed other
-/// books or after `invalidate`.
+/// The index points into a copy of the books it keeps (sharing their lists), so an index asked
+/// for before a change stays whole until the next `of`; `of` makes a new one after
+/// `invalidate` or when handed books whose entries are another list.
 class GoalBooksIndex {
 public:
     [[nodiscard]] const AnalyticsBooks& of(const Workspace& books) {
-        if (stale_ || !index_ || madeFrom_ != &books) {
-            index_ = std::make_unique<AnalyticsBooks>(books);
-            madeFrom_ = &books;
+        if (stale_ || !made_ || !made_->books.entries.sharesStorageWith(books.entries)) {
+            made_ = std::make_unique<const Made>(books);
             stale_ = false;
         }
-        return *index_;
+        return made_->index;
     }
-    /// The books changed in place: the next `of` makes a new index.
+    /// The books changed: the next `of` makes a new index.
     void invalidate() { stale_ = true; }
 
 private:
-    std::unique_ptr<AnalyticsBooks> index_;
-    const Workspace* madeFrom_ = nullptr;
+    // The copy and the index over it; never moved, as the index refers to the copy.
+    struct Made {
+        explicit Made(const Workspace& from) : books(from), index(books) {}
+        Workspace books;
+        AnalyticsBooks index;
+    };
+    std::unique_ptr<const Made> made_;
     bool stale_ = true;
 };
 

@@ -391,8 +391,23 @@ const char* TradeEditorForm::failureTitle() const {
     return kind == TradeKind::sell ? textKey("Couldn’t record the sale") : textKey("Couldn’t record the trade");
 }
 
+bool TradeEditorForm::hasFigures(const Workspace& books, const Locale& locale) const {
+    const std::optional<InvestmentTrade> trade = draft(books, locale);
+    if (!trade) return false;
+    const Decimal zero(0);
+    switch (kind) {
+    case TradeKind::buy:
+    case TradeKind::sell: return trade->quantity > zero && trade->price > zero;
+    case TradeKind::opening: return trade->quantity > zero;
+    case TradeKind::income:
+    case TradeKind::fee: return trade->amount > zero;
+    case TradeKind::split: return trade->splitRatio && *trade->splitRatio > zero && *trade->splitRatio != Decimal(1);
+    }
+    return false;
+}
+
 bool TradeEditorForm::canRecord(const Workspace& books, const Locale& locale) const {
-    return draft(books, locale).has_value() && !oversold(books, locale);
+    return hasFigures(books, locale) && !oversold(books, locale);
 }
 
 std::vector<const Holding*> TradeEditorForm::holdingChoices(const Workspace& books) const {

@@ -82,7 +82,12 @@ struct TradeEditorForm {
     [[nodiscard]] const char* primaryTitle() const;
     /// The alert title of a refused save.
     [[nodiscard]] const char* failureTitle() const;
-    /// The primary button is enabled: there is a draft and it sells no more than was held.
+    /// The figures the kind asks for are typed: a quantity and a price above zero for a buy or
+    /// a sale (a deposit's price is one), a quantity above zero for what was held, an amount above zero
+    /// for income and fees, a split ratio other than one.
+    [[nodiscard]] bool hasFigures(const Workspace& books, const Locale& locale) const;
+    /// The primary button is enabled: there is a draft with its figures and it sells no more
+    /// than was held.
     [[nodiscard]] bool canRecord(const Workspace& books, const Locale& locale) const;
 
     /// The holdings offered: the unarchived ones and the chosen one.

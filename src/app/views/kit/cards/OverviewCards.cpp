@@ -105,6 +105,8 @@ void CardPaint::sparkline(QPainter& painter, const QPointF& origin, const std::v
 
 CardLink::CardLink(QString title, QWidget* parent) : KitButton(parent), title_(std::move(title)) {
     setCursor(Qt::PointingHandCursor);
+    // It paints its title; the same text names it to a screen reader.
+    setAccessibleName(title_);
     setFixedHeight(20);
 }
 

@@ -1,5 +1,6 @@
 #include "app/views/kit/controls/Buttons.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
@@ -13,6 +14,23 @@
 namespace kelvo {
 
 namespace {
+
+// What the symbols that mean one thing wherever they stand on a button say to a screen reader
+// until the button's owner names it (`iconHelp`); none for a symbol whose meaning is its owner's.
+const char* symbolMeaning(const QString& symbol) {
+    static const std::pair<QLatin1String, const char*> meanings[] = {
+        {QLatin1String("chevron.backward"), textKey("Previous")},
+        {QLatin1String("chevron.forward"), textKey("Next")},
+        {QLatin1String("xmark"), textKey("Close")},
+        {QLatin1String("ellipsis"), textKey("More")},
+        {QLatin1String("plus"), textKey("Add")},
+        {QLatin1String("magnifyingglass"), textKey("Search")},
+        {QLatin1String("trash"), textKey("Delete")},
+    };
+    for (const auto& [name, meaning] : meanings)
+        if (symbol == name) return meaning;
+    return nullptr;
+}
 
 // One tab of `Tabs`.
 class TabButton : public QAbstractButton {
@@ -107,6 +125,19 @@ KitButton::KitButton(QWidget* parent) : QAbstractButton(parent), feedback_(this)
 SymbolButton::SymbolButton(QString symbol, int side, double points, Icons::Weight weight, QWidget* parent)
     : KitButton(parent), symbol_(std::move(symbol)), points_(points), weight_(weight) {
     setFixedSize(side, side);
+    nameBySymbol();
+}
+
+void SymbolButton::nameBySymbol() {
+    const char* meaning = symbolMeaning(symbol_);
+    if (!meaning || accessibleName() != symbolName_) return;
+    symbolName_ = trKit(meaning);
+    setAccessibleName(symbolName_);
+}
+
+void SymbolButton::changeEvent(QEvent* event) {
+    KitButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) nameBySymbol();
 }
 
 void SymbolButton::setRole(ColorRole role) {

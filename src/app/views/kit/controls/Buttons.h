@@ -46,7 +46,8 @@ protected:
 };
 
 /// A plain symbol button, its whole frame the hit area: the symbol in a role's colour, on an
-/// optional `bgActive` fill.
+/// optional `bgActive` fill. A symbol that means one thing wherever it stands (a chevron, the
+/// cross, the ellipsis) names the button to a screen reader until its owner names it.
 class SymbolButton : public KitButton {
     Q_OBJECT
 public:
@@ -59,9 +60,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void nameBySymbol();
     QString symbol_;
+    /// The name the symbol gave, while the owner has given none of its own.
+    QString symbolName_;
     double points_;
     Icons::Weight weight_;
     ColorRole role_ = ColorRole::textSecondary;

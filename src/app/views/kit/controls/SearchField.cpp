@@ -131,6 +131,8 @@ void SearchField::refresh() {
     const QString prompt = trKit(props_.prompt.toStdString());
     const QString shownPrompt = TextField::shownPlaceholder(prompt, layoutDirection());
     if (editor_->placeholderText() != shownPrompt) editor_->setPlaceholderText(shownPrompt);
+    // The prompt leaves the empty field when typing starts; a screen reader keeps it as the name.
+    editor_->setAccessibleName(prompt);
     QPalette palette = editor_->palette();
     palette.setColor(QPalette::Text, Theme::color(ColorRole::textPrimary));
     palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));

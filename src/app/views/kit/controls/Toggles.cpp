@@ -111,7 +111,8 @@ void Toggle::setProps(const Props& props) {
     props_ = props;
     if (!slid) knob_ = props.on ? 1 : 0; // a change made elsewhere jumps
     setText(trKit(props.label.toStdString()));
-    setAccessibleName(text());
+    // A switch whose label stands beside it keeps the name its owner gave it from that label.
+    if (!text().isEmpty()) setAccessibleName(text());
     setCheckable(true);
     setChecked(props.on);
     setEnabled(props.enabled);

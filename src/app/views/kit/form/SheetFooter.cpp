@@ -17,7 +17,6 @@ SheetFooter::SheetFooter(std::vector<Action> actions, QWidget* parent)
     row->setSpacing(8);
     status_->setObjectName(QStringLiteral("sheetStatus"));
     status_->setWraps(true);
-    status_->hide();
     const auto add = [&](Side side) {
         for (std::size_t i = 0; i < actions_.size(); ++i) {
             if (actions_[i].side != side) continue;
@@ -35,6 +34,9 @@ SheetFooter::SheetFooter(std::vector<Action> actions, QWidget* parent)
     buttons_.assign(actions_.size(), nullptr);
     add(Side::leading);
     row->addWidget(status_, 1, Qt::AlignVCenter);
+    // Takes the room while the status is hidden, so the buttons keep to their sides rather than
+    // spread over the row.
+    row->addStretch(0);
     add(Side::trailing);
     // Until the first props: every button shown, enabled, plain and untitled.
     for (StyledButton* button : buttons_) button->setProps({});
@@ -60,7 +62,7 @@ void SheetFooter::setProps(const Props& props) {
     status_->setRole(props.tone == Tone::warning ? ColorRole::warning : ColorRole::textSecondary);
     // The status is what the user reads to know why a button is off.
     status_->setAccessibleName(props.status);
-    status_->setVisible(!props.status.isEmpty());
+    // Shown even when empty: its stretch keeps the trailing buttons together at the end.
 }
 
 StyledButton* SheetFooter::button(const QString& name) const {

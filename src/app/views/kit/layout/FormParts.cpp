@@ -46,21 +46,24 @@ void FormRow::setLabelText(const QString& shown) {
 }
 
 void FormRow::nameContent() {
+    if (content_) nameByLabel(label_, content_);
+}
+
+void nameByLabel(QLabel* label, QWidget* content) {
     // The control that takes the focus is what a screen reader announces: a field's inner
     // editor, else the content itself. A name the control was given stays.
-    if (!content_) return;
-    label_->setBuddy(content_);
-    const QString name = label_->text();
-    QWidget* target = content_->focusProxy() ? content_->focusProxy() : content_.data();
+    label->setBuddy(content);
+    const QString name = label->text();
+    QWidget* target = content->focusProxy() ? content->focusProxy() : content;
     if (!(target->focusPolicy() & Qt::TabFocus)) {
-        for (QWidget* child : content_->findChildren<QWidget*>()) {
+        for (QWidget* child : content->findChildren<QWidget*>()) {
             if (child->focusPolicy() & Qt::TabFocus) {
                 target = child;
                 break;
             }
         }
     }
-    for (QWidget* named : {target, content_.data()})
+    for (QWidget* named : {target, content})
         if (named->accessibleName().isEmpty() || named->property("kelvoRowNamed").toBool()) {
             named->setAccessibleName(name);
             named->setProperty("kelvoRowNamed", true);

@@ -34,6 +34,12 @@ private:
     QPointer<QWidget> content_;
 };
 
+/// Names `content` by `label`'s text for screen readers and test tools, as a form row does: the
+/// control in it that takes the focus (a field's inner editor) and the content itself, unless
+/// either has a name of its own; the label is the content's buddy. Call again when the label's
+/// text changes.
+void nameByLabel(QLabel* label, QWidget* content);
+
 /// A centred message for an empty list: a symbol, a title and an optional message, at most 360
 /// wide.
 class EmptyState : public QWidget {

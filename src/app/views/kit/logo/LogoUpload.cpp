@@ -25,12 +25,25 @@ QString logoTooLarge() {
     return kelvo::tr("This picture is too large. Choose a file under 25 MB and 12,000 pixels on each side.");
 }
 
+QString logoCutShort() {
+    return kelvo::tr("This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.");
+}
+
 bool looksLikeSVG(const QByteArray& bytes, const QString& name) {
     if (name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ||
         name.endsWith(QStringLiteral(".svgz"), Qt::CaseInsensitive))
         return true;
     const QByteArray head = bytes.left(512).trimmed();
     return head.startsWith("<svg") || (head.startsWith("<?xml") && head.contains("<svg"));
+}
+
+// Whether a JPEG's data runs to its end: the end-of-image marker after the last scan. The
+// decoder draws a cut-off file's missing rows grey and calls that a success, so a file cut
+// short is refused here. In a scan's data a 0xFF byte is always followed by 0x00 or a restart
+// marker, so 0xFF 0xD9 after the last start-of-scan is the end of the image itself.
+bool jpegIsWhole(const QByteArray& bytes) {
+    const qsizetype scan = bytes.lastIndexOf(QByteArrayView("\xFF\xDA", 2));
+    return scan >= 0 && bytes.indexOf(QByteArrayView("\xFF\xD9", 2), scan + 2) >= 0;
 }
 
 // An SVG is drawn at the size of a kept original: a vector logo has no pixels of its own.
@@ -76,6 +89,7 @@ Read readBytes(const QByteArray& bytes, const QString& name) {
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     if (!reader.canRead()) return {QImage(), notALogoPicture()};
+    if (reader.format() == "jpeg" && !jpegIsWhole(bytes)) return {QImage(), logoCutShort()};
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > largestPictureSide || size.height() > largestPictureSide))
         return {QImage(), logoTooLarge()};

@@ -70,6 +70,9 @@ void TitleButton::set(const QString& title, bool locked, std::optional<int> widt
     title_ = title;
     locked_ = locked;
     setToolTip(locked ? trKit("Books closed for this whole period") : QString());
+    // It paints its title; a screen reader reads the period from the name, the lock from the description.
+    setAccessibleName(title);
+    setAccessibleDescription(toolTip());
     if (width)
         setFixedWidth(*width - 52);
     else

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,10 +22,13 @@ class LedgerNames;
 /// memo with its badges, contact and accounts, and the amounts. Pure; made for the rows painted.
 namespace TransactionRows {
 
-/// What the rows read beyond the entry. The functions answer from the store's indexes.
+/// What the rows read beyond the entry. The index and the names are shared with the page that
+/// built them from one state of the books, so rows painted after a change of the books still
+/// read the state they were listed from until the page hands over new inputs. The functions
+/// answer from the store's indexes.
 struct Inputs {
-    const AccountIndex* accounts = nullptr;
-    const LedgerNames* names = nullptr;
+    std::shared_ptr<const AccountIndex> accounts;
+    std::shared_ptr<const LedgerNames> names;
     CurrencyCode reporting = CurrencyCode::usd();
     std::optional<LocalDate> closedThrough;
     std::optional<Uuid> selectedID;

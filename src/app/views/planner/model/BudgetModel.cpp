@@ -272,6 +272,12 @@ Decimal average(const PlannerBooks& books, const Uuid& account) {
 
 std::optional<Decimal> typedLimit(const std::string& text) { return NumberInput::parse(text, Format::state().locale); }
 
+QString limitHint(const std::string& text) {
+    const std::optional<Decimal> limit = typedLimit(text);
+    if (limit && limit->signum() <= 0) return kelvo::tr("Enter a limit above zero.");
+    return kelvo::tr("Spending in other currencies counts at that day’s rate.");
+}
+
 Preview preview(const Decimal& limit, const Decimal& spent, LocalDate month, const CurrencyCode& currency) {
     Preview result;
     const Decimal ratio = spent / limit;

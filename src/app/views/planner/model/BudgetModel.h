@@ -125,6 +125,9 @@ struct EntryRow {
 [[nodiscard]] Decimal average(const PlannerBooks& books, const Uuid& account);
 /// The typed limit as a number; none when it is not one.
 [[nodiscard]] std::optional<Decimal> typedLimit(const std::string& text);
+/// The line under the limit field: why the limit cannot be saved when it is zero or less, else
+/// how spending in other currencies counts.
+[[nodiscard]] QString limitHint(const std::string& text);
 /// The editor's preview of a typed limit against this month's spending.
 struct Preview {
     QString header;

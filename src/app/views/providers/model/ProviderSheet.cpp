@@ -396,6 +396,11 @@ bool canSave(const State& state) {
 
 Saved saved(const State& state) {
     AIProvider provider = state.draft;
+    // What the last check in this sheet found; without one, what the provider had.
+    if (state.result)
+        provider.checkFailed = state.result->outcome.verdict == AIConnectionCheck::Outcome::Case::ok
+                                   ? std::nullopt
+                                   : std::optional<bool>(true);
     provider.name = std::string(UnicodeText::trimmingBlanks(provider.name));
     provider.baseURL = std::string(trimmedSpacesAndTabs(provider.baseURL));
     const std::vector<AIHeader> headers = provider.headers();

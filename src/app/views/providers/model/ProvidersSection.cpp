@@ -96,6 +96,7 @@ Row keyRow(const AIProvider& provider, const AIUsageLog& log, double now) {
                             ? QString()
                             : ProviderSheet::withMaskedKey(kelvo::tr("Key ••••%@", provider.keyHint), provider.keyHint);
     row.keyDetail = Row::KeyDetail{host, key, models};
+    row.checkFailed = provider.checkFailed == std::optional<bool>(true);
     row.detail = row.keyDetail->shown(host);
     if (!provider.unpriced().empty()) {
         row.noPrice = provider.monthlyLimit ? kelvo::tr("The %@ limit can’t be counted", usd(*provider.monthlyLimit))

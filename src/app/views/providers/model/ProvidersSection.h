@@ -94,6 +94,8 @@ struct Row {
     std::optional<FiguredText> spending;
     /// The used part of the monthly limit, when it has one above zero.
     std::optional<double> used;
+    /// The provider's last connection check failed: the row says so instead of "Connected".
+    bool checkFailed = false;
     /// The buttons' sheet openings: "Add prices" or "Add key"/"Set up" (`primary`) and "Edit".
     std::optional<SheetOpening> primary;
     std::optional<SheetOpening> edit;

@@ -178,4 +178,10 @@ Banner banner(const Reconciliation& reconciliation, const ReconciliationStatus& 
     return made;
 }
 
+QString spokenText(const Row& row) {
+    QStringList parts{row.date, row.memo, row.details, row.amount};
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
 } // namespace kelvo::StatementRows

@@ -56,6 +56,9 @@ struct Row {
 };
 [[nodiscard]] Row row(const Workspace& books, const ReconciliationStatus::Item& item, const CurrencyCode& currency,
                       const Context& context, bool carried, const std::set<Uuid>& added);
+/// What a screen reader says for the row: its date, memo, details and amount, each shown text
+/// once, joined by ", ".
+[[nodiscard]] QString spokenText(const Row& row);
 
 /// The other side of an entry: a transfer from or to another money account, the one other
 /// account's name, or "Split · %ld accounts"; none without another account or when the one

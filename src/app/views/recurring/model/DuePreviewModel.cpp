@@ -43,8 +43,10 @@ QString runsMake(const RecurringBasis& basis, const RecurringFacts& facts, const
         return n == 1 ? tr("draft entry") : trn("%ld draft entries", "1 draft entry", n);
     }
     const DocumentKind kind = item.invoice->documentKind();
+    // Only what is issued now takes its number now: a draft is numbered when it is issued, so
+    // it is named without one.
     std::optional<std::string> number;
-    if (n == 1 && soleRun(pairs, kind))
+    if (direct && n == 1 && soleRun(pairs, kind))
         number = nextDocumentNumber(basis.books(), kind,
                                     kind == DocumentKind::invoice ? item.invoice->brandID : std::nullopt,
                                     facts.due.front());

@@ -145,8 +145,10 @@ void RecurringActions::remove() const {
     confirmation.button = tr("Delete");
     confirmation.destructive = true;
     confirmation.action = [store, id, deleted = deleted_] {
-        store->perform(QStringLiteral("Couldn’t delete"), [&](Workspace& books) { deleteRecurring(books, id); });
-        if (deleted) deleted();
+        // The page lets the item go only once the books did: a refused delete keeps it shown.
+        if (store->perform(QStringLiteral("Couldn’t delete"), [&](Workspace& books) { deleteRecurring(books, id); }) &&
+            deleted)
+            deleted();
     };
     if (madeSomething && recurringState(store_.workspace(), item_, today) != RecurringState::ended)
         confirmation.secondary = Confirmation::Secondary{tr("End now"), [store, id, today] {

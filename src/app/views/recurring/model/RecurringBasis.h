@@ -51,12 +51,14 @@ struct RecurringFacts {
 /// once per books state and day; a page rebuilds it when either changes, never per row,
 /// keystroke or paint.
 ///
-/// Holds a reference to the books and pointers into them: it must not outlive the `Workspace`
-/// it was made from, nor be kept after those books change.
+/// Keeps its own copy of the books (sharing their lists), which its facts, its analytics index
+/// and the positions of what the items made point into: it stays whole however the store's
+/// books move on. Neither copied nor moved, as the index refers to that copy where it stands.
 class RecurringBasis {
 public:
-    RecurringBasis(const Workspace& books, LocalDate today);
-    RecurringBasis(Workspace&&, LocalDate) = delete;
+    RecurringBasis(Workspace books, LocalDate today);
+    RecurringBasis(const RecurringBasis&) = delete;
+    RecurringBasis& operator=(const RecurringBasis&) = delete;
 
     [[nodiscard]] const Workspace& books() const noexcept { return books_; }
     [[nodiscard]] LocalDate today() const noexcept { return today_; }
@@ -76,7 +78,7 @@ public:
     [[nodiscard]] std::vector<RecurringRecord> records(const RecurringItem& item) const;
 
 private:
-    const Workspace& books_;
+    Workspace books_;
     LocalDate today_;
     std::unique_ptr<AnalyticsBooks> analytics_;
     RecurringMadeIndex made_;

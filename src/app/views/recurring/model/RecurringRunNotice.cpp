@@ -28,12 +28,15 @@ QString RecurringRunNotice::text() const {
     if (posted >= 1) parts.push_back(trn("%ld entries recorded", "1 entry recorded", posted));
     for (const Document& document : documents) {
         const QString number = QString::fromStdString(document.number);
+        // A draft has no number until it is issued: it is named as a draft.
         if (document.kind == DocumentKind::bill)
-            parts.push_back(document.issued ? tr("bill %@, entered", number) : tr("bill %@, draft", number));
+            parts.push_back(document.issued ? tr("bill %@, entered", number)
+                            : number.isEmpty() ? trn("%ld draft bills", "1 draft bill", 1)
+                                               : tr("bill %@, draft", number));
         else if (document.issued)
             parts.push_back(tr("invoice %@, issued", number));
         else
-            parts.push_back(tr("invoice %@, draft", number.isEmpty() ? tr("Draft") : number));
+            parts.push_back(number.isEmpty() ? trn("%ld draft invoices", "1 draft invoice", 1) : tr("invoice %@, draft", number));
     }
     const auto total = static_cast<std::int64_t>(made());
     if (total == 0) return tr("Nothing was made: every date is in a closed period.");

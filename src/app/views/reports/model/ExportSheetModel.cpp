@@ -262,6 +262,11 @@ QString openNotice(LocalDate end, bool pdf) {
            (pdf ? tr("The PDF is marked “Open · figures can change”.") : tr("These lines can still change."));
 }
 
+QString passwordHint(const ExportChoices& choices) {
+    if (!choices.protect || choices.password.empty() || passwordLength(choices.password) >= 6) return {};
+    return kelvo::tr("Use at least 6 characters.");
+}
+
 bool cannotExport(const ExportTarget& target, const ExportChoices& choices) {
     const bool pdfOut = choices.pdf || choices.pack;
     if (pdfOut && choices.protect && passwordLength(choices.password) < 6) return true;

@@ -94,6 +94,9 @@ namespace ExportSheetModel {
 [[nodiscard]] QString openNotice(LocalDate end, bool pdf);
 /// True while the export button stays disabled: a protected PDF whose password is too short.
 [[nodiscard]] bool cannotExport(const ExportTarget& target, const ExportChoices& choices);
+/// The line under the password field: why the export waits while a typed password is too
+/// short; empty while the field is empty (its placeholder says it) or the password will do.
+[[nodiscard]] QString passwordHint(const ExportChoices& choices);
 /// The proposed file name with its extension, every "/" replaced by "-".
 [[nodiscard]] std::string fileName(const AppStore& store, const ExportTarget& target, const ExportChoices& choices);
 /// The return a tax-return target names: the first of the books' returns of its tax account

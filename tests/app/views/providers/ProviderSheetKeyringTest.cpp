@@ -1,0 +1,133 @@
+// The provider sheet's Save while the keyring asks for its password: the sheet waits without
+// holding the window, can be cancelled, and takes the answer however late it comes.
+
+#include <memory>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/ai/AIProviderStore.h"
+#include "app/store/AppStore.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/providers/ProviderSheetView.h"
+#include "core/preferences/Preferences.h"
+#include "core/provider/AICatalog.h"
+#include "support/HeldKeyring.h"
+#include "support/SavedProvider.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+// The models step of the sheet over a listed provider, in a window of its own, with a new key
+// pasted in; the keyring holds every store until the test answers it.
+struct KeyringSheet {
+    test::TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    test::HeldKeyring keyring;
+    AIProviderStore providers{preferences, folder.path(), keyring};
+    std::unique_ptr<AppStore> store;
+    ViewContext context;
+    AIProvider listed{Uuid::random(), AIProviderKind::openai, std::string("Team OpenAI"), std::nullopt,
+                      AICatalog::defaults(AIProviderKind::openai), std::nullopt, "1111"};
+    int closed = 0;
+    QPointer<ProviderSheetView> sheet;
+
+    KeyringSheet() {
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        options.snapshotRun = true;
+        store = std::make_unique<AppStore>(Workspace{}, std::nullopt, std::move(options));
+        EXPECT_FALSE(test::saveProvider(providers, listed, std::nullopt));
+        sheet = new ProviderSheetView(*store, context, providers, std::nullopt, listed, 3, [this] { ++closed; });
+        const_cast<ProviderSheet::State&>(sheet->state()).key = "sk-new-key-7777";
+        sheet->resize(560, 700);
+        sheet->show();
+        settle();
+    }
+    ~KeyringSheet() { delete sheet.data(); }
+    QAbstractButton* button(const char* name) const { return sheet->findChild<QAbstractButton*>(QString::fromLatin1(name)); }
+    void click(const char* name) const {
+        QAbstractButton* found = button(name);
+        ASSERT_NE(found, nullptr) << name;
+        ASSERT_TRUE(found->isVisible()) << name;
+        QTest::mouseClick(found, Qt::LeftButton);
+        settle();
+    }
+    QString reason() const {
+        const auto* why = sheet->findChild<QLabel*>(QStringLiteral("sheetReason"));
+        return why ? why->text() : QString();
+    }
+};
+
+TEST(ProviderSheetKeyringTest, SaveWaitsForTheKeyringWithCancelAndSavesOnItsAnswer) {
+    KeyringSheet s;
+    s.click("sheetSave");
+    ASSERT_EQ(s.keyring.waiting(), 1U);
+    EXPECT_TRUE(s.sheet->savePending());
+    EXPECT_TRUE(s.reason().contains(QStringLiteral("Waiting for the keyring"))) << s.reason().toStdString();
+    EXPECT_FALSE(s.button("sheetSave")->isEnabled());
+    EXPECT_FALSE(s.button("sheetBack")->isEnabled());
+    ASSERT_NE(s.button("sheetCancelSave"), nullptr);
+    EXPECT_TRUE(s.button("sheetCancelSave")->isEnabled());
+    // The window goes on while the keyring asks; nothing gives up on it.
+    for (int turn = 0; turn < 20; ++turn) settle();
+    EXPECT_TRUE(s.sheet->savePending());
+    EXPECT_EQ(s.closed, 0);
+    EXPECT_EQ(s.providers.provider(s.listed.id)->keyHint, "1111");
+    s.keyring.answer();
+    settle();
+    EXPECT_EQ(s.closed, 1);
+    EXPECT_EQ(s.providers.provider(s.listed.id)->keyHint, "7777");
+    EXPECT_EQ(s.keyring.key(s.listed.id), "sk-new-key-7777");
+}
+
+TEST(ProviderSheetKeyringTest, ACancelledSaveLeavesTheSheetAsItWasAndDropsTheLateAnswer) {
+    KeyringSheet s;
+    s.click("sheetSave");
+    s.click("sheetCancelSave");
+    EXPECT_FALSE(s.sheet->savePending());
+    EXPECT_EQ(s.button("sheetCancelSave"), nullptr);
+    EXPECT_TRUE(s.button("sheetSave")->isEnabled());
+    EXPECT_TRUE(s.reason().isEmpty());
+    // The keyring's request was left to finish; its late answer changes nothing on screen.
+    ASSERT_EQ(s.keyring.waiting(), 1U);
+    s.keyring.answer(QStringLiteral("The keyring was locked."));
+    settle();
+    EXPECT_EQ(s.closed, 0);
+    EXPECT_EQ(s.sheet->findChild<QWidget*>(QStringLiteral("saveProblem")), nullptr);
+    EXPECT_EQ(s.providers.provider(s.listed.id)->keyHint, "1111");
+    // Saving again asks again, and a refusal is said on the sheet.
+    s.click("sheetSave");
+    ASSERT_EQ(s.keyring.waiting(), 1U);
+    s.keyring.answer(QStringLiteral("The keyring was locked."));
+    settle();
+    EXPECT_FALSE(s.sheet->savePending());
+    EXPECT_NE(s.sheet->findChild<QWidget*>(QStringLiteral("saveProblem")), nullptr);
+    EXPECT_EQ(s.closed, 0);
+}
+
+TEST(ProviderSheetKeyringTest, ClosingTheSheetWhileTheKeyringAsksDropsTheAnswer) {
+    KeyringSheet s;
+    s.click("sheetSave");
+    delete s.sheet.data();
+    s.keyring.answer();
+    settle();
+    EXPECT_EQ(s.closed, 0);
+    EXPECT_EQ(s.providers.provider(s.listed.id)->name, "Team OpenAI");
+}
+
+} // namespace
+} // namespace kelvo
