@@ -21152,5 +21152,13 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>ملف الصورة هذا غير مكتمل: ينتهي قبل أن تنتهي الصورة. اختر الملف الكامل لشعارك.</translation>
     </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>أضف حساب الذمم الدائنة إلى دليل الحسابات لحفظ فاتورة مورّد متكررة.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>أضف حساب الذمم المدينة إلى دليل الحسابات لحفظ فاتورة متكررة.</translation>
+    </message>
 </context>
 </TS>

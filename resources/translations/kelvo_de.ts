@@ -20372,5 +20372,13 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>Diese Bilddatei ist unvollständig: sie endet, bevor das Bild zu Ende ist. Wähle die vollständige Datei deines Logos.</translation>
     </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>Fügen Sie dem Kontenplan ein Konto für Verbindlichkeiten hinzu, um eine wiederkehrende Eingangsrechnung zu speichern.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>Fügen Sie dem Kontenplan ein Konto für Forderungen hinzu, um eine wiederkehrende Rechnung zu speichern.</translation>
+    </message>
 </context>
 </TS>

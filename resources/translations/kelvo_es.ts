@@ -20372,5 +20372,13 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>Este archivo de imagen está incompleto: termina antes que la imagen. Elige el archivo completo de tu logotipo.</translation>
     </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>Añade una cuenta de Cuentas por pagar al plan de cuentas para guardar una factura de proveedor periódica.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>Añade una cuenta de Cuentas por cobrar al plan de cuentas para guardar una factura periódica.</translation>
+    </message>
 </context>
 </TS>

@@ -20372,5 +20372,13 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>Ce fichier d’image est incomplet : il s’arrête avant la fin de l’image. Choisissez le fichier complet de votre logo.</translation>
     </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>Ajoutez un compte Fournisseurs au plan comptable pour enregistrer une facture fournisseur récurrente.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>Ajoutez un compte Clients au plan comptable pour enregistrer une facture récurrente.</translation>
+    </message>
 </context>
 </TS>

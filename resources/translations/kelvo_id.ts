@@ -20177,5 +20177,13 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>File gambar ini tidak lengkap: berakhir sebelum gambarnya selesai. Pilih file logo Anda yang utuh.</translation>
     </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>Tambahkan akun Utang Usaha ke bagan akun untuk menyimpan tagihan berulang.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>Tambahkan akun Piutang Usaha ke bagan akun untuk menyimpan faktur berulang.</translation>
+    </message>
 </context>
 </TS>

@@ -20177,5 +20177,13 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>この画像ファイルは不完全です。画像の途中で終わっています。ロゴの完全なファイルを選んでください。</translation>
     </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>繰り返しの請求書（仕入）を保存するには、勘定科目表に買掛金勘定を追加してください。</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>繰り返しの請求書を保存するには、勘定科目表に売掛金勘定を追加してください。</translation>
+    </message>
 </context>
 </TS>

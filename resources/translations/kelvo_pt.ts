@@ -20372,5 +20372,13 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>Este arquivo de imagem está incompleto: termina antes da imagem. Escolha o arquivo completo do seu logotipo.</translation>
     </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>Adicione uma conta de Contas a pagar ao plano de contas para salvar uma conta a pagar recorrente.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>Adicione uma conta de Contas a receber ao plano de contas para salvar uma fatura recorrente.</translation>
+    </message>
 </context>
 </TS>

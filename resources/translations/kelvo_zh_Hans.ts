@@ -20177,5 +20177,13 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>此图片文件不完整：图片尚未结束文件就已结束。请选择完整的标志文件。</translation>
     </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>请在科目表中添加应付账款科目，以保存重复的账单。</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>请在科目表中添加应收账款科目，以保存重复的发票。</translation>
+    </message>
 </context>
 </TS>

@@ -14,28 +14,15 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/form/SheetFooter.h"
+#include "support/OnScreen.h"
+#include "support/TestWindow.h"
+#include "support/UserInput.h"
 
 // What a user does to a sheet, for widget tests: keys one at a time with the event loop let run
 // between them (a rebuild or a refresh queued for the next turn shows up as it would for a
 // user), a pick by clicking the closed control and then the option in its popover, and the
 // check that a control is where the user can see it.
 namespace kelvo::test {
-
-/// The default window and the least one; a sheet's test runs in both.
-struct WindowSize {
-    const char* name;
-    QSize size;
-};
-inline constexpr WindowSize windowSizes[] = {{"default", QSize(1440, 900)}, {"least", QSize(1050, 540)}};
-
-/// Lets the events queued so far run, and those they queue in turn, as the event loop does
-/// between two keys.
-inline void letEventsRun() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(0);
-    }
-}
 
 /// Puts the focus in `editor`, selects what it holds (a typed text replaces it, as after a
 /// triple click) and types `text` one key at a time, letting the event loop run after each.
@@ -79,25 +66,6 @@ inline bool chooseOptionLabelled(ASelect* select, const std::string& label) {
     return chooseOptionWhere(select, [&](const AnyOption& option) {
         return option.label == label || (option.code && *option.code + " · " + option.label == label);
     });
-}
-
-/// True when `widget` is shown whole inside its window and inside the visible part of every
-/// widget it stands in (a scroll area's viewport cuts what is scrolled away).
-inline ::testing::AssertionResult isOnScreen(const QWidget* widget) {
-    if (!widget) return ::testing::AssertionFailure() << "no widget";
-    if (!widget->isVisible()) return ::testing::AssertionFailure() << widget->objectName().toStdString() << " is hidden";
-    const QRect own(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
-        const QRect room = up->isWindow() ? up->rect() : QRect(up->mapTo(widget->window(), QPoint(0, 0)), up->size());
-        if (!room.contains(own))
-            return ::testing::AssertionFailure()
-                   << widget->objectName().toStdString() << " at " << own.x() << "," << own.y() << " " << own.width()
-                   << "x" << own.height() << " is outside " << up->metaObject()->className() << " "
-                   << up->objectName().toStdString() << " at " << room.x() << "," << room.y() << " " << room.width()
-                   << "x" << room.height();
-        if (up->isWindow()) break;
-    }
-    return ::testing::AssertionSuccess();
 }
 
 /// A sheet opened over a real top-level window of `size`, as the window app opens it: the

@@ -117,9 +117,20 @@ void Drive::shotPopover(const std::filesystem::path& file) {
     Snapshot::writePNG(surface->grab(), file);
 }
 
-void Drive::shotSheet(const std::filesystem::path& file) {
+QWidget* Drive::openSheet(const SnapshotView& view) {
+    QWidget* sheet = view(frame_->context());
+    OverlayLayer::of(frame_.get())->openSheet(sheet);
+    settle(settleTurns);
+    return sheet;
+}
+
+QWidget* Drive::sheet() const {
     OverlayLayer* layer = layerOf(frame_.get());
-    QWidget* sheet = layer ? layer->sheet() : nullptr;
+    return layer ? layer->sheet() : nullptr;
+}
+
+void Drive::shotSheet(const std::filesystem::path& file) {
+    QWidget* sheet = this->sheet();
     if (!sheet || !sheet->isVisible()) {
         Snapshot::say("no sheet for " + fileName(file));
         return;

@@ -36,6 +36,13 @@ public:
     /// The wrapped view.
     [[nodiscard]] QWidget* host() const { return frame_->view(); }
 
+    /// Opens what `view` makes (with the drive window's view context) as a sheet on the drive
+    /// window's overlay layer, as the app opens an editor: it fits the window's height and
+    /// stands where the layer places it. Settles 8 turns and gives the sheet.
+    QWidget* openSheet(const SnapshotView& view);
+    /// The sheet open over the drive window, if any.
+    [[nodiscard]] QWidget* sheet() const;
+
     /// Runs `turns` turns of 0.05 s (not negative), then lays out and paints the window.
     void settle(int turns);
 

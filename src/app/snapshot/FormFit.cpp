@@ -4,10 +4,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <memory>
 #include <optional>
 
 #include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
+#include "app/snapshot/SnapshotOptions.h"
 #include "app/views/kit/ViewContext.h"
 
 namespace kelvo::Snapshot {
@@ -56,19 +58,39 @@ std::string formFitLine(std::string_view name, QSize size, const std::vector<Scr
     return line;
 }
 
-void formFit(std::string_view name, const SnapshotView& form, const std::filesystem::path& folder) {
+void formFit(std::string_view name, const SnapshotView& form, const std::filesystem::path& folder,
+             std::optional<double> windowHeight) {
     // The form's own flag stays off, so its scroll areas keep a fixed height and scroll.
-    Drive drive([&form](ViewContext& context) {
-        context.setSnapshot(false);
-        return form(context);
-    });
-    drive.settle(12);
-    // A form that grew while it settled (a title that wrapped, a row that filled in) is
-    // shown at its new size, as the sheet host shows it in the window.
-    drive.window().refit();
-    drive.shot(folder / (std::string(name) + ".png"));
+    const auto unflagged = [](const SnapshotView& view) {
+        return [view](ViewContext& context) {
+            context.setSnapshot(false);
+            return view(context);
+        };
+    };
+    std::unique_ptr<Drive> made;
+    QWidget* host = nullptr;
+    const auto shoot = [&](const std::filesystem::path& file) {
+        if (!windowHeight) return made->shot(file);
+        made->settle(8);
+        Snapshot::writePNG(host->grab(), file);
+    };
+    if (windowHeight) {
+        // A sheet over a window that high, as the app opens it there.
+        made = std::make_unique<Drive>(unflagged([](ViewContext&) { return new QWidget; }),
+                                       QSizeF(windowSize().width, *windowHeight));
+        host = made->openSheet(unflagged(form));
+        made->settle(12);
+    } else {
+        made = std::make_unique<Drive>(unflagged(form));
+        made->settle(12);
+        // A form that grew while it settled (a title that wrapped, a row that filled in) is
+        // shown at its new size.
+        made->window().refit();
+        host = made->host();
+    }
+    Drive& drive = *made;
+    shoot(folder / (std::string(name) + ".png"));
 
-    QWidget* host = drive.host();
     const std::vector<ScrollRoom> rooms = scrollRooms(host);
     say(formFitLine(name, host->size(), rooms));
 
@@ -79,7 +101,7 @@ void formFit(std::string_view name, const SnapshotView& form, const std::filesys
         QScrollBar* bar = tallest->area->verticalScrollBar();
         bar->setValue(bar->maximum());
         drive.settle(4);
-        drive.shot(folder / (std::string(name) + "-end.png"));
+        shoot(folder / (std::string(name) + "-end.png"));
     }
     drive.close();
 }

@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,11 +32,12 @@ struct ScrollRoom {
 /// " · scroll room/content ", then each area's room "/" content, joined by ", ".
 [[nodiscard]] std::string formFitLine(std::string_view name, QSize size, const std::vector<ScrollRoom>& rooms);
 
-/// Fits one editor form as the app shows it: hosted at its own size with its scroll areas
-/// scrolling as in the app (the snapshot flag off inside it), settled, shot to `<name>.png`,
-/// measured and reported; when its tallest scroll area holds more than a point beyond what it
-/// shows, scrolled to the end and shot again to `<name>-end.png`. The caller sets the window
-/// height forms fit into (`SheetScaffold::setSnapshotWindowHeight`) first.
-void formFit(std::string_view name, const SnapshotView& form, const std::filesystem::path& folder);
+/// Fits one editor form as the app shows it, its scroll areas scrolling as in the app (the
+/// snapshot flag off inside it): opened as a sheet over a window `windowHeight` high (as wide as
+/// the run's window) and shot alone, or without a height hosted at its own size; settled, shot
+/// to `<name>.png`, measured and reported; when its tallest scroll area holds more than a point
+/// beyond what it shows, scrolled to the end and shot again to `<name>-end.png`.
+void formFit(std::string_view name, const SnapshotView& form, const std::filesystem::path& folder,
+             std::optional<double> windowHeight = std::nullopt);
 
 } // namespace kelvo::Snapshot

@@ -6,15 +6,14 @@
 #include <memory>
 
 #include "app/snapshot/FormFit.h"
+#include "app/snapshot/SnapshotData.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/snapshot/SnapshotData.h"
 #include "app/snapshot/banking/BankingFixture.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/contacts/StatementSheet.h"
 #include "app/views/entry/VoidEntrySheet.h"
-#include "app/views/kit/SheetScaffold.h"
 #include "app/views/recurring/RecurringDuePreview.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/settings/BrandSheet.h"
@@ -379,15 +378,12 @@ void renderFormsFit(const std::filesystem::path& folder) {
     const std::unique_ptr<AppStore> agent = store(formsFitAgentBooks(books, proposalID));
     const std::vector<FittedForm> forms = formsFitList(*main, *agent, proposalID, records);
 
-    const std::optional<double> kept = SheetScaffold::windowHeight();
     for (const double height : fitHeights(windowSize())) {
-        SheetScaffold::setSnapshotWindowHeight(height);
         for (const FittedForm& form : forms) {
             if (only && form.name.find(*only) == std::string::npos) continue;
-            formFit(std::to_string(static_cast<int>(height)) + "-" + form.name, form.form, folder);
+            formFit(std::to_string(static_cast<int>(height)) + "-" + form.name, form.form, folder, height);
         }
     }
-    SheetScaffold::setSnapshotWindowHeight(kept);
 }
 
 } // namespace kelvo::Snapshot

@@ -3,6 +3,7 @@
 #include <QSizeF>
 
 #include "app/snapshot/Drive.h"
+#include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/store/AppStore.h"
@@ -17,6 +18,14 @@ void sheetShot(AppStore& shown, EditorSheet sheet, const std::string& tab, const
     if (!tab.empty()) drive.click("tab:" + tab);
     drive.settle(4);
     drive.shotSheet(file);
+    drive.close();
+}
+
+void sheetInWindow(const SnapshotView& view, double windowHeight, const std::filesystem::path& file) {
+    Drive drive([](ViewContext&) { return new QWidget; }, QSizeF(windowSize().width, windowHeight));
+    QWidget* sheet = drive.openSheet(view);
+    drive.settle(4);
+    writePNG(sheet->grab(), file);
     drive.close();
 }
 

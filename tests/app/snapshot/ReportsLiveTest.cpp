@@ -73,7 +73,7 @@ TEST(ReportsLiveTest, TheExportsAndTheirPrintedPagesAreEachOnePicture) {
                  {"live-pdf-ledger-1.png", {1684, 1190}},
                  {"live-pdf-ledger-portrait-1.png", {1190, 1684}}};
     for (const auto& page : pages) EXPECT_EQ(test::readPicture(out / page.file).size(), page.pixels) << page.file;
-    // The pack sheet against a 1500-point window shows more of itself than against the run's.
+    // The pack sheet drawn by itself shows more of itself than over the run's window.
     EXPECT_GT(test::readPicture(out / "live-export-pack-full.png").height(),
               test::readPicture(out / "live-export-pack.png").height());
 }

@@ -11,7 +11,6 @@
 #include "app/snapshot/SnapshotRun.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/store/AppStoreCore.h"
-#include "app/views/kit/SheetScaffold.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/PendingChange.h"
@@ -169,7 +168,6 @@ TEST(FormsFitTest, TheMeasurementTellsAFittingFormFromOneThatScrolls) {
     const auto form = [&forms](std::string_view name) {
         return std::find_if(forms.begin(), forms.end(), [name](const auto& f) { return f.name == name; })->form;
     };
-    const std::optional<double> kept = SheetScaffold::windowHeight();
     const struct {
         const char* name;
         double height;
@@ -178,9 +176,8 @@ TEST(FormsFitTest, TheMeasurementTellsAFittingFormFromOneThatScrolls) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const TempFolder out;
-        SheetScaffold::setSnapshotWindowHeight(row.height);
         const CapturedLines output;
-        Snapshot::formFit(row.name, form(row.name), out.path());
+        Snapshot::formFit(row.name, form(row.name), out.path(), row.height);
         const std::vector<std::string> lines = output.lines();
         ASSERT_EQ(lines.size(), row.endShot ? 3u : 2u) << (lines.empty() ? "" : lines.back());
         EXPECT_EQ(std::filesystem::exists(out / (std::string(row.name) + "-end.png")), row.endShot);
@@ -192,23 +189,19 @@ TEST(FormsFitTest, TheMeasurementTellsAFittingFormFromOneThatScrolls) {
         const int content = std::stoi(rooms.substr(slash + 1));
         EXPECT_EQ(content > room + 1, row.endShot) << report;
     }
-    SheetScaffold::setSnapshotWindowHeight(kept);
 }
 
-// "--only" keeps the forms whose name holds the text, at every fit height of the window, and
-// the sheets' window height is back afterwards.
+// "--only" keeps the forms whose name holds the text, at every fit height of the window.
 TEST(FormsFitTest, OnlyTheNamedFormsAreFittedAtEachHeight) {
     const TempFolder out;
-    const SnapshotCommandLine commandLine({"--snapshot", out.path().string(), "--states", "forms-fit", "--only",
-                                           "budget-new", "--size", "1280x540"});
-    const std::optional<double> before = SheetScaffold::windowHeight();
+    const SnapshotCommandLine commandLine(
+        {"--snapshot", out.path().string(), "--states", "forms-fit", "--only", "budget-new", "--size", "1280x540"});
     const CapturedLines output;
     ASSERT_EQ(Snapshot::run(out.path()), 0);
     const std::vector<std::string> lines = output.lines();
     EXPECT_EQ(wroteLines(lines), (std::vector<std::string>{"600-budget-new.png", "540-budget-new.png"}));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_TRUE(lines[1].starts_with("  600-budget-new: 460×")) << lines[1];
-    EXPECT_EQ(SheetScaffold::windowHeight(), before);
 }
 
 // The guided setup's shots: every stage in the window, and the opening screen alone at the

@@ -365,7 +365,6 @@ void renderBillsDriven(const std::filesystem::path& folder, const BillsFixture& 
     }
     for (const auto& [name, control] : {std::pair<const char*, const char*>{"form-state-discount", "editorAddDiscount"},
                                         {"form-state-add-line", "editorAddLine"}}) {
-        const FormsAtFullHeight tall;
         const std::unique_ptr<Drive> drive = editorDrive(*forms, DocumentKind::bill);
         drive->click(control);
         // The form grows by what the click opened: the shot follows it.

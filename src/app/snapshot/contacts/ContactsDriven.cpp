@@ -100,7 +100,6 @@ void renderContactsDriven(const std::filesystem::path& folder, const ContactsFix
 void renderContactsFormsDriven(const std::filesystem::path& folder, const ContactsFixture& fixture) {
     const Workspace& books = fixture.workspace;
     const std::unique_ptr<AppStore> forms = contactsStore(books, std::nullopt);
-    const FormsAtFullHeight tall;
     std::optional<Contact> acme;
     for (const Contact& contact : books.contacts)
         if (keyed(fixture, "acme") == contact.id) acme = contact;

@@ -18,7 +18,6 @@
 #include "app/views/contacts/ContactEditor.h"
 #include "app/views/contacts/StatementPaper.h"
 #include "app/views/contacts/StatementSheet.h"
-#include "app/views/kit/SheetScaffold.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentIssuing.h"
@@ -85,12 +84,6 @@ const Contact* contactWith(const Workspace& books, const std::optional<Uuid>& id
 }
 
 } // namespace
-
-FormsAtFullHeight::FormsAtFullHeight() : kept_(SheetScaffold::windowHeight()) {
-    SheetScaffold::setSnapshotWindowHeight(KitLayout::snapshotWindowHeight);
-}
-
-FormsAtFullHeight::~FormsAtFullHeight() { SheetScaffold::setSnapshotWindowHeight(kept_); }
 
 ContactsFixture contactsBooks() {
     ContactsFixture fixture;
@@ -255,7 +248,6 @@ void renderContactsStates(const std::filesystem::path& folder) {
         page(std::string("detail-") + name, std::string(key), books);
 
     const std::unique_ptr<AppStore> forms = contactsStore(books, std::nullopt);
-    const FormsAtFullHeight tall;
     const auto form = [&](const std::string& name, const SnapshotView& view) {
         render(view, std::nullopt, folder / ("form-" + name + ".png"));
     };

@@ -41,19 +41,6 @@ void contactsPage(const Workspace& books, const std::optional<Uuid>& selected, c
 /// Books for the empty page: "Dental Care" in rupiah without a contact (`name` may rename them).
 [[nodiscard]] Workspace booksWithoutContacts(const std::string& name = "Dental Care");
 
-/// While it lives, sheets fit a window 1500 points high, so a form shot shows the whole form
-/// at its own height, in the taller lines of any language too.
-class FormsAtFullHeight {
-public:
-    FormsAtFullHeight();
-    ~FormsAtFullHeight();
-    FormsAtFullHeight(const FormsAtFullHeight&) = delete;
-    FormsAtFullHeight& operator=(const FormsAtFullHeight&) = delete;
-
-private:
-    std::optional<double> kept_;
-};
-
 /// The contact editor on `contact` (none: a new one) over `store`, at its own size.
 [[nodiscard]] SnapshotView contactEditor(AppStore& store, const std::optional<Contact>& contact);
 /// The statement sheet of `contactID` for `period` over `store`, at its own size.

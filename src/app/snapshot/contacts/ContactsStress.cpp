@@ -146,7 +146,6 @@ void renderContactsStress(const std::filesystem::path& folder) {
 
     // The forms.
     const std::unique_ptr<AppStore> forms = contactsStore(books, std::nullopt);
-    const FormsAtFullHeight tall;
     const auto form = [&](const std::string& name, const SnapshotView& view) {
         render(view, std::nullopt, folder / ("form-" + name + ".png"));
     };

@@ -19,7 +19,6 @@
 #include "app/views/entry/EntryEditorSheet.h"
 #include "app/views/entry/VoidEntrySheet.h"
 #include "app/views/kit/OverlayLayer.h"
-#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
 #include "core/books/EntryEditing.h"
@@ -83,18 +82,6 @@ void renderFitted(const SnapshotView& view, const std::filesystem::path& file) {
     drive.close();
 }
 
-// While it lives, sheets fit a window 1500 high, so a form is drawn at its own height.
-class TallSheets {
-public:
-    TallSheets() : kept_(SheetScaffold::windowHeight()) { SheetScaffold::setSnapshotWindowHeight(1500); }
-    ~TallSheets() { SheetScaffold::setSnapshotWindowHeight(kept_); }
-    TallSheets(const TallSheets&) = delete;
-    TallSheets& operator=(const TallSheets&) = delete;
-
-private:
-    std::optional<double> kept_;
-};
-
 // Clicks the first shown control named `name` (the first attachment's menu, the newest change's
 // undo) after scrolling it into view in the scroll area that holds it: a detail panel can be
 // taller than the window, as in a language of taller lines. Says so when there is none.
@@ -128,7 +115,6 @@ ASelect* selectNamed(Drive& drive, const char* name) {
 
 void renderTransactionsEditors(const std::filesystem::path& folder, const Workspace& books, const Workspace& open) {
     // The forms are drawn at their own size, never held to a window's height.
-    const TallSheets tall;
     const std::unique_ptr<AppStore> base = store(books);
     const LocalDate today = base->today();
     for (const TransactionKind kind : {TransactionKind::moneyOut, TransactionKind::moneyIn, TransactionKind::transfer,
@@ -252,7 +238,6 @@ void renderTransactionsDriven(const std::filesystem::path& folder, const Workspa
     });
 
     // The editor windows share one store, which no step changes; their sheets fit their forms.
-    const TallSheets tall;
     const std::unique_ptr<AppStore> editors = store(books);
     const LocalDate today = editors->today();
     const auto editor = [&](TransactionKind kind, const std::function<void(Drive&)>& steps) {

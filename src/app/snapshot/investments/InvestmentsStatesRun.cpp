@@ -7,8 +7,8 @@
 
 #include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
-#include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotFrame.h"
+#include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/investments/InvestmentsStates.h"
@@ -18,7 +18,6 @@
 #include "app/views/investments/RenameNameSheet.h"
 #include "app/views/investments/TradeEditor.h"
 #include "app/views/investments/TradeImportSheet.h"
-#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/model/Layout.h"
 #include "core/books/StarterBooks.h"
@@ -158,14 +157,9 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
     form(editorView(*formStore, sheets::CompanyValue{}), file("form-company-value"));
 
     form(importView(*formStore, brokerFile(), false), file("form-import-columns"));
-    {
-        // The review lists every row of the file, taller in Arabic than the window: shot at
-        // full height so the closing note and the sheet's bottom padding show.
-        const std::optional<double> kept = SheetScaffold::windowHeight();
-        SheetScaffold::setSnapshotWindowHeight(KitLayout::snapshotWindowHeight);
-        form(importView(*formStore, brokerFile(), true), file("form-import-review"));
-        SheetScaffold::setSnapshotWindowHeight(kept);
-    }
+    // The review lists every row of the file, taller in Arabic than the window: drawn by itself
+    // at its full height, so the closing note and the sheet's bottom padding show.
+    form(importView(*formStore, brokerFile(), true), file("form-import-review"));
     Workspace rememberedBooks = w;
     const CSVTable broker = brokerFile().table;
     rememberedBooks.tradeMappings[tradeSignature(broker)] = detectTradeMapping(broker, Format::shortDatesMonthFirst());

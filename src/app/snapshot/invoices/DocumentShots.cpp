@@ -46,7 +46,6 @@ void documentsPage(const Workspace& books, DocumentKind kind, const std::string&
 
 void editorShot(AppStore& store, DocumentKind kind, const std::optional<BusinessDocument>& document,
                 const std::optional<Uuid>& contactID, const std::filesystem::path& file) {
-    const FormsAtFullHeight tall;
     const DocumentPaperParts parts = documentPaperParts();
     render(
         [&store, kind, document, contactID, parts](ViewContext& context) -> QWidget* {

@@ -46,7 +46,7 @@ void paymentShot(AppStore& store, const BusinessDocument& document, bool refund,
 /// A driven window on the documents page, for clicks.
 [[nodiscard]] std::unique_ptr<Drive> documentsDrive(AppStore& store);
 /// A driven window holding the editor of a new document of `kind` (or of `document`), at the
-/// height of the window sheets fit in when it opens (`FormsAtFullHeight` for the whole form).
+/// height of its whole form.
 [[nodiscard]] std::unique_ptr<Drive> editorDrive(AppStore& store, DocumentKind kind,
                                                  const std::optional<BusinessDocument>& document = std::nullopt);
 /// A driven window holding the payment sheet of `document`.

@@ -119,7 +119,6 @@ void renderInvoicesDriven(const std::filesystem::path& folder, const Workspace& 
     }
     for (const auto& [name, control] : {std::pair<const char*, const char*>{"form-state-discount", "editorAddDiscount"},
                                         {"form-state-plan-on", "planToggle"}}) {
-        const FormsAtFullHeight tall;
         const std::unique_ptr<Drive> drive = editorDrive(*forms, DocumentKind::invoice);
         drive->click(control);
         // The form grows by what the click opened: the shot follows it.

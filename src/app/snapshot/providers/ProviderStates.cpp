@@ -247,12 +247,19 @@ std::optional<AIConnectionCheck> settingsAppRunCheck(const AIProvider& provider,
 }
 
 void settingsFormScrolled(const std::string& name, const SnapshotView& view, const std::filesystem::path& folder,
-                          const std::string& prefix) {
-    Drive drive(view);
+                          const std::string& prefix, std::optional<double> windowHeight) {
+    Drive drive(windowHeight ? SnapshotView([](ViewContext&) { return new QWidget; }) : view,
+                windowHeight ? std::optional<QSizeF>(QSizeF(windowSize().width, *windowHeight)) : std::nullopt);
+    QWidget* form = windowHeight ? drive.openSheet(view) : drive.host();
+    const auto shoot = [&](const std::filesystem::path& file) {
+        if (!windowHeight) return drive.shot(file);
+        drive.settle(8);
+        writePNG(form->grab(), file);
+    };
     drive.settle(8);
-    drive.shot(folder / (prefix + name + ".png"));
+    shoot(folder / (prefix + name + ".png"));
     QScrollArea* area = nullptr;
-    for (QScrollArea* candidate : drive.host()->findChildren<QScrollArea*>()) {
+    for (QScrollArea* candidate : form->findChildren<QScrollArea*>()) {
         if (candidate->widget() && candidate->isVisible()) {
             area = candidate;
             break;
@@ -265,7 +272,7 @@ void settingsFormScrolled(const std::string& name, const SnapshotView& view, con
         position = std::min(range, position + 520);
         area->verticalScrollBar()->setValue(position);
         drive.settle(8);
-        drive.shot(folder / (prefix + name + "-" + std::to_string(number) + ".png"));
+        shoot(folder / (prefix + name + "-" + std::to_string(number) + ".png"));
         if (position >= range - 1) break;
     }
     drive.close();

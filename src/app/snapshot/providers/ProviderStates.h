@@ -55,10 +55,11 @@ void settingsAppSetProviders(const std::vector<AIProvider>& providers);
 [[nodiscard]] std::optional<AIConnectionCheck> settingsAppRunCheck(const AIProvider& provider,
                                                                    const std::vector<AIModel>& chosen,
                                                                    const std::string& mode);
-/// Opens `view` in its own drive window at its own size and shoots the top, then up to six
-/// positions scrolled 520 points apart; prints the scroll range.
+/// Opens `view` in its own drive window at its own size (or as a sheet over a window
+/// `windowHeight` high, shot alone) and shoots the top, then up to six positions scrolled 520
+/// points apart; prints the scroll range.
 void settingsFormScrolled(const std::string& name, const SnapshotView& view, const std::filesystem::path& folder,
-                          const std::string& prefix);
+                          const std::string& prefix, std::optional<double> windowHeight = std::nullopt);
 /// The provider sheet at each step for the kinds and fixtures, then the check result panel of
 /// nine check cases.
 void settingsAppSheets(const Workspace& books, const SettingsAppProviders& providers, const std::filesystem::path& folder,

@@ -76,7 +76,6 @@ void renderRecurringFormsDriven(const fs::path& folder, const RecurringFixture& 
     const std::unique_ptr<AppStore> store = recurringStore(fixture.workspace, false, false);
     const auto form = [&](const char* file, std::optional<std::string> key, const std::function<void(Drive&)>& act,
                           bool popover) {
-        const FormsAtFullHeight tall;
         std::optional<RecurringItem> item;
         if (key) item = recurringItem(fixture, *key);
         AppStore& shown = *store;

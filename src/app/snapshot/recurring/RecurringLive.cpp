@@ -84,7 +84,6 @@ void pageShot(const std::string& name, const Workspace& books, std::optional<Uui
 
 void editorShot(const std::string& name, const Workspace& books, const std::optional<RecurringItem>& item,
                 const fs::path& folder, const std::string& prefix = "live-") {
-    const FormsAtFullHeight tall;
     const std::unique_ptr<AppStore> store = recurringStore(books, false, false);
     AppStore& shown = *store;
     render([&shown, item](ViewContext& context) -> QWidget* {

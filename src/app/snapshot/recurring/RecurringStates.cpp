@@ -46,7 +46,6 @@ Workspace emptyBooks() {
 }
 
 void editorForm(AppStore& store, const std::optional<RecurringItem>& item, const std::filesystem::path& file) {
-    const FormsAtFullHeight tall;
     render([&store, item](ViewContext& context) -> QWidget* {
         return new RecurringEditor(store, context, item, store.today(), [] {});
     },

@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "app/snapshot/SheetShot.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
-#include "app/snapshot/reports/ReportFixtures.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/reports/ReportFixtures.h"
 #include "app/snapshot/reports/ReportsStates.h"
 #include "app/snapshot/taxes/TaxesStates.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/TaxesState.h"
-#include "app/views/kit/SheetScaffold.h"
 #include "app/views/ledger/model/LedgerExport.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/reports/ExportSheet.h"
@@ -56,7 +56,8 @@ void yearOnYear(ReportOptions& options) {
 }
 
 // How an export sheet opens beyond what the target presets: CSV instead of a PDF, protected
-// with the run's sample password, against a window 1500 points high.
+// with the run's sample password, drawn by itself at its whole height (tall) rather than over
+// the run's window.
 struct SheetShot {
     bool pack = false;
     std::optional<bool> pdf;
@@ -66,22 +67,21 @@ struct SheetShot {
 
 void liveExport(AppStore& shown, const std::string& name, const ExportTarget& target, const SheetShot& how,
                  const fs::path& folder) {
-    const std::optional<double> kept = SheetScaffold::windowHeight();
-    if (how.tall) SheetScaffold::setSnapshotWindowHeight(1500);
-    render(
-        [&shown, target, how](ViewContext&) -> QWidget* {
-            auto* sheet = new ExportSheet(shown, target, ExportParts{}, {}, how.pack);
-            ExportChoices choices = sheet->choices();
-            if (how.pdf) choices.pdf = *how.pdf;
-            if (how.protect) {
-                choices.protect = true;
-                choices.password = samplePassword;
-            }
-            if (choices != sheet->choices()) sheet->setChoices(choices);
-            return sheet;
-        },
-        std::nullopt, live(folder, name));
-    SheetScaffold::setSnapshotWindowHeight(kept);
+    const SnapshotView sheet = [&shown, target, how](ViewContext&) -> QWidget* {
+        auto* sheet = new ExportSheet(shown, target, ExportParts{}, {}, how.pack);
+        ExportChoices choices = sheet->choices();
+        if (how.pdf) choices.pdf = *how.pdf;
+        if (how.protect) {
+            choices.protect = true;
+            choices.password = samplePassword;
+        }
+        if (choices != sheet->choices()) sheet->setChoices(choices);
+        return sheet;
+    };
+    if (how.tall)
+        render(sheet, std::nullopt, live(folder, name));
+    else
+        sheetInWindow(sheet, windowSize().height, live(folder, name));
 }
 
 void liveExport(const std::string& name, const Workspace& books, const ExportTarget& target, ReportKind kind,

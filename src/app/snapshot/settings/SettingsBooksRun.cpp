@@ -13,7 +13,6 @@
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsState.h"
-#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/logo/LogoUpload.h"
 #include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/settings/AdjustLogoSheet.h"
@@ -119,12 +118,9 @@ void settingsBooksFull(const SettingsBooksFixture& fixture, const std::filesyste
     };
     for (const BooksShot& shot : shots) settingsBooksShot(fixture, shot, folder, "");
 
-    // The brand editor alone, over the rich books; the sheets fit a window as tall as the
-    // longest of them.
+    // The brand editor alone, over the rich books, drawn by itself at its form's height.
     const Workspace& rich = fixture.at("rich");
     const std::unique_ptr<AppStore> sheets = settingsStore(rich, S::brands, std::nullopt, false, false);
-    const std::optional<double> kept = SheetScaffold::windowHeight();
-    SheetScaffold::setSnapshotWindowHeight(1500);
     Brand typed = blankBrand();
     typed.name = "Kopi Hitam";
     typed.prefix = "KH-";
@@ -140,13 +136,14 @@ void settingsBooksFull(const SettingsBooksFixture& fixture, const std::filesyste
         {"form-brand-edit-legacy-icon", brandStarting(rich, "Atelier")},
     };
     for (const auto& form : forms) render(brandSheet(*sheets, form.brand), std::nullopt, folder / (std::string(form.name) + ".png"));
-    // The scrolled shots fit the sheet into the run's own window, as a user meets it, so that
-    // it scrolls: at the tall height above it would show whole, the same as its form shot.
-    SheetScaffold::setSnapshotWindowHeight(windowSize().height);
-    settingsFormScrolled("scroll-brand-new", brandSheet(*sheets, blankBrand()), folder, "");
-    settingsFormScrolled("scroll-brand-own-bank", brandSheet(*sheets, brandStarting(rich, "Zudivuv")), folder, "");
-    settingsFormScrolled("scroll-brand-labs", brandSheet(*sheets, brandStarting(rich, "Kelvo Labs")), folder, "");
-    SheetScaffold::setSnapshotWindowHeight(kept);
+    // The scrolled shots open the sheet over the run's own window, as a user meets it, so that
+    // it scrolls: drawn by itself it would show whole, the same as its form shot.
+    const double height = windowSize().height;
+    settingsFormScrolled("scroll-brand-new", brandSheet(*sheets, blankBrand()), folder, "", height);
+    settingsFormScrolled("scroll-brand-own-bank", brandSheet(*sheets, brandStarting(rich, "Zudivuv")), folder, "",
+                         height);
+    settingsFormScrolled("scroll-brand-labs", brandSheet(*sheets, brandStarting(rich, "Kelvo Labs")), folder, "",
+                         height);
 
     // The logo sheets alone, over the wide fixture logo as first chosen and as trimmed.
     const std::optional<QByteArray> logo = settingsLogo(true, QStringLiteral("kelvo"), QColor::fromRgbF(0.91F, 0.41F, 0.29F));

@@ -21,12 +21,11 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/store/state/SettingsState.h"
-#include "app/views/kit/SheetScaffold.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/records/Brand.h"
-#include "core/worktools/BrandBook.h"
 #include "core/samples/SampleData.h"
+#include "core/worktools/BrandBook.h"
 
 namespace kelvo::Snapshot {
 
@@ -139,12 +138,9 @@ void renderSettingsBooksStates(const std::filesystem::path& folder) {
     const Workspace branded = withBrands(demo);
     shot(folder, prefix + "brands-list", branded, std::nullopt, SettingsSection::brands);
     {
-        // The editor shows whole: sheets fit a window as tall as the shot.
-        const std::optional<double> kept = SheetScaffold::windowHeight();
-        SheetScaffold::setSnapshotWindowHeight(brandsHeight);
+        // The editor shows whole: sheets fit the window, as tall as the shot.
         shot(folder, prefix + "brands-editor", branded, std::nullopt, SettingsSection::brands,
              branded.brands[branded.brands.size() - 1].id);
-        SheetScaffold::setSnapshotWindowHeight(kept);
     }
     renderSettingsLogoStates(folder);
     renderSettingsDesignStates(folder);

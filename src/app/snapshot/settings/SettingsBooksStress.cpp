@@ -5,13 +5,12 @@
 
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/ledger/LedgerFixture.h"
 #include "app/snapshot/providers/ProviderStates.h"
-#include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/settings/SettingsBooksDriven.h"
 #include "app/snapshot/settings/SettingsBooksRun.h"
 #include "app/store/AppStore.h"
-#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/logo/LogoUpload.h"
 #include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/settings/BrandSheet.h"
@@ -107,8 +106,6 @@ void renderSettingsBooksStress(const std::filesystem::path& folder) {
     const Workspace& rich = fixture.at("rich");
     const std::unique_ptr<AppStore> sheets = store(rich);
     sheets->openSettings(S::brands);
-    const std::optional<double> kept = SheetScaffold::windowHeight();
-    SheetScaffold::setSnapshotWindowHeight(1500);
     const auto sheet = [&sheets](const Brand& brand) -> SnapshotView {
         AppStore* shown = sheets.get();
         return [shown, brand](ViewContext&) -> QWidget* { return new BrandSheet(*shown, brand, [] {}); };
@@ -119,7 +116,6 @@ void renderSettingsBooksStress(const std::filesystem::path& folder) {
     render(sheet(brandStarting(rich, "Batik")), std::nullopt, folder / "form-brand-edit-long-name.png");
     render(sheet(brandStarting(rich, "Studio Satu")), std::nullopt, folder / "form-brand-edit-longest-name.png");
     settingsFormScrolled("scroll-brand-long-name", sheet(brandStarting(rich, "Batik")), folder, "");
-    SheetScaffold::setSnapshotWindowHeight(kept);
     settingsBooksStressDriven(fixture, folder);
     say("done in " + secondsSince(started) + " s");
 }

@@ -15,7 +15,6 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/store/state/SettingsState.h"
-#include "app/views/kit/SheetScaffold.h"
 #include "app/views/paper/design/TemplatePicker.h"
 #include "core/samples/SampleData.h"
 #include "core/worktools/BrandBook.h"
@@ -109,11 +108,9 @@ void renderSettingsDesignStates(const std::filesystem::path& folder) {
     for (const auto& sample : samples)
         designShot(folder, std::string("design-sample-") + sample.name, demo, {DesignTab::look, sample.kind, sample.state});
 
-    // The sheet shows whole: sheets fit a window as tall as the shot.
-    const std::optional<double> kept = SheetScaffold::windowHeight();
-    SheetScaffold::setSnapshotWindowHeight(designHeight);
-    designShot(folder, "design-full-size", demo, {DesignTab::look, SampleKind::invoice, SampleState::unpaid, "", 0, true});
-    SheetScaffold::setSnapshotWindowHeight(kept);
+    // The sheet shows whole: sheets fit the window, as tall as the shot.
+    designShot(folder, "design-full-size", demo,
+               {DesignTab::look, SampleKind::invoice, SampleState::unpaid, "", 0, true});
 }
 
 } // namespace kelvo::Snapshot

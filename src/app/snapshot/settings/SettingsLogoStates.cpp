@@ -19,7 +19,6 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/store/state/SettingsState.h"
-#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/logo/LogoUpload.h"
 #include "app/views/kit/model/LogoFraming.h"
 #include "app/views/kit/model/LogoProcessing.h"
@@ -155,10 +154,8 @@ void renderSettingsLogoStates(const std::filesystem::path& folder) {
     saveBrand(branded, fit);
     saveBrand(branded, namedBrand("  atelier nord", "#FFFFFF", "ATN-"));
     logoShot(folder, "brands-thumbnails", branded, 1000, SettingsSection::brands);
-    const std::optional<double> kept = SheetScaffold::windowHeight();
-    SheetScaffold::setSnapshotWindowHeight(1500);
+    // The editor shows whole: its sheet fits a window as tall as the shot.
     logoShot(folder, "brands-editor-logo", branded, 1500, SettingsSection::brands, std::nullopt, kopi.id);
-    SheetScaffold::setSnapshotWindowHeight(kept);
 
     // The invoice design of a business with a logo: the accent offers the logo's colours.
     logoShot(folder, "design-logo-colours", wide, 1400, SettingsSection::invoiceDesign);

@@ -16,7 +16,6 @@
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/OverlayLayer.h"
-#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/LogoField.h"
 #include "app/views/shell/NewWorkspaceSheet.h"
@@ -41,9 +40,10 @@ int scrollTo(QWidget* host, int offset) {
 
 // Shoots the sheet scrolled to its end under `name` when it scrolls, then scrolls it back.
 void shotScrolled(Drive& drive, const fs::path& file) {
-    if (scrollTo(drive.host(), std::numeric_limits<int>::max()) <= 0) return;
-    drive.shot(file);
-    scrollTo(drive.host(), 0);
+    if (scrollTo(drive.sheet(), std::numeric_limits<int>::max()) <= 0) return;
+    drive.settle(8);
+    drive.shotSheet(file);
+    scrollTo(drive.sheet(), 0);
     drive.settle(2);
 }
 
@@ -78,28 +78,26 @@ void dropShots(Drive& drive, LogoField& field, const fs::path& folder) {
         if (!logo.save(picture, "PNG")) return;
     }
     (void)field.dropUrls({QUrl::fromLocalFile(notes)});
-    drive.settle(2);
-    drive.shot(folder / "new-logo-refused.png");
+    drive.settle(10);
+    drive.shotSheet(folder / "new-logo-refused.png");
     (void)field.dropUrls({QUrl::fromLocalFile(picture), QUrl::fromLocalFile(notes)});
-    drive.settle(2);
-    drive.shot(folder / "new-logo-image.png");
+    drive.settle(10);
+    drive.shotSheet(folder / "new-logo-image.png");
 }
 
 } // namespace
 
 void captureNewWorkspace(AppStore& store, bool narrow, const fs::path& folder) {
-    // The sheet fits the height it is framed to, as it fits the main window.
+    // The sheet opens over a window that high, as over the main window, and is shot alone.
     const double height = narrow ? 560 : 720;
-    const std::optional<double> keptHeight = SheetScaffold::windowHeight();
-    SheetScaffold::setSnapshotWindowHeight(height);
     NewWorkspaceSheet* sheet = nullptr;
-    Drive drive(
-        [&store, &sheet](ViewContext&) {
-            sheet = new NewWorkspaceSheet(store);
-            return static_cast<QWidget*>(sheet);
-        },
-        QSizeF(NewWorkspaceSheet(store).sizeHint().width(), height));
-    drive.shot(folder / "new-default.png");
+    Drive drive([](ViewContext&) { return new QWidget; }, QSizeF(windowSize().width, height));
+    drive.openSheet([&store, &sheet](ViewContext&) {
+        sheet = new NewWorkspaceSheet(store);
+        return static_cast<QWidget*>(sheet);
+    });
+    drive.settle(8);
+    drive.shotSheet(folder / "new-default.png");
     shotScrolled(drive, folder / "new-scrolled.png");
     if (!narrow) {
         shotPicker(drive, "reportingCurrency", folder / "new-currency.png");
@@ -113,12 +111,14 @@ void captureNewWorkspace(AppStore& store, bool narrow, const fs::path& folder) {
         form.tax = TaxStyle::vat;
         form.taxRate.clear();
         sheet->setForm(form);
-        drive.shot(folder / "new-vat-empty.png");
+        drive.settle(8);
+        drive.shotSheet(folder / "new-vat-empty.png");
 
         form.taxRate = usesStress() ? "11,25" : "8.25";
         form.chartTemplate = ChartTemplate::products;
         sheet->setForm(form);
-        drive.shot(folder / "new-ready.png");
+        drive.settle(8);
+        drive.shotSheet(folder / "new-ready.png");
         shotScrolled(drive, folder / "new-ready-scrolled.png");
         // The icon choice lies open in the sheet: a symbol and a colour picked.
         sheet->findChild<LogoField*>()->setMode(LogoField::Mode::icon);
@@ -126,11 +126,11 @@ void captureNewWorkspace(AppStore& store, bool narrow, const fs::path& folder) {
         form.logoSymbol = "leaf";
         form.logoColor = "#3DBE8B";
         sheet->setForm(form);
-        drive.shot(folder / "new-icon.png");
+        drive.settle(8);
+        drive.shotSheet(folder / "new-icon.png");
         dropShots(drive, *sheet->findChild<LogoField*>(), folder);
     }
     drive.close();
-    SheetScaffold::setSnapshotWindowHeight(keptHeight);
 }
 
 } // namespace kelvo::Snapshot

@@ -132,12 +132,18 @@ void PendingChangesSheet::fitList() {
     // As tall as its lines up to the limit the window leaves; it scrolls beyond that.
     const int width = sheetWidth - 48 - 2;
     const int natural = list_->heightForWidth(width);
-    const int limit = qRound(PendingSheet::listLimit(SheetScaffold::windowHeight()));
+    const int limit = qRound(PendingSheet::listLimit(OverlayLayer::sheetRoom(this)));
     scroll_->setFixedHeight(std::min(natural, limit));
     listFrame_->setFixedHeight(std::min(natural, limit) + 2);
     updateGeometry();
     if (parentWidget())
         if (OverlayLayer* layer = OverlayLayer::of(this)) layer->refit();
+}
+
+void PendingChangesSheet::showEvent(QShowEvent* event) {
+    // Built before the layer held it: the window's room is known only now.
+    fitList();
+    QWidget::showEvent(event);
 }
 
 void PendingChangesSheet::approveAll() {

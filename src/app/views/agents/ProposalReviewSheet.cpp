@@ -252,7 +252,7 @@ QSize ProposalReviewSheet::sizeHint() const {
             natural += heightOf(section, inner);
         }
     }
-    const ProposalReview::Height bounds = ProposalReview::height(SheetScaffold::windowHeight());
+    const ProposalReview::Height bounds = ProposalReview::height(OverlayLayer::sheetRoom(this));
     // The least height keeps room for scrolling parts; without parts the sheet fits its content.
     const int least = scroll_->isVisibleTo(this) ? qRound(bounds.minimum) : 0;
     return {sheetWidth, std::clamp(natural, std::min(least, qRound(bounds.maximum)), qRound(bounds.maximum))};

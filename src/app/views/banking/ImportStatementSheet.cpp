@@ -15,8 +15,8 @@
 #include "app/views/banking/BankingPaint.h"
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/model/ImportColumns.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
-#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "core/import/ImportCandidates.h"
 #include "core/import/StatementColumns.h"
@@ -200,17 +200,26 @@ void ImportStatementSheet::rebuild() {
     case Step::result: column->addWidget(resultStep(page_), 1); break;
     }
     layout_->addWidget(page_);
-    const double width = ImportSheetModel::width(step_);
-    const ImportSheetModel::Heights heights = ImportSheetModel::heights(step_, SheetScaffold::windowHeight());
-    setFixedWidth(static_cast<int>(width));
-    setMinimumHeight(static_cast<int>(heights.min));
-    setMaximumHeight(static_cast<int>(heights.max));
-    updateGeometry();
+    fitHeights();
     Q_EMIT rebuilt();
 }
 
+void ImportStatementSheet::fitHeights() {
+    const ImportSheetModel::Heights heights = ImportSheetModel::heights(step_, OverlayLayer::sheetRoom(this));
+    setFixedWidth(static_cast<int>(ImportSheetModel::width(step_)));
+    setMinimumHeight(static_cast<int>(heights.min));
+    setMaximumHeight(static_cast<int>(heights.max));
+    updateGeometry();
+}
+
+void ImportStatementSheet::showEvent(QShowEvent* event) {
+    // Built before the layer held it: the window's room is known only now.
+    fitHeights();
+    QWidget::showEvent(event);
+}
+
 QSize ImportStatementSheet::sizeHint() const {
-    const ImportSheetModel::Heights heights = ImportSheetModel::heights(step_, SheetScaffold::windowHeight());
+    const ImportSheetModel::Heights heights = ImportSheetModel::heights(step_, OverlayLayer::sheetRoom(this));
     const int width = static_cast<int>(ImportSheetModel::width(step_));
     if (!ImportSheetModel::followsContent(step_)) return {width, static_cast<int>(heights.max)};
     const int content = page_ && page_->layout() ? page_->layout()->totalHeightForWidth(width) : 0;

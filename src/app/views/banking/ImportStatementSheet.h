@@ -92,9 +92,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void rebuild();
+    // The step's width and height range in the window's room.
+    void fitHeights();
     void queueRebuild();
     void refreshReview();
     void loaded(const StatementOutcome& outcome);

@@ -11,8 +11,8 @@
 #include "app/store/AppStore.h"
 #include "app/views/documents/DocumentWidgets.h"
 #include "app/views/documents/model/EditorTexts.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
-#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -181,7 +181,7 @@ void DraftPreview::showPages() {
 }
 
 QSize DraftPreview::sizeHint() const {
-    const double limit = EditorTexts::heightLimit(SheetScaffold::windowHeight());
+    const double limit = EditorTexts::heightLimit(OverlayLayer::sheetRoom(this));
     return QSize(640, static_cast<int>(std::min(limit, 820.0)));
 }
 

@@ -1,10 +1,15 @@
 #include "app/views/kit/OverlayLayer.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -23,6 +28,44 @@ Edge physical(Edge edge, Qt::LayoutDirection direction) {
     if (edge == Edge::leading) return Edge::trailing;
     if (edge == Edge::trailing) return Edge::leading;
     return edge;
+}
+
+bool isInsideOf(const QWidget* widget, const QWidget* ancestor) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w == ancestor) return true;
+    return false;
+}
+
+// A field the user types into: a line, a number, a text.
+bool isTypingField(const QWidget* widget) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return !line->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) return !spin->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget)) return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) return !plain->isReadOnly();
+    return false;
+}
+
+// The first control of `sheet` in the focus chain that the user can tab to and that passes
+// `wanted`, if any; the frames that scroll a form are no controls.
+QWidget* firstInFocusChain(QWidget* sheet, bool (*wanted)(const QWidget*)) {
+    for (QWidget* w = sheet->nextInFocusChain(); w && w != sheet; w = w->nextInFocusChain()) {
+        if (!isInsideOf(w, sheet) || !w->isVisible() || !w->isEnabled() || qobject_cast<QScrollArea*>(w)) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && wanted(w)) return w;
+    }
+    return nullptr;
+}
+
+// Where a sheet opening puts the focus: its first field, else its first control, else itself.
+void focusFirstField(QWidget* sheet) {
+    QWidget* first = firstInFocusChain(sheet, isTypingField);
+    if (!first) first = firstInFocusChain(sheet, [](const QWidget*) { return true; });
+    (first ? first : sheet)->setFocus(Qt::OtherFocusReason);
+}
+
+// True when `widget` is alive, shown and can hold the focus (itself or through its proxy).
+bool canTakeFocus(const QWidget* widget) {
+    return widget && widget->isVisible() && widget->isEnabled() &&
+           (widget->focusPolicy() != Qt::NoFocus || widget->focusProxy());
 }
 
 } // namespace
@@ -119,6 +162,7 @@ OverlayLayer::OverlayLayer(QWidget* window) : QWidget(window) {
     hide();
     window->installEventFilter(this);
     qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocusIn(now); });
     Painting::followTheme(this); // the shadows take the appearance's opacity
 }
 
@@ -132,8 +176,11 @@ OverlayLayer* OverlayLayer::of(QWidget* widget) {
 PopoverSurface* OverlayLayer::openPopover(QWidget* anchor, Edge edge, const std::function<QWidget*()>& factory,
                                           std::function<void()> closed) {
     const Edge onScreen = physical(edge, anchor->layoutDirection());
+    // The user works in the sheet under it: the sheet stays where it is from now on.
+    keepPlaces();
+    const QPointer<QWidget> focusBefore(QApplication::focusWidget());
     auto* surface = new PopoverSurface(factory(), onScreen, this);
-    open_.push_back({surface, anchor, std::move(closed), onScreen});
+    open_.push_back({surface, anchor, std::move(closed), onScreen, focusBefore});
     surface->adjustSize();
     place(open_.back());
     surface->show();
@@ -208,6 +255,11 @@ void OverlayLayer::closePopover(QWidget* popover) {
         if (open_[i].surface == popover) return closeFrom(i, false);
 }
 
+void OverlayLayer::dropPopover(QWidget* popover) {
+    for (std::size_t i = 0; i < open_.size(); ++i)
+        if (open_[i].surface == popover) return closeFrom(i, false, false);
+}
+
 void OverlayLayer::dismissPopovers() {
     if (!open_.empty()) closeFrom(0, true);
 }
@@ -219,11 +271,12 @@ std::vector<PopoverSurface*> OverlayLayer::popovers() const {
     return result;
 }
 
-void OverlayLayer::closeFrom(std::size_t index, bool dismissal) {
+void OverlayLayer::closeFrom(std::size_t index, bool dismissal, bool focusBack) {
     // Close the newest first; callbacks run after the list is settled, since one may open or
     // close other popovers or delete its own control.
     std::vector<Open> closing(open_.begin() + static_cast<std::ptrdiff_t>(index), open_.end());
     open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(index), open_.end());
+    if (focusBack) giveFocusBack(closing);
     std::reverse(closing.begin(), closing.end());
     for (Open& open : closing) {
         if (open.surface) {
@@ -237,17 +290,45 @@ void OverlayLayer::closeFrom(std::size_t index, bool dismissal) {
             if (open.closed) open.closed();
 }
 
+void OverlayLayer::giveFocusBack(const std::vector<Open>& closing) {
+    // Before the popovers hide, so the focus never passes to whatever follows them in the
+    // window's focus chain: to the control that opened the first of them, else to what had
+    // the focus then, else to the front sheet.
+    const Open& first = closing.front();
+    const auto takes = [this, &closing](const QWidget* widget) {
+        return canTakeFocus(widget) && widget->window() == parentWidget() &&
+               std::none_of(closing.begin(), closing.end(),
+                            [widget](const Open& open) { return open.surface && isInside(widget, open.surface); });
+    };
+    if (takes(first.anchor))
+        first.anchor->setFocus(Qt::PopupFocusReason);
+    else if (takes(first.focusBefore))
+        first.focusBefore->setFocus(Qt::PopupFocusReason);
+    else if (QWidget* front = sheet(); front && !held_)
+        focusSheet(front);
+}
+
 void OverlayLayer::openSheet(QWidget* sheet) {
-    sheets_.emplace_back(sheet);
+    // A control the sheet focused while it was being built keeps the focus.
+    const QPointer<QWidget> chosen(sheet->focusWidget());
+    sheets_.push_back({sheet, std::nullopt});
     sheet->setParent(this);
     sheet->show();
     relayout();
-    if (!held_) sheet->setFocus(Qt::OtherFocusReason);
+    // Placed again once its layout has settled in the window (texts measured in the window's
+    // style and fonts), before the user sees it.
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    if (held_) return;
+    if (chosen && chosen != sheet && isInside(chosen, sheet) && chosen->isVisible())
+        chosen->setFocus(Qt::OtherFocusReason);
+    else
+        focusFirstField(sheet);
 }
 
 void OverlayLayer::closeSheet(QWidget* sheet) {
     if (!sheet) return;
-    const auto found = std::find(sheets_.begin(), sheets_.end(), sheet);
+    const auto found =
+        std::find_if(sheets_.begin(), sheets_.end(), [sheet](const Placed& placed) { return placed.sheet == sheet; });
     if (found == sheets_.end()) return;
     const bool frontmost = found + 1 == sheets_.end();
     if (frontmost) dismissPopovers();
@@ -255,19 +336,19 @@ void OverlayLayer::closeSheet(QWidget* sheet) {
     sheet->hide();
     sheet->deleteLater();
     relayout();
-    if (QWidget* next = this->sheet(); frontmost && next && !held_) next->setFocus(Qt::OtherFocusReason);
+    if (QWidget* next = this->sheet(); frontmost && next && !held_) focusSheet(next);
 }
 
 QWidget* OverlayLayer::sheet() const {
     for (auto it = sheets_.rbegin(); it != sheets_.rend(); ++it)
-        if (*it) return *it;
+        if (it->sheet) return it->sheet;
     return nullptr;
 }
 
 std::vector<QWidget*> OverlayLayer::sheets() const {
     std::vector<QWidget*> result;
-    for (const QPointer<QWidget>& sheet : sheets_)
-        if (sheet) result.push_back(sheet);
+    for (const Placed& placed : sheets_)
+        if (placed.sheet) result.push_back(placed.sheet);
     return result;
 }
 
@@ -276,16 +357,95 @@ void OverlayLayer::setHeld(bool held) {
     held_ = held;
     relayout();
     if (!held_)
-        if (QWidget* front = sheet()) front->setFocus(Qt::OtherFocusReason);
+        if (QWidget* front = sheet()) focusSheet(front);
+}
+
+void OverlayLayer::focusSheet(QWidget* sheet) {
+    QWidget* last = sheet->focusWidget();
+    if (last && last != sheet && isInside(last, sheet) && last->isVisible())
+        last->setFocus(Qt::OtherFocusReason);
+    else
+        sheet->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<double> OverlayLayer::sheetRoom(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (const auto* layer = qobject_cast<const OverlayLayer*>(w)) return layer->parentWidget()->height();
+    return std::nullopt;
+}
+
+void OverlayLayer::keepPlaces() {
+    for (Placed& placed : sheets_)
+        if (placed.sheet && !placed.top && placed.sheet->isVisible()) placed.top = placed.sheet->y();
+}
+
+void OverlayLayer::placeSheet(Placed& placed) {
+    QWidget* sheet = placed.sheet;
+    // The room inside the margins, or as much more of the window as the sheet's least size
+    // needs (a form that cannot be narrower: a frame inside it fixed at its width). A column of
+    // wrapping texts and fixed parts needs its height for its width, which its least size does
+    // not tell. Its own least and largest sizes win over all (setGeometry keeps to them).
+    QSize least = sheet->minimumSizeHint().expandedTo(sheet->minimumSize());
+    const QSize hint = sheet->sizeHint().expandedTo(sheet->minimumSize()).boundedTo(sheet->maximumSize());
+    const auto room = [](int window, int needed) {
+        return std::min(std::max(window - 2 * sheetMargin, needed), window);
+    };
+    const int shownWidth = std::min(hint.width(), room(width(), least.width()));
+    if (sheet->hasHeightForWidth()) least.setHeight(std::max(least.height(), sheet->heightForWidth(shownWidth)));
+    const QSize size =
+        QSize(shownWidth, std::min(hint.height(), room(height(), least.height()))).boundedTo(sheet->maximumSize());
+    const int x = (width() - size.width()) / 2;
+    int y = (height() - size.height()) / 2;
+    if (placed.top) {
+        // It grows down from where it stands, and moves up only as far as the window needs.
+        y = std::min(*placed.top, height() - sheetMargin - size.height());
+        y = std::max(y, std::min(sheetMargin, (height() - size.height()) / 2));
+        placed.top = y;
+    }
+    const QRect geometry(QPoint(x, y), size);
+    if (sheet->geometry() != geometry) sheet->setGeometry(geometry);
+}
+
+bool OverlayLayer::isSheet(const QObject* object) const {
+    return std::any_of(sheets_.begin(), sheets_.end(),
+                       [object](const Placed& placed) { return placed.sheet && placed.sheet == object; });
+}
+
+void OverlayLayer::keepFocusIn(QWidget* now) {
+    // Only while this window has the keyboard: a dialog or another window may take it.
+    if (held_ || redirecting_ || !parentWidget()->isActiveWindow()) return;
+    QWidget* front = sheet();
+    if (!front || !front->isVisible()) return;
+    if (now && (now->window() != parentWidget() || isInside(now, front) || inPopover(now))) return;
+    focusSheet(front);
+}
+
+void OverlayLayer::redirectKey(QWidget* front, const QKeyEvent& key) {
+    QWidget* into = nullptr;
+    if (!open_.empty() && open_.back().surface) {
+        into = open_.back().surface->content();
+        into->setFocus(Qt::PopupFocusReason);
+    } else {
+        focusSheet(front);
+        into = front;
+    }
+    if (QWidget* focus = QApplication::focusWidget(); focus && isInside(focus, into)) into = focus;
+    // Sent, not posted: a key sent by the program is offered to the shortcuts first (a sheet's
+    // Escape, Return, Ctrl+Return), under the focus just given.
+    QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+    redirecting_ = true;
+    QCoreApplication::sendEvent(into, &again);
+    redirecting_ = false;
 }
 
 void OverlayLayer::relayout() {
     setGeometry(parentWidget()->rect());
-    std::erase_if(sheets_, [](const QPointer<QWidget>& sheet) { return !sheet; });
-    for (const QPointer<QWidget>& sheet : sheets_) {
-        const QSize hint = sheet->sizeHint().boundedTo(size());
-        sheet->setGeometry(QRect(QPoint((width() - hint.width()) / 2, (height() - hint.height()) / 2), hint));
+    std::erase_if(sheets_, [](const Placed& placed) { return !placed.sheet; });
+    if (height() != room_) {
+        room_ = height();
+        Q_EMIT roomChanged();
     }
+    for (Placed& placed : sheets_) placeSheet(placed);
     for (const Open& open : open_) place(open);
     QRegion region;
     if (!sheets_.empty()) region = QRegion(rect());
@@ -310,17 +470,36 @@ bool OverlayLayer::ownsWidget(const QWidget* widget) const {
     return false;
 }
 
+bool OverlayLayer::event(QEvent* event) {
+    // Posted when a sheet's layout changed (see eventFilter) or a popover's size hint did;
+    // several in one turn come as one. Sheets alone need only placing (the scrim stays as it
+    // is); popovers follow their anchors, and the shadows drawn here follow them.
+    if (event->type() == QEvent::LayoutRequest) {
+        std::erase_if(sheets_, [](const Placed& placed) { return !placed.sheet; });
+        if (open_.empty() && !sheets_.empty())
+            for (Placed& placed : sheets_) placeSheet(placed);
+        else
+            relayout();
+    }
+    return QWidget::event(event);
+}
+
 bool OverlayLayer::eventFilter(QObject* watched, QEvent* event) {
     QWidget* window = parentWidget();
     if (watched == window) {
         if (event->type() == QEvent::Resize) relayout();
         if (event->type() == QEvent::WindowDeactivate) dismissPopovers();
-        return false;
+        // A key comes to the window itself when nothing in it has the focus.
+        if (event->type() != QEvent::KeyPress) return false;
     }
+    // A sheet's form grew or shrank: it is placed again once its layout has settled this turn.
+    if (event->type() == QEvent::LayoutRequest && isSheet(watched))
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     if (held_ || (open_.empty() && sheets_.empty())) return false;
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || target->window() != window) return false;
     QWidget* front = sheet();
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) keepPlaces();
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
@@ -345,18 +524,20 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event) {
             closeFrom(open_.size() - 1, true);
             return true;
         }
-        // Keys reach only the frontmost sheet (and popovers over it).
-        return front && !isInside(target, front) && !inPopover(target);
+        // Keys reach only the frontmost sheet (and popovers over it): one meant for anything
+        // else, or for the window when nothing has the focus, goes to the sheet.
+        if (!front || isInside(target, front) || inPopover(target)) return false;
+        // A key the focused control inside left unused climbs to the window: held back.
+        const QWidget* focus = QApplication::focusWidget();
+        if (redirecting_ || (focus && (isInside(focus, front) || inPopover(focus)))) return true;
+        redirectKey(front, *key);
+        return true;
     }
     default: return false;
     }
 }
 
-bool OverlayLayer::isInside(const QWidget* widget, const QWidget* ancestor) {
-    for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (w == ancestor) return true;
-    return false;
-}
+bool OverlayLayer::isInside(const QWidget* widget, const QWidget* ancestor) { return isInsideOf(widget, ancestor); }
 
 bool OverlayLayer::inPopover(const QWidget* widget) const {
     for (const Open& open : open_)

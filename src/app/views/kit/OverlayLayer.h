@@ -5,7 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+class QKeyEvent;
+
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kelvo {
@@ -52,13 +55,21 @@ private:
 
 /// Popovers and sheets of one top-level window, drawn inside it (so a grab of the window shows
 /// them). A popover closes on a click outside it, on Esc and when the window loses focus, and
-/// nothing else happens then; the click that closes it goes nowhere else. Popovers nest: a
-/// popover opened from another's content closes before it. A sheet is modal over the window:
-/// clicks and keys outside it are held back. Sheets stack: a sheet opened while another is up
-/// (a prompt over an editor) lies in front of it and alone takes input until it closes. While
-/// the layer is held (the app lock is on) it shows nothing and holds nothing back, and its
-/// sheets wait, as they were, until it is let go. One layer per window, a child of it, made on
-/// first use.
+/// nothing else happens then; the click that closes it goes nowhere else. However it closes,
+/// the focus goes back to the control that opened it (else to what had the focus before, else
+/// to the front sheet). Popovers nest: a popover opened from another's content closes before it.
+///
+/// A sheet is modal over the window: clicks outside it are held back, the focus stays in it
+/// (a focused control taken away, or the page focused, gives it back to the sheet), and a key
+/// meant for anything outside it (or for nothing) goes to it instead. Sheets stack: a
+/// sheet opened while another is up (a prompt over an editor) lies in front of it and alone
+/// takes input until it closes. The layer alone places its sheets, from their size hints and
+/// the window's room, whenever a sheet's layout changes: a sheet opens centred with the focus
+/// in its first field; once the user works in it (a click, a key, a popover) it keeps its top
+/// edge and grows down to the window's height less `sheetMargin` above and below, moving up only
+/// as far as it must. Its width follows its hint, kept inside the window. While the layer is
+/// held (the app lock is on) it shows nothing and holds nothing back, and its sheets wait, as
+/// they were, until it is let go. One layer per window, a child of it, made on first use.
 class OverlayLayer : public QWidget {
     Q_OBJECT
 public:
@@ -73,6 +84,9 @@ public:
                                 std::function<void()> closed = {});
     /// Closes `popover` and every popover opened after it, without calling their `closed`.
     void closePopover(QWidget* popover);
+    /// Closes them as `closePopover` does but leaves the focus alone: for a control that goes
+    /// away with its popover open, which must not be given the focus while it is destroyed.
+    void dropPopover(QWidget* popover);
     /// Closes every popover as a dismissal.
     void dismissPopovers();
     /// Sizes and places the open popovers again after their content changed (a page of a
@@ -81,8 +95,10 @@ public:
     /// The open popovers, the first opened first.
     [[nodiscard]] std::vector<PopoverSurface*> popovers() const;
 
-    /// Shows `sheet` modally over the window and any sheet already up, centred; the layer owns
-    /// it until `closeSheet`.
+    /// Shows `sheet` modally over the window and any sheet already up, centred, with the focus
+    /// in its first text or number field (else its first control that takes the Tab key),
+    /// unless the sheet focused one of its own controls already; the layer owns it until
+    /// `closeSheet`.
     void openSheet(QWidget* sheet);
     /// Closes `sheet` (and, when it is the frontmost, any popover over it) and deletes it later;
     /// the sheet behind it takes input again.
@@ -97,7 +113,20 @@ public:
     void setHeld(bool held);
     [[nodiscard]] bool isHeld() const { return held_; }
 
+    /// How far a sheet keeps from the window's top and bottom edges (and sides); the sheet
+    /// scaffold's largest height (KitLayout::sheetHeights) leaves the same.
+    static constexpr int sheetMargin = 40;
+    /// The height of the window whose layer holds `widget` (a sheet or a part of one): the room
+    /// a sheet fits into, its margins included. None for a widget no layer holds (a sheet
+    /// drawn by itself, or not opened yet), which has no window to fit.
+    [[nodiscard]] static std::optional<double> sheetRoom(const QWidget* widget);
+
+Q_SIGNALS:
+    /// The window's height changed: sheets that size their parts by the room measure again.
+    void roomChanged();
+
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -108,17 +137,38 @@ private:
         QPointer<QWidget> anchor;
         std::function<void()> closed;
         Edge asked = Edge::bottom; // the side the opener asked for, on screen
+        QPointer<QWidget> focusBefore; // had the focus when the popover opened
     };
-    void closeFrom(std::size_t index, bool dismissal);
+    // A sheet and where it stays: its top edge, once the user worked in it (none: centred).
+    struct Placed {
+        QPointer<QWidget> sheet;
+        std::optional<int> top;
+    };
+    void closeFrom(std::size_t index, bool dismissal, bool focusBack = true);
+    // Gives the focus back from the popovers `closing` (the first opened first).
+    void giveFocusBack(const std::vector<Open>& closing);
     void place(const Open& open);
+    void placeSheet(Placed& placed);
+    // The sheets keep their top edges from now on.
+    void keepPlaces();
     void relayout();
+    // Puts the focus back into `sheet`: on the control it had last, else on the sheet.
+    static void focusSheet(QWidget* sheet);
+    // Brings the focus back into the front sheet when it left it for nothing or for the window
+    // beneath (a focused control taken away, a program focusing the page).
+    void keepFocusIn(QWidget* now);
+    // Gives a key the front sheet did not get (the focus outside it, or nowhere) to it.
+    void redirectKey(QWidget* front, const QKeyEvent& key);
+    [[nodiscard]] bool isSheet(const QObject* object) const;
     [[nodiscard]] bool ownsWidget(const QWidget* widget) const;
     [[nodiscard]] static bool isInside(const QWidget* widget, const QWidget* ancestor);
     [[nodiscard]] bool inPopover(const QWidget* widget) const;
 
     std::vector<Open> open_;
-    std::vector<QPointer<QWidget>> sheets_;
+    std::vector<Placed> sheets_;
     bool held_ = false;
+    int room_ = -1;            // the window's height the sheets were last placed in
+    bool redirecting_ = false; // while a key goes to the front sheet
 };
 
 } // namespace kelvo

@@ -16,9 +16,9 @@ class PopoverHandle {
 public:
     explicit PopoverHandle(QWidget* owner) : owner_(owner) {}
     /// A control deleted while its popover is open (an item's action rebuilt the screen)
-    /// takes the popover with it.
+    /// takes the popover with it, and is not given the focus back while it goes.
     ~PopoverHandle() {
-        if (surface_ && layer_) layer_->closePopover(surface_);
+        if (surface_ && layer_) layer_->dropPopover(surface_);
     }
     PopoverHandle(const PopoverHandle&) = delete;
     PopoverHandle& operator=(const PopoverHandle&) = delete;

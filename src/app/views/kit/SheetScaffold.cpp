@@ -1,14 +1,13 @@
 #include "app/views/kit/SheetScaffold.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QMainWindow>
 #include <QPainter>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -16,11 +15,6 @@
 namespace kelvo {
 
 namespace {
-
-std::optional<double>& snapshotHeight() {
-    static std::optional<double> height;
-    return height;
-}
 
 // The scrolled middle of a sheet. A form with wrapping texts is as high as it needs at the
 // sheet's width, which the scroll area works out itself; the layout's own minimum adds those
@@ -99,27 +93,12 @@ void SheetScaffold::setProps(const Props& props) {
     fit();
 }
 
-std::optional<double> SheetScaffold::windowHeight() {
-    if (snapshotHeight()) return snapshotHeight();
-    QWidget* main = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(window) && window->isVisible()) {
-            main = window;
-            break;
-        }
-    if (!main) return std::nullopt;
-    const QWidget* content = static_cast<QMainWindow*>(main)->centralWidget();
-    return content ? content->height() : main->height();
-}
-
 void acceptOnReturn(QWidget* sheet, std::function<void()> accept) {
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* shortcut = new QShortcut(QKeySequence(key), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
         QObject::connect(shortcut, &QShortcut::activated, sheet, accept);
     }
 }
-
-void SheetScaffold::setSnapshotWindowHeight(std::optional<double> height) { snapshotHeight() = height; }
 
 double SheetScaffold::titleHeight() const {
     const int width = qRound(props_.width);
@@ -145,16 +124,20 @@ void SheetScaffold::fit() {
     const double footerHeight = this->footerHeight();
     const double middleHeight = this->middleHeight();
     const bool before = scrollsWhole_;
-    scrollsWhole_ = KitLayout::sheetScrollsWhole(scrollsWhole_, props_.scrolls, titleHeight, middleHeight, footerHeight,
-                                                 windowHeight());
+    const std::optional<double> room = OverlayLayer::sheetRoom(this);
+    scrollsWhole_ =
+        KitLayout::sheetScrollsWhole(scrollsWhole_, props_.scrolls, titleHeight, middleHeight, footerHeight, room);
     if (before != scrollsWhole_) Q_EMIT scrollsWholeChanged(scrollsWhole_);
     const bool scrolling = props_.scrolls || scrollsWhole_;
     const bool snapshot = Theme::isSnapshot();
     scroll_->setVerticalScrollBarPolicy(scrolling && !snapshot ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     const KitLayout::SheetBounds bounds =
-        KitLayout::sheetBounds({props_.tall, props_.height, props_.scrolls}, scrollsWhole_, windowHeight());
-    setMinimumHeight(qRound(bounds.minimum));
-    setMaximumHeight(qRound(bounds.maximum));
+        KitLayout::sheetBounds({props_.tall, props_.height, props_.scrolls}, scrollsWhole_, room);
+    const auto pixels = [](double height) {
+        return static_cast<int>(std::min<double>(std::round(height), QWIDGETSIZE_MAX));
+    };
+    setMinimumHeight(pixels(bounds.minimum));
+    setMaximumHeight(pixels(bounds.maximum));
     updateGeometry();
 }
 
@@ -178,7 +161,16 @@ bool SheetScaffold::eventFilter(QObject* watched, QEvent* event) {
 
 bool SheetScaffold::event(QEvent* event) {
     if (event->type() == QEvent::LayoutRequest) fit();
+    if (event->type() == QEvent::Show) followRoom();
     return QWidget::event(event);
+}
+
+void SheetScaffold::followRoom() {
+    QObject::disconnect(room_);
+    OverlayLayer* layer = nullptr;
+    for (QWidget* w = parentWidget(); w && !layer; w = w->parentWidget()) layer = qobject_cast<OverlayLayer*>(w);
+    if (layer) room_ = connect(layer, &OverlayLayer::roomChanged, this, &SheetScaffold::fit);
+    fit();
 }
 
 void SheetScaffold::paintEvent(QPaintEvent*) {

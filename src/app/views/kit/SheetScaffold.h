@@ -14,8 +14,11 @@ namespace kelvo {
 
 class TextLabel;
 
-/// The frame of every editor sheet: the title block, the form, and the button row, sized to
-/// the main window. A form that does not fit scrolls while the title and buttons stay.
+/// The frame of every editor sheet: the title block, the form, and the button row. Its height
+/// is the form's, up to the room the window's overlay layer gives it (the window's height less
+/// the layer's margins), which the layer places it in; a form that does not fit scrolls, with
+/// a scroll bar, while the title and buttons stay. Drawn by itself, outside a layer, it is as
+/// tall as its form.
 class SheetScaffold : public QWidget {
     Q_OBJECT
 public:
@@ -30,11 +33,6 @@ public:
     };
     SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent = nullptr);
     void setProps(const Props& props);
-
-    /// The content height of the main window sheets fit into (none without one); a fixed
-    /// height when set (snapshot runs set 1500).
-    [[nodiscard]] static std::optional<double> windowHeight();
-    static void setSnapshotWindowHeight(std::optional<double> height);
 
     /// True while the whole middle scrolls because it did not fit.
     [[nodiscard]] bool scrollsWhole() const { return scrollsWhole_; }
@@ -57,6 +55,8 @@ protected:
 
 private:
     void fit();
+    // Measures again when the window's height changes, once shown in a layer.
+    void followRoom();
     // The title block's height at the sheet's width: its title and subtitle wrap.
     [[nodiscard]] double titleHeight() const;
     // The middle's and the footer's heights at the sheet's width.
@@ -71,6 +71,7 @@ private:
     QScrollArea* scroll_;
     QWidget* footer_;
     QPointer<QWidget> revealed_;
+    QMetaObject::Connection room_;
 };
 
 /// Makes Return (and Enter) anywhere in `sheet` run `accept`, as a sheet's default button does;

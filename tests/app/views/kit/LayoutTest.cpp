@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/views/kit/model/Layout.h"
 
 namespace kelvo {
@@ -8,18 +10,19 @@ namespace {
 using namespace KitLayout;
 
 TEST(SheetSizeTest, HeightsFollowTheWindowWithinTheirLimits) {
+    // No window: a sheet is as tall as its form; a scrolling one takes the largest heights.
     const SheetHeights none = sheetHeights(std::nullopt);
-    EXPECT_EQ(none.tall, 900);
-    EXPECT_EQ(none.normalCap, 720);
-    EXPECT_EQ(none.wholeCap, 820);
+    EXPECT_EQ(none.tall, 1100);
+    EXPECT_EQ(none.normalCap, 760);
+    EXPECT_EQ(none.wholeCap, std::numeric_limits<double>::infinity());
     const SheetHeights small = sheetHeights(350);
     EXPECT_EQ(small.wholeCap, 320);
     EXPECT_EQ(small.normalCap, 322);
     EXPECT_EQ(small.tall, 322);
-    const SheetHeights snapshot = sheetHeights(snapshotWindowHeight);
-    EXPECT_EQ(snapshot.tall, 1100);
-    EXPECT_EQ(snapshot.normalCap, 760);
-    EXPECT_EQ(snapshot.wholeCap, 1420);
+    const SheetHeights large = sheetHeights(1500);
+    EXPECT_EQ(large.tall, 1100);
+    EXPECT_EQ(large.normalCap, 760);
+    EXPECT_EQ(large.wholeCap, 1420);
 }
 
 TEST(SheetSizeTest, BoundsPerRequest) {
@@ -30,10 +33,10 @@ TEST(SheetSizeTest, BoundsPerRequest) {
         double minimum;
         double maximum;
     } cases[] = {
-        {{false, std::nullopt, false}, false, std::nullopt, 300, 820},
-        {{true, std::nullopt, true}, false, std::nullopt, 900, 900},
+        {{false, std::nullopt, false}, false, std::nullopt, 300, std::numeric_limits<double>::infinity()},
+        {{true, std::nullopt, true}, false, std::nullopt, 1100, 1100},
         {{false, 500, true}, false, std::nullopt, 500, 500},
-        {{false, 900, true}, false, std::nullopt, 720, 720},
+        {{false, 900, true}, false, std::nullopt, 760, 760},
         {{false, std::nullopt, true}, false, 1000, 300, 760},
         {{false, 400, false}, false, 1000, 400, 920},
         {{false, 400, false}, true, 1000, 920, 920},

@@ -1,16 +1,27 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
+#include <QShortcut>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "KitTestSupport.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/PopoverHandle.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "support/OnScreen.h"
+#include "support/TestWindow.h"
+#include "support/UserInput.h"
 
 namespace kelvo {
 namespace {
@@ -202,22 +213,26 @@ TEST_F(OverlayTest, APopoverFloatsOnItsShadowWithAnEdgeOnlyInTheDark) {
     }
 }
 
+// The room is the window's: a form taller than the window less the margins scrolls, and the
+// sheet stands at the top margin.
 TEST_F(OverlayTest, SheetsFitTheWindowAndScrollWhenTheFormIsTooTall) {
-    SheetScaffold::setSnapshotWindowHeight(1500);
     auto* tall = new QWidget;
     tall->setMinimumHeight(3000);
     auto* sheet = new SheetScaffold(tall, new StyledButton);
     sheet->setProps({QStringLiteral("Long form")});
     layer->openSheet(sheet);
-    QApplication::processEvents();
+    test::letEventsRun();
     EXPECT_TRUE(sheet->scrollsWhole());
-    EXPECT_EQ(sheet->maximumHeight(), 1420);
-    SheetScaffold::setSnapshotWindowHeight(std::nullopt);
+    const int cap = window.height() - 2 * OverlayLayer::sheetMargin;
+    EXPECT_EQ(sheet->maximumHeight(), cap);
+    EXPECT_EQ(sheet->geometry(),
+              QRect((window.width() - sheet->width()) / 2, OverlayLayer::sheetMargin, sheet->width(), cap));
     layer->closeSheet(sheet);
 }
 
 TEST_F(OverlayTest, AScrollingPartGivesUpItsScrollingWhenTheWholeMiddleScrolls) {
-    SheetScaffold::setSnapshotWindowHeight(1000);
+    window.resize(1000, 1000);
+    test::letEventsRun();
     auto* form = new QWidget;
     auto* column = new QVBoxLayout(form);
     auto* lines = new QWidget;
@@ -230,20 +245,248 @@ TEST_F(OverlayTest, AScrollingPartGivesUpItsScrollingWhenTheWholeMiddleScrolls) 
     auto* sheet = new SheetScaffold(form, new StyledButton);
     sheet->setProps({QStringLiteral("Lines")});
     layer->openSheet(sheet);
-    QApplication::processEvents();
+    test::letEventsRun();
     EXPECT_FALSE(sheet->scrollsWhole());
     EXPECT_TRUE(part->scrollsItself());
     EXPECT_EQ(part->minimumHeight(), 200);
 
     filler->setMinimumHeight(1200); // now the form cannot fit
-    QApplication::processEvents();
-    QApplication::processEvents();
+    test::letEventsRun();
     EXPECT_TRUE(sheet->scrollsWhole());
     EXPECT_FALSE(part->scrollsItself());
     EXPECT_EQ(part->minimumHeight(), 600);
-    SheetScaffold::setSnapshotWindowHeight(std::nullopt);
     layer->closeSheet(sheet);
 }
+
+// A sheet over a page, as the app opens its editors: a form of fields and a picker button, an
+// Escape and a Ctrl+Return of its own (counted), in a real window at the app's sizes.
+class SheetInWindowTest : public ::testing::TestWithParam<test::WindowSize> {
+protected:
+    void SetUp() override {
+        window = std::make_unique<test::TestWindow>(GetParam());
+        pageField = new QLineEdit(window->content());
+        pageField->setObjectName(QStringLiteral("pageField"));
+        layer = OverlayLayer::of(window.get());
+    }
+    void TearDown() override {
+        window.reset();
+        test::letEventsRun();
+    }
+
+    struct Sheet {
+        SheetScaffold* sheet = nullptr;
+        StyledButton* help = nullptr; // a control ahead of the fields
+        TextField* name = nullptr;
+        TextField* code = nullptr;
+        QLabel* note = nullptr; // shows while no popover is open
+    };
+    // `fields`: none makes a form of buttons alone.
+    Sheet openSheet(bool fields = true, const std::function<void(Sheet&)>& beforeOpening = {}) {
+        Sheet made;
+        auto* form = new QWidget;
+        auto* column = new QVBoxLayout(form);
+        made.help = new StyledButton;
+        made.help->setProps({QStringLiteral("Help")});
+        column->addWidget(made.help);
+        if (fields) {
+            made.name = new TextField;
+            made.name->setObjectName(QStringLiteral("name"));
+            made.code = new TextField;
+            made.code->setObjectName(QStringLiteral("code"));
+            column->addWidget(made.name);
+            column->addWidget(made.code);
+        }
+        made.note = new QLabel(QStringLiteral("A note that takes room"));
+        made.note->setFixedHeight(120);
+        column->addWidget(made.note);
+        auto* save = new StyledButton;
+        save->setProps({QStringLiteral("Save"), true});
+        made.sheet = new SheetScaffold(form, save);
+        made.sheet->setProps({QStringLiteral("Edit")});
+        for (const auto& [keys, count] : {std::pair{QKeySequence(Qt::Key_Escape), &escapes},
+                                          std::pair{QKeySequence(Qt::CTRL | Qt::Key_Return), &confirms}}) {
+            auto* shortcut = new QShortcut(keys, made.sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+            QObject::connect(shortcut, &QShortcut::activated, made.sheet, [count] { ++*count; });
+        }
+        if (beforeOpening) beforeOpening(made);
+        layer->openSheet(made.sheet);
+        test::letEventsRun();
+        return made;
+    }
+    // Opens a picker below `field` whose two choices write their name into it and close it;
+    // while it is open the sheet's note hides (the form changes under the open picker).
+    PopoverSurface* openPicker(Sheet& sheet, TextField* field) {
+        PopoverSurface* surface = layer->openPopover(field, Edge::bottom, [this, field] {
+            auto* list = new QWidget;
+            auto* column = new QVBoxLayout(list);
+            for (const char* name : {"Alpha", "Beta"}) {
+                auto* choice = new StyledButton;
+                choice->setObjectName(QString::fromLatin1(name));
+                choice->setProps({QString::fromLatin1(name)});
+                choice->onClick = [this, field, name] {
+                    layer->closePopover(layer->popovers().back());
+                    field->setProps({QString::fromLatin1(name)});
+                };
+                column->addWidget(choice);
+            }
+            return list;
+        });
+        QPointer<QLabel> note(sheet.note);
+        sheet.note->hide();
+        QObject::connect(surface, &QObject::destroyed, sheet.sheet, [note] {
+            if (note) note->show();
+        });
+        test::letEventsRun();
+        return surface;
+    }
+
+    std::unique_ptr<test::TestWindow> window;
+    QLineEdit* pageField = nullptr;
+    OverlayLayer* layer = nullptr;
+    int escapes = 0;
+    int confirms = 0;
+};
+
+TEST_P(SheetInWindowTest, ASheetOpensWithTheFocusInItsFirstFieldUnlessItChoseOne) {
+    const Sheet plain = openSheet();
+    EXPECT_EQ(QApplication::focusWidget(), plain.name->editor());
+    layer->closeSheet(plain.sheet);
+    test::letEventsRun();
+
+    // A sheet that focused a control of its own while it was built keeps it there.
+    const Sheet chosen = openSheet(true, [](Sheet& sheet) { sheet.code->editor()->setFocus(); });
+    EXPECT_EQ(QApplication::focusWidget(), chosen.code->editor());
+    layer->closeSheet(chosen.sheet);
+    test::letEventsRun();
+
+    // Without a field, the first control the Tab key reaches.
+    const Sheet buttons = openSheet(false);
+    EXPECT_EQ(QApplication::focusWidget(), buttons.help);
+}
+
+TEST_P(SheetInWindowTest, APopoverGivesTheFocusBackToItsFieldHoweverItCloses) {
+    enum class Closing { escape, choice, outsideClick, byTheOpener };
+    for (const Closing closing : {Closing::escape, Closing::choice, Closing::outsideClick, Closing::byTheOpener}) {
+        SCOPED_TRACE(static_cast<int>(closing));
+        escapes = 0;
+        Sheet sheet = openSheet();
+        test::click(sheet.name->editor());
+        test::typeText(window.get(), QStringLiteral("Pe"));
+        const QRect placed = sheet.sheet->geometry();
+        PopoverSurface* picker = openPicker(sheet, sheet.name);
+        // Opening the picker changed the form under it; the sheet stays where the user works.
+        EXPECT_EQ(sheet.sheet->y(), placed.y());
+        EXPECT_EQ(sheet.sheet->x(), placed.x());
+        switch (closing) {
+        case Closing::escape: test::pressKey(window.get(), Qt::Key_Escape); break;
+        case Closing::choice: test::click(picker->findChild<StyledButton*>(QStringLiteral("Beta"))); break;
+        case Closing::outsideClick: test::click(sheet.help); break;
+        case Closing::byTheOpener: layer->closePopover(picker); break;
+        }
+        test::letEventsRun();
+        ASSERT_TRUE(layer->popovers().empty());
+        EXPECT_EQ(escapes, 0); // the Escape that closed the picker went nowhere else
+        EXPECT_EQ(QApplication::focusWidget(), sheet.name->editor());
+        const QString before = sheet.name->editor()->text();
+        test::typeText(window.get(), QStringLiteral("tty"));
+        EXPECT_EQ(sheet.name->editor()->text(), before + QStringLiteral("tty"));
+        EXPECT_EQ(sheet.sheet->y(), placed.y());
+        test::pressKey(window.get(), Qt::Key_Escape);
+        EXPECT_EQ(escapes, 1);
+        layer->closeSheet(sheet.sheet);
+        test::letEventsRun();
+    }
+}
+
+// A key whose focus is not in the front sheet (nothing has the focus, or a control of the page
+// behind it has) goes to the sheet: its Escape and Ctrl+Return work. The focus itself comes
+// back to the sheet's control that had it.
+TEST_P(SheetInWindowTest, AKeyWithoutTheFocusInTheFrontSheetGoesToIt) {
+    for (const bool pageFocused : {false, true}) {
+        SCOPED_TRACE(pageFocused);
+        escapes = 0;
+        confirms = 0;
+        const Sheet sheet = openSheet();
+        if (pageFocused)
+            pageField->setFocus();
+        else if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        test::letEventsRun();
+        if (pageFocused) {
+            EXPECT_EQ(QApplication::focusWidget(), sheet.name->editor());
+        }
+        test::typeText(window.get(), QStringLiteral("ab"));
+        EXPECT_TRUE(pageField->text().isEmpty());
+        test::pressKey(window.get(), Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(confirms, 1);
+        test::pressKey(window.get(), Qt::Key_Escape);
+        EXPECT_EQ(escapes, 1);
+        EXPECT_TRUE(pageField->text().isEmpty());
+        layer->closeSheet(sheet.sheet);
+        test::letEventsRun();
+    }
+}
+
+// A sheet of its own make (wrapping text over a part of fixed height, its buttons below) that
+// needs more than the window less the margins gets its height, up to the window's, rather than
+// a squeeze that lays its buttons over the part.
+TEST_P(SheetInWindowTest, ASheetThatLaysItsHeightOutForItsWidthGetsThatHeight) {
+    auto* sheet = new QWidget;
+    sheet->setFixedWidth(560);
+    auto* column = new QVBoxLayout(sheet);
+    auto* text = new TextLabel(Theme::ui(), ColorRole::textSecondary);
+    text->setWraps(true);
+    text->setText(QStringLiteral("Each change was checked against the books; approving makes it exactly as shown, "
+                                 "and declining tells the agent so."));
+    column->addWidget(text);
+    auto* list = new QWidget;
+    list->setFixedHeight(window->height() - 2 * OverlayLayer::sheetMargin - 30);
+    column->addWidget(list);
+    auto* approve = new StyledButton;
+    approve->setProps({QStringLiteral("Approve all"), true});
+    column->addWidget(approve);
+    layer->openSheet(sheet);
+    test::letEventsRun();
+    ASSERT_TRUE(sheet->hasHeightForWidth());
+    ASSERT_GT(sheet->heightForWidth(560), window->height() - 2 * OverlayLayer::sheetMargin);
+    EXPECT_EQ(sheet->height(), sheet->heightForWidth(560));
+    EXPECT_GE(approve->y(), list->geometry().bottom());
+    EXPECT_TRUE(test::isOnScreen(approve));
+}
+
+// A control of the sheet that keeps its popover in a handle, as the kit's pickers do.
+class PickerButton : public StyledButton {
+public:
+    PickerButton() : popover_(this) { setProps({QStringLiteral("Pick")}); }
+    void open() {
+        popover_.open(this, Edge::bottom, [] { return popoverContent("picker"); });
+    }
+
+private:
+    PopoverHandle popover_;
+};
+
+// A control taken away with its popover open (a rebuild of the form) takes the popover along
+// and is not focused while it goes; the sheet's keys still work.
+TEST_P(SheetInWindowTest, AControlGoneWithItsPopoverOpenLeavesTheKeysWithTheSheet) {
+    PickerButton* picker = nullptr;
+    const Sheet sheet = openSheet(true, [&picker](Sheet& made) {
+        picker = new PickerButton;
+        made.note->parentWidget()->layout()->addWidget(picker);
+    });
+    picker->open();
+    test::letEventsRun();
+    ASSERT_EQ(layer->popovers().size(), 1u);
+    delete picker;
+    test::letEventsRun();
+    EXPECT_TRUE(layer->popovers().empty());
+    test::pressKey(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(escapes, 1);
+    EXPECT_EQ(layer->sheet(), sheet.sheet);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, SheetInWindowTest, ::testing::ValuesIn(test::windowSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kelvo

@@ -323,11 +323,20 @@ TEST(RecurringEditorFormTest, SwitchingKindsCarriesTheTypedValues) {
     form.makes = RecurringEditorForm::Makes::invoice;
     form.carryOver(RecurringEditorForm::Makes::bill, RecurringEditorForm::Makes::invoice, books.b.books);
     EXPECT_FALSE(form.varies);
-    // Books without a receivable account build no invoice, and say nothing is missing.
+    // Books without a receivable account build no invoice, and the footer names the account the
+    // chart lacks (it said nothing while Save stayed off).
     const Contact client(Uuid::random(), "Acme", Contact::Kind::customer);
     books.b.books.contacts.append(client);
     form.contactID = client.id;
     EXPECT_FALSE(form.built(books.b.books, day("2026-06-15")));
+    EXPECT_EQ(form.missingLine(books.b.books),
+              QStringLiteral("Add an Accounts Receivable account to the chart to save a repeating invoice."));
+    RecurringEditorForm bill = form;
+    bill.makes = RecurringEditorForm::Makes::bill;
+    EXPECT_EQ(bill.missingLine(books.b.books),
+              QStringLiteral("Add an Accounts Payable account to the chart to save a repeating bill."));
+    (void)books.b.account("1100", "Accounts Receivable", AccountType::asset);
+    EXPECT_TRUE(form.built(books.b.books, day("2026-06-15")));
     EXPECT_FALSE(form.missingLine(books.b.books));
     form.amount.clear();
     form.makes = RecurringEditorForm::Makes::entry;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/views/kit/model/TextMeasurer.h"
 #include "core/money/Format.h"
@@ -23,8 +24,9 @@ double dateColumnWidth(const TextMeasurer& measurer, std::string_view language) 
 }
 
 SheetHeights sheetHeights(std::optional<double> windowHeight) noexcept {
-    if (!windowHeight) return {900, 720, 820};
-    const double w = *windowHeight;
+    // A sheet no window holds is as tall as its form; one that scrolls by design takes its
+    // largest heights.
+    const double w = windowHeight.value_or(std::numeric_limits<double>::infinity());
     return {clampHeight(w - 28, 1100), clampHeight(w - 28, 760), std::max(w - 80, 320.0)};
 }
 

@@ -10,10 +10,8 @@ class TextMeasurer;
 /// The measuring rules of the kit's frames, as pure functions of sizes in logical pixels.
 namespace kelvo::KitLayout {
 
-/// The content height the snapshot renderer fits sheets into.
-inline constexpr double snapshotWindowHeight = 1500;
-
-/// The three heights a sheet is sized by, from the window's content height (none: no window).
+/// The three heights a sheet is sized by, from the window's height (none: no window holds the
+/// sheet, whose whole cap is then unbounded).
 struct SheetHeights {
     double tall;      ///< height of a tall sheet
     double normalCap; ///< largest height of a sheet that scrolls

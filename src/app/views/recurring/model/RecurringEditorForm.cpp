@@ -9,8 +9,10 @@
 #include "app/views/kit/model/PickerOptions.h"
 #include "app/views/recurring/model/RecurringWording.h"
 #include "core/analytics/AnalyticsBooks.h"
+#include "core/books/WorkspaceBooksView.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/UsualBrand.h"
+#include "core/ledger/ControlAccountLookup.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 #include "core/recurring/DueRecurring.h"
@@ -402,8 +404,17 @@ std::optional<QString> Form::missingLine(const Workspace& books) const {
         const std::optional<std::int64_t> count = RecurringEditorText::wholeNumber(times);
         if (!count || *count < 1) parts.push_back(tr("how many times"));
     }
-    if (parts.empty()) return std::nullopt;
-    return tr("Add %@ to save.", RecurringWording::joinedList(parts));
+    if (!parts.empty()) return tr("Add %@ to save.", RecurringWording::joinedList(parts));
+    // A document posts against the books' receivable (or payable) account: without one the item
+    // cannot be made, and the footer says which account the chart lacks.
+    if (makes != Makes::entry) {
+        const ControlAccountLookup lookup(booksView(books));
+        if (makes == Makes::bill && !lookup.byName(AccountType::liability, "Payable"))
+            return tr("Add an Accounts Payable account to the chart to save a repeating bill.");
+        if (makes == Makes::invoice && !lookup.byName(AccountType::asset, "Receivable"))
+            return tr("Add an Accounts Receivable account to the chart to save a repeating invoice.");
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> Form::infoLine(const Workspace& books, LocalDate today, const AnalyticsBooks& analytics) const {

@@ -1,0 +1,159 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "support/OnScreen.h"
+#include "support/TestWindow.h"
+#include "support/UserInput.h"
+
+namespace kelvo {
+namespace {
+
+using test::isOnScreen;
+
+// A sheet whose form grows: each key typed into its field and each click on "Add row" adds a
+// row 40 high below the field. Its footer holds Save.
+class GrowingSheetTest : public ::testing::TestWithParam<test::WindowSize> {
+protected:
+    void SetUp() override {
+        window = std::make_unique<test::TestWindow>(GetParam());
+        layer = OverlayLayer::of(window.get());
+        auto* form = new QWidget;
+        rows = new QVBoxLayout(form);
+        field = new TextField;
+        field->onEdited = [this](const QString&) { addRow(); };
+        rows->addWidget(field);
+        add = new StyledButton;
+        add->setProps({QStringLiteral("Add row")});
+        add->onClick = [this] { addRow(); };
+        rows->addWidget(add);
+        save = new StyledButton;
+        save->setProps({QStringLiteral("Save"), true});
+        sheet = new SheetScaffold(form, save);
+        sheet->setProps({QStringLiteral("Lines")});
+    }
+    void TearDown() override {
+        window.reset();
+        test::letEventsRun();
+    }
+    void addRow() {
+        auto* row = new QLabel(QStringLiteral("Row %1").arg(++added));
+        row->setFixedHeight(40);
+        rows->addWidget(row);
+        last = row;
+    }
+    // The sheet's top, its height and its bottom edge's distance from the window's bottom.
+    void expectInsideTheWindow() const {
+        const QRect placed = sheet->geometry();
+        EXPECT_GE(placed.top(), OverlayLayer::sheetMargin);
+        EXPECT_LE(placed.bottom() + 1, window->height() - OverlayLayer::sheetMargin);
+        EXPECT_TRUE(isOnScreen(save));
+        EXPECT_TRUE(isOnScreen(sheet->findChild<QWidget*>(QStringLiteral("sheetTitle"))));
+    }
+
+    std::unique_ptr<test::TestWindow> window;
+    OverlayLayer* layer = nullptr;
+    QVBoxLayout* rows = nullptr;
+    TextField* field = nullptr;
+    StyledButton* add = nullptr;
+    StyledButton* save = nullptr;
+    SheetScaffold* sheet = nullptr;
+    QLabel* last = nullptr;
+    int added = 0;
+};
+
+// The sheet opens centred; as its form grows it keeps its top edge and grows down, moves up
+// only once it reaches the window's bottom margin, and past the window's height less its
+// margins its form scrolls, with a scroll bar, while the title and Save stay in sight.
+TEST_P(GrowingSheetTest, ItGrowsDownFromItsTopThenScrollsWithItsFooterInSight) {
+    layer->openSheet(sheet);
+    test::letEventsRun();
+    EXPECT_NEAR(sheet->geometry().center().y(), window->height() / 2, 1);
+    EXPECT_NEAR(sheet->geometry().center().x(), window->width() / 2, 1);
+    EXPECT_EQ(QApplication::focusWidget(), field->editor());
+    const int top = sheet->y();
+    int height = sheet->height();
+
+    // Key by key: each key a row, the sheet taller at once, its top where it was.
+    test::typeText(window.get(), QStringLiteral("abc"));
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("abc"));
+    EXPECT_EQ(QApplication::focusWidget(), field->editor());
+    EXPECT_EQ(sheet->y(), top);
+    EXPECT_GT(sheet->height(), height);
+    expectInsideTheWindow();
+
+    // Click by click up to the cap.
+    const int cap = window->height() - 2 * OverlayLayer::sheetMargin;
+    for (int click = 0; click < 40 && sheet->height() < cap; ++click) {
+        height = sheet->height();
+        test::click(add);
+        EXPECT_GT(sheet->height(), height);
+        // It keeps its top while it fits below it, and then stands on the bottom margin.
+        if (sheet->y() != top) EXPECT_EQ(sheet->geometry().bottom() + 1, window->height() - OverlayLayer::sheetMargin);
+        EXPECT_LE(sheet->y(), top);
+        expectInsideTheWindow();
+    }
+    EXPECT_EQ(sheet->height(), cap);
+    EXPECT_FALSE(sheet->scrollsWhole() && isOnScreen(last)) << "the newest row lies below the sight";
+
+    // Past the cap: the form scrolls, the sheet stays.
+    const QRect capped = sheet->geometry();
+    test::click(add);
+    test::click(add);
+    EXPECT_EQ(sheet->geometry(), capped);
+    EXPECT_TRUE(sheet->scrollsWhole());
+    QScrollBar* bar = sheet->findChild<QScrollArea*>()->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->maximum(), 0);
+    expectInsideTheWindow();
+    EXPECT_FALSE(isOnScreen(last));
+    bar->setValue(bar->maximum());
+    test::letEventsRun();
+    EXPECT_TRUE(isOnScreen(last));
+    EXPECT_TRUE(isOnScreen(save));
+}
+
+// A sheet made narrower or wider (a form switching its kind) takes its new width, kept in
+// the middle of the window, its footer whole; its top stays. A width past the side margins
+// takes of them what it needs.
+TEST_P(GrowingSheetTest, ItFollowsItsWidthWithItsFooterWhole) {
+    // Inside an editor's own widget, as the editors hold their scaffold.
+    auto* editor = new QWidget;
+    auto* column = new QVBoxLayout(editor);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(sheet);
+    layer->openSheet(editor);
+    test::letEventsRun();
+    test::click(add);
+    const int top = editor->y();
+    for (const int width : {720, 440, 960, 1000}) {
+        SCOPED_TRACE(width);
+        SheetScaffold::Props props{QStringLiteral("Lines")};
+        props.width = width;
+        sheet->setProps(props);
+        test::letEventsRun();
+        EXPECT_EQ(editor->width(), width);
+        EXPECT_EQ(sheet->width(), width);
+        EXPECT_NEAR(editor->geometry().center().x(), window->width() / 2, 1);
+        EXPECT_EQ(editor->y(), top);
+        EXPECT_TRUE(isOnScreen(save));
+        EXPECT_GE(save->width(), save->sizeHint().width()); // "Save" is not cut to "S"
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, GrowingSheetTest, ::testing::ValuesIn(test::windowSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,53 @@
+#pragma once
+
+// Whether the user can see a control whole.
+
+#include <QRect>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kelvo::test {
+
+namespace onScreen {
+
+inline std::string describe(const QWidget* widget) {
+    std::string text = widget->metaObject()->className();
+    if (!widget->objectName().isEmpty()) text += " \"" + widget->objectName().toStdString() + "\"";
+    return text;
+}
+
+inline std::string describe(const QRect& rect) {
+    return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + " at " + std::to_string(rect.x()) +
+           "," + std::to_string(rect.y());
+}
+
+} // namespace onScreen
+
+/// True when `widget` is shown and lies whole inside its window and inside the visible
+/// rectangle of every widget it sits in (a scroll area's viewport clips what it scrolls); else
+/// a message naming the widget and what hides or cuts it.
+inline ::testing::AssertionResult isOnScreen(const QWidget* widget) {
+    using onScreen::describe;
+    if (!widget) return ::testing::AssertionFailure() << "no widget";
+    if (!widget->isVisible()) {
+        const QWidget* hidden = widget;
+        while (hidden->parentWidget() && !hidden->isHidden()) hidden = hidden->parentWidget();
+        return ::testing::AssertionFailure()
+               << describe(widget) << " is not shown ("
+               << (hidden == widget ? "itself hidden" : describe(hidden) + " is hidden") << ")";
+    }
+    for (const QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        const QRect inParent(widget->mapTo(parent, QPoint(0, 0)), widget->size());
+        if (!parent->rect().contains(inParent))
+            return ::testing::AssertionFailure() << describe(widget) << " (" << describe(inParent) << ") is cut by "
+                                                 << (parent->isWindow() ? "its window " : "") << describe(parent)
+                                                 << " (" << describe(parent->rect()) << ")";
+        if (parent->isWindow()) break;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace kelvo::test
