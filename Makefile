@@ -37,6 +37,10 @@ else
 BUILD_DIR ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_OPTIMISE=OFF
 endif
+# The command is built with the window program it hands starts to, but for `make test-core`
+# (below), whose tests start only the command's MCP server.
+COMMAND_ALONE = OFF
+CMAKE_FLAGS += -DKELVO_COMMAND_ALONE=$(COMMAND_ALONE)
 RELEASE_DIR ?= build-release
 RELEASE_FLAGS = -DCMAKE_CXX_COMPILER=$(CXX_COMPILER) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_OPTIMISE=ON \
   -DKELVO_BUILD_TESTS=OFF
@@ -70,14 +74,25 @@ run: release
 test: configure
 	@bash scripts/run-tests $(BUILD_DIR) $(JOBS) $(TEST_JOBS)
 
-# The core's tests and the fuzz replays alone, without the window app's tests (the program is
-# built: the MCP tests run it): with SANITIZE=1 this is CI's second run, under AddressSanitizer
-# and UndefinedBehaviorSanitizer. The core's tests run in one process: a sanitized test binary
-# takes seconds to load, once per process.
+# The core's tests and the fuzz replays alone, without the window app's tests: with SANITIZE=1
+# this is CI's second run, under AddressSanitizer and UndefinedBehaviorSanitizer. The command is
+# built (the MCP tests run it) without the window program, which was two thirds of this build
+# (cold on two cores 14 min 10 s with it, 6 min without);
+# the core's tests that start it (WINDOW_CORE_TESTS: it paints an agent's PDFs) are left out here
+# and run in `make test`. The core's tests run in one process a build job, each a shard of them:
+# a sanitized test binary takes seconds to load, once per process, and on two cores two shards
+# took 55 s against 90 s for one.
+WINDOW_CORE_TESTS = MCPProcessTest.SaysPlainlyWhatItCannotDoAndAskOnlyChangesNothing
+test-core: COMMAND_ALONE = ON
 test-core: configure
 	@cmake --build $(BUILD_DIR) --target kelvo kelvo_core_tests kelvo_fuzz_replays -j $(JOBS)
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen KELVO_TESTDATA="$(abspath ../shared/testdata)" \
-	  tests/core/kelvo_core_tests --gtest_brief=1
+	@cd $(BUILD_DIR) && export QT_QPA_PLATFORM=offscreen KELVO_TESTDATA="$(abspath ../shared/testdata)" \
+	  GTEST_TOTAL_SHARDS=$(JOBS); shards=; \
+	for shard in $$(seq 0 $$(( $(JOBS) - 1 ))); do \
+	  GTEST_SHARD_INDEX=$$shard tests/core/kelvo_core_tests --gtest_brief=1 --gtest_filter=-$(WINDOW_CORE_TESTS) & \
+	  shards="$$shards $$!"; \
+	done; \
+	failed=0; for shard in $$shards; do wait $$shard || failed=1; done; exit $$failed
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L fuzz
 
 bench: release

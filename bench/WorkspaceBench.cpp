@@ -1,12 +1,14 @@
 // The books file of large books: 100,000 posted entries over 200 accounts, 5,000 invoices with
 // their lines and payments, and 3,000 change sets. Times encoding, decoding, a save (guarded,
 // atomic, streamed through a temporary file with the digest of what was written), a load (read
-// and decode; the digest is left to its first use) and a load whose digest is then asked for, as
-// a save's guard does when the file's status cannot prove it unchanged.
+// and decode; the digest is left to its first use), a load whose digest is then asked for, as
+// a save's guard does when the file's status cannot prove it unchanged, and letting loaded books
+// go before and after asking for their digest.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -153,6 +155,26 @@ void BM_Save(benchmark::State& state) {
     report(state, largeText().size());
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+// Letting books go once loaded: Arg(0) before their digest is asked for, which ends the digest
+// thread's pause at once; Arg(1) after asking for it within the pause, which hashes at once.
+// Both stay far below the pause of a quarter second. The loads are not timed; a few iterations,
+// as each load takes long against what is timed.
+void BM_LetGoAfterLoad(benchmark::State& state) {
+    const std::filesystem::path path = benchFolder() / "LetGo.kelvo";
+    WorkspaceFile(path).save(largeBooks(), WorkspaceFile::SaveMode::overwrite);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto file = std::make_unique<WorkspaceFile>(path);
+        benchmark::DoNotOptimize(file->load());
+        state.ResumeTiming();
+        if (state.range(0) == 1) benchmark::DoNotOptimize(file->lastSeen()->sha256.hex());
+        file.reset();
+    }
+    state.counters["MB"] = static_cast<double>(largeText().size()) / 1e6;
+}
+// Before `BM_Load`, the last, which removes the folder.
+BENCHMARK(BM_LetGoAfterLoad)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // Arg(0): the load alone; Arg(1): the load, then its digest.
 void BM_Load(benchmark::State& state) {

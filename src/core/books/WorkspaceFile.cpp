@@ -1,6 +1,7 @@
 #include "core/books/WorkspaceFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cerrno>
@@ -209,7 +210,8 @@ struct BooksDigest::Later {
     // How long the thread waits before hashing unless asked sooner: a program that reads the
     // books, answers and quits within this time never spends a processor on the digest, and a
     // long-running program holds the text no longer than this beyond its load.
-    static constexpr std::chrono::milliseconds besideDelay{250};
+    // A test may set another (`setBesideDelay`); each thread reads it once, as it starts.
+    static inline std::atomic<std::chrono::milliseconds::rep> besideDelay{250};
     // The thread hashes in pieces of this size and stops between two once nobody will ever ask
     // for the digest, so a program that quits while it hashes large books (an MCP server after
     // its answer) waits for one piece, not the whole file.
@@ -243,12 +245,13 @@ BooksDigest::BooksDigest(std::shared_ptr<const FileSnapshot> snapshot, std::stri
     if (text.size() >= Later::hashedBeside) {
         try {
             // The thread holds the text, and lets it go once hashed (or no longer wanted).
+            const std::chrono::milliseconds delay{Later::besideDelay.load()};
             later_->beside =
-                std::async(std::launch::async, [state = later_.get(), held = snapshot, text]() mutable {
+                std::async(std::launch::async, [state = later_.get(), held = snapshot, text, delay]() mutable {
                     const auto release = std::move(held);
                     {
                         std::unique_lock<std::mutex> lock(state->mutex);
-                        state->wake.wait_for(lock, Later::besideDelay, [state] { return state->hurry; });
+                        state->wake.wait_for(lock, delay, [state] { return state->hurry; });
                         if (state->released) return std::string();
                     }
                     Sha256 digest;
@@ -287,6 +290,10 @@ const std::string& BooksDigest::hex() const {
         later_->snapshot.reset();
     }
     return *later_->hex;
+}
+
+std::chrono::milliseconds BooksDigest::setBesideDelay(std::chrono::milliseconds delay) noexcept {
+    return std::chrono::milliseconds{Later::besideDelay.exchange(delay.count())};
 }
 
 bool BooksDigest::pending() const noexcept {

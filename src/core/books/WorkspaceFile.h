@@ -45,6 +45,10 @@ public:
     [[nodiscard]] const std::string& hex() const;
     /// Whether the digest is still to be taken (for tests of when hashing happens).
     [[nodiscard]] bool pending() const noexcept;
+    /// How long the second thread of digests made from now on waits before hashing unless asked
+    /// sooner (a quarter of a second), for tests: one that lengthens it to an hour tells "does
+    /// not wait out the pause" from "is fast" on any machine. Returns the one it replaces.
+    static std::chrono::milliseconds setBesideDelay(std::chrono::milliseconds delay) noexcept;
 
     friend bool operator==(const BooksDigest& a, const BooksDigest& b) { return a.hex() == b.hex(); }
     friend bool operator==(const BooksDigest& a, const std::string& b) { return a.hex() == b; }

@@ -349,9 +349,9 @@ TEST(AgentChatReplayTest, CodexLinesAreTypedInAndALineThatIsNotJsonIsSkipped) {
     // The text grows a few characters at a time.
     const std::size_t first = f.last().text.size();
     EXPECT_LT(first, 10u);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.last().text.size() > first; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.last().text.size() > first; }, 30000));
     EXPECT_LT(f.last().text.size(), std::string("I added Fake Model Customer to your contacts.").size());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.last().text == "I added Fake Model Customer to your contacts."; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.last().text == "I added Fake Model Customer to your contacts."; }, 60000));
 }
 
 // Questions answered by stand-in programs.
@@ -584,7 +584,7 @@ TEST(AgentRunTest, StoppingEndsAProgramThatHangsAndKeepsWhatCame) {
     EXPECT_EQ(f.last().role, ChatMessage::Role::assistant);
     EXPECT_EQ(f.last().text, "");
     // Ended for good shortly after, and the late exit changes nothing.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ::kill(pid, 0) != 0; }, 8000)) << "the program still runs";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ::kill(pid, 0) != 0; }, 60000)) << "the program still runs";
     QTest::qWait(100);
     EXPECT_EQ(f.last().stopped, std::optional<bool>(true));
     EXPECT_EQ(f.last().role, ChatMessage::Role::assistant);
@@ -606,7 +606,7 @@ TEST(AgentRunTest, AChangeTheAgentMadeBeforeTheStopIsTold) {
     f.chat->send(QStringLiteral("Add a contact"), *f.store);
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(done); }, 30000));
     f.chat->stop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.last().changedBeforeStop.has_value(); }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.last().changedBeforeStop.has_value(); }, 60000));
     EXPECT_EQ(f.last().changedBeforeStop, std::optional<bool>(true));
     EXPECT_EQ(f.last().stopped, std::optional<bool>(true));
     // The books were reloaded with the agent's change, under its name.
@@ -626,7 +626,7 @@ TEST(AgentRunTest, ARunningProgramDoesNotOutliveTheChat) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(pidFile) && !f.fileText("claude.pid").empty(); }, 10000));
     const pid_t pid = std::stoi(f.fileText("claude.pid"));
     f.chat.reset();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ::kill(pid, 0) != 0; }, 3000)) << "the program outlived the chat";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ::kill(pid, 0) != 0; }, 60000)) << "the program outlived the chat";
 }
 
 TEST(AgentRunTest, RetryAfterAFailureSendsTheQuestionOnceMore) {

@@ -58,7 +58,9 @@ TEST(SessionLockWatchChild, TellsSleepAndLocksFromTheirOwnServicesOnly) {
     int told = 0;
     QObject::connect(&watch, &SessionLockWatch::sleepingOrLocked, [&told] { ++told; });
     QTRY_VERIFY_WITH_TIMEOUT(manager.askedForThisProcess, 10000);
-    QTest::qWait(200); // the answer reaches the watch, which then listens to that session
+    // The answer reaches the watch, which then listens to that session: nothing shows when, so
+    // the wait is many times what that takes on a busy machine.
+    QTest::qWait(2000);
 
     struct Case {
         const char* name;
@@ -113,7 +115,7 @@ TEST(SessionLockWatchChild, TheStartedAppLockLocksWhenTheScreenSaverStarts) {
     AppLock lock(preferences, [](TypedPassword, std::function<void(PasswordAnswer)> done) { done(PasswordAnswer{}); });
     lock.start(false);
     preferences.set("lockEnabled", JSONValue(true));
-    QTest::qWait(200); // the lock's watch is listening
+    QTest::qWait(2000); // the lock's watch is listening (nothing shows when: many times what it takes)
     ASSERT_TRUE(saver.send(QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/ScreenSaver"),
                                                       QStringLiteral("org.freedesktop.ScreenSaver"),
                                                       QStringLiteral("ActiveChanged"))

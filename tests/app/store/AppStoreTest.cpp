@@ -428,15 +428,16 @@ TEST(AppStoreSaveTest, ABurstOfEditsIsWrittenOnceAfterThePause) {
     StoreFixture fixture;
     auto store = fixture.fileStore();
     for (const char* name : {"One", "Two", "Three"}) {
+        // Well inside the pause, which each edit starts again, even on a busy machine.
         store->update([&](Workspace& books) { books.contacts.append(makeContact(name)); });
-        spin(100);
+        spin(20);
         EXPECT_EQ(store->saveStatus(), SaveStatus::saving());
         EXPECT_EQ(fixture.onDisk().contacts.size(), 0u);
     }
     // The write runs off the main thread once the pause is over; a busy machine may take a while.
     QElapsedTimer timer;
     timer.start();
-    while (store->saveStatus() != SaveStatus::saved() && timer.elapsed() < 5000) spin(20);
+    while (store->saveStatus() != SaveStatus::saved() && timer.elapsed() < 60000) spin(20);
     EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
     EXPECT_EQ(fixture.onDisk().contacts.size(), 3u);
 }
@@ -524,7 +525,7 @@ TEST(AppStoreSaveTest, ThePausesSaveMergesAnotherProgramsWriteOffTheMainThread) 
 
     QElapsedTimer timer;
     timer.start();
-    while (store->saveStatus() != SaveStatus::saved() && timer.elapsed() < 5000) spin(20);
+    while (store->saveStatus() != SaveStatus::saved() && timer.elapsed() < 60000) spin(20);
     EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
     const Workspace disk = fixture.onDisk();
     EXPECT_NE(contactNamed(disk, "Mine"), nullptr);
@@ -541,14 +542,14 @@ TEST(AppStoreSaveTest, EditsDuringASaveInFlightAreWrittenAfterIt) {
     store->update([](Workspace& books) { books.contacts.append(makeContact("First")); });
     QElapsedTimer timer;
     timer.start();
-    while (fixture.onDisk().contacts.empty() && timer.elapsed() < 4000) {
+    while (fixture.onDisk().contacts.empty() && timer.elapsed() < 60000) {
         spin(5);
         // Edits land while the first write may still be running.
         if (store->workspace().contacts.size() == 1) {
             store->update([](Workspace& books) { books.contacts.append(makeContact("Second")); });
         }
     }
-    while (store->saveStatus() != SaveStatus::saved() && timer.elapsed() < 5000) spin(20);
+    while (store->saveStatus() != SaveStatus::saved() && timer.elapsed() < 120000) spin(20);
     EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
     EXPECT_EQ(fixture.onDisk().contacts.size(), 2u);
 

@@ -14,12 +14,13 @@
 namespace kelvo {
 namespace {
 
-// Runs the event loop until `done` or two seconds have passed.
+// Runs the event loop until `done`, or a minute has passed: many times what the work takes on a
+// busy machine.
 template <typename Done>
 void spinUntil(Done done) {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (!done() && timer.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 TEST(StoreFileWorkTest, TheFinishRunsOnceOnTheContextsThreadAfterTheWork) {

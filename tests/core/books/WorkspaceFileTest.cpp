@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <random>
 #include <string>
@@ -581,24 +582,43 @@ TEST(WorkspaceFileTest, TheDigestOfBooksReadIsTakenWhenFirstNeededAndIsOfTheText
     }
 }
 
-// Large books are hashed on a second thread only after a pause; books let go before then end
-// that thread at once rather than waiting out the pause, and a digest asked for meanwhile is
-// taken at once.
+// Large books are hashed on a second thread only after a pause; neither the load, nor books let
+// go before then, nor a digest asked for meanwhile wait that pause out. The pause is made an hour
+// long, so a step that waited it out is still waiting at a deadline many times what the steps
+// take on a slow machine under the sanitizers (their speed is measured in bench/).
 TEST(WorkspaceFileTest, LargeBooksLetGoBeforeTheirDigestIsAskedForAreNotHeldBackByTheHashing) {
     TempFolder folder;
     const fs::path path = folder / "Acme.kelvo";
     writeBooksFile(largeBooks("Version A"), path);
     const std::string original = readFile(path);
-    using Clock = std::chrono::steady_clock;
+    struct UsualDelayBack {
+        std::chrono::milliseconds usual = BooksDigest::setBesideDelay(std::chrono::hours(1));
+        ~UsualDelayBack() { BooksDigest::setBesideDelay(usual); }
+    } delay;
+    struct Seen {
+        bool pendingAfterLoad = false;
+        std::string hex;
+    };
     for (const bool asked : {false, true}) {
-        auto file = std::make_unique<WorkspaceFile>(path);
-        const Workspace books = file->load();
-        const auto start = Clock::now();
+        // The steps run on a thread that owns all it uses, so one held back past the deadline
+        // can be left behind.
+        auto steps = std::make_shared<std::packaged_task<Seen()>>([path, asked] {
+            auto file = std::make_unique<WorkspaceFile>(path);
+            (void)file->load();
+            Seen seen{file->lastSeen()->sha256.pending(), {}};
+            if (asked) seen.hex = file->lastSeen()->sha256.hex();
+            file.reset();
+            return seen;
+        });
+        std::future<Seen> done = steps->get_future();
+        std::thread([steps] { (*steps)(); }).detach();
+        ASSERT_EQ(done.wait_for(std::chrono::minutes(1)), std::future_status::ready)
+            << "held back by the hashing's pause; asked: " << asked;
+        const Seen seen = done.get();
+        EXPECT_TRUE(seen.pendingAfterLoad) << "the load does not wait for the digest; asked: " << asked;
         if (asked) {
-            EXPECT_EQ(file->lastSeen()->sha256.hex(), sha256Hex(original));
+            EXPECT_EQ(seen.hex, sha256Hex(original));
         }
-        file.reset();
-        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(200)) << "asked: " << asked;
     }
 }
 

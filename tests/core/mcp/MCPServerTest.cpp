@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -456,19 +457,23 @@ TEST(MCPServerTest, GivesUpWithoutSavingWhenTheFileKeepsChanging) {
 
 TEST(MCPServerTest, ACallWaitsForTheBooksLockForABoundedTime) {
     McpFixture fixture;
-    fixture.server.booksWait = std::chrono::milliseconds(2000);
-    // Another program holds the books from its load to its save, renaming them meanwhile.
-    const auto otherProgram = [&](std::chrono::milliseconds holding, std::atomic<bool>& holds) {
+    // Many times the hold below, so a busy machine does not outlast it.
+    fixture.server.booksWait = std::chrono::seconds(30);
+    // Another program holds the books from its load to its save, renaming them meanwhile, until
+    // `letGo` says so of how long it has held them.
+    using Held = std::chrono::steady_clock::duration;
+    const auto otherProgram = [&](const std::function<bool(Held)>& letGo, std::atomic<bool>& holds) {
         WorkspaceFile other(fixture.path);
         const BooksFileHold held = other.hold(std::chrono::milliseconds(1000));
         Workspace books = other.load();
         holds = true;
-        std::this_thread::sleep_for(holding);
+        const auto from = std::chrono::steady_clock::now();
+        while (!letGo(std::chrono::steady_clock::now() - from)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         books.name += "+";
         (void)other.save(books);
     };
     std::atomic<bool> holds = false;
-    std::thread brief([&] { otherProgram(std::chrono::milliseconds(300), holds); });
+    std::thread brief([&] { otherProgram([](Held held) { return held > std::chrono::milliseconds(300); }, holds); });
     while (!holds) std::this_thread::yield();
     const JSONValue waited = fixture.call("draft_journal_entry", postedSale);
     brief.join();
@@ -476,12 +481,16 @@ TEST(MCPServerTest, ACallWaitsForTheBooksLockForABoundedTime) {
     EXPECT_EQ(fixture.onDisk().name, "Shop+");
     EXPECT_EQ(fixture.onDisk().entries.size(), 1U);
 
-    // Held past the wait: the call gives up with the books' sentence and saves nothing.
+    // Held past the wait, until the call has answered or for ten seconds, fifty times the wait,
+    // so a call that waited longer than it was told would get the books: the call gives up with
+    // the books' sentence and saves nothing.
     fixture.server.booksWait = std::chrono::milliseconds(200);
     holds = false;
-    std::thread long_([&] { otherProgram(std::chrono::milliseconds(1200), holds); });
+    std::atomic<bool> answered = false;
+    std::thread long_([&] { otherProgram([&](Held held) { return answered || held > std::chrono::seconds(10); }, holds); });
     while (!holds) std::this_thread::yield();
     const JSONValue refused = fixture.call("draft_journal_entry", postedSale);
+    answered = true;
     long_.join();
     EXPECT_EQ(McpFixture::text(refused), WorkspaceError::busy(fixture.path).what());
     EXPECT_EQ(fixture.onDisk().entries.size(), 1U);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -327,17 +328,33 @@ TEST_F(AIClientCallTest, CancellingDuringAWaitStopsTheRetries) {
 }
 
 TEST_F(AIClientCallTest, TheRealWaitEndsAtOnceWhenCancelled) {
-    transport->reply("/models", 503, "");
-    const AIClient waiting(acme, "k", transport); // the default sleeper waits on the token
-    std::thread canceller([token = cancel] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Answers 503 and says so to the canceller's thread, which cancels once the client waits
+    // to retry.
+    struct Unavailable final : HttpTransport {
+        std::atomic<int> sent{0};
+        HttpResult exchange(const HttpRequest&, const CancelToken&) override {
+            HttpResult result;
+            result.status = 503;
+            ++sent;
+            return result;
+        }
+    };
+    const auto unavailable = std::make_shared<Unavailable>();
+    const AIClient waiting(acme, "k", unavailable); // the default sleeper waits on the token
+    std::chrono::steady_clock::time_point cancelled;
+    std::thread canceller([&unavailable, &cancelled, token = cancel] {
+        for (int i = 0; i < 60000 && unavailable->sent == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        cancelled = std::chrono::steady_clock::now();
         token.cancel();
     });
-    const auto started = std::chrono::steady_clock::now();
     EXPECT_THROW((void)waiting.call(get(300), cancel), CancelledError);
+    const auto ended = std::chrono::steady_clock::now();
     canceller.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1500));
-    EXPECT_EQ(transport->sent.size(), 1u);
+    EXPECT_EQ(unavailable->sent, 1);
+    // Uncancelled, the wait lasts 2 s; a woken wait ends within milliseconds, a margin of many
+    // times that on a slow machine.
+    EXPECT_LT(ended - cancelled, std::chrono::milliseconds(1500));
 }
 
 TEST(AIClientLocalizeTest, InstalledFunctionFormatsUnreachableMessages) {

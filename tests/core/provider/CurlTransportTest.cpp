@@ -56,7 +56,8 @@ TEST_F(CurlFixture, ThreeServerErrorsGiveTheSentence) {
 }
 
 TEST_F(CurlFixture, SlowServerTimesOutOnAShortTimeout) {
-    server.script({.status = 200, .body = "{}", .delay = 1500ms});
+    // The answer comes a minute late, so a busy machine's late timeout still comes first.
+    server.script({.status = 200, .body = "{}", .delay = 60s});
     const AIClient fake = client();
     try {
         (void)fake.call(fake.request("/models", std::nullopt, {}, 0.3), CancelToken());
@@ -132,17 +133,23 @@ TEST_F(CurlFixture, OnlyHttpAndHttpsAreSpoken) {
 }
 
 TEST_F(CurlFixture, CancelStopsAnExchangeInFlight) {
-    server.script({.status = 200, .body = "{}", .delay = 3000ms});
+    // Uncancelled, the exchange waits out its own limit of 50 s (the server answers after two
+    // minutes); cancelled once the server holds the request, it ends within a deadline many
+    // times what that takes on a slow machine.
+    server.script({.status = 200, .body = "{}", .delay = 120s});
     const AIClient fake = client();
     CancelToken cancel;
-    std::thread canceller([cancel] {
-        std::this_thread::sleep_for(200ms);
+    std::chrono::steady_clock::time_point cancelled;
+    std::thread canceller([this, cancel, &cancelled] {
+        for (int i = 0; i < 6000 && server.received().empty(); ++i) std::this_thread::sleep_for(10ms);
+        cancelled = std::chrono::steady_clock::now();
         cancel.cancel();
     });
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_THROW((void)fake.call(fake.request("/models", std::nullopt, {}, 30.0), cancel), CancelledError);
+    EXPECT_THROW((void)fake.call(fake.request("/models", std::nullopt, {}, 50.0), cancel), CancelledError);
+    const auto ended = std::chrono::steady_clock::now();
     canceller.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 2500ms);
+    EXPECT_EQ(server.received().size(), 1u) << "cancelled in flight";
+    EXPECT_LT(ended - cancelled, 30s);
 }
 
 bool hasHeader(const FakeHttpServer::Received& request, const std::string& line) {

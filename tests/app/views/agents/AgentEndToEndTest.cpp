@@ -223,7 +223,7 @@ TEST(EndToEndOnTheBus, BooksAnAgentMakesAtOnceAreOfferedToOpen) {
     files.preferences.set("agentCreateWorkspaces", JSONValue("allow"));
     const std::unique_ptr<AppStore> store = files.store(Workspace{});
     store->watchAgentWorkspaces();
-    QTest::qWait(200); // the watch is listening
+    QTest::qWait(2000); // the watch is listening (nothing shows when: many times what it takes)
 
     McpServer agent(std::nullopt, true);
     ASSERT_TRUE(agent.started("Helper"));

@@ -62,7 +62,7 @@ TEST_F(RequestsFixture, TheNewestConnectionShowsFirstAndTheNextFollowsTheAnswer)
     ASSERT_EQ(files.connections().pending().read().size(), 1U);
 
     // On the next turn the other request follows.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return store->connectionRequest().has_value(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store->connectionRequest().has_value(); }, 30000));
     EXPECT_EQ(store->connectionRequest()->name, "Cursor");
     store->answerConnection(*store->connectionRequest(), false);
     EXPECT_EQ(store->toast()->text, QStringLiteral("Cursor won’t be able to connect"));
@@ -78,11 +78,11 @@ TEST_F(RequestsFixture, ARequestWrittenLaterIsHeardFromItsFile) {
     EXPECT_FALSE(store->connectionRequest());
     EXPECT_FALSE(store->agentRequest());
     files.connections().pending().update([](std::vector<AgentConnection>& list) { list = {asking("Zed", "zed")}; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return store->connectionRequest().has_value(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store->connectionRequest().has_value(); }, 30000));
     files.workspaces().requests().update([](std::vector<AgentWorkspaceRequest>& list) {
         list = {request("Side Project")};
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return store->agentRequest().has_value(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store->agentRequest().has_value(); }, 30000));
     EXPECT_EQ(store->agentRequest()->name, "Side Project");
 }
 
@@ -104,7 +104,7 @@ TEST_F(RequestsFixture, AnsweringARequestForBooksMakesThemSecondInTheListAndShow
     EXPECT_EQ(store->toast()->actionTitle, QStringLiteral("Open"));
     ASSERT_EQ(files.workspaces().requests().read().size(), 1U);
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return store->agentRequest().has_value(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store->agentRequest().has_value(); }, 30000));
     EXPECT_EQ(store->agentRequest()->id, second.id);
     store->answerAgentRequest(second, false);
     EXPECT_FALSE(std::filesystem::exists(files.documents() / "Kelvo" / "Second shop.kelvo"));

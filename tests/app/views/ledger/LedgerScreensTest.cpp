@@ -116,8 +116,8 @@ TEST(GeneralLedgerViewTest, TypedSearchCommitsOnceAfterThePauseAndBlankAtOnce) {
     s.store->onStateChanged<LedgerState>(&page, [&] { ++commits; });
     for (const char* text : {"r", "re", "ren", "rent"}) page.setFilter(QString::fromLatin1(text));
     EXPECT_EQ(s.store->state<LedgerState>().ledgerQuery, "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.store->state<LedgerState>().ledgerQuery == "rent"; }, 30000));
     QTest::qWait(350);
-    EXPECT_EQ(s.store->state<LedgerState>().ledgerQuery, "rent");
     EXPECT_EQ(commits, 1);
     Screens::settle();
     ASSERT_NE(page.model(), nullptr);

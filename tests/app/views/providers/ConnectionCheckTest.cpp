@@ -32,17 +32,20 @@ constexpr const char* modelList = R"({"data":[{"id":"gw-large"},{"id":"gw-small"
 constexpr const char* toolCall =
     R"({"choices":[{"message":{"role":"assistant","content":null,"tool_calls":[{"id":"c1","type":"function","function":{"name":"ping","arguments":"{}"}}]},"finish_reason":"tool_calls"}],"usage":{"prompt_tokens":12,"completion_tokens":4}})";
 
-// The real libcurl transport with every exchange's time limit cut to one second, so a server
-// that never answers times out within the test.
+// The real libcurl transport with every exchange's time limit set by the test (cut to one second
+// unless told), so a server that never answers times out within the test.
 class QuickTransport : public HttpTransport {
 public:
+    explicit QuickTransport(double seconds = 1) : seconds_(seconds) {}
+
     HttpResult exchange(const HttpRequest& request, const CancelToken& cancel) override {
         HttpRequest quick = request;
-        quick.timeout = 1;
+        quick.timeout = seconds_;
         return curl_.exchange(quick, cancel);
     }
 
 private:
+    double seconds_;
     CurlTransport curl_;
 };
 
@@ -143,33 +146,34 @@ TEST(ConnectionCheckTest, AWrongKeyIsRefused) {
     EXPECT_EQ(result.outcome.verdict, Case::refused);
     EXPECT_FALSE(result.listed);
     // The result card shows, with its fixes.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.sheet->findChild<CheckResultView*>(QStringLiteral("checkResult")) != nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.sheet->findChild<CheckResultView*>(QStringLiteral("checkResult")) != nullptr; }, 30000));
     // The key the provider quoted back is never shown.
     EXPECT_EQ(f.sheet->state().result->outcome.text.find("sk-wrong-key"), std::string::npos);
 }
 
 TEST(ConnectionCheckTest, AServerThatNeverAnswersTimesOut) {
     SheetFixture f;
-    for (int i = 0; i < 4; ++i) f.server.script({200, modelList, std::chrono::milliseconds(5000)});
+    // A minute against the one-second limit, so a busy machine's late timeout still comes first.
+    for (int i = 0; i < 4; ++i) f.server.script({200, modelList, std::chrono::minutes(1)});
     const AIConnectionCheck& result = f.check("sk-slow");
     EXPECT_EQ(result.outcome.verdict, Case::timeout);
 }
 
 TEST(ConnectionCheckTest, ClosingTheSheetCancelsARunningCheck) {
     SheetFixture f;
-    for (int i = 0; i < 4; ++i) f.server.script({200, modelList, std::chrono::milliseconds(5000)});
+    // Uncancelled, the check would wait ten minutes for the server's answer or its own limit, so
+    // the deadline below, many times what the cancel takes on a slow machine, tells them apart.
+    f.providers.setTransport(std::make_shared<QuickTransport>(600));
+    for (int i = 0; i < 4; ++i) f.server.script({200, modelList, std::chrono::minutes(10)});
     f.type("providerName", "Gateway");
     f.type("providerBaseURL", f.server.address() + "/v1");
     f.click(f.named("checkConnection"));
     EXPECT_TRUE(f.sheet->state().checking);
-    QTest::qWait(200);
-    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.server.received().empty(); }, 60000)) << "the check is in flight";
     OverlayLayer::of(&f.shown->window)->closeSheet(f.sheet);
     test::letEventsRun();
     EXPECT_TRUE(f.sheet.isNull());
-    // The worker ends at once instead of after the server's 5 s or a retry.
-    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(3000));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3000));
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000)) << "the worker ends at once when cancelled";
     EXPECT_TRUE(f.providers.providers().empty());
 }
 

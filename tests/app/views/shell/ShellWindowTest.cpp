@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <fstream>
 #include <set>
 #include <QKeyEvent>
@@ -612,15 +613,20 @@ TEST_F(ShellWindowTest, TheToastLeavesAfterFiveSecondsUnlessReplaced) {
     EXPECT_TRUE(root().toast()->isVisible());
     Toast second;
     second.text = QStringLiteral("Second");
+    // The test's clock starts before the toast's, so a busy machine can only lengthen what it
+    // reads.
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
     store->setToast(second);
     settleWindow();
     EXPECT_EQ(root().toast()->shownID(), second.id);
-    QTest::qWait(4000);
-    ASSERT_TRUE(store->toast());
-    EXPECT_EQ(store->toast()->id, second.id);
-    // Five seconds after it came, give or take a busy machine.
-    for (int waited = 0; store->toast() && waited < 3000; waited += 50) QTest::qWait(50);
+    while (store->toast() && sinceSecond.elapsed() < 60000) {
+        EXPECT_EQ(store->toast()->id, second.id);
+        QTest::qWait(50);
+    }
     EXPECT_FALSE(store->toast());
+    // Its five seconds, less the twentieth by which a coarse timer may come early.
+    EXPECT_GE(sinceSecond.elapsed(), 4750);
 }
 
 // The offer to close the books closes them when its button is pressed: the card's close handler
