@@ -369,33 +369,35 @@ TEST_F(ContactsWidgets, TaxCodeEditorRefusesACodeInUseAndARateOver100InPlace) {
 // applies the rate to the code as it is by then and keeps the new name; a code removed
 // meanwhile is not made again.
 TEST_F(ContactsWidgets, TaxCodeEditorSaveMineAppliesTheTypedFieldsToTheCodeAsItIsNow) {
-    ContactsShop shop;
-    AppStore& store = storeOver(shop.books);
     bool closed = false;
-    auto* editor = new TaxCodeEditor(store, context_, shop.vat, [&] { closed = true; });
-    SheetInWindow shown(editor, windowSizes[1].size);
-    QLineEdit* rate = named<TextField>(editor, "taxCodeRate")->editor();
-    typeKeyByKey(rate, QStringLiteral("12.5"));
-    EXPECT_EQ(rate->text(), QStringLiteral("12.5"));
-    EXPECT_TRUE(rate->hasFocus());
-    store.update([&](Workspace& books) {
-        TaxCode renamed = books.taxCodes[0];
-        renamed.name = "Renamed by an agent";
-        books.taxCodes.replace(0, renamed);
-    });
-    letEventsRun();
-    EXPECT_EQ(rate->text(), QStringLiteral("12.5"));
-    QTest::mouseClick(shown.button("taxCodeSave"), Qt::LeftButton);
-    letEventsRun();
-    ASSERT_TRUE(store.confirmation());
-    EXPECT_EQ(store.confirmation()->button, QStringLiteral("Save mine"));
-    store.confirmation()->action();
-    EXPECT_TRUE(closed);
-    const TaxCode& saved = store.workspace().taxCodes[0];
-    EXPECT_EQ(saved.rate, dec("0.125"));
-    EXPECT_EQ(saved.name, "Renamed by an agent");
-    EXPECT_EQ(saved.code, shop.vat.code);
-
+    // The first sheet goes with its window before its store does.
+    {
+        ContactsShop shop;
+        AppStore& store = storeOver(shop.books);
+        auto* editor = new TaxCodeEditor(store, context_, shop.vat, [&] { closed = true; });
+        SheetInWindow shown(editor, windowSizes[1].size);
+        QLineEdit* rate = named<TextField>(editor, "taxCodeRate")->editor();
+        typeKeyByKey(rate, QStringLiteral("12.5"));
+        EXPECT_EQ(rate->text(), QStringLiteral("12.5"));
+        EXPECT_TRUE(rate->hasFocus());
+        store.update([&](Workspace& books) {
+            TaxCode renamed = books.taxCodes[0];
+            renamed.name = "Renamed by an agent";
+            books.taxCodes.replace(0, renamed);
+        });
+        letEventsRun();
+        EXPECT_EQ(rate->text(), QStringLiteral("12.5"));
+        QTest::mouseClick(shown.button("taxCodeSave"), Qt::LeftButton);
+        letEventsRun();
+        ASSERT_TRUE(store.confirmation());
+        EXPECT_EQ(store.confirmation()->button, QStringLiteral("Save mine"));
+        store.confirmation()->action();
+        EXPECT_TRUE(closed);
+        const TaxCode& saved = store.workspace().taxCodes[0];
+        EXPECT_EQ(saved.rate, dec("0.125"));
+        EXPECT_EQ(saved.name, "Renamed by an agent");
+        EXPECT_EQ(saved.code, shop.vat.code);
+    }
     store_.reset();
     ContactsShop again;
     AppStore& other = storeOver(again.books);
