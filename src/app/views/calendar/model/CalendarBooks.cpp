@@ -72,7 +72,8 @@ std::span<const JournalEntry* const> CalendarBooks::entries(LocalDate from, Loca
                                         [](const JournalEntry* e, LocalDate day) { return e->date < day; });
     const auto last = std::upper_bound(first, byDate_.end(), through,
                                        [](LocalDate day, const JournalEntry* e) { return day < e->date; });
-    return {&*byDate_.begin() + (first - byDate_.begin()), static_cast<std::size_t>(last - first)};
+    // Through `data()`: books without entries have no first element to dereference.
+    return {byDate_.data() + (first - byDate_.begin()), static_cast<std::size_t>(last - first)};
 }
 
 const Contact* CalendarBooks::contact(const std::optional<Uuid>& id) const {

@@ -11,14 +11,15 @@
 
 namespace kelvo {
 
-ScrollFade::ScrollFade(QScrollArea* area, ColorRole ground) : QWidget(area), area_(area), ground_(ground) {
+ScrollFade::ScrollFade(QScrollArea* area, ColorRole ground)
+    : QWidget(area), area_(area), viewport_(area->viewport()), ground_(ground) {
     setObjectName(QStringLiteral("scrollFade"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     QScrollBar* bar = area->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
     connect(bar, &QScrollBar::rangeChanged, this, [this] { update(); });
-    area->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     Painting::followTheme(this);
     follow();
 }
@@ -31,13 +32,14 @@ bool ScrollFade::fadesBottom() const {
 }
 
 bool ScrollFade::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == area_->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) follow();
+    if (viewport_ && watched == viewport_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) follow();
     return QWidget::eventFilter(watched, event);
 }
 
 void ScrollFade::follow() {
     // Over the viewport only, so a scroll bar beside it stays clear.
-    setGeometry(area_->viewport()->geometry());
+    if (!viewport_) return;
+    setGeometry(viewport_->geometry());
     raise();
     update();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "app/views/kit/model/Colors.h"
@@ -29,6 +30,10 @@ protected:
 private:
     void follow();
     QScrollArea* area_;
+    // The area's viewport, which the fade follows. Its own events are watched through this
+    // pointer rather than through the area: while the area is being destroyed (its scroll area
+    // part already gone) the viewport still tells of its last moves.
+    QPointer<QWidget> viewport_;
     ColorRole ground_;
 };
 
