@@ -341,20 +341,31 @@ TEST_F(AIClientCallTest, TheRealWaitEndsAtOnceWhenCancelled) {
     };
     const auto unavailable = std::make_shared<Unavailable>();
     const AIClient waiting(acme, "k", unavailable); // the default sleeper waits on the token
-    std::chrono::steady_clock::time_point cancelled;
-    std::thread canceller([&unavailable, &cancelled, token = cancel] {
+    std::thread canceller([&unavailable, token = cancel] {
         for (int i = 0; i < 60000 && unavailable->sent == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        cancelled = std::chrono::steady_clock::now();
         token.cancel();
     });
     EXPECT_THROW((void)waiting.call(get(300), cancel), CancelledError);
-    const auto ended = std::chrono::steady_clock::now();
     canceller.join();
-    EXPECT_EQ(unavailable->sent, 1);
-    // Uncancelled, the wait lasts 2 s; a woken wait ends within milliseconds, a margin of many
-    // times that on a slow machine.
-    EXPECT_LT(ended - cancelled, std::chrono::milliseconds(1500));
+    EXPECT_EQ(unavailable->sent, 1) << "cancelled in its wait, the call sends no retry";
+}
+
+// The wait the client retries after ends when its token is cancelled, not when its time is up:
+// an hour's wait cancelled from another thread returns, and says it was cancelled. A wait that
+// slept its time out would hold the test past its limit.
+TEST(CancelTokenTest, AWaitEndsWhenItsTokenIsCancelled) {
+    const CancelToken token;
+    std::atomic<bool> waiting{false};
+    std::thread canceller([&] {
+        for (int i = 0; i < 60000 && !waiting; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        token.cancel();
+    });
+    waiting = true;
+    EXPECT_TRUE(token.waitFor(3600));
+    canceller.join();
+    EXPECT_TRUE(token.waitFor(3600)) << "a cancelled token does not wait at all";
 }
 
 TEST(AIClientLocalizeTest, InstalledFunctionFormatsUnreachableMessages) {

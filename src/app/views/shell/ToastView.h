@@ -25,6 +25,9 @@ public:
     void setActionsHeld(bool held);
     /// The id of the toast shown; none while there is none.
     [[nodiscard]] const std::optional<Uuid>& shownID() const { return shownID_; }
+    /// The shown toast's own lifetime, running while it counts down (for tests, which read it
+    /// rather than the clock).
+    [[nodiscard]] const QTimer& lifetime() const { return timer_; }
     [[nodiscard]] QSize sizeHint() const override;
 
 Q_SIGNALS:

@@ -38,6 +38,7 @@
 #include "app/views/shell/ShellView.h"
 #include "app/views/shell/ToastView.h"
 #include "app/views/shell/model/ShellCommands.h"
+#include "app/views/shell/model/ToastModel.h"
 #include "app/views/shell/model/SidebarModel.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/mcp/AgentConnections.h"
@@ -611,22 +612,29 @@ TEST_F(ShellWindowTest, TheToastLeavesAfterFiveSecondsUnlessReplaced) {
     store->setToast(first);
     settleWindow();
     EXPECT_TRUE(root().toast()->isVisible());
+    // The first toast's five seconds count down; the second brings five of its own, read from
+    // the toast's timer rather than the clock, so a busy machine changes nothing.
+    const QTimer& lifetime = root().toast()->lifetime();
+    ASSERT_TRUE(lifetime.isActive());
+    EXPECT_EQ(lifetime.interval(), toastLifetimeMs);
+    QTest::qWait(20);
+    const int firstLeft = lifetime.remainingTime();
     Toast second;
     second.text = QStringLiteral("Second");
-    // The test's clock starts before the toast's, so a busy machine can only lengthen what it
-    // reads.
-    QElapsedTimer sinceSecond;
-    sinceSecond.start();
     store->setToast(second);
     settleWindow();
     EXPECT_EQ(root().toast()->shownID(), second.id);
-    while (store->toast() && sinceSecond.elapsed() < 60000) {
+    ASSERT_TRUE(lifetime.isActive());
+    EXPECT_EQ(lifetime.interval(), toastLifetimeMs);
+    EXPECT_GE(lifetime.remainingTime(), firstLeft) << "the second toast's own five seconds";
+    // It then leaves by itself, and only the second was ever shown since.
+    QElapsedTimer deadline;
+    deadline.start();
+    while (store->toast() && deadline.elapsed() < 60000) {
         EXPECT_EQ(store->toast()->id, second.id);
         QTest::qWait(50);
     }
     EXPECT_FALSE(store->toast());
-    // Its five seconds, less the twentieth by which a coarse timer may come early.
-    EXPECT_GE(sinceSecond.elapsed(), 4750);
 }
 
 // The offer to close the books closes them when its button is pressed: the card's close handler
