@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -62,6 +63,9 @@ struct ProcessFixture {
             "HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + (home / "config").string(),
             "XDG_DATA_HOME=" + (home / "data").string(), "XDG_RUNTIME_DIR=" + (home / "run").string()};
         if (!chatKey.empty()) environment.push_back("KELVO_CHAT_KEY=" + chatKey);
+        // The program reads days in this test's time zone, or the books' day it stamps is read
+        // back here as another day.
+        if (const char* zone = std::getenv("TZ")) environment.push_back(std::string("TZ=") + zone);
         std::vector<char*> argv, envp;
         for (std::string& a : arguments) argv.push_back(a.data());
         argv.push_back(nullptr);
