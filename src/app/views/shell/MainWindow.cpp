@@ -27,7 +27,7 @@ MainWindow::MainWindow(AppStore& store, const ShellServices& services, QWidget* 
     root_ = new RootView(store, services, this);
     setCentralWidget(root_);
     setMinimumSize(leastWindowWidth, 540);
-    resize(1440, 900);
+    resize(openingSize(QSize(1440, 900), screenArea(), minimumSize()));
     menus_ = new AppMenus(menuBar(), store,
                           MenuHooks{[] { FindCommand::instance().post(); }, [] { QCoreApplication::quit(); }});
     previews_ = new PreviewWindows(store, services.previewWindow, this);

@@ -444,6 +444,27 @@ TEST(WindowFitTest, ANarrowWindowIsWidenedAndKeptOnItsScreen) {
     }
 }
 
+TEST(WindowFitTest, TheWindowOpensWithinItsScreenButNoSmallerThanItsLeast) {
+    const QSize wanted(1440, 900);
+    const QSize least(1050, 540);
+    struct Case {
+        const char* name;
+        std::optional<QRect> area;
+        QSize opened;
+    };
+    const Case cases[] = {
+        {"a large screen", QRect(0, 0, 1920, 1080), QSize(1440, 900)},
+        {"a laptop's screen below its panel", QRect(0, 32, 1366, 736), QSize(1366, 736)},
+        {"the least screen", QRect(0, 0, 1050, 540), QSize(1050, 540)},
+        {"smaller than the least", QRect(0, 0, 800, 600), QSize(1050, 600)},
+        {"on no screen", std::nullopt, QSize(1440, 900)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(openingSize(wanted, c.area, least), c.opened);
+    }
+}
+
 TEST_F(WindowAppTest, FittingWidensAShownWindowAndRaisesItsLeastWidth) {
     QWidget narrow;
     narrow.setMinimumWidth(300);

@@ -14,4 +14,9 @@ QRect widenedFrame(const QRect& frame, const std::optional<QRect>& screenArea, b
     return wider;
 }
 
+QSize openingSize(QSize wanted, const std::optional<QRect>& screenArea, QSize least) {
+    if (screenArea) wanted = wanted.boundedTo(screenArea->size());
+    return wanted.expandedTo(least);
+}
+
 } // namespace kelvo

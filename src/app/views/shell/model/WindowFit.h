@@ -17,4 +17,9 @@ inline constexpr int leastWindowWidth = 1050;
 [[nodiscard]] QRect widenedFrame(const QRect& frame, const std::optional<QRect>& screenArea, bool canMove,
                                  int leastWidth = leastWindowWidth);
 
+/// The size the main window opens at: `wanted`, no larger than the free area of its screen
+/// (`screenArea`, none when it is on no screen) so a small screen shows the whole window, but
+/// never smaller than `least`. Pure.
+[[nodiscard]] QSize openingSize(QSize wanted, const std::optional<QRect>& screenArea, QSize least);
+
 } // namespace kelvo
