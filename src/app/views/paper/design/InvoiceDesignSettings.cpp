@@ -175,9 +175,7 @@ void InvoiceDesignSettings::refresh() {
     for (const std::function<void()>& update : updaters_) update();
     for (const std::function<void()>& update : sheetUpdaters_) update();
 
-    const std::string key =
-        DesignSample::previewKey(record_.brandID(), kind_, state_, language_, record_.templateDesign, record_.style,
-                                 record_.logoData ? record_.logoData->bytes().size() : 0);
+    const std::string key = DesignSample::previewKey(books, record_, kind_, state_, language_);
     if (key != splitKey_) {
         splitKey_ = key;
         split();
