@@ -96,8 +96,10 @@ TEST(BrandsPageModel, CountsLeaveOutQuotesAndBillsAndUseTheSingularForOne) {
          {invoice("INV-0001", std::nullopt), invoice("INV-0002", std::nullopt), quote,
           invoice("B-1", std::nullopt, DocumentKind::bill), invoice("FIT-0001", fit.id), brandQuote})
         b.books.documents.append(document);
-    EXPECT_EQ(BrandsPage::invoiceCount(b.books, std::nullopt), 2);
-    EXPECT_EQ(BrandsPage::invoiceCount(b.books, fit.id), 1);
+    const BrandsPage::InvoiceCounts counts = BrandsPage::invoiceCounts(b.books);
+    EXPECT_EQ(counts.of(std::nullopt), 2);
+    EXPECT_EQ(counts.of(fit.id), 1);
+    EXPECT_EQ(counts.of(Uuid::random()), 0) << "a brand with no documents";
     EXPECT_EQ(BrandsPage::countText(0), "0 invoices");
     EXPECT_EQ(BrandsPage::countText(1), "1 invoice");
     EXPECT_EQ(BrandsPage::countText(2), "2 invoices");
