@@ -21,6 +21,7 @@
 #include "app/views/setup/model/SetupFilesFolder.h"
 #include "app/views/setup/model/SetupPrompt.h"
 #include "app/views/setup/model/SetupStore.h"
+#include "app/views/kit/PanelFolder.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
@@ -239,8 +240,9 @@ void SetupFilesView::rebuildList() {
 }
 
 void SetupFilesView::choose() {
-    const QStringList chosen = QFileDialog::getOpenFileNames(
-        this, kelvo::tr("Choose the files your agent should read: balance sheet, statements, chart of accounts"));
+    const QStringList chosen = PanelFolder::remember(QFileDialog::getOpenFileNames(
+        this, kelvo::tr("Choose the files your agent should read: balance sheet, statements, chart of accounts"),
+        PanelFolder::start()));
     if (chosen.isEmpty()) return;
     std::vector<std::filesystem::path> items;
     for (const QString& file : chosen) items.emplace_back(file.toStdString());
@@ -249,7 +251,8 @@ void SetupFilesView::choose() {
 
 void SetupFilesView::locate(const std::string& path) {
     const QString picked =
-        QFileDialog::getOpenFileName(this, kelvo::tr("Where is %@ now?", SetupPrompt::fileName(path)));
+        PanelFolder::remember(QFileDialog::getOpenFileName(this, kelvo::tr("Where is %@ now?", SetupPrompt::fileName(path)),
+                                                           PanelFolder::start()));
     if (picked.isEmpty()) return;
     SetupStore::relocateFile(store_, path, picked.toStdString());
 }
