@@ -14,6 +14,7 @@
 #include "app/views/investments/InvestmentSettingsSheet.h"
 #include "app/views/investments/model/InvestmentSettingsForm.h"
 #include "app/views/investments/InvestmentsView.h"
+#include "app/views/investments/PricesSheet.h"
 #include "app/views/investments/TradeEditor.h"
 #include "app/views/investments/TradeImportSheet.h"
 #include "app/views/investments/TypeTile.h"
@@ -519,6 +520,85 @@ TEST_F(InvestmentsWidgets, TheReviewsTitlesStandOverTheirColumns) {
     ASSERT_TRUE(title && date);
     EXPECT_EQ(title->mapTo(&sheet, QPoint()).x(), date->mapTo(&sheet, QPoint()).x());
     EXPECT_EQ(title->width(), date->width());
+}
+
+// Prices typed key by key in a real window: each field keeps the focus and shows what was typed,
+// the change and the count follow, Save names how many prices it saves and saves them into the
+// holdings as they are now (a name an agent changed meanwhile stays); a price typed for a
+// holding removed meanwhile is refused with a sentence and nothing is saved.
+TEST_F(InvestmentsWidgets, PricesTypedKeyByKeySaveIntoTheHoldingsAsTheyAreNow) {
+    for (const WindowSize& size : windowSizes) {
+        for (const bool removed : {false, true}) {
+            SCOPED_TRACE(std::string(size.name) + (removed ? ", removed meanwhile" : ", renamed meanwhile"));
+            Books b;
+            const Holding alpha = b.holding("Alpha");
+            const Holding beta = b.holding("Beta");
+            b.put(TradeKind::buy, alpha, "2026-01-10", "1", "40");
+            b.put(TradeKind::buy, beta, "2026-01-10", "1", "50");
+            setPrice(b.books, dec("40"), alpha.id, day("2026-06-29"));
+            AppStore& store = fixture.over(b.books, b.today);
+            ViewContext context;
+            int closed = 0;
+            SheetInWindow shown(new PricesSheet(store, context, b.today, std::nullopt, [&] { ++closed; }), size.size);
+            auto* save = shown.button("pricesSave");
+            const auto field = [&](const char* name) -> NumberField* {
+                for (NumberField* each : shown.sheet->findChildren<NumberField*>(QStringLiteral("pricesNew")))
+                    if (each->accessibleName() == QString::fromLatin1(name)) return each;
+                return nullptr;
+            };
+            NumberField* alphaPrice = field("Alpha");
+            NumberField* betaPrice = field("Beta");
+            ASSERT_TRUE(save && alphaPrice && betaPrice);
+            EXPECT_FALSE(save->isEnabled()) << "nothing typed";
+            EXPECT_EQ(save->text(), QStringLiteral("Save prices"));
+            typeKeyByKey(alphaPrice->editor(), QStringLiteral("42"));
+            EXPECT_EQ(alphaPrice->editor()->text(), QStringLiteral("42"));
+            EXPECT_TRUE(alphaPrice->editor()->hasFocus()) << "the price field lost the focus";
+            EXPECT_EQ(alphaPrice->editor()->cursorPosition(), 2);
+            bool changeShown = false;
+            for (QLabel* label : shown.sheet->findChildren<QLabel*>())
+                changeShown = changeShown || (label->isVisible() && label->text() == QStringLiteral("+5.0%"));
+            EXPECT_TRUE(changeShown) << "the change of the typed price";
+            EXPECT_EQ(save->text(), QStringLiteral("Save 1 price"));
+            auto* status = shown.sheet->findChild<QLabel*>(QStringLiteral("sheetStatus"));
+            ASSERT_TRUE(status);
+            EXPECT_EQ(status->text(), QStringLiteral("1 of 2 changed"));
+            typeKeyByKey(betaPrice->editor(), QStringLiteral("51.5"));
+            EXPECT_EQ(betaPrice->editor()->text(), QStringLiteral("51.5"));
+            EXPECT_EQ(alphaPrice->editor()->text(), QStringLiteral("42"));
+            EXPECT_EQ(save->text(), QStringLiteral("Save 2 prices"));
+            ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) {
+                if (removed) {
+                    books.holdings.eraseIf([&](const Holding& h) { return h.id == alpha.id; });
+                } else {
+                    Holding renamed = *holding(books, beta.id);
+                    renamed.name = "Beta Corp";
+                    kelvo::save(books, renamed);
+                }
+            }));
+            letEventsRun();
+            EXPECT_EQ(betaPrice->editor()->text(), QStringLiteral("51.5")) << "the books' change kept what was typed";
+            ASSERT_TRUE(isOnScreen(save));
+            ASSERT_TRUE(save->isEnabled());
+            QTest::mouseClick(save, Qt::LeftButton);
+            letEventsRun();
+            const Holding* betaNow = holding(store.workspace(), beta.id);
+            ASSERT_TRUE(betaNow);
+            if (removed) {
+                EXPECT_EQ(closed, 0);
+                ASSERT_TRUE(store.alert());
+                EXPECT_EQ(store.alert()->message, QStringLiteral("It was deleted while this editor was open, so nothing was saved."));
+                EXPECT_TRUE(betaNow->prices.empty()) << "the other price was saved without the one refused";
+                EXPECT_FALSE(holding(store.workspace(), alpha.id));
+            } else {
+                EXPECT_EQ(closed, 1);
+                EXPECT_EQ(holding(store.workspace(), alpha.id)->prices.back().price, dec("42"));
+                ASSERT_EQ(betaNow->prices.size(), 1U);
+                EXPECT_EQ(betaNow->prices.back().price, dec("51.5"));
+                EXPECT_EQ(betaNow->name, "Beta Corp");
+            }
+        }
+    }
 }
 
 } // namespace
