@@ -43,6 +43,16 @@ void settle() {
     }
 }
 
+// Types `text` into `field` key by key and checks what the user then sees: the text as typed,
+// the focus still in the field and the caret at its end.
+void typeInto(TextField* field, const QString& text) {
+    ASSERT_TRUE(field);
+    typeKeyByKey(field->editor(), text);
+    EXPECT_EQ(field->editor()->text(), text);
+    EXPECT_TRUE(field->editor()->hasFocus()) << "the field lost the focus";
+    EXPECT_EQ(field->editor()->cursorPosition(), text.size());
+}
+
 class InvestmentsWidgets : public ::testing::Test {
 protected:
     void SetUp() override { Theme::setSnapshot(true); }
@@ -122,13 +132,9 @@ TEST_F(InvestmentsWidgets, ABuyTypedKeyByKeyKeepsEachFieldAndRecordsWhatWasTyped
             ASSERT_TRUE(record && quantity && price && rate);
             EXPECT_EQ(record->text(), QStringLiteral("Record buy"));
             EXPECT_FALSE(record->isEnabled()) << "nothing typed";
-            typeKeyByKey(quantity->editor(), QStringLiteral("10"));
-            EXPECT_EQ(quantity->editor()->text(), QStringLiteral("10"));
-            EXPECT_TRUE(quantity->editor()->hasFocus());
+            typeInto(quantity, QStringLiteral("10"));
             EXPECT_FALSE(record->isEnabled()) << "no price yet";
-            typeKeyByKey(price->editor(), QStringLiteral("25.5"));
-            EXPECT_EQ(price->editor()->text(), QStringLiteral("25.5"));
-            EXPECT_TRUE(price->editor()->hasFocus());
+            typeInto(price, QStringLiteral("25.5"));
             EXPECT_EQ(record->isEnabled(), bookRate) << "without a rate of the day the buy waits for one";
             if (bookRate) {
                 EXPECT_FALSE(rate->isVisible()) << "the books' rate is used until Change";
@@ -414,8 +420,10 @@ TEST_F(InvestmentsWidgets, TheHoldingEditorSavesIntoTheHoldingAsItIsNowAndNeverB
             auto* name = shown.find<TextField>("holdingName");
             auto* saveButton = shown.find<QAbstractButton>("holdingSave");
             ASSERT_TRUE(name && saveButton);
-            typeKeyByKey(name->editor(), QStringLiteral("Apple Inc"));
-            EXPECT_EQ(name->editor()->text(), QStringLiteral("Apple Inc"));
+            EXPECT_FALSE(saveButton->isEnabled()) << "nothing changed yet";
+            typeInto(name, QStringLiteral("Apple Inc"));
+            EXPECT_TRUE(saveButton->isEnabled());
+            EXPECT_TRUE(isOnScreen(saveButton));
             const std::size_t count = store.workspace().holdings.size();
             QTest::mouseClick(saveButton, Qt::LeftButton);
             letEventsRun();
@@ -431,6 +439,57 @@ TEST_F(InvestmentsWidgets, TheHoldingEditorSavesIntoTheHoldingAsItIsNowAndNeverB
                 EXPECT_EQ(holding(store.workspace(), stored.id)->heldAt, "Agent Bank");
             }
         }
+    }
+}
+
+// A new bond made in a real window as a user makes it: a click on its tile shows the terms, the
+// name, symbol and coupon typed key by key show what was typed and keep the focus, the payments
+// are picked in their list, "Add holding" turns on with the name and stays in sight, and the
+// holding saved is what the sheet showed.
+TEST_F(InvestmentsWidgets, ABondTypedKeyByKeyIsAddedAsShown) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books b;
+        AppStore& store = fixture.over(b.books, b.today);
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(new HoldingEditor(store, context, std::nullopt, b.today, std::nullopt, std::nullopt,
+                                              [&] { ++closed; }),
+                            size.size);
+        auto* add = shown.button("holdingSave");
+        auto* bonds = shown.find<TypeTile>("holdingType-bonds");
+        auto* rate = shown.find<NumberField>("holdingRate");
+        auto* pays = shown.find<ASelect>("holdingPays");
+        ASSERT_TRUE(add && bonds && rate && pays);
+        EXPECT_EQ(add->text(), QStringLiteral("Add holding"));
+        EXPECT_FALSE(add->isEnabled()) << "no name yet";
+        EXPECT_FALSE(rate->isVisible()) << "a stock has no coupon";
+        click(bonds);
+        EXPECT_TRUE(bonds->isChecked());
+        ASSERT_TRUE(rate->isVisible());
+        const struct {
+            const char* field;
+            const char* typed;
+        } fields[] = {{"holdingName", "Treasury 2030"}, {"holdingSymbol", "T30"}};
+        for (const auto& field : fields) {
+            SCOPED_TRACE(field.field);
+            typeInto(shown.find<TextField>(field.field), QString::fromLatin1(field.typed));
+        }
+        typeInto(rate, QStringLiteral("4.125"));
+        ASSERT_TRUE(chooseOptionLabelled(pays, "Quarterly"));
+        EXPECT_EQ(pays->props().selection, QVariant(3));
+        EXPECT_TRUE(add->isEnabled());
+        EXPECT_TRUE(isOnScreen(add));
+        QTest::mouseClick(add, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(closed, 1);
+        ASSERT_EQ(store.workspace().holdings.size(), 1U);
+        const Holding& made = store.workspace().holdings[0];
+        EXPECT_EQ(made.type, InvestmentType::bonds);
+        EXPECT_EQ(made.name, "Treasury 2030");
+        EXPECT_EQ(made.symbol, std::optional<std::string>("T30"));
+        EXPECT_EQ(made.rate, std::optional<Decimal>(dec("4.125")));
+        EXPECT_EQ(made.paymentEveryMonths, std::optional<std::int64_t>(3));
     }
 }
 
@@ -551,10 +610,7 @@ TEST_F(InvestmentsWidgets, PricesTypedKeyByKeySaveIntoTheHoldingsAsTheyAreNow) {
             ASSERT_TRUE(save && alphaPrice && betaPrice);
             EXPECT_FALSE(save->isEnabled()) << "nothing typed";
             EXPECT_EQ(save->text(), QStringLiteral("Save prices"));
-            typeKeyByKey(alphaPrice->editor(), QStringLiteral("42"));
-            EXPECT_EQ(alphaPrice->editor()->text(), QStringLiteral("42"));
-            EXPECT_TRUE(alphaPrice->editor()->hasFocus()) << "the price field lost the focus";
-            EXPECT_EQ(alphaPrice->editor()->cursorPosition(), 2);
+            typeInto(alphaPrice, QStringLiteral("42"));
             bool changeShown = false;
             for (QLabel* label : shown.sheet->findChildren<QLabel*>())
                 changeShown = changeShown || (label->isVisible() && label->text() == QStringLiteral("+5.0%"));
@@ -563,8 +619,7 @@ TEST_F(InvestmentsWidgets, PricesTypedKeyByKeySaveIntoTheHoldingsAsTheyAreNow) {
             auto* status = shown.sheet->findChild<QLabel*>(QStringLiteral("sheetStatus"));
             ASSERT_TRUE(status);
             EXPECT_EQ(status->text(), QStringLiteral("1 of 2 changed"));
-            typeKeyByKey(betaPrice->editor(), QStringLiteral("51.5"));
-            EXPECT_EQ(betaPrice->editor()->text(), QStringLiteral("51.5"));
+            typeInto(betaPrice, QStringLiteral("51.5"));
             EXPECT_EQ(alphaPrice->editor()->text(), QStringLiteral("42"));
             EXPECT_EQ(save->text(), QStringLiteral("Save 2 prices"));
             ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) {
