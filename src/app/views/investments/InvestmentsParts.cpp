@@ -62,6 +62,13 @@ Figure::Figure(QString text, ColorRole role, double size, QWidget* parent)
     Painting::followTheme(this);
 }
 
+void Figure::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
 QSize Figure::sizeHint() const {
     return {Painting::textWidth(Theme::amount(size_, QFont::Medium), text_), static_cast<int>(size_ * 1.35)};
 }

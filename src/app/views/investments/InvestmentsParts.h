@@ -66,6 +66,7 @@ private:
 class Figure : public QWidget {
 public:
     Figure(QString text, ColorRole role, double size, QWidget* parent);
+    void setText(const QString& text);
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 

@@ -493,6 +493,65 @@ TEST_F(InvestmentsWidgets, ABondTypedKeyByKeyIsAddedAsShown) {
     }
 }
 
+// The company value rule in a real window: Save waits for a change; a chip's click shows its
+// multiple in the field and a multiple typed key by key replaces it as typed, the card working
+// it out; saving writes the change into the rule as it is now (the cash an agent added meanwhile
+// stays), and a rule removed meanwhile is refused, not made again.
+TEST_F(InvestmentsWidgets, ACompanyValueMultipleTypedKeyByKeySavesIntoTheRuleAsItIsNow) {
+    for (const WindowSize& size : windowSizes) {
+        for (const bool removed : {false, true}) {
+            SCOPED_TRACE(std::string(size.name) + (removed ? ", removed meanwhile" : ", changed meanwhile"));
+            Books b;
+            CompanyValuation rule;
+            rule.basis = CompanyValuation::Basis::revenueTTM;
+            rule.multiple = dec("3");
+            b.books.valuation = rule;
+            AppStore& store = fixture.over(b.books, b.today);
+            ViewContext context;
+            int closed = 0;
+            SheetInWindow shown(new CompanyValueSheet(store, context, store.workspace().valuation, [&] { ++closed; }),
+                                size.size);
+            auto* save = shown.button("companyValueSave");
+            auto* multiple = shown.find<NumberField>("companyValueMultiple");
+            ASSERT_TRUE(save && multiple);
+            EXPECT_FALSE(save->isEnabled()) << "nothing changed yet";
+            QWidget* eight = nullptr;
+            for (QWidget* chip : shown.sheet->findChildren<QWidget*>(QStringLiteral("companyValueChip")))
+                if (chip->accessibleName() == CompanyValueForm::chipText("8")) eight = chip;
+            ASSERT_TRUE(eight);
+            click(eight);
+            EXPECT_EQ(multiple->editor()->text(), QStringLiteral("8"));
+            EXPECT_TRUE(save->isEnabled());
+            typeInto(multiple, QStringLiteral("4.5"));
+            bool worked = false;
+            for (QLabel* label : shown.sheet->findChildren<QLabel*>())
+                worked = worked || (label->isVisible() && label->text().contains(QStringLiteral("× 4.5")));
+            EXPECT_TRUE(worked) << "the card works the typed multiple out";
+            ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) {
+                if (removed)
+                    books.valuation.reset();
+                else
+                    books.valuation->cashLessOwed = true;
+            }));
+            letEventsRun();
+            EXPECT_EQ(multiple->editor()->text(), QStringLiteral("4.5"));
+            ASSERT_TRUE(isOnScreen(save));
+            QTest::mouseClick(save, Qt::LeftButton);
+            letEventsRun();
+            if (removed) {
+                EXPECT_EQ(closed, 0);
+                ASSERT_TRUE(store.alert());
+                EXPECT_FALSE(store.workspace().valuation) << "a removed rule came back";
+            } else {
+                EXPECT_EQ(closed, 1);
+                ASSERT_TRUE(store.workspace().valuation);
+                EXPECT_EQ(store.workspace().valuation->multiple, dec("4.5"));
+                EXPECT_TRUE(store.workspace().valuation->cashLessOwed) << "the agent's change was written over";
+            }
+        }
+    }
+}
+
 // The settings sheet in a real window: a click on a segment shows the choice, Save turns on only
 // then, and saving writes the choice into the settings as they are now, so the cost method an
 // agent switched while the sheet was open stays.
