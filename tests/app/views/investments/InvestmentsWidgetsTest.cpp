@@ -27,7 +27,9 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/TradeRecording.h"
+#include "core/tradefiles/TradeFile.h"
 #include "support/ScopedLanguage.h"
+#include "support/SharedTestData.h"
 #include "support/SheetInput.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
@@ -618,6 +620,66 @@ TEST_F(InvestmentsWidgets, APreviewShowsOnlyItsLatestLines) {
     for (QLabel* label : editor.findChildren<QLabel*>())
         if (label->isVisibleTo(&editor) && label->text().startsWith(QStringLiteral("Proceeds"))) ++proceeds;
     EXPECT_EQ(proceeds, 1);
+}
+
+// A broker's real file through both steps in a real window: the columns step's pickers show
+// what was picked, Review opens the review with every row's status and the Import button whole
+// in sight, a click on a row's box unticks it and the count follows, and the import records the
+// ticked rows. The rows' right part and the buttons are never cut, in either window.
+TEST_F(InvestmentsWidgets, ATradesFileIsReviewedAndImportedWithEveryPartInSight) {
+    const std::optional<std::filesystem::path> path = sharedTestFile("trades", "us-fidelity-bom-blank-lines.csv");
+    if (!path) GTEST_SKIP() << "no shared test data";
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books b;
+        b.account("1010", "Brokerage cash", AccountType::asset, true);
+        AppStore& store = fixture.over(b.books, b.today);
+        std::optional<TradeFile> file = readTradeFile(*path);
+        ASSERT_TRUE(file);
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(new TradeImportSheet(store, context, std::move(*file), false, [&] { ++closed; }), size.size);
+        auto* sheet = static_cast<TradeImportSheet*>(shown.sheet);
+        auto* primary = shown.button("tradeImportSave");
+        auto* type = shown.find<ASelect>("tradeImportType");
+        ASSERT_TRUE(primary && type);
+        ASSERT_TRUE(chooseOption(type, QVariant(static_cast<int>(InvestmentType::funds))));
+        EXPECT_EQ(type->props().selection, QVariant(static_cast<int>(InvestmentType::funds)));
+        ASSERT_TRUE(primary->isEnabled()) << primary->text().toStdString();
+        EXPECT_TRUE(isOnScreen(primary));
+        click(primary);
+        ASSERT_TRUE(sheet->form().reviewing);
+        primary = shown.button("tradeImportSave");
+        ASSERT_TRUE(primary);
+        EXPECT_TRUE(primary->text().startsWith(QStringLiteral("Import"))) << primary->text().toStdString();
+        EXPECT_TRUE(isOnScreen(primary)) << "the Import button is cut";
+        EXPECT_GE(primary->width(), primary->sizeHint().width()) << "the Import button is squeezed";
+        EXPECT_TRUE(isOnScreen(shown.button("tradeImportBack")));
+        const QList<Toggle*> ticks = sheet->findChildren<Toggle*>(QStringLiteral("tradeImportTick"));
+        ASSERT_FALSE(ticks.empty());
+        for (QWidget* status : sheet->findChildren<QWidget*>(QStringLiteral("tradeImportStatus"))) {
+            if (!status->isVisible()) continue;
+            // Seen whole within the sheet's width: the scroll area scrolls down, never sideways.
+            const QRect box(status->mapTo(sheet, QPoint()), status->size());
+            EXPECT_LE(box.right(), sheet->width()) << "a row's status is cut at the sheet's edge";
+        }
+        const std::size_t before = sheet->form().chosen().size();
+        ASSERT_GT(before, 1U);
+        Toggle* first = nullptr;
+        for (Toggle* tick : ticks)
+            if (tick->isEnabled() && tick->isChecked()) {
+                first = tick;
+                break;
+            }
+        ASSERT_TRUE(first);
+        click(first);
+        EXPECT_FALSE(first->isChecked()) << "the box shows the click";
+        EXPECT_EQ(sheet->form().chosen().size(), before - 1);
+        EXPECT_EQ(primary->text(), kelvo::trn("Import %ld trades", "Import 1 trade", static_cast<std::int64_t>(before - 1)));
+        click(primary);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(store.workspace().trades.size(), before - 1);
+    }
 }
 
 // The review's column titles stand over their columns: the date title where the dates begin.
