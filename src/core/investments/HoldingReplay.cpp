@@ -157,6 +157,46 @@ HoldingLedger replay(const ReplayTerms& terms, const HoldingHistory& history, Lo
     return ledger;
 }
 
+std::vector<HoldingLedger> replayThrough(const ReplayTerms& terms, const HoldingHistory& history,
+                                         const std::vector<LocalDate>& days) {
+    std::vector<HoldingLedger> ledgers;
+    if (days.empty()) return ledgers;
+    ledgers.reserve(days.size());
+    HoldingLedger ledger;
+    // As in `replay`: the lots are kept through the last first-in-first-out sale of the walk.
+    // Kept longer for an earlier day, they change none of its figures.
+    std::size_t lotsNeededThrough = history.trades.size();
+    if (!terms.keepLots) {
+        ledger.tracksLots = false;
+        for (std::size_t i = 0; i < history.trades.size() && !(days.back() < history.trades[i]->date); ++i) {
+            const InvestmentTrade& trade = *history.trades[i];
+            if (trade.kind == TradeKind::sell && trade.costMethod.value_or(terms.method) == CostMethod::fifo) {
+                lotsNeededThrough = i;
+                ledger.tracksLots = true;
+            }
+        }
+    }
+    std::size_t next = 0;
+    auto revaluation = history.revaluations.begin();
+    for (const LocalDate& day : days) {
+        for (; next < history.trades.size() && !(day < history.trades[next]->date); ++next) {
+            const InvestmentTrade& trade = *history.trades[next];
+            for (; revaluation != history.revaluations.end() && revaluation->first < trade.date; ++revaluation)
+                ledger.revaluation += revaluation->second;
+            (void)apply(ledger, trade, terms, true);
+            if (next == lotsNeededThrough) {
+                ledger.tracksLots = false;
+                ledger.lots.clear();
+            }
+        }
+        // The day's own revaluations, after its trades; a later trade would take them first.
+        for (; revaluation != history.revaluations.end() && !(day < revaluation->first); ++revaluation)
+            ledger.revaluation += revaluation->second;
+        ledgers.push_back(ledger);
+    }
+    return ledgers;
+}
+
 HeldQuantities::HeldQuantities(const ReplayTerms& terms, const HoldingHistory& history)
     : terms_(terms), history_(history) {
     // Quantities do not depend on the lots: they are not kept.
