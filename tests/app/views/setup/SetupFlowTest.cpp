@@ -95,6 +95,26 @@ TEST(SetupFlowTest, ChoicesMoveTheFlowFromStageToStage) {
     EXPECT_TRUE(f.store.workspace().setup.isSkipped);
 }
 
+// The files stage's start button is off while the chat runs, and on again once it stops.
+TEST(SetupFlowTest, TheStartButtonIsOffWhileTheChatRuns) {
+    Flow f(setupBooks());
+    f.click(f.find(QStringLiteral("setupUseChat")));
+    ASSERT_EQ(f.flow->stage(), SetupStage::files);
+    auto* start = f.find<HeaderButton>(QStringLiteral("setupStartInChat"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isEnabled());
+    f.chat.setRunning(true);
+    f.settle();
+    EXPECT_FALSE(start->isEnabled());
+    const std::size_t messages = f.chat.messages().size();
+    f.click(start);
+    EXPECT_EQ(f.chat.messages().size(), messages);
+    EXPECT_EQ(f.flow->stage(), SetupStage::files);
+    f.chat.setRunning(false);
+    f.settle();
+    EXPECT_TRUE(start->isEnabled());
+}
+
 TEST(SetupFlowTest, PickingAnAppShowsItsLineAndTakesTheCopiedMarkBack) {
     Flow f(setupBooks());
     auto* connect = qobject_cast<SetupConnectView*>(f.flow->stageView());

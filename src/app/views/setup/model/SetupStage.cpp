@@ -37,7 +37,11 @@ SetupStage stage(const Workspace& books, const SetupState& state, bool agentConn
     if (isSetupComplete(books)) return SetupStage::ready;
     if (!books.proposals.empty()) return SetupStage::review;
     if (books.setup.byHand || agentHelpedSetUp(books)) return SetupStage::checklist;
-    if (!books.setupNotes.empty() && now - books.setupNotes.back().date < agentNoteLife) return SetupStage::working;
+    // A note dated ahead of the clock (another computer's) says nothing of now: it is not fresh.
+    if (!books.setupNotes.empty()) {
+        const double age = now - books.setupNotes.back().date;
+        if (age >= 0 && age < agentNoteLife) return SetupStage::working;
+    }
     if (state.setupStartedAt) return SetupStage::working;
     if (state.setupChoosingAgent) return SetupStage::connect;
     if (agentConnected) return SetupStage::files;

@@ -46,7 +46,7 @@ namespace SetupRules {
 /// The stage the flow shows for `books` and the store's setup fields at `now` (seconds since
 /// 2001), with an agent app connected or not. The first rule that holds decides: complete
 /// books, an open proposal, setup by hand or helped by an agent, an agent note younger than
-/// 900 s (the last note of the list, a future one counting), a hand-over time, choosing the
+/// 900 s (the last note of the list; one dated after `now` does not count), a hand-over time, choosing the
 /// agent again, a connected agent, the built-in chat chosen; else the connect stage.
 [[nodiscard]] SetupStage stage(const Workspace& books, const SetupState& state, bool agentConnected, double now);
 
