@@ -415,9 +415,16 @@ QString undoProblemText(const Workspace& books, const HistoryError& problem) {
     case Case::alreadyUndone: return kelvo::tr("This change was already undone.");
     case Case::linked:
         return kelvo::tr("It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.");
-    case Case::dependedOn:
+    case Case::dependedOn: {
+        // A setting that depends is named by its key ("controlAccounts.receivable"): the user
+        // reads the setting's own title.
+        QString dependent = QString::fromStdString(problem.dependent());
+        const std::string_view key(problem.dependent());
+        if (const std::optional<const char*> setting = settingName(key.substr(0, key.find('.'))))
+            dependent = kelvo::tr(*setting);
         return kelvo::tr("Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.",
-                         problem.removed(), problem.dependent());
+                         QString::fromStdString(problem.removed()), dependent);
+    }
     }
     return {};
 }
