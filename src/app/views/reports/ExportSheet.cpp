@@ -15,6 +15,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
+#include "app/views/kit/PaperFile.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -51,7 +52,8 @@ std::optional<std::filesystem::path> desktopSavePanel(QWidget* parent, const QSt
 
 // Writes a PDF to `path` through `write`. With a password the plain PDF is written beside it
 // under a temporary name, protected there and only then renamed onto `path`: a protection that
-// fails leaves no unprotected file under the chosen name, nor the temporary one.
+// fails leaves no unprotected file under the chosen name, nor the temporary one, and a
+// failure names the chosen file and why.
 void writePDF(const std::filesystem::path& path, const std::optional<std::string>& password,
               const ExportParts& parts, const std::function<void(const std::filesystem::path&)>& write) {
     if (!password) {
@@ -65,10 +67,11 @@ void writePDF(const std::filesystem::path& path, const std::optional<std::string
         write(plain);
         parts.protect(plain, *password);
         std::filesystem::rename(plain, path);
-    } catch (...) {
+    } catch (const std::exception& error) {
         std::error_code ignored;
         std::filesystem::remove(plain, ignored);
-        throw;
+        // The user chose `path`: the sentence names it, with the reason, not the temporary file.
+        throw std::runtime_error(PaperFile::failure(path, error));
     }
 }
 

@@ -360,6 +360,46 @@ TEST_F(ExportSheetTest, AFailedProtectionLeavesNoUnprotectedPDF) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
 }
 
+// A PDF that cannot be written says which file and why: the file the user chose, also when a
+// password has it written under a temporary name first, and the system's reason.
+TEST_F(ExportSheetTest, APDFThatCannotBeWrittenNamesTheChosenFileAndWhy) {
+    AppStore& store = demo();
+    test::TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "taken.pdf");
+    ExportParts parts;
+    parts.protect = [](const std::filesystem::path& path, const std::string& password) {
+        PDFPassword::protect(path, password);
+    };
+    const struct {
+        const char* name;
+        std::filesystem::path file;
+        bool locked;
+        const char* reason;
+    } cases[] = {{"no such folder", folder.path() / "missing" / "pnl.pdf", false, "No such file or directory"},
+                 {"no such folder, with a password", folder.path() / "missing" / "pnl.pdf", true, "No such file or directory"},
+                 {"a folder of that name, with a password", folder.path() / "taken.pdf", true, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.setAlert(std::nullopt);
+        ExportSheet sheet(store, reportTarget(ReportKind::profitAndLoss), parts, {});
+        ExportChoices choices = sheet.choices();
+        choices.protect = c.locked;
+        choices.password = c.locked ? "cedar-maple" : "";
+        sheet.setChoices(choices);
+        sheet.savePanel = [&c](QWidget*, const QString&, bool) { return std::optional(c.file); };
+        EXPECT_FALSE(sheet.exportNow());
+        ASSERT_TRUE(store.alert());
+        const std::string message = store.alert()->message.toStdString();
+        const std::string start = "Couldn\u2019t write the PDF to " + c.file.string() + ": ";
+        EXPECT_TRUE(message.starts_with(start)) << message;
+        EXPECT_GT(message.size(), start.size() + 1) << "the reason is said";
+        EXPECT_TRUE(message.find(c.reason) != std::string::npos) << message;
+        EXPECT_EQ(message.find("unprotected"), std::string::npos) << message;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "taken.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "taken.pdf.unprotected"));
+}
+
 // The sheet as a user works it, in both window sizes: ticking the protection shows the password
 // field and puts the focus there; the password typed key by key shows as typed, keeps the focus
 // and the caret at its end; Export waits for six characters while the line under the field says
