@@ -192,6 +192,8 @@ std::set<PackPart> toggled(std::set<PackPart> parts, PackPart part, bool on) {
 struct ExportSheet::Laid {
     ExportChoices madeFor;
     std::uint64_t revision = 0;
+    /// The choices the summary's pages were laid out for.
+    ExportChoices pagesFor;
     QString title;
     std::optional<QString> subtitle;
     std::vector<ExportIncludeItem> include;
@@ -309,9 +311,16 @@ void ExportSheet::layOut() {
     laid->include = ExportSheetModel::includeItems(store_, target_, c);
     laid->taxReturn = ExportSheetModel::taxReturn(store_, target_).has_value();
     laid->open = c.pack ? ExportSheetModel::packOpenEnd(store_, c) : ExportSheetModel::openEnd(store_, target_);
+    // The summary lays out every page: made again only for a choice the pages depend on, not
+    // for the protection ticked or its password.
+    ExportChoices pagesKey = laid->madeFor;
+    pagesKey.protect = false;
+    const bool samePages = laid_ && laid_->pagesFor == pagesKey && laid_->revision == revision_;
+    laid->pagesFor = pagesKey;
+    if (samePages) laid->summary = laid_->summary;
     if (c.pack) {
         const std::vector<Report>& reports = packReports();
-        laid->summary = ExportSheetModel::packSummary(store_, target_, c, reports, ReportPaper::measurer());
+        if (!samePages) laid->summary = ExportSheetModel::packSummary(store_, target_, c, reports, ReportPaper::measurer());
         laid->packMonths = ExportSheetModel::packMonths(store_);
         laid->compare.title = kelvo::tr("Compare with the month before");
         laid->compare.detail = kelvo::tr("The pack’s statements show %@ beside %@, with Change",
@@ -335,7 +344,7 @@ void ExportSheet::layOut() {
             item.detail = ExportSheetModel::extraDetail(store_, part, reports);
             laid->extras.push_back(std::move(item));
         }
-    } else {
+    } else if (!samePages) {
         laid->summary = ExportSheetModel::summary(store_, target_, c, ReportPaper::measurer());
     }
     laid->analytics = target_.kind == ExportTarget::Kind::insight && ExportSheetModel::isAnalytics(target_);
