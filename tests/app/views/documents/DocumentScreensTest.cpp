@@ -335,22 +335,21 @@ TEST_F(ScreensFixture, TheDraftPreviewFitsTheWindowShowsItsSplitPagesAndReturnsT
     parts.pages = [](const Workspace&, const BusinessDocument&, LocalDate, bool split) {
         return PrintedPages{split ? 3 : 1, QSizeF(595, 842), {}};
     };
-    for (const QSize size : windowSizes) {
-        SCOPED_TRACE(size.width());
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
         for (const bool escape : {false, true}) {
             open();
-            QWidget window;
-            ASSERT_TRUE(shown(window, size));
+            TestWindow window(size);
             auto* editor = new DocumentEditor(*store, context, parts, DocumentKind::invoice, stored(draft), std::nullopt,
                                               today, [] {});
             OverlayLayer* layer = OverlayLayer::of(&window);
             layer->openSheet(editor);
-            settleTurns();
+            letEventsRun();
             auto* previewButton = editor->findChild<SheetFooter*>()->button(QStringLiteral("editorPreview"));
             ASSERT_NE(previewButton, nullptr);
             EXPECT_TRUE(test::isOnScreen(previewButton));
             test::click(previewButton);
-            settleTurns();
+            letEventsRun();
             auto* preview = window.findChild<DraftPreview*>(QStringLiteral("draftPreview"));
             ASSERT_NE(preview, nullptr);
             EXPECT_EQ(layer->sheet(), preview);
@@ -367,7 +366,7 @@ TEST_F(ScreensFixture, TheDraftPreviewFitsTheWindowShowsItsSplitPagesAndReturnsT
                 test::pressKey(&window, Qt::Key_Escape);
             else
                 test::click(done);
-            settleTurns();
+            letEventsRun();
             EXPECT_EQ(window.findChild<DraftPreview*>(), nullptr);
             EXPECT_EQ(layer->sheet(), editor);
             EXPECT_EQ(store->workspace().documents.size(), 1U);
