@@ -17968,12 +17968,12 @@
         <translation>مثلًا ضع رقم الفاتورة في ملاحظة التحويل</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio</source>
-        <translation>مثلًا Rovovidav Studio</translation>
+        <source>e.g. Harbour Design</source>
+        <translation>مثلًا استوديو النخلة</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio, Inc.</source>
-        <translation>مثلًا Rovovidav Studio, Inc.</translation>
+        <source>e.g. Harbour Design Ltd.</source>
+        <translation>مثلًا شركة استوديو النخلة ذ.م.م</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
@@ -19254,8 +19254,8 @@
         <translation>مثل hello@fitstudio.example</translation>
     </message>
     <message>
-        <source>e.g. zudivuv</source>
-        <translation>مثل zudivuv</translation>
+        <source>e.g. Fit Studio</source>
+        <translation>مثلًا استوديو فِت</translation>
     </message>
     <message>
         <source>same bank as %@</source>

@@ -17360,12 +17360,12 @@
         <translation>z. B. Rechnungsnummer im Verwendungszweck angeben</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio</source>
-        <translation>z. B. Rovovidav Studio</translation>
+        <source>e.g. Harbour Design</source>
+        <translation>z. B. Hafenblick Design</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio, Inc.</source>
-        <translation>z. B. Rovovidav Studio, Inc.</translation>
+        <source>e.g. Harbour Design Ltd.</source>
+        <translation>z. B. Hafenblick Design GmbH</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
@@ -18606,8 +18606,8 @@
         <translation>z. B. hello@fitstudio.example</translation>
     </message>
     <message>
-        <source>e.g. zudivuv</source>
-        <translation>z. B. zudivuv</translation>
+        <source>e.g. Fit Studio</source>
+        <translation>z. B. Fit Studio</translation>
     </message>
     <message>
         <source>same bank as %@</source>

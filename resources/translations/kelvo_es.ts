@@ -17360,12 +17360,12 @@
         <translation>p. ej., Indica el número de factura en el concepto</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio</source>
-        <translation>p. ej., Rovovidav Studio</translation>
+        <source>e.g. Harbour Design</source>
+        <translation>p. ej., Estudio Puerto Azul</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio, Inc.</source>
-        <translation>p. ej., Rovovidav Studio, Inc.</translation>
+        <source>e.g. Harbour Design Ltd.</source>
+        <translation>p. ej., Estudio Puerto Azul, S.L.</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
@@ -18606,8 +18606,8 @@
         <translation>p. ej., hello@fitstudio.example</translation>
     </message>
     <message>
-        <source>e.g. zudivuv</source>
-        <translation>p. ej., zudivuv</translation>
+        <source>e.g. Fit Studio</source>
+        <translation>p. ej., Estudio Fit</translation>
     </message>
     <message>
         <source>same bank as %@</source>

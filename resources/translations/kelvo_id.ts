@@ -17208,12 +17208,12 @@
         <translation>mis. Cantumkan nomor faktur di berita transfer</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio</source>
-        <translation>mis. Rovovidav Studio</translation>
+        <source>e.g. Harbour Design</source>
+        <translation>mis. Studio Pelita</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio, Inc.</source>
-        <translation>mis. Rovovidav Studio, Inc.</translation>
+        <source>e.g. Harbour Design Ltd.</source>
+        <translation>mis. PT Studio Pelita</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
@@ -18444,8 +18444,8 @@
         <translation>mis. hello@fitstudio.example</translation>
     </message>
     <message>
-        <source>e.g. zudivuv</source>
-        <translation>mis. zudivuv</translation>
+        <source>e.g. Fit Studio</source>
+        <translation>mis. Fit Studio</translation>
     </message>
     <message>
         <source>same bank as %@</source>

@@ -17208,12 +17208,12 @@
         <translation>例: 振込メモに請求書番号を記入してください</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio</source>
-        <translation>例: Rovovidav Studio</translation>
+        <source>e.g. Harbour Design</source>
+        <translation>例: さくらデザイン</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio, Inc.</source>
-        <translation>例: Rovovidav Studio, Inc.</translation>
+        <source>e.g. Harbour Design Ltd.</source>
+        <translation>例: 株式会社さくらデザイン</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
@@ -18444,8 +18444,8 @@
         <translation>例: hello@fitstudio.example</translation>
     </message>
     <message>
-        <source>e.g. zudivuv</source>
-        <translation>例: zudivuv</translation>
+        <source>e.g. Fit Studio</source>
+        <translation>例: フィットスタジオ</translation>
     </message>
     <message>
         <source>same bank as %@</source>

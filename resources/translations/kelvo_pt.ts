@@ -17360,12 +17360,12 @@
         <translation>ex.: Informe o número da fatura na transferência</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio</source>
-        <translation>ex.: Rovovidav Studio</translation>
+        <source>e.g. Harbour Design</source>
+        <translation>ex.: Estúdio Horizonte</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio, Inc.</source>
-        <translation>ex.: Rovovidav Studio, Inc.</translation>
+        <source>e.g. Harbour Design Ltd.</source>
+        <translation>ex.: Estúdio Horizonte Ltda.</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
@@ -18606,8 +18606,8 @@
         <translation>p. ex. hello@fitstudio.example</translation>
     </message>
     <message>
-        <source>e.g. zudivuv</source>
-        <translation>p. ex. zudivuv</translation>
+        <source>e.g. Fit Studio</source>
+        <translation>p. ex. Estúdio Fit</translation>
     </message>
     <message>
         <source>same bank as %@</source>

@@ -17208,12 +17208,12 @@
         <translation>例如：请在转账备注中填写发票编号</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio</source>
-        <translation>例如 Rovovidav Studio</translation>
+        <source>e.g. Harbour Design</source>
+        <translation>例如 青禾设计</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio, Inc.</source>
-        <translation>例如 Rovovidav Studio, Inc.</translation>
+        <source>e.g. Harbour Design Ltd.</source>
+        <translation>例如 青禾设计有限公司</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
@@ -18444,8 +18444,8 @@
         <translation>例如 hello@fitstudio.example</translation>
     </message>
     <message>
-        <source>e.g. zudivuv</source>
-        <translation>例如 zudivuv</translation>
+        <source>e.g. Fit Studio</source>
+        <translation>例如 Fit 工作室</translation>
     </message>
     <message>
         <source>same bank as %@</source>

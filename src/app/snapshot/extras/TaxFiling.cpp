@@ -30,6 +30,8 @@ const TaxReturn* returnOf(const std::vector<TaxReturn>& returns, std::string_vie
         if (taxReturn.account.code == code && taxReturn.period.start == start) return &taxReturn;
     return nullptr;
 }
+// The return found points into `returns`, so a temporary list is refused.
+const TaxReturn* returnOf(std::vector<TaxReturn>&&, std::string_view, LocalDate) = delete;
 
 void recordQuietly(Workspace& books, JournalEntry entry) {
     try {
@@ -51,7 +53,9 @@ Workspace filingBooks() {
         sales = code;
         break;
     }
-    if (const TaxReturn* filed = returnOf(taxReturns(books, filingToday), "2100", LocalDate(2026, 7, 1))) {
+    // The returns are held while one of them is filed: `returnOf` points into them.
+    const std::vector<TaxReturn> returns = taxReturns(books, filingToday);
+    if (const TaxReturn* filed = returnOf(returns, "2100", LocalDate(2026, 7, 1))) {
         try {
             (void)fileTaxReturn(books, *filed, LocalDate(2026, 10, 20), TaxFilingPayment::nothingOwed());
         } catch (const std::exception&) {

@@ -377,7 +377,7 @@ TEST(ComingUpTest, ThePanelListsOverdueAndUpcomingItems) {
     b.document(DocumentKind::invoice, b.customer.id, "70", b.sales, "2026-05-01", "2026-06-01"); // overdue
     b.document(DocumentKind::invoice, b.customer.id, "90", b.sales, "2026-06-01", "2026-06-15"); // due today
     b.recurring("Last day", "2026-06-29", "25", false);
-    b.cash("2026-06-18", "-5");                                                     // booked ahead
+    b.cash("2026-06-18", "-5");                                                     // booked ahead: counted on its day
     b.post("2026-06-20", {{b.rent, "4", "0"}, {b.payable, "0", "4"}}, EntryStatus::draft); // no cash
     const ComingUpModel::Panel panel = ComingUpModel::panel(b.calendar());
     EXPECT_EQ(panel.overdue.size(), 1U);
@@ -386,7 +386,7 @@ TEST(ComingUpTest, ThePanelListsOverdueAndUpcomingItems) {
     EXPECT_EQ(panel.count, 2);
     ASSERT_EQ(panel.series.size(), 15U);
     EXPECT_EQ(panel.series.front(), (std::pair{b.today, dec("1000")}));
-    EXPECT_EQ(panel.series.back().second, dec("975"));
+    EXPECT_EQ(panel.series.back().second, dec("970"));
 
     std::vector<const CalendarEvent*> mixed = {&panel.events[panel.overdue[0]], &panel.events[panel.upcoming[0]]};
     EXPECT_EQ(ComingUpModel::sectionHeader(QStringLiteral("Overdue"), mixed, CurrencyCode::usd()),
