@@ -8,11 +8,15 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/extras/ExtrasShots.h"
 #include "app/store/AppStore.h"
 #include "app/views/analytics/AnalyticsView.h"
 #include "app/views/analytics/model/AnalyticsText.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/pickers/MonthSwitcher.h"
+#include "app/views/reports/ExportSheet.h"
+#include "app/views/reports/ReportPaper.h"
+#include "app/views/reports/model/AnalyticsPrint.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/preferences/Preferences.h"
@@ -119,6 +123,33 @@ void renderAnalyticsStates(const std::filesystem::path& folder) {
         const MonthSwitcherProps props = menu.props;
         render([props](ViewContext&) -> QWidget* { return new MenuFrame(props); }, std::nullopt,
                folder / ("month-menu-" + std::string(menu.name) + ".png"));
+    }
+
+    // The export sheet as the page opens it for its twelve months, and the pages it prints.
+    ExportTarget insight;
+    insight.kind = ExportTarget::Kind::insight;
+    insight.insight = "Analytics";
+    insight.months = 12;
+    AppStore* host = books.get();
+    render(
+        [host, insight](ViewContext&) -> QWidget* {
+            auto* sheet = new ExportSheet(*host, insight, ExportParts{}, {});
+            sheet->setFixedWidth(480);
+            return sheet;
+        },
+        std::nullopt, folder / "analytics-export.png");
+    ReportWriterOptions print;
+    print.branded = true;
+    print.commentary = true;
+    print.paper = PaperSize::letter;
+    print.landscape = false;
+    const std::vector<PrintedPage> pages = ReportPaper::analyticsPages(
+        ReportOptionsStore::context(*books), std::nullopt, 12, allAnalyticsSections(), print, 1, 1);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const PrintedPage& page = pages[i];
+        Extras::pageShot(
+            QSizeF(612, 792), [&page](QPainter& painter) { ReportPaper::paint(painter, page); },
+            folder / ("analytics-pdf-" + std::to_string(i + 1) + ".png"));
     }
 }
 
