@@ -104,6 +104,19 @@ TEST(AnalyticsStatesTest, AFullRunEndsWithTheExportSheetAndThePrintedPages) {
     EXPECT_EQ(wrote, expected);
 }
 
+// The transactions stress run with "--editor-only" writes the five editor shots of the stress
+// books' worst entries and nothing else.
+TEST(TransactionsStressTest, TheEditorOnlyRunWritesTheFiveEditorShots) {
+    const TempFolder out;
+    const SnapshotCommandLine commandLine(
+        {"--snapshot", out.path().string(), "--states", "transactions", "--stress", "--editor-only"});
+    const CapturedLines output;
+    EXPECT_EQ(Snapshot::run(out.path()), 0);
+    EXPECT_EQ(test::wroteLines(output.lines()),
+              (std::vector<std::string>{"form-edit-split-15.png", "form-edit-foreign.png", "form-new-money-out.png",
+                                        "form-void-long-memo.png", "form-edit-journal.png"}));
+}
+
 // A shot whose analysis is made to fail switches the analyst to the API with no model while it
 // draws, and gives the user's back end and model back afterwards.
 TEST(ReportsStatesTest, AFailedAnalysisShotPutsTheAnalystBack) {

@@ -180,6 +180,29 @@ void renderTransactionsEditors(const std::filesystem::path& folder, const Worksp
     }
 }
 
+void renderTransactionsStressEditors(const std::filesystem::path& folder, const Workspace& books) {
+    const std::unique_ptr<AppStore> shown = store(books);
+    shown->setScreen(Screen::transactions);
+    const LocalDate today = shown->today();
+    const JournalEntry* split = entryWithMemo(books, "Pembayaran kolektif bulan November");
+    const JournalEntry* foreign = entryWithMemo(books, "Kōgyō printing deposit");
+    const JournalEntry* reclass = entryWithMemo(books, "Reclass");
+    const auto editing = [&](const JournalEntry* entry, const char* name) {
+        if (entry) renderFitted(editorView(*shown, {*entry, today, std::nullopt, std::nullopt}), png(folder, name));
+    };
+    editing(split, "form-edit-split-15");
+    editing(foreign, "form-edit-foreign");
+    renderFitted(editorView(*shown, {std::nullopt, today, TransactionKind::moneyOut, std::nullopt}),
+                 png(folder, "form-new-money-out"));
+    if (split) {
+        const JournalEntry voided = *split;
+        AppStore* owner = shown.get();
+        renderFitted([owner, voided](ViewContext&) -> QWidget* { return new VoidEntrySheet(*owner, voided, {}); },
+                     png(folder, "form-void-long-memo"));
+    }
+    editing(reclass, "form-edit-journal");
+}
+
 void renderTransactionsDriven(const std::filesystem::path& folder, const Workspace& books, const Workspace&) {
     const SnapshotSize window = windowSize();
     const QSizeF full(window.width, window.height);

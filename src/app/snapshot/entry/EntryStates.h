@@ -10,11 +10,17 @@ namespace kelvo::Snapshot {
 /// entry), each written at its own size.
 void renderTransactionsEditors(const std::filesystem::path& folder, const Workspace& books, const Workspace& open);
 
+/// The editor shots of the transactions stress run over the stress books `books`: the entry
+/// editor on the fourteen-line split, the yen deposit and the reclassification journal, a new
+/// money-out entry, and the void sheet of the split, each at its own size; a shot whose entry the
+/// books lack is left out.
+void renderTransactionsStressEditors(const std::filesystem::path& folder, const Workspace& books);
+
 /// The driven stage: the transactions page's popovers and alerts, and the editor's pickers and
 /// states opened by clicks, over `books`.
 void renderTransactionsDriven(const std::filesystem::path& folder, const Workspace& books, const Workspace& open);
 
-/// The transactions states run of Part 0.64: the transactions page's list and detail shots (the
+/// The transactions states run: the transactions page's list and detail shots (the
 /// ledger's `renderTransactionsStates`), then over the transactions books and the same books
 /// without their closed period the editor run and the driven stage; with "--editor-only" the
 /// editor run alone.

@@ -12,6 +12,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerFixture.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/store/AppStore.h"
@@ -300,7 +301,10 @@ void renderTransactionsStress(const std::filesystem::path& folder) {
         const JournalEntry* entry = entryWithMemo(books, memo);
         return entry ? std::optional<std::string_view>(entry->number) : newest;
     };
-    if (arguments().has("--editor-only")) return;
+    if (arguments().has("--editor-only")) {
+        renderTransactionsStressEditors(folder, books);
+        return;
+    }
     for (const Shot& shot : {Shot{"all", &books, Screen::transactions, false, false, newest},
                              Shot{"all-no-selection", &books},
                              Shot{"all-selected-split", &books, Screen::transactions, false, false, pick(split), month(split)},
@@ -318,6 +322,7 @@ void renderTransactionsStress(const std::filesystem::path& folder) {
                              Shot{"journal-selected", &books, Screen::journal, false, false, pick("Reclass"), month("Reclass")},
                              Shot{"chat-selected", &books, Screen::transactions, true, false, pick(split), month(split)}})
         transactionsScreen(shot, folder, prefix, true);
+    renderTransactionsStressEditors(folder, books);
     for (const auto& [name, text] : {std::pair<std::string_view, QString>{"all-search-results", QStringLiteral("pembayaran")},
                                      {"all-search-none", QStringLiteral("zzzz")}})
         transactionsScreen({name, &books, Screen::transactions, false, false, newest, std::nullopt, false, std::nullopt, text},
