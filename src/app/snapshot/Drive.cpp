@@ -1,6 +1,7 @@
 #include "app/snapshot/Drive.h"
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -82,7 +83,17 @@ bool Drive::click(std::string_view objectName, bool textField) {
         if (widget->visibleRegion().contains(widget->rect().center())) found = widget;
         else clipped = widget;
     }
-    if (!found) found = clipped;
+    if (!found && clipped) {
+        // Scrolled out of its view: brought into it first, as a user scrolls to a control.
+        for (QWidget* parent = clipped->parentWidget(); parent; parent = parent->parentWidget()) {
+            if (auto* scroll = qobject_cast<QScrollArea*>(parent)) {
+                scroll->ensureWidgetVisible(clipped, 0, 24);
+                settle(2);
+                break;
+            }
+        }
+        found = clipped;
+    }
     if (!found) {
         Snapshot::say("no control named " + std::string(objectName));
         return false;

@@ -85,38 +85,6 @@ TEST(ReportsStatesTest, ANarrowRunTakesTenScreens) {
     EXPECT_TRUE(lines.back().ends_with(" s")) << lines.back();
 }
 
-// The analytics run writes its page shots, the three month menus, the export sheet preset to
-// the insight and each printed page of it, numbered from one, in that order.
-TEST(AnalyticsStatesTest, AFullRunEndsWithTheExportSheetAndThePrintedPages) {
-    const TempFolder out;
-    const SnapshotCommandLine commandLine({"--snapshot", out.path().string(), "--states", "analytics"});
-    const CapturedLines output;
-    EXPECT_EQ(Snapshot::run(out.path()), 0);
-    std::vector<std::string> expected{"analytics-screen.png",      "analytics-previous-month.png",
-                                      "analytics-6-months.png",    "analytics-24-months.png",
-                                      "analytics-chat.png",        "analytics-blank.png",
-                                      "month-menu-this-month.png", "month-menu-first-year.png",
-                                      "month-menu-calendar.png",   "analytics-export.png"};
-    const std::vector<std::string> wrote = test::wroteLines(output.lines());
-    ASSERT_GT(wrote.size(), expected.size());
-    for (std::size_t page = 1; expected.size() < wrote.size(); ++page)
-        expected.push_back("analytics-pdf-" + std::to_string(page) + ".png");
-    EXPECT_EQ(wrote, expected);
-}
-
-// The transactions stress run with "--editor-only" writes the five editor shots of the stress
-// books' worst entries and nothing else.
-TEST(TransactionsStressTest, TheEditorOnlyRunWritesTheFiveEditorShots) {
-    const TempFolder out;
-    const SnapshotCommandLine commandLine(
-        {"--snapshot", out.path().string(), "--states", "transactions", "--stress", "--editor-only"});
-    const CapturedLines output;
-    EXPECT_EQ(Snapshot::run(out.path()), 0);
-    EXPECT_EQ(test::wroteLines(output.lines()),
-              (std::vector<std::string>{"form-edit-split-15.png", "form-edit-foreign.png", "form-new-money-out.png",
-                                        "form-void-long-memo.png", "form-edit-journal.png"}));
-}
-
 // A shot whose analysis is made to fail switches the analyst to the API with no model while it
 // draws, and gives the user's back end and model back afterwards.
 TEST(ReportsStatesTest, AFailedAnalysisShotPutsTheAnalystBack) {

@@ -340,6 +340,9 @@ void renderBillsDriven(const std::filesystem::path& folder, const BillsFixture& 
         drive.click("documentMore");
         drive.shotPopover(file("popover-more-menu-paid"));
     });
+    driven("Unpaid", "hosting", [&](Drive& drive, AppStore&) {
+        if (drive.click("attachmentMenu")) drive.shotPopover(file("popover-attachment-menu"));
+    });
     driven("Unpaid", "partpaid", [&](Drive& drive, AppStore&) {
         clickRemovePayment(drive);
         drive.shotSheet(file("alert-remove-payment"));
