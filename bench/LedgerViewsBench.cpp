@@ -5,6 +5,8 @@
 // list, and the transactions page refreshing after one edit of the books.
 #include <QApplication>
 
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -101,10 +103,9 @@ BENCHMARK(BM_TransactionsBaseList)->Unit(benchmark::kMillisecond);
 void BM_ScreenfulOfRows(benchmark::State& state) {
     const Workspace& books = largeBooks();
     const LedgerModel model = allAccounts("");
-    const AccountIndex index(books.accounts);
     TransactionRows::Inputs inputs;
-    inputs.accounts = &index;
-    inputs.names = &names();
+    inputs.accounts = std::make_shared<const AccountIndex>(books.accounts);
+    inputs.names = std::make_shared<const LedgerNames>(names());
     inputs.reporting = books.reporting;
     for (auto _ : state) {
         int lines = 0;

@@ -5,6 +5,7 @@
 // panel on a new state of the books (it counts the return's tagged lines again), and a
 // keystroke in the payment sheet's amount.
 #include <QApplication>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "app/store/state/TaxesState.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/taxes/TaxPaymentSheet.h"
 #include "app/views/taxes/TaxReturnPanel.h"
 #include "app/views/taxes/TaxesView.h"
@@ -114,9 +116,13 @@ void BM_PaymentSheetKeystroke(benchmark::State& state) {
     const std::vector<TaxReturn> returns = taxReturns(store.workspace(), today);
     TaxPaymentSheet sheet(store, context, returns.front(), today, false, std::nullopt, store.workspace().accounts[0].id,
                           {});
+    // The amount typed as the user types it: a key into the field, then the turn that follows.
+    QLineEdit* amount = sheet.findChild<MoneyField*>(QStringLiteral("taxPaymentAmount"))->editor();
+    amount->setText(QStringLiteral("12"));
     int typed = 0;
     for (auto _ : state) {
-        sheet.edit([&](TaxPaymentForm& form) { form.amount = (++typed % 2) ? "120" : "12"; });
+        amount->setText((++typed % 2) ? QStringLiteral("120") : QStringLiteral("12"));
+        amount->textEdited(amount->text());
         QApplication::processEvents();
     }
 }
