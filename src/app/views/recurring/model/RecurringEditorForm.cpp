@@ -423,10 +423,11 @@ std::optional<QString> Form::infoLine(const Workspace& books, LocalDate today, c
     const CurrencyCode& reporting = books.reporting;
     if (!item->times) {
         const QString each = FigureText::money(item->amount.amount, item->amount.currency);
-        if (item->amount.currency == reporting) return tr("Each run %@", each);
-        const Decimal converted = item->rate.signum() > 0 ? item->amount.amount / item->rate : item->amount.amount;
+        // Without any rate the amount stands in its own currency alone.
+        const std::optional<Decimal> rate = recurringRate(books, *item, today);
+        if (item->amount.currency == reporting || !rate) return tr("Each run %@", each);
         return tr("Each run %@ ≈ %@", each,
-                  FigureText::money(converted.rounded(reporting.minorUnits(), RoundingMode::plain), reporting));
+                  FigureText::money((item->amount.amount / *rate).rounded(reporting.minorUnits(), RoundingMode::plain), reporting));
     }
     const std::int64_t made = madeCount(*item, madeThrough(*item));
     const std::int64_t left = std::max<std::int64_t>(*item->times - made, 0);
