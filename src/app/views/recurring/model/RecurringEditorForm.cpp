@@ -431,10 +431,12 @@ std::optional<QString> Form::infoLine(const Workspace& books, LocalDate today, c
     }
     const std::int64_t made = madeCount(*item, madeThrough(*item));
     const std::int64_t left = std::max<std::int64_t>(*item->times - made, 0);
-    const Decimal toCome =
-        (analytics.expectedAmount(*item) * Decimal(left)).rounded(reporting.minorUnits(), RoundingMode::plain);
-    return tr("%ld of %ld made · %ld left · %@ to come", made, *item->times, left,
-              FigureText::money(toCome, reporting));
+    // An item with no rate at all counts what is to come in its own currency.
+    const bool valued = analytics.isValued(*item);
+    const CurrencyCode& currency = valued ? reporting : item->amount.currency;
+    const Decimal each = valued ? analytics.expectedAmount(*item) : item->amount.amount;
+    const Decimal toCome = (each * Decimal(left)).rounded(currency.minorUnits(), RoundingMode::plain);
+    return tr("%ld of %ld made · %ld left · %@ to come", made, *item->times, left, FigureText::money(toCome, currency));
 }
 
 QString Form::title(const Workspace& books) const {
