@@ -455,5 +455,29 @@ TEST(ComingUpTest, TheDraftsFooterCountsTheRunsDue) {
     EXPECT_EQ(footer.confirm, "Create 9 drafts");
 }
 
+// One press also posts or issues the items set to do so: the question and its button say so.
+TEST(ComingUpTest, TheDraftsQuestionSaysWhatIsPostedAtOnce) {
+    const CurrencyCode usd = CurrencyCode::usd();
+    struct Case {
+        std::vector<bool> atOnce;
+        const char* question;
+        const char* confirm;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{false, false}, "Create 2 drafts for recurring items due by today?", "Create 2 drafts"},
+             {{true, false, false},
+              "Run 3 recurring items due by today? 1 is posted or issued at once; the rest become drafts.",
+              "Run 3 items"},
+             {{true, true}, "Run 2 recurring items due by today? All 2 are posted or issued at once.", "Run 2 items"},
+             {{true}, "Run 1 recurring item due by today? It is posted or issued at once.", "Run 1 item"},
+         }) {
+        std::vector<DueRecurringRow> runs;
+        for (const bool atOnce : c.atOnce) runs.push_back({"Rent", day("2026-06-01"), dec("-1200"), atOnce});
+        const ComingUpModel::DraftsFooter footer = ComingUpModel::draftsFooter(runs, usd);
+        EXPECT_EQ(footer.question, QString::fromUtf8(c.question));
+        EXPECT_EQ(footer.confirm, QString::fromUtf8(c.confirm));
+    }
+}
+
 } // namespace
 } // namespace kelvo::calendar_parts_test
