@@ -8,6 +8,7 @@
 #include "core/records/Contact.h"
 #include "core/records/InvestmentRevaluation.h"
 #include "core/records/RecurringItem.h"
+#include "core/recurring/RecurringRuns.h"
 #include "core/reports/ReportBooks.h"
 
 namespace kelvo {
@@ -232,6 +233,10 @@ std::vector<Decimal> AnalyticsBooks::recentAmounts(const RecurringItem& item, st
     return amounts;
 }
 
+std::optional<Decimal> AnalyticsBooks::latestRate(const RecurringItem& item) const {
+    return recurringRate(books_, item, LocalDate(9999, 12, 31));
+}
+
 Decimal AnalyticsBooks::expectedAmount(const RecurringItem& item) const {
     Decimal amount = item.amount.amount;
     if (item.varies()) {
@@ -242,8 +247,9 @@ Decimal AnalyticsBooks::expectedAmount(const RecurringItem& item) const {
             amount = sum / Decimal(static_cast<std::int64_t>(recent.size()));
         }
     }
-    if (item.amount.currency != books_.reporting && item.rate > Decimal()) amount = amount / item.rate;
-    return amount;
+    const std::optional<Decimal> rate = latestRate(item);
+    if (!rate) return Decimal();
+    return *rate == Decimal(1) ? amount : amount / *rate;
 }
 
 Decimal AnalyticsBooks::monthlyAmount(const RecurringItem& item) const {

@@ -88,14 +88,21 @@ public:
 
     /// At most `count` amounts an item posted, newest first (see `recentAmounts`).
     [[nodiscard]] std::vector<Decimal> recentAmounts(const RecurringItem& item, std::size_t count) const;
-    /// The amount to expect from one run of `item`, in the reporting currency, unrounded.
+    /// The amount to expect from one run of `item`, in the reporting currency, unrounded: at
+    /// the item's rate, else the books' latest one (`recurringRate`); 0 for an item in another
+    /// currency with no rate at all, which no reporting-currency sum can hold.
     [[nodiscard]] Decimal expectedAmount(const RecurringItem& item) const;
+    /// Whether the item has a value in the reporting currency: it is in that currency, or it
+    /// or the books have a rate for its own.
+    [[nodiscard]] bool isValued(const RecurringItem& item) const { return latestRate(item).has_value(); }
     /// `expectedAmount` spread over one month, rounded to 2 places.
     [[nodiscard]] Decimal monthlyAmount(const RecurringItem& item) const;
     /// Whether the item brings money in: it credits an income account, or debits a bank account.
     [[nodiscard]] bool isIncoming(const RecurringItem& item) const;
 
 private:
+    // The rate runs yet to come are valued at: the item's own, else the books' latest.
+    [[nodiscard]] std::optional<Decimal> latestRate(const RecurringItem& item) const;
     /// How many of `facts_` are dated on or before `asOf`.
     [[nodiscard]] std::size_t countThrough(LocalDate asOf) const;
 

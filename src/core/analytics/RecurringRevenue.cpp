@@ -9,6 +9,8 @@ namespace kelvo {
 bool countsAsRecurringRevenue(const AnalyticsBooks& books, const RecurringItem& item, LocalDate asOf, LocalDate today) {
     const Account* credit = books.account(item.creditAccountID);
     if (credit == nullptr || credit->type != AccountType::income) return false;
+    // An item in another currency with no rate at all has no figure to add.
+    if (!books.isValued(item)) return false;
     if (asOf < item.start || (item.end && *item.end < asOf)) return false;
     if (const std::optional<LocalDate> last = lastDate(item); last && shifted(item, *last) < asOf) return false;
     return !item.isPaused || asOf < today.startOfMonth();

@@ -177,6 +177,12 @@ std::optional<std::int64_t> runNumber(const RecurringItem& item, LocalDate day, 
     return std::nullopt;
 }
 
+std::optional<Decimal> recurringRate(const Workspace& books, const RecurringItem& item, LocalDate day) {
+    if (item.amount.currency == books.reporting) return Decimal(1);
+    if (item.rate > Decimal()) return item.rate;
+    return books.rates.rate(item.amount.currency, day);
+}
+
 std::vector<LocalDate> dueRuns(const Workspace& books, const RecurringItem& item, LocalDate today,
                                const Holidays& holidays) {
     if (item.isPaused || item.dueAction == DueAction::remind) return {};

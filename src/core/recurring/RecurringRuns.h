@@ -107,6 +107,12 @@ struct DueRecurringItem {
 [[nodiscard]] std::optional<std::int64_t> runNumber(const RecurringItem& item, LocalDate day,
                                                     const Holidays& holidays = {});
 
+/// Units of the item's currency per reporting unit for a run on `day`: 1 in the reporting
+/// currency; the item's own rate when above zero; else the books' rate for the day. None when
+/// there is no rate at all: the item is then shown in its own currency and left out of every
+/// sum in the reporting currency, never added as if its amount were in it.
+[[nodiscard]] std::optional<Decimal> recurringRate(const Workspace& books, const RecurringItem& item, LocalDate day);
+
 /// The item's runs due on `today`: unmade, after the closed-through date; none for a paused
 /// item or a reminder.
 [[nodiscard]] std::vector<LocalDate> dueRuns(const Workspace& books, const RecurringItem& item, LocalDate today,

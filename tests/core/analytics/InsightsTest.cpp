@@ -165,15 +165,19 @@ TEST(RecurringRevenueTest, ConvertsVariesAndLeavesOutCostsEndedAndPausedItems) {
     paused.isPaused = true;
     for (const RecurringItem& i : {foreign, unconverted, varying, cost, ended, paused}) b.books.recurring.append(i);
     const AnalyticsBooks books(b.books);
+    // The euro item without any rate has no figure in dollars: it is left out, not added as
+    // 100 dollars.
     const auto rows = recurringRevenueByItem(books, day("2025-03-10"), day("2025-03-10"));
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].item->name, "Foreign");
     EXPECT_EQ(rows[0].monthly, dec("125.00"));
     EXPECT_EQ(rows[1].monthly, dec("113.33"));
-    EXPECT_EQ(rows[2].monthly, dec("100.00"));
-    EXPECT_EQ(monthlyRecurringRevenue(books, day("2025-03-10"), day("2025-03-10")), dec("338.33"));
+    EXPECT_EQ(monthlyRecurringRevenue(books, day("2025-03-10"), day("2025-03-10")), dec("238.33"));
     // A paused item still counts in earlier months.
-    EXPECT_EQ(monthlyRecurringRevenue(books, day("2025-02-28"), day("2025-03-10")), dec("458.33"));
+    EXPECT_EQ(monthlyRecurringRevenue(books, day("2025-02-28"), day("2025-03-10")), dec("358.33"));
+    // With a euro rate in the books it counts at that rate.
+    b.books.rates.set(ExchangeRate{CurrencyCode::eur(), day("2025-01-01"), dec("0.5")});
+    EXPECT_EQ(monthlyRecurringRevenue(AnalyticsBooks(b.books), day("2025-03-10"), day("2025-03-10")), dec("438.33"));
 }
 
 TEST(RecurringRevenueTest, LastRunShiftedOffTheWeekendStillCounts) {

@@ -34,6 +34,31 @@ TEST(RecurringRunsTest, PausedItemHasNoRunsButListsThemIgnoringThePause) {
     EXPECT_EQ(createRecurringNow(shop.books, item.id, today).entries.size(), 0u);
 }
 
+// A run's rate: 1 in the reporting currency, the item's own when above zero, else the books'
+// rate for the run's day, else none (never 1 by default).
+TEST(RecurringRunsTest, ARunsRateIsTheItemsOwnElseTheBooksForTheDay) {
+    Shop shop;
+    shop.books.rates.set(ExchangeRate{CurrencyCode("IDR"), day("2026-01-01"), dec("16000")});
+    shop.books.rates.set(ExchangeRate{CurrencyCode("IDR"), day("2026-07-01"), dec("16500")});
+    const struct {
+        const char* currency;
+        const char* own;
+        const char* day;
+        std::optional<const char*> rate;
+    } cases[] = {
+        {"USD", "0", "2026-03-01", "1"},        {"IDR", "15000", "2026-03-01", "15000"},
+        {"IDR", "0", "2026-03-01", "16000"},    {"IDR", "-2", "2026-08-01", "16500"},
+        {"IDR", "0", "2025-12-31", std::nullopt}, {"EUR", "0", "2026-03-01", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        RecurringItem item = recurringItem(shop, "Payroll", frequency::Monthly{1}, "2026-01-01");
+        item.amount = Money(dec("64000000"), CurrencyCode(c.currency));
+        item.rate = dec(c.own);
+        const std::optional<Decimal> expected = c.rate ? std::optional(dec(*c.rate)) : std::nullopt;
+        EXPECT_EQ(recurringRate(shop.books, item, day(c.day)), expected) << c.currency << " " << c.own << " " << c.day;
+    }
+}
+
 TEST(RecurringRunsTest, ReminderIsNeverDueYetItsRunCanBeSkipped) {
     Shop shop;
     RecurringItem item = recurringItem(shop, "Pay VAT", frequency::Monthly{5}, "2026-01-01");

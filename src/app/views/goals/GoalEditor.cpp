@@ -321,8 +321,10 @@ SheetFooter* GoalEditor::buildFooter() {
         SheetFooter::Props props;
         if (!isNew) props.buttons.push_back({TextKey("Delete goal…"), SheetFooter::Look::destructive});
         props.buttons.push_back({TextKey("Cancel")});
+        // A stored goal saves once something in it changed.
+        const bool changed = facts_.draft && (isNew || GoalChanges::changes(*f.existing, *facts_.draft));
         props.buttons.push_back({isNew ? TextKey("Create goal") : TextKey("Save"), SheetFooter::Look::primary,
-                                 facts_.draft.has_value() && !saved_});
+                                 changed && !saved_});
         // Why saving is not possible yet.
         props.status = f.reason(Format::state().locale).value_or(QString());
         return props;

@@ -484,7 +484,8 @@ SheetFooter* AdjustmentEditor::buildFooter() {
         if (!isNew) props.buttons.push_back({TextKey("Delete…"), SheetFooter::Look::destructive});
         props.buttons.push_back({TextKey("Cancel")});
         // A stored change saves once something in it changed.
-        const bool valid = f.draft(books().books(), books().today()).has_value() && (isNew || !(f == opened_));
+        const std::optional<Adjustment> draft = f.draft(books().books(), books().today());
+        const bool valid = draft && (isNew || draft != opened_.draft(books().books(), books().today()));
         props.buttons.push_back({isNew ? TextKey("Add change") : TextKey("Save"), SheetFooter::Look::primary, valid});
         return props;
     });

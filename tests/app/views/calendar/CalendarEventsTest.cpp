@@ -115,14 +115,14 @@ TEST(CalendarEventsTest, RunsAndInvestmentCashStartTomorrow) {
     EXPECT_EQ(*events[0].amount, dec("-1200"));
     EXPECT_EQ(events[0].subtitle, "Recurring");
     EXPECT_EQ(events[0].action->label, "Review drafts");
-    // A foreign item without a rate keeps its amount and names it.
+    // A foreign item without any rate names its own amount and has none in dollars.
     RecurringItem foreign = b.recurring("Hosting", "2026-06-20", "30", false, DueAction::record);
     foreign.amount = Money(dec("30"), CurrencyCode::eur());
     foreign.rate = Decimal();
     b.books.recurring.replace(1, foreign);
     events = b.events("2026-06-20", "2026-06-20");
     ASSERT_EQ(events.size(), 1U);
-    EXPECT_EQ(*events[0].amount, dec("-30"));
+    EXPECT_FALSE(events[0].amount);
     EXPECT_EQ(events[0].subtitle, "Recurring · €30.00");
     EXPECT_EQ(events[0].action->label, "Record");
     EXPECT_EQ(events[0].id, foreign.id.toString() + "-2026-06-20");
@@ -147,6 +147,35 @@ TEST(CalendarEventsTest, TaxDeadlinesCarryWhatIsOwedToday) {
     events = b.events("2026-07-20", "2026-07-20");
     ASSERT_EQ(events[1].kind, CalendarKind::tax);
     EXPECT_FALSE(events[1].amount);
+}
+
+// A foreign recurring item whose own rate is 0 is valued at the books' rate for the run's day;
+// with no rate at all it shows its own amount only and no day's cash counts it.
+TEST(CalendarEventsTest, AForeignRunWithoutARateOfItsOwnTakesTheBooksRateOrCountsInNoCash) {
+    for (const bool rated : {true, false}) {
+        SCOPED_TRACE(rated ? "the books' rate" : "no rate at all");
+        CalendarTestBooks b;
+        b.cash("2026-06-01", "1000");
+        RecurringItem payroll = b.recurring("Payroll", "2026-06-25", "64000000", false);
+        payroll.amount = Money(dec("64000000"), CurrencyCode("IDR"));
+        payroll.rate = Decimal();
+        b.books.recurring.replace(0, payroll);
+        if (rated) {
+            b.books.rates.set(ExchangeRate{CurrencyCode("IDR"), day("2026-06-01"), dec("16000")});
+            b.books.rates.set(ExchangeRate{CurrencyCode("IDR"), day("2026-07-01"), dec("32000")});
+        }
+        const std::vector<CalendarEvent> events = b.events("2026-06-16", "2026-07-31");
+        ASSERT_EQ(events.size(), 2U);
+        EXPECT_TRUE(events[0].subtitle.contains(QStringLiteral("64,000,000")));
+        if (rated) {
+            EXPECT_EQ(events[0].amount, dec("-4000"));
+            EXPECT_EQ(events[1].amount, dec("-2000"));
+        } else {
+            EXPECT_FALSE(events[0].amount);
+            EXPECT_FALSE(events[1].amount);
+        }
+        EXPECT_EQ(calendarCash(b.calendar(), day("2026-07-31")).cash, dec(rated ? "-5000" : "1000"));
+    }
 }
 
 TEST(CalendarEventsTest, TiesKeepTheOrderOfTheSources) {

@@ -282,6 +282,9 @@ TEST_F(GoalsWidgets, TheEditorSavesIntoTheGoalAsItIsNowAndNeverBringsBackARemove
             ViewContext context;
             int closed = 0;
             SheetInWindow shown(new GoalEditor(store, context, stored, store.today(), [&] { ++closed; }), size.size);
+            // Opened and left as it is, it has nothing to save.
+            ASSERT_TRUE(shown.button("goalSave"));
+            EXPECT_FALSE(shown.button("goalSave")->isEnabled());
             ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) {
                 if (removed) {
                     GoalChanges::remove(books, stored.id);

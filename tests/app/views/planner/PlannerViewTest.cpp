@@ -346,6 +346,8 @@ TEST(PlannerViewTest, AScenarioChangeTypedKeyByKeySavesIntoTheScenarioAsItIsNow)
             StyledButton* save = shown.button("adjustmentSave");
             ASSERT_TRUE(save);
             EXPECT_TRUE(isOnScreen(save));
+            // A stored change opened and left as it is has nothing to save.
+            if (!isNew && meanwhile != Meanwhile::changeRemoved) EXPECT_FALSE(save->isEnabled());
             // The amount field of the change's own kind.
             auto* amount = shown.find<MoneyField>("adjustmentMonthlyAmount");
             if (!amount->isVisible()) amount = shown.find<MoneyField>("adjustmentOnceAmount");

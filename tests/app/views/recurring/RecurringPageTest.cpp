@@ -217,6 +217,45 @@ TEST(RecurringRowsTest, RowsTellDatesBadgesAmountsAndCaptions) {
     EXPECT_EQ(top.amount, QStringLiteral("$50.00"));
 }
 
+// A foreign item whose own rate is 0 is valued at the books' rate for the day; with no rate at
+// all it shows in its own currency alone, with no "≈" caption, and stays out of the monthly
+// figure in the reporting currency rather than being added as if it were in it.
+TEST(RecurringRowsTest, AForeignItemWithoutARateOfItsOwnIsValuedAtTheBooksRateOrLeftOutOfTheSums) {
+    const struct {
+        const char* name;
+        const char* ownRate;
+        std::optional<const char*> booksRate;
+        std::optional<QString> caption;
+        const char* moneyOut;
+    } cases[] = {
+        {"its own rate", "16000", std::nullopt, QStringLiteral("≈ $4,000.00"), "4100"},
+        {"the books' rate", "0", "16000", QStringLiteral("≈ $4,000.00"), "4100"},
+        {"no rate at all", "0", std::nullopt, std::nullopt, "100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        books.item("Rent", books.rent, books.bank, "100", frequency::Monthly{1}, "2026-01-01", "2026-05-31");
+        RecurringItem payroll = books.item("Payroll", books.rent, books.bank, "64000000", frequency::Monthly{25},
+                                           "2026-01-01", "2026-05-31");
+        payroll.amount = Money(dec("64000000"), CurrencyCode("IDR"));
+        payroll.rate = dec(c.ownRate);
+        save(books.b.books, payroll);
+        if (c.booksRate) books.b.books.rates.set(ExchangeRate{CurrencyCode("IDR"), day("2026-01-01"), dec(*c.booksRate)});
+        const RecurringBasis basis(books.b.books, day("2026-06-15"));
+        const RecurringRowView row = RecurringRows::row(basis, *basis.facts(payroll.id), 800);
+        EXPECT_TRUE(row.amount.contains(QStringLiteral("64,000,000"))) << row.amount.toStdString();
+        EXPECT_EQ(row.caption, c.caption);
+        RecurringPageState state;
+        const Stats bar = stats(basis, state, inTab(filtered(basis, state), "Active"));
+        const auto out = std::ranges::find_if(bar.figures, [](const SummaryFigure& f) {
+            return f.shortLabel == std::optional<std::string>("Out / mo");
+        });
+        ASSERT_NE(out, bar.figures.end());
+        EXPECT_EQ(out->amount, dec(c.moneyOut));
+    }
+}
+
 TEST(DuePreviewTest, TicksTitleSummaryAndWhyLineFollowTheTickedItems) {
     Books books;
     RecurringItem rent = books.item("Rent", books.rent, books.bank, "100", frequency::Monthly{1}, "2026-01-01", "2026-02-28");

@@ -102,8 +102,7 @@ void addRecurring(const CalendarBooks& books, LocalDate from, LocalDate through,
     const CurrencyCode& reporting = books.reporting();
     for (const RecurringItem& item : books.books().recurring) {
         if (item.isPaused) continue;
-        Decimal amount = inReporting(item.amount.amount, item.amount.currency, item.rate, reporting);
-        if (!books.isIncoming(item)) amount = -amount;
+        const bool incoming = books.isIncoming(item);
         QString subtitle = tr("Recurring");
         if (!(item.amount.currency == reporting))
             subtitle += dot() + FigureText::money(item.amount.amount, item.amount.currency);
@@ -115,7 +114,12 @@ void addRecurring(const CalendarBooks& books, LocalDate from, LocalDate through,
             event.date = date;
             event.title = text(item.name);
             event.subtitle = subtitle;
-            event.amount = amount;
+            // In the reporting currency at the rate for the run's day; with no rate at all the
+            // subtitle's amount in the item's own currency is all it shows, and no cash counts it.
+            if (const std::optional<Decimal> rate = recurringRate(books.books(), item, date)) {
+                const Decimal amount = inReporting(item.amount.amount, item.amount.currency, *rate, reporting);
+                event.amount = incoming ? amount : -amount;
+            }
             event.kind = CalendarKind::planned;
             event.symbol = QStringLiteral("arrow.triangle.2.circlepath");
             event.open = open;

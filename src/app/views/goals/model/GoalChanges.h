@@ -14,6 +14,8 @@ void add(Workspace& books, const Goal& goal);
 /// from `draft`, the start value, start date and archived flag stay as stored (an agent may have
 /// changed them meanwhile). Throws `RecordGone` when no goal has the id: it is not made again.
 void save(Workspace& books, const Goal& draft);
+/// Whether saving `draft` into `stored` changes any field the editor edits.
+[[nodiscard]] bool changes(const Goal& stored, const Goal& draft);
 /// Sets `isArchived` on the first goal with `id`; throws `RecordGone` when there is none.
 void setArchived(Workspace& books, const Uuid& id, bool archived);
 /// Removes every goal with `id`, the others keeping their order.

@@ -65,8 +65,6 @@ struct AdjustmentForm {
                      bool isNew);
     /// The books without the change in its scenario.
     static void remove(Workspace& books, const Uuid& scenario, const Uuid& change);
-
-    friend bool operator==(const AdjustmentForm&, const AdjustmentForm&) = default;
 };
 
 /// The cash preview line: the ending cash with the change and its difference.

@@ -428,17 +428,20 @@ std::optional<QString> Form::infoLine(const Workspace& books, LocalDate today, c
     const CurrencyCode& reporting = books.reporting;
     if (!item->times) {
         const QString each = FigureText::money(item->amount.amount, item->amount.currency);
-        if (item->amount.currency == reporting) return tr("Each run %@", each);
-        const Decimal converted = item->rate.signum() > 0 ? item->amount.amount / item->rate : item->amount.amount;
+        // Without any rate the amount stands in its own currency alone.
+        const std::optional<Decimal> rate = recurringRate(books, *item, today);
+        if (item->amount.currency == reporting || !rate) return tr("Each run %@", each);
         return tr("Each run %@ ≈ %@", each,
-                  FigureText::money(converted.rounded(reporting.minorUnits(), RoundingMode::plain), reporting));
+                  FigureText::money((item->amount.amount / *rate).rounded(reporting.minorUnits(), RoundingMode::plain), reporting));
     }
     const std::int64_t made = madeCount(*item, madeThrough(*item));
     const std::int64_t left = std::max<std::int64_t>(*item->times - made, 0);
-    const Decimal toCome =
-        (analytics.expectedAmount(*item) * Decimal(left)).rounded(reporting.minorUnits(), RoundingMode::plain);
-    return tr("%ld of %ld made · %ld left · %@ to come", made, *item->times, left,
-              FigureText::money(toCome, reporting));
+    // An item with no rate at all counts what is to come in its own currency.
+    const bool valued = analytics.isValued(*item);
+    const CurrencyCode& currency = valued ? reporting : item->amount.currency;
+    const Decimal each = valued ? analytics.expectedAmount(*item) : item->amount.amount;
+    const Decimal toCome = (each * Decimal(left)).rounded(currency.minorUnits(), RoundingMode::plain);
+    return tr("%ld of %ld made · %ld left · %@ to come", made, *item->times, left, FigureText::money(toCome, currency));
 }
 
 QString Form::title(const Workspace& books) const {

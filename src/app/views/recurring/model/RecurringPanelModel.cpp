@@ -256,10 +256,11 @@ RecurringPanelView panel(const RecurringBasis& basis, const RecurringFacts& fact
                        : facts.makes == RecurringMakes::transfer || facts.state != RecurringState::active
                            ? ColorRole::textSecondary
                            : ColorRole::textPrimary;
-    if (item.amount.currency != reporting && item.rate.signum() > 0)
-        view.converted = BidiText::joined(
-            {QStringLiteral("≈ ") + money((shown / item.rate).rounded(reporting.minorUnits(), RoundingMode::plain), reporting),
-             RateText::rateText(item.rate, item.amount.currency, reporting)});
+    if (item.amount.currency != reporting)
+        if (const std::optional<Decimal> rate = recurringRate(basis.books(), item, today))
+            view.converted = BidiText::joined(
+                {QStringLiteral("≈ ") + money((shown / *rate).rounded(reporting.minorUnits(), RoundingMode::plain), reporting),
+                 RateText::rateText(*rate, item.amount.currency, reporting)});
 
     const std::vector<RecurringRecord> records = basis.records(item);
     view.madeCount = records.size();

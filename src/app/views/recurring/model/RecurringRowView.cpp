@@ -2,6 +2,8 @@
 
 #include "app/views/recurring/model/RecurringRowView.h"
 
+#include "core/recurring/RecurringRuns.h"
+
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
@@ -97,9 +99,11 @@ void amountColumn(const RecurringBasis& basis, const RecurringFacts& facts, Recu
             view.caption = FigureText::money(facts.monthly, reporting) + QStringLiteral(" / ") + tr("mo");
         return;
     }
-    const Decimal converted =
-        item.rate.signum() > 0 ? (total / item.rate).rounded(reporting.minorUnits(), RoundingMode::plain) : total;
-    view.caption = QStringLiteral("≈ ") + FigureText::money(converted, reporting);
+    // At the item's rate, else the books' rate of today; with none the amount stands alone in
+    // its own currency.
+    const std::optional<Decimal> rate = recurringRate(basis.books(), item, basis.today());
+    if (!rate) return;
+    view.caption = QStringLiteral("≈ ") + FigureText::money((total / *rate).rounded(reporting.minorUnits(), RoundingMode::plain), reporting);
 }
 
 // A name from the books kept in its own direction inside the line (a first-strong isolate), so
