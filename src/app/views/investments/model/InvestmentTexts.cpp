@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/l10n/CountText.h"
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
@@ -25,17 +26,58 @@ constexpr std::array typeKeys{textKey("Stocks & ETFs"), textKey("Funds"),   text
 
 } // namespace
 
+QString figures(const QString& text) {
+    const Format::State state = Format::state();
+    if (state.textLocale == state.locale) return text;
+    std::array<QString, 10> digits;
+    for (std::size_t d = 0; d < digits.size(); ++d)
+        digits[d] = QString::fromStdString(L10n::number(static_cast<std::int64_t>(d)));
+    const std::array<std::pair<QString, QString>, 2> marks{
+        std::pair{QString::fromStdString(state.locale.decimalSeparator()),
+                  QString::fromStdString(state.textLocale.decimalSeparator())},
+        std::pair{QString::fromStdString(state.locale.groupingSeparator()),
+                  QString::fromStdString(state.textLocale.groupingSeparator())}};
+    const auto isDigit = [&text](qsizetype at) {
+        return at >= 0 && at < text.size() && text[at].category() == QChar::Number_DecimalDigit;
+    };
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isDigit(i)) {
+            shown += digits[static_cast<std::size_t>(text[i].digitValue())];
+            continue;
+        }
+        bool marked = false;
+        for (const auto& [from, to] : marks) {
+            if (from.isEmpty() || !isDigit(i - 1) || !isDigit(i + from.size()) || QStringView(text).mid(i, from.size()) != from)
+                continue;
+            shown += to;
+            i += from.size() - 1;
+            marked = true;
+            break;
+        }
+        if (!marked) shown += text[i];
+    }
+    return shown;
+}
+
+QString number(const Decimal& value, int decimals) { return figures(HoldingTexts::number(value, decimals)); }
+
+QString quantityText(const Holding& holding, const Decimal& quantity) {
+    return figures(HoldingTexts::quantityText(holding, quantity));
+}
+
 QString exactNumber(const Decimal& value) { return number(value, neededDecimals(value)); }
 
 QString exactCount(const Decimal& value) { return countNumber(value, neededDecimals(value)); }
 
 // Amounts go into sentences: one left-to-right piece in a right-to-left interface.
 QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return FigureText::money(amount, currency, showPlus);
+    return figures(FigureText::money(amount, currency, showPlus));
 }
 
 QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return FigureText::piece(QString::fromStdString(Format::compact(amount, currency, showPlus)));
+    return figures(FigureText::piece(QString::fromStdString(Format::compact(amount, currency, showPlus))));
 }
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
@@ -56,9 +98,12 @@ std::string percentSign(const Decimal& percent) {
 } // namespace
 
 QString signedPercent(const Decimal& percent) {
+    // Where the interface writes other digits than the number style, a figure's percentage is
+    // written as the sentences write theirs, so a row holds one set of digits and one sign.
+    const Format::State state = Format::state();
+    if (state.textLocale != state.locale) return sentencePercent(percent.rounded(1, RoundingMode::plain));
     const std::string digits = localeNumber(percent.magnitude(), 1) + "%";
-    return QString::fromStdString(
-        BidiText::signedNumber(percentSign(percent), digits, Format::isRightToLeft(Format::state().language)));
+    return QString::fromStdString(BidiText::signedNumber(percentSign(percent), digits, Format::isRightToLeft(state.language)));
 }
 
 QString sentencePercent(const Decimal& percent) {
