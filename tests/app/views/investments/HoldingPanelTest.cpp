@@ -8,6 +8,7 @@
 #include "app/views/investments/model/HoldingPanelFacts.h"
 #include "app/views/investments/model/HoldingPanelModel.h"
 #include "app/views/investments/model/InvestmentActions.h"
+#include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/investments/model/InvestmentsPage.h"
 #include "app/views/investments/model/TradeEditorForm.h"
 #include "core/money/Format.h"
@@ -109,6 +110,8 @@ TEST(HoldingPanelTest, InArabicEachSentenceAndRowHoldsTheInterfacesDigits) {
         shown.emplace_back("preview", line.label);
         shown.emplace_back("preview amount", line.amount);
     }
+    // The chart's axis writes its amounts short.
+    shown.emplace_back("axis", InvestmentTexts::compact(dec("8000"), CurrencyCode::usd()));
     ASSERT_GT(shown.size(), 15U);
     bool arabicDigits = false;
     for (const auto& [name, text] : shown) {

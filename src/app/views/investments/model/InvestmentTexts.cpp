@@ -26,17 +26,36 @@ constexpr std::array typeKeys{textKey("Stocks & ETFs"), textKey("Funds"),   text
 
 } // namespace
 
+namespace {
+
+// The interface's zero digit under `textLocale`, worked out once per locale: digits run on
+// from it in every system the interface writes (Latin, Arabic-Indic).
+QChar interfaceZero(const Locale& textLocale) {
+    static thread_local std::string known;
+    static thread_local QChar zero = u'0';
+    if (known != textLocale.identifier()) {
+        const QString written = QString::fromStdString(L10n::number(0));
+        zero = written.isEmpty() ? QChar(u'0') : written.front();
+        known = textLocale.identifier();
+    }
+    return zero;
+}
+
+} // namespace
+
 QString figures(const QString& text) {
     const Format::State state = Format::state();
-    if (state.textLocale == state.locale) return text;
-    std::array<QString, 10> digits;
-    for (std::size_t d = 0; d < digits.size(); ++d)
-        digits[d] = QString::fromStdString(L10n::number(static_cast<std::int64_t>(d)));
-    const std::array<std::pair<QString, QString>, 2> marks{
-        std::pair{QString::fromStdString(state.locale.decimalSeparator()),
-                  QString::fromStdString(state.textLocale.decimalSeparator())},
-        std::pair{QString::fromStdString(state.locale.groupingSeparator()),
-                  QString::fromStdString(state.textLocale.groupingSeparator())}};
+    const QChar zero = interfaceZero(state.textLocale);
+    const bool sameMarks = state.textLocale == state.locale;
+    // Latin digits throughout: nothing to change. A short amount's digits may come from the
+    // interface language's own locale, so they are looked at even where the marks agree.
+    if (sameMarks && zero == u'0') return text;
+    std::array<std::pair<QString, QString>, 2> marks;
+    if (!sameMarks)
+        marks = {std::pair{QString::fromStdString(state.locale.decimalSeparator()),
+                           QString::fromStdString(state.textLocale.decimalSeparator())},
+                 std::pair{QString::fromStdString(state.locale.groupingSeparator()),
+                           QString::fromStdString(state.textLocale.groupingSeparator())}};
     const auto isDigit = [&text](qsizetype at) {
         return at >= 0 && at < text.size() && text[at].category() == QChar::Number_DecimalDigit;
     };
@@ -44,12 +63,13 @@ QString figures(const QString& text) {
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (isDigit(i)) {
-            shown += digits[static_cast<std::size_t>(text[i].digitValue())];
+            shown += QChar(static_cast<char16_t>(zero.unicode() + text[i].digitValue()));
             continue;
         }
         bool marked = false;
         for (const auto& [from, to] : marks) {
-            if (from.isEmpty() || !isDigit(i - 1) || !isDigit(i + from.size()) || QStringView(text).mid(i, from.size()) != from)
+            if (from.isEmpty() || from == to || !isDigit(i - 1) || !isDigit(i + from.size()) ||
+                QStringView(text).mid(i, from.size()) != from)
                 continue;
             shown += to;
             i += from.size() - 1;
