@@ -40,6 +40,8 @@ public:
         box_ = new Toggle(Toggle::Style::checkbox, this);
         box_->setFixedWidth(14);
         box_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The whole line is the control: the box only shows its state.
+        box_->setFocusPolicy(Qt::NoFocus);
         line->addWidget(box_, 0, Qt::AlignTop);
         label_ = TextLabel::made(Theme::ui(), ColorRole::textPrimary, QString(), this, true);
         label_->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -67,6 +67,11 @@ QVBoxLayout* stack(int spacing) {
     return column;
 }
 
+// Opens the price sheet of the holding `id`.
+std::function<void()> priceSheet(AppStore* store, const Uuid& id) {
+    return [store, id] { store->setSheet(EditorSheet{sheets::HoldingPrice{id}}); };
+}
+
 HeaderButton* button(HeaderButton::Kind kind, const QString& title, std::optional<QString> symbol, const char* name,
                      QWidget* parent) {
     auto* made = new HeaderButton(kind, parent);
@@ -121,17 +126,33 @@ void HoldingPanel::rebuild() {
     const std::optional<HoldingPanelInputs> found = HoldingPanelModel::inputs(*props_.basis, props_.holdingID);
     if (!found) return;
     const HoldingPanelInputs& in = *found;
-    const Holding holding = in.holding;
-    const Uuid id = holding.id;
-    AppStore* store = &store_;
 
     content_ = new QWidget(this);
     auto* column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     layout_->addWidget(content_);
+    column->addWidget(buildHeader(in));
 
-    // Header.
+    auto* scroll = new ScrollArea(context_, ScrollArea::Axis::vertical, true, content_);
+    auto* body = new QWidget;
+    auto* bodyColumn = new QVBoxLayout(body);
+    bodyColumn->setContentsMargins(20, 20, 20, 20);
+    bodyColumn->setSpacing(18);
+    addTitle(bodyColumn, in, body);
+    addNotice(bodyColumn, in, body);
+    addKindSection(bodyColumn, in, body);
+    if (in.kind == HoldingPanelKind::noTrades) addFirstSteps(bodyColumn, in, body);
+    addFacts(bodyColumn, in, body);
+    if (!in.trades.empty()) addActivity(bodyColumn, in, body);
+    bodyColumn->addStretch(1);
+    scroll->setWidget(body);
+    scroll->setWidgetResizable(true);
+    column->addWidget(scroll, 1);
+    column->addWidget(buildFooter(in));
+}
+
+QWidget* HoldingPanel::buildHeader(const HoldingPanelInputs& in) {
     auto* header = new EdgeStrip(44, Painting::LineEdge::bottom, content_);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(20, 0, 20, 0);
@@ -167,15 +188,10 @@ void HoldingPanel::rebuild() {
     headerRow->addWidget(next_);
     headerRow->addWidget(closeButton);
     updateStepping();
-    column->addWidget(header);
+    return header;
+}
 
-    // Body.
-    auto* scroll = new ScrollArea(context_, ScrollArea::Axis::vertical, true, content_);
-    auto* body = new QWidget;
-    auto* bodyColumn = new QVBoxLayout(body);
-    bodyColumn->setContentsMargins(20, 20, 20, 20);
-    bodyColumn->setSpacing(18);
-
+void HoldingPanel::addTitle(QVBoxLayout* bodyColumn, const HoldingPanelInputs& in, QWidget* body) {
     const HoldingTitle title = HoldingPanelModel::title(in);
     auto* titleColumn = stack(6);
     auto* name = text(Theme::system(17, QFont::DemiBold), ColorRole::textPrimary, title.name, body, true);
@@ -197,68 +213,30 @@ void HoldingPanel::rebuild() {
         titleColumn->addWidget(line);
     }
     bodyColumn->addLayout(titleColumn);
+}
 
-    const auto openPrice = [store, id] { store->setSheet(EditorSheet{sheets::HoldingPrice{id}}); };
+void HoldingPanel::addNotice(QVBoxLayout* bodyColumn, const HoldingPanelInputs& in, QWidget* body) {
     if (const std::optional<HoldingNotice> notice = HoldingPanelModel::notice(in)) {
         auto* card = new NoticeCard(body);
         card->setObjectName(QStringLiteral("holdingPanelNotice"));
         NoticeCard::Props look{notice->symbol, notice->text, notice->tone, std::nullopt, std::nullopt};
-        if (notice->link) look.link = NoticeCard::Link{*notice->link, openPrice};
+        if (notice->link) look.link = NoticeCard::Link{*notice->link, priceSheet(&store_, in.holding.id)};
         card->setProps(std::move(look));
         bodyColumn->addWidget(card);
     }
+}
 
+void HoldingPanel::addKindSection(QVBoxLayout* bodyColumn, const HoldingPanelInputs& in, QWidget* body) {
     if (in.kind == HoldingPanelKind::market) {
-        bodyColumn->addWidget(new ValueVsCostChart(ValueVsCost::points(in.books(), holding, in.today()), in.reporting(), body));
-    } else if (in.kind == HoldingPanelKind::foreignCurrency) {
-        const HoldingBalance balance = HoldingPanelModel::balance(in);
-        auto* section = stack(8);
-        section->addLayout(headingRow(kelvo::tr("Balance"),
-                                      text(Theme::uiSmall(), ColorRole::textTertiary, balance.currencies, body), body));
-        auto* card = new Card(ColorRole::bgElevated, body);
-        card->setObjectName(QStringLiteral("holdingBalance"));
-        auto* lines = new QVBoxLayout(card);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(0);
-        auto* first = new EdgeStrip(0, Painting::LineEdge::bottom, card);
-        first->setMinimumHeight(0);
-        first->setMaximumHeight(QWIDGETSIZE_MAX);
-        auto* firstRow = new QHBoxLayout(first);
-        firstRow->setContentsMargins(12, 12, 12, 12);
-        firstRow->setSpacing(10);
-        // The dot stands in a column as wide as the rate's symbol below it.
-        auto* dotColumn = new QWidget(first);
-        dotColumn->setFixedWidth(14);
-        auto* dotPlace = new QVBoxLayout(dotColumn);
-        dotPlace->setContentsMargins(0, 5, 0, 0);
-        dotPlace->addWidget(new Dot([] { return Theme::color(ColorRole::warning); }, 7, dotColumn), 0, Qt::AlignHCenter);
-        dotPlace->addStretch(1);
-        firstRow->addWidget(dotColumn);
-        auto* nativeColumn = stack(2);
-        nativeColumn->addWidget(text(Theme::amount(13, QFont::Medium), ColorRole::textPrimary, balance.native, first));
-        if (balance.nativeDetail)
-            nativeColumn->addWidget(text(Theme::system(11), ColorRole::textTertiary, *balance.nativeDetail, first));
-        firstRow->addLayout(nativeColumn, 1);
-        firstRow->addWidget(text(Theme::amount(12, QFont::Medium), ColorRole::textPrimary, balance.reporting, first), 0,
-                            Qt::AlignTop);
-        lines->addWidget(first);
-        auto* second = new QWidget(card);
-        auto* secondRow = new QHBoxLayout(second);
-        secondRow->setContentsMargins(12, 12, 12, 12);
-        secondRow->setSpacing(10);
-        secondRow->addWidget(symbol(QStringLiteral("arrow.left.arrow.right"), 14, 11, ColorRole::textTertiary, second), 0,
-                             Qt::AlignTop);
-        auto* rateColumn = stack(2);
-        rateColumn->addWidget(text(Theme::amount(12, QFont::Medium), ColorRole::textPrimary, balance.rate, second));
-        rateColumn->addWidget(text(Theme::system(11), ColorRole::textTertiary, balance.rateNote, second));
-        secondRow->addLayout(rateColumn, 1);
-        auto* change = link(kelvo::tr("Change"), Theme::uiSmall(), "holdingChangeRate", second);
-        change->onClick = [store] { InvestmentActions::openCurrencies(*store); };
-        secondRow->addWidget(change, 0, Qt::AlignTop);
-        lines->addWidget(second);
-        section->addWidget(card);
-        bodyColumn->addLayout(section);
-    } else if (in.kind == HoldingPanelKind::termDeposit) {
+        bodyColumn->addWidget(
+            new ValueVsCostChart(ValueVsCost::points(in.books(), in.holding, in.today()), in.reporting(), body));
+        return;
+    }
+    if (in.kind == HoldingPanelKind::foreignCurrency) {
+        addBalance(bodyColumn, in, body);
+        return;
+    }
+    if (in.kind == HoldingPanelKind::termDeposit) {
         if (const std::optional<HoldingTerm> term = HoldingPanelModel::term(in)) {
             auto* section = stack(6);
             section->addLayout(headingRow(kelvo::tr("Term"), text(Theme::uiSmall(), ColorRole::textTertiary, term->months, body),
@@ -274,35 +252,90 @@ void HoldingPanel::rebuild() {
             bodyColumn->addLayout(section);
         }
     }
+}
 
-    if (in.kind == HoldingPanelKind::noTrades) {
-        auto* card = new Card(std::nullopt, body);
-        card->setObjectName(QStringLiteral("holdingFirstSteps"));
-        auto* steps = new QVBoxLayout(card);
-        steps->setContentsMargins(16, 16, 16, 16);
-        steps->setSpacing(10);
-        steps->addWidget(symbol(QStringLiteral("plus.circle"), 20, 15, ColorRole::textSecondary, card), 0, Qt::AlignHCenter);
-        auto* prompt = text(Theme::uiSmall(), ColorRole::textSecondary,
-                            kelvo::tr("Record the buy, or the amount you already held when you started the books."), card,
-                            true);
-        prompt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        steps->addWidget(prompt);
-        auto* buttons = new QHBoxLayout;
-        buttons->setSpacing(8);
-        buttons->addStretch(1);
-        auto* held = button(HeaderButton::Kind::secondary, QString::fromUtf8(textKey("Already held…")), std::nullopt,
-                            "holdingAlreadyHeld", card);
-        held->onClick = [store, id] { InvestmentActions::newTrade(*store, id, TradeKind::opening); };
-        auto* buy = button(HeaderButton::Kind::primary, QString::fromUtf8(textKey("Record buy")), QStringLiteral("plus"),
-                           "holdingFirstBuy", card);
-        buy->onClick = [store, id] { InvestmentActions::newTrade(*store, id, TradeKind::buy); };
-        buttons->addWidget(held);
-        buttons->addWidget(buy);
-        buttons->addStretch(1);
-        steps->addLayout(buttons);
-        bodyColumn->addWidget(card);
-    }
+void HoldingPanel::addBalance(QVBoxLayout* bodyColumn, const HoldingPanelInputs& in, QWidget* body) {
+    AppStore* store = &store_;
+    const HoldingBalance balance = HoldingPanelModel::balance(in);
+    auto* section = stack(8);
+    section->addLayout(headingRow(kelvo::tr("Balance"),
+                                  text(Theme::uiSmall(), ColorRole::textTertiary, balance.currencies, body), body));
+    auto* card = new Card(ColorRole::bgElevated, body);
+    card->setObjectName(QStringLiteral("holdingBalance"));
+    auto* lines = new QVBoxLayout(card);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    auto* first = new EdgeStrip(0, Painting::LineEdge::bottom, card);
+    first->setMinimumHeight(0);
+    first->setMaximumHeight(QWIDGETSIZE_MAX);
+    auto* firstRow = new QHBoxLayout(first);
+    firstRow->setContentsMargins(12, 12, 12, 12);
+    firstRow->setSpacing(10);
+    // The dot stands in a column as wide as the rate's symbol below it.
+    auto* dotColumn = new QWidget(first);
+    dotColumn->setFixedWidth(14);
+    auto* dotPlace = new QVBoxLayout(dotColumn);
+    dotPlace->setContentsMargins(0, 5, 0, 0);
+    dotPlace->addWidget(new Dot([] { return Theme::color(ColorRole::warning); }, 7, dotColumn), 0, Qt::AlignHCenter);
+    dotPlace->addStretch(1);
+    firstRow->addWidget(dotColumn);
+    auto* nativeColumn = stack(2);
+    nativeColumn->addWidget(text(Theme::amount(13, QFont::Medium), ColorRole::textPrimary, balance.native, first));
+    if (balance.nativeDetail)
+        nativeColumn->addWidget(text(Theme::system(11), ColorRole::textTertiary, *balance.nativeDetail, first));
+    firstRow->addLayout(nativeColumn, 1);
+    firstRow->addWidget(text(Theme::amount(12, QFont::Medium), ColorRole::textPrimary, balance.reporting, first), 0,
+                        Qt::AlignTop);
+    lines->addWidget(first);
+    auto* second = new QWidget(card);
+    auto* secondRow = new QHBoxLayout(second);
+    secondRow->setContentsMargins(12, 12, 12, 12);
+    secondRow->setSpacing(10);
+    secondRow->addWidget(symbol(QStringLiteral("arrow.left.arrow.right"), 14, 11, ColorRole::textTertiary, second), 0,
+                         Qt::AlignTop);
+    auto* rateColumn = stack(2);
+    rateColumn->addWidget(text(Theme::amount(12, QFont::Medium), ColorRole::textPrimary, balance.rate, second));
+    rateColumn->addWidget(text(Theme::system(11), ColorRole::textTertiary, balance.rateNote, second));
+    secondRow->addLayout(rateColumn, 1);
+    auto* change = link(kelvo::tr("Change"), Theme::uiSmall(), "holdingChangeRate", second);
+    change->onClick = [store] { InvestmentActions::openCurrencies(*store); };
+    secondRow->addWidget(change, 0, Qt::AlignTop);
+    lines->addWidget(second);
+    section->addWidget(card);
+    bodyColumn->addLayout(section);
+}
 
+void HoldingPanel::addFirstSteps(QVBoxLayout* bodyColumn, const HoldingPanelInputs& in, QWidget* body) {
+    AppStore* store = &store_;
+    const Uuid id = in.holding.id;
+    auto* card = new Card(std::nullopt, body);
+    card->setObjectName(QStringLiteral("holdingFirstSteps"));
+    auto* steps = new QVBoxLayout(card);
+    steps->setContentsMargins(16, 16, 16, 16);
+    steps->setSpacing(10);
+    steps->addWidget(symbol(QStringLiteral("plus.circle"), 20, 15, ColorRole::textSecondary, card), 0, Qt::AlignHCenter);
+    auto* prompt = text(Theme::uiSmall(), ColorRole::textSecondary,
+                        kelvo::tr("Record the buy, or the amount you already held when you started the books."), card,
+                        true);
+    prompt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    steps->addWidget(prompt);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    auto* held = button(HeaderButton::Kind::secondary, QString::fromUtf8(textKey("Already held…")), std::nullopt,
+                        "holdingAlreadyHeld", card);
+    held->onClick = [store, id] { InvestmentActions::newTrade(*store, id, TradeKind::opening); };
+    auto* buy = button(HeaderButton::Kind::primary, QString::fromUtf8(textKey("Record buy")), QStringLiteral("plus"),
+                       "holdingFirstBuy", card);
+    buy->onClick = [store, id] { InvestmentActions::newTrade(*store, id, TradeKind::buy); };
+    buttons->addWidget(held);
+    buttons->addWidget(buy);
+    buttons->addStretch(1);
+    steps->addLayout(buttons);
+    bodyColumn->addWidget(card);
+}
+
+void HoldingPanel::addFacts(QVBoxLayout* bodyColumn, const HoldingPanelInputs& in, QWidget* body) {
     auto* facts = stack(9);
     for (const HoldingFact& fact : HoldingPanelFacts::facts(in)) {
         auto* row = new PanelFact(body);
@@ -314,7 +347,7 @@ void HoldingPanel::rebuild() {
             valueRow->setSpacing(6);
             valueRow->addWidget(text(Theme::ui(), fact.color, fact.value, value));
             auto* update = link(kelvo::tr("Update"), Theme::ui(), "holdingUpdatePrice", value);
-            update->onClick = openPrice;
+            update->onClick = priceSheet(&store_, in.holding.id);
             valueRow->addWidget(update);
             valueRow->addStretch(1);
             row->setValueWidget(value);
@@ -322,69 +355,70 @@ void HoldingPanel::rebuild() {
         facts->addWidget(row);
     }
     bodyColumn->addLayout(facts);
+}
 
-    if (!in.trades.empty()) {
-        auto* section = stack(8);
-        auto* all = link(HoldingPanelFacts::activityLink(in.trades.size()), Theme::uiSmall(), "holdingAllTrades", body);
-        const Uuid account = holding.accountID;
-        all->onClick = [store, account] { InvestmentActions::openTransactions(*store, account); };
-        section->addLayout(headingRow(kelvo::tr("Activity"), all, body));
-        auto* card = new Card(ColorRole::bgElevated, body);
-        auto* lines = new QVBoxLayout(card);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(0);
-        const std::vector<HoldingActivityRow> rows = HoldingPanelFacts::activity(in);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const HoldingActivityRow& activity = rows[i];
-            auto* line = new CardRow(i == 0, card);
-            line->setObjectName(QStringLiteral("holdingTrade"));
-            auto* row = new QHBoxLayout(line);
-            row->setContentsMargins(12, 10, 12, 10);
-            row->setSpacing(12);
-            auto* day = text(Theme::uiSmall(), ColorRole::textTertiary, activity.date, line);
-            day->setFixedWidth(46);
-            row->addWidget(day);
-            auto* texts = stack(2);
-            texts->addWidget(text(Theme::ui(), ColorRole::textPrimary, activity.description, line, true));
-            if (!activity.meta.isEmpty())
-                texts->addWidget(text(Theme::system(11), ColorRole::textTertiary, activity.meta, line));
-            row->addLayout(texts, 1);
-            row->addSpacing(8);
-            if (activity.amount) {
-                auto* amount = text(Theme::amount(12), activity.amountColor, *activity.amount, line);
-                amount->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-                row->addWidget(amount);
-            }
-            const InvestmentTrade* trade = nullptr;
-            for (const InvestmentTrade* candidate : in.trades)
-                if (candidate->id == activity.tradeID) trade = candidate;
-            if (!trade) continue;
-            const InvestmentTrade copy = *trade;
-            const std::optional<Uuid> entryID = activity.entryID;
-            const QString number = activity.entryNumber;
-            line->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(line, &QWidget::customContextMenuRequested, line, [line, store, copy, entryID, number](const QPoint&) {
-                std::vector<DropdownItem> items;
-                items.push_back({kelvo::tr("Edit trade"), QStringLiteral("pencil"), false, std::nullopt, false,
-                                 [store, copy] { store->setSheet(EditorSheet{sheets::EditTrade{copy}}); }});
-                if (entryID)
-                    items.push_back({kelvo::tr("Open entry %@", number), QStringLiteral("doc.text"), false, std::nullopt,
-                                     false, [store, entryID] { InvestmentActions::openEntry(*store, *entryID); }});
-                items.push_back({kelvo::tr("Delete trade"), QStringLiteral("trash"), true, std::nullopt, false,
-                                 [store, copy] { InvestmentActions::confirmDeleteTrade(*store, copy); }});
-                openMenu(line, std::move(items));
-            });
-            lines->addWidget(line);
+void HoldingPanel::addActivity(QVBoxLayout* bodyColumn, const HoldingPanelInputs& in, QWidget* body) {
+    AppStore* store = &store_;
+    auto* section = stack(8);
+    auto* all = link(HoldingPanelFacts::activityLink(in.trades.size()), Theme::uiSmall(), "holdingAllTrades", body);
+    const Uuid account = in.holding.accountID;
+    all->onClick = [store, account] { InvestmentActions::openTransactions(*store, account); };
+    section->addLayout(headingRow(kelvo::tr("Activity"), all, body));
+    auto* card = new Card(ColorRole::bgElevated, body);
+    auto* lines = new QVBoxLayout(card);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    const std::vector<HoldingActivityRow> rows = HoldingPanelFacts::activity(in);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const HoldingActivityRow& activity = rows[i];
+        auto* line = new CardRow(i == 0, card);
+        line->setObjectName(QStringLiteral("holdingTrade"));
+        auto* row = new QHBoxLayout(line);
+        row->setContentsMargins(12, 10, 12, 10);
+        row->setSpacing(12);
+        auto* day = text(Theme::uiSmall(), ColorRole::textTertiary, activity.date, line);
+        day->setFixedWidth(46);
+        row->addWidget(day);
+        auto* texts = stack(2);
+        texts->addWidget(text(Theme::ui(), ColorRole::textPrimary, activity.description, line, true));
+        if (!activity.meta.isEmpty())
+            texts->addWidget(text(Theme::system(11), ColorRole::textTertiary, activity.meta, line));
+        row->addLayout(texts, 1);
+        row->addSpacing(8);
+        if (activity.amount) {
+            auto* amount = text(Theme::amount(12), activity.amountColor, *activity.amount, line);
+            amount->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+            row->addWidget(amount);
         }
-        section->addWidget(card);
-        bodyColumn->addLayout(section);
+        const InvestmentTrade* trade = nullptr;
+        for (const InvestmentTrade* candidate : in.trades)
+            if (candidate->id == activity.tradeID) trade = candidate;
+        if (!trade) continue;
+        const InvestmentTrade copy = *trade;
+        const std::optional<Uuid> entryID = activity.entryID;
+        const QString number = activity.entryNumber;
+        line->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(line, &QWidget::customContextMenuRequested, line, [line, store, copy, entryID, number](const QPoint&) {
+            std::vector<DropdownItem> items;
+            items.push_back({kelvo::tr("Edit trade"), QStringLiteral("pencil"), false, std::nullopt, false,
+                             [store, copy] { store->setSheet(EditorSheet{sheets::EditTrade{copy}}); }});
+            if (entryID)
+                items.push_back({kelvo::tr("Open entry %@", number), QStringLiteral("doc.text"), false, std::nullopt,
+                                 false, [store, entryID] { InvestmentActions::openEntry(*store, *entryID); }});
+            items.push_back({kelvo::tr("Delete trade"), QStringLiteral("trash"), true, std::nullopt, false,
+                             [store, copy] { InvestmentActions::confirmDeleteTrade(*store, copy); }});
+            openMenu(line, std::move(items));
+        });
+        lines->addWidget(line);
     }
-    bodyColumn->addStretch(1);
-    scroll->setWidget(body);
-    scroll->setWidgetResizable(true);
-    column->addWidget(scroll, 1);
+    section->addWidget(card);
+    bodyColumn->addLayout(section);
+}
 
-    // Footer.
+QWidget* HoldingPanel::buildFooter(const HoldingPanelInputs& in) {
+    AppStore* store = &store_;
+    const Holding holding = in.holding;
+    const Uuid id = holding.id;
     auto* footer = new EdgeStrip(56, Painting::LineEdge::top, content_);
     auto* footerRow = new QHBoxLayout(footer);
     footerRow->setContentsMargins(16, 12, 16, 12);
@@ -402,7 +436,7 @@ void HoldingPanel::rebuild() {
         case HoldingMenuAction::edit:
             run = [store, holding] { store->setSheet(EditorSheet{sheets::EditHolding{holding}}); };
             break;
-        case HoldingMenuAction::updatePrice: run = openPrice; break;
+        case HoldingMenuAction::updatePrice: run = priceSheet(store, id); break;
         case HoldingMenuAction::opening: run = [store, id] { InvestmentActions::newTrade(*store, id, TradeKind::opening); }; break;
         case HoldingMenuAction::split: run = [store, id] { InvestmentActions::newTrade(*store, id, TradeKind::split); }; break;
         case HoldingMenuAction::archive: run = archive; break;
@@ -422,7 +456,7 @@ void HoldingPanel::rebuild() {
                            QStringLiteral("plus"), "holdingRecordTrade", footer);
     primary->onClick = [store, id] { InvestmentActions::newTrade(*store, id, TradeKind::buy); };
     footerRow->addWidget(primary);
-    column->addWidget(footer);
+    return footer;
 }
 
 } // namespace kelvo

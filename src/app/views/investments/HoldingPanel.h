@@ -16,6 +16,7 @@ namespace kelvo {
 
 class AppStore;
 class InvestmentsBasis;
+struct HoldingPanelInputs;
 class SymbolButton;
 class ViewContext;
 
@@ -47,7 +48,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Builds the content again, section by section.
     void rebuild();
+    QWidget* buildHeader(const HoldingPanelInputs& in);
+    void addTitle(QVBoxLayout* bodyColumn, const HoldingPanelInputs& in, QWidget* body);
+    void addNotice(QVBoxLayout* bodyColumn, const HoldingPanelInputs& in, QWidget* body);
+    // The chart, the balance card or the term bar, as the holding's kind has.
+    void addKindSection(QVBoxLayout* bodyColumn, const HoldingPanelInputs& in, QWidget* body);
+    void addBalance(QVBoxLayout* bodyColumn, const HoldingPanelInputs& in, QWidget* body);
+    void addFirstSteps(QVBoxLayout* bodyColumn, const HoldingPanelInputs& in, QWidget* body);
+    void addFacts(QVBoxLayout* bodyColumn, const HoldingPanelInputs& in, QWidget* body);
+    void addActivity(QVBoxLayout* bodyColumn, const HoldingPanelInputs& in, QWidget* body);
+    QWidget* buildFooter(const HoldingPanelInputs& in);
     void updateStepping();
 
     AppStore& store_;

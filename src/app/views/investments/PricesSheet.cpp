@@ -74,6 +74,7 @@ public:
         price_->setProps({typed});
         // The field stands under "New price" on the holding's line: its name says whose price.
         price_->setAccessibleName(row.name);
+        price_->editor()->setAccessibleName(row.name);
         change_->setText(row.change);
         change_->setRole(row.changeColor);
     }

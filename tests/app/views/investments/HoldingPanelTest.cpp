@@ -8,6 +8,9 @@
 #include "app/views/investments/model/HoldingPanelFacts.h"
 #include "app/views/investments/model/HoldingPanelModel.h"
 #include "app/views/investments/model/InvestmentActions.h"
+#include "app/views/investments/model/InvestmentTexts.h"
+#include "app/views/investments/model/InvestmentsPage.h"
+#include "app/views/investments/model/TradeEditorForm.h"
 #include "core/money/Format.h"
 #include "support/ScopedLanguage.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
@@ -58,6 +61,66 @@ TEST(HoldingPanelTest, KindFollowsTradesQuantityTypeValuationAndCurrency) {
         {stock, HoldingPanelKind::market},
     };
     for (const auto& c : cases) EXPECT_EQ(panelOf(basis, c.holding).kind, c.kind) << c.holding.name;
+}
+
+// In Arabic a holding's sentences and its rows hold one set of digits, the interface's: the
+// title line ("+$x · +27.0% on $y cost"), the table row, the facts, the activity and a trade's
+// preview write their amounts, prices, quantities and percentages alike in Arabic-Indic digits.
+TEST(HoldingPanelTest, InArabicEachSentenceAndRowHoldsTheInterfacesDigits) {
+    Books b;
+    const Holding h = b.holding("Stock");
+    b.put(TradeKind::buy, h, "2026-01-10", "1250", "9.1356");
+    b.put(TradeKind::sell, h, "2026-03-02", "50", "11");
+    setPrice(b.books, dec("11.60"), h.id, day("2026-06-29"));
+    b.rate(CurrencyCode("EUR"), "2026-01-01", "0.9215");
+    const Holding euro = b.holding("Euro bond", InvestmentType::bonds, CurrencyCode("EUR"));
+    b.put(TradeKind::buy, euro, "2026-01-10", "1000", "99.5");
+    b.books.investmentSettings.valuation["bonds"] = InvestmentValuation::market;
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    const InvestmentsBasis basis = b.basis();
+    const HoldingPanelInputs in = panelOf(basis, h);
+    std::vector<std::pair<std::string, QString>> shown;
+    const HoldingBalance balance = HoldingPanelModel::balance(panelOf(basis, euro));
+    for (const auto& [name, text] : {std::pair{"balance", balance.native}, std::pair{"balance", balance.reporting},
+                                     std::pair{"balance rate", balance.rate}})
+        shown.emplace_back(name, text);
+    const HoldingTitle title = HoldingPanelModel::title(in);
+    shown.emplace_back("title figure", title.figure);
+    shown.emplace_back("title line", title.line);
+    // An account's code ("1600") is a name the books gave it, not a figure: it stays as typed.
+    for (const HoldingFact& fact : HoldingPanelFacts::facts(in))
+        if (fact.label != QStringLiteral("Account")) shown.emplace_back("fact " + fact.label.toStdString(), fact.value);
+    for (const HoldingActivityRow& row : HoldingPanelFacts::activity(in)) {
+        shown.emplace_back("activity date", row.date);
+        shown.emplace_back("activity", row.description);
+        if (row.amount) shown.emplace_back("activity amount", *row.amount);
+    }
+    const InvestmentsPage::Data data = InvestmentsPage::data(basis, std::nullopt, InvestmentsPageState{});
+    for (const HoldingGroup& group : data.groups)
+        for (const HoldingRow& row : group.rows)
+            for (const auto& [name, text] : {std::pair{"quantity", row.quantity}, std::pair{"price", row.price},
+                                             std::pair{"price note", row.priceNote}, std::pair{"value", row.value},
+                                             std::pair{"gain", row.gain}, std::pair{"gain note", row.gainNote},
+                                             std::pair{"quantity at price", row.quantityAtPrice}})
+                shown.emplace_back(std::string("row ") + name, text);
+    TradeEditorForm trade = TradeEditorForm::open(std::nullopt, h.id, TradeKind::buy, b.books, b.today, Locale("en_US"));
+    trade.quantity = "3";
+    trade.price = "12.5";
+    for (const TradePreviewLine& line : trade.preview(b.books, Locale("en_US"))) {
+        shown.emplace_back("preview", line.label);
+        shown.emplace_back("preview amount", line.amount);
+    }
+    // The chart's axis writes its amounts short.
+    shown.emplace_back("axis", InvestmentTexts::compact(dec("8000"), CurrencyCode::usd()));
+    ASSERT_GT(shown.size(), 15U);
+    bool arabicDigits = false;
+    for (const auto& [name, text] : shown) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            << text.toStdString();
+        arabicDigits = arabicDigits || std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'\u0660' && c <= u'\u0669'; });
+    }
+    EXPECT_TRUE(arabicDigits);
 }
 
 TEST(HoldingPanelTest, SteppingStopsAtTheEndsAndListTitleCounts) {

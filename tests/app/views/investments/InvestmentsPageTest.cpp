@@ -396,12 +396,16 @@ TEST(SummaryBandTest, NoteAndLegendPercentagesTakeTheInterfacesDigits) {
         const char* format;
         const char* note;
         const char* share;
+        const char* gain;
+        const char* value;
     };
+    // In Arabic every figure takes the interface's digits, the amount too: one set of digits in
+    // a row.
     const Case cases[] = {
-        {AppLanguage::en, "en", "+18.8% on cost", "44%"},
-        {AppLanguage::de, "de", "+18.8% auf Kosten", "44%"},
+        {AppLanguage::en, "en", "+18.8% on cost", "44%", "+18.8%", "+$188.00"},
+        {AppLanguage::de, "de", "+18.8% auf Kosten", "44%", "+18.8%", "+$188.00"},
         {AppLanguage::ar, "ar", "\u2068+\u0661\u0668\u066B\u0668\u066A\u061C\u2069 على التكلفة",
-         "\u0664\u0664\u066A\u061C"},
+         "\u0664\u0664\u066A\u061C", "+\u0661\u0668\u066B\u0668\u066A\u061C", "+$\u0661\u0668\u0668\u066B\u0660\u0660"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
@@ -412,8 +416,8 @@ TEST(SummaryBandTest, NoteAndLegendPercentagesTakeTheInterfacesDigits) {
         EXPECT_EQ(withoutOpeningMark(figures[2].note), QString::fromUtf8(c.note));
         EXPECT_EQ(SummaryBand::shareText(share), QString::fromUtf8(c.share));
         EXPECT_EQ(HoldingGroups::shareText(group), QString::fromUtf8(c.share));
-        EXPECT_EQ(BidiText::unwrapped(HoldingGroups::gainText(group)), QStringLiteral("+18.8%"));
-        EXPECT_FALSE(figures[2].full.contains(QChar(0x0661))) << "the amount keeps the number style";
+        EXPECT_EQ(BidiText::unwrapped(HoldingGroups::gainText(group)), QString::fromUtf8(c.gain));
+        EXPECT_EQ(BidiText::unwrapped(figures[2].full), QString::fromUtf8(c.value));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QLabel>
 #include <QTest>
@@ -53,6 +54,19 @@ void typeInto(TextField* field, const QString& text) {
     EXPECT_EQ(field->editor()->text(), text);
     EXPECT_TRUE(field->editor()->hasFocus()) << "the field lost the focus";
     EXPECT_EQ(field->editor()->cursorPosition(), text.size());
+}
+
+// Every control of `sheet` the keyboard reaches has a name for screen readers (its label's
+// text, or what the icon means).
+void expectEveryControlNamed(const QWidget* sheet) {
+    for (const QWidget* control : sheet->findChildren<QWidget*>()) {
+        // A scroll area holds controls and is none; a button is named by its title.
+        if (!control->isVisible() || !(control->focusPolicy() & Qt::TabFocus) || qobject_cast<const QAbstractScrollArea*>(control))
+            continue;
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        EXPECT_FALSE(control->accessibleName().isEmpty() && (!button || button->text().isEmpty()))
+            << control->metaObject()->className() << " \"" << control->objectName().toStdString() << "\" has no name";
+    }
 }
 
 class InvestmentsWidgets : public ::testing::Test {
@@ -469,6 +483,7 @@ TEST_F(InvestmentsWidgets, ABondTypedKeyByKeyIsAddedAsShown) {
         click(bonds);
         EXPECT_TRUE(bonds->isChecked());
         ASSERT_TRUE(rate->isVisible());
+        expectEveryControlNamed(shown.sheet);
         const struct {
             const char* field;
             const char* typed;
@@ -517,6 +532,7 @@ TEST_F(InvestmentsWidgets, ACompanyValueMultipleTypedKeyByKeySavesIntoTheRuleAsI
             auto* multiple = shown.find<NumberField>("companyValueMultiple");
             ASSERT_TRUE(save && multiple);
             EXPECT_FALSE(save->isEnabled()) << "nothing changed yet";
+            expectEveryControlNamed(shown.sheet);
             QWidget* eight = nullptr;
             for (QWidget* chip : shown.sheet->findChildren<QWidget*>(QStringLiteral("companyValueChip")))
                 if (chip->accessibleName() == CompanyValueForm::chipText("8")) eight = chip;
@@ -643,6 +659,7 @@ TEST_F(InvestmentsWidgets, ATradesFileIsReviewedAndImportedWithEveryPartInSight)
         auto* primary = shown.button("tradeImportSave");
         auto* type = shown.find<ASelect>("tradeImportType");
         ASSERT_TRUE(primary && type);
+        expectEveryControlNamed(shown.sheet);
         ASSERT_TRUE(chooseOption(type, QVariant(static_cast<int>(InvestmentType::funds))));
         EXPECT_EQ(type->props().selection, QVariant(static_cast<int>(InvestmentType::funds)));
         ASSERT_TRUE(primary->isEnabled()) << primary->text().toStdString();
@@ -655,6 +672,7 @@ TEST_F(InvestmentsWidgets, ATradesFileIsReviewedAndImportedWithEveryPartInSight)
         EXPECT_TRUE(isOnScreen(primary)) << "the Import button is cut";
         EXPECT_GE(primary->width(), primary->sizeHint().width()) << "the Import button is squeezed";
         EXPECT_TRUE(isOnScreen(shown.button("tradeImportBack")));
+        expectEveryControlNamed(shown.sheet);
         const QList<Toggle*> ticks = sheet->findChildren<Toggle*>(QStringLiteral("tradeImportTick"));
         ASSERT_FALSE(ticks.empty());
         for (QWidget* status : sheet->findChildren<QWidget*>(QStringLiteral("tradeImportStatus"))) {
@@ -731,6 +749,7 @@ TEST_F(InvestmentsWidgets, PricesTypedKeyByKeySaveIntoTheHoldingsAsTheyAreNow) {
             ASSERT_TRUE(save && alphaPrice && betaPrice);
             EXPECT_FALSE(save->isEnabled()) << "nothing typed";
             EXPECT_EQ(save->text(), QStringLiteral("Save prices"));
+            expectEveryControlNamed(shown.sheet);
             typeInto(alphaPrice, QStringLiteral("42"));
             bool changeShown = false;
             for (QLabel* label : shown.sheet->findChildren<QLabel*>())

@@ -17,13 +17,22 @@
 /// signed figures.
 namespace kelvo::InvestmentTexts {
 
-// The number and quantity texts are the kit's: the chart's account panel writes them too.
+// The counts and unit words are the kit's: the chart's account panel writes them too.
 using HoldingTexts::countNumber;
 using HoldingTexts::neededDecimals;
-using HoldingTexts::number;
-using HoldingTexts::quantityText;
 using HoldingTexts::unitsText;
 using HoldingTexts::unitWord;
+
+/// `text`, a figure written in the number locale (an amount, a price, a number), in the
+/// interface's digits and decimal and grouping marks where they differ from the number
+/// locale's (Arabic-Indic in Arabic): every figure of the investment screens, beside the counts
+/// and percentages of their sentences, then reads in one set of digits. Digits and marks only
+/// change; a mark counts as one only between two digits. Unchanged where both agree.
+[[nodiscard]] QString figures(const QString& text);
+/// `value` with exactly `decimals` decimals, grouped, in the interface's digits (`figures`).
+[[nodiscard]] QString number(const Decimal& value, int decimals);
+/// The kit's quantity of the holding, its figures in the interface's digits.
+[[nodiscard]] QString quantityText(const Holding& holding, const Decimal& quantity);
 
 /// `value` with the decimals it needs (at most 8).
 [[nodiscard]] QString exactNumber(const Decimal& value);
@@ -31,15 +40,17 @@ using HoldingTexts::unitWord;
 /// digits.
 [[nodiscard]] QString exactCount(const Decimal& value);
 
-/// Money in `currency`, "+" before a positive amount when `showPlus`; one left-to-right isolate
-/// in a right-to-left interface.
+/// Money in `currency`, "+" before a positive amount when `showPlus`, in the interface's digits;
+/// one left-to-right isolate in a right-to-left interface.
 [[nodiscard]] QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
 /// The short money text ("$1.5K") with the same sign rules.
 [[nodiscard]] QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
 /// A date by a date template in the interface language.
 [[nodiscard]] QString date(LocalDate day, std::string_view dateTemplate, bool standalone = false);
 /// A percentage given in per cent with one decimal: "+" above zero, U+2212 below, nothing at
-/// zero, kept in one piece in a right-to-left interface.
+/// zero, kept in one piece in a right-to-left interface; where the interface's digits differ
+/// from the number style's, written as `sentencePercent` writes it (the interface's digits and
+/// percent sign).
 [[nodiscard]] QString signedPercent(const Decimal& percent);
 /// `signedPercent` set into a sentence ("+20% on $100.00 cost"): the interface's digits and
 /// percent sign (`CountText::percent`), one decimal at most, the sign kept in front.

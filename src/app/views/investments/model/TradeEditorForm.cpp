@@ -282,7 +282,7 @@ std::vector<TradePreviewLine> TradeEditorForm::preview(const Workspace& books, c
                              ColorRole::textTertiary, true});
         else if (hc != rep)
             lines.push_back({L::total,
-                             kelvo::tr("In %@ at %@", rep.rawValue(), RateText::rateText(conversion, hc, rep)),
+                             kelvo::tr("In %@ at %@", rep.rawValue(), T::figures(RateText::rateText(conversion, hc, rep))),
                              money(rounded(total / conversion, rep), rep)});
         if (countsUnits)
             lines.push_back({L::note, kelvo::tr("After: %@ · average %@", T::quantityText(*chosen, on.quantity + q),
