@@ -26,7 +26,6 @@
 #include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/form/SheetFooter.h"
-#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -743,8 +742,7 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
         props.buttons.push_back({TextKey("Back"), SheetFooter::Look::plain, true, true, QStringLiteral("arrow.backward")});
         props.buttons.push_back(SheetFooter::Button::showing(shown.button, SheetFooter::Look::primary, shown.canImport,
                                                              QStringLiteral("square.and.arrow.down")));
-        // "Importing 12 of 14 · In +$16,220.00 · Out -$540.00".
-        props.status = shown.totals ? BidiText::joined({shown.importing, *shown.totals}) : shown.importing;
+        props.status = shown.status;
         bar->setProps(props);
     });
     footer_ = bar;
