@@ -26,7 +26,6 @@
 #include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/form/SheetFooter.h"
-#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -48,19 +47,6 @@ StyledButton* button(const char* name, const char* title, QWidget* parent, bool 
     made->setObjectName(QString::fromLatin1(name));
     made->setProps({QString::fromUtf8(title), primary, false, enabled, std::move(symbol)});
     return made;
-}
-
-// A symbol and a text after it in one colour, the text wrapping.
-QWidget* labelled(const QString& symbol, double points, const QString& shown, const QFont& font, ColorRole textRole,
-                  ColorRole symbolRole, QWidget* parent, const char* name = nullptr) {
-    auto* row = new QWidget(parent);
-    if (name) row->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
-    layout->addWidget(new SymbolView(symbol, points, symbolRole, row), 0, Qt::AlignTop);
-    layout->addWidget(bankingLabel(font, textRole, shown, row, true), 1);
-    return row;
 }
 
 // A symbol and a wrapping text after it that follow the sheet's state: `show` sets both.
@@ -346,27 +332,21 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
     areaLayout->addWidget(zone);
     column->addWidget(area, 1);
 
-    auto* content = new QWidget;
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addWidget(labelled(QStringLiteral("arrow.uturn.backward"), 11,
-                            kelvo::tr("An import is one change. Undo it from the result or from Activity."),
-                            Theme::uiSmall(), ColorRole::textTertiary, ColorRole::textTertiary, content),
-                   1);
-    auto* cancel = button("importCancel", textKey("Cancel"), content);
-    cancel->onClick = [this] {
-        if (close_) close_();
-    };
-    row->addWidget(cancel);
-    auto* next = new StyledButton(content);
-    next->setObjectName(QStringLiteral("importContinue"));
-    next->onClick = [this] { setStep(Step::columns); };
-    bindings_->onRefresh(next, [this, next] {
-        next->setProps({QString::fromUtf8(textKey("Continue")), false, false, file_.table.has_value() && bank() != nullptr,
-                        QStringLiteral("arrow.forward")});
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("importCancel"), SheetFooter::Side::trailing, [this] {
+                           if (close_) close_();
+                       }});
+    actions.push_back({QStringLiteral("importContinue"), SheetFooter::Side::trailing, [this] { setStep(Step::columns); }});
+    auto* content = new SheetFooter(std::move(actions));
+    bindings_->onRefresh(content, [this, content] {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back({TextKey("Continue"), SheetFooter::Look::plain, file_.table.has_value() && bank() != nullptr,
+                                 true, QStringLiteral("arrow.forward")});
+        props.status = kelvo::tr("An import is one change. Undo it from the result or from Activity.");
+        props.statusSymbol = QStringLiteral("arrow.uturn.backward");
+        content->setProps(props);
     });
-    row->addWidget(next);
     column->addWidget(footer(stepWidget, content));
     return stepWidget;
 }
@@ -665,26 +645,21 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
 
-    auto* content = new QWidget;
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    auto* note = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary, QString(), content, true);
-    row->addWidget(note, 1);
-    auto* back = button("importBack", textKey("Back"), content, false, QStringLiteral("arrow.backward"));
-    back->onClick = [this] { setStep(Step::file); };
-    row->addWidget(back);
-    auto* review = new StyledButton(content);
-    review->setObjectName(QStringLiteral("importReview"));
-    review->onClick = [this] { startReview(); };
-    row->addWidget(review);
-    bindings_->onRefresh(review, [this, note, review, facts] {
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("importBack"), SheetFooter::Side::trailing, [this] { setStep(Step::file); }});
+    actions.push_back({QStringLiteral("importReview"), SheetFooter::Side::trailing, [this] { startReview(); }});
+    auto* content = new SheetFooter(std::move(actions));
+    bindings_->onRefresh(content, [this, content, facts] {
         const bool unread = facts->reading.unread;
-        note->setText(ImportColumns::footerNote(unread, facts->bankName, bank() != nullptr));
-        note->setRole(unread ? ColorRole::warning : ColorRole::textTertiary);
         const std::size_t read = facts->reading.lines.lines.size();
-        review->setProps({ImportColumns::reviewTitle(read), true, false, facts->reading.complete && bank() && read > 0,
-                          QStringLiteral("arrow.forward")});
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Back"), SheetFooter::Look::plain, true, true, QStringLiteral("arrow.backward")});
+        props.buttons.push_back(SheetFooter::Button::showing(ImportColumns::reviewTitle(read), SheetFooter::Look::primary,
+                                                             facts->reading.complete && bank() && read > 0,
+                                                             QStringLiteral("arrow.forward")));
+        props.status = ImportColumns::footerNote(unread, facts->bankName, bank() != nullptr);
+        props.tone = unread ? SheetFooter::Tone::warning : SheetFooter::Tone::quiet;
+        content->setProps(props);
     });
     column->addWidget(footer(stepWidget, content));
     return stepWidget;
@@ -767,8 +742,7 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
         props.buttons.push_back({TextKey("Back"), SheetFooter::Look::plain, true, true, QStringLiteral("arrow.backward")});
         props.buttons.push_back(SheetFooter::Button::showing(shown.button, SheetFooter::Look::primary, shown.canImport,
                                                              QStringLiteral("square.and.arrow.down")));
-        // "Importing 12 of 14 · In +$16,220.00 · Out -$540.00".
-        props.status = shown.totals ? BidiText::joined({shown.importing, *shown.totals}) : shown.importing;
+        props.status = shown.status;
         bar->setProps(props);
     });
     footer_ = bar;

@@ -190,6 +190,7 @@ TEST(ImportReviewTest, ChoicesStartFromTheSuggestionsAndCountByChip) {
     EXPECT_EQ(chips[2].title, QStringLiteral("1 need a category"));
     EXPECT_EQ(ImportReview::footer(counts, CurrencyCode::usd()),
               (ImportReview::Footer{QStringLiteral("Importing 1 of 3"), QString::fromUtf8("Out −$540.00"),
+                                    QString::fromUtf8("Importing 1 of 3 · Out −$540.00"),
                                     QStringLiteral("Import 1 transaction"), true}));
     EXPECT_EQ(ImportReview::shown(r.candidates, rows, ImportReview::Filter::missing), (std::vector<std::size_t>{2}));
 
@@ -205,6 +206,24 @@ TEST(ImportReviewTest, ChoicesStartFromTheSuggestionsAndCountByChip) {
     EXPECT_EQ(none.button, QStringLiteral("Import 0 transactions"));
     EXPECT_FALSE(none.canImport);
     EXPECT_FALSE(none.totals);
+    EXPECT_EQ(none.status, QStringLiteral("Importing 0 of 3"));
+
+    // In Arabic the status's parts stand side by side, each in its own isolate: the money in and
+    // out nested in one isolate of their own found no strong letter there and were set left to
+    // right, "Out" read before "In".
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    const QString status = ImportReview::footer(counts, CurrencyCode::usd()).status;
+    // No first-strong isolate opens inside another (the amounts' own left-to-right ones may).
+    std::vector<QChar> open;
+    bool nested = false;
+    for (const QChar c : status) {
+        if (c == QChar(0x2066) || c == QChar(0x2067) || c == QChar(0x2068)) {
+            nested = nested || (c == QChar(0x2068) && std::find(open.begin(), open.end(), QChar(0x2068)) != open.end());
+            open.push_back(c);
+        }
+        if (c == QChar(0x2069) && !open.empty()) open.pop_back();
+    }
+    EXPECT_FALSE(nested) << status.toStdString();
 }
 
 TEST(ImportReviewTest, RowsSayWhereTheirCategoryCameFromAndOfferARuleWhenChanged) {

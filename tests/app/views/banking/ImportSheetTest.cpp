@@ -58,6 +58,25 @@ bool waitLoaded(const ImportStatementSheet& sheet) {
     return QTest::qWaitFor([&] { return !sheet.isLoading(); }, 10000);
 }
 
+// A statement read into an import sheet opened over a real window of `size`: the sheet on the
+// columns step once the reading is done.
+struct StatementInWindow {
+    SheetBooks s;
+    BankingStore store{s.b.books};
+    ViewContext context;
+    int closed = 0;
+    ImportStatementSheet* sheet;
+    SheetInWindow shown;
+    StatementInWindow(const std::filesystem::path& statement, QSize size)
+        : sheet(new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, s.bank.id},
+                                         store->workspace(), false, std::nullopt, [this] { ++closed; })),
+          shown(sheet, size) {
+        sheet->load(statement);
+        EXPECT_TRUE(waitLoaded(*sheet));
+        letEventsRun();
+    }
+};
+
 // Gives every included line without a category the costs or the income account, by its sign.
 void categorise(ImportStatementSheet& sheet, const SheetBooks& books) {
     for (std::size_t i = 0; i < sheet.candidates().size(); ++i) {
@@ -253,15 +272,11 @@ TEST(ImportSheetTest, APickOnTheColumnsStepKeepsThePickerAndTheScrollAndTheImpor
     if (!statement) GTEST_SKIP() << "no shared test data";
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
-        SheetBooks s;
-        BankingStore store(s.b.books);
-        ViewContext context;
-        auto* sheet = new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, s.bank.id},
-                                               store->workspace(), false, std::nullopt, {});
-        SheetInWindow shown(sheet, size.size);
-        sheet->load(*statement);
-        ASSERT_TRUE(waitLoaded(*sheet));
-        letEventsRun();
+        StatementInWindow opened(*statement, size.size);
+        const SheetBooks& s = opened.s;
+        BankingStore& store = opened.store;
+        ImportStatementSheet* sheet = opened.sheet;
+        SheetInWindow& shown = opened.shown;
         ASSERT_EQ(sheet->step(), Step::columns);
 
         QPointer<ASelect> balance = shown.find<ASelect>("importRole:7");
@@ -314,16 +329,11 @@ TEST(ImportSheetTest, TheReviewsChipsAndFooterStayUnderThePointerAndTheResultClo
     if (!statement) GTEST_SKIP() << "no shared test data";
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
-        SheetBooks s;
-        BankingStore store(s.b.books);
-        ViewContext context;
-        int closed = 0;
-        auto* sheet = new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, s.bank.id},
-                                               store->workspace(), false, std::nullopt, [&closed] { ++closed; });
-        SheetInWindow shown(sheet, size.size);
-        sheet->load(*statement);
-        ASSERT_TRUE(waitLoaded(*sheet));
-        letEventsRun();
+        StatementInWindow opened(*statement, size.size);
+        const SheetBooks& s = opened.s;
+        BankingStore& store = opened.store;
+        ImportStatementSheet* sheet = opened.sheet;
+        SheetInWindow& shown = opened.shown;
         auto* review = shown.find<StyledButton>("importReview");
         ASSERT_TRUE(review);
         click(review);
@@ -367,7 +377,7 @@ TEST(ImportSheetTest, TheReviewsChipsAndFooterStayUnderThePointerAndTheResultClo
         EXPECT_TRUE(isOnScreen(done));
         EXPECT_TRUE(isOnScreen(shown.button("importUndo")));
         click(done);
-        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(opened.closed, 1);
     }
 }
 

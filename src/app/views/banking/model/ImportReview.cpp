@@ -170,11 +170,14 @@ std::vector<Chip> chips(const Counts& counts) {
 Footer footer(const Counts& counts, const CurrencyCode& currency) {
     Footer result;
     result.importing = tr("Importing %ld of %ld", static_cast<long>(counts.ready), static_cast<long>(counts.all));
+    result.status = result.importing;
     if (counts.ready > 0) {
         QStringList parts;
         if (!counts.moneyIn.isZero()) parts.push_back(tr("In %@", BankingText::money(counts.moneyIn, currency, true)));
         if (!counts.moneyOut.isZero()) parts.push_back(tr("Out %@", BankingText::money(counts.moneyOut, currency, true)));
         result.totals = BidiText::joined(parts);
+        parts.prepend(result.importing);
+        result.status = BidiText::joined(parts);
     }
     result.button = counts.ready == 1
                         ? tr("Import 1 transaction")

@@ -78,10 +78,13 @@ struct Chip {
 [[nodiscard]] std::vector<Chip> chips(const Counts& counts);
 
 /// The footer: "Importing %ld of %ld", the money in and out of the ready lines (none without a
-/// ready line), and the import button's title.
+/// ready line), both in one status line, and the import button's title.
 struct Footer {
     QString importing;
     std::optional<QString> totals;
+    /// "Importing 3 of 9 · In +$16,220.00 · Out −$540.00": the parts joined side by side (not
+    /// the totals nested in one part, which a right-to-left line would set in the wrong order).
+    QString status;
     QString button;
     bool canImport = false;
     friend bool operator==(const Footer&, const Footer&) = default;
