@@ -1,7 +1,8 @@
 // The agent tools on large books: 100,000 journal entries and 5,000 issued invoices, against
 // books a tenth that size. The reading tools take every balance from one walk over the posted
 // lines; a gated post of one draft copies the books copy-on-write (twice under ask, for the dry
-// run) and must not cost a walk of the journal per call.
+// run) and must not cost a walk of the journal per call, nor must a draft posted by the number
+// it was just given.
 #include <benchmark/benchmark.h>
 
 #include <map>

@@ -186,6 +186,23 @@ public:
         if (made_ && fd_ >= 0) (void)::unlink(path_.c_str());
     }
 
+    // Whether the file system beside the books gives a change made after a file's status was
+    // read a change time of its own, however soon it follows (fine-grained or multigrain
+    // times), so a file's status read once it is written tells any later change. Tried on the
+    // lock file: its permissions set twice to the bits it has, microseconds apart, its status
+    // read between; a file system that stamps changes by a coarse clock tick gives both the
+    // same time (but for a tick falling between the two). False when it cannot be tried.
+    [[nodiscard]] bool stampsEveryChange() const noexcept {
+        struct stat first {};
+        struct stat second {};
+        if (fd_ < 0 || ::fstat(fd_, &first) != 0) return false;
+        const mode_t mode = first.st_mode & 07777;
+        if (::fchmod(fd_, mode) != 0 || ::fstat(fd_, &first) != 0) return false;
+        if (::fchmod(fd_, mode) != 0 || ::fstat(fd_, &second) != 0) return false;
+        return second.st_ctim.tv_sec > first.st_ctim.tv_sec ||
+               (second.st_ctim.tv_sec == first.st_ctim.tv_sec && second.st_ctim.tv_nsec > first.st_ctim.tv_nsec);
+    }
+
 private:
     // Whether the lock file's name still leads to the file this lock holds.
     [[nodiscard]] bool namesLockedFile() const {
@@ -414,9 +431,12 @@ BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
     }
     const FileTime before = systemTimeNow();
     writer.commit();
-    // The status is the new file's own, read after the rename: the next save's guard knows
-    // the file by it and reads the content back only when another program changed it.
-    lastSeen_ = BooksFileState{*writer.committed(), written.sha256, before, 1, true};
+    // The status is the new file's own, read after the rename: where the file system gives
+    // every later change a time of its own, the next save's guard knows the file by it and
+    // reads the content back only when another program changed it. Elsewhere a change within
+    // the clock tick of this save could keep the status, and the content is compared.
+    lastSeen_ = BooksFileState{*writer.committed(), written.sha256, before, 1,
+                               (lock ? *lock : *held_).stampsEveryChange()};
     return saved;
 }
 

@@ -72,10 +72,11 @@ struct BooksFileState {
     /// How many names (hard links) the file had when it was read; 1 after a save, which puts a
     /// new file under one name.
     std::uint64_t links = 1;
-    /// Whether this is the file as this program wrote it: `file` was read from the new file
-    /// itself once it was in place, so any later write, rename or change of its times or
-    /// permissions by another program gives the file another status, and the digest is of the
-    /// bytes written. The status alone then proves the content unchanged, settled or not.
+    /// Whether this is the file as this program wrote it on a file system that gives every
+    /// change a change time of its own: `file` was read from the new file itself once it was
+    /// in place, so any later write, rename or change of its times or permissions by another
+    /// program gives the file another status, and the digest is of the bytes written. The
+    /// status alone then proves the content unchanged, settled or not.
     bool written = false;
 
     /// How far a file's change time must lie before `seenAt` for the status alone to prove the

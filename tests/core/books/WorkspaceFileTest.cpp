@@ -536,8 +536,9 @@ TEST(BooksFileStateTest, TheFileAsWrittenHereIsProvedByItsStatusAlone) {
     for (const Case& c : cases) EXPECT_EQ(written.provesUnchanged(c.now), c.proves) << c.what;
 }
 
-// A save after a save knows the file by the first one's status and reads nothing back; another
-// program's file put in its place, whose status matches nothing of it, is still refused.
+// A save after a save knows the file by the first one's status and reads nothing back (where the
+// file system gives every change a time of its own); another program's
+// file put in its place, whose status matches nothing of it, is still refused.
 TEST(WorkspaceFileTest, ASaveAfterASaveReadsNothingBackYetSeesAnotherFileInItsPlace) {
     TempFolder folder;
     const fs::path path = folder / "Acme.kelvo";
@@ -545,7 +546,8 @@ TEST(WorkspaceFileTest, ASaveAfterASaveReadsNothingBackYetSeesAnotherFileInItsPl
     app.save(emptyBooks("Version A", CurrencyCode::eur()));
     const FileTime seenAt = app.lastSeen()->seenAt;
     EXPECT_FALSE(app.changedOnDisk());
-    EXPECT_EQ(app.lastSeen()->seenAt, seenAt) << "answered from the status: no content read";
+    // A file system that stamps changes by a coarse tick cannot tell by the status alone.
+    if (app.lastSeen()->written) EXPECT_EQ(app.lastSeen()->seenAt, seenAt) << "answered from the status: no content read";
     app.save(emptyBooks("Version B", CurrencyCode::eur()));
 
     const std::string other = readFile(path) + " ";
