@@ -358,6 +358,13 @@ TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
     }
 }
 
+// The group of the books' first expense account that has one.
+std::string expenseGroup(const Workspace& books) {
+    for (const Account& account : books.accounts)
+        if (account.type == AccountType::expense && account.group) return *account.group;
+    return "Operating";
+}
+
 // A small picture for the logo sheets: a PNG of an orange square on white.
 QByteArray picture() {
     QImage image(64, 48, QImage::Format_ARGB32);
@@ -407,20 +414,25 @@ std::vector<SheetCase> sheetCases() {
         // Accounts and groups.
         {"AccountNew", edit(sheets::NewAccount{AccountType::expense, std::nullopt, false}),
          {{"accountName", "Sweep costs"}}},
-        {"AccountEdit", [](Sweep& s) { s.edit(sheets::EditAccount{s.store.workspace().accounts.front()}); }},
+        {"AccountEdit", [](Sweep& s) { s.edit(sheets::EditAccount{s.store.workspace().accounts.front()}); },
+         {{"accountName", "Sweep renamed"}}},
         {"BankAccountNew", edit(sheets::BankAccount{}), {{"accountName", "Sweep bank"}}},
-        {"BankAccountEdit", [](Sweep& s) { s.edit(sheets::BankAccount{s.records.longestBank}); }},
-        {"RenameGroup", edit(sheets::RenameGroup{AccountType::expense, "Operating"})},
+        {"BankAccountEdit", [](Sweep& s) { s.edit(sheets::BankAccount{s.records.longestBank}); },
+         {{"accountName", "Sweep wallet"}}},
+        {"RenameGroup", [](Sweep& s) { s.edit(sheets::RenameGroup{AccountType::expense, expenseGroup(s.store.workspace())}); },
+         {{"groupName", "Sweep costs"}}},
         {"MergeGroup",
          [](Sweep& s) {
              s.own([&](const std::function<void()>& close) {
-                 return new MergeGroupSheet(s.store, AccountType::expense, "Operating", close);
+                 return new MergeGroupSheet(s.store, AccountType::expense, expenseGroup(s.store.workspace()), close);
              });
          }},
         // Contacts and taxes.
         {"ContactNew", edit(sheets::EditContact{}), {{"contactEditorName", "Sweep Studio"}}},
-        {"ContactEdit", [](Sweep& s) { s.edit(sheets::EditContact{s.store.workspace().contacts.front()}); }},
-        {"TaxCodeNew", edit(sheets::EditTaxCode{})},
+        {"ContactEdit", [](Sweep& s) { s.edit(sheets::EditContact{s.store.workspace().contacts.front()}); },
+         {{"contactEditorName", "Sweep Partners"}}},
+        {"TaxCodeNew", edit(sheets::EditTaxCode{}), {{"taxCodeCode", "SWP"}, {"taxCodeName", "Sweep tax"}, {"taxCodeRate", "7"}},
+         {"taxCodePostsTo"}},
         {"CustomerStatement",
          [](Sweep& s) {
              for (const Contact& contact : s.store.workspace().contacts)
@@ -494,7 +506,8 @@ std::vector<SheetCase> sheetCases() {
          [](Sweep& s) {
              const Holding& holding = s.store.workspace().holdings.front();
              s.edit(sheets::RenameHoldingName{HoldingNameKind::heldAt, holding.heldAt});
-         }},
+         },
+         {{"renameName", "Sweep Broker"}}},
         // Agents, providers, export, brands and workspaces.
         {"AIProviderPick", edit(sheets::AIProvider{std::nullopt, std::nullopt, 0})},
         {"AIProviderLocal", edit(sheets::AIProvider{AIProviderKind::local, std::nullopt, 1})},
