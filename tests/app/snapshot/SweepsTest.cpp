@@ -102,13 +102,16 @@ TEST(FormsFitTest, TheRecordsOfTheDemoBooksFillEveryForm) {
     EXPECT_EQ(ids.size(), records.longJournal->lines.size());
     EXPECT_EQ(records.longJournal->lines[original->lines.size()].accountID, original->lines[0].accountID);
 
-    // The recurring invoice shows eight numbered copies of its first line.
+    // The recurring invoice shows eight numbered copies of its first line, each with an id of
+    // its own (copies of one id made the editor make their cards again at every key).
     ASSERT_TRUE(records.recurringInvoice && records.recurringInvoice->invoice);
     const std::vector<DocumentLine>& lines = records.recurringInvoice->invoice->lines;
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_TRUE(lines[0].description.ends_with(" · 1"));
     EXPECT_TRUE(lines[7].description.ends_with(" · 8"));
-    EXPECT_EQ(lines[0].id, lines[7].id);
+    std::set<Uuid> lineIDs;
+    for (const DocumentLine& line : lines) lineIDs.insert(line.id);
+    EXPECT_EQ(lineIDs.size(), lines.size());
 
     const std::unique_ptr<AppStore> main = Snapshot::store(books);
     std::optional<Uuid> proposalID;
@@ -191,7 +194,8 @@ TEST(FormsFitTest, TheMeasurementTellsAFittingFormFromOneThatScrolls) {
     }
 }
 
-// "--only" keeps the forms whose name holds the text, at every fit height of the window.
+// "--only" keeps the forms whose name holds the text, at every fit height of the window, then
+// over the default and the least window whole.
 TEST(FormsFitTest, OnlyTheNamedFormsAreFittedAtEachHeight) {
     const TempFolder out;
     const SnapshotCommandLine commandLine(
@@ -199,8 +203,9 @@ TEST(FormsFitTest, OnlyTheNamedFormsAreFittedAtEachHeight) {
     const CapturedLines output;
     ASSERT_EQ(Snapshot::run(out.path()), 0);
     const std::vector<std::string> lines = output.lines();
-    EXPECT_EQ(wroteLines(lines), (std::vector<std::string>{"600-budget-new.png", "540-budget-new.png"}));
-    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(wroteLines(lines), (std::vector<std::string>{"600-budget-new.png", "540-budget-new.png",
+                                                           "1440x900-budget-new.png", "1050x540-budget-new.png"}));
+    ASSERT_EQ(lines.size(), 8u);
     EXPECT_TRUE(lines[1].starts_with("  600-budget-new: 460×")) << lines[1];
 }
 
