@@ -299,6 +299,7 @@ TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
         letEventsRun();
         QWidget* sheet = sweep.sheet();
         ASSERT_NE(sheet, nullptr) << "no sheet opened";
+        ASSERT_NE(sheet->objectName(), QStringLiteral("placeholderEditor")) << "no area registers this editor";
         expectFooterOnScreen(sheet, "as it opens");
         expectNamed(sheet);
         choosePickers(sheet);
