@@ -246,7 +246,7 @@ void choosePickers(QWidget* sheet) {
 // Adds three lines (rows, steps) where the sheet has a button for one and ticks each box that
 // adds a section.
 void grow(QWidget* sheet) {
-    static const QRegularExpression adds(QStringLiteral("[aA]dd\\w*(Line|Row|Step|Term|Rate|Split)"));
+    static const QRegularExpression adds(QStringLiteral("[aA]dd\\w*(Line|Row|Step|Term|Rate|Split|Category)"));
     for (const QPointer<KitButton>& add : shownIn<KitButton>(sheet)) {
         if (!adds.match(add->objectName()).hasMatch()) continue;
         for (int n = 0; n < 3 && add && add->isVisible(); ++n) {
