@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -14,6 +15,7 @@
 #include "app/views/documents/EditorParts.h"
 #include "app/views/documents/DocumentPanel.h"
 #include "app/views/documents/DocumentWidgets.h"
+#include "app/views/documents/DraftPreview.h"
 #include "app/views/documents/PaymentSheet.h"
 #include "app/views/documents/model/EditorTexts.h"
 #include "app/views/kit/OverlayLayer.h"
@@ -22,8 +24,11 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "core/preferences/Preferences.h"
+#include "support/OnScreen.h"
 #include "support/TempFolder.h"
+#include "support/UserInput.h"
 #include "views/documents/DocumentsTestSupport.h"
 #include "support/SheetInput.h"
 #include "support/TestWindow.h"
@@ -316,6 +321,55 @@ TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
             EXPECT_EQ(saved.lines[i].unitPrice, dec(savedPrices[i]));
             EXPECT_EQ(saved.lines[i].accountID, std::optional<Uuid>(i == 2 ? other.id : sales.id));
             EXPECT_EQ(saved.lines[i].taxCodeID, i == 2 ? std::nullopt : std::optional<Uuid>(shop.vat.id));
+        }
+    }
+}
+
+// The draft's preview, opened from the editor's footer in the default and the least window: the
+// whole document on one page first, then the pages as they split, each shown; the preview fits
+// the window (its pages scroll) with "Done" in view, and Done and Escape each return to the
+// editor unchanged.
+TEST_F(ScreensFixture, TheDraftPreviewFitsTheWindowShowsItsSplitPagesAndReturnsToTheEditor) {
+    const Uuid draft = shop.stored({{"Design", "1", "6500"}});
+    DocumentPaperParts parts;
+    parts.pages = [](const Workspace&, const BusinessDocument&, LocalDate, bool split) {
+        return PrintedPages{split ? 3 : 1, QSizeF(595, 842), {}};
+    };
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        for (const bool escape : {false, true}) {
+            open();
+            TestWindow window(size);
+            auto* editor = new DocumentEditor(*store, context, parts, DocumentKind::invoice, stored(draft), std::nullopt,
+                                              today, [] {});
+            OverlayLayer* layer = OverlayLayer::of(&window);
+            layer->openSheet(editor);
+            letEventsRun();
+            auto* previewButton = editor->findChild<SheetFooter*>()->button(QStringLiteral("editorPreview"));
+            ASSERT_NE(previewButton, nullptr);
+            EXPECT_TRUE(test::isOnScreen(previewButton));
+            test::click(previewButton);
+            letEventsRun();
+            auto* preview = window.findChild<DraftPreview*>(QStringLiteral("draftPreview"));
+            ASSERT_NE(preview, nullptr);
+            EXPECT_EQ(layer->sheet(), preview);
+            EXPECT_EQ(preview->pageCount(), 3);
+            EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("previewPageCount"))->text().toStdString(),
+                      "3 pages · not saved yet");
+            EXPECT_LE(preview->geometry().bottom(), window.height() - 40);
+            EXPECT_GE(preview->geometry().top(), 40);
+            StyledButton* done = preview->findChild<SheetFooter*>()->button(QStringLiteral("previewDone"));
+            ASSERT_NE(done, nullptr);
+            EXPECT_TRUE(test::isOnScreen(done));
+            EXPECT_EQ(done->text().toStdString(), "Done");
+            if (escape)
+                test::pressKey(&window, Qt::Key_Escape);
+            else
+                test::click(done);
+            letEventsRun();
+            EXPECT_EQ(window.findChild<DraftPreview*>(), nullptr);
+            EXPECT_EQ(layer->sheet(), editor);
+            EXPECT_EQ(store->workspace().documents.size(), 1U);
         }
     }
 }

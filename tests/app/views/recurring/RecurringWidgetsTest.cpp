@@ -112,6 +112,28 @@ TEST_F(RecurringWidgets, AnItemChangedByAnAgentIsSavedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(test::storedItem(store.workspace(), rent.id).name, "Office rent");
 }
 
+// "Save anyway" writes what the form edits onto the item as it is now: an agent paused it and
+// made its runs through March meanwhile, and neither is taken back, so no run is made twice.
+TEST_F(RecurringWidgets, SavingAnywayKeepsThePauseAndTheRunsAnotherWriterMade) {
+    EditingRent opened(fixture);
+    auto& [books, rent, store, context, closed, editor] = opened;
+    store.update([&](Workspace& b) {
+        RecurringItem changed = rent;
+        changed.isPaused = true;
+        changed.generatedThrough = day("2026-03-01");
+        save(b, changed);
+    });
+    editor.save();
+    ASSERT_TRUE(store.confirmation());
+    store.confirmation()->action();
+    EXPECT_TRUE(closed);
+    const RecurringItem saved = test::storedItem(store.workspace(), rent.id);
+    EXPECT_EQ(saved.name, "Office rent");
+    EXPECT_TRUE(saved.isPaused);
+    EXPECT_EQ(saved.generatedThrough, std::optional(day("2026-03-01")));
+    EXPECT_EQ(saved.start, rent.start);
+}
+
 TEST_F(RecurringWidgets, TheEditorSavesOneItemAndKeepsWhatWasTypedWhileItCannot) {
     Books books;
     AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
