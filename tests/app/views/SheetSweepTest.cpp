@@ -483,8 +483,7 @@ std::vector<SheetCase> sheetCases() {
              });
          }},
         // Planning and goals.
-        {"GoalNew", edit(sheets::EditGoal{}), {}, {}, Qt::NoModifier,
-         "GoalEditor: its name and amount fields have no accessible name"},
+        {"GoalNew", edit(sheets::EditGoal{})},
         {"BudgetNew", edit(sheets::EditBudget{})},
         {"Adjustment",
          [](Sweep& s) {
@@ -493,13 +492,12 @@ std::vector<SheetCase> sheetCases() {
          }},
         // Investments.
         {"HoldingNew", edit(sheets::NewHolding{}), {}, {}, Qt::NoModifier,
-         "HoldingEditor: the account field shows a matched account in place of what was typed; its fields have no "
-         "accessible name"},
+         "HoldingEditor: the account field shows a matched account in place of what was typed"},
         {"TradeBuy",
          [](Sweep& s) { s.edit(sheets::NewTrade{s.store.workspace().holdings.front().id, TradeKind::buy}); }},
         {"Prices", edit(sheets::Prices{}), {}, {}, Qt::NoModifier, "PricesSheet: the new price field has no accessible name"},
         {"CompanyValue", edit(sheets::CompanyValue{}), {}, {}, Qt::NoModifier,
-         "CompanyValueSheet: the multiple field and the rows of what counts, with their boxes, have no accessible name"},
+         "CompanyValueSheet: the boxes of the cash and investments rows have no accessible name"},
         {"InvestmentSettings", edit(sheets::InvestmentSettingsSheet{})},
         {"ImportTrades",
          edit(sheets::ImportTrades{Uuid::random(), std::make_shared<const TradeFile>(Snapshot::InvestmentsShots::brokerFile())})},
