@@ -21234,5 +21234,49 @@
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>حُذف هذا الإقرار الضريبي، لذا لا يوجد ما يُصدَّر.</translation>
     </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>تشغيل %ld بند متكرر مستحق حتى اليوم؟</numerusform>
+            <numerusform>تشغيل بند متكرر واحد مستحق حتى اليوم؟</numerusform>
+            <numerusform>تشغيل بندين متكررين مستحقين حتى اليوم؟</numerusform>
+            <numerusform>تشغيل %ld بنود متكررة مستحقة حتى اليوم؟</numerusform>
+            <numerusform>تشغيل %ld بندًا متكررًا مستحقًا حتى اليوم؟</numerusform>
+            <numerusform>تشغيل %ld بند متكرر مستحق حتى اليوم؟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>يُرحَّل أو يُصدَر %ld فورًا، ويصبح الباقي مسودات.</numerusform>
+            <numerusform>يُرحَّل أو يُصدَر بند واحد فورًا، ويصبح الباقي مسودات.</numerusform>
+            <numerusform>يُرحَّل أو يُصدَر بندان فورًا، ويصبح الباقي مسودات.</numerusform>
+            <numerusform>تُرحَّل أو تُصدَر %ld بنود فورًا، ويصبح الباقي مسودات.</numerusform>
+            <numerusform>يُرحَّل أو يُصدَر %ld بندًا فورًا، ويصبح الباقي مسودات.</numerusform>
+            <numerusform>يُرحَّل أو يُصدَر %ld بند فورًا، ويصبح الباقي مسودات.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>تُرحَّل أو تُصدَر كلها فورًا.</numerusform>
+            <numerusform>يُرحَّل أو يُصدَر فورًا.</numerusform>
+            <numerusform>يُرحَّلان أو يُصدَران فورًا.</numerusform>
+            <numerusform>تُرحَّل أو تُصدَر الـ%ld كلها فورًا.</numerusform>
+            <numerusform>تُرحَّل أو تُصدَر الـ%ld كلها فورًا.</numerusform>
+            <numerusform>تُرحَّل أو تُصدَر الـ%ld كلها فورًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>تشغيل %ld بند</numerusform>
+            <numerusform>تشغيل بند واحد</numerusform>
+            <numerusform>تشغيل بندين</numerusform>
+            <numerusform>تشغيل %ld بنود</numerusform>
+            <numerusform>تشغيل %ld بندًا</numerusform>
+            <numerusform>تشغيل %ld بند</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20446,5 +20446,33 @@
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>Diese Steuererklärung wurde gelöscht, daher gibt es nichts zu exportieren.</translation>
     </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>%ld bis heute fälligen wiederkehrenden Posten ausführen?</numerusform>
+            <numerusform>%ld bis heute fällige wiederkehrende Posten ausführen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>%ld wird sofort gebucht oder ausgestellt; die übrigen werden Entwürfe.</numerusform>
+            <numerusform>%ld werden sofort gebucht oder ausgestellt; die übrigen werden Entwürfe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>Er wird sofort gebucht oder ausgestellt.</numerusform>
+            <numerusform>Alle %ld werden sofort gebucht oder ausgestellt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>%ld Posten ausführen</numerusform>
+            <numerusform>%ld Posten ausführen</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20446,5 +20446,33 @@
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>Esta declaración de impuestos se eliminó, así que no hay nada que exportar.</translation>
     </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>¿Ejecutar %ld elemento recurrente vencido hasta hoy?</numerusform>
+            <numerusform>¿Ejecutar %ld elementos recurrentes vencidos hasta hoy?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>%ld se registra o emite al instante; el resto quedan como borradores.</numerusform>
+            <numerusform>%ld se registran o emiten al instante; el resto quedan como borradores.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>Se registra o emite al instante.</numerusform>
+            <numerusform>Los %ld se registran o emiten al instante.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>Ejecutar %ld elemento</numerusform>
+            <numerusform>Ejecutar %ld elementos</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20446,5 +20446,33 @@
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>Cette déclaration a été supprimée, il n’y a donc rien à exporter.</translation>
     </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>Exécuter %ld élément récurrent échu à ce jour ?</numerusform>
+            <numerusform>Exécuter %ld éléments récurrents échus à ce jour ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>%ld est comptabilisé ou émis aussitôt ; les autres deviennent des brouillons.</numerusform>
+            <numerusform>%ld sont comptabilisés ou émis aussitôt ; les autres deviennent des brouillons.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>Il est comptabilisé ou émis aussitôt.</numerusform>
+            <numerusform>Les %ld sont comptabilisés ou émis aussitôt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>Exécuter %ld élément</numerusform>
+            <numerusform>Exécuter %ld éléments</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20249,5 +20249,29 @@
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>SPT ini telah dihapus, jadi tidak ada yang bisa diekspor.</translation>
     </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>Jalankan %ld item berulang yang jatuh tempo hingga hari ini?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>%ld langsung dicatat atau diterbitkan; sisanya menjadi draf.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>Semua %ld langsung dicatat atau diterbitkan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>Jalankan %ld item</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

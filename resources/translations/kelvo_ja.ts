@@ -20249,5 +20249,29 @@
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>この申告は削除されたため、書き出すものがありません。</translation>
     </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>今日までに期日を迎えた定期項目 %ld件を実行しますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>%ld件はすぐに記帳または発行され、残りは下書きになります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>%ld件すべてがすぐに記帳または発行されます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>%ld件を実行</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20446,5 +20446,33 @@
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>Esta declaração foi excluída, por isso não há nada para exportar.</translation>
     </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>Executar %ld item recorrente vencido até hoje?</numerusform>
+            <numerusform>Executar %ld itens recorrentes vencidos até hoje?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>%ld é lançado ou emitido na hora; os demais viram rascunhos.</numerusform>
+            <numerusform>%ld são lançados ou emitidos na hora; os demais viram rascunhos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>Ele é lançado ou emitido na hora.</numerusform>
+            <numerusform>Todos os %ld são lançados ou emitidos na hora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>Executar %ld item</numerusform>
+            <numerusform>Executar %ld itens</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

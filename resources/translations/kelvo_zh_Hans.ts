@@ -20249,5 +20249,29 @@
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>此税表已被删除，因此没有可导出的内容。</translation>
     </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>执行截至今天到期的 %ld 个定期项目吗？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>%ld 个会立即记账或开具，其余成为草稿。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>全部 %ld 个都会立即记账或开具。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>执行 %ld 个项目</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

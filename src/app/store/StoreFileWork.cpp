@@ -10,8 +10,12 @@ struct StoreFileWork::Running {
     std::function<void()> finish;
 };
 
-StoreFileWork::StoreFileWork(QObject* context) : context_(context) {}
+StoreFileWork::StoreFileWork(QObject* context) : receiver_(std::make_unique<QObject>()) {
+    receiver_->moveToThread(context->thread());
+}
 
+// The thread is joined before the receiver goes, so nothing posts to it after; destroying it
+// drops a delivery still queued.
 StoreFileWork::~StoreFileWork() { abandon(); }
 
 void StoreFileWork::abandon() {
@@ -25,11 +29,10 @@ void StoreFileWork::start(std::function<void()> work, std::function<void()> fini
     running_ = std::make_unique<Running>();
     running_->finish = std::move(finish);
     const std::uint64_t job = ++started_;
-    // The finish is posted to the context; a context destroyed first drops it, and this object
-    // (the context's member) waits for the thread before either goes.
+    // The delivery is posted to the receiver, which this object owns and outlives the thread.
     running_->thread = std::thread([this, job, work = std::move(work)] {
         work();
-        QMetaObject::invokeMethod(context_, [this, job] { deliver(job); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(receiver_.get(), [this, job] { deliver(job); }, Qt::QueuedConnection);
     });
 }
 

@@ -19,7 +19,7 @@ namespace kelvo {
 /// the main thread's own reads and writes of the file, which must see its results first.
 ///
 /// Owned by the store; `context` outlives it. Destroying it waits for a job in flight and
-/// drops its `finish`.
+/// drops its `finish`, and with it the job's delivery still queued on the context's thread.
 class StoreFileWork {
 public:
     explicit StoreFileWork(QObject* context);
@@ -42,7 +42,9 @@ private:
     struct Running;
     void deliver(std::uint64_t job);
 
-    QObject* context_;
+    // The receiver of the deliveries, on the context's thread; owned here, so that a delivery
+    // still queued when this object goes is dropped with it rather than run on a dead object.
+    std::unique_ptr<QObject> receiver_;
     std::unique_ptr<Running> running_;
     std::uint64_t started_ = 0; // jobs started so far; the number of the one in flight
 };

@@ -32,6 +32,7 @@ struct LockFixture {
     std::vector<std::string> checked;
     std::vector<QString> typed;
     std::vector<QString> reasons;
+    std::vector<std::unique_ptr<std::function<void(std::size_t)>>> requests;
 
     std::unique_ptr<AppLock> make(bool withCheck = true) {
         AppLock::PasswordCheck check;
@@ -48,7 +49,9 @@ struct LockFixture {
         }
         auto ask = [this](const QString& reason, AppLock::PasswordCheck checkTry, std::function<void(bool)> done) {
             reasons.push_back(reason);
-            auto tries = std::make_shared<std::function<void(std::size_t)>>();
+            // Each request's tries are held by the fixture, which outlives the lock and the
+            // answers it defers, so the retry refers to them without holding itself.
+            auto* tries = requests.emplace_back(std::make_unique<std::function<void(std::size_t)>>()).get();
             *tries = [this, checkTry, done, tries](std::size_t index) {
                 if (index >= typed.size()) return done(false);
                 checkTry(TypedPassword(QString(typed[index])), [done, tries, index](const PasswordAnswer& answer) {

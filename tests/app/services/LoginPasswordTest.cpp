@@ -28,7 +28,7 @@ constexpr const char* rightPassword = "Kü9 horse staple";
 TypedPassword typed(const char* text) { return TypedPassword(QString::fromUtf8(text)); }
 
 // What the children check: the folder holds the services "kelvo" (a password file with the
-// current user, after a module that says an error line) and "kelvo-broken" (a password file
+// current user, after a module that says a line) and "kelvo-broken" (a password file
 // that is not there).
 TEST(LoginPasswordChild, ChecksThroughPam) {
     if (qEnvironmentVariableIsEmpty(pamFolderVariable)) GTEST_SKIP() << "started by LoginPasswordTest only";
@@ -40,7 +40,7 @@ TEST(LoginPasswordChild, ChecksThroughPam) {
 
     const PasswordAnswer wrong = LoginPassword::check(typed("Kü9 horse stapler"), user);
     EXPECT_EQ(wrong.outcome, Outcome::wrong);
-    // The module's own error line comes first, then the sentence of the program.
+    // The module's own line comes first, then the sentence of the program.
     ASSERT_FALSE(wrong.notes.isEmpty());
     EXPECT_TRUE(wrong.message().startsWith(wrong.notes.front())) << wrong.message().toStdString();
     EXPECT_TRUE(wrong.message().endsWith(QStringLiteral("That password is wrong. Try again.")));
@@ -93,8 +93,10 @@ TEST(LoginPasswordTest, ChecksTheLoginPasswordThroughPam) {
     ASSERT_FALSE(user.empty());
     std::filesystem::create_directories(folder / "services");
     test::writeText(folder / "passwords", user + ":" + rightPassword + ":kelvo\n");
-    // pam_chatty says one error line before pam_matrix checks, as a module that warns would.
-    test::writeText(folder / "services" / "kelvo", "auth optional " + modules + "/pam_chatty.so num_lines=1 error\n" +
+    // The system's pam_echo says a line before pam_matrix checks, as a module that warns would.
+    // (The wrapper's pam_chatty would say one too, but keeps the replies it is handed, which
+    // the sanitizer build reports as a leak.)
+    test::writeText(folder / "services" / "kelvo", std::string("auth optional pam_echo.so Insert the security key\n") +
                                                        "auth required " + modules + "/pam_matrix.so passdb=" +
                                                        (folder / "passwords").string() + "\n");
     test::writeText(folder / "services" / "kelvo-broken", "auth required " + modules + "/pam_matrix.so passdb=" +
@@ -106,6 +108,10 @@ TEST(LoginPasswordTest, ChecksTheLoginPasswordThroughPam) {
                                 {{pamFolderVariable, QString::fromStdString(folder.path().string())},
                                  {"LD_PRELOAD", QString::fromStdString(wrapper)},
                                  {"PAM_WRAPPER", "1"},
+                                 // The wrapper opens PAM with RTLD_DEEPBIND unless told not to (it
+                                 // reads the variable of its sibling uid_wrapper), and the
+                                 // sanitizers' runtime refuses a library opened so.
+                                 {"UID_WRAPPER_DISABLE_DEEPBIND", "1"},
                                  {"PAM_WRAPPER_SERVICE_DIR", QString::fromStdString((folder / "services").string())}});
     }
 }

@@ -30,6 +30,8 @@ const TaxReturn* returnOf(const std::vector<TaxReturn>& returns, std::string_vie
         if (taxReturn.account.code == code && taxReturn.period.start == start) return &taxReturn;
     return nullptr;
 }
+// The return found points into `returns`, so a temporary list is refused.
+const TaxReturn* returnOf(std::vector<TaxReturn>&&, std::string_view, LocalDate) = delete;
 
 void recordQuietly(Workspace& books, JournalEntry entry) {
     try {
@@ -51,7 +53,9 @@ Workspace filingBooks() {
         sales = code;
         break;
     }
-    if (const TaxReturn* filed = returnOf(taxReturns(books, filingToday), "2100", LocalDate(2026, 7, 1))) {
+    // The returns are held while one of them is filed: `returnOf` points into them.
+    const std::vector<TaxReturn> returns = taxReturns(books, filingToday);
+    if (const TaxReturn* filed = returnOf(returns, "2100", LocalDate(2026, 7, 1))) {
         try {
             (void)fileTaxReturn(books, *filed, LocalDate(2026, 10, 20), TaxFilingPayment::nothingOwed());
         } catch (const std::exception&) {
@@ -65,8 +69,8 @@ Workspace filingBooks() {
     if (sales && bank && prints && salesTax) {
         JournalEntry sale;
         sale.id = Uuid::random();
-        sale.number = nextEntryNumber(books, LocalDate::today());
         sale.date = LocalDate(2026, 9, 3);
+        sale.number = nextEntryNumber(books, sale.date);
         sale.memo = "Print sale · market stall";
         sale.status = EntryStatus::posted;
         sale.source = EntrySource::manual();
@@ -79,8 +83,8 @@ Workspace filingBooks() {
     if (bank && withholding) {
         JournalEntry paid;
         paid.id = Uuid::random();
-        paid.number = nextEntryNumber(books, LocalDate::today());
         paid.date = LocalDate(2027, 1, 12);
+        paid.number = nextEntryNumber(books, paid.date);
         paid.memo = "EFTPS · IRS USATAXPYMT";
         paid.status = EntryStatus::posted;
         paid.source = EntrySource::imported("mercury-2027-01.csv");

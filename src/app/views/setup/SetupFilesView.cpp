@@ -172,8 +172,12 @@ void SetupFilesView::refresh() {
     promptTitle_->setText(usesChat ? kelvo::tr("What the chat will ask your agent") : kelvo::tr("What to tell %@", agent));
     prompt_->setText(SetupStore::shownPrompt(store_));
     start_->setVisible(usesChat || chat_.isAvailable());
-    start_->setProps({usesChat ? QString(textKey("Start in the chat")) : QString(textKey("Send in the built-in chat")),
-                      QStringLiteral("sparkles")});
+    HeaderButton::Props start{usesChat ? QString(textKey("Start in the chat")) : QString(textKey("Send in the built-in chat")),
+                              QStringLiteral("sparkles")};
+    // Off while the chat runs (a start under way, or another question): a second press would
+    // be refused by the chat.
+    start.enabled = !chat_.isRunning();
+    start_->setProps(start);
     copy_->setVisible(!usesChat);
     copy_->setProps({kelvo::tr("Copy for %@", agent), QStringLiteral("doc.on.doc")});
     for (int i = 0; i < 3; ++i) {

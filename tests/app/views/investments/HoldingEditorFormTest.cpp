@@ -39,7 +39,8 @@ TEST(HoldingEditorFormTest, SavingAppliesTheEditsToTheHoldingAsItIsNow) {
     HoldingEditorForm::setArchived(b.books, stored.id, false);
     EXPECT_FALSE(holding(b.books, stored.id)->isArchived);
 
-    b.put(TradeKind::buy, saved, "2026-01-10", "2", "10");
+    // `saved` went with the change of the archived flag: the trade names the holding by its copy.
+    b.put(TradeKind::buy, stored, "2026-01-10", "2", "10");
     HoldingEditorForm other = opened;
     other.currency = CurrencyCode("EUR");
     EXPECT_THROW(other.save(b.books, opened, other.record(b.books, usLocale), usLocale), Error);
