@@ -264,13 +264,14 @@ void grow(QWidget* sheet) {
 void typeEveryField(QWidget* sheet) {
     int n = 0;
     for (const QPointer<TextField>& field : shownIn<TextField>(sheet)) {
-        if (!field || !field->isVisible() || field->editor()->isReadOnly()) continue;
+        // A field shown but off (a holding's account, made from its type) takes no typing.
+        if (!field || !field->isVisible() || field->editor()->isReadOnly() || !field->editor()->isEnabled()) continue;
         SCOPED_TRACE(described(field));
         EXPECT_TRUE(typesAndKeeps(field, sample(field, ++n)));
     }
     for (const QPointer<GrowingTextField>& field : shownIn<GrowingTextField>(sheet)) {
         auto* editor = field ? field->findChild<QPlainTextEdit*>() : nullptr;
-        if (!editor || editor->isReadOnly()) continue;
+        if (!editor || editor->isReadOnly() || !editor->isEnabled()) continue;
         SCOPED_TRACE(described(field));
         const QString text = QStringLiteral("Sweep note %1").arg(++n);
         typeKeyByKey(editor, text);
@@ -491,13 +492,11 @@ std::vector<SheetCase> sheetCases() {
              s.edit(sheets::EditAdjustment{scenario.id, scenario.adjustments.front()});
          }},
         // Investments.
-        {"HoldingNew", edit(sheets::NewHolding{}), {}, {}, Qt::NoModifier,
-         "HoldingEditor: the account field shows a matched account in place of what was typed"},
+        {"HoldingNew", edit(sheets::NewHolding{})},
         {"TradeBuy",
          [](Sweep& s) { s.edit(sheets::NewTrade{s.store.workspace().holdings.front().id, TradeKind::buy}); }},
-        {"Prices", edit(sheets::Prices{}), {}, {}, Qt::NoModifier, "PricesSheet: the new price field has no accessible name"},
-        {"CompanyValue", edit(sheets::CompanyValue{}), {}, {}, Qt::NoModifier,
-         "CompanyValueSheet: the boxes of the cash and investments rows have no accessible name"},
+        {"Prices", edit(sheets::Prices{})},
+        {"CompanyValue", edit(sheets::CompanyValue{})},
         {"InvestmentSettings", edit(sheets::InvestmentSettingsSheet{})},
         {"ImportTrades",
          edit(sheets::ImportTrades{Uuid::random(), std::make_shared<const TradeFile>(Snapshot::InvestmentsShots::brokerFile())})},
@@ -523,8 +522,7 @@ std::vector<SheetCase> sheetCases() {
              s.own([&](const std::function<void()>& close) {
                  return new ExportSheet(s.store, ExportTarget{}, ExportParts{}, close);
              });
-         },
-         {}, {}, Qt::NoModifier, "ExportSheet: the password field has no accessible name"},
+         },},
         {"BrandNew",
          [](Sweep& s) {
              s.own([&](const std::function<void()>& close) {
@@ -532,8 +530,7 @@ std::vector<SheetCase> sheetCases() {
                  brand.id = Uuid::random();
                  return new BrandSheet(s.store, brand, close);
              });
-         },
-         {}, {}, Qt::NoModifier, "BrandSheet: the colour's hex field and the tax ID box have no accessible name"},
+         },},
         {"AdjustLogo",
          [](Sweep& s) {
              s.own([&](const std::function<void()>& close) {
