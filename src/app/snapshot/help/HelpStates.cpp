@@ -69,9 +69,11 @@ void renderHelpStates(const std::filesystem::path& folder) {
                  {"help-full", std::nullopt, {}, 1900},
                  {"help-search", std::nullopt, QStringLiteral("invoices")},
                  {"help-search-none", std::nullopt, QStringLiteral("payroll slips")},
+                 {"help-search-cost-method", std::nullopt, QStringLiteral("cost method")},
                  {"help-missing-topic", std::string("no-such-page"), {}}};
         for (const char* id : {"getting-started", "accounting-basics", "ai-agents", "keyboard-shortcuts",
-                               "troubleshooting", "for-agents"})
+                               "troubleshooting", "for-agents", "investments", "investment-gains", "analytics",
+                               "recurring"})
             shots.push_back({std::string("help-topic-") + id, std::string(id), {}});
         shots.push_back({"help-topic-getting-started-full", std::string("getting-started"), {}, 2400});
         shots.push_back({"help-topic-for-agents-full", std::string("for-agents"), {}, 3000});
