@@ -63,7 +63,8 @@ void renderHelpStates(const std::filesystem::path& folder) {
     if (narrow) {
         shots = {{"narrow-help", std::nullopt, {}},
                  {"narrow-help-search", std::nullopt, QStringLiteral("invoice")},
-                 {"narrow-help-topic-getting-started", std::string("getting-started"), {}, 1400}};
+                 {"narrow-help-topic-getting-started", std::string("getting-started"), {}, 1400},
+                 {"narrow-help-topic-investments", std::string("investments"), {}, 1000}};
     } else {
         shots = {{"help", std::nullopt, {}},
                  {"help-full", std::nullopt, {}, 1900},
