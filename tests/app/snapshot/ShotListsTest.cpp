@@ -6,6 +6,7 @@
 
 #include "SnapshotTestSupport.h"
 #include "app/snapshot/SnapshotRun.h"
+#include "app/snapshot/setup/SetupStates.h"
 #include "support/TempFolder.h"
 
 // The files each area's run writes, in order, against the list of shots it is to make.
@@ -16,17 +17,35 @@ using test::CapturedLines;
 using test::SnapshotCommandLine;
 using test::TempFolder;
 
-// The files a run of `arguments` wrote, in the order written.
-std::vector<std::string> filesOfRun(std::vector<std::string> arguments) {
+// What a run of `arguments` printed, line by line, and the files it wrote, in the order written.
+struct RunOutput {
+    std::vector<std::string> lines;
+    std::vector<std::string> files;
+};
+
+RunOutput runOf(std::vector<std::string> arguments) {
     const TempFolder out;
     arguments.insert(arguments.begin(), {"--snapshot", out.path().string()});
     const SnapshotCommandLine commandLine(arguments);
     const CapturedLines output;
     EXPECT_EQ(Snapshot::run(out.path()), 0);
+    RunOutput run{output.lines(), {}};
     // A sheet shot alone adds its size after the name.
-    std::vector<std::string> files = test::wroteLines(output.lines());
-    for (std::string& file : files) file = file.substr(0, file.find(' '));
-    return files;
+    run.files = test::wroteLines(run.lines);
+    for (std::string& file : run.files) file = file.substr(0, file.find(' '));
+    return run;
+}
+
+std::vector<std::string> filesOfRun(std::vector<std::string> arguments) { return runOf(std::move(arguments)).files; }
+
+// Each of `names` is among `wrote`, after the one before it.
+void expectInOrder(const std::vector<std::string>& wrote, const std::vector<std::string>& names) {
+    auto at = wrote.begin();
+    for (const std::string& name : names) {
+        const auto found = std::find(at, wrote.end(), name);
+        EXPECT_NE(found, wrote.end()) << name << " not written in its place";
+        if (found != wrote.end()) at = found + 1;
+    }
 }
 
 // The analytics run writes its page shots, the three month menus, the export sheet preset to
@@ -61,13 +80,56 @@ TEST(ShotListsTest, TheBillsDrivenStageShootsEveryClickedState) {
         "popover-more-menu-paid.png",  "popover-attachment-menu.png", "alert-remove-payment.png",
         "alert-delete-draft.png",      "popover-vendor.png",  "popover-date.png",
         "popover-currency.png",        "popover-account.png", "popover-tax.png"};
-    ASSERT_GE(wrote.size(), driven.size());
-    auto at = std::find(wrote.begin(), wrote.end(), driven.front());
-    ASSERT_NE(at, wrote.end());
-    for (const std::string& name : driven) {
-        at = std::find(at, wrote.end(), name);
-        EXPECT_NE(at, wrote.end()) << name << " not written in its place";
-    }
+    expectInOrder(wrote, driven);
+}
+
+// The recurring run's forms stage opens the editor's pickers and reaches its form states by
+// clicks, in this order; a new invoice's lines take no discount, and the run says that it leaves
+// that shot out rather than skipping it without a word.
+TEST(ShotListsTest, TheRecurringFormsStageShootsEachFormAndNamesTheOneLeftOut) {
+    const RunOutput run = runOf({"--states", "recurring"});
+    const std::vector<std::string> forms{
+        "form-state-new-invoice.png",         "form-state-new-bill.png",
+        "popover-unit.png",                   "popover-weekday.png",
+        "popover-weekends.png",               "popover-next-on.png",
+        "form-state-ends-on-date.png",        "form-state-ends-after.png",
+        "popover-currency.png",               "popover-debit-account.png",
+        "popover-credit-account.png",         "popover-customer.png",
+        "popover-brand.png",                  "popover-payment-terms.png",
+        "popover-invoice-language.png",       "popover-line-account.png",
+        "popover-line-tax.png",               "form-state-new-invoice-add-line.png",
+        "popover-supplier.png",               "popover-month.png",
+        "popover-on-day.png"};
+    ASSERT_GE(run.files.size(), forms.size());
+    EXPECT_EQ(std::vector<std::string>(run.files.end() - static_cast<std::ptrdiff_t>(forms.size()), run.files.end()),
+              forms);
+    const auto addLine = std::find(run.lines.begin(), run.lines.end(), "wrote form-state-new-invoice-add-line.png");
+    ASSERT_NE(addLine, run.lines.end());
+    ASSERT_NE(addLine + 1, run.lines.end());
+    EXPECT_TRUE((addLine + 1)->starts_with("form-state-new-invoice-add-discount.png left out: ")) << *(addLine + 1);
+}
+
+// The workspaces stress run shoots the new-workspace sheet with each of its pickers open, the
+// books language's too, and says of none that it found no popover.
+TEST(ShotListsTest, TheWorkspacesStressRunOpensEveryPickerOfTheNewWorkspaceSheet) {
+    const RunOutput run = runOf({"--states", "workspaces", "--stress"});
+    expectInOrder(run.files, {"new-default.png", "new-scrolled.png", "new-currency.png", "new-fiscal-month.png",
+                              "new-books-start.png", "new-language.png", "new-vat-empty.png", "new-ready.png",
+                              "new-ready-scrolled.png", "new-icon.png"});
+    for (const std::string& line : run.lines) EXPECT_FALSE(line.starts_with("no popover for ")) << line;
+}
+
+// The default run closes with the guided setup as a new user meets it, stage by stage, and then
+// the screen the window shows while it opens the books: exactly these eight files, in order.
+TEST(ShotListsTest, TheDefaultRunsGuidedSetupSeriesEndsWithTheOpeningScreen) {
+    const TempFolder out;
+    const SnapshotCommandLine commandLine({"--snapshot", out.path().string()});
+    const CapturedLines output;
+    Snapshot::renderSetupShots(out.path());
+    EXPECT_EQ(test::wroteLines(output.lines()),
+              (std::vector<std::string>{"setup-1-connect.png", "setup-2-files.png", "setup-2-working.png",
+                                        "setup-2-review.png", "setup-3-checklist.png", "setup-3-starting-point.png",
+                                        "setup-ready.png", "launch.png"}));
 }
 
 } // namespace
