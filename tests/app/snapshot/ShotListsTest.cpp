@@ -132,5 +132,83 @@ TEST(ShotListsTest, TheDefaultRunsGuidedSetupSeriesEndsWithTheOpeningScreen) {
                                         "setup-ready.png", "launch.png"}));
 }
 
+// The guided setup's stress run: the welcome and sample overview, the setup stages over the
+// long Indonesian books with the proposal sheets after the review, then the discard
+// confirmation of its driven stage, exactly these files in this order.
+TEST(ShotListsTest, TheGuidedSetupStressRunWalksTheStagesAndEndsWithTheDiscardConfirmation) {
+    EXPECT_EQ(filesOfRun({"--states", "onboarding", "--stress"}),
+              (std::vector<std::string>{
+                  "welcome-main.png", "sample-overview.png", "setup-connect.png", "setup-files.png",
+                  "setup-working.png", "setup-review.png", "proposal-accounts.png", "proposal-accounts-2.png",
+                  "proposal-opening.png", "proposal-opening-2.png", "proposal-contacts.png", "proposal-tax.png",
+                  "proposal-profile.png", "proposal-error-unknown-account.png", "setup-checklist-fresh.png",
+                  "setup-checklist.png", "setup-ready.png", "alert-proposal-discard.png"}));
+}
+
+// The money settings' driven stage reaches each state by clicks and typing, section by section.
+TEST(ShotListsTest, TheMoneySettingsDrivenStageShootsEachClickedState) {
+    expectInOrder(filesOfRun({"--states", "settings-money", "--driven-only"}),
+                  {"popover-language-region.png", "popover-language-numbers.png", "popover-language-week.png",
+                   "popover-language-doc-language.png", "popover-language-ai-replies.png",
+                   "language-doc-language-chosen.png", "language-ai-replies-chosen.png",
+                   "popover-currencies-currency.png", "popover-currencies-date.png", "currencies-history-open.png",
+                   "currencies-rate-removed.png", "currencies-add-rate-prefilled.png", "currencies-rate-typed.png",
+                   "currencies-rate-added.png", "currencies-rate-not-a-number.png", "popover-fiscal-start-month.png",
+                   "popover-fiscal-close-date.png", "alert-fiscal-reopen.png", "fiscal-after-close.png",
+                   "fiscal-after-revalue.png", "popover-numbering-digits.png", "numbering-next-typed.png",
+                   "numbering-yearly-on.png", "popover-bank-category.png", "popover-bank-contact.png",
+                   "bank-rule-added.png", "bank-rule-typed.png", "alert-bank-delete-rule.png",
+                   "alert-backup-restore.png", "backup-after-back-up-now.png"});
+}
+
+// The reports states run: the month's reports, the profit and loss states, then each report's
+// states, every report over empty books, the export dialogs and the driven stage, in order.
+TEST(ShotListsTest, TheReportsStatesRunFollowsItsStagesInOrder) {
+    std::vector<std::string> expected;
+    for (const char* name :
+         {"pnl-month", "bs-today", "cf-month", "tb-today", "aging-receivables", "gains-ytd", "pnl-no-comparison",
+          "pnl-same-period-last-year", "pnl-ytd", "pnl-ytd-by-month", "pnl-ytd-by-quarter", "pnl-last-fiscal-year",
+          "pnl-last-quarter", "pnl-closed-month", "pnl-ytd-thousands", "pnl-ytd-millions", "pnl-before-books",
+          "pnl-custom-range", "pnl-analysis-empty", "pnl-analysis-note", "pnl-analysis-unknown-figure",
+          "pnl-analysis-failed", "pnl-analysis-by-month", "pnl-chat", "pnl-analysis-and-chat", "bs-no-comparison",
+          "bs-last-year-end", "bs-last-fiscal-year-compare", "bs-closed-month", "bs-end-last-quarter", "bs-millions",
+          "bs-before-books", "bs-analysis-empty", "bs-analysis-note", "cf-no-comparison", "cf-ytd",
+          "cf-ytd-by-month", "cf-closed-month", "cf-before-books", "cf-analysis-note", "tb-end-last-month",
+          "tb-last-year-end", "tb-thousands", "tb-before-books", "aging-payables", "aging-receivables-last-month",
+          "aging-payables-last-month", "aging-receivables-last-year-end", "aging-control-gap", "aging-empty",
+          "aging-payables-empty", "gains-demo-ytd", "gains-month", "gains-last-quarter", "gains-last-fiscal-year",
+          "gains-closed-month", "gains-fifo", "pnl-empty-books", "bs-empty-books", "cf-empty-books",
+          "tb-empty-books", "aging-empty-books", "gains-empty-books", "form-export-pnl", "form-export-pnl-note",
+          "form-export-pnl-unknown-figure", "form-export-pnl-by-month", "form-export-pack", "form-export-bs",
+          "form-export-cf", "form-export-tb", "form-export-aging", "form-export-aging-payables", "form-export-gains",
+          "popover-pnl-period", "popover-pnl-layout", "popover-pnl-comparison", "popover-pnl-amounts",
+          "popover-bs-asof", "popover-bs-comparison", "popover-bs-amounts", "popover-gains-period",
+          "drill-pnl-ledger", "drill-bs-ledger", "drill-tb-ledger", "form-export-pnl-csv", "form-export-pnl-protect"})
+        expected.push_back(std::string(name) + ".png");
+    const std::vector<std::string> wrote = filesOfRun({"--states", "reports"});
+    ASSERT_GE(wrote.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(wrote.begin(), wrote.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+              expected);
+}
+
+// Where a step's control is not on its screen, the run drives the nearest state that has it
+// (the ledger's range dates in its period menu, the layout menu of a report by month) or says
+// which shot it leaves out: never a gap without a word.
+TEST(ShotListsTest, AStepWhoseControlTheScreenLacksIsDrivenNearbyOrNamed) {
+    const RunOutput ledger = runOf({"--states", "general-ledger", "--driven-only"});
+    expectInOrder(ledger.files, {"period-custom.png", "popover-date-from.png", "popover-date-to.png", "filter-memo.png"});
+    const RunOutput reports = runOf({"--states", "reports", "--driven-only"});
+    expectInOrder(reports.files, {"popover-pnl-period.png", "popover-pnl-layout.png", "popover-pnl-comparison.png"});
+    for (const RunOutput* run : {&ledger, &reports})
+        for (const std::string& line : run->lines) EXPECT_FALSE(line.starts_with("no ")) << line;
+
+    const RunOutput chart = runOf({"--states", "chart-of-accounts", "--driven-only"});
+    const auto bank = std::find(chart.lines.begin(), chart.lines.end(), "wrote form-state-new-bank-checked.png");
+    ASSERT_NE(bank, chart.lines.end());
+    ASSERT_NE(bank + 1, chart.lines.end());
+    EXPECT_TRUE((bank + 1)->starts_with("form-state-edit-archived-checked.png left out: ")) << *(bank + 1);
+    EXPECT_EQ(std::count(chart.files.begin(), chart.files.end(), "form-state-edit-archived-checked.png"), 0);
+}
+
 } // namespace
 } // namespace kelvo
