@@ -56,10 +56,13 @@ QWidget* firstInFocusChain(QWidget* sheet, bool (*wanted)(const QWidget*)) {
 }
 
 // Where a sheet opening puts the focus: its first field, else its first control, else itself.
+// The field is reached as the Tab key reaches it, as a dialog's first field is: a text it opens
+// with (an edit of what is saved) is all selected, so the keys typed at once replace it rather
+// than land inside it.
 void focusFirstField(QWidget* sheet) {
     QWidget* first = firstInFocusChain(sheet, isTypingField);
     if (!first) first = firstInFocusChain(sheet, [](const QWidget*) { return true; });
-    (first ? first : sheet)->setFocus(Qt::OtherFocusReason);
+    (first ? first : sheet)->setFocus(first ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
 // True when `widget` is alive, shown and can hold the focus (itself or through its proxy).

@@ -58,7 +58,9 @@ QString text() {
                "QScrollBar::handle:horizontal { background: %4; border-radius: 4px; min-width: 24px; margin: 2px; }\n"
                "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }\n"
                "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n"
-               "QLineEdit { selection-background-color: %5; }\n")
+               // Selected letters over the light accent tint keep the text colour: the palette's
+               // colour for them is the one on a full accent fill, unreadable over the tint.
+               "QLineEdit { selection-background-color: %5; selection-color: %2; }\n")
                .arg(css(ColorRole::bgElevated), css(ColorRole::textPrimary), css(ColorRole::border),
                     css(ColorRole::borderStrong), css(ColorRole::accentSubtle)) +
            // The window's menu bar and its menus (and a text field's own menu).

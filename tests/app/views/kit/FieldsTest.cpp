@@ -92,6 +92,37 @@ TEST(TextFieldTest, TheBorderFollowsTheEditorsFocus) {
     EXPECT_FALSE(field.props().focused);
 }
 
+// Selected text (a sheet's first field opens all selected, Ctrl+A) stays readable in both looks:
+// its letters are drawn in the primary text colour over the light accent tint, as unselected
+// letters are over the field.
+TEST(TextFieldTest, SelectedTextReadsInTheTextColourInBothAppearances) {
+    for (Appearance appearance : test::appearances) {
+        SCOPED_TRACE(appearance == Appearance::dark ? "dark" : "light");
+        TextField field;
+        field.resize(300, 30);
+        field.setProps({QStringLiteral("MMMMMMMMMMMM")});
+        field.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+        field.editor()->setFocus();
+        field.editor()->selectAll();
+        const QImage image = test::grabIn(&field, appearance);
+        // The pixel of the row through the letters that stands farthest from the tint is a letter's.
+        const QColor tint = test::over(ColorRole::accentSubtle, ColorRole::bgSurface);
+        const auto distance = [&tint](QColor c) {
+            return std::abs(c.red() - tint.red()) + std::abs(c.green() - tint.green()) + std::abs(c.blue() - tint.blue());
+        };
+        QColor letter = tint;
+        for (int x = 14; x < 110; ++x) {
+            const QColor pixel = image.pixelColor(x, 15);
+            if (distance(pixel) > distance(letter)) letter = pixel;
+        }
+        QImage one(1, 1, QImage::Format_ARGB32);
+        one.setPixelColor(0, 0, letter);
+        EXPECT_TRUE(pixelIs(one, QPoint(0, 0), Theme::color(ColorRole::textPrimary), 40))
+            << "the letters are " << letter.name().toStdString() << " over " << tint.name().toStdString();
+    }
+}
+
 TEST(TextFieldTest, AGivenTextShowsItsStartUnlessTheUserIsTyping) {
     TextField field;
     field.resize(120, 30);

@@ -5,10 +5,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include "KitTestSupport.h"
+#include "support/TestWindow.h"
+#include "support/UserInput.h"
 #include "app/views/kit/layout/DetailSplit.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/Scroll.h"
@@ -110,6 +113,27 @@ TEST(FormPartsTest, FormRowStacksLabelContentAndHintAndEmptyStateStaysNarrow) {
     for (QLabel* label : empty.findChildren<QLabel*>()) {
         EXPECT_LE(label->width(), 360);
         EXPECT_NEAR(label->geometry().center().x() + label->parentWidget()->x(), 450, 2);
+    }
+}
+
+// A message that wraps shows all its lines in a real window at either size: the column is laid
+// out as high as its words need at the width it is given, not at the window's width.
+TEST(FormPartsTest, AnEmptyStatesWrappingMessageShowsWhole) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        test::TestWindow window(size);
+        auto* layout = new QVBoxLayout(window.content());
+        auto* empty = new EmptyState(QStringLiteral("repeat"), QStringLiteral("No recurring items"),
+                                     QStringLiteral("Add rent, payroll, subscriptions or retainers. They fill your "
+                                                    "calendar and create drafts when due."));
+        layout->addWidget(empty);
+        test::letEventsRun();
+        const auto labels = empty->findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 3u);
+        QLabel* message = labels.back();
+        ASSERT_TRUE(message->wordWrap());
+        EXPECT_GT(message->heightForWidth(message->width()), message->fontMetrics().height()) << "it wraps";
+        EXPECT_GE(message->height(), message->heightForWidth(message->width())) << "its last line is cut";
     }
 }
 

@@ -353,6 +353,15 @@ TEST_P(SheetInWindowTest, ASheetOpensWithTheFocusInItsFirstFieldUnlessItChoseOne
     layer->closeSheet(plain.sheet);
     test::letEventsRun();
 
+    // A first field that opens holding a text (an edit of what is saved) has it all selected, as
+    // a dialog's first field has: the keys typed at once replace it, never land inside it.
+    const Sheet filled = openSheet(true, [](Sheet& sheet) { sheet.name->setProps({QStringLiteral("Harbor")}); });
+    ASSERT_EQ(QApplication::focusWidget(), filled.name->editor());
+    test::typeText(window.get(), QStringLiteral("Pine"));
+    EXPECT_EQ(filled.name->editor()->text(), QStringLiteral("Pine"));
+    layer->closeSheet(filled.sheet);
+    test::letEventsRun();
+
     // A sheet that focused a control of its own while it was built keeps it there.
     const Sheet chosen = openSheet(true, [](Sheet& sheet) { sheet.code->editor()->setFocus(); });
     EXPECT_EQ(QApplication::focusWidget(), chosen.code->editor());

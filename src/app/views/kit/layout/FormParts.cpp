@@ -116,8 +116,15 @@ EmptyState::EmptyState(const QString& symbol, const QString& title, const std::o
         text->setAlignment(Qt::AlignHCenter);
         layout->addWidget(text);
     }
+    // Centred between stretches of a row rather than by an alignment: an aligned item is given
+    // the height its words need at the whole row's width, which cuts a wrapped message's last
+    // line; the row asks it for its height at the width it really gets.
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(column);
+    row->addStretch(1);
     outer->addStretch(1);
-    outer->addWidget(column, 0, Qt::AlignHCenter);
+    outer->addLayout(row);
     outer->addStretch(1);
 }
 
