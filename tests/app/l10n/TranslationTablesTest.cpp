@@ -385,6 +385,27 @@ TEST(TranslationTablesTest, ArabicCountsZeroWithTheSingularNotThePluralOfAFew) {
     }
 }
 
+// A name quoted in an Arabic sentence («%@») stands in a first-strong isolate inside its quotes:
+// a Latin name beside a bare quote pulls that quote into its own left-to-right run, so the two
+// marks point the same way, and a sentence opening with the quote is laid out left to right.
+TEST(TranslationTablesTest, ArabicQuotesHoldTheirNameInAnIsolate) {
+    const auto table = readTable(fs::path(test::sourceFolder()) / "resources" / "translations" / "kelvo_ar.ts");
+    ASSERT_FALSE(table.empty());
+    const QRegularExpression bare(QString::fromUtf8("«%(\\d+\\$)?@»"));
+    const QRegularExpression isolated(QString::fromUtf8("«\u2068%(\\d+\\$)?@\u2069»"));
+    std::size_t quoted = 0;
+    for (const auto& [source, entry] : table) {
+        std::vector<std::string> texts = entry.forms;
+        texts.push_back(entry.translation);
+        for (const std::string& text : texts) {
+            const QString shown = QString::fromStdString(text);
+            EXPECT_FALSE(shown.contains(bare)) << "a bare quoted name: " << source;
+            if (shown.contains(isolated)) ++quoted;
+        }
+    }
+    EXPECT_GT(quoted, 0U);
+}
+
 // The Portuguese table speaks Brazilian Portuguese throughout, one word for one thing: a
 // European word ("ficheiro", "ecrã", "registo") or a European "está a fazer" in one entry would
 // stand beside "arquivo", "tela", "registro" and "está fazendo" in all the others.
