@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.</source>
-        <translation>وضع برنامج آخر دفاتر أخرى في «⁨%@⁩». تغييراتك محفوظة هنا: احفظها في مكان آخر باستخدام «تصدير نسخة».</translation>
+        <translation>وضع برنامج آخر دفاتر أخرى في «%@». تغييراتك محفوظة هنا: احفظها في مكان آخر باستخدام «تصدير نسخة».</translation>
     </message>
     <message>
         <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Moved “%@” to the Trash</source>
-        <translation>نُقل «⁨%@⁩» إلى سلة المهملات</translation>
+        <translation>نُقل «%@» إلى سلة المهملات</translation>
     </message>
     <message>
         <source>Show Trash</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>The Trash folder could not be made in “%@”.</source>
-        <translation>تعذّر إنشاء مجلد سلة المهملات في «⁨%@⁩».</translation>
+        <translation>تعذّر إنشاء مجلد سلة المهملات في «%@».</translation>
     </message>
     <message>
         <source>Couldn’t create the sample</source>
@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>Imported “%@”</source>
-        <translation>تم استيراد «⁨%@⁩»</translation>
+        <translation>تم استيراد «%@»</translation>
     </message>
     <message>
         <source>Couldn’t import that file</source>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>Undo “%@”?</source>
-        <translation>التراجع عن «⁨%@⁩»؟</translation>
+        <translation>التراجع عن «%@»؟</translation>
     </message>
     <message>
         <source>Undo anyway</source>
@@ -1010,7 +1010,7 @@
     </message>
     <message>
         <source>Ask agent: “%@”</source>
-        <translation>اسأل الوكيل: «⁨%@⁩»</translation>
+        <translation>اسأل الوكيل: «%@»</translation>
     </message>
     <message>
         <source>Books language</source>
@@ -1082,7 +1082,7 @@
     </message>
     <message>
         <source>Created “%@” for %@</source>
-        <translation>تم إنشاء «⁨%@⁩» لـ %@</translation>
+        <translation>تم إنشاء «%@» لـ %@</translation>
     </message>
     <message>
         <source>Customer</source>
@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>Kelvo is locked</source>
-        <translation>Kelvo مقفل</translation>
+        <translation>‏Kelvo مقفل</translation>
     </message>
     <message>
         <source>Kind of business</source>
@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation>نقل «⁨%@⁩» إلى سلة المهملات؟</translation>
+        <translation>نقل «%@» إلى سلة المهملات؟</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1420,7 +1420,7 @@
     </message>
     <message>
         <source>“%@” isn’t available in this version yet.</source>
-        <translation>«⁨%@⁩» غير متاح بعد في هذا الإصدار.</translation>
+        <translation>«%@» غير متاح بعد في هذا الإصدار.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1660,7 +1660,7 @@
     </message>
     <message>
         <source>Kelvo Studio, a design studio with two years of books. Nothing you do there touches your own.</source>
-        <translation>Kelvo Studio، استوديو تصميم بدفاتر سنتين. لا شيء تفعله هناك يمس دفاترك.</translation>
+        <translation>‏Kelvo Studio، استوديو تصميم بدفاتر سنتين. لا شيء تفعله هناك يمس دفاترك.</translation>
     </message>
     <message>
         <source>Open a file…</source>
@@ -1688,7 +1688,7 @@
     </message>
     <message>
         <source>No results for “%@”</source>
-        <translation>لا نتائج لـ «⁨%@⁩»</translation>
+        <translation>لا نتائج لـ «%@»</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -1708,7 +1708,7 @@
     </message>
     <message>
         <source>Create group “%@”</source>
-        <translation>إنشاء المجموعة «⁨%@⁩»</translation>
+        <translation>إنشاء المجموعة «%@»</translation>
     </message>
     <message>
         <source>No groups for this type yet. Type a name to create one.</source>
@@ -2125,12 +2125,12 @@
     <message numerus="yes">
         <source>%ld accounts match “%@” in their name, code or group.</source>
         <translation>
-            <numerusform>%ld حساب يطابق «⁨%@⁩» في الاسم أو الرمز أو المجموعة.</numerusform>
-            <numerusform>حساب واحد يطابق «⁨%2$@⁩» في الاسم أو الرمز أو المجموعة.</numerusform>
-            <numerusform>حسابان يطابقان «⁨%2$@⁩» في الاسم أو الرمز أو المجموعة.</numerusform>
-            <numerusform>%ld حسابات تطابق «⁨%@⁩» في الاسم أو الرمز أو المجموعة.</numerusform>
-            <numerusform>%ld حسابًا تطابق «⁨%@⁩» في الاسم أو الرمز أو المجموعة.</numerusform>
-            <numerusform>%ld حساب تطابق «⁨%@⁩» في الاسم أو الرمز أو المجموعة.</numerusform>
+            <numerusform>%ld حساب يطابق «%@» في الاسم أو الرمز أو المجموعة.</numerusform>
+            <numerusform>حساب واحد يطابق «%2$@» في الاسم أو الرمز أو المجموعة.</numerusform>
+            <numerusform>حسابان يطابقان «%2$@» في الاسم أو الرمز أو المجموعة.</numerusform>
+            <numerusform>%ld حسابات تطابق «%@» في الاسم أو الرمز أو المجموعة.</numerusform>
+            <numerusform>%ld حسابًا تطابق «%@» في الاسم أو الرمز أو المجموعة.</numerusform>
+            <numerusform>%ld حساب تطابق «%@» في الاسم أو الرمز أو المجموعة.</numerusform>
         </translation>
     </message>
     <message>
@@ -2612,7 +2612,7 @@
     </message>
     <message>
         <source>Remove the group “%@”?</source>
-        <translation>إزالة المجموعة «⁨%@⁩»؟</translation>
+        <translation>إزالة المجموعة «%@»؟</translation>
     </message>
     <message>
         <source>Rename group…</source>
@@ -3255,7 +3255,7 @@
     </message>
     <message>
         <source>%@ created “%@”</source>
-        <translation>أنشأ %@ «⁨%@⁩»</translation>
+        <translation>أنشأ %@ «%@»</translation>
     </message>
     <message>
         <source>%@ per 1 %@</source>
@@ -3898,12 +3898,12 @@
     <message numerus="yes">
         <source>%ld entries match “%@”.</source>
         <translation>
-            <numerusform>%ld قيد يطابق «⁨%@⁩».</numerusform>
-            <numerusform>قيد واحد يطابق «⁨%2$@⁩».</numerusform>
-            <numerusform>قيدان يطابقان «⁨%2$@⁩».</numerusform>
-            <numerusform>%ld قيود تطابق «⁨%@⁩».</numerusform>
-            <numerusform>%ld قيدًا تطابق «⁨%@⁩».</numerusform>
-            <numerusform>%ld قيد تطابق «⁨%@⁩».</numerusform>
+            <numerusform>%ld قيد يطابق «%@».</numerusform>
+            <numerusform>قيد واحد يطابق «%2$@».</numerusform>
+            <numerusform>قيدان يطابقان «%2$@».</numerusform>
+            <numerusform>%ld قيود تطابق «%@».</numerusform>
+            <numerusform>%ld قيدًا تطابق «%@».</numerusform>
+            <numerusform>%ld قيد تطابق «%@».</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3927,7 +3927,7 @@
     </message>
     <message>
         <source>%ld of %ld lines match “%@”</source>
-        <translation>%ld من %ld أسطر تطابق «⁨%@⁩»</translation>
+        <translation>%ld من %ld أسطر تطابق «%@»</translation>
     </message>
     <message numerus="yes">
         <source>%ld voided</source>
@@ -5569,7 +5569,7 @@
     </message>
     <message>
         <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
-        <translation>ملغاة · «⁨%@⁩». تبقى هنا مشطوبة ولا تُحتسب.</translation>
+        <translation>ملغاة · «%@». تبقى هنا مشطوبة ولا تُحتسب.</translation>
     </message>
     <message>
         <source>Voided. It stays here, crossed out, and doesn’t count.</source>
@@ -6127,7 +6127,7 @@
     </message>
     <message>
         <source>Remove “%@”?</source>
-        <translation>إزالة «⁨%@⁩»؟</translation>
+        <translation>إزالة «%@»؟</translation>
     </message>
     <message>
         <source>Removed by %@</source>
@@ -6247,7 +6247,7 @@
     </message>
     <message>
         <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
-        <translation>أُبطل في %@ · «⁨%@⁩». يبقى مشطوبًا ولا يُحتسب في الأرصدة أو التقارير.</translation>
+        <translation>أُبطل في %@ · «%@». يبقى مشطوبًا ولا يُحتسب في الأرصدة أو التقارير.</translation>
     </message>
     <message>
         <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
@@ -6315,7 +6315,7 @@
     </message>
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
-        <translation>«⁨%@⁩» غير موجود في مجلد المرفقات بجانب هذه الدفاتر.</translation>
+        <translation>«%@» غير موجود في مجلد المرفقات بجانب هذه الدفاتر.</translation>
     </message>
     <message>
         <source>%@ %@</source>
@@ -6611,7 +6611,7 @@
     </message>
     <message>
         <source>Claude · Anthropic format</source>
-        <translation>Claude · صيغة Anthropic</translation>
+        <translation>‏Claude · صيغة Anthropic</translation>
     </message>
     <message>
         <source>Compare with last period</source>
@@ -6706,7 +6706,7 @@
     </message>
     <message>
         <source>DeepSeek · OpenAI format</source>
-        <translation>DeepSeek · صيغة OpenAI</translation>
+        <translation>‏DeepSeek · صيغة OpenAI</translation>
     </message>
     <message>
         <source>Draft a bill from a receipt</source>
@@ -6793,11 +6793,11 @@
     </message>
     <message>
         <source>GPT · OpenAI format</source>
-        <translation>GPT · صيغة OpenAI</translation>
+        <translation>‏GPT · صيغة OpenAI</translation>
     </message>
     <message>
         <source>Gemini · OpenAI format</source>
-        <translation>Gemini · صيغة OpenAI</translation>
+        <translation>‏Gemini · صيغة OpenAI</translation>
     </message>
     <message>
         <source>Give it a name to continue.</source>
@@ -6920,7 +6920,7 @@
     </message>
     <message>
         <source>Mistral · OpenAI format</source>
-        <translation>Mistral · صيغة OpenAI</translation>
+        <translation>‏Mistral · صيغة OpenAI</translation>
     </message>
     <message>
         <source>Model for new chats</source>
@@ -6988,7 +6988,7 @@
     </message>
     <message>
         <source>Ollama or LM Studio, running on this computer</source>
-        <translation>Ollama أو LM Studio، يعمل على هذا الكمبيوتر</translation>
+        <translation>‏Ollama أو LM Studio، يعمل على هذا الكمبيوتر</translation>
     </message>
     <message>
         <source>On this computer</source>
@@ -7276,7 +7276,7 @@
     </message>
     <message>
         <source>Your company’s Azure</source>
-        <translation>Azure الخاص بشركتك</translation>
+        <translation>‏Azure الخاص بشركتك</translation>
     </message>
     <message>
         <source>Your plan</source>
@@ -7646,7 +7646,7 @@
     </message>
     <message>
         <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
-        <translation>وصل تغيير آخر إلى «⁨%@⁩» بعد فتح هذا المحرر، من وكيل أو تراجع أو برنامج آخر. الحفظ يستبدله بما كتبته هنا.</translation>
+        <translation>وصل تغيير آخر إلى «%@» بعد فتح هذا المحرر، من وكيل أو تراجع أو برنامج آخر. الحفظ يستبدله بما كتبته هنا.</translation>
     </message>
     <message>
         <source>Arrives as</source>
@@ -7726,7 +7726,7 @@
     </message>
     <message>
         <source>Delete “%@”?</source>
-        <translation>حذف «⁨%@⁩»؟</translation>
+        <translation>حذف «%@»؟</translation>
     </message>
     <message>
         <source>Draft to check</source>
@@ -7782,7 +7782,7 @@
     </message>
     <message>
         <source>Edit “%@”</source>
-        <translation>تعديل «⁨%@⁩»</translation>
+        <translation>تعديل «%@»</translation>
     </message>
     <message>
         <source>Edit…</source>
@@ -7798,7 +7798,7 @@
     </message>
     <message>
         <source>End “%@” now?</source>
-        <translation>إنهاء «⁨%@⁩» الآن؟</translation>
+        <translation>إنهاء «%@» الآن؟</translation>
     </message>
     <message>
         <source>Ended</source>
@@ -8541,19 +8541,19 @@
     </message>
     <message>
         <source>“%@” changed while you were editing it</source>
-        <translation>تغيّر «⁨%@⁩» أثناء تعديلك له</translation>
+        <translation>تغيّر «%@» أثناء تعديلك له</translation>
     </message>
     <message>
         <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
-        <translation>غادر «⁨%@⁩» الدفاتر بعد فتح هذا المحرر. الحفظ يعيد ما كتبته هنا.</translation>
+        <translation>غادر «%@» الدفاتر بعد فتح هذا المحرر. الحفظ يعيد ما كتبته هنا.</translation>
     </message>
     <message>
         <source>“%@” posts now, as its item is set to record it.</source>
-        <translation>يُرحَّل «⁨%@⁩» الآن، لأن عنصره مضبوط على التسجيل.</translation>
+        <translation>يُرحَّل «%@» الآن، لأن عنصره مضبوط على التسجيل.</translation>
     </message>
     <message>
         <source>“%@” was removed while you were editing it</source>
-        <translation>أُزيل «⁨%@⁩» أثناء تعديلك له</translation>
+        <translation>أُزيل «%@» أثناء تعديلك له</translation>
     </message>
     <message>
         <source>… last %@ · %ld runs</source>
@@ -11424,7 +11424,7 @@
     </message>
     <message>
         <source>Esc stops · the reply so far is kept</source>
-        <translation>Esc يوقف · يبقى الرد حتى الآن</translation>
+        <translation>‏Esc يوقف · يبقى الرد حتى الآن</translation>
     </message>
     <message>
         <source>Every change waits for your Approve</source>
@@ -12831,7 +12831,7 @@
     </message>
     <message>
         <source>“%@”: imports stop using it. Past entries don’t change.</source>
-        <translation>«⁨%@⁩»: تتوقف عمليات الاستيراد عن استخدامها. القيود السابقة لا تتغير.</translation>
+        <translation>«%@»: تتوقف عمليات الاستيراد عن استخدامها. القيود السابقة لا تتغير.</translation>
     </message>
     <message>
         <source>%@ in credit</source>
@@ -14550,7 +14550,7 @@
     </message>
     <message>
         <source>One a day, in “%@”. The newest 30 are kept.</source>
-        <translation>واحدة يوميًا في «⁨%@⁩». تُحفظ أحدث ٣٠.</translation>
+        <translation>واحدة يوميًا في «%@». تُحفظ أحدث ٣٠.</translation>
     </message>
     <message>
         <source>Restore from a backup</source>
@@ -14697,7 +14697,7 @@
     </message>
     <message>
         <source>CSV, Excel or PDF from your bank</source>
-        <translation>CSV أو Excel أو PDF من بنكك</translation>
+        <translation>‏CSV أو Excel أو PDF من بنكك</translation>
     </message>
     <message>
         <source>Call get_setup first.</source>
@@ -14776,7 +14776,7 @@
     </message>
     <message>
         <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
-        <translation>Excel أو PDF أو CSV أو صور · تُنسخ إلى «⁨%@⁩» بجوار دفاترك</translation>
+        <translation>‏Excel أو PDF أو CSV أو صور · تُنسخ إلى «%@» بجوار دفاترك</translation>
     </message>
     <message>
         <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
@@ -14979,7 +14979,7 @@
     </message>
     <message>
         <source>Set up my Kelvo books “%@” (%@).</source>
-        <translation>أعِدّ دفاتري في Kelvo «⁨%@⁩» (%@).</translation>
+        <translation>أعِدّ دفاتري في Kelvo «%@» (%@).</translation>
     </message>
     <message>
         <source>Set your first goal</source>
@@ -16575,7 +16575,7 @@
     </message>
     <message>
         <source>Delete the scenario “%@”?</source>
-        <translation>حذف السيناريو «⁨%@⁩»؟</translation>
+        <translation>حذف السيناريو «%@»؟</translation>
     </message>
     <message>
         <source>Due dates</source>
@@ -17222,7 +17222,7 @@
     </message>
     <message>
         <source>Part of “%@”. Your books don’t change.</source>
-        <translation>جزء من «⁨%@⁩». دفاترك لا تتغير.</translation>
+        <translation>جزء من «%@». دفاترك لا تتغير.</translation>
     </message>
     <message>
         <source>Raise or cut costs</source>
@@ -17319,17 +17319,17 @@
     <message numerus="yes">
         <source>CSV · %ld rows</source>
         <translation>
-            <numerusform>CSV · %ld صف</numerusform>
-            <numerusform>CSV · صف واحد</numerusform>
-            <numerusform>CSV · صفان</numerusform>
-            <numerusform>CSV · %ld صفوف</numerusform>
-            <numerusform>CSV · %ld صفًا</numerusform>
-            <numerusform>CSV · %ld صف</numerusform>
+            <numerusform>‏CSV · %ld صف</numerusform>
+            <numerusform>‏CSV · صف واحد</numerusform>
+            <numerusform>‏CSV · صفان</numerusform>
+            <numerusform>‏CSV · %ld صفوف</numerusform>
+            <numerusform>‏CSV · %ld صفًا</numerusform>
+            <numerusform>‏CSV · %ld صف</numerusform>
         </translation>
     </message>
     <message>
         <source>CSV · every account shown</source>
-        <translation>CSV · كل حساب معروض</translation>
+        <translation>‏CSV · كل حساب معروض</translation>
     </message>
     <message>
         <source>Comma-separated text</source>
@@ -17589,7 +17589,7 @@
     </message>
     <message>
         <source>PDF + CSV · 2 files</source>
-        <translation>PDF + CSV · ملفان</translation>
+        <translation>‏PDF + CSV · ملفان</translation>
     </message>
     <message>
         <source>Same name, one file each, as Taxes saves today</source>
@@ -17689,7 +17689,7 @@
     </message>
     <message>
         <source>CSV · one row per month</source>
-        <translation>CSV · صف لكل شهر</translation>
+        <translation>‏CSV · صف لكل شهر</translation>
     </message>
     <message>
         <source>Ending cash for the next 12 months, and how it’s built.</source>
@@ -18973,11 +18973,11 @@
     </message>
     <message>
         <source>Rename “%@”</source>
-        <translation>إعادة تسمية «⁨%@⁩»</translation>
+        <translation>إعادة تسمية «%@»</translation>
     </message>
     <message>
         <source>Rename “%@”…</source>
-        <translation>إعادة تسمية «⁨%@⁩»…</translation>
+        <translation>إعادة تسمية «%@»…</translation>
     </message>
     <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
@@ -18996,11 +18996,11 @@
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
-        <translation>«⁨%@⁩» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.</translation>
+        <translation>«%@» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.</translation>
     </message>
     <message>
         <source>Add “%@”</source>
-        <translation>إضافة «⁨%@⁩»</translation>
+        <translation>إضافة «%@»</translation>
     </message>
     <message>
         <source>Find or add where it’s held</source>
@@ -19492,11 +19492,11 @@
     </message>
     <message>
         <source>No logo yet: invoices print “%@” as text.</source>
-        <translation>لا شعار بعد: تطبع الفواتير «⁨%@⁩» نصًا.</translation>
+        <translation>لا شعار بعد: تطبع الفواتير «%@» نصًا.</translation>
     </message>
     <message>
         <source>PNG, SVG or JPG · any shape</source>
-        <translation>PNG أو SVG أو JPG · أي شكل</translation>
+        <translation>‏PNG أو SVG أو JPG · أي شكل</translation>
     </message>
     <message>
         <source>Remove white</source>
@@ -19818,7 +19818,7 @@
     </message>
     <message>
         <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
-        <translation>«Faktur Pajak» هي الفاتورة الضريبية الرسمية التي تصدر عبر e-Faktur، ولا يطبع Kelvo هذا العنوان أبدًا. تختار شركات كثيرة «Invoice» كي لا يخلط العملاء بين الاثنين.</translation>
+        <translation>‏«Faktur Pajak» هي الفاتورة الضريبية الرسمية التي تصدر عبر e-Faktur، ولا يطبع Kelvo هذا العنوان أبدًا. تختار شركات كثيرة «Invoice» كي لا يخلط العملاء بين الاثنين.</translation>
     </message>
     <message>
         <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
@@ -19858,7 +19858,7 @@
     </message>
     <message>
         <source>PNG, JPG or SVG, square works best. Shown in the sidebar, on invoices and on reports. Drop a file here too.</source>
-        <translation>PNG أو JPG أو SVG، والمربع هو الأفضل. يظهر في الشريط الجانبي وعلى الفواتير والتقارير. يمكنك أيضًا إفلات ملف هنا.</translation>
+        <translation>‏PNG أو JPG أو SVG، والمربع هو الأفضل. يظهر في الشريط الجانبي وعلى الفواتير والتقارير. يمكنك أيضًا إفلات ملف هنا.</translation>
     </message>
     <message>
         <source>Upload image</source>
@@ -20466,7 +20466,7 @@
     </message>
     <message>
         <source>Save the contact “%@”</source>
-        <translation>حفظ جهة الاتصال «⁨%@⁩»</translation>
+        <translation>حفظ جهة الاتصال «%@»</translation>
     </message>
     <message>
         <source>Void %@</source>
@@ -20474,11 +20474,11 @@
     </message>
     <message>
         <source>Add the brand “%@”</source>
-        <translation>إضافة العلامة التجارية «⁨%@⁩»</translation>
+        <translation>إضافة العلامة التجارية «%@»</translation>
     </message>
     <message>
         <source>Add the holding “%@”</source>
-        <translation>إضافة الاستثمار «⁨%@⁩»</translation>
+        <translation>إضافة الاستثمار «%@»</translation>
     </message>
     <message>
         <source>Budget %@ a month for %@</source>
@@ -20494,11 +20494,11 @@
     </message>
     <message>
         <source>Change the brand “%@”</source>
-        <translation>تعديل العلامة التجارية «⁨%@⁩»</translation>
+        <translation>تعديل العلامة التجارية «%@»</translation>
     </message>
     <message>
         <source>Change the holding “%@”</source>
-        <translation>تعديل الاستثمار «⁨%@⁩»</translation>
+        <translation>تعديل الاستثمار «%@»</translation>
     </message>
     <message>
         <source>Delete draft %@</source>
@@ -20506,11 +20506,11 @@
     </message>
     <message>
         <source>Delete the brand “%@”</source>
-        <translation>حذف العلامة التجارية «⁨%@⁩»</translation>
+        <translation>حذف العلامة التجارية «%@»</translation>
     </message>
     <message>
         <source>Import rule: “%@” goes to %@</source>
-        <translation>قاعدة استيراد: «⁨%@⁩» يُسجَّل في %@</translation>
+        <translation>قاعدة استيراد: «%@» يُسجَّل في %@</translation>
     </message>
     <message>
         <source>Import trades from %@</source>
@@ -20566,19 +20566,19 @@
     </message>
     <message>
         <source>Remove the goal “%@”</source>
-        <translation>إزالة الهدف «⁨%@⁩»</translation>
+        <translation>إزالة الهدف «%@»</translation>
     </message>
     <message>
         <source>Remove the import rule “%@”</source>
-        <translation>إزالة قاعدة الاستيراد «⁨%@⁩»</translation>
+        <translation>إزالة قاعدة الاستيراد «%@»</translation>
     </message>
     <message>
         <source>Remove the name “%@”</source>
-        <translation>إزالة الاسم «⁨%@⁩»</translation>
+        <translation>إزالة الاسم «%@»</translation>
     </message>
     <message>
         <source>Rename “%@” to “%@”</source>
-        <translation>إعادة تسمية «⁨%@⁩» إلى «⁨%@⁩»</translation>
+        <translation>إعادة تسمية «%@» إلى «%@»</translation>
     </message>
     <message>
         <source>Reopen quote %@</source>
@@ -20594,15 +20594,15 @@
     </message>
     <message>
         <source>Save the goal “%@”</source>
-        <translation>حفظ الهدف «⁨%@⁩»</translation>
+        <translation>حفظ الهدف «%@»</translation>
     </message>
     <message>
         <source>Save the recurring item “%@”</source>
-        <translation>حفظ العنصر المتكرر «⁨%@⁩»</translation>
+        <translation>حفظ العنصر المتكرر «%@»</translation>
     </message>
     <message>
         <source>Save the scenario “%@”</source>
-        <translation>حفظ السيناريو «⁨%@⁩»</translation>
+        <translation>حفظ السيناريو «%@»</translation>
     </message>
     <message>
         <source>Sell %@ %@ at %@</source>
@@ -20808,12 +20808,12 @@
     <message numerus="yes">
         <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
         <translation>
-            <numerusform>«⁨%2$@⁩» مستخدم بالفعل في %1$ld استثمار: يصبح الاثنان واحدًا.</numerusform>
-            <numerusform>«⁨%2$@⁩» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.</numerusform>
-            <numerusform>«⁨%2$@⁩» مستخدم بالفعل في استثمارين: يصبح الاثنان واحدًا.</numerusform>
-            <numerusform>«⁨%2$@⁩» مستخدم بالفعل في %1$ld استثمارات: يصبح الاثنان واحدًا.</numerusform>
-            <numerusform>«⁨%2$@⁩» مستخدم بالفعل في %1$ld استثمارًا: يصبح الاثنان واحدًا.</numerusform>
-            <numerusform>«⁨%2$@⁩» مستخدم بالفعل في %1$ld استثمار: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمار: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في استثمارين: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمارات: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمارًا: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمار: يصبح الاثنان واحدًا.</numerusform>
         </translation>
     </message>
     <message>
@@ -21038,12 +21038,12 @@
     <message numerus="yes">
         <source>%2$ld of %1$ld lines match “%3$@”</source>
         <translation>
-            <numerusform>%2$ld من %1$ld سطر تطابق «⁨%3$@⁩»</numerusform>
-            <numerusform>%2$ld من سطر واحد يطابق «⁨%3$@⁩»</numerusform>
-            <numerusform>%2$ld من سطرين تطابق «⁨%3$@⁩»</numerusform>
-            <numerusform>%2$ld من %1$ld أسطر تطابق «⁨%3$@⁩»</numerusform>
-            <numerusform>%2$ld من %1$ld سطرًا تطابق «⁨%3$@⁩»</numerusform>
-            <numerusform>%2$ld من %1$ld سطر تطابق «⁨%3$@⁩»</numerusform>
+            <numerusform>%2$ld من %1$ld سطر تطابق «%3$@»</numerusform>
+            <numerusform>%2$ld من سطر واحد يطابق «%3$@»</numerusform>
+            <numerusform>%2$ld من سطرين تطابق «%3$@»</numerusform>
+            <numerusform>%2$ld من %1$ld أسطر تطابق «%3$@»</numerusform>
+            <numerusform>%2$ld من %1$ld سطرًا تطابق «%3$@»</numerusform>
+            <numerusform>%2$ld من %1$ld سطر تطابق «%3$@»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21089,7 +21089,7 @@
     </message>
     <message>
         <source>“%@”</source>
-        <translation>«⁨%@⁩»</translation>
+        <translation>«%@»</translation>
     </message>
     <message>
         <source>Cash and bank</source>
@@ -21152,11 +21152,11 @@
     </message>
     <message>
         <source>Approval of “%@”</source>
-        <translation>الموافقة على «⁨%@⁩»</translation>
+        <translation>الموافقة على «%@»</translation>
     </message>
     <message>
         <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
-        <translation>غيّر برنامج آخر «⁨%@⁩» على القرص، ولم يعد يحوي دفاتر. تغييراتك محفوظة هنا: احفظها باسم آخر عبر «تصدير نسخة».</translation>
+        <translation>غيّر برنامج آخر «%@» على القرص، ولم يعد يحوي دفاتر. تغييراتك محفوظة هنا: احفظها باسم آخر عبر «تصدير نسخة».</translation>
     </message>
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
@@ -21228,7 +21228,7 @@
     </message>
     <message>
         <source>Replace “%@”?</source>
-        <translation>استبدال «⁨%@⁩»؟</translation>
+        <translation>استبدال «%@»؟</translation>
     </message>
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
