@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
@@ -296,7 +297,8 @@ std::vector<KeyFigure> aging(const ReportContext& context, const Report& report,
         count = trn("%ld bills", "1 bill", overdue.documents);
     }
     if (owed.signum() > 0 && overdue.amount.signum() > 0)
-        count += BidiText::separator() + BidiText::leftToRight(QString::fromStdString(Format::percent(overdue.amount / owed)));
+        // The share is set among words, so it takes the interface's digits, as the count does.
+        count = BidiText::joined({count, QString::fromStdString(CountText::percent(overdue.amount / owed))});
     if (options.agingView.ageBy == AgingOptions::AgeBy::invoiceDate)
         count = tr("by due date") + BidiText::separator() + count;
 
