@@ -140,6 +140,24 @@ TEST_F(ReportScreenTest, TheOverdueNoteWritesItsShareInTheInterfaceDigits) {
     EXPECT_FALSE(note.contains(QRegularExpression(QStringLiteral("[0-9%]")))) << note.toStdString();
 }
 
+// A signed percentage in a key figure's note ("+3.5% in the period") is one left-to-right piece
+// in Arabic, its sign in front of its digits: an isolate by its first letter holds none, and
+// lays the sign out behind the digits.
+TEST_F(ReportScreenTest, AKeyFiguresPercentageReadsLeftToRightInArabic) {
+    const test::ScopedLanguage arabic(AppLanguage::ar);
+    const test::ScopedFormatLanguage arabicFormats("ar");
+    AppStore& store = open(Screen::cashFlow);
+    const ReportOptions options = ReportOptionsStore::options(store, ReportKind::cashFlow);
+    ReportBody body(store);
+    body.resize(900, 600);
+    body.setReport(ReportOptionsStore::report(store, ReportKind::cashFlow, options), options, std::nullopt);
+    QString note;
+    for (const KeyFigure& figure : *body.keyFigures())
+        if (figure.second && figure.second->text.contains(u'%')) note = figure.second->text;
+    EXPECT_TRUE(note.contains(QRegularExpression(QString::fromUtf8("^\u2066\u200E[+\u2212][0-9.]+%\u2069 "))))
+        << note.toStdString();
+}
+
 } // namespace
 } // namespace kelvo::report_screen_test
 

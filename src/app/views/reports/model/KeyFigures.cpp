@@ -135,7 +135,7 @@ std::vector<KeyFigure> profitAndLoss(const ReportContext& context, const Report&
         const Report books = buildScreenReport(context.books, context.today, ReportKind::profitAndLoss, accrual);
         netLine = note(tr("accrual basis: %@", FigureText::piece(money(context, valueOr(books, "net", summary)))));
     } else if (!netLine && income.signum() > 0) {
-        netLine = note(tr("%@ margin", ReportCaptions::percentSigned(net / income).remove(QLatin1Char('+'))));
+        netLine = note(tr("%@ margin", FigureText::piece(ReportCaptions::percentSigned(net / income).remove(QLatin1Char('+')))));
     }
     return {tile((cash ? tr("Income received") : tr("Income")) + suffix, money(context, income),
                  income.isZero() ? ColorRole::textPrimary : ColorRole::positive,
@@ -234,7 +234,8 @@ std::vector<KeyFigure> cashFlow(const ReportContext& context, const Report& repo
     };
     std::optional<Second> changeLine = compared(context, report, "change", change, std::nullopt);
     if (!changeLine && !start.isZero())
-        changeLine = note(tr("%@ in the period", ReportCaptions::percentSigned((end - start) / start.magnitude())));
+        changeLine = note(tr("%@ in the period",
+                             FigureText::piece(ReportCaptions::percentSigned((end - start) / start.magnitude()))));
     const Second banks = !report.check || report.check->passed
                              ? check(true, tr("Matches the banks"))
                              : check(false, tr("Off by %@ against the banks", money(context, report.check->difference)));
