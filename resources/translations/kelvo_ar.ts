@@ -9180,9 +9180,16 @@
             <numerusform>%ld عنصر · كلها مسجّلة</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue · %@</source>
-        <translation>%ld متأخرة · %@</translation>
+        <translation>
+            <numerusform>%ld متأخرة · %@</numerusform>
+            <numerusform>واحدة متأخرة · %2$@</numerusform>
+            <numerusform>اثنتان متأخرتان · %2$@</numerusform>
+            <numerusform>%ld متأخرة · %@</numerusform>
+            <numerusform>%ld متأخرة · %@</numerusform>
+            <numerusform>%ld متأخرة · %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items due</source>
