@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>Kelvo is locked</source>
-        <translation>Kelvo مقفل</translation>
+        <translation>‏Kelvo مقفل</translation>
     </message>
     <message>
         <source>Kind of business</source>
@@ -1660,7 +1660,7 @@
     </message>
     <message>
         <source>Kelvo Studio, a design studio with two years of books. Nothing you do there touches your own.</source>
-        <translation>Kelvo Studio، استوديو تصميم بدفاتر سنتين. لا شيء تفعله هناك يمس دفاترك.</translation>
+        <translation>‏Kelvo Studio، استوديو تصميم بدفاتر سنتين. لا شيء تفعله هناك يمس دفاترك.</translation>
     </message>
     <message>
         <source>Open a file…</source>
@@ -6611,7 +6611,7 @@
     </message>
     <message>
         <source>Claude · Anthropic format</source>
-        <translation>Claude · صيغة Anthropic</translation>
+        <translation>‏Claude · صيغة Anthropic</translation>
     </message>
     <message>
         <source>Compare with last period</source>
@@ -6706,7 +6706,7 @@
     </message>
     <message>
         <source>DeepSeek · OpenAI format</source>
-        <translation>DeepSeek · صيغة OpenAI</translation>
+        <translation>‏DeepSeek · صيغة OpenAI</translation>
     </message>
     <message>
         <source>Draft a bill from a receipt</source>
@@ -6793,11 +6793,11 @@
     </message>
     <message>
         <source>GPT · OpenAI format</source>
-        <translation>GPT · صيغة OpenAI</translation>
+        <translation>‏GPT · صيغة OpenAI</translation>
     </message>
     <message>
         <source>Gemini · OpenAI format</source>
-        <translation>Gemini · صيغة OpenAI</translation>
+        <translation>‏Gemini · صيغة OpenAI</translation>
     </message>
     <message>
         <source>Give it a name to continue.</source>
@@ -6920,7 +6920,7 @@
     </message>
     <message>
         <source>Mistral · OpenAI format</source>
-        <translation>Mistral · صيغة OpenAI</translation>
+        <translation>‏Mistral · صيغة OpenAI</translation>
     </message>
     <message>
         <source>Model for new chats</source>
@@ -6988,7 +6988,7 @@
     </message>
     <message>
         <source>Ollama or LM Studio, running on this computer</source>
-        <translation>Ollama أو LM Studio، يعمل على هذا الكمبيوتر</translation>
+        <translation>‏Ollama أو LM Studio، يعمل على هذا الكمبيوتر</translation>
     </message>
     <message>
         <source>On this computer</source>
@@ -7276,7 +7276,7 @@
     </message>
     <message>
         <source>Your company’s Azure</source>
-        <translation>Azure الخاص بشركتك</translation>
+        <translation>‏Azure الخاص بشركتك</translation>
     </message>
     <message>
         <source>Your plan</source>
@@ -9180,9 +9180,16 @@
             <numerusform>%ld عنصر · كلها مسجّلة</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue · %@</source>
-        <translation>%ld متأخرة · %@</translation>
+        <translation>
+            <numerusform>%ld متأخرة · %@</numerusform>
+            <numerusform>واحدة متأخرة · %2$@</numerusform>
+            <numerusform>اثنتان متأخرتان · %2$@</numerusform>
+            <numerusform>%ld متأخرة · %@</numerusform>
+            <numerusform>%ld متأخرة · %@</numerusform>
+            <numerusform>%ld متأخرة · %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items due</source>
@@ -11424,7 +11431,7 @@
     </message>
     <message>
         <source>Esc stops · the reply so far is kept</source>
-        <translation>Esc يوقف · يبقى الرد حتى الآن</translation>
+        <translation>‏Esc يوقف · يبقى الرد حتى الآن</translation>
     </message>
     <message>
         <source>Every change waits for your Approve</source>
@@ -14697,7 +14704,7 @@
     </message>
     <message>
         <source>CSV, Excel or PDF from your bank</source>
-        <translation>CSV أو Excel أو PDF من بنكك</translation>
+        <translation>‏CSV أو Excel أو PDF من بنكك</translation>
     </message>
     <message>
         <source>Call get_setup first.</source>
@@ -14776,7 +14783,7 @@
     </message>
     <message>
         <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
-        <translation>Excel أو PDF أو CSV أو صور · تُنسخ إلى «%@» بجوار دفاترك</translation>
+        <translation>‏Excel أو PDF أو CSV أو صور · تُنسخ إلى «%@» بجوار دفاترك</translation>
     </message>
     <message>
         <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
@@ -17319,17 +17326,17 @@
     <message numerus="yes">
         <source>CSV · %ld rows</source>
         <translation>
-            <numerusform>CSV · %ld صف</numerusform>
-            <numerusform>CSV · صف واحد</numerusform>
-            <numerusform>CSV · صفان</numerusform>
-            <numerusform>CSV · %ld صفوف</numerusform>
-            <numerusform>CSV · %ld صفًا</numerusform>
-            <numerusform>CSV · %ld صف</numerusform>
+            <numerusform>‏CSV · %ld صف</numerusform>
+            <numerusform>‏CSV · صف واحد</numerusform>
+            <numerusform>‏CSV · صفان</numerusform>
+            <numerusform>‏CSV · %ld صفوف</numerusform>
+            <numerusform>‏CSV · %ld صفًا</numerusform>
+            <numerusform>‏CSV · %ld صف</numerusform>
         </translation>
     </message>
     <message>
         <source>CSV · every account shown</source>
-        <translation>CSV · كل حساب معروض</translation>
+        <translation>‏CSV · كل حساب معروض</translation>
     </message>
     <message>
         <source>Comma-separated text</source>
@@ -17589,7 +17596,7 @@
     </message>
     <message>
         <source>PDF + CSV · 2 files</source>
-        <translation>PDF + CSV · ملفان</translation>
+        <translation>‏PDF + CSV · ملفان</translation>
     </message>
     <message>
         <source>Same name, one file each, as Taxes saves today</source>
@@ -17689,7 +17696,7 @@
     </message>
     <message>
         <source>CSV · one row per month</source>
-        <translation>CSV · صف لكل شهر</translation>
+        <translation>‏CSV · صف لكل شهر</translation>
     </message>
     <message>
         <source>Ending cash for the next 12 months, and how it’s built.</source>
@@ -19496,7 +19503,7 @@
     </message>
     <message>
         <source>PNG, SVG or JPG · any shape</source>
-        <translation>PNG أو SVG أو JPG · أي شكل</translation>
+        <translation>‏PNG أو SVG أو JPG · أي شكل</translation>
     </message>
     <message>
         <source>Remove white</source>
@@ -19818,7 +19825,7 @@
     </message>
     <message>
         <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
-        <translation>«Faktur Pajak» هي الفاتورة الضريبية الرسمية التي تصدر عبر e-Faktur، ولا يطبع Kelvo هذا العنوان أبدًا. تختار شركات كثيرة «Invoice» كي لا يخلط العملاء بين الاثنين.</translation>
+        <translation>‏«Faktur Pajak» هي الفاتورة الضريبية الرسمية التي تصدر عبر e-Faktur، ولا يطبع Kelvo هذا العنوان أبدًا. تختار شركات كثيرة «Invoice» كي لا يخلط العملاء بين الاثنين.</translation>
     </message>
     <message>
         <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
@@ -19858,7 +19865,7 @@
     </message>
     <message>
         <source>PNG, JPG or SVG, square works best. Shown in the sidebar, on invoices and on reports. Drop a file here too.</source>
-        <translation>PNG أو JPG أو SVG، والمربع هو الأفضل. يظهر في الشريط الجانبي وعلى الفواتير والتقارير. يمكنك أيضًا إفلات ملف هنا.</translation>
+        <translation>‏PNG أو JPG أو SVG، والمربع هو الأفضل. يظهر في الشريط الجانبي وعلى الفواتير والتقارير. يمكنك أيضًا إفلات ملف هنا.</translation>
     </message>
     <message>
         <source>Upload image</source>

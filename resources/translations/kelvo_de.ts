@@ -8816,9 +8816,12 @@
             <numerusform>%ld Einträge · alle gebucht</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue · %@</source>
-        <translation>%ld überfällig · %@</translation>
+        <translation>
+            <numerusform>1 überfällig · %2$@</numerusform>
+            <numerusform>%ld überfällig · %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items due</source>

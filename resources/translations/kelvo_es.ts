@@ -8816,9 +8816,12 @@
             <numerusform>%ld elementos · todos contabilizados</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue · %@</source>
-        <translation>%ld vencidas · %@</translation>
+        <translation>
+            <numerusform>1 vencida · %2$@</numerusform>
+            <numerusform>%ld vencidas · %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items due</source>

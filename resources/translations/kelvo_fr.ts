@@ -8816,9 +8816,12 @@
             <numerusform>%ld éléments · tous comptabilisés</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue · %@</source>
-        <translation>%ld en retard · %@</translation>
+        <translation>
+            <numerusform>1 en retard · %2$@</numerusform>
+            <numerusform>%ld en retard · %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items due</source>

@@ -8725,9 +8725,11 @@
             <numerusform>%ld item · semua dibukukan</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue · %@</source>
-        <translation>%ld terlambat · %@</translation>
+        <translation>
+            <numerusform>%ld terlambat · %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items due</source>

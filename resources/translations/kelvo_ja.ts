@@ -8725,9 +8725,11 @@
             <numerusform>%ld件 · すべて計上済み</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue · %@</source>
-        <translation>期限超過 %ld件 · %@</translation>
+        <translation>
+            <numerusform>期限超過 %ld件 · %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items due</source>

@@ -8816,9 +8816,12 @@
             <numerusform>%ld itens · todos lançados</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue · %@</source>
-        <translation>%ld em atraso · %@</translation>
+        <translation>
+            <numerusform>1 em atraso · %2$@</numerusform>
+            <numerusform>%ld em atraso · %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items due</source>

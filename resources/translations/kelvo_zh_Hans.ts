@@ -8725,9 +8725,11 @@
             <numerusform>%ld 项 · 全部已入账</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue · %@</source>
-        <translation>%ld 项逾期 · %@</translation>
+        <translation>
+            <numerusform>%ld 项逾期 · %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items due</source>

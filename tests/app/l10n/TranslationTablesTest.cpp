@@ -10,6 +10,7 @@
 #include <iterator>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -382,6 +383,41 @@ TEST(TranslationTablesTest, ArabicCountsZeroWithTheSingularNotThePluralOfAFew) {
         if (!entry.numerus || entry.forms.size() != formsOfLanguage.at("ar")) continue;
         if (entry.forms[few] == entry.forms[hundred]) continue;
         EXPECT_NE(entry.forms[zero], entry.forms[few]) << "zero counted as three to ten: " << source;
+    }
+}
+
+// The direction of `text` by its first strong character outside isolates, as a label lays it
+// out; none without one.
+std::optional<QChar::Direction> firstStrong(const QString& text) {
+    int isolates = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Direction direction = QChar::direction(c);
+        if (direction == QChar::DirLRI || direction == QChar::DirRLI || direction == QChar::DirFSI) ++isolates;
+        else if (direction == QChar::DirPDI) isolates = std::max(0, isolates - 1);
+        else if (isolates == 0 && (direction == QChar::DirL || direction == QChar::DirR || direction == QChar::DirAL))
+            return direction == QChar::DirL ? QChar::DirL : QChar::DirR;
+    }
+    return std::nullopt;
+}
+
+// An Arabic sentence whose own first word is Latin ("CSV · %ld rows", "Kelvo is locked") is laid
+// out right to left, as its other words are: it opens with a right-to-left mark, or a label
+// would start it at the left and run its words the wrong way. What fills a placeholder is
+// isolated by the code that fills it, so here each holds a neutral figure.
+TEST(TranslationTablesTest, ArabicSentencesOpeningWithALatinWordReadRightToLeft) {
+    const auto table = readTable(fs::path(test::sourceFolder()) / "resources" / "translations" / "kelvo_ar.ts");
+    ASSERT_FALSE(table.empty());
+    const QRegularExpression arabicLetter(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+    const QRegularExpression placeholder(QStringLiteral("%(\\d+\\$)?(@|l{0,2}d)"));
+    for (const auto& [source, entry] : table) {
+        std::vector<std::string> texts = entry.forms;
+        if (!entry.numerus) texts.push_back(entry.translation);
+        for (const std::string& text : texts) {
+            QString filled = QString::fromStdString(text);
+            if (!filled.contains(arabicLetter)) continue;
+            filled.replace(placeholder, QString::fromUtf8("٣"));
+            EXPECT_NE(firstStrong(filled), QChar::DirL) << "opens left to right: " << source << " -> " << text;
+        }
     }
 }
 

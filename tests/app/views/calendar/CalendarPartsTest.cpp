@@ -144,6 +144,33 @@ TEST(CalendarSummaryTest, TheBarShowsBookedMoneyAndItsPills) {
     EXPECT_TRUE(bar.pills[0].on);
 }
 
+// The overdue pill's count takes the form of its number: one and two in Arabic are words that
+// agree with it ("اثنتان متأخرتان"), never "٢ متأخرة"; English counts one as "1 overdue".
+TEST(CalendarSummaryTest, TheOverduePillCountsInTheFormOfItsNumber) {
+    const struct {
+        AppLanguage language;
+        const char* code;
+        int overdue;
+        const char* starts; ///< what the pill's text begins with
+    } cases[] = {{AppLanguage::en, "en", 1, "1 overdue · "},
+                 {AppLanguage::en, "en", 3, "3 overdue · "},
+                 {AppLanguage::ar, "ar", 1, "واحدة متأخرة · "},
+                 {AppLanguage::ar, "ar", 2, "اثنتان متأخرتان · "},
+                 {AppLanguage::ar, "ar", 3, "٣ متأخرة · "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.overdue));
+        const test::ScopedLanguage language(c.language);
+        const test::ScopedFormatLanguage formats(c.code);
+        std::vector<CalendarEvent> due;
+        for (int i = 0; i < c.overdue; ++i) due.push_back(event("2026-06-15", CalendarKind::due, "100", true));
+        const MonthSummary month({}, due);
+        const CalendarSummary::Bar bar =
+            CalendarSummary::bar(day("2026-06-01"), month, CalendarFilter::none, CurrencyCode::usd());
+        ASSERT_EQ(bar.pills.size(), 1U);
+        EXPECT_TRUE(bar.pills[0].text.startsWith(QString::fromUtf8(c.starts))) << bar.pills[0].text.toStdString();
+    }
+}
+
 TEST(CalendarSummaryTest, PillsToggleTheFilterAndOpenTheList) {
     using CalendarSummary::toggle;
     EXPECT_EQ(toggle(CalendarFilter::none, CalendarFilter::overdue), (CalendarSummary::Toggle{CalendarFilter::overdue, true}));

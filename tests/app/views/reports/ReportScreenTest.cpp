@@ -9,6 +9,8 @@
 #include "app/views/reports/ReportTable.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "core/samples/SampleData.h"
+#include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
 
@@ -113,6 +115,47 @@ TEST_F(ReportScreenTest, LeavingForAnotherScreenForgetsTheOptionsButNotForTheLed
     }
     EXPECT_FALSE(ReportOptionsStore::options(store, ReportKind::profitAndLoss).month);
     EXPECT_EQ(store.pageRoom(), std::nullopt);
+}
+
+// The overdue tile's note counts its invoices and their share of what is owed in the
+// interface's digits, one set for both: in Arabic "فاتورتان · ٢٤٪", never a Western "24%" beside
+// Arabic words.
+TEST_F(ReportScreenTest, TheOverdueNoteWritesItsShareInTheInterfaceDigits) {
+    const auto overdueNote = [&] {
+        AppStore& store = open(Screen::aging);
+        const ReportOptions options = ReportOptionsStore::options(store, ReportKind::receivablesAging);
+        ReportBody body(store);
+        body.resize(900, 600);
+        body.setReport(ReportOptionsStore::report(store, ReportKind::receivablesAging, options), options, std::nullopt);
+        for (const KeyFigure& figure : *body.keyFigures())
+            if (figure.label == tr("Overdue") && figure.second) return figure.second->text;
+        return QString();
+    };
+    const QString english = overdueNote();
+    EXPECT_TRUE(english.contains(QRegularExpression(QStringLiteral("^\\d+ invoices · \\d+%$")))) << english.toStdString();
+    const test::ScopedLanguage arabic(AppLanguage::ar);
+    const test::ScopedFormatLanguage arabicFormats("ar");
+    const QString note = overdueNote();
+    EXPECT_TRUE(note.contains(QChar(0x066A))) << note.toStdString();
+    EXPECT_FALSE(note.contains(QRegularExpression(QStringLiteral("[0-9%]")))) << note.toStdString();
+}
+
+// A signed percentage in a key figure's note ("+3.5% in the period") is one left-to-right piece
+// in Arabic, its sign in front of its digits: an isolate by its first letter holds none, and
+// lays the sign out behind the digits.
+TEST_F(ReportScreenTest, AKeyFiguresPercentageReadsLeftToRightInArabic) {
+    const test::ScopedLanguage arabic(AppLanguage::ar);
+    const test::ScopedFormatLanguage arabicFormats("ar");
+    AppStore& store = open(Screen::cashFlow);
+    const ReportOptions options = ReportOptionsStore::options(store, ReportKind::cashFlow);
+    ReportBody body(store);
+    body.resize(900, 600);
+    body.setReport(ReportOptionsStore::report(store, ReportKind::cashFlow, options), options, std::nullopt);
+    QString note;
+    for (const KeyFigure& figure : *body.keyFigures())
+        if (figure.second && figure.second->text.contains(u'%')) note = figure.second->text;
+    EXPECT_TRUE(note.contains(QRegularExpression(QString::fromUtf8("^\u2066\u200E[+\u2212][0-9.]+%\u2069 "))))
+        << note.toStdString();
 }
 
 } // namespace

@@ -26,8 +26,8 @@ Bar bar(LocalDate month, const MonthSummary& summary, CalendarFilter filter, con
     }
     if (!summary.overdue.empty()) {
         result.pills.push_back({CalendarFilter::overdue, QStringLiteral("exclamationmark.circle"),
-                                tr("%ld overdue · %@", static_cast<long>(summary.overdue.size()),
-                                   FigureText::piece(CalendarText::money(amountSum(summary.overdue), currency))),
+                                trn("%ld overdue · %@", "1 overdue · %2$@", static_cast<long>(summary.overdue.size()),
+                                    FigureText::piece(CalendarText::money(amountSum(summary.overdue), currency))),
                                 ColorRole::warning, ColorRole::warningSubtle, filter == CalendarFilter::overdue});
     }
     if (!summary.drafts.empty()) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
@@ -134,7 +135,7 @@ std::vector<KeyFigure> profitAndLoss(const ReportContext& context, const Report&
         const Report books = buildScreenReport(context.books, context.today, ReportKind::profitAndLoss, accrual);
         netLine = note(tr("accrual basis: %@", FigureText::piece(money(context, valueOr(books, "net", summary)))));
     } else if (!netLine && income.signum() > 0) {
-        netLine = note(tr("%@ margin", ReportCaptions::percentSigned(net / income).remove(QLatin1Char('+'))));
+        netLine = note(tr("%@ margin", FigureText::piece(ReportCaptions::percentSigned(net / income).remove(QLatin1Char('+')))));
     }
     return {tile((cash ? tr("Income received") : tr("Income")) + suffix, money(context, income),
                  income.isZero() ? ColorRole::textPrimary : ColorRole::positive,
@@ -233,7 +234,8 @@ std::vector<KeyFigure> cashFlow(const ReportContext& context, const Report& repo
     };
     std::optional<Second> changeLine = compared(context, report, "change", change, std::nullopt);
     if (!changeLine && !start.isZero())
-        changeLine = note(tr("%@ in the period", ReportCaptions::percentSigned((end - start) / start.magnitude())));
+        changeLine = note(tr("%@ in the period",
+                             FigureText::piece(ReportCaptions::percentSigned((end - start) / start.magnitude()))));
     const Second banks = !report.check || report.check->passed
                              ? check(true, tr("Matches the banks"))
                              : check(false, tr("Off by %@ against the banks", money(context, report.check->difference)));
@@ -296,7 +298,8 @@ std::vector<KeyFigure> aging(const ReportContext& context, const Report& report,
         count = trn("%ld bills", "1 bill", overdue.documents);
     }
     if (owed.signum() > 0 && overdue.amount.signum() > 0)
-        count += BidiText::separator() + BidiText::leftToRight(QString::fromStdString(Format::percent(overdue.amount / owed)));
+        // The share is set among words, so it takes the interface's digits, as the count does.
+        count = BidiText::joined({count, QString::fromStdString(CountText::percent(overdue.amount / owed))});
     if (options.agingView.ageBy == AgingOptions::AgeBy::invoiceDate)
         count = tr("by due date") + BidiText::separator() + count;
 
