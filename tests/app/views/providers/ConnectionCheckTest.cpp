@@ -103,7 +103,11 @@ struct SheetFixture {
     }
     [[nodiscard]] QString status() const { return sheet->findChild<SheetFooter*>()->props().status; }
     bool waitForResult() {
-        return QTest::qWaitFor([&] { return sheet->state().result.has_value() && !sheet->state().checking; }, 20000);
+        const bool came =
+            QTest::qWaitFor([&] { return sheet->state().result.has_value() && !sheet->state().checking; }, 20000);
+        // The sheet's controls follow its state a turn of the event loop later.
+        test::letEventsRun();
+        return came;
     }
 
     // Types the connection and checks it with the button, waiting for the result.
