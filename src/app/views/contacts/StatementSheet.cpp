@@ -28,7 +28,7 @@ std::optional<std::filesystem::path> desktopSavePanel(QWidget* parent, const QSt
     const QString chosen = PanelFolder::remember(QFileDialog::getSaveFileName(
         parent, tr("Export PDF"), PanelFolder::start() + QLatin1Char('/') + fileName, tr("PDF documents") + QStringLiteral(" (*.pdf)")));
     if (chosen.isEmpty()) return std::nullopt;
-    return std::filesystem::path(chosen.toStdString());
+    return PanelFolder::withExtension(std::filesystem::path(chosen.toStdString()), "pdf");
 }
 
 } // namespace

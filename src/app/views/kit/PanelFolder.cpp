@@ -50,4 +50,11 @@ QStringList remember(const QStringList& chosen) {
     return chosen;
 }
 
+std::filesystem::path withExtension(const std::filesystem::path& named, std::string_view extension) {
+    if (named.empty() || named.has_extension() || named.filename().string().starts_with('.')) return named;
+    std::filesystem::path shown = named;
+    shown += "." + std::string(extension);
+    return shown;
+}
+
 } // namespace kelvo::PanelFolder

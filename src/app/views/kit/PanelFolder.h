@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 // Where the program's save and open panels start: the folder the user last chose a file in,
 // else their Documents folder, else home; never the folder the program was started from.
@@ -23,5 +24,10 @@ namespace kelvo::PanelFolder {
 QString remember(const QString& chosen);
 /// The same for the files of a panel that picks several: the first one's folder.
 QStringList remember(const QStringList& chosen);
+
+/// `named` as a save panel gives it back, with `.` and `extension` (no dot: "pdf") added when the
+/// name the user typed has no extension of its own, as a panel with a default suffix does: "pl"
+/// is saved as "pl.pdf", "pl.PDF" and "notes.v2" stay as typed. Pure.
+[[nodiscard]] std::filesystem::path withExtension(const std::filesystem::path& named, std::string_view extension);
 
 } // namespace kelvo::PanelFolder

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <span>
@@ -15,6 +14,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
+#include "app/views/kit/PanelFolder.h"
 #include "app/views/kit/PaperFile.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
@@ -41,13 +41,13 @@ namespace kelvo {
 namespace {
 
 std::optional<std::filesystem::path> desktopSavePanel(QWidget* parent, const QString& name, bool pdf) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString filter = pdf ? kelvo::tr("PDF documents") + QStringLiteral(" (*.pdf)")
                                : kelvo::tr("Comma-separated text") + QStringLiteral(" (*.csv)");
-    const QString chosen = QFileDialog::getSaveFileName(parent, pdf ? kelvo::tr("Export PDF") : kelvo::tr("Export CSV"),
-                                                        folder + QLatin1Char('/') + name, filter);
+    const QString chosen = PanelFolder::remember(QFileDialog::getSaveFileName(
+        parent, pdf ? kelvo::tr("Export PDF") : kelvo::tr("Export CSV"), PanelFolder::start() + QLatin1Char('/') + name,
+        filter));
     if (chosen.isEmpty()) return std::nullopt;
-    return std::filesystem::path(chosen.toStdString());
+    return PanelFolder::withExtension(std::filesystem::path(chosen.toStdString()), pdf ? "pdf" : "csv");
 }
 
 // Writes a PDF to `path` through `write`. With a password the plain PDF is written beside it

@@ -51,5 +51,17 @@ TEST(PanelFolder, AChosenFileIsRememberedAndACancelledPanelChangesNothing) {
     EXPECT_NE(PanelFolder::start(), QDir::currentPath() == QDir::homePath() ? QString() : QDir::currentPath());
 }
 
+// A name typed without an extension is saved with the panel's own; one the user gave stays.
+TEST(PanelFolder, ANameTypedWithoutAnExtensionGetsThePanelsOwn) {
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {{"/home/ann/pl", "/home/ann/pl.pdf"},          {"/home/ann/pl.pdf", "/home/ann/pl.pdf"},
+                 {"/home/ann/pl.PDF", "/home/ann/pl.PDF"},      {"/home/ann/notes.v2", "/home/ann/notes.v2"},
+                 {"/home/ann/.hidden", "/home/ann/.hidden"},    {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PanelFolder::withExtension(c.typed, "pdf"), std::filesystem::path(c.saved)) << c.typed;
+}
+
 } // namespace
 } // namespace kelvo
