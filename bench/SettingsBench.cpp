@@ -1,7 +1,9 @@
 // The settings pages on books of 100,000 posted entries, 5,000 issued invoices and bills in three
 // currencies and 2,000 exchange rates: the currencies page's model (rows, usage counts, histories
 // and warnings in one walk), the numbering table's rows with their next and last numbers, a
-// typed next number checked on Return, and the currencies and numbering pages built as widgets.
+// typed next number checked on Return, the next numbers the numbering fields read at each
+// refresh, the brands page's rows with 50 brands, and the currencies and numbering pages built
+// as widgets.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +14,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/settings/CurrencySettings.h"
 #include "app/views/settings/NumberingSettingsView.h"
+#include "app/views/settings/model/BrandsPage.h"
 #include "app/views/settings/model/CurrencyPage.h"
 #include "app/views/settings/model/NumberingPage.h"
 #include "core/books/StarterBooks.h"
@@ -88,6 +91,27 @@ void BM_NextNumberCommit(benchmark::State& state) {
             NumberingPage::commitNext(books, NumberSeries::invoices, today, turn++ % 2 ? "9000" : "5").problem);
 }
 BENCHMARK(BM_NextNumberCommit)->Unit(benchmark::kMillisecond);
+
+void BM_NumberingNextValues(benchmark::State& state) {
+    const Workspace& books = large();
+    for (auto _ : state)
+        for (const NumberSeries series : {NumberSeries::invoices, NumberSeries::bills, NumberSeries::entries})
+            benchmark::DoNotOptimize(NumberingPage::nextValue(books, series, today));
+}
+BENCHMARK(BM_NumberingNextValues)->Unit(benchmark::kMillisecond);
+
+void BM_BrandsRows(benchmark::State& state) {
+    Workspace books = large();
+    for (int i = 0; i < 50; ++i) {
+        Brand brand;
+        brand.id = Uuid::random();
+        brand.name = "Brand " + std::to_string(i);
+        brand.prefix = "B" + std::to_string(i) + "-";
+        books.brands.append(brand);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(BrandsPage::rows(books, today).size());
+}
+BENCHMARK(BM_BrandsRows)->Unit(benchmark::kMillisecond);
 
 void BM_PagesAsWidgets(benchmark::State& state) {
     Theme::setSnapshot(true);

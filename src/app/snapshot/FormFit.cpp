@@ -58,8 +58,12 @@ std::string formFitLine(std::string_view name, QSize size, const std::vector<Scr
     return line;
 }
 
-void formFit(std::string_view name, const SnapshotView& form, const std::filesystem::path& folder,
-             std::optional<double> windowHeight) {
+namespace {
+
+// Fits `form` as `formFit` and `formFitWindow` say: over a window of `window` (its sheet shot
+// alone, or the whole window with `whole`), or without a window hosted at its own size.
+void fit(std::string_view name, const SnapshotView& form, const std::filesystem::path& folder,
+         std::optional<QSizeF> window, bool whole) {
     // The form's own flag stays off, so its scroll areas keep a fixed height and scroll.
     const auto unflagged = [](const SnapshotView& view) {
         return [view](ViewContext& context) {
@@ -70,14 +74,13 @@ void formFit(std::string_view name, const SnapshotView& form, const std::filesys
     std::unique_ptr<Drive> made;
     QWidget* host = nullptr;
     const auto shoot = [&](const std::filesystem::path& file) {
-        if (!windowHeight) return made->shot(file);
+        if (!window || whole) return made->shot(file);
         made->settle(8);
         Snapshot::writePNG(host->grab(), file);
     };
-    if (windowHeight) {
-        // A sheet over a window that high, as the app opens it there.
-        made = std::make_unique<Drive>(unflagged([](ViewContext&) { return new QWidget; }),
-                                       QSizeF(windowSize().width, *windowHeight));
+    if (window) {
+        // A sheet over a window that size, as the app opens it there.
+        made = std::make_unique<Drive>(unflagged([](ViewContext&) { return new QWidget; }), *window);
         host = made->openSheet(unflagged(form));
         made->settle(12);
     } else {
@@ -104,6 +107,19 @@ void formFit(std::string_view name, const SnapshotView& form, const std::filesys
         shoot(folder / (std::string(name) + "-end.png"));
     }
     drive.close();
+}
+
+} // namespace
+
+void formFit(std::string_view name, const SnapshotView& form, const std::filesystem::path& folder,
+             std::optional<double> windowHeight) {
+    std::optional<QSizeF> window;
+    if (windowHeight) window = QSizeF(windowSize().width, *windowHeight);
+    fit(name, form, folder, window, false);
+}
+
+void formFitWindow(std::string_view name, const SnapshotView& form, const std::filesystem::path& folder, QSizeF window) {
+    fit(name, form, folder, window, true);
 }
 
 } // namespace kelvo::Snapshot

@@ -18,6 +18,7 @@
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/settings/BrandSheet.h"
 #include "app/views/shell/NewWorkspaceSheet.h"
+#include "app/views/shell/model/WindowFit.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/platform/Clock.h"
 #include "core/records/PendingChange.h"
@@ -368,6 +369,10 @@ std::vector<double> fitHeights(SnapshotSize window) {
     return heights;
 }
 
+std::vector<SnapshotSize> fitWindows() {
+    return {SnapshotSize{1440, 900}, SnapshotSize{static_cast<double>(leastWindowWidth), 540}};
+}
+
 void renderFormsFit(const std::filesystem::path& folder) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::cout << std::unitbuf;
@@ -384,6 +389,14 @@ void renderFormsFit(const std::filesystem::path& folder) {
         for (const FittedForm& form : forms) {
             if (only && form.name.find(*only) == std::string::npos) continue;
             formFit(std::to_string(static_cast<int>(height)) + "-" + form.name, form.form, folder, height);
+        }
+    }
+    for (const SnapshotSize& window : fitWindows()) {
+        const std::string size =
+            std::to_string(static_cast<int>(window.width)) + "x" + std::to_string(static_cast<int>(window.height));
+        for (const FittedForm& form : forms) {
+            if (only && form.name.find(*only) == std::string::npos) continue;
+            formFitWindow(size + "-" + form.name, form.form, folder, QSizeF(window.width, window.height));
         }
     }
 }

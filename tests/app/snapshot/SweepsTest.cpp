@@ -193,7 +193,8 @@ TEST(FormsFitTest, TheMeasurementTellsAFittingFormFromOneThatScrolls) {
     }
 }
 
-// "--only" keeps the forms whose name holds the text, at every fit height of the window.
+// "--only" keeps the forms whose name holds the text, at every fit height of the window, then
+// over the default and the least window whole.
 TEST(FormsFitTest, OnlyTheNamedFormsAreFittedAtEachHeight) {
     const TempFolder out;
     const SnapshotCommandLine commandLine(
@@ -201,8 +202,9 @@ TEST(FormsFitTest, OnlyTheNamedFormsAreFittedAtEachHeight) {
     const CapturedLines output;
     ASSERT_EQ(Snapshot::run(out.path()), 0);
     const std::vector<std::string> lines = output.lines();
-    EXPECT_EQ(wroteLines(lines), (std::vector<std::string>{"600-budget-new.png", "540-budget-new.png"}));
-    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(wroteLines(lines), (std::vector<std::string>{"600-budget-new.png", "540-budget-new.png",
+                                                           "1440x900-budget-new.png", "1050x540-budget-new.png"}));
+    ASSERT_EQ(lines.size(), 8u);
     EXPECT_TRUE(lines[1].starts_with("  600-budget-new: 460×")) << lines[1];
 }
 

@@ -658,6 +658,7 @@ QWidget* ExportSheet::buildPassword(QWidget* parent) {
     });
     password_->setObjectName(QStringLiteral("exportPassword"));
     password_->editor()->setEchoMode(QLineEdit::Password);
+    password_->editor()->setAccessibleName(kelvo::tr("Password"));
     host_->onRefresh(password_, [this] { password_->setVisible(host_->form().protect); });
     password_->onEdited = host_->editor([](ExportChoices& c, const QString& text) { c.password = text.toStdString(); });
     column->addWidget(password_);

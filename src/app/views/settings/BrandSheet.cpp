@@ -204,12 +204,15 @@ QWidget* BrandSheet::logo(QWidget* parent) {
     });
     parts->addWidget(logo_);
     parts->addSpacing(8);
-    parts->addWidget(text(kelvo::tr("Brand colour · accents and the Bold band"), Theme::uiSmall(),
-                          ColorRole::textSecondary, true, content));
+    auto* colorCaption = text(kelvo::tr("Brand colour · accents and the Bold band"), Theme::uiSmall(),
+                              ColorRole::textSecondary, true, content);
+    parts->addWidget(colorCaption);
     colors_ = host_->bind(new BrandColorPicker(content), [](const BrandForm& form) {
         return BrandColorPicker::Props{form.draft.color, form.draft.logoPNG};
     });
     colors_->setObjectName(QStringLiteral("brandColor"));
+    // The colour's hex field is read out by the caption above the picker.
+    nameByLabel(colorCaption, colors_);
     colors_->onChange = host_->editor(
         [](BrandForm& form, const std::optional<std::string>& color) { form.draft.color = color; });
     parts->addWidget(colors_);

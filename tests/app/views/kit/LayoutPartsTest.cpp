@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -109,6 +111,28 @@ TEST(FormPartsTest, FormRowStacksLabelContentAndHintAndEmptyStateStaysNarrow) {
         EXPECT_LE(label->width(), 360);
         EXPECT_NEAR(label->geometry().center().x() + label->parentWidget()->x(), 450, 2);
     }
+}
+
+// A row names the field the user types into, each of them where its content holds several
+// (a price of either kind, one shown), not the first control of the content (a currency picker
+// before an amount, which left the amount unnamed); a content of no text is named as before.
+TEST(FormPartsTest, ARowNamesTheFieldsTypedInto) {
+    auto* content = new QWidget;
+    auto* picker = new QPushButton(QStringLiteral("USD"), content);
+    auto* amount = new QLineEdit(content);
+    auto* other = new QLineEdit(content);
+    for (QWidget* control : std::initializer_list<QWidget*>{picker, amount, other}) control->setFocusPolicy(Qt::StrongFocus);
+    const FormRow row(QStringLiteral("Price per share"), content);
+    EXPECT_EQ(amount->accessibleName(), QStringLiteral("Price per share"));
+    EXPECT_EQ(other->accessibleName(), QStringLiteral("Price per share"));
+    EXPECT_TRUE(picker->accessibleName().isEmpty());
+    EXPECT_EQ(content->accessibleName(), QStringLiteral("Price per share"));
+
+    auto* choices = new QWidget;
+    auto* choice = new QPushButton(QStringLiteral("Monthly"), choices);
+    choice->setFocusPolicy(Qt::StrongFocus);
+    const FormRow chosen(QStringLiteral("Repeats"), choices);
+    EXPECT_EQ(choice->accessibleName(), QStringLiteral("Repeats"));
 }
 
 TEST(ScrollAreaTest, SnapshotRunsShowNoScrollBarsAndStartAtTheTop) {

@@ -52,7 +52,16 @@ TEST_F(SheetRouteTest, RecordsNamedByIdAreLookedUpAndTheirAbsenceRefused) {
     const JournalEntry& entry = books.entries[books.entries.size() - 1];
     EXPECT_EQ(route(sheetRoute(sheets::VoidEntry{entry.id}, inputs())).entry->id, entry.id);
 
-    const EditorSheet missing[] = {sheets::Payment{Uuid::random()}, sheets::Refund{Uuid::random()},
+    // A group is found by its type and name in the accounts that hold it.
+    const Account* grouped = nullptr;
+    for (const Account& account : books.accounts)
+        if (account.group && !grouped) grouped = &account;
+    ASSERT_NE(grouped, nullptr);
+    EXPECT_EQ(route(sheetRoute(sheets::RenameGroup{grouped->type, *grouped->group}, inputs())).editor,
+              EditorKind::renameGroup);
+
+    const EditorSheet missing[] = {sheets::RenameGroup{grouped->type, *grouped->group + " (gone)"},
+                                   sheets::Payment{Uuid::random()}, sheets::Refund{Uuid::random()},
                                    sheets::VoidEntry{Uuid::random()}, sheets::Proposal{Uuid::random()},
                                    sheets::TaxPayment{Uuid::random(), LocalDate(2026, 1, 1)},
                                    sheets::TaxFilingSheet{Uuid::random(), LocalDate(2026, 1, 1)}};

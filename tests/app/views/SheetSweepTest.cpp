@@ -1,0 +1,569 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/snapshot/FormsFit.h"
+#include "app/snapshot/SnapshotShell.h"
+#include "app/snapshot/banking/BankingFixture.h"
+#include "app/snapshot/investments/InvestmentsStates.h"
+#include "app/store/AppStore.h"
+#include "app/views/banking/ImportStatementSheet.h"
+#include "app/views/chart/GroupSheets.h"
+#include "app/views/contacts/StatementSheet.h"
+#include "app/views/documents/DraftPreview.h"
+#include "app/views/entry/VoidEntrySheet.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/GrowingTextField.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/SheetFooter.h"
+#include "app/views/reconciliation/AddMissingSheet.h"
+#include "app/views/recurring/RecurringDuePreview.h"
+#include "app/views/reports/ExportSheet.h"
+#include "app/views/settings/AdjustLogoSheet.h"
+#include "app/views/settings/AppIconSheet.h"
+#include "app/views/settings/BrandSheet.h"
+#include "app/views/shell/NewWorkspaceSheet.h"
+#include "app/views/shell/SheetHost.h"
+#include "app/views/shell/TrashWorkspaceSheet.h"
+#include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
+#include "support/OnScreen.h"
+#include "support/SheetInput.h"
+#include "support/TempFolder.h"
+#include "support/TestWindow.h"
+#include "support/UserInput.h"
+
+// Every editor sheet of every area, opened in a real top-level window at the default and the
+// least size and used as a user uses it: each field typed in key by key, each picker chosen in
+// with a click on the control and one on its option, the form grown where it grows, the footer
+// looked for on screen, every control's name for screen readers read, Escape pressed; then a
+// fresh sheet typed in and saved with its key, and what was typed read back from the books.
+// The sheets are walked by the kit's control types, so a row says only how to open its sheet
+// and what to type to read back.
+namespace kelvo::sheet_sweep_test {
+namespace {
+
+using namespace test;
+
+/// The demo books in a store of the test's own, with the window the sheets open over and the
+/// sheet host that opens the store's editor kinds.
+class Sweep {
+public:
+    explicit Sweep(WindowSize size)
+        : preferences_(folder_.path() / "preferences.json"),
+          store(Snapshot::formsFitAgentBooks(SampleData::demo(), proposalID), std::nullopt, options(preferences_)),
+          records(Snapshot::formsFitRecords(store.workspace(), SampleData::demoToday())), window(size),
+          host_(store, context, Snapshot::programServices(), &window) {
+        store.setToday(SampleData::demoToday());
+    }
+    /// Opens the store's editor for `sheet`, as a click in a page does.
+    void edit(EditorSheet sheet) { store.setSheet(std::move(sheet)); }
+    /// Opens a sheet of an area's own over the window; the close the sheet is given takes it away.
+    void own(const std::function<QWidget*(const std::function<void()>& close)>& make) {
+        auto opened = std::make_shared<QPointer<QWidget>>();
+        OverlayLayer* layer = OverlayLayer::of(&window);
+        const std::function<void()> close = [layer, opened] {
+            if (*opened) layer->closeSheet(*opened);
+        };
+        QWidget* sheet = make(close);
+        *opened = sheet;
+        // Escape closes it, as the page that opens it has it, unless the sheet takes Escape itself.
+        bool ownEscape = false;
+        for (const QShortcut* shortcut : sheet->findChildren<QShortcut*>())
+            ownEscape = ownEscape || shortcut->key() == QKeySequence(Qt::Key_Escape);
+        if (!ownEscape) {
+            auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet, nullptr, nullptr,
+                                         Qt::WidgetWithChildrenShortcut);
+            QObject::connect(escape, &QShortcut::activated, sheet, close);
+        }
+        layer->openSheet(sheet);
+    }
+    /// The front sheet.
+    [[nodiscard]] QWidget* sheet() { return OverlayLayer::of(&window)->sheet(); }
+
+private:
+    static AppStoreOptions options(Preferences& preferences) {
+        AppStoreOptions made;
+        made.preferences = &preferences;
+        made.snapshotRun = true;
+        return made;
+    }
+    TempFolder folder_;
+    Preferences preferences_;
+
+public:
+    /// The coffee company's setup proposal, stored with twelve agent changes waiting.
+    std::optional<Uuid> proposalID;
+    AppStore store;
+    Snapshot::FormsFitRecords records;
+    ViewContext context;
+    TestWindow window;
+
+private:
+    SheetHost host_;
+};
+
+/// A text typed into the field named `field` before the save, read back from the books.
+struct Typed {
+    const char* field;
+    const char* text;
+};
+
+/// One sheet of the sweep.
+struct SheetCase {
+    const char* name;
+    std::function<void(Sweep&)> open;
+    /// Typed into a fresh sheet, which is then saved with its key; empty: the sheet saves
+    /// nothing the user types (a preview, an export), and only the walk runs.
+    std::vector<Typed> saves = {};
+    /// Pickers chosen in before the save (their first option not chosen yet), where the
+    /// sheet saves only with a choice.
+    std::vector<const char*> picks = {};
+    /// The save key: Return, or Ctrl+Return where Return breaks a line or picks.
+    Qt::KeyboardModifiers saveModifiers = Qt::NoModifier;
+    /// Why the row does not run yet: the fault of its sheet, named.
+    const char* skip = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& out, const SheetCase& c) { return out << c.name; }
+
+template <typename T>
+std::vector<QPointer<T>> shownIn(QWidget* sheet) {
+    std::vector<QPointer<T>> found;
+    for (T* widget : sheet->findChildren<T*>())
+        if (widget->isVisible() && widget->isEnabled() && widget->window() == sheet->window()) found.emplace_back(widget);
+    return found;
+}
+
+// The widget's class and name, and the names of the two nearest named parts it sits in.
+std::string described(const QWidget* widget) {
+    std::string text = widget->metaObject()->className();
+    if (!widget->objectName().isEmpty()) text += " \"" + widget->objectName().toStdString() + "\"";
+    int named = 0;
+    for (const QWidget* up = widget->parentWidget(); up && named < 2 && !up->isWindow(); up = up->parentWidget())
+        if (!up->objectName().isEmpty() && !up->objectName().startsWith(QLatin1String("qt_"))) {
+            text += (named++ ? " in " : " of ") + std::string(up->metaObject()->className()) + " \"" +
+                    up->objectName().toStdString() + "\"";
+        }
+    return text;
+}
+
+// What a screen reader says the control is called.
+QString accessibleName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name).trimmed() : QString();
+}
+
+// What a field of this kind is typed with: a number for number and amount fields, words else.
+QString sample(const TextField* field, int n) {
+    // Whole amounts: a currency of no decimals (the rupiah) takes no decimal mark.
+    if (qobject_cast<const MoneyField*>(field)) return QString::number(40 + n);
+    if (qobject_cast<const NumberField*>(field)) return QStringLiteral("%1.5").arg(n);
+    // A field that stands its text at the trailing end holds a number (a count, a rate): it is
+    // typed a whole number, which a field of digits only takes too.
+    if (field->editor()->alignment() & (Qt::AlignRight | Qt::AlignTrailing)) return QString::number(n);
+    return QStringLiteral("Sweep %1").arg(n);
+}
+
+// Every control of the sheet the user reaches with Tab has a name a screen reader reads.
+void expectNamed(QWidget* sheet) {
+    for (QWidget* widget : sheet->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus) || widget->window() != sheet->window())
+            continue;
+        if (qobject_cast<QAbstractScrollArea*>(widget) && !qobject_cast<QPlainTextEdit*>(widget)) continue;
+        EXPECT_FALSE(accessibleName(widget).isEmpty()) << described(widget) << " has no accessible name";
+    }
+}
+
+// The footer's shown buttons lie whole inside the window and every part of the sheet they sit in.
+void expectFooterOnScreen(QWidget* sheet, const char* when) {
+    // The kit's footer, else (a footer of its own) every button of the sheet.
+    const std::vector<QPointer<QWidget>> buttons = [&] {
+        std::vector<QPointer<QWidget>> found;
+        auto* footer = sheet->findChild<SheetFooter*>();
+        for (const QPointer<StyledButton>& button : shownIn<StyledButton>(footer ? footer : sheet)) found.emplace_back(button);
+        if (!footer)
+            for (const QPointer<HeaderButton>& button : shownIn<HeaderButton>(sheet)) found.emplace_back(button);
+        return found;
+    }();
+    EXPECT_FALSE(buttons.empty()) << "no footer button shows " << when;
+    for (const QPointer<QWidget>& button : buttons) EXPECT_TRUE(isOnScreen(button)) << when;
+}
+
+// Is the focus in `sheet` (or a popover of it), where the sheet's keys reach it?
+bool focusIn(QWidget* sheet) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == sheet || sheet->isAncestorOf(focus));
+}
+
+void choosePickers(QWidget* sheet) {
+    for (const QPointer<ASelect>& select : shownIn<ASelect>(sheet)) {
+        if (!select || !select->isVisible()) continue; // an earlier choice took it away
+        const ASelect::Props props = select->props();
+        const AnyOption* other = nullptr;
+        for (const AnyOption& option : props.options)
+            if (option.value != props.selection && !option.label.empty()) {
+                other = &option;
+                break;
+            }
+        if (!other) continue;
+        const QVariant value = other->value;
+        // What the closed control shows for it.
+        const QString label = QString::fromStdString(other->fieldLabel.value_or(other->label));
+        const std::optional<QString> code =
+            other->code ? std::optional<QString>(QString::fromStdString(*other->code)) : std::nullopt;
+        const bool adds = select->objectName().startsWith(QLatin1String("add"));
+        SCOPED_TRACE(described(select));
+        EXPECT_TRUE(chooseOption(select, value)) << "the option did not open or could not be clicked";
+        if (!select) continue; // the choice rebuilt the part it stood in
+        EXPECT_FALSE(select->isOpen());
+        // A currency shows its code; a picker that adds to a list (of currencies) keeps reading Add.
+        const bool shows = select->shownText().contains(label) || (code && select->shownText().contains(*code)) ||
+                           (adds && select->showsPlaceholder());
+        EXPECT_TRUE(shows) << "it shows \"" << select->shownText().toStdString() << "\" after choosing \""
+                           << label.toStdString() << "\"";
+        EXPECT_TRUE(focusIn(sheet)) << "the focus did not come back to the sheet after the popover";
+    }
+}
+
+// Adds three lines (rows, steps) where the sheet has a button for one and ticks each box that
+// adds a section.
+void grow(QWidget* sheet) {
+    static const QRegularExpression adds(QStringLiteral("[aA]dd\\w*(Line|Row|Step|Term|Rate|Split|Category)"));
+    for (const QPointer<KitButton>& add : shownIn<KitButton>(sheet)) {
+        if (!adds.match(add->objectName()).hasMatch()) continue;
+        for (int n = 0; n < 3 && add && add->isVisible(); ++n) {
+            bringIntoView(add);
+            click(add);
+        }
+    }
+    for (const QPointer<Toggle>& box : shownIn<Toggle>(sheet))
+        if (box && !box->isChecked() && box->isVisible()) {
+            bringIntoView(box);
+            click(box);
+        }
+}
+
+void typeEveryField(QWidget* sheet) {
+    int n = 0;
+    for (const QPointer<TextField>& field : shownIn<TextField>(sheet)) {
+        // A field shown but off (a holding's account, made from its type) takes no typing.
+        if (!field || !field->isVisible() || field->editor()->isReadOnly() || !field->editor()->isEnabled()) continue;
+        SCOPED_TRACE(described(field));
+        EXPECT_TRUE(typesAndKeeps(field, sample(field, ++n)));
+    }
+    for (const QPointer<GrowingTextField>& field : shownIn<GrowingTextField>(sheet)) {
+        auto* editor = field ? field->findChild<QPlainTextEdit*>() : nullptr;
+        if (!editor || editor->isReadOnly() || !editor->isEnabled()) continue;
+        SCOPED_TRACE(described(field));
+        const QString text = QStringLiteral("Sweep note %1").arg(++n);
+        typeKeyByKey(editor, text);
+        EXPECT_EQ(editor->toPlainText().toStdString(), text.toStdString());
+        EXPECT_TRUE(editor->hasFocus());
+        EXPECT_EQ(editor->textCursor().position(), editor->toPlainText().size()) << "caret at the end";
+    }
+}
+
+// Escape takes the sheet away (a sheet of steps goes back a step first), also after popovers.
+void expectEscapeCloses(Sweep& sweep, QWidget* opened) {
+    const QPointer<QWidget> sheet(opened);
+    for (int press = 0; press < 4 && sheet && sweep.sheet() == sheet; ++press) pressKey(&sweep.window, Qt::Key_Escape);
+    EXPECT_TRUE(!sheet || sweep.sheet() != sheet) << "Escape left the sheet open";
+}
+
+class SheetSweepTest : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
+    const SheetCase& row = GetParam();
+    if (row.skip) GTEST_SKIP() << row.skip;
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Sweep sweep(size);
+        row.open(sweep);
+        letEventsRun();
+        QWidget* sheet = sweep.sheet();
+        ASSERT_NE(sheet, nullptr) << "no sheet opened";
+        ASSERT_NE(sheet->objectName(), QStringLiteral("placeholderEditor")) << "no area registers this editor";
+        expectFooterOnScreen(sheet, "as it opens");
+        expectNamed(sheet);
+        choosePickers(sheet);
+        grow(sheet);
+        typeEveryField(sheet);
+        letEventsRun();
+        if (sweep.sheet() != sheet) {
+            ADD_FAILURE() << "the sheet went while it was used";
+            continue;
+        }
+        expectFooterOnScreen(sheet, "after the form grew and was typed in");
+        expectNamed(sheet);
+        expectEscapeCloses(sweep, sheet);
+        while (sweep.sheet()) OverlayLayer::of(&sweep.window)->closeSheet(sweep.sheet());
+        letEventsRun();
+        if (row.saves.empty()) continue;
+
+        // A fresh sheet, typed in and saved with its key.
+        row.open(sweep);
+        letEventsRun();
+        const QPointer<QWidget> fresh(sweep.sheet());
+        ASSERT_TRUE(fresh);
+        for (const Typed& typed : row.saves) {
+            auto* control = fresh->findChild<QWidget*>(QString::fromLatin1(typed.field));
+            ASSERT_NE(control, nullptr) << typed.field;
+            const QString text = QString::fromUtf8(typed.text);
+            if (auto* field = qobject_cast<TextField*>(control)) {
+                EXPECT_TRUE(typesAndKeeps(field, text)) << typed.field;
+            } else {
+                auto* editor = control->findChild<QPlainTextEdit*>();
+                ASSERT_NE(editor, nullptr) << typed.field << " is no field";
+                typeKeyByKey(editor, text);
+                EXPECT_EQ(editor->toPlainText().toStdString(), typed.text);
+            }
+        }
+        // The n-th picker takes its n-th option not chosen, so two pickers of one list differ.
+        for (std::size_t n = 0; n < row.picks.size(); ++n) {
+            auto* select = fresh->findChild<ASelect*>(QString::fromLatin1(row.picks[n]));
+            ASSERT_NE(select, nullptr) << row.picks[n];
+            const QVariant before = select->props().selection;
+            std::size_t passed = 0;
+            EXPECT_TRUE(chooseOptionWhere(select, [&](const AnyOption& option) {
+                return option.value != before && !option.label.empty() && passed++ == n;
+            })) << row.picks[n];
+        }
+        const QString status = [&] {
+            auto* footer = fresh->findChild<SheetFooter*>();
+            return footer ? footer->props().status : QString();
+        }();
+        pressKey(&sweep.window, Qt::Key_Return, row.saveModifiers);
+        EXPECT_TRUE(!fresh || sweep.sheet() != fresh) << "the save key left the sheet open; its footer said \""
+                                                      << status.toStdString() << "\"";
+        const std::string books = sweep.store.workspace().encoded();
+        for (const Typed& typed : row.saves)
+            EXPECT_NE(books.find(typed.text), std::string::npos) << typed.field << ": \"" << typed.text
+                                                                 << "\" is not in the saved books";
+    }
+}
+
+// The group of the books' first expense account that has one.
+std::string expenseGroup(const Workspace& books) {
+    for (const Account& account : books.accounts)
+        if (account.type == AccountType::expense && account.group) return *account.group;
+    return "Operating";
+}
+
+// A small picture for the logo sheets: a PNG of an orange square on white.
+QByteArray picture() {
+    QImage image(64, 48, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    for (int y = 8; y < 40; ++y)
+        for (int x = 16; x < 48; ++x) image.setPixelColor(x, y, QColor(0xE8, 0x6A, 0x1C));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The sheets, as the window opens them: the store's editor kinds through the sheet host, an
+// area's own sheets over the window's layer.
+std::vector<SheetCase> sheetCases() {
+    const auto edit = [](EditorSheet sheet) { return [sheet](Sweep& s) { s.edit(sheet); }; };
+    // The statement import on an empty file (its first step) or on one of the shared kinds, at
+    // its columns or its review.
+    const auto importing = [](const char* statement, bool review) {
+        return [statement, review](Sweep& s) {
+            s.own([&](const std::function<void()>& close) {
+                const Uuid bank = s.records.importBank->id;
+                StatementFile file;
+                file.id = Uuid::random();
+                file.bankID = bank;
+                if (statement) file = Snapshot::bankingStatement(statement, s.store.workspace(), bank);
+                return new ImportStatementSheet(s.store, s.context, file, s.store.workspace(), review, std::nullopt,
+                                                close);
+            });
+        };
+    };
+    return {
+        // Entries.
+        {"EntryNewMoneyOut", edit(sheets::NewEntry{TransactionKind::moneyOut, std::nullopt}),
+         {{"memoField", "Sweep lunch"}, {"amountText", "12.5"}}, {"categoryPicker"}, Qt::ControlModifier},
+        {"EntryNewTransfer", edit(sheets::NewEntry{TransactionKind::transfer, std::nullopt})},
+        {"EntryNewJournal", edit(sheets::NewEntry{TransactionKind::journal, std::nullopt})},
+        {"EntryPostedMoneyForeign", [](Sweep& s) { s.edit(sheets::Entry{s.records.foreignMoney}); }},
+        {"EntryPostedJournalLong", [](Sweep& s) { s.edit(sheets::Entry{s.records.longJournal}); }},
+        {"VoidEntry",
+         [](Sweep& s) {
+             s.own([&](const std::function<void()>& close) {
+                 return new VoidEntrySheet(s.store, *s.records.firstPosted, close);
+             });
+         }},
+        // Accounts and groups.
+        {"AccountNew", edit(sheets::NewAccount{AccountType::expense, std::nullopt, false}),
+         {{"accountName", "Sweep costs"}}},
+        {"AccountEdit", [](Sweep& s) { s.edit(sheets::EditAccount{s.store.workspace().accounts.front()}); },
+         {{"accountName", "Sweep renamed"}}},
+        {"BankAccountNew", edit(sheets::BankAccount{}), {{"accountName", "Sweep bank"}}},
+        {"BankAccountEdit", [](Sweep& s) { s.edit(sheets::BankAccount{s.records.longestBank}); },
+         {{"accountName", "Sweep wallet"}}},
+        {"RenameGroup", [](Sweep& s) { s.edit(sheets::RenameGroup{AccountType::expense, expenseGroup(s.store.workspace())}); },
+         {{"groupName", "Sweep costs"}}},
+        {"MergeGroup",
+         [](Sweep& s) {
+             s.own([&](const std::function<void()>& close) {
+                 return new MergeGroupSheet(s.store, AccountType::expense, expenseGroup(s.store.workspace()), close);
+             });
+         }},
+        // Contacts and taxes.
+        {"ContactNew", edit(sheets::EditContact{}), {{"contactEditorName", "Sweep Studio"}}},
+        {"ContactEdit", [](Sweep& s) { s.edit(sheets::EditContact{s.store.workspace().contacts.front()}); },
+         {{"contactEditorName", "Sweep Partners"}}},
+        {"TaxCodeNew", edit(sheets::EditTaxCode{}), {{"taxCodeCode", "SWP"}, {"taxCodeName", "Sweep tax"}, {"taxCodeRate", "7"}},
+         {"taxCodePostsTo"}},
+        {"CustomerStatement",
+         [](Sweep& s) {
+             for (const Contact& contact : s.store.workspace().contacts)
+                 if (contact.kind != Contact::Kind::vendor) {
+                     s.edit(sheets::CustomerStatement{contact.id});
+                     return;
+                 }
+         }},
+        {"TaxPayment",
+         [](Sweep& s) {
+             const TaxReturn& r = *s.records.firstTaxReturn;
+             s.edit(sheets::TaxPayment{r.account.id, r.period.start});
+         }},
+        {"TaxFiling",
+         [](Sweep& s) {
+             const TaxReturn& r = *s.records.firstTaxReturn;
+             s.edit(sheets::TaxFilingSheet{r.account.id, r.period.start});
+         }},
+        // Documents and payments.
+        {"InvoiceNew", edit(sheets::Document{DocumentKind::invoice, std::nullopt})},
+        {"BillNew", edit(sheets::Document{DocumentKind::bill, std::nullopt})},
+        {"InvoiceLong", [](Sweep& s) { s.edit(sheets::Document{DocumentKind::invoice, s.records.longInvoice}); }},
+        {"PaymentInvoice", [](Sweep& s) { s.edit(sheets::Payment{s.records.issuedInvoice->id}); }},
+        {"PaymentBill", [](Sweep& s) { s.edit(sheets::Payment{s.records.issuedBill->id}); }},
+        // Recurring.
+        {"RecurringNew", edit(sheets::Recurring{}), {{"recurringName", "Sweep retainer"}, {"recurringAmount", "12"}},
+         {"recurringDebit", "recurringCredit"}},
+        {"RecurringInvoiceLines", [](Sweep& s) { s.edit(sheets::Recurring{s.records.recurringInvoice}); }},
+        {"RecurringDuePreview",
+         [](Sweep& s) {
+             s.own([&](const std::function<void()>& close) {
+                 return new RecurringDuePreview(s.store, [](const RecurringRun&) {}, close);
+             });
+         }},
+        // Banking.
+        {"ImportStatementFile", importing(nullptr, false)},
+        {"ImportStatementColumns", importing("standard", false)},
+        {"ImportStatementReview", importing("standard", true)},
+        // Reconciliation.
+        {"AddMissing",
+         [](Sweep& s) {
+             const Reconciliation& reconciliation = s.store.workspace().reconciliations.front();
+             const Suggestions::MissingRequest request{reconciliation.id, TransactionKind::moneyOut, Decimal(12),
+                                                       reconciliation.statementDate, "Sweep fee", std::nullopt};
+             s.own([&](const std::function<void()>& close) {
+                 return new AddMissingSheet(s.store, request, std::nullopt, [](const JournalEntry&) {}, close);
+             });
+         }},
+        // Planning and goals.
+        {"GoalNew", edit(sheets::EditGoal{})},
+        {"BudgetNew", edit(sheets::EditBudget{})},
+        {"Adjustment",
+         [](Sweep& s) {
+             const Scenario& scenario = s.store.workspace().scenarios.front();
+             s.edit(sheets::EditAdjustment{scenario.id, scenario.adjustments.front()});
+         }},
+        // Investments.
+        {"HoldingNew", edit(sheets::NewHolding{})},
+        {"TradeBuy",
+         [](Sweep& s) { s.edit(sheets::NewTrade{s.store.workspace().holdings.front().id, TradeKind::buy}); }},
+        {"Prices", edit(sheets::Prices{})},
+        {"CompanyValue", edit(sheets::CompanyValue{})},
+        {"InvestmentSettings", edit(sheets::InvestmentSettingsSheet{})},
+        {"ImportTrades",
+         edit(sheets::ImportTrades{Uuid::random(), std::make_shared<const TradeFile>(Snapshot::InvestmentsShots::brokerFile())})},
+        {"RenameHoldingName",
+         [](Sweep& s) {
+             const Holding& holding = s.store.workspace().holdings.front();
+             s.edit(sheets::RenameHoldingName{HoldingNameKind::heldAt, holding.heldAt});
+         },
+         {{"renameName", "Sweep Broker"}}},
+        // Agents, providers, export, brands and workspaces.
+        {"AIProviderPick", edit(sheets::AIProvider{std::nullopt, std::nullopt, 0})},
+        {"AIProviderLocal", edit(sheets::AIProvider{AIProviderKind::local, std::nullopt, 1})},
+        {"PendingChanges", edit(sheets::Pending{})},
+        {"Proposal", [](Sweep& s) { s.edit(sheets::Proposal{*s.proposalID}); }},
+        {"DraftPreview",
+         [](Sweep& s) {
+             s.own([&](const std::function<void()>& close) {
+                 return new DraftPreview(s.store, s.context, DocumentPaperParts{}, *s.records.longInvoice, close);
+             });
+         }},
+        {"ExportReport",
+         [](Sweep& s) {
+             s.own([&](const std::function<void()>& close) {
+                 return new ExportSheet(s.store, ExportTarget{}, ExportParts{}, close);
+             });
+         },},
+        {"BrandNew",
+         [](Sweep& s) {
+             s.own([&](const std::function<void()>& close) {
+                 Brand brand;
+                 brand.id = Uuid::random();
+                 return new BrandSheet(s.store, brand, close);
+             });
+         },},
+        {"AdjustLogo",
+         [](Sweep& s) {
+             s.own([&](const std::function<void()>& close) {
+                 return new AdjustLogoSheet(picture(), LogoCrop{}, std::nullopt, [](const LogoCrop&) {}, close);
+             });
+         }},
+        {"AppIcon",
+         [](Sweep& s) {
+             s.own([&](const std::function<void()>& close) {
+                 return new AppIconSheet(picture(), std::nullopt, [](const QByteArray&) {}, close);
+             });
+         }},
+        {"TrashWorkspace",
+         [](Sweep& s) {
+             s.own([&](const std::function<void()>& close) {
+                 auto* sheet = new TrashWorkspaceSheet(s.store, RecentWorkspace{"/tmp/Sweep books.kelvo", {}});
+                 sheet->onClose = close;
+                 return sheet;
+             });
+         }},
+        {"NewWorkspace",
+         [](Sweep& s) {
+             s.own([&](const std::function<void()>& close) {
+                 auto* sheet = new NewWorkspaceSheet(s.store);
+                 sheet->onClose = close;
+                 return sheet;
+             });
+         }},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySheet, SheetSweepTest, ::testing::ValuesIn(sheetCases()),
+                         [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kelvo::sheet_sweep_test
