@@ -24,6 +24,13 @@ namespace kelvo {
 namespace {
 
 constexpr int columnWidth = 560;
+// The gaps between the column's four groups, and the least they shrink to in a short window.
+constexpr int groupSpacing = 28;
+constexpr int leastGroupSpacing = 8;
+constexpr int groupGaps = 3;
+// The room kept above and below the column, and the least of it in a short window.
+constexpr int columnMargin = 24;
+constexpr int leastColumnMargin = 12;
 
 // A drawn symbol of a fixed size.
 class Glyph : public QWidget {
@@ -137,7 +144,7 @@ WelcomeView::WelcomeView(AppStore& store, QWidget* parent) : QWidget(parent), st
     column_ = new QWidget(this);
     auto* column = new QVBoxLayout(column_);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(28);
+    column->setSpacing(groupSpacing);
 
     auto* header = new QVBoxLayout;
     header->setSpacing(10);
@@ -233,9 +240,21 @@ WelcomeView::WelcomeView(AppStore& store, QWidget* parent) : QWidget(parent), st
 
 void WelcomeView::resizeEvent(QResizeEvent*) {
     const int width = std::min(columnWidth, this->width() - 48);
-    const int height = column_->layout()->heightForWidth(width) > 0 ? column_->layout()->heightForWidth(width)
-                                                                      : column_->sizeHint().height();
-    column_->setGeometry((this->width() - width) / 2, std::max(24, (this->height() - height) / 2), width, height);
+    QLayout* column = column_->layout();
+    const auto heightAt = [&](int spacing) {
+        column->setSpacing(spacing);
+        const int wrapped = column->heightForWidth(width);
+        return wrapped > 0 ? wrapped : column->sizeHint().height();
+    };
+    // A short window (the least is 540 high) takes the room the column lacks from the gaps
+    // between its groups, then from the margins, so the help link under the choices stays on
+    // screen.
+    int height = heightAt(groupSpacing);
+    const int lacking = height - (this->height() - 2 * columnMargin);
+    if (lacking > 0) height = heightAt(std::max(leastGroupSpacing, groupSpacing - (lacking + groupGaps - 1) / groupGaps));
+    const int top = std::max(height + 2 * columnMargin <= this->height() ? columnMargin : leastColumnMargin,
+                             (this->height() - height) / 2);
+    column_->setGeometry((this->width() - width) / 2, top, width, height);
 }
 
 void WelcomeView::paintEvent(QPaintEvent*) {

@@ -275,6 +275,27 @@ TEST(ForecastChartModelTest, TooltipsFlipInTheRightHalfAndListScenarioMonths) {
     EXPECT_GE(axis.high, 980);
 }
 
+// The axis labels are written in whole currency units: books with no cash, or only a few pounds,
+// must not read "£0, £0, £1, £1, £1" up the chart.
+TEST(ForecastChartTest, SmallRangesLabelEachGridLineWithItsOwnAmount) {
+    const struct {
+        double low;
+        double high;
+    } cases[] = {{0, 0}, {0, 0.4}, {0, 1}, {0, 2}, {-3, 0}, {-1.5, 2.5}};
+    for (const auto& range : cases) {
+        const ForecastChartModel::Axis axis = ForecastChartModel::axis(range.low, range.high);
+        std::vector<std::string> labels;
+        for (const double tick : axis.ticks)
+            labels.push_back(Format::compact(Decimal::fromDouble(tick), CurrencyCode("GBP")));
+        std::vector<std::string> distinct = labels;
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        EXPECT_EQ(distinct, labels) << range.low << " to " << range.high;
+        EXPECT_GE(labels.size(), 2U) << range.low << " to " << range.high;
+        EXPECT_LE(axis.low, range.low);
+        EXPECT_GE(axis.high, range.high);
+    }
+}
+
 TEST(ForecastSourcesTest, ComparingTicksUnticksAndStopsAtThree) {
     const Uuid a = Uuid::random();
     const Uuid b = Uuid::random();

@@ -658,5 +658,26 @@ TEST_F(ShellWindowTest, CloseBooksOnTheOfferClosesThem) {
     EXPECT_EQ(child<AlertCard>("closeOffer"), nullptr);
 }
 
+// The welcome's column fits the window at the least size too: the help link under the choices
+// is on screen, whole, and a click on it ends the welcome.
+TEST_F(ShellWindowTest, TheWelcomeFitsTheWindowAtEverySizeWithItsHelpLinkOnScreen) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        store->setWelcomeOpen(true);
+        window->resize(size);
+        settleWindow();
+        auto* link = child<QWidget>("welcomeHelp");
+        ASSERT_NE(link, nullptr);
+        ASSERT_TRUE(link->isVisible());
+        const QRect shown(link->mapTo(window.get(), QPoint(0, 0)), link->size());
+        EXPECT_TRUE(window->rect().contains(shown)) << size.width() << "x" << size.height() << ": the link at "
+                                                    << shown.y() << " to " << shown.bottom();
+        if (size.height() == 540) {
+            QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, link->rect().center());
+            settleWindow();
+            EXPECT_FALSE(store->isWelcomeOpen());
+        }
+    }
+}
+
 } // namespace
 } // namespace kelvo

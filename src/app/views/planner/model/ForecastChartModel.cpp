@@ -103,6 +103,9 @@ Axis axis(double low, double high) {
             step = factor * magnitude;
             break;
         }
+    // The labels are compact whole amounts: a step under one currency unit would label two grid
+    // lines alike ("£0, £0, £1") over books with little or no cash.
+    step = std::max(step, 1.0);
     Axis result;
     result.low = std::floor(low / step) * step;
     result.high = std::ceil(high / step) * step;
