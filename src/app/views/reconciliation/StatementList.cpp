@@ -243,14 +243,6 @@ std::optional<Uuid> StatementListView::lineAt(int row) const {
     return model_->props().status->items[entry.item].line.id;
 }
 
-std::optional<int> StatementListView::rowOfItem(std::size_t item) const {
-    for (int row = 0; row < model_->rowCount(); ++row) {
-        const StatementListModel::Entry& entry = model_->entry(row);
-        if (entry.kind == StatementListModel::Entry::Kind::line && entry.item == item) return row;
-    }
-    return std::nullopt;
-}
-
 void StatementListView::paintHeader(QPainter& painter, const QRect& rect, const StatementListModel::Entry& entry) const {
     const StatementListProps& props = model_->props();
     const bool carried = entry.kind == StatementListModel::Entry::Kind::carriedHeader;

@@ -76,8 +76,6 @@ public:
     [[nodiscard]] StatementListModel& rows() const { return *model_; }
     /// The line of list row `row`; none for a header.
     [[nodiscard]] std::optional<Uuid> lineAt(int row) const;
-    /// The list row of a status item; none when it is not shown.
-    [[nodiscard]] std::optional<int> rowOfItem(std::size_t item) const;
     /// Paints a group header row into `painter` over `rect`.
     void paintHeader(QPainter& painter, const QRect& rect, const StatementListModel::Entry& entry) const;
 
