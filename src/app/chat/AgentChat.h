@@ -87,7 +87,6 @@ public:
     [[nodiscard]] const std::optional<Uuid>& booksID() const noexcept { return booksID_; }
     [[nodiscard]] const std::optional<std::string>& sessionID() const noexcept { return stream_.sessionID; }
     [[nodiscard]] const std::vector<JSONValue>& apiMessages() const noexcept { return apiMessages_; }
-    [[nodiscard]] ChatMode runMode() const noexcept { return runMode_; }
     /// The sentence of a history file that could not be read and was set aside; none otherwise.
     [[nodiscard]] const std::optional<std::string>& historyProblem() const noexcept { return historyProblem_; }
     /// The title of the open thread ("New chat" before its first question).

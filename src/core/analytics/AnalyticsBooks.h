@@ -56,12 +56,7 @@ public:
     [[nodiscard]] const Account* account(const Uuid& id) const { return ledger_.account(id); }
     [[nodiscard]] const Contact* contact(const Uuid& id) const;
     [[nodiscard]] const RecurringItem* recurringItem(const Uuid& id) const;
-    [[nodiscard]] bool isCashAccount(const Uuid& id) const { return cashIDs_.contains(id); }
-    [[nodiscard]] bool isBusinessIncome(const Uuid& id) const { return incomeIDs_.contains(id); }
     [[nodiscard]] bool isInvestmentResult(const Uuid& id) const { return resultIDs_.contains(id); }
-    [[nodiscard]] const std::unordered_set<Uuid>& investmentResultIDs() const noexcept { return resultIDs_; }
-    [[nodiscard]] bool isInvestmentEntry(const Uuid& id) const { return investmentEntryIDs_.contains(id); }
-    [[nodiscard]] bool isRecurringRevenueEntry(const Uuid& id) const { return recurringRevenueIDs_.contains(id); }
 
     /// The posted entries dated from `from` through `to`, in date order (books order within a day).
     [[nodiscard]] std::span<const EntryFacts> posted(LocalDate from, LocalDate to) const;

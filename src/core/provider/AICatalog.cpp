@@ -55,7 +55,7 @@ const std::vector<AIModel>& openai() {
 }
 
 std::vector<AIModel> defaults(AIProviderKind kind) {
-    if (kind == AIProviderKind::anthropic) return anthropic();
+    if (ProviderKinds::isAnthropic(kind)) return anthropic();
     std::vector<AIModel> models;
     if (kind == AIProviderKind::openai) {
         std::copy_if(openai().begin(), openai().end(), std::back_inserter(models),

@@ -129,10 +129,10 @@ std::string_view defaultBaseURL(AIProviderKind kind) noexcept {
     return {};
 }
 
-AIFormat format(AIProviderKind kind) noexcept { return kind == K::anthropic ? AIFormat::anthropic : AIFormat::openai; }
+AIFormat format(AIProviderKind kind) noexcept { return isAnthropic(kind) ? AIFormat::anthropic : AIFormat::openai; }
 
 AIAuthStyle authStyle(AIProviderKind kind) noexcept {
-    if (kind == K::anthropic) return AIAuthStyle::xApiKey;
+    if (isAnthropic(kind)) return AIAuthStyle::xApiKey;
     if (kind == K::azure) return AIAuthStyle::header;
     return AIAuthStyle::bearer;
 }

@@ -109,6 +109,7 @@ namespace ProviderKinds {
 [[nodiscard]] bool needsKey(AIProviderKind kind) noexcept;
 /// True exactly for the two local servers.
 [[nodiscard]] bool isLocal(AIProviderKind kind) noexcept;
+/// True exactly for `AIProviderKind::anthropic`, whose format and key header are its own.
 [[nodiscard]] bool isAnthropic(AIProviderKind kind) noexcept;
 
 } // namespace ProviderKinds

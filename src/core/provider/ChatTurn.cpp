@@ -42,7 +42,7 @@ HttpRequest AIClient::chatRequest(std::string_view model, std::string_view syste
                                   std::optional<double> timeout) const {
     if (provider_.apiFormat() == AIFormat::anthropic) {
         const AnthropicBody body = anthropicBody(model, system, tools, messages, effort, maxTokens,
-                                                 provider_.kind == AIProviderKind::anthropic);
+                                                 ProviderKinds::isAnthropic(provider_.kind));
         return request("/messages", body.body, body.headers, timeout);
     }
     return request("/chat/completions", openAIBody(provider_.kind, model, system, tools, messages, effort, maxTokens),

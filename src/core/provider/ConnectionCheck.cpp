@@ -85,7 +85,7 @@ AIConnectionCheck AIClient::check(const std::vector<AIModel>& keeping, int testL
                                      JSONValue::makeObject({{"type", "object"}, {"properties", JSONValue::Object{}}})}};
     const std::vector<JSONValue> messages{userMessage("Call the ping tool now.", {}, provider_.apiFormat(), true)};
     const std::string system = "You are checking a connection. Call the ping tool.";
-    const int maxTokens = provider_.kind == AIProviderKind::anthropic ? 2048 : 256;
+    const int maxTokens = ProviderKinds::isAnthropic(provider_.kind) ? 2048 : 256;
 
     result.outcome = Outcome::of(Case::ok);
     bool answered = false;

@@ -18,7 +18,7 @@ enum class ListingRoute { anthropic, openai, openrouter, generic };
 
 ListingRoute routeOf(const AIProvider& provider) {
     const AIFormat format = provider.apiFormat();
-    if (provider.kind == AIProviderKind::anthropic && format == AIFormat::anthropic) return ListingRoute::anthropic;
+    if (ProviderKinds::isAnthropic(provider.kind) && format == AIFormat::anthropic) return ListingRoute::anthropic;
     if (provider.kind == AIProviderKind::openai && format == AIFormat::openai) return ListingRoute::openai;
     if (provider.kind == AIProviderKind::openrouter) return ListingRoute::openrouter;
     return ListingRoute::generic;

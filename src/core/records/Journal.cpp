@@ -112,13 +112,6 @@ std::string_view EntrySource::caseName(Kind kind) noexcept {
     return "manual";
 }
 
-std::optional<EntrySource::Kind> EntrySource::kindFromCaseName(std::string_view name) noexcept {
-    for (Kind kind : {Kind::manual, Kind::recurring, Kind::agent, Kind::imported}) {
-        if (caseName(kind) == name) return kind;
-    }
-    return std::nullopt;
-}
-
 // MARK: JournalLine
 
 namespace {

@@ -75,8 +75,6 @@ public:
 
     /// The case name used as the key of the coded object ("manual", "recurring", ...).
     [[nodiscard]] static std::string_view caseName(Kind kind) noexcept;
-    /// The case whose name is exactly `name`; nullopt for any other text.
-    [[nodiscard]] static std::optional<Kind> kindFromCaseName(std::string_view name) noexcept;
 
     /// Same case and equal payload.
     friend bool operator==(const EntrySource& a, const EntrySource& b) noexcept;

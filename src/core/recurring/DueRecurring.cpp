@@ -138,10 +138,6 @@ RecurringRun runDueRecurring(Workspace& books, LocalDate through, const Holidays
     return run;
 }
 
-std::vector<JournalEntry> generateDueRecurring(Workspace& books, LocalDate through, const Holidays& holidays) {
-    return runDueRecurring(books, through, holidays).entries;
-}
-
 RecurringItem applying(const Workspace& books, const RepeatingInvoice& invoice, const CurrencyCode& currency,
                        RecurringItem item) {
     if (invoice.lines.empty()) throw DocumentError::plain(DocumentError::Case::noLines);

@@ -20,9 +20,6 @@ namespace kelvo {
 RecurringRun runDueRecurring(Workspace& books, LocalDate through, const Holidays& holidays,
                              const std::optional<std::unordered_set<Uuid>>& only = std::nullopt);
 
-/// The entries of `runDueRecurring` for every item.
-std::vector<JournalEntry> generateDueRecurring(Workspace& books, LocalDate through, const Holidays& holidays);
-
 /// `item` set up to make documents from `invoice` in `currency`: its accounts (receivable and
 /// the first line's account for an invoice, the first line's account and payable for a bill),
 /// its amount (the lines' total with tax) and its template. Throws `DocumentError` (noLines,

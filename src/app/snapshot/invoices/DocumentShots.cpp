@@ -134,13 +134,6 @@ bool clickPopoverRow(Drive& drive, int row) {
     return true;
 }
 
-int popoverRows(Drive& drive) {
-    PopoverSurface* surface = drive.popover();
-    if (!surface) return 0;
-    if (auto* options = surface->findChild<OptionListView*>()) return static_cast<int>(options->rows().size());
-    return 0;
-}
-
 std::optional<BusinessDocument> documentIn(const Workspace& books, const std::optional<Uuid>& id) {
     if (!id) return std::nullopt;
     const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, *id);

@@ -57,8 +57,6 @@ bool clickPopoverRow(Drive& drive, int row);
 /// Clicks the remove mark of the first removable payment of the open document panel, scrolled
 /// into view first.
 bool clickRemovePayment(Drive& drive);
-/// The number of rows of the list open in the popover.
-[[nodiscard]] int popoverRows(Drive& drive);
 
 /// The document with `id`, as the books hold it.
 [[nodiscard]] std::optional<BusinessDocument> documentIn(const Workspace& books, const std::optional<Uuid>& id);

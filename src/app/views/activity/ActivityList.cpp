@@ -404,23 +404,13 @@ QString ActivityList::elidedAtWord(const QFontMetrics& metrics, const QString& t
     return shown.isEmpty() ? cut : shown + ellipsis;
 }
 
-ActivityList::ActivityList(ViewContext& context, QWidget* parent) : QListView(parent), model_(new ActivityListModel) {
+ActivityList::ActivityList(ViewContext& context, QWidget* parent) : ListView(parent), model_(new ActivityListModel) {
     setObjectName(QStringLiteral("activityRows"));
     model_->setParent(this);
     setModel(model_);
     setItemDelegate(new ActivityDelegate(*model_, covered_, this));
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setUniformItemSizes(false);
-    viewport()->setAutoFillBackground(false);
-    Painting::followTheme(viewport());
-    const auto follow = [this, &context] {
-        setVerticalScrollBarPolicy(context.isSnapshot() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    };
-    follow();
-    connect(&context, &ViewContext::changed, this, follow);
+    followSnapshot(context);
 }
 
 void ActivityList::setLines(std::vector<ActivityLine> lines) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QListView>
-
 #include <functional>
 #include <vector>
 
 #include "app/views/activity/model/ActivityRows.h"
+#include "app/views/kit/lists/ListView.h"
 
 namespace kelvo {
 
@@ -16,7 +15,7 @@ class ActivityListModel;
 /// view over `ActivityLine` values keyed by id and painted by a delegate (no widget per row).
 /// A click on a row selects it; the row's Undo, Redo and show/hide controls answer where they
 /// are painted. The screen owns the selection and sets new lines.
-class ActivityList : public QListView {
+class ActivityList : public ListView {
     Q_OBJECT
 public:
     ActivityList(ViewContext& context, QWidget* parent = nullptr);

@@ -26,7 +26,6 @@ public:
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;
     [[nodiscard]] QSize sizeHint() const override;
-    [[nodiscard]] LinkButton* setRateButton() const { return setRate_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -37,7 +37,6 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
-    [[nodiscard]] LinkButton* toggleButton() const { return toggle_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -236,17 +236,12 @@ void ImportReviewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->restore();
 }
 
-ImportReviewList::ImportReviewList(QWidget* parent) : QListView(parent), model_(new ImportReviewModel(this)) {
+ImportReviewList::ImportReviewList(QWidget* parent) : ListView(parent), model_(new ImportReviewModel(this)) {
     setObjectName(QStringLiteral("importReviewList"));
     setModel(model_);
     setItemDelegate(new ImportReviewDelegate(this));
     setUniformItemSizes(false);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFrameShape(QFrame::NoFrame);
     setMouseTracking(false);
-    viewport()->setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
     setResizeMode(QListView::Adjust);
     // Measured a batch at a time between events: a row's height asks for its texts laid out,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QListView>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "app/views/banking/model/ImportReview.h"
+#include "app/views/kit/lists/ListView.h"
 
 namespace kelvo {
 
@@ -46,7 +46,7 @@ private:
 /// row's controls are drawn in place; a click on a picker puts the real picker over it for that
 /// choice, a click on the rule text the real field. Every choice leaves through the callbacks;
 /// the sheet owns the candidates and the choices.
-class ImportReviewList : public QListView {
+class ImportReviewList : public ListView {
     Q_OBJECT
 public:
     struct Props {

@@ -315,22 +315,17 @@ QVariant CalendarListItems::data(const QModelIndex& index, int role) const {
 }
 
 CalendarListTable::CalendarListTable(AppStore& store, ViewContext& context, QWidget* parent)
-    : QListView(parent), store_(store), items_(new CalendarListItems(this)) {
+    : ListView(parent), store_(store), items_(new CalendarListItems(this)) {
     setObjectName(QStringLiteral("calendarListTable"));
     setModel(items_);
     setItemDelegate(new ListDelegate(*this));
-    setFrameShape(QFrame::NoFrame);
-    setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
-    viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setUniformItemSizes(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-    if (context.isSnapshot()) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    followSnapshot(context);
 }
 
 void CalendarListTable::setContent(std::shared_ptr<const CalendarListContent> content) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QListView>
 #include <QWidget>
 
 #include <functional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "app/views/calendar/model/CalendarListModel.h"
+#include "app/views/kit/lists/ListView.h"
 
 namespace kelvo {
 
@@ -69,7 +69,7 @@ private:
 
 /// The table of the list: its lines painted by one delegate; the row under the pointer shows
 /// its action button. As tall as its lines, up to the room it is given.
-class CalendarListTable : public QListView {
+class CalendarListTable : public ListView {
     Q_OBJECT
 public:
     CalendarListTable(AppStore& store, ViewContext& context, QWidget* parent = nullptr);

@@ -36,8 +36,6 @@ public:
     void send();
     /// The question field; none in a snapshot run, which draws its placeholder instead.
     [[nodiscard]] QPlainTextEdit* field() const noexcept { return field_; }
-    [[nodiscard]] ModelPicker* modelPicker() const noexcept { return model_; }
-    [[nodiscard]] EffortPicker* effortPicker() const noexcept { return effort_; }
     [[nodiscard]] ChatModeLine* modeLine() const noexcept { return modeLine_; }
     /// The candidates the mention list shows now (tests).
     [[nodiscard]] const std::vector<QString>& mentions() const noexcept { return shownMentions_; }

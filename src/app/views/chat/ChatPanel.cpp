@@ -426,7 +426,6 @@ void ChatPanel::refreshHeader() {
     placeJump();
 }
 
-bool ChatPanel::showsJump() const { return !jump_->isHidden(); }
 
 void ChatPanel::placeJump() {
     const bool shown = !list_->atBottom() && !environment_.chat.messages().empty();

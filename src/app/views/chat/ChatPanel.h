@@ -45,8 +45,6 @@ public:
     [[nodiscard]] ChatEnvironment& environment() noexcept { return environment_; }
     /// The panel's header title (tests).
     [[nodiscard]] QString title() const;
-    /// Whether the button back to the newest message shows.
-    [[nodiscard]] bool showsJump() const;
     [[nodiscard]] bool hasHeightForWidth() const override;
     [[nodiscard]] int heightForWidth(int width) const override;
     [[nodiscard]] QSize sizeHint() const override;

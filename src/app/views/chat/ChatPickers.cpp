@@ -93,7 +93,6 @@ void ComposerChip::toggle() {
     });
 }
 
-QWidget* ComposerChip::menuContent() const { return popover_.surface() ? popover_.surface()->content() : nullptr; }
 
 QSize ComposerChip::sizeHint() const {
     int width = 14 + Painting::textWidth(font(), label_) + 5 + 10;

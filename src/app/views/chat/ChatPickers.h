@@ -29,8 +29,6 @@ public:
     [[nodiscard]] bool isOpen() const { return popover_.isOpen(); }
     /// Opens or closes the popover, as a click does.
     void toggle();
-    /// The open popover's content, none while closed (tests, snapshot menus).
-    [[nodiscard]] QWidget* menuContent() const;
     [[nodiscard]] const QString& label() const { return label_; }
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;

@@ -80,7 +80,6 @@ void MessageList::scrollToBottom() {
     relayout();
 }
 
-QWidget* MessageList::rowWidget(std::size_t index) const { return index < rows_.size() ? rows_[index].widget.data() : nullptr; }
 
 std::size_t MessageList::madeRows() const {
     return static_cast<std::size_t>(std::count_if(rows_.begin(), rows_.end(), [](const Row& row) { return row.widget; }));

@@ -53,8 +53,6 @@ public:
     /// Whether the end marker is on screen.
     [[nodiscard]] bool atBottom() const noexcept { return atBottom_; }
 
-    /// The widget of the row at `index`, none while it is not made (tests).
-    [[nodiscard]] QWidget* rowWidget(std::size_t index) const;
     /// How many rows have a widget now (tests, benchmarks).
     [[nodiscard]] std::size_t madeRows() const;
     /// The height of all rows as now known.

@@ -117,20 +117,14 @@ QVariant ContactListModel::data(const QModelIndex& index, int role) const {
 }
 
 ContactListView::ContactListView(ViewContext& context, QWidget* parent)
-    : QListView(parent), context_(context), model_(new ContactListModel(this)) {
+    : ListView(parent), context_(context), model_(new ContactListModel(this)) {
     setObjectName(QStringLiteral("contactsList"));
     setAccessibleName(kelvo::tr("Contacts"));
     setModel(model_);
     setItemDelegate(new ContactListDelegate(this));
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setMouseTracking(true);
-    viewport()->setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
-    if (context_.isSnapshot()) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Painting::followTheme(viewport());
+    followSnapshot(context_);
 }
 
 void ContactListView::setSections(const std::vector<ContactsPage::Section>* sections) {

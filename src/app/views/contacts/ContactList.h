@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QListView>
 
 #include <functional>
 #include <vector>
 
 #include "app/views/contacts/model/ContactsPage.h"
+#include "app/views/kit/lists/ListView.h"
 
 namespace kelvo {
 
@@ -46,7 +46,7 @@ private:
 /// The contacts list: section headers and contact rows painted from view models made when they
 /// are painted; the row under the pointer is lit. A click on a row leaves through `onRow`;
 /// the selection is the page's.
-class ContactListView : public QListView {
+class ContactListView : public ListView {
     Q_OBJECT
 public:
     explicit ContactListView(ViewContext& context, QWidget* parent = nullptr);

@@ -199,22 +199,16 @@ QVariant DocumentListModel::data(const QModelIndex& index, int role) const {
 }
 
 DocumentListView::DocumentListView(ViewContext& context, QWidget* parent)
-    : QListView(parent), context_(context), model_(new DocumentListModel(this)) {
+    : ListView(parent), context_(context), model_(new DocumentListModel(this)) {
     setObjectName(QStringLiteral("documentsList"));
     model_->spokenRow = [this](const GroupRow& row) {
         return rowView ? DocumentRows::spokenText(rowView(row)) : QString();
     };
     setModel(model_);
     setItemDelegate(new DocumentListDelegate(this));
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setMouseTracking(false);
-    viewport()->setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
-    if (context_.isSnapshot()) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Painting::followTheme(viewport());
+    followSnapshot(context_);
 }
 
 void DocumentListView::setGroups(const std::vector<DocumentGroup>* groups) {

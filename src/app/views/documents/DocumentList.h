@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QListView>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -11,6 +10,7 @@
 #include "app/views/documents/model/DocumentGroups.h"
 #include "app/views/documents/model/DocumentRows.h"
 #include "app/views/kit/lists/ListGroupHeader.h"
+#include "app/views/kit/lists/ListView.h"
 
 namespace kelvo {
 
@@ -53,7 +53,7 @@ private:
 /// The documents list: group headers, document rows and upcoming bills painted from view
 /// models made when they are painted. A click on a row leaves through `onRow`, on the footer's
 /// "Recurring" through `onFooter`; selection is the page's.
-class DocumentListView : public QListView {
+class DocumentListView : public ListView {
     Q_OBJECT
 public:
     DocumentListView(ViewContext& context, QWidget* parent = nullptr);

@@ -51,7 +51,6 @@ public:
     void setProps(const Props& props);
     /// Runs with the rate text the user typed.
     std::function<void(const std::string&)> onChange;
-    [[nodiscard]] bool isEditing() const noexcept { return editing_; }
 
 private:
     void present(const Props& props);
@@ -92,7 +91,6 @@ public:
     using Change = std::function<void(EditorLine&)>;
     std::function<void(const Change&)> onChange;
     std::function<void()> onRemove;
-    [[nodiscard]] TextField* descriptionField() const { return description_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

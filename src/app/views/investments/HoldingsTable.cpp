@@ -371,23 +371,13 @@ private:
 } // namespace
 
 HoldingsTable::HoldingsTable(ViewContext& context, QWidget* parent)
-    : QListView(parent), model_(new HoldingsTableModel) {
+    : ListView(parent), model_(new HoldingsTableModel) {
     setObjectName(QStringLiteral("holdingsTable"));
     setAccessibleName(kelvo::tr("Holdings"));
     model_->setParent(this);
     setModel(model_);
     setItemDelegate(new HoldingsDelegate(*model_, *this));
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    viewport()->setAutoFillBackground(false);
-    Painting::followTheme(viewport());
-    const auto follow = [this, &context] {
-        setVerticalScrollBarPolicy(context.isSnapshot() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    };
-    follow();
-    connect(&context, &ViewContext::changed, this, follow);
+    followSnapshot(context);
 }
 
 namespace {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QListView>
-
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "app/views/investments/model/HoldingsTableLayout.h"
+#include "app/views/kit/lists/ListView.h"
 
 namespace kelvo {
 
@@ -36,7 +35,7 @@ struct HoldingsTableItem {
 /// and group (no widget per row), painted by a delegate in the measured columns. A click selects
 /// a row; a right click asks for its menu; a click on a heading's ellipsis asks for the name's
 /// menu. The page owns the selection and sets new lines.
-class HoldingsTable : public QListView {
+class HoldingsTable : public ListView {
     Q_OBJECT
 public:
     struct Props {

@@ -184,24 +184,14 @@ private:
 } // namespace
 
 LedgerListView::LedgerListView(ViewContext& context, QWidget* parent)
-    : QListView(parent), model_(new LedgerListModel) {
+    : ListView(parent), model_(new LedgerListModel) {
     setObjectName(QStringLiteral("ledgerRows"));
     setAccessibleName(kelvo::tr("General ledger"));
     model_->setParent(this);
     setModel(model_);
     setItemDelegate(new LedgerDelegate(*model_, this));
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setMouseTracking(false);
-    viewport()->setAutoFillBackground(false);
-    Painting::followTheme(viewport());
-    const auto follow = [this, &context] {
-        setVerticalScrollBarPolicy(context.isSnapshot() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    };
-    follow();
-    connect(&context, &ViewContext::changed, this, follow);
+    followSnapshot(context);
 }
 
 bool LedgerListView::isLine(int row) const { return model_->item(row).kind == LedgerItem::Kind::line; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QListView>
 #include <QWidget>
 
 #include <functional>
@@ -8,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/views/kit/lists/ListView.h"
 #include "app/views/kit/lists/SummaryBar.h"
 #include "app/views/ledger/StatsStrip.h"
 #include "app/views/ledger/model/LedgerColumns.h"
@@ -25,7 +25,7 @@ class LedgerListModel;
 
 /// The rows of the general ledger: a list view over the model's items, keyed by item id,
 /// painted by a delegate from the model's values; row heights come from kind and tier.
-class LedgerListView : public QListView {
+class LedgerListView : public ListView {
     Q_OBJECT
 public:
     LedgerListView(ViewContext& context, QWidget* parent = nullptr);

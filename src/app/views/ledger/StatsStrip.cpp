@@ -70,7 +70,6 @@ bool StatsStrip::fitsOneRow(int width) const {
     return total <= width - 2 * stripInset;
 }
 
-bool StatsStrip::twoRows() const { return !fitsOneRow(width()); }
 
 int StatsStrip::figuresHeight(std::size_t from, std::size_t to) const {
     bool notes = false;

@@ -23,8 +23,6 @@ public:
     explicit StatsStrip(QWidget* parent = nullptr);
     void setProps(const Props& props);
 
-    /// Whether the figures stand in two rows at the current width.
-    [[nodiscard]] bool twoRows() const;
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;
     [[nodiscard]] QSize sizeHint() const override;

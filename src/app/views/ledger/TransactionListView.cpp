@@ -294,23 +294,13 @@ private:
 } // namespace
 
 TransactionListView::TransactionListView(ViewContext& context, QWidget* parent)
-    : QListView(parent), model_(new TransactionListModel) {
+    : ListView(parent), model_(new TransactionListModel) {
     setObjectName(QStringLiteral("transactionRows"));
     setAccessibleName(kelvo::tr("Transactions"));
     model_->setParent(this);
     setModel(model_);
     setItemDelegate(new TransactionDelegate(*model_, this));
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    viewport()->setAutoFillBackground(false);
-    Painting::followTheme(viewport());
-    const auto follow = [this, &context] {
-        setVerticalScrollBarPolicy(context.isSnapshot() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    };
-    follow();
-    connect(&context, &ViewContext::changed, this, follow);
+    followSnapshot(context);
 }
 
 void TransactionListView::setProps(Props props) {

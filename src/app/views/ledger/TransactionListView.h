@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QListView>
-
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "app/views/kit/lists/ListView.h"
 #include "app/views/ledger/model/TransactionRows.h"
 #include "app/views/ledger/model/TransactionsList.h"
 #include "app/views/ledger/model/TransactionsSummary.h"
@@ -18,7 +17,7 @@ class TransactionListModel;
 /// The entries of the transactions page by week: a list view over rows keyed by week start and
 /// entry id, painted by a delegate from the rows' view models, made when a row is first painted
 /// and kept until the list changes. Week headings are 32 high, entry rows 48.
-class TransactionListView : public QListView {
+class TransactionListView : public ListView {
     Q_OBJECT
 public:
     struct Props {

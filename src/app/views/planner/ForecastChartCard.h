@@ -34,11 +34,8 @@ public:
     [[nodiscard]] const std::optional<QString>& hovered() const { return hovered_; }
     [[nodiscard]] int heightFor(int width) const;
     [[nodiscard]] const ForecastChartModel::Chart& chart() const { return chart_; }
-    [[nodiscard]] BuiltFrom* builtFrom() const { return builtFrom_; }
-    [[nodiscard]] KitButton* compareButton() const { return compare_; }
     /// Opens the compare popover (a click on "Compare").
     void toggleCompare();
-    [[nodiscard]] bool isComparing() const { return popover_.isOpen(); }
 
     /// The compared list changed (a chip's remove button, the popover).
     std::function<void(std::vector<Uuid>)> onCompare;

@@ -40,7 +40,6 @@ public:
     [[nodiscard]] const QString& tab() const { return tab_; }
     void setTab(QString tab);
     [[nodiscard]] const std::optional<Uuid>& scenarioID() const { return scenarioID_; }
-    [[nodiscard]] int budgetOffset() const { return budgetOffset_; }
     [[nodiscard]] ForecastTab* forecast() const { return forecast_; }
     [[nodiscard]] ScenariosTab* scenarios() const { return scenarios_; }
     [[nodiscard]] BudgetsTab* budgets() const { return budgets_; }

@@ -27,8 +27,6 @@ public:
     void setHovered(std::optional<QString> label);
     void setNet(bool net);
     void setTable(bool table);
-    [[nodiscard]] bool isNet() const { return net_; }
-    [[nodiscard]] bool showsTable() const { return table_; }
     std::function<void(const Uuid&)> onUncompare;
     std::function<void()> onHeightChanged;
 

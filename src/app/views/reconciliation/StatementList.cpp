@@ -216,23 +216,17 @@ QVariant StatementListModel::data(const QModelIndex& index, int role) const {
 }
 
 StatementListView::StatementListView(QWidget* parent)
-    : QListView(parent), model_(new StatementListModel(this)), header_(new ListGroupHeader) {
+    : ListView(parent), model_(new StatementListModel(this)), header_(new ListGroupHeader) {
     setObjectName(QStringLiteral("statementList"));
     setAccessibleName(kelvo::tr("Statement"));
     setModel(model_);
     setItemDelegate(new StatementDelegate(this));
     setUniformItemSizes(false);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFrameShape(QFrame::NoFrame);
-    viewport()->setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
     setResizeMode(QListView::Adjust);
     // A snapshot shows the beginning of the list without a scroll bar, as the kit's scroll areas do.
     if (Theme::isSnapshot()) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     header_->setAttribute(Qt::WA_DontShowOnScreen);
-    Painting::followTheme(this);
 }
 
 StatementListView::~StatementListView() { delete header_; }
@@ -247,14 +241,6 @@ std::optional<Uuid> StatementListView::lineAt(int row) const {
     const StatementListModel::Entry& entry = model_->entry(row);
     if (entry.kind != StatementListModel::Entry::Kind::line) return std::nullopt;
     return model_->props().status->items[entry.item].line.id;
-}
-
-std::optional<int> StatementListView::rowOfItem(std::size_t item) const {
-    for (int row = 0; row < model_->rowCount(); ++row) {
-        const StatementListModel::Entry& entry = model_->entry(row);
-        if (entry.kind == StatementListModel::Entry::Kind::line && entry.item == item) return row;
-    }
-    return std::nullopt;
 }
 
 void StatementListView::paintHeader(QPainter& painter, const QRect& rect, const StatementListModel::Entry& entry) const {

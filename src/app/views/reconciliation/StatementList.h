@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QListView>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -9,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "app/views/kit/lists/ListView.h"
 #include "app/views/reconciliation/model/StatementFilter.h"
 #include "app/views/reconciliation/model/StatementRows.h"
 #include "core/banking/ReconciliationStatus.h"
@@ -67,7 +67,7 @@ private:
 /// The statement list: a list view over `StatementListModel`, each row painted from its item
 /// when it comes into sight, so a statement of many thousand lines scrolls and ticks at once. A
 /// click anywhere on a line row flips its tick.
-class StatementListView : public QListView {
+class StatementListView : public ListView {
     Q_OBJECT
 public:
     explicit StatementListView(QWidget* parent = nullptr);
@@ -76,8 +76,6 @@ public:
     [[nodiscard]] StatementListModel& rows() const { return *model_; }
     /// The line of list row `row`; none for a header.
     [[nodiscard]] std::optional<Uuid> lineAt(int row) const;
-    /// The list row of a status item; none when it is not shown.
-    [[nodiscard]] std::optional<int> rowOfItem(std::size_t item) const;
     /// Paints a group header row into `painter` over `rect`.
     void paintHeader(QPainter& painter, const QRect& rect, const StatementListModel::Entry& entry) const;
 

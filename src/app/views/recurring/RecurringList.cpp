@@ -179,24 +179,14 @@ private:
 } // namespace
 
 RecurringList::RecurringList(ViewContext& context, QWidget* parent)
-    : QListView(parent), model_(new RecurringListModel) {
+    : ListView(parent), model_(new RecurringListModel) {
     setObjectName(QStringLiteral("recurringRows"));
     setAccessibleName(kelvo::tr("Recurring"));
     model_->setParent(this);
     setModel(model_);
     setItemDelegate(new RecurringDelegate(*model_, this));
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setMouseTracking(false);
-    viewport()->setAutoFillBackground(false);
-    Painting::followTheme(viewport());
-    const auto follow = [this, &context] {
-        setVerticalScrollBarPolicy(context.isSnapshot() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    };
-    follow();
-    connect(&context, &ViewContext::changed, this, follow);
+    followSnapshot(context);
 }
 
 void RecurringList::setProps(Props props) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QListView>
-
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "app/views/kit/lists/ListGroupHeader.h"
+#include "app/views/kit/lists/ListView.h"
 #include "app/views/recurring/model/RecurringRowView.h"
 
 namespace kelvo {
@@ -23,7 +22,7 @@ struct RecurringListItem {
 /// The grouped list of the recurring page: a list view over the rows' values, keyed by item id,
 /// painted by a delegate (no widget per row). A click selects a row; a right click asks for
 /// the row's menu. The page owns the selection and sets new items.
-class RecurringList : public QListView {
+class RecurringList : public ListView {
     Q_OBJECT
 public:
     struct Props {

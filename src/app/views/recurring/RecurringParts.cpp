@@ -24,12 +24,6 @@ Box::Box(ColorRole fill, ColorRole stroke, double radius, QWidget* parent, doubl
     Painting::followTheme(this);
 }
 
-void Box::setColors(ColorRole fill, ColorRole stroke) {
-    fill_ = fill;
-    stroke_ = stroke;
-    update();
-}
-
 void Box::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Painting::roundedBox(painter, QRectF(rect()), radius_, Theme::color(fill_), Painting::tinted(stroke_, strokeOpacity_), 1);

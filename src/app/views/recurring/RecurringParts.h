@@ -33,7 +33,6 @@ private:
 class Box : public QWidget {
 public:
     Box(ColorRole fill, ColorRole stroke, double radius, QWidget* parent, double strokeOpacity = 1);
-    void setColors(ColorRole fill, ColorRole stroke);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -258,18 +258,14 @@ public:
 // ---- list
 
 ReportTableList::ReportTableList(QWidget* parent)
-    : QListView(parent), model_(new ReportTableModel(this)), delegate_(new ReportRowDelegate(this)) {
+    : ListView(parent), model_(new ReportTableModel(this)), delegate_(new ReportRowDelegate(this)) {
     setObjectName(QStringLiteral("reportTable"));
     setModel(model_);
     setItemDelegate(delegate_);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
-    viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {

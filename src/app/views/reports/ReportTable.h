@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QListView>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "app/views/kit/lists/ListView.h"
 #include "app/views/reports/model/ReportRowViews.h"
 #include "app/views/reports/model/SwipeReader.h"
 
@@ -37,7 +37,7 @@ private:
 
 /// The list of report lines: as tall as its lines (the report body scrolls, not the list),
 /// painted by its delegate from the row views; a click or hover reports the line's view.
-class ReportTableList : public QListView {
+class ReportTableList : public ListView {
     Q_OBJECT
 public:
     explicit ReportTableList(QWidget* parent = nullptr);

@@ -25,7 +25,6 @@ public:
     /// Asks before clearing the open books' chats.
     void askToClear();
     [[nodiscard]] std::int64_t days() const { return days_; }
-    [[nodiscard]] ASelect* lengthSelect() const { return select_; }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -48,7 +48,6 @@ public:
     [[nodiscard]] TextField* prefixField() const { return prefix_; }
     [[nodiscard]] StyledButton* saveButton() const;
     [[nodiscard]] StyledButton* deleteButton() const;
-    [[nodiscard]] HeaderButton* designButton() const { return design_; }
     [[nodiscard]] LogoSlot* logoSlot() const { return logo_; }
     [[nodiscard]] BrandColorPicker* colorPicker() const { return colors_; }
 

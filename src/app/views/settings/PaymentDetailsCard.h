@@ -38,7 +38,6 @@ public:
 
     // The controls, for tests.
     [[nodiscard]] TextField* field(std::optional<std::string> PaymentDetails::* member) const;
-    [[nodiscard]] GrowingTextField* noteField() const { return note_; }
     [[nodiscard]] QWidget* preview() const { return preview_; }
 
 protected:

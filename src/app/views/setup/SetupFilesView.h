@@ -25,8 +25,6 @@ public:
     void refresh() override;
     /// A listed file moved or deleted meanwhile shows so.
     void tick() override { refresh(); }
-    /// Whether a drag of files hovers over the drop zone.
-    [[nodiscard]] bool isDropping() const { return dropping_; }
 
 protected:
     /// The drop zone's drags and drops: items that carry file URLs.

@@ -91,19 +91,13 @@ QVariant TaxListModel::data(const QModelIndex& index, int role) const {
     return line.header ? line.header->title : line.row->title;
 }
 
-TaxReturnList::TaxReturnList(QWidget* parent) : QListView(parent), model_(new TaxListModel(this)) {
+TaxReturnList::TaxReturnList(QWidget* parent) : ListView(parent), model_(new TaxListModel(this)) {
     setObjectName(QStringLiteral("taxReturnList"));
     setAccessibleName(kelvo::tr("Periods"));
     setModel(model_);
     setItemDelegate(new TaxListDelegate(model_, this));
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    viewport()->setAutoFillBackground(false);
-    Painting::followTheme(viewport());
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         const TaxListItem& item = model_->item(index.row());
         if (item.row && onRow) onRow(item.row->key); // may rebuild the page

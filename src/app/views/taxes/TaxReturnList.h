@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QListView>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/views/kit/lists/ListView.h"
 #include "app/views/taxes/model/TaxRows.h"
 
 namespace kelvo {
@@ -31,7 +31,7 @@ private:
 
 /// A list of group headers and return rows painted from their view models, as tall as all its
 /// lines (the tab around it scrolls). A click on a row leaves through `onRow` with its key.
-class TaxReturnList : public QListView {
+class TaxReturnList : public ListView {
     Q_OBJECT
 public:
     explicit TaxReturnList(QWidget* parent = nullptr);

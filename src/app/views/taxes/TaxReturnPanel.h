@@ -48,7 +48,6 @@ public:
     void setProps(Props props);
     /// The return's id, the panel's identity.
     [[nodiscard]] std::string returnID() const { return props_.taxReturn.id(); }
-    [[nodiscard]] bool showsHow() const { return showsHow_; }
     /// Folds or opens "How it’s calculated".
     void setShowsHow(bool shows);
     /// Runs one action of the bar, as its button or menu item does.

@@ -72,7 +72,6 @@ private:
     void recompute();
     void refreshPanel(const TaxesState& state, double width);
     void openHistory(const std::string& filter, bool allYears);
-    void openLater(std::string tab, std::string key);
     void dismissMatch(const Uuid& entryID);
     [[nodiscard]] std::set<std::string> seenMatches() const;
 

@@ -125,8 +125,6 @@ inline constexpr std::size_t cardsBeforeShowAll = 12;
                                                 const Workspace& books);
 /// The sentence of the panel's note on a date in the closed period when it shows a group.
 [[nodiscard]] QString groupClosedText(const Workspace& books);
-/// The header's moment: day, abbreviated month, hour and minute.
-[[nodiscard]] QString momentText(double moment);
 
 } // namespace ChangePanelModel
 

@@ -8,20 +8,6 @@
 
 namespace kelvo::PanelModel {
 
-FollowKey followKey(const std::vector<ChatMessage>& messages, bool running) {
-    if (messages.empty()) return {};
-    const ChatMessage& last = messages.back();
-    const auto size = [](const auto& list) { return list ? static_cast<std::int64_t>(list->size()) : 0; };
-    return {running ? 1 : 0,
-            static_cast<std::int64_t>(last.draftEntryIDs.size()),
-            static_cast<std::int64_t>(last.draftDocumentIDs.size()),
-            size(last.postedEntryIDs),
-            size(last.issuedDocumentIDs),
-            size(last.pendingChangeIDs),
-            size(last.decisions),
-            last.thinking ? static_cast<std::int64_t>(QString::fromStdString(*last.thinking).size()) : 0};
-}
-
 std::optional<Uuid> lastQuestion(const std::vector<ChatMessage>& messages) {
     for (auto message = messages.rbegin(); message != messages.rend(); ++message)
         if (message->role == ChatMessage::Role::user) return message->id;

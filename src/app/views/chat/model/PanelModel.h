@@ -21,10 +21,6 @@ namespace kelvo {
 /// message gets and the values the list follows to keep its end in view.
 namespace PanelModel {
 
-/// Eight numbers about the last message that grow while it is written (running, drafts, posted
-/// and issued records, pending changes, decisions, thinking characters); empty for no messages.
-using FollowKey = std::vector<std::int64_t>;
-[[nodiscard]] FollowKey followKey(const std::vector<ChatMessage>& messages, bool running);
 
 /// The id of the last question of the thread.
 [[nodiscard]] std::optional<Uuid> lastQuestion(const std::vector<ChatMessage>& messages);

@@ -126,9 +126,6 @@ QString PaymentForm::accountLabel() const {
 }
 
 QString PaymentForm::recordTitle() const { return refund ? tr("Record refund") : tr("Record payment"); }
-QString PaymentForm::recordSymbol() const {
-    return refund ? QStringLiteral("arrow.uturn.backward") : QStringLiteral("checkmark");
-}
 QString PaymentForm::failureTitle() const {
     return QString::fromUtf8(refund ? textKey("Couldn’t record the refund") : textKey("Couldn’t record the payment"));
 }

@@ -38,7 +38,6 @@ struct PaymentForm {
     [[nodiscard]] QString dateLabel() const;
     [[nodiscard]] QString accountLabel() const;
     [[nodiscard]] QString recordTitle() const;
-    [[nodiscard]] QString recordSymbol() const;
     /// The alert title of a refused commit.
     [[nodiscard]] QString failureTitle() const;
 

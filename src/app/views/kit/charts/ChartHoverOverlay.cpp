@@ -31,11 +31,6 @@ ChartHoverOverlay::ChartHoverOverlay(QChartView* view, QStringList categories)
     show();
 }
 
-void ChartHoverOverlay::setCategories(QStringList categories) {
-    categories_ = std::move(categories);
-    setHovered(std::nullopt);
-}
-
 std::optional<QString> ChartHoverOverlay::hovered() const {
     if (!hovered_) return std::nullopt;
     return categories_.value(*hovered_);

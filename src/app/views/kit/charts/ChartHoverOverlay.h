@@ -40,7 +40,6 @@ class ChartHoverOverlay : public QWidget {
     Q_OBJECT
 public:
     ChartHoverOverlay(QChartView* view, QStringList categories);
-    void setCategories(QStringList categories);
 
     /// Told whenever the hovered category changes (none: the pointer left the plot's categories).
     std::function<void(const std::optional<QString>&)> onHover;

@@ -163,15 +163,10 @@ QSize TwoLineRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelInde
 }
 
 RecordListView::RecordListView(std::function<TwoLineRowModel(const QModelIndex&)> rowAt, QWidget* parent)
-    : QListView(parent) {
+    : ListView(parent) {
     setObjectName(QStringLiteral("recordList"));
     setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setItemDelegate(new TwoLineRowDelegate(std::move(rowAt), this));
-    Painting::followTheme(viewport());
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (onActivate) onActivate(index); // may rebuild the screen
     });

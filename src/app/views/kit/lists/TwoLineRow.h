@@ -10,6 +10,7 @@
 
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"
+#include "app/views/kit/lists/ListView.h"
 
 namespace kelvo {
 
@@ -62,7 +63,7 @@ private:
 
 /// A long record list: a list view of uniform 48-high rows painted by `TwoLineRowDelegate`;
 /// a click runs `onActivate` with the row's index. Selection is the screen's, in the models.
-class RecordListView : public QListView {
+class RecordListView : public ListView {
     Q_OBJECT
 public:
     explicit RecordListView(std::function<TwoLineRowModel(const QModelIndex&)> rowAt, QWidget* parent = nullptr);

@@ -23,7 +23,6 @@ public:
     explicit PrintLogo(QWidget* parent = nullptr);
     /// Decodes the picture only when the data changed.
     void setProps(const Props& props);
-    [[nodiscard]] bool hasPicture() const { return !image_.isNull(); }
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 

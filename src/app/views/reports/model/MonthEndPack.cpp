@@ -59,14 +59,6 @@ const char* packPartName(PackPart part) noexcept {
     return "";
 }
 
-std::optional<PackPart> packPart(std::string_view name) noexcept {
-    for (int i = 0; i <= static_cast<int>(PackPart::forecast); ++i) {
-        const auto part = static_cast<PackPart>(i);
-        if (name == packPartName(part)) return part;
-    }
-    return std::nullopt;
-}
-
 std::set<PackPart> defaultPackParts() {
     return {PackPart::cover,    PackPart::commentary,  PackPart::profitAndLoss, PackPart::balanceSheet,
             PackPart::cashFlow, PackPart::receivables, PackPart::trialBalance};

@@ -29,8 +29,6 @@ enum class PackPart : std::uint8_t {
 
 /// The English name under which the sheet lists a part ("Cover with key figures", …).
 [[nodiscard]] const char* packPartName(PackPart part) noexcept;
-/// The part named `name` exactly; none for any other text.
-[[nodiscard]] std::optional<PackPart> packPart(std::string_view name) noexcept;
 /// The parts a new pack holds: all but the analytics summary and the cash forecast.
 [[nodiscard]] std::set<PackPart> defaultPackParts();
 

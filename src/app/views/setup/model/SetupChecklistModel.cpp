@@ -203,6 +203,5 @@ QString openingRequest(const Workspace& books, LocalDate today) {
                      day(books.profile.openingDate.value_or(today)));
 }
 
-Handoff handoff(bool chatAvailable) noexcept { return chatAvailable ? Handoff::chat : Handoff::pasteboard; }
 
 } // namespace kelvo::SetupChecklistModel

@@ -86,10 +86,6 @@ struct Actions {
 /// date, else `today`.
 [[nodiscard]] QString openingRequest(const Workspace& books, LocalDate today);
 
-/// The chat-or-paste choice of a request for the agent.
-enum class Handoff { chat, pasteboard };
-/// The built-in chat takes a request when it can run; else the request is copied for the app.
-[[nodiscard]] Handoff handoff(bool chatAvailable) noexcept;
 
 } // namespace SetupChecklistModel
 
