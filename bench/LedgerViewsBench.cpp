@@ -34,29 +34,7 @@ namespace kelvo {
 namespace {
 
 constexpr int entryCount = 100'000;
-constexpr int bankLines = 20'000;
 const LocalDate today(2026, 6, 30);
-
-const Workspace& largeBooks() {
-    static const Workspace books = [] {
-        std::mt19937 random(7);
-        Workspace made = emptyBooks("Large", CurrencyCode::usd());
-        made.accounts = bench::makeChart(60);
-        Account bank = made.accounts[0];
-        bank.isBank = true;
-        bank.name = "Main bank";
-        made.accounts.replace(0, bank);
-        made.entries = bench::makeSales(entryCount, made.accounts, random);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(bankLines); ++i) {
-            JournalEntry entry = made.entries[i];
-            entry.lines[0].accountID = bank.id;
-            entry.memo = "Sale " + std::to_string(i);
-            made.entries.replace(i, entry);
-        }
-        return made;
-    }();
-    return books;
-}
 
 // Books of `count` entries shaped as the large books, a fifth of them through the bank.
 const Workspace& sizedBooks(int count) {
@@ -64,7 +42,7 @@ const Workspace& sizedBooks(int count) {
     auto at = made.find(count);
     if (at != made.end()) return at->second;
     std::mt19937 random(7);
-    Workspace books = emptyBooks("Sized", CurrencyCode::usd());
+    Workspace books = emptyBooks("Large", CurrencyCode::usd());
     books.accounts = bench::makeChart(60);
     Account bank = books.accounts[0];
     bank.isBank = true;
@@ -79,6 +57,8 @@ const Workspace& sizedBooks(int count) {
     }
     return made.emplace(count, std::move(books)).first->second;
 }
+
+const Workspace& largeBooks() { return sizedBooks(entryCount); }
 
 const LedgerNames& names() {
     static const LedgerNames made(largeBooks());
