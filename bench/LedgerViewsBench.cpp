@@ -2,9 +2,12 @@
 // accounts, 20,000 of them through one bank account: the all-accounts ledger over all dates
 // without and with a search, its CSV text, the transactions list of all dates with a search
 // (its sorted base list kept, as the page keeps it), the row data of one screenful of each
-// list, and the transactions page refreshing after one edit of the books.
+// list, and the transactions page refreshing after one edit of the books. Posting one entry and
+// the refresh of each screen that follows run on 10,000 and 100,000 entries side by side, so
+// the growth of an edit's cost is read in one run.
 #include <QApplication>
 
+#include <map>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +19,8 @@
 #include "app/store/AppStore.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/store/state/LedgerState.h"
+#include "app/views/ledger/GeneralLedgerView.h"
 #include "app/views/ledger/TransactionsView.h"
 #include "app/views/ledger/model/LedgerExport.h"
 #include "app/views/ledger/model/LedgerModel.h"
@@ -29,29 +34,31 @@ namespace kelvo {
 namespace {
 
 constexpr int entryCount = 100'000;
-constexpr int bankLines = 20'000;
 const LocalDate today(2026, 6, 30);
 
-const Workspace& largeBooks() {
-    static const Workspace books = [] {
-        std::mt19937 random(7);
-        Workspace made = emptyBooks("Large", CurrencyCode::usd());
-        made.accounts = bench::makeChart(60);
-        Account bank = made.accounts[0];
-        bank.isBank = true;
-        bank.name = "Main bank";
-        made.accounts.replace(0, bank);
-        made.entries = bench::makeSales(entryCount, made.accounts, random);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(bankLines); ++i) {
-            JournalEntry entry = made.entries[i];
-            entry.lines[0].accountID = bank.id;
-            entry.memo = "Sale " + std::to_string(i);
-            made.entries.replace(i, entry);
-        }
-        return made;
-    }();
-    return books;
+// Books of `count` entries shaped as the large books, a fifth of them through the bank.
+const Workspace& sizedBooks(int count) {
+    static std::map<int, Workspace> made;
+    auto at = made.find(count);
+    if (at != made.end()) return at->second;
+    std::mt19937 random(7);
+    Workspace books = emptyBooks("Large", CurrencyCode::usd());
+    books.accounts = bench::makeChart(60);
+    Account bank = books.accounts[0];
+    bank.isBank = true;
+    bank.name = "Main bank";
+    books.accounts.replace(0, bank);
+    books.entries = bench::makeSales(count, books.accounts, random);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count / 5); ++i) {
+        JournalEntry entry = books.entries[i];
+        entry.lines[0].accountID = bank.id;
+        entry.memo = "Sale " + std::to_string(i);
+        books.entries.replace(i, entry);
+    }
+    return made.emplace(count, std::move(books)).first->second;
 }
+
+const Workspace& largeBooks() { return sizedBooks(entryCount); }
 
 const LedgerNames& names() {
     static const LedgerNames made(largeBooks());
@@ -152,6 +159,75 @@ void BM_TransactionsRefreshAfterOneEdit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TransactionsRefreshAfterOneEdit)->Unit(benchmark::kMillisecond);
+
+// A store on `books` for the screen benchmarks, in a snapshot run (fixed theme and week).
+struct BenchStore {
+    explicit BenchStore(const Workspace& books, Screen screen)
+        : preferences(std::filesystem::temp_directory_path() / "kelvo-ledger-bench-preferences.json"),
+          store(books, std::nullopt, options(preferences)) {
+        store.setToday(today);
+        store.setScreen(screen);
+    }
+    static AppStoreOptions options(Preferences& preferences) {
+        Theme::setSnapshot(true);
+        AppStoreOptions made;
+        made.preferences = &preferences;
+        made.snapshotRun = true;
+        return made;
+    }
+    // Posts a copy of the books' eighth entry under a new id and number, dated today.
+    void postOne(int round) {
+        store.update([&](Workspace& books) {
+            JournalEntry entry = books.entries[7];
+            entry.id = Uuid::random();
+            entry.number = "B-" + std::to_string(round);
+            entry.date = today;
+            entry.memo = "Posted " + std::to_string(round);
+            books.entries.append(std::move(entry));
+        });
+    }
+    Preferences preferences;
+    AppStore store;
+    ViewContext context;
+    const EntryPanelParts parts;
+};
+
+void BM_TransactionsPostOneEntry(benchmark::State& state) {
+    BenchStore bench(sizedBooks(static_cast<int>(state.range(0))), Screen::transactions);
+    TransactionsView page(bench.store, bench.context, bench.parts, "All", "");
+    TransactionsList::Filters filters = page.filters();
+    filters.period = PeriodChoice::ofPreset(DatePreset::allTime);
+    page.setFilters(filters);
+    page.resize(1200, 900);
+    page.show();
+    QApplication::processEvents();
+    int round = 0;
+    for (auto _ : state) {
+        bench.postOne(++round);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TransactionsPostOneEntry)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_GeneralLedgerPostOneEntry(benchmark::State& state) {
+    const Workspace& books = sizedBooks(static_cast<int>(state.range(0)));
+    BenchStore bench(books, Screen::generalLedger);
+    const Uuid bank = books.accounts[0].id;
+    bench.store.editState<LedgerState>([&](LedgerState& ledger) {
+        ledger.ledgerAccountID = bank;
+        ledger.ledgerPeriod = PeriodChoice::ofPreset(DatePreset::allTime);
+    });
+    GeneralLedgerView page(bench.store, bench.context, bench.parts);
+    page.resize(1200, 900);
+    page.show();
+    QApplication::processEvents();
+    int round = 0;
+    for (auto _ : state) {
+        bench.postOne(++round);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_GeneralLedgerPostOneEntry)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kelvo

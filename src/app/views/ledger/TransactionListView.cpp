@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -20,6 +21,7 @@
 #include "app/views/kit/controls/AIBadge.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/lists/ListGroupHeader.h"
+#include "core/dates/DatePreset.h"
 
 namespace kelvo {
 
@@ -38,14 +40,17 @@ public:
         props_ = std::move(props);
         width_ = width;
         rows_.clear();
+        weekRows_.clear();
         positions_.clear();
         views_.clear();
+        std::size_t count = props_.weeks.size();
+        for (const TransactionsList::Week& week : props_.weeks) count += week.entries.size();
+        rows_.reserve(count);
+        weekRows_.reserve(props_.weeks.size());
         for (std::size_t w = 0; w < props_.weeks.size(); ++w) {
+            weekRows_.push_back(static_cast<int>(rows_.size()));
             rows_.push_back({w, std::nullopt});
-            for (std::size_t e = 0; e < props_.weeks[w].entries.size(); ++e) {
-                positions_.emplace(props_.weeks[w].entries[e]->id, static_cast<int>(rows_.size()));
-                rows_.push_back({w, e});
-            }
+            for (std::size_t e = 0; e < props_.weeks[w].entries.size(); ++e) rows_.push_back({w, e});
         }
         endResetModel();
     }
@@ -76,8 +81,31 @@ public:
         return found->second;
     }
     [[nodiscard]] std::optional<int> rowOf(const Uuid& id) const {
+        if (positions_.empty() && !rows_.empty()) {
+            positions_.reserve(rows_.size());
+            for (int row = 0; row < static_cast<int>(rows_.size()); ++row)
+                if (rows_[static_cast<std::size_t>(row)].entry) positions_.emplace(entry(row)->id, row);
+        }
         const auto found = positions_.find(id);
         return found == positions_.end() ? std::nullopt : std::optional<int>(found->second);
+    }
+    /// The row of `listed`'s id, found by its place in list order (the week of its date, then
+    /// its date and number) when it still has them, else by id.
+    [[nodiscard]] std::optional<int> rowOf(const JournalEntry& listed, int weekStart) const {
+        const LocalDate start = DatePreset::weekStart(listed.date, weekStart);
+        const auto week = std::lower_bound(props_.weeks.begin(), props_.weeks.end(), start,
+                                           [](const TransactionsList::Week& w, LocalDate day) { return w.start > day; });
+        if (week != props_.weeks.end() && week->start == start) {
+            const auto before = [](const TransactionsList::Entry& a, const JournalEntry& b) {
+                return TransactionsList::listedBefore(*a, b);
+            };
+            auto at = std::lower_bound(week->entries.begin(), week->entries.end(), listed, before);
+            for (; at != week->entries.end() && !TransactionsList::listedBefore(listed, **at); ++at)
+                if ((*at)->id == listed.id)
+                    return weekRows_[static_cast<std::size_t>(week - props_.weeks.begin())] + 1 +
+                           static_cast<int>(at - week->entries.begin());
+        }
+        return rowOf(listed.id);
     }
     [[nodiscard]] const TransactionListView::Props& props() const { return props_; }
 
@@ -85,7 +113,10 @@ private:
     TransactionListView::Props props_;
     double width_ = 800;
     std::vector<Row> rows_;
-    std::unordered_map<Uuid, int> positions_;
+    /// The row of each week's heading.
+    std::vector<int> weekRows_;
+    /// The row of each entry by id, made when first asked for.
+    mutable std::unordered_map<Uuid, int> positions_;
     mutable std::unordered_map<int, TransactionRows::RowView> views_;
 };
 
@@ -305,21 +336,23 @@ TransactionListView::TransactionListView(ViewContext& context, QWidget* parent)
 
 void TransactionListView::setProps(Props props) {
     // The first entry row on screen stays where it was.
-    std::optional<Uuid> top;
+    TransactionsList::Entry top;
     int offset = 0;
     const QModelIndex first = indexAt(QPoint(1, 1));
     if (first.isValid() && model_->row(first.row()).entry) {
-        top = model_->entry(first.row())->id;
+        top = model_->entry(first.row());
         offset = visualRect(first).top();
     }
     model_->setProps(std::move(props), viewport()->width() > 0 ? viewport()->width() : width());
     if (top) {
-        if (const std::optional<int> row = model_->rowOf(*top)) {
+        if (const std::optional<int> row = model_->rowOf(*top, model_->props().weekStart)) {
             scrollTo(model_->index(*row), PositionAtTop);
             verticalScrollBar()->setValue(verticalScrollBar()->value() - offset);
         }
     }
 }
+
+const TransactionListView::Props& TransactionListView::props() const { return model_->props(); }
 
 std::optional<int> TransactionListView::rowOf(const Uuid& entryID) const { return model_->rowOf(entryID); }
 

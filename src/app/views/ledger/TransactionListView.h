@@ -22,6 +22,8 @@ class TransactionListView : public ListView {
 public:
     struct Props {
         std::vector<TransactionsList::Week> weeks;
+        /// The first weekday the weeks start on (1 Sunday to 7 Saturday).
+        int weekStart = 2;
         bool journals = false;
         /// What the rows read, sharing the index and names of the books the weeks were listed from.
         TransactionRows::Inputs inputs;
@@ -33,6 +35,8 @@ public:
     void setProps(Props props);
     /// Scrolls the entry's row into view with the least movement.
     void reveal(const Uuid& entryID);
+    /// What the list shows now: its weeks and their headings.
+    [[nodiscard]] const Props& props() const;
     /// The row of the entry, none when it is not listed.
     [[nodiscard]] std::optional<int> rowOf(const Uuid& entryID) const;
 

@@ -293,12 +293,14 @@ void TransactionsView::refreshBooks() {
     if (!booksChanged_ && index_) return;
     booksChanged_ = false;
     const Workspace& books = store_.workspace();
-    index_ = std::make_shared<const AccountIndex>(books.accounts);
+    if (!index_ || !indexedAccounts_.sharesStorageWith(books.accounts)) {
+        index_ = std::make_shared<const AccountIndex>(books.accounts);
+        indexedAccounts_ = books.accounts;
+    }
     names_ = std::make_shared<const LedgerNames>(books);
     voidedWithNotes_ = 0;
     for (const JournalEntry& entry : books.entries)
         if (entry.status == EntryStatus::void_ && entry.voidNote) ++voidedWithNotes_;
-    baseKey_.reset();
 }
 
 void TransactionsView::refreshBar(const ListPeriod::BooksDates& dates) {
@@ -371,12 +373,15 @@ void TransactionsView::refresh() {
     const double contentWidth = context().contentWidth();
 
     // The base list is sorted once per state of what it is made from.
+    // An edit of a few entries patches it in place.
     BaseKey key{books.entries, searching ? std::nullopt : TransactionsList::periodDates(filters_.period, dates),
-                filters_.accountID, filters_.showVoided, searching};
-    if (!baseKey_ || !baseKey_->entries.sharesStorageWith(key.entries) || baseKey_->dates != key.dates ||
-        baseKey_->accountID != key.accountID || baseKey_->showVoided != key.showVoided ||
-        baseKey_->searching != key.searching) {
-        base_ = TransactionsList::sorted(TransactionsList::inPeriod(books, filters_, dates));
+                filters_.accountID, filters_.showVoided, searching, books.profile.openingDate};
+    const bool sameFilters = baseKey_ && baseKey_->dates == key.dates && baseKey_->accountID == key.accountID &&
+                             baseKey_->showVoided == key.showVoided && baseKey_->searching == key.searching &&
+                             baseKey_->opening == key.opening;
+    if (!sameFilters || !baseKey_->entries.sharesStorageWith(key.entries)) {
+        if (!sameFilters || !TransactionsList::patch(base_, baseKey_->entries, books, filters_, dates))
+            base_ = TransactionsList::sorted(TransactionsList::inPeriod(books, filters_, dates));
         baseKey_ = std::move(key);
     }
     shown_ = TransactionsList::shown(base_, filters_, *index_, *names_);
@@ -411,8 +416,37 @@ void TransactionsView::refresh() {
     newTransaction_->setProps({contentWidth < 700, journals ? std::optional(TransactionKind::journal) : std::nullopt});
     refreshBar(dates);
 
+    // The weeks and their figures; the summary's are the weeks' added up.
+    std::vector<TransactionsList::Week> weeks = TransactionsList::weeks(shown_, dates.weekStart);
+    std::vector<TransactionsSummary::WeekHeader> headers;
+    TransactionsSummary::Sums total;
+    {
+        const Format::State format = Format::state();
+        const WeeksKey weeksKey{index_, journals, books.reporting, format.locale.identifier(),
+                                format.textLocale.identifier(), format.fixedNumberStyle, format.language};
+        if (weeksKey_ != weeksKey) weekFigures_.clear();
+        weeksKey_ = weeksKey;
+        std::vector<WeekFigures> figures;
+        figures.reserve(weeks.size());
+        headers.reserve(weeks.size());
+        auto last = weekFigures_.begin();
+        for (const TransactionsList::Week& week : weeks) {
+            while (last != weekFigures_.end() && last->start > week.start) ++last;
+            if (last != weekFigures_.end() && last->start == week.start && last->entries == week.entries) {
+                figures.push_back(std::move(*last));
+            } else {
+                const TransactionsSummary::Sums sums = TransactionsSummary::sums(week.entries, journals, *index_);
+                figures.push_back({week.start, week.entries, sums,
+                                   TransactionsSummary::weekHeader(week, journals, sums, books.reporting)});
+            }
+            total += figures.back().sums;
+            headers.push_back(figures.back().header);
+        }
+        weekFigures_ = std::move(figures);
+    }
+
     ListSummaryBar::Props summary;
-    summary.figures = TransactionsSummary::figures(shown_, journals, *index_);
+    summary.figures = TransactionsSummary::figures(total, shown_.size(), journals);
     summary.currency = books.reporting;
     summary.trailing = TransactionsSummary::countLine(shown_.size(), base_.size(), TransactionsSummary::allVoid(shown_),
                                                       contentWidth < 700);
@@ -452,7 +486,8 @@ void TransactionsView::refresh() {
     const double panelWidth = std::min(contentWidth - 560, 480.0);
     if (anyListed) {
         TransactionListView::Props props;
-        props.weeks = TransactionsList::weeks(shown_, dates.weekStart);
+        props.weeks = std::move(weeks);
+        props.weekStart = dates.weekStart;
         props.journals = journals;
         props.inputs.accounts = index_;
         props.inputs.names = names_;
@@ -465,8 +500,7 @@ void TransactionsView::refresh() {
             const ChangeSet* set = store->agentMark(id);
             return set ? std::optional<std::string>(set->author.name) : std::nullopt;
         };
-        for (const TransactionsList::Week& week : props.weeks)
-            props.headers.push_back(TransactionsSummary::weekHeader(week, journals, *index_, books.reporting));
+        props.headers = std::move(headers);
         list_->setProps(std::move(props));
     }
     refreshDetail(anyListed ? selected : nullptr, replaces, panelWidth);

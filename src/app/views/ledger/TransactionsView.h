@@ -10,6 +10,7 @@
 #include "app/store/EntryPanelParts.h"
 #include "app/views/kit/ScreenBase.h"
 #include "app/views/ledger/model/TransactionsList.h"
+#include "app/views/ledger/model/TransactionsSummary.h"
 #include "core/base/RecordList.h"
 #include "core/books/SimpleTransaction.h"
 
@@ -81,7 +82,9 @@ private:
 
     // Worked out once per state of the books.
     bool booksChanged_ = true;
+    /// Kept while the accounts are the same records, so the week figures made with it stay.
     std::shared_ptr<const AccountIndex> index_;
+    RecordList<Account> indexedAccounts_;
     std::shared_ptr<const LedgerNames> names_;
     int voidedWithNotes_ = 0;
     // The base list in list order, and what it was made from.
@@ -91,11 +94,33 @@ private:
         std::optional<Uuid> accountID;
         bool showVoided = false;
         bool searching = false;
+        std::optional<LocalDate> opening;
     };
     std::optional<BaseKey> baseKey_;
     std::vector<TransactionsList::Entry> base_;
     std::vector<TransactionsList::Entry> shown_;
     std::vector<Uuid> shownIDs_;
+    // The weeks last listed with their sums and headings, newest first: a week listing the same
+    // entries, with the same index, tab kind, currency and formats, keeps them.
+    struct WeekFigures {
+        LocalDate start;
+        std::vector<TransactionsList::Entry> entries;
+        TransactionsSummary::Sums sums;
+        TransactionsSummary::WeekHeader header;
+    };
+    struct WeeksKey {
+        std::shared_ptr<const AccountIndex> index;
+        bool journals = false;
+        CurrencyCode reporting;
+        // The number and text formats the headings were written in.
+        std::string locale;
+        std::string textLocale;
+        bool fixedNumberStyle = false;
+        std::string language;
+        friend bool operator==(const WeeksKey&, const WeeksKey&) = default;
+    };
+    std::optional<WeeksKey> weeksKey_;
+    std::vector<WeekFigures> weekFigures_;
     bool listedOnce_ = false;
 
     Tabs* tabs_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/l10n/L10n.h"
@@ -21,7 +22,9 @@
 #include "app/views/ledger/NewTransactionButton.h"
 #include "app/views/ledger/TransactionListView.h"
 #include "app/views/ledger/TransactionsView.h"
+#include "app/views/kit/lists/SummaryBar.h"
 #include "app/views/ledger/model/LedgerModel.h"
+#include "app/views/ledger/model/TransactionsSummary.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/PageArea.h"
 #include "app/views/shell/RootView.h"
@@ -265,6 +268,107 @@ TEST(TransactionsViewTest, ATabThatDropsTheSelectedEntryEndsTheSelection) {
     Screens::settle();
     EXPECT_FALSE(s.store->selectedEntryID());
     EXPECT_EQ(s.store->pageRoom(), (PageRoom{560, 560}));
+}
+
+// What the transactions page shows: each row's text (week headings and entry memos), the
+// weeks' headings with their counts and totals, and the summary bar's figures.
+struct TransactionsShown {
+    std::vector<std::string> rows;
+    std::vector<TransactionsSummary::WeekHeader> headers;
+    std::vector<std::string> figures;
+    QString trailing;
+    friend bool operator==(const TransactionsShown&, const TransactionsShown&) = default;
+};
+
+TransactionsShown shownBy(TransactionsView& page) {
+    TransactionsShown shown;
+    const QAbstractItemModel& rows = *page.list()->model();
+    for (int row = 0; row < rows.rowCount(); ++row)
+        shown.rows.push_back(rows.data(rows.index(row, 0), Qt::AccessibleTextRole).toString().toStdString());
+    shown.headers = page.list()->props().headers;
+    const auto* summary = page.findChild<ListSummaryBar*>(QStringLiteral("transactionsSummary"));
+    for (const SummaryBarModel::FigureView& figure : summary->choice().views)
+        shown.figures.push_back(figure.label.value_or("") + " " + figure.prefix + figure.value);
+    return shown;
+}
+
+TEST(TransactionsViewTest, ARefreshAfterAnEditShowsWhatAFullRebuildShows) {
+    // Besides the two March entries: two on 11 March (numbers 3 and 4), one in the next week,
+    // one in February and a journal without the bank; each edit runs on three tabs.
+    struct Edit {
+        const char* name;
+        std::function<void(Workspace&, const Screens&)> apply;
+    };
+    const auto at = [](const Workspace& books, const Uuid& id) {
+        for (std::size_t i = 0; i < books.entries.size(); ++i)
+            if (books.entries[i].id == id) return i;
+        return books.entries.size();
+    };
+    const std::vector<Edit> edits = {
+        {"add", [](Workspace& books, const Screens& s) {
+             JournalEntry added = makeEntry("2025-03-12", {line(s.bank, "7.25", "0"), line(s.sales, "0", "7.25")}, "5",
+                                            "Added");
+             books.entries.append(std::move(added));
+         }},
+        {"edit amount", [&](Workspace& books, const Screens& s) {
+             JournalEntry edited = books.entries[at(books, s.sale.id)];
+             edited.lines = {line(s.bank, "50.01", "0"), line(s.sales, "0", "50.01")};
+             books.entries.replace(at(books, s.sale.id), edited);
+         }},
+        {"change date across weeks", [&](Workspace& books, const Screens& s) {
+             JournalEntry moved = books.entries[at(books, s.paid.id)];
+             moved.date = day("2025-03-18");
+             books.entries.replace(at(books, s.paid.id), moved);
+         }},
+        {"move onto a busy day", [&](Workspace& books, const Screens& s) {
+             JournalEntry moved = books.entries[at(books, s.paid.id)];
+             moved.date = day("2025-03-11");
+             books.entries.replace(at(books, s.paid.id), moved);
+         }},
+        {"tie in date and number", [](Workspace& books, const Screens& s) {
+             JournalEntry twin = makeEntry("2025-03-11", {line(s.rent, "3", "0"), line(s.bank, "0", "3")}, "3", "Twin");
+             books.entries.append(std::move(twin));
+         }},
+        {"void", [&](Workspace& books, const Screens& s) {
+             JournalEntry voided = books.entries[at(books, s.sale.id)];
+             voided.status = EntryStatus::void_;
+             books.entries.replace(at(books, s.sale.id), voided);
+         }},
+        {"delete", [&](Workspace& books, const Screens& s) { books.entries.erase(at(books, s.paid.id)); }},
+        {"rename an account", [](Workspace& books, const Screens&) {
+             Account bank = books.accounts[0];
+             bank.name = "Main bank";
+             books.accounts.replace(0, bank);
+         }},
+    };
+    for (const Edit& edit : edits) {
+        for (const char* tab : {"All", "Money out", "Manual journals"}) {
+            SCOPED_TRACE(std::string(edit.name) + " on " + tab);
+            Screens s;
+            s.b.post("2025-03-11", {{s.bank, "12", "0"}, {s.sales, "0", "12"}});
+            s.b.post("2025-03-11", {{s.rent, "9.99", "0"}, {s.bank, "0", "9.99"}});
+            s.b.post("2025-03-17", {{s.rent, "5", "0"}, {s.bank, "0", "5"}});
+            s.b.post("2025-02-24", {{s.bank, "100", "0"}, {s.sales, "0", "100"}});
+            s.b.post("2025-03-12", {{s.rent, "1", "0"}, {s.sales, "0", "1"}});
+            s.open();
+            s.store->setScreen(Screen::transactions);
+            TransactionsView page(*s.store, s.context, s.parts, tab, "");
+            TransactionsList::Filters filters = page.filters();
+            filters.period = PeriodChoice::ofPreset(DatePreset::allTime);
+            filters.showVoided = true;
+            page.setFilters(filters);
+            Screens::place(page, 1200);
+            s.store->update([&](Workspace& books) { edit.apply(books, s); });
+            Screens::settle();
+            const TransactionsShown afterEdit = shownBy(page);
+
+            TransactionsView rebuilt(*s.store, s.context, s.parts, tab, "");
+            rebuilt.setFilters(filters);
+            Screens::place(rebuilt, 1200);
+            EXPECT_EQ(afterEdit, shownBy(rebuilt));
+            EXPECT_FALSE(afterEdit.rows.empty());
+        }
+    }
 }
 
 TEST(TransactionsViewTest, TheListScrollsToASelectedEntryAmongAHundredThousand) {

@@ -78,12 +78,15 @@ public:
     SectionBuilder(const Workspace& books, const LedgerNames& names, const LedgerModel::Inputs& inputs,
                    const Ledger& ledger)
         : books_(books), names_(names), inputs_(inputs), filter_(inputs.query),
-          earlier_(earlierYearsLine(ledger, inputs.start, inputs.end)),
           yearStarts_(fiscalYearStarts(ledger, inputs.start, inputs.end)),
           fiscalStart_(FiscalYear::start(inputs.start, ledger.fiscalYearStartMonth())) {
         if (const std::optional<Account> retained = retainedEarningsAccount(ledger)) {
             retainedID_ = retained->id;
         }
+        // Only the retained earnings section reads the earlier years' line, a walk of every
+        // posted line: a ledger of another account goes without it.
+        if (retainedID_ && (!inputs.account || inputs.account->id == *retainedID_))
+            earlier_ = earlierYearsLine(ledger, inputs.start, inputs.end);
     }
 
     [[nodiscard]] bool searching() const { return !filter_.isEmpty(); }

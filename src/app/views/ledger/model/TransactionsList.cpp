@@ -30,24 +30,38 @@ std::optional<DateRange> periodDates(const PeriodChoice& period, const ListPerio
     return period.range(dates.today, dates.fiscalStartMonth, dates.weekStart);
 }
 
+namespace {
+
+// Whether the base list holds `entry`; `range` is the period's dates, none while searching.
+bool inBase(const JournalEntry& entry, LocalDate opening, const Filters& filters, const std::optional<DateRange>& range) {
+    if (entry.date <= opening) return false;
+    if (entry.status == EntryStatus::void_ && !filters.showVoided) return false;
+    if (range && (entry.date < range->from || entry.date > range->to)) return false;
+    if (filters.accountID)
+        return std::any_of(entry.lines.begin(), entry.lines.end(),
+                           [&](const JournalLine& line) { return line.accountID == *filters.accountID; });
+    return true;
+}
+
+LocalDate openingOf(const Workspace& books) { return books.profile.openingDate.value_or(LocalDate(1900, 1, 1)); }
+
+std::optional<DateRange> rangeOf(const Filters& filters, const ListPeriod::BooksDates& dates) {
+    return searching(filters.query) ? std::nullopt : periodDates(filters.period, dates);
+}
+
+// More changed entries than this are listed again in full.
+constexpr std::size_t mostPatched = 64;
+
+} // namespace
+
 std::vector<Entry> inPeriod(const Workspace& books, const Filters& filters, const ListPeriod::BooksDates& dates) {
-    const LocalDate opening = books.profile.openingDate.value_or(LocalDate(1900, 1, 1));
-    const bool search = searching(filters.query);
-    const std::optional<DateRange> range = search ? std::nullopt : periodDates(filters.period, dates);
+    const LocalDate opening = openingOf(books);
+    const std::optional<DateRange> range = rangeOf(filters, dates);
     std::vector<Entry> result;
     const std::size_t count = books.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Entry& element = books.entries.element(i);
-        const JournalEntry& entry = *element;
-        if (entry.date <= opening) continue;
-        if (entry.status == EntryStatus::void_ && !filters.showVoided) continue;
-        if (range && (entry.date < range->from || entry.date > range->to)) continue;
-        if (filters.accountID) {
-            const bool touches = std::any_of(entry.lines.begin(), entry.lines.end(),
-                                             [&](const JournalLine& line) { return line.accountID == *filters.accountID; });
-            if (!touches) continue;
-        }
-        result.push_back(element);
+        if (inBase(*element, opening, filters, range)) result.push_back(element);
     }
     return result;
 }
@@ -61,6 +75,38 @@ std::vector<Entry> sorted(std::vector<Entry> entries) {
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return listedBefore(*a, *b); });
     return entries;
+}
+
+bool patch(std::vector<Entry>& sortedBase, const RecordList<JournalEntry>& before, const Workspace& after,
+           const Filters& filters, const ListPeriod::BooksDates& dates) {
+    const RecordList<JournalEntry>& now = after.entries;
+    const auto [front, back] = now.sharedEnds(before);
+    if (front + back > before.size() || front + back > now.size()) return false;
+    const std::size_t removedEnd = before.size() - back;
+    const std::size_t addedEnd = now.size() - back;
+    if (removedEnd - front > mostPatched || addedEnd - front > mostPatched) return false;
+    const LocalDate opening = openingOf(after);
+    const std::optional<DateRange> range = rangeOf(filters, dates);
+    const auto firstNotBefore = [&](const JournalEntry& entry) {
+        return std::lower_bound(sortedBase.begin(), sortedBase.end(), entry,
+                                [](const Entry& a, const JournalEntry& b) { return listedBefore(*a, b); });
+    };
+    for (std::size_t i = front; i < removedEnd; ++i) {
+        const Entry& gone = before.element(i);
+        if (!inBase(*gone, opening, filters, range)) continue;
+        auto at = firstNotBefore(*gone);
+        while (at != sortedBase.end() && *at != gone && !listedBefore(*gone, **at)) ++at;
+        if (at == sortedBase.end() || *at != gone) return false;
+        sortedBase.erase(at);
+    }
+    for (std::size_t i = front; i < addedEnd; ++i) {
+        const Entry& added = now.element(i);
+        if (!inBase(*added, opening, filters, range)) continue;
+        const auto at = firstNotBefore(*added);
+        if (at != sortedBase.end() && !listedBefore(*added, **at)) return false;
+        sortedBase.insert(at, added);
+    }
+    return true;
 }
 
 bool tabKeeps(std::string_view tab, const std::optional<Decimal>& cashEffect) noexcept {
@@ -94,7 +140,9 @@ std::vector<Entry> shown(const std::vector<Entry>& sortedBase, const Filters& fi
     return result;
 }
 
-std::vector<Week> weeks(const std::vector<Entry>& listed, int weekStart) {
+namespace {
+
+std::vector<Week> weeksOutOfOrder(const std::vector<Entry>& listed, int weekStart) {
     std::map<LocalDate, std::size_t, std::greater<>> index;
     std::vector<Week> result;
     for (const Entry& entry : listed) {
@@ -104,6 +152,27 @@ std::vector<Week> weeks(const std::vector<Entry>& listed, int weekStart) {
         result[at->second].entries.push_back(entry);
     }
     std::sort(result.begin(), result.end(), [](const Week& a, const Week& b) { return a.start > b.start; });
+    return result;
+}
+
+} // namespace
+
+std::vector<Week> weeks(const std::vector<Entry>& listed, int weekStart) {
+    // The list is newest first, so a week's entries follow one another: a week is added when
+    // the start falls before the last one. Entries out of list order take the grouping by map.
+    std::vector<Week> result;
+    std::optional<LocalDate> lastDate;
+    for (const Entry& entry : listed) {
+        if (lastDate && entry->date == *lastDate) {
+            result.back().entries.push_back(entry);
+            continue;
+        }
+        const LocalDate start = DatePreset::weekStart(entry->date, weekStart);
+        if (!result.empty() && start > result.back().start) return weeksOutOfOrder(listed, weekStart);
+        if (result.empty() || start < result.back().start) result.push_back({start, {}});
+        result.back().entries.push_back(entry);
+        lastDate = entry->date;
+    }
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include "app/store/ShellLayout.h"
 #include "app/views/kit/model/ListPeriod.h"
 #include "core/base/Decimal.h"
+#include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
 #include "core/dates/PeriodChoice.h"
 #include "core/records/Journal.h"
@@ -63,6 +64,14 @@ struct Filters {
 [[nodiscard]] bool listedBefore(const JournalEntry& a, const JournalEntry& b) noexcept;
 /// `entries` in list order, stably (entries equal by date and number keep their order).
 [[nodiscard]] std::vector<Entry> sorted(std::vector<Entry> entries);
+
+/// Brings `sortedBase`, the base list of the books' entries `before` in list order, to the base
+/// list of `after` when the entries changed by a few entries added, replaced or removed, the
+/// opening date and filters staying. False when more changed, or when an added entry ties in
+/// date and number with a listed one (their order then follows the books'): `sortedBase` is
+/// then left part-way and the list is to be made in full.
+[[nodiscard]] bool patch(std::vector<Entry>& sortedBase, const RecordList<JournalEntry>& before, const Workspace& after,
+                         const Filters& filters, const ListPeriod::BooksDates& dates);
 
 /// Whether the tab lists an entry of `cashEffect` ("Money in" above 0, "Money out" below 0,
 /// "Journals" without one; "All" and any other text everything).

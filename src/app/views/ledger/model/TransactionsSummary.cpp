@@ -8,55 +8,68 @@
 
 namespace kelvo::TransactionsSummary {
 
+Sums& Sums::operator+=(const Sums& other) {
+    in += other.in;
+    out += other.out;
+    debits += other.debits;
+    credits += other.credits;
+    return *this;
+}
+
+Sums sums(const std::vector<TransactionsList::Entry>& entries, bool journals, const AccountIndex& accounts) {
+    Sums result;
+    for (const TransactionsList::Entry& entry : entries) {
+        if (entry->status != EntryStatus::posted) continue;
+        if (journals) {
+            result.debits += entry->totalDebits(2);
+            result.credits += entry->totalCredits(2);
+            continue;
+        }
+        const std::optional<Decimal> effect = accounts.cashEffect(*entry);
+        if (!effect) continue;
+        if (effect->signum() > 0) result.in += *effect;
+        if (effect->signum() < 0) result.out -= *effect;
+    }
+    return result;
+}
+
 std::vector<SummaryFigure> figures(const std::vector<TransactionsList::Entry>& shown, bool journals,
                                    const AccountIndex& accounts) {
+    return figures(sums(shown, journals, accounts), shown.size(), journals);
+}
+
+std::vector<SummaryFigure> figures(const Sums& shown, std::size_t count, bool journals) {
     std::vector<SummaryFigure> result;
     if (journals) {
-        Decimal debits;
-        Decimal credits;
-        for (const TransactionsList::Entry& entry : shown) {
-            if (entry->status != EntryStatus::posted) continue;
-            debits += entry->totalDebits(2);
-            credits += entry->totalCredits(2);
-        }
-        SummaryFigure count;
-        count.label = textKey("Journals");
-        count.text = L10n::number(static_cast<std::int64_t>(shown.size()));
-        result.push_back(count);
+        SummaryFigure number;
+        number.label = textKey("Journals");
+        number.text = L10n::number(static_cast<std::int64_t>(count));
+        result.push_back(number);
         SummaryFigure debit;
         debit.label = textKey("Total debits");
-        debit.amount = debits;
+        debit.amount = shown.debits;
         result.push_back(debit);
         SummaryFigure credit;
         credit.label = textKey("Total credits");
-        credit.amount = credits;
+        credit.amount = shown.credits;
         result.push_back(credit);
         return result;
-    }
-    Decimal in;
-    Decimal out;
-    for (const TransactionsList::Entry& entry : shown) {
-        if (entry->status != EntryStatus::posted) continue;
-        const std::optional<Decimal> effect = accounts.cashEffect(*entry);
-        if (!effect) continue;
-        if (effect->signum() > 0) in += *effect;
-        if (effect->signum() < 0) out -= *effect;
     }
     SummaryFigure moneyIn;
     moneyIn.label = textKey("Money in");
     moneyIn.shortLabel = textKey("In");
-    moneyIn.amount = in;
+    moneyIn.amount = shown.in;
     moneyIn.tone = ListTone::moneyIn;
     result.push_back(moneyIn);
     SummaryFigure moneyOut;
     moneyOut.label = textKey("Money out");
     moneyOut.shortLabel = textKey("Out");
-    moneyOut.amount = out;
+    moneyOut.amount = shown.out;
     moneyOut.tone = ListTone::moneyOut;
     result.push_back(moneyOut);
     SummaryFigure net;
     net.label = textKey("Net");
-    net.amount = in - out;
+    net.amount = shown.in - shown.out;
     net.tone = ListTone::net;
     result.push_back(net);
     return result;
@@ -80,6 +93,10 @@ bool allVoid(const std::vector<TransactionsList::Entry>& entries) noexcept {
 
 WeekHeader weekHeader(const TransactionsList::Week& week, bool journals, const AccountIndex& accounts,
                       const CurrencyCode& reporting) {
+    return weekHeader(week, journals, sums(week.entries, journals, accounts), reporting);
+}
+
+WeekHeader weekHeader(const TransactionsList::Week& week, bool journals, const Sums& sums, const CurrencyCode& reporting) {
     WeekHeader header;
     const std::string& language = Format::state().language;
     header.title = QString::fromStdString(Format::formatted(week.start, "MMMd", false, language) + " \u2013 " +
@@ -95,17 +112,10 @@ WeekHeader weekHeader(const TransactionsList::Week& week, bool journals, const A
     }
     header.count = count;
     if (journals) {
-        Decimal debits;
-        for (const TransactionsList::Entry& entry : week.entries)
-            if (entry->status == EntryStatus::posted) debits += entry->totalDebits(2);
-        header.total = tr("Dr %@", FigureText::money(debits, reporting));
+        header.total = tr("Dr %@", FigureText::money(sums.debits, reporting));
         return header;
     }
-    Decimal net;
-    for (const TransactionsList::Entry& entry : week.entries) {
-        if (entry->status != EntryStatus::posted) continue;
-        if (const std::optional<Decimal> effect = accounts.cashEffect(*entry)) net += *effect;
-    }
+    const Decimal net = sums.in - sums.out;
     header.total = QString::fromStdString(Format::money(net, reporting, true));
     header.totalColor = net.signum() > 0   ? ColorRole::positive
                         : net.signum() < 0 ? ColorRole::negative
