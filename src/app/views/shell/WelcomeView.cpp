@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -134,7 +136,13 @@ private:
 
 WelcomeView::WelcomeView(AppStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     setObjectName(QStringLiteral("welcome"));
-    column_ = new QWidget(this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->viewport()->setAutoFillBackground(false);
+    page_ = new QWidget;
+    scroll_->setWidget(page_);
+    column_ = new QWidget(page_);
     auto* column = new QVBoxLayout(column_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(28);
@@ -232,10 +240,17 @@ WelcomeView::WelcomeView(AppStore& store, QWidget* parent) : QWidget(parent), st
 }
 
 void WelcomeView::resizeEvent(QResizeEvent*) {
+    scroll_->setGeometry(rect());
     const int width = std::min(columnWidth, this->width() - 48);
     const int height = column_->layout()->heightForWidth(width) > 0 ? column_->layout()->heightForWidth(width)
                                                                       : column_->sizeHint().height();
-    column_->setGeometry((this->width() - width) / 2, std::max(24, (this->height() - height) / 2), width, height);
+    // Taller than the window (the least one, a language of taller lines): the page scrolls,
+    // beside the scroll bar, with the margin kept above and below the column.
+    const bool scrolls = height + 48 > this->height();
+    const int pageWidth = this->width() - (scrolls ? scroll_->verticalScrollBar()->sizeHint().width() : 0);
+    const int pageHeight = std::max(this->height(), height + 48);
+    page_->resize(pageWidth, pageHeight);
+    column_->setGeometry((pageWidth - width) / 2, std::max(24, (pageHeight - height) / 2), width, height);
 }
 
 void WelcomeView::paintEvent(QPaintEvent*) {
