@@ -3525,8 +3525,8 @@
         <translation>نقصت الأرصدة %@ في الجانب المدين، لذا يذهب الفرق إلى %@. راجعه مع أرقام محاسبك؛ ويمكنك نقله لاحقًا بقيد يومية.</translation>
     </message>
     <message>
-        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
-        <translation>لا يمكن أن تبدأ السنة المالية في الشهر %ld؛ استخدم 1–12.</translation>
+        <source>The fiscal year can’t start in month %ld; use %ld–%ld.</source>
+        <translation>لا يمكن أن تبدأ السنة المالية في الشهر %ld؛ استخدم %ld–%ld.</translation>
     </message>
     <message>
         <source>The proposal couldn’t be checked: ask %@ to send it again.</source>

@@ -3433,8 +3433,8 @@
         <translation>Il manquait %@ au débit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
     </message>
     <message>
-        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
-        <translation>L’exercice ne peut pas commencer au mois %ld ; utilisez 1–12.</translation>
+        <source>The fiscal year can’t start in month %ld; use %ld–%ld.</source>
+        <translation>L’exercice ne peut pas commencer au mois %ld ; utilisez %ld–%ld.</translation>
     </message>
     <message>
         <source>The proposal couldn’t be checked: ask %@ to send it again.</source>

@@ -3410,8 +3410,8 @@
         <translation>Saldo kurang %@ di sisi debit, jadi selisihnya masuk ke %@. Periksa dengan angka akuntan Anda; Anda bisa memindahkannya nanti dengan jurnal.</translation>
     </message>
     <message>
-        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
-        <translation>Tahun buku tidak bisa dimulai pada bulan %ld; gunakan 1–12.</translation>
+        <source>The fiscal year can’t start in month %ld; use %ld–%ld.</source>
+        <translation>Tahun buku tidak bisa dimulai pada bulan %ld; gunakan %ld–%ld.</translation>
     </message>
     <message>
         <source>The proposal couldn’t be checked: ask %@ to send it again.</source>

@@ -3433,8 +3433,8 @@
         <translation>Faltaram %@ no lado do débito dos saldos, por isso a diferença vai para %@. Confira com os números do seu contador; você pode movê-la depois com um lançamento.</translation>
     </message>
     <message>
-        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
-        <translation>O ano fiscal não pode começar no mês %ld; use 1–12.</translation>
+        <source>The fiscal year can’t start in month %ld; use %ld–%ld.</source>
+        <translation>O ano fiscal não pode começar no mês %ld; use %ld–%ld.</translation>
     </message>
     <message>
         <source>The proposal couldn’t be checked: ask %@ to send it again.</source>

@@ -3410,8 +3410,8 @@
         <translation>余额在借方少了 %@,因此差额计入 %@。请与会计师的数字核对;之后你可以用一笔分录把它转走。</translation>
     </message>
     <message>
-        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
-        <translation>会计年度不能从 %ld 月开始;请使用 1–12。</translation>
+        <source>The fiscal year can’t start in month %ld; use %ld–%ld.</source>
+        <translation>会计年度不能从 %ld 月开始;请使用 %ld–%ld。</translation>
     </message>
     <message>
         <source>The proposal couldn’t be checked: ask %@ to send it again.</source>

@@ -85,7 +85,8 @@ std::optional<QString> proposalErrorText(const std::optional<ProposalError>& err
         return tr("No %@ rate for %@. Add one to rates or give the line a rate.", error->currency().rawValue(),
                   mediumDate(error->date()));
     case C::badFiscalMonth:
-        return tr("The fiscal year can’t start in month %ld; use 1–12.", static_cast<long>(error->month()));
+        // The bounds are filled like the month, so all three are written in the interface's digits.
+        return tr("The fiscal year can’t start in month %ld; use %ld–%ld.", static_cast<long>(error->month()), 1L, 12L);
     case C::noOpeningDate: return tr("Opening balances need a date: the day before the books start.");
     }
     return std::nullopt;

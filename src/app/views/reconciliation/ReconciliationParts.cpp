@@ -100,8 +100,10 @@ SessionCardFrame::SessionCardFrame(Look look, QWidget* parent) : QWidget(parent)
 
 void SessionCardFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const double inset = look_.stroke ? 0.5 : 0;
-    Painting::roundedBox(painter, QRectF(rect()).adjusted(inset, inset, -inset, -inset), look_.radius,
+    // The box insets its own stroke by half its width, so the outline is the frame's outer pixel
+    // row, whole: a further inset would split it over two rows, the inner one under the lines'
+    // fills (the balance card's bold last line).
+    Painting::roundedBox(painter, QRectF(rect()), look_.radius,
                          Painting::tinted(look_.fill, look_.fillOpacity),
                          look_.stroke ? Painting::tinted(*look_.stroke, look_.strokeOpacity) : QColor(Qt::transparent),
                          look_.stroke ? 1 : 0);

@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -141,7 +143,13 @@ private:
 
 WelcomeView::WelcomeView(AppStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     setObjectName(QStringLiteral("welcome"));
-    column_ = new QWidget(this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->viewport()->setAutoFillBackground(false);
+    page_ = new QWidget;
+    scroll_->setWidget(page_);
+    column_ = new QWidget(page_);
     auto* column = new QVBoxLayout(column_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(groupSpacing);
@@ -239,6 +247,7 @@ WelcomeView::WelcomeView(AppStore& store, QWidget* parent) : QWidget(parent), st
 }
 
 void WelcomeView::resizeEvent(QResizeEvent*) {
+    scroll_->setGeometry(rect());
     const int width = std::min(columnWidth, this->width() - 48);
     QLayout* column = column_->layout();
     const auto heightAt = [&](int spacing) {
@@ -248,13 +257,18 @@ void WelcomeView::resizeEvent(QResizeEvent*) {
     };
     // A short window (the least is 540 high) takes the room the column lacks from the gaps
     // between its groups, then from the margins, so the help link under the choices stays on
-    // screen.
+    // screen; what is still lacking (a language of taller lines) the page scrolls, beside its
+    // scroll bar.
     int height = heightAt(groupSpacing);
     const int lacking = height - (this->height() - 2 * columnMargin);
     if (lacking > 0) height = heightAt(std::max(leastGroupSpacing, groupSpacing - (lacking + groupGaps - 1) / groupGaps));
-    const int top = std::max(height + 2 * columnMargin <= this->height() ? columnMargin : leastColumnMargin,
-                             (this->height() - height) / 2);
-    column_->setGeometry((this->width() - width) / 2, top, width, height);
+    const bool scrolls = height + 2 * leastColumnMargin > this->height();
+    const int pageWidth = this->width() - (scrolls ? scroll_->verticalScrollBar()->sizeHint().width() : 0);
+    const int pageHeight = std::max(this->height(), height + 2 * leastColumnMargin);
+    page_->resize(pageWidth, pageHeight);
+    const int top = std::max(height + 2 * columnMargin <= pageHeight ? columnMargin : leastColumnMargin,
+                             (pageHeight - height) / 2);
+    column_->setGeometry((pageWidth - width) / 2, top, width, height);
 }
 
 void WelcomeView::paintEvent(QPaintEvent*) {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QScrollArea;
+
 namespace kelvo {
 
 class AppStore;
@@ -22,6 +24,10 @@ protected:
 
 private:
     AppStore& store_;
+    // The greeting's column is centred on a page as tall as the view, or taller where a short
+    // window cannot hold it: the page then scrolls. Both are owned by the scroll area.
+    QScrollArea* scroll_;
+    QWidget* page_;
     QWidget* column_;
 };
 

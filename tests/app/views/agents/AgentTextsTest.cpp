@@ -1,6 +1,7 @@
 // The words the store's group for agents' requests gives the user, the titles of the changes
 // agents leave waiting, the store's discard of a proposal and its new quote, and the shared
 // setup proposal fixture.
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -157,6 +158,13 @@ TEST(AgentTextsTest, ProposalErrorsAreWordedForTheUser) {
     };
     for (const auto& [error, text] : cases) EXPECT_EQ(proposalErrorText(error), text) << error.what();
     EXPECT_FALSE(proposalErrorText(std::nullopt));
+
+    // In Arabic the month and the allowed range are written in the same digits.
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    const QString month = proposalErrorText(ProposalError::badFiscalMonth(13)).value_or(QString());
+    EXPECT_TRUE(month.contains(QStringLiteral("١٣")) && month.contains(QStringLiteral("١–١٢"))) << month.toStdString();
+    EXPECT_TRUE(std::none_of(month.begin(), month.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        << month.toStdString();
 }
 
 TEST(AgentTextsTest, EveryAreaHasATitleAndADetailInItsOrder) {

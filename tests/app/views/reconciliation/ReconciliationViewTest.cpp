@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QUndoGroup>
 
@@ -382,6 +383,32 @@ TEST(ReconciliationViewTest, TheDateColumnFitsTheLongestMonthOfTheLanguage) {
         if (!year) {
             EXPECT_GT(fitted, context.dateWidth);
         }
+    }
+}
+
+// The balance card keeps its outline under its bold last line: the line's fill stops inside
+// the card's bottom edge and rounded corners, left to right and right to left.
+TEST(ReconciliationViewTest, TheBalanceCardsLastLineKeepsTheCardsBottomEdge) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar})
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        const ScopedLanguage inLanguage(language);
+        Page p(size.width());
+        p.page->resize(size);
+        settle();
+        const std::string trace = std::string(enumName(language)) + " " + std::to_string(size.width());
+        auto* card = named<QWidget>(*p.page, "summaryBalanceCard");
+        ASSERT_NE(card, nullptr) << trace;
+        const QImage shot = card->grab().toImage();
+        const int bottom = shot.height() - 1;
+        const QColor edge = shot.pixelColor(shot.width() / 2, bottom);
+        const QColor border = Theme::color(ColorRole::border);
+        EXPECT_LE(std::abs(edge.red() - border.red()) + std::abs(edge.green() - border.green()) +
+                      std::abs(edge.blue() - border.blue()),
+                  6)
+            << trace << " edge " << edge.name().toStdString();
+        // The corners stay round: the fill does not reach the card's bottom corner.
+        EXPECT_NE(shot.pixelColor(1, bottom - 1), Theme::color(ColorRole::bgHover)) << trace;
+        EXPECT_NE(shot.pixelColor(shot.width() - 2, bottom - 1), Theme::color(ColorRole::bgHover)) << trace;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "ShellTestSupport.h"
@@ -45,7 +46,10 @@
 #include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "app/views/kit/controls/Select.h"
+#include "support/OnScreen.h"
 #include "support/SampleBooks.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -675,6 +679,45 @@ TEST_F(ShellWindowTest, TheWelcomeFitsTheWindowAtEverySizeWithItsHelpLinkOnScree
             QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, link->rect().center());
             settleWindow();
             EXPECT_FALSE(store->isWelcomeOpen());
+
+// The welcome screen's language list opens over the screen whole, its first choice ("the same
+// as this computer") shown with the rest, at the default and the least window, in Arabic too.
+TEST_F(ShellWindowTest, TheWelcomeLanguageListShowsEveryChoiceWhole) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar}) {
+        const test::ScopedLanguage inLanguage(language);
+        for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+            const std::string trace = std::string(enumName(language)) + " " + std::to_string(size.width());
+            window->resize(size);
+            store->setWelcomeOpen(true);
+            settleWindow();
+            auto* select = child<ASelect>("welcomeLanguage");
+            ASSERT_NE(select, nullptr) << trace;
+            // Where the window is too short for the column, the user scrolls down to the field.
+            for (int turn = 0; turn < 20 && !test::isOnScreen(select); ++turn) {
+                QWidget* view = child<QWidget>("welcome")->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport"));
+                ASSERT_NE(view, nullptr) << trace;
+                const QPoint middle = view->rect().center();
+                QWheelEvent wheel(middle, view->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(view, &wheel);
+                settleWindow();
+            }
+            EXPECT_TRUE(test::isOnScreen(select)) << trace;
+            QTest::mouseClick(select, Qt::LeftButton);
+            settleWindow();
+            ASSERT_NE(select->popover(), nullptr) << trace;
+            auto* list = select->popover()->findChild<OptionListView*>();
+            ASSERT_NE(list, nullptr) << trace;
+            EXPECT_TRUE(test::isOnScreen(select->popover())) << trace;
+            for (std::size_t row = 0; row < select->props().options.size(); ++row) {
+                const QRect shown = list->rowRect(row);
+                const QWidget* viewport = list->parentWidget();
+                const QRect inView(list->mapTo(viewport, shown.topLeft()), shown.size());
+                EXPECT_TRUE(viewport->rect().contains(inView)) << trace << " row " << row;
+            }
+            QTest::keyClick(select->popover(), Qt::Key_Escape);
+            store->setWelcomeOpen(false);
+            settleWindow();
         }
     }
 }
