@@ -679,6 +679,9 @@ TEST_F(ShellWindowTest, TheWelcomeFitsTheWindowAtEverySizeWithItsHelpLinkOnScree
             QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, link->rect().center());
             settleWindow();
             EXPECT_FALSE(store->isWelcomeOpen());
+        }
+    }
+}
 
 // The welcome screen's language list opens over the screen whole, its first choice ("the same
 // as this computer") shown with the rest, at the default and the least window, in Arabic too.
