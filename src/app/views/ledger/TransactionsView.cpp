@@ -373,6 +373,7 @@ void TransactionsView::refresh() {
     // The base list is sorted once per state of what it is made from.
     BaseKey key{books.entries, searching ? std::nullopt : TransactionsList::periodDates(filters_.period, dates),
                 filters_.accountID, filters_.showVoided, searching};
+    store_.setShownPeriod(key.dates); // what the chat names; a search looks through all dates
     if (!baseKey_ || !baseKey_->entries.sharesStorageWith(key.entries) || baseKey_->dates != key.dates ||
         baseKey_->accountID != key.accountID || baseKey_->showVoided != key.showVoided ||
         baseKey_->searching != key.searching) {
