@@ -314,6 +314,11 @@ TEST(SnapshotProcessTest, TheDefaultRunWritesEveryScreenAndLeavesTheUsersFolders
             << file;
         EXPECT_FALSE(isBlank(readPicture(out / file))) << file;
     }
+    // The guided setup's series comes last, its opening screen after its stages.
+    EXPECT_TRUE(printed.endsWith(QStringLiteral("wrote setup-2-review.png\nwrote setup-3-checklist.png\n"
+                                                "wrote setup-3-starting-point.png\nwrote setup-ready.png\n"
+                                                "wrote launch.png\n")))
+        << printed.right(200).toStdString();
     EXPECT_TRUE(numberedFromOne(files, "report-pdf-"));
     EXPECT_TRUE(numberedFromOne(files, "pack-pdf-"));
     EXPECT_TRUE(files.contains("bend-report.txt"));

@@ -301,6 +301,9 @@ void renderChartFormsDriven(const fs::path& folder, const ChartFixture& fixture)
         if (auto* kinds = qobject_cast<ASegmented*>(control(*w.drive, "moneyKind"))) click(*w.drive, kinds->segment(1));
         formShot(*w.drive, folder / "form-state-new-bank-checked.png");
     });
+    // 9. The editor has no archived check box: an account is archived from its panel's menu, and
+    // the editor on an archived account (its notice and Restore) is a shot of the live run.
+    say("form-state-edit-archived-checked.png left out: the account editor has no archived check box");
     // 10. A new account filled in with a code the main bank account has, and the refusal.
     step(fixture.base, newAccount(), [&](FormWindow& w) {
         Drive& drive = *w.drive;

@@ -147,6 +147,17 @@ void renderLedgerDriven(const std::filesystem::path& folder, const Workspace& bo
             pickPeriod(drive, -1, "customRange");
             drive.shotPopover(folder / "period-custom.png");
         });
+        // The page has no date fields of its own: a range is set in the period menu's custom
+        // range, over the range the page shows, and its from and to fields open the calendars.
+        for (const auto& [file, field] :
+             {std::pair{"popover-date-from.png", "from"}, std::pair{"popover-date-to.png", "to"}}) {
+            page("1010", range("2026-07-01", "2026-09-30"), [&](Drive& drive, AppStore&) {
+                drive.click("ledgerPeriod");
+                pickPeriod(drive, -1, "customRange");
+                drive.click(field);
+                drive.shotPopover(folder / file);
+            });
+        }
     }
     struct Filter {
         std::string_view name;

@@ -104,21 +104,31 @@ std::string drillLine(const std::string& name, const DrillOutcome& outcome) {
 
 void renderReportsDriven(const fs::path& folder, const Workspace& books, bool /*stress*/) {
     using K = ReportKind;
-    // The toolbar popovers, each over a store of its own with the report's own options.
+    // The toolbar popovers, each over a store of its own with the report's own options. A
+    // month's report has one layout and so no layout control: its menu opens on the year to date
+    // by month, beside the chat, where the toolbar is narrow enough to fold the layouts into a
+    // menu (at full width they are a row of segments that opens nothing).
+    const auto byMonth = [](ReportOptions& options) {
+        options.preset = DatePreset::yearToDate;
+        options.layout = ReportLayout::byMonth;
+    };
     const struct {
         const char* file;
         ReportKind kind;
         const char* control;
-    } popovers[] = {{"popover-pnl-period", K::profitAndLoss, "reportPeriod"},
-                    {"popover-pnl-layout", K::profitAndLoss, "reportLayout"},
-                    {"popover-pnl-comparison", K::profitAndLoss, "reportCompare"},
-                    {"popover-pnl-amounts", K::profitAndLoss, "reportView"},
-                    {"popover-bs-asof", K::balanceSheet, "reportAsOf"},
-                    {"popover-bs-comparison", K::balanceSheet, "reportCompare"},
-                    {"popover-bs-amounts", K::balanceSheet, "reportView"},
-                    {"popover-gains-period", K::realizedGains, "reportPeriod"}};
+        std::function<void(ReportOptions&)> edit;
+        bool chat = false;
+    } popovers[] = {{"popover-pnl-period", K::profitAndLoss, "reportPeriod", {}},
+                    {"popover-pnl-layout", K::profitAndLoss, "reportLayout", byMonth, true},
+                    {"popover-pnl-comparison", K::profitAndLoss, "reportCompare", {}},
+                    {"popover-pnl-amounts", K::profitAndLoss, "reportView", {}},
+                    {"popover-bs-asof", K::balanceSheet, "reportAsOf", {}},
+                    {"popover-bs-comparison", K::balanceSheet, "reportCompare", {}},
+                    {"popover-bs-amounts", K::balanceSheet, "reportView", {}},
+                    {"popover-gains-period", K::realizedGains, "reportPeriod", {}}};
     for (const auto& popover : popovers)
-        reportMenuShot(books, popover.kind, popover.control, {}, folder / (std::string(popover.file) + ".png"), {});
+        reportMenuShot(books, popover.kind, popover.control, popover.edit,
+                       folder / (std::string(popover.file) + ".png"), {}, popover.chat);
 
     drill(folder, books, "pnl", K::profitAndLoss, DatePreset::yearToDate);
     drill(folder, books, "bs", K::balanceSheet, DatePreset::thisMonth);

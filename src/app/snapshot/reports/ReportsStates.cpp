@@ -188,8 +188,9 @@ void reportScreenShot(const Workspace& books, const std::filesystem::path& file,
 
 void reportMenuShot(const Workspace& books, ReportKind kind, const char* control,
                     const std::function<void(ReportOptions&)>& edit, const std::filesystem::path& popoverFile,
-                    const std::filesystem::path& windowFile) {
+                    const std::filesystem::path& windowFile, bool chat) {
     const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
+    shot->setChatOpen(chat);
     const SnapshotSize window = windowSize();
     Drive drive(rootView(*shot), QSizeF(window.width, window.height));
     // A control that is missing is named on its own line; the window behind is still shot.

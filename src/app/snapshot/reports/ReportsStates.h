@@ -69,10 +69,10 @@ void reportScreenShot(const Workspace& books, const std::filesystem::path& file,
 
 /// The report screen of `kind` in a live window with the toolbar control `control` clicked: the
 /// popover that opens to `popoverFile` (or a "no popover for " line), then the whole window to
-/// `windowFile` unless it is empty.
+/// `windowFile` unless it is empty. With `chat` the chat panel is open beside the report.
 void reportMenuShot(const Workspace& books, ReportKind kind, const char* control,
                     const std::function<void(ReportOptions&)>& edit, const std::filesystem::path& popoverFile,
-                    const std::filesystem::path& windowFile);
+                    const std::filesystem::path& windowFile, bool chat = false);
 
 } // namespace Snapshot
 
