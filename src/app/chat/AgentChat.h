@@ -178,6 +178,9 @@ public:
     /// when no reply came at all (the network failed: `AIError::noReply`), a sentence of ours in
     /// the interface language with the system's own words (often in English) under it.
     [[nodiscard]] static std::string failureText(const AIError& error);
+    /// What each question is sent after: "(The user is on the <screen> screen of Kelvo, which
+    /// shows <period>; today is <day>.)", the period being the one the page in sight shows.
+    [[nodiscard]] static std::string pageNote(const AppStore& store);
 
 Q_SIGNALS:
     /// The messages changed (a question, a reply growing, a step, a decision).

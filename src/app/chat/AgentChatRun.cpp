@@ -14,6 +14,7 @@
 #include "core/chat/ChatTexts.h"
 #include "core/chat/LineReader.h"
 #include "core/json/Utf8.h"
+#include "core/money/Format.h"
 #include "core/mcp/ChatKeys.h"
 #include "core/platform/Clock.h"
 
@@ -32,12 +33,25 @@ std::string trimmedQuestion(const QString& question) {
     return std::string(UnicodeText::trimmingWhitespace(question.toStdString()));
 }
 
+// ", which shows December 2025" for a whole month, ", which shows 2025-01-01 to 2025-03-31" for
+// another range: what the page in sight shows, so that a question about "this month" means it.
+std::string shownPeriodText(const std::optional<DateRange>& shown) {
+    if (!shown) return {};
+    const bool wholeMonth = shown->from.day() == 1 && shown->to == shown->from.endOfMonth();
+    return ", which shows " + (wholeMonth ? Format::formatted(shown->from, "yMMMM", true, "en")
+                                          : shown->from.toString() + " to " + shown->to.toString());
+}
+
 } // namespace
+
+std::string AgentChat::pageNote(const AppStore& store) {
+    return "(The user is on the " + std::string(screenTitle(store.screen())) + " screen of Kelvo" +
+           shownPeriodText(store.shownPeriod()) + "; today is " + store.today().toString() + ".)";
+}
 
 std::string AgentChat::prompt(const std::string& question, const AppStore& store,
                               const std::vector<std::filesystem::path>& files, bool apiWording) const {
-    std::string text = "(The user is on the " + std::string(screenTitle(store.screen())) + " screen of Kelvo; today is " +
-                       store.today().toString() + ".) " + question;
+    std::string text = pageNote(store) + " " + question;
     if (files.empty()) return text;
     text += apiWording ? "\n\nAttached files (their paths, for attach_file or import_statement):\n"
                        : "\n\nAttached files (read them; to keep one with a record use attach_file, for a bank "

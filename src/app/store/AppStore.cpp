@@ -560,6 +560,8 @@ constexpr std::size_t backStackLimit = 50;
 
 void AppStore::setScreen(Screen screen) {
     const Screen old = screen_;
+    // Cleared before the new screen is told, so that it sets its own period once it shows.
+    if (screen != old) setShownPeriod(std::nullopt);
     assign(*this, screen_, screen, &AppStore::screenChanged);
     if (screen != Screen::investments) {
         editState<InvestmentsState>([](InvestmentsState& state) { state.investmentsAccountID.reset(); });
@@ -576,6 +578,10 @@ void AppStore::setScreen(Screen screen) {
         forwardStack_.clear();
         Q_EMIT forwardStackChanged();
     }
+}
+
+void AppStore::setShownPeriod(std::optional<DateRange> period) {
+    assign(*this, shownPeriod_, period, &AppStore::shownPeriodChanged);
 }
 
 void AppStore::showWithoutHistory(Screen screen) {

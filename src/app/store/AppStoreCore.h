@@ -37,6 +37,7 @@
 #include "app/views/kit/model/AppearanceSetting.h"
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
+#include "core/dates/DateRange.h"
 #include "core/dates/LocalDate.h"
 #include "core/history/HistoryRecording.h"
 
@@ -277,6 +278,11 @@ public:
     [[nodiscard]] const std::vector<Screen>& forwardStack() const noexcept { return forwardStack_; }
     void goBack();
     void goForward();
+    /// The dates the page in sight shows (a list's period, a report's period), set by that page
+    /// each time it shows them, so that the chat says and asks about what the user sees; none
+    /// for a page without a period. Showing another screen clears it.
+    [[nodiscard]] const std::optional<DateRange>& shownPeriod() const noexcept { return shownPeriod_; }
+    void setShownPeriod(std::optional<DateRange> period);
     /// Closes any editor sheet and shows the settings at `section`.
     void openSettings(SettingsSection section);
 
@@ -664,6 +670,7 @@ Q_SIGNALS:
     void saveStatusChanged();
     void todayChanged();
     void screenChanged();
+    void shownPeriodChanged();
     void backStackChanged();
     void forwardStackChanged();
     void selectedEntryIDChanged();
@@ -807,6 +814,7 @@ private:
     std::unique_ptr<ClockOnDay> clockOnDay_;
 
     Screen screen_ = Screen::transactions;
+    std::optional<DateRange> shownPeriod_;
     std::vector<Screen> backStack_;
     std::vector<Screen> forwardStack_;
     /// True only while going back or forward assigns the screen, which then remembers nothing.

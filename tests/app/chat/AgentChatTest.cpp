@@ -392,6 +392,36 @@ TEST(AgentRunTest, AMissingProgramSaysHowToInstallIt) {
                              "connect another AI app from AI agents.");
 }
 
+// The agent is told the period the page shows: a whole month by name, another range by its
+// dates; a page without one adds nothing to the screen and the day.
+TEST(AgentRunTest, ThePromptNamesThePeriodThePageShows) {
+    ChatFixture f;
+    f.store->setToday(LocalDate(2026, 12, 28));
+    f.store->setScreen(Screen::transactions);
+    struct Case {
+        std::optional<DateRange> shown;
+        const char* where;
+    };
+    for (const Case& c : {Case{std::nullopt, ""},
+                          Case{DateRange{LocalDate(2025, 12, 1), LocalDate(2025, 12, 31)}, ", which shows December 2025"},
+                          Case{DateRange{LocalDate(2025, 10, 1), LocalDate(2025, 12, 31)},
+                               ", which shows 2025-10-01 to 2025-12-31"},
+                          Case{DateRange{LocalDate(2025, 12, 2), LocalDate(2025, 12, 31)},
+                               ", which shows 2025-12-02 to 2025-12-31"}}) {
+        SCOPED_TRACE(c.where);
+        f.store->setShownPeriod(c.shown);
+        EXPECT_EQ(AgentChat::pageNote(*f.store),
+                  std::string("(The user is on the Transactions screen of Kelvo") + c.where + "; today is 2026-12-28.)");
+    }
+    // What the program is sent.
+    f.claude = f.recordingScript("claude", claudeLines({claudeHello, claudeText, claudeResult}));
+    f.store->setShownPeriod(DateRange{LocalDate(2025, 12, 1), LocalDate(2025, 12, 31)});
+    f.chat->send(QStringLiteral("Spent?"), *f.store);
+    ASSERT_TRUE(f.waitForReply());
+    EXPECT_EQ(f.fileText("claude.stdin"),
+              "(The user is on the Transactions screen of Kelvo, which shows December 2025; today is 2026-12-28.) Spent?");
+}
+
 TEST(AgentRunTest, ClaudeCodeGetsThePromptOnItsInputAndOnlyKelvoAsToolServer) {
     ChatFixture f;
     f.claude = f.recordingScript("claude", claudeLines({claudeHello, claudeText, claudeResult}));

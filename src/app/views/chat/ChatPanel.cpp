@@ -31,7 +31,7 @@ namespace kelvo {
 
 namespace {
 
-// The line of what a question sees: the screen and the month.
+// The line of what a question sees: the screen and the period its page shows.
 class ContextLine : public QWidget {
 public:
     ContextLine(AppStore& store, QWidget* parent) : QWidget(parent) {
@@ -42,7 +42,7 @@ public:
         row->addWidget(label_, 1);
         refresh(store);
     }
-    void refresh(AppStore& store) { label_->setText(PanelModel::contextLine(store.screen(), store.today())); }
+    void refresh(AppStore& store) { label_->setText(PanelModel::contextLine(store.screen(), store.shownPeriod(), store.today())); }
 
 private:
     TextLabel* label_;
@@ -311,6 +311,7 @@ ChatPanel::ChatPanel(AppStore& store, AgentChat& chat, AIProviderStore& provider
         if (shown_.empty()) list_->refreshRow(1);
     });
     connect(&store, &AppStore::todayChanged, this, [this] { list_->refreshRow(0); });
+    connect(&store, &AppStore::shownPeriodChanged, this, [this] { list_->refreshRow(0); });
     connect(&store, &AppStore::workspaceChanged, this, [this] {
         if (isVisible()) useBooks();
         if (shown_.empty()) list_->refreshRow(1);

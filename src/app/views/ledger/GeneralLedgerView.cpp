@@ -321,6 +321,7 @@ void GeneralLedgerView::refresh() {
     const ListPeriod::BooksDates dates = StoreBooksDates::of(store_).booksDates();
     const LedgerPage::Shown shown = LedgerPage::shown(state, books, span_, dates);
     const bool searching = !shown.query.empty();
+    store_.setShownPeriod(DateRange{shown.start, shown.end}); // what the chat names
 
     const bool inputsChanged = !modelInputs_ || modelInputs_->account != shown.account ||
                                modelInputs_->query != shown.query || modelInputs_->start != shown.start ||

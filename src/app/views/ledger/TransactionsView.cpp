@@ -376,6 +376,7 @@ void TransactionsView::refresh() {
     // An edit of a few entries patches it in place.
     BaseKey key{books.entries, searching ? std::nullopt : TransactionsList::periodDates(filters_.period, dates),
                 filters_.accountID, filters_.showVoided, searching, books.profile.openingDate};
+    store_.setShownPeriod(key.dates); // what the chat names; a search looks through all dates
     const bool sameFilters = baseKey_ && baseKey_->dates == key.dates && baseKey_->accountID == key.accountID &&
                              baseKey_->showVoided == key.showVoided && baseKey_->searching == key.searching &&
                              baseKey_->opening == key.opening;

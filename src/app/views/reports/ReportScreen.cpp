@@ -185,6 +185,7 @@ void ReportScreen::refresh() {
     const ReportContext context = ReportOptionsStore::context(store_);
     const ReportScreenState state = ReportPage::state(context, report);
     const bool ready = state.kind == ReportScreenState::Kind::ready;
+    store_.setShownPeriod(ReportPage::shownPeriod(report));
 
     const Account* account = nullptr;
     if (drill_)

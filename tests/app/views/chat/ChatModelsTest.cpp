@@ -37,6 +37,25 @@ ChatStep step(std::string tool, bool done, bool failed = false) {
     return made;
 }
 
+// The line over the messages names the period the page shows, the books' month without one.
+TEST(ChatPanelModel, TheContextLineNamesThePeriodOfThePage) {
+    const LocalDate today = LocalDate::fromISO("2026-12-28");
+    struct Case {
+        std::optional<DateRange> shown;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{std::nullopt, "Sees: Transactions · December 2026"},
+             Case{DateRange{LocalDate::fromISO("2025-12-01"), LocalDate::fromISO("2025-12-31")},
+                  "Sees: Transactions · December 2025"},
+             Case{DateRange{LocalDate::fromISO("2025-10-01"), LocalDate::fromISO("2025-12-31")},
+                  "Sees: Transactions · Oct 1\u2009–\u2009Dec 31, 2025"}, // as the period pickers write it
+         }) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(PanelModel::contextLine(Screen::transactions, c.shown, today).toStdString(), c.line);
+    }
+}
+
 // The welcome line says where the books' figures go: nowhere from this computer, to a provider
 // with the user's key, or to a server reached without one.
 TEST(ChatPanelModel, TheWelcomeLineNamesTheKeyOnlyWhereThereIsOne) {

@@ -108,6 +108,28 @@ TEST(GeneralLedgerViewTest, DetailStandsBesideTheTableFrom960AndInItsPlaceBelow)
     }
 }
 
+// The chat names the period the ledger shows, and no longer once another screen shows.
+TEST(GeneralLedgerViewTest, TellsTheChatThePeriodItShows) {
+    struct Case {
+        PeriodChoice period;
+        DateRange shown;
+    };
+    for (const Case& c : {Case{PeriodChoice::ofMonth(day("2025-02-01")), {day("2025-02-01"), day("2025-02-28")}},
+                          Case{PeriodChoice::custom(day("2025-01-06"), day("2025-03-20")),
+                               {day("2025-01-06"), day("2025-03-20")}}}) {
+        SCOPED_TRACE(c.shown.to.toString());
+        Screens s;
+        s.open();
+        s.store->setScreen(Screen::generalLedger);
+        s.store->editState<LedgerState>([&](LedgerState& state) { state.ledgerPeriod = c.period; });
+        GeneralLedgerView page(*s.store, s.context, s.parts);
+        Screens::place(page, 1200);
+        EXPECT_EQ(s.store->shownPeriod(), std::optional<DateRange>(c.shown));
+        s.store->setScreen(Screen::overview);
+        EXPECT_EQ(s.store->shownPeriod(), std::nullopt);
+    }
+}
+
 TEST(GeneralLedgerViewTest, TypedSearchCommitsOnceAfterThePauseAndBlankAtOnce) {
     Screens s;
     s.open();

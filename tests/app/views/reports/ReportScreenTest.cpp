@@ -98,6 +98,28 @@ TEST_F(ReportScreenTest, TheAnalysisPanelShowsOnlyBesideReportsItCanRead) {
     }
 }
 
+// The chat names what the report sums up: a period report its period, a position its day.
+TEST_F(ReportScreenTest, TheReportTellsTheChatThePeriodItShows) {
+    struct Case {
+        Screen screen;
+        ReportKind kind;
+        DateRange shown;
+    };
+    for (const Case& c : {Case{Screen::profitAndLoss, ReportKind::profitAndLoss, {day("2026-10-01"), day("2026-10-31")}},
+                          Case{Screen::balanceSheet, ReportKind::balanceSheet, {day("2026-10-31"), day("2026-10-31")}},
+                          Case{Screen::trialBalance, ReportKind::trialBalance, {day("2026-10-31"), day("2026-10-31")}}}) {
+        SCOPED_TRACE(std::string(screenTitle(c.screen)));
+        AppStore& store = open(c.screen);
+        ReportOptions options = ReportOptionsStore::options(store, c.kind);
+        options.month = day("2026-10-01");
+        ReportOptionsStore::setOptions(store, options, c.kind);
+        ReportScreen page(store, context, c.kind);
+        EXPECT_EQ(store.shownPeriod(), std::optional<DateRange>(c.shown));
+        store.setScreen(Screen::overview);
+        EXPECT_EQ(store.shownPeriod(), std::nullopt);
+    }
+}
+
 TEST_F(ReportScreenTest, LeavingForAnotherScreenForgetsTheOptionsButNotForTheLedger) {
     AppStore& store = open(Screen::profitAndLoss);
     ReportOptions options = ReportOptionsStore::options(store, ReportKind::profitAndLoss);

@@ -15,6 +15,7 @@
 
 #include "ShellTestSupport.h"
 
+#include "app/chat/AgentChat.h"
 #include "app/services/AppLock.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/store/AppStoreCore.h"
@@ -27,6 +28,9 @@
 #include "app/views/kit/AlertCard.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/pickers/ListPeriodPicker.h"
+#include "app/views/kit/pickers/PeriodPicker.h"
 #include "app/views/kit/form/StepBack.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/shell/CommandPalette.h"
@@ -42,6 +46,7 @@
 #include "app/views/shell/model/ToastModel.h"
 #include "app/views/shell/model/SidebarModel.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/money/Format.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/preferences/Preferences.h"
@@ -191,6 +196,73 @@ TEST_F(ShellWindowTest, EveryControlOfEverySidebarScreenHasAnAccessibleName) {
     std::string list;
     for (const std::string& control : unnamed) list += control + "\n";
     EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " controls without a name:\n" << list;
+}
+
+// The month a visible popover part named `name` shows, found again after each click rebuilds it.
+template <typename T>
+T* shownIn(const PeriodPicker& picker, const char* name) {
+    if (!picker.popover()) return nullptr;
+    for (T* part : picker.popover()->content()->findChildren<T*>(QString::fromLatin1(name)))
+        if (part->isVisible()) return part;
+    return nullptr;
+}
+
+TEST_F(ShellWindowTest, TheChatNamesThePeriodThePageShowsUntilTheScreenChanges) {
+    // The window with the real pages and chat panel, on the books' own day.
+    window.reset();
+    window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
+    const std::string booksMonth = Format::formatted(store->today(), "yMMMM", true, "en");
+    const auto seen = [this] {
+        QWidget* line = child<QWidget>("contextLine");
+        const auto* label = line ? line->findChild<TextLabel*>() : nullptr;
+        return label && label->isVisible() ? label->text().toStdString() : std::string("(no context line on screen)");
+    };
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        window->show();
+        store->setScreen(Screen::overview);
+        store->setScreen(Screen::transactions);
+        store->setChatOpen(true);
+        settleWindow();
+
+        // The user picks December 2025 in the list's period control: the title, "Pick a month",
+        // the year before, December.
+        auto* period = child<ListPeriodPicker>("transactionsPeriod");
+        ASSERT_NE(period, nullptr);
+        PeriodPicker& picker = *period->picker();
+        QTest::mouseClick(picker.titleButton(), Qt::LeftButton);
+        settleWindow();
+        auto* pickMonth = shownIn<QWidget>(picker, "pickMonth");
+        ASSERT_NE(pickMonth, nullptr);
+        QTest::mouseClick(pickMonth, Qt::LeftButton);
+        settleWindow();
+        for (int turns = 0; turns < 5; ++turns) {
+            auto* grid = shownIn<MonthGridView>(picker, "monthGrid");
+            ASSERT_NE(grid, nullptr);
+            if (grid->cells().front().first.year() == 2025) break;
+            auto* back = shownIn<QWidget>(picker, "previousYear");
+            ASSERT_NE(back, nullptr);
+            QTest::mouseClick(back, Qt::LeftButton);
+            settleWindow();
+        }
+        auto* grid = shownIn<MonthGridView>(picker, "monthGrid");
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->cells().front().first.year(), 2025);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(12).center());
+        settleWindow();
+        EXPECT_EQ(seen(), "Sees: Transactions · December 2025");
+        EXPECT_EQ(AgentChat::pageNote(*store), "(The user is on the Transactions screen of Kelvo, which shows December "
+                                               "2025; today is " + store->today().toString() + ".)");
+
+        // Another screen without a period: the books' month, and the agent is told none.
+        store->setScreen(Screen::overview);
+        settleWindow();
+        EXPECT_EQ(store->shownPeriod(), std::nullopt);
+        EXPECT_EQ(seen(), "Sees: Overview · " + booksMonth);
+        EXPECT_EQ(AgentChat::pageNote(*store),
+                  "(The user is on the Overview screen of Kelvo; today is " + store->today().toString() + ".)");
+    }
 }
 
 TEST_F(ShellWindowTest, TheHelpButtonBesideTheTitleOpensTheHelpOfTheScreenShown) {

@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/chat/model/PickerModel.h"
+#include "app/views/kit/model/PeriodText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::PanelModel {
@@ -23,9 +24,9 @@ std::optional<QString> cost(AgentBackend backend, const std::optional<double>& c
     return tr("This chat · %@", Pickers::dollars(*cost));
 }
 
-QString contextLine(Screen screen, LocalDate today) {
-    return tr("Sees: %@ · %@", tr(screenTitle(screen)),
-              Format::formatted(today, "yMMMM", true, Format::state().language));
+QString contextLine(Screen screen, const std::optional<DateRange>& shown, LocalDate today) {
+    const DateRange period = shown.value_or(DateRange{today.startOfMonth(), today.endOfMonth()});
+    return tr("Sees: %@ · %@", tr(screenTitle(screen)), PeriodText::range(period.from, period.to));
 }
 
 QString welcomeTitle(const std::string& booksName) { return tr("Ask anything about %@", booksName); }

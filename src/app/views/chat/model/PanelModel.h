@@ -12,6 +12,7 @@
 #include "app/store/Screen.h"
 #include "core/chat/AgentBackend.h"
 #include "core/chat/ChatRecords.h"
+#include "core/dates/DateRange.h"
 #include "core/dates/LocalDate.h"
 
 namespace kelvo {
@@ -30,8 +31,9 @@ namespace PanelModel {
 /// "This chat · US$…" for the API back end with a cost above zero; none otherwise.
 [[nodiscard]] std::optional<QString> cost(AgentBackend backend, const std::optional<double>& cost);
 
-/// "Sees: <screen> · <month>".
-[[nodiscard]] QString contextLine(Screen screen, LocalDate today);
+/// "Sees: <screen> · <period>": the period the page shows (a whole month by its name and year,
+/// another range as the period pickers write it), the month of `today` for a page without one.
+[[nodiscard]] QString contextLine(Screen screen, const std::optional<DateRange>& shown, LocalDate today);
 
 /// The welcome's lines.
 [[nodiscard]] QString welcomeTitle(const std::string& booksName);

@@ -33,6 +33,12 @@ ReportScreenState state(const ReportContext& context, const Report& report) {
     return {};
 }
 
+std::optional<DateRange> shownPeriod(const Report& report) {
+    if (report.columns.empty()) return std::nullopt;
+    const ReportColumn& column = report.columns[static_cast<std::size_t>(report.summaryColumn())];
+    return DateRange{column.from.value_or(column.to), column.to};
+}
+
 double panelWidth(bool analysis, bool drill) noexcept {
     if (analysis) return 380;
     return drill ? 400 : 0;

@@ -35,6 +35,9 @@ namespace ReportPage {
 /// The screen's state: empty books when nothing is posted or issued, before the books when the
 /// report ends before their first day, else ready.
 [[nodiscard]] ReportScreenState state(const ReportContext& context, const Report& report);
+/// The dates the report sums up, for the chat to name: its summary column's period, or the
+/// day of a position; none without columns.
+[[nodiscard]] std::optional<DateRange> shownPeriod(const Report& report);
 /// The side panel's width: 380 for the analysis, 400 for the drill-down, else 0.
 [[nodiscard]] double panelWidth(bool analysis, bool drill) noexcept;
 /// The toolbar turns compact when the width left beside the panel is under 900.
