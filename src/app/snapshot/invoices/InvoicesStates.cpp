@@ -6,11 +6,14 @@
 #include <functional>
 #include <optional>
 
+#include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/invoices/DocumentShots.h"
 #include "app/store/AppStore.h"
+#include "app/store/state/SettingsSection.h"
 #include "app/views/documents/DocumentEditor.h"
 #include "app/views/documents/model/DocumentActions.h"
 #include "core/documents/DocumentFigures.h"
@@ -367,6 +370,8 @@ void renderInvoicesStates(const std::filesystem::path& folder) {
         }
         paymentShot(*forms, *document, refund, folder / ("form-" + std::string(name) + ".png"));
     }
+    say("form-repeat-invoice.png left out: an issued invoice cannot be made into a repeating item in these books, "
+        "so there is no repeat sheet to open");
     for (const auto& [name, pickName, term] :
          {std::tuple<const char*, const char*, std::optional<std::int64_t>>{"invoice", "part-paid", std::nullopt},
           {"overdue", "overdue", std::nullopt},
@@ -378,6 +383,17 @@ void renderInvoicesStates(const std::filesystem::path& folder) {
           {"brand", "brand", std::nullopt}}) {
         if (const std::optional<BusinessDocument> document = picked(picks, pickName))
             previewShot(booksOf(pickName), *document, term, name, folder);
+    }
+    // The invoice design page as the settings screen shows it, in a live window so its previews
+    // draw before the capture.
+    {
+        const std::unique_ptr<AppStore> design = store(books);
+        design->openSettings(SettingsSection::invoiceDesign);
+        design->setChatOpen(false);
+        Drive drive(rootView(*design), QSizeF(window.width, window.height));
+        drive.settle(60);
+        drive.shot(folder / "design-look.png");
+        drive.close();
     }
     renderInvoicesDriven(folder, books, picks);
     say("done in " + secondsSince(start) + " s");
