@@ -17,6 +17,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "core/money/Format.h"
 #include "app/views/overview/OverviewScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "app/views/settings/SettingsScreens.h"
@@ -83,8 +84,18 @@ private:
 
 } // namespace
 
+namespace {
+
+// Money is written through one shared formatting state, which the last store made set to its
+// books' currency; a shot puts back its own store's before its view is made, so a shot of
+// dollar books taken after one of rupiah books writes dollars.
+void formatFor(const AppStore& store) { Format::setReportingCurrency(store.workspace().reporting); }
+
+} // namespace
+
 SnapshotView rootView(AppStore& store) {
     return [&store](ViewContext& context) {
+        formatFor(store);
         auto* root = new RootView(store, programServices());
         root->context().setSnapshot(context.isSnapshot());
         return static_cast<QWidget*>(root);
@@ -95,6 +106,7 @@ SnapshotView rootView(AppStore& store, Screen screen, PageFactory page) {
     auto services = std::make_shared<ShellServices>(programServices());
     services->pages[screen] = std::move(page);
     return [&store, services = std::shared_ptr<const ShellServices>(std::move(services))](ViewContext& context) {
+        formatFor(store);
         auto* root = new RootView(store, *services);
         new ShotServices(services, root);
         root->context().setSnapshot(context.isSnapshot());
@@ -104,6 +116,7 @@ SnapshotView rootView(AppStore& store, Screen screen, PageFactory page) {
 
 SnapshotView editorView(AppStore& store, EditorSheet sheet) {
     return [&store, sheet](ViewContext& context) -> QWidget* {
+        formatFor(store);
         SheetInputs inputs;
         inputs.books = &store.workspace();
         inputs.today = store.today();

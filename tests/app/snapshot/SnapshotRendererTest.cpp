@@ -1,10 +1,18 @@
 #include <QLocale>
+#include <QWidget>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "SnapshotTestSupport.h"
 #include "app/l10n/L10n.h"
 #include "app/snapshot/Snapshot.h"
+#include "app/snapshot/SnapshotShell.h"
+#include "app/snapshot/SnapshotStore.h"
+#include "app/store/AppStore.h"
+#include "core/money/Format.h"
+#include "core/samples/SampleData.h"
 #include "app/views/kit/ViewContext.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
@@ -20,6 +28,26 @@ using test::TempFolder;
 
 SnapshotView sized(QSize hint) {
     return [hint](ViewContext&) { return new SizedView(hint); };
+}
+
+// The shared money formatting follows the store a shot is made over, not the store made last:
+// a shot of dollar books taken after rupiah books were opened writes dollars.
+TEST(SnapshotRendererTest, AShotWritesMoneyInItsOwnStoresCurrency) {
+    const SnapshotCommandLine commandLine({});
+    Workspace rupiah;
+    rupiah.id = Uuid::random();
+    rupiah.name = "Rupiah books";
+    rupiah.reporting = CurrencyCode::idr();
+    const std::unique_ptr<AppStore> dollars = Snapshot::store(SampleData::demo());
+    const std::unique_ptr<AppStore> rupiahStore = Snapshot::store(rupiah);
+    ASSERT_EQ(Format::state().reportingCurrency, CurrencyCode::idr());
+    for (const SnapshotView& view :
+         {Snapshot::rootView(*dollars), Snapshot::editorView(*dollars, EditorSheet{sheets::EditContact{}})}) {
+        Format::setReportingCurrency(CurrencyCode::idr());
+        ViewContext context;
+        const std::unique_ptr<QWidget> made(view(context));
+        EXPECT_EQ(Format::state().reportingCurrency, CurrencyCode::usd());
+    }
 }
 
 TEST(SnapshotRendererTest, ADarkShotIsTwoPixelsPerPointOverTheDarkBackground) {

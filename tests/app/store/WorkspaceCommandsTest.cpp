@@ -52,7 +52,7 @@ TEST(WorkspaceCommandsTest, HelpForTheScreenOpensThePageThatExplainsIt) {
     EXPECT_EQ(store.screen(), Screen::settings);
     store.setScreen(Screen::investments);
     store.openHelpForScreen();
-    EXPECT_EQ(store.state<HelpState>().helpTopicID, std::nullopt) << "no page lists the investments screen";
+    EXPECT_EQ(store.state<HelpState>().helpTopicID, "investments");
 
     // An id no page has is stored as it is; a second opening changes nothing more.
     store.openHelp(std::string("no-such-page"));

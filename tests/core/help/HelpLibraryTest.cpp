@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 #include "core/help/BrandAssets.h"
 #include "core/help/HelpLibrary.h"
@@ -125,7 +127,8 @@ TEST(HelpLibraryTest, Stems) {
 TEST(HelpLibraryTest, EmbeddedPagesAndImagesAreThere) {
     const HelpLibrary& library = HelpLibrary::shared();
     for (const char* id : {"for-agents", "getting-started", "accounting-basics", "chart-of-accounts", "bank-import",
-                           "troubleshooting", "glossary", "ai-agents"}) {
+                           "troubleshooting", "glossary", "ai-agents", "investments", "investment-gains", "analytics",
+                           "recurring"}) {
         EXPECT_TRUE(library.topic(id)) << id;
     }
     for (const std::optional<std::string_view>& image : {BrandAssets::coin(), BrandAssets::appIcon()}) {
@@ -162,7 +165,11 @@ TEST(HelpLibraryTest, ShippedTranslationsMatchTheirEnglishPages) {
     const HelpLibrary& library = HelpLibrary::shared();
     const std::vector<std::string_view> languages{"ar", "de", "es", "fr", "id", "ja", "pt", "zh-Hans"};
     const std::vector<std::string_view> folders = tree.folders("Help");
-    EXPECT_FALSE(folders.empty());
+    EXPECT_EQ([&] {
+        std::vector<std::string_view> sorted = folders;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    }(), languages) << "every language of the app has its folder of pages";
     for (const std::string_view language : folders) {
         EXPECT_NE(std::find(languages.begin(), languages.end(), language), languages.end())
             << language << " is no language of the app, so its pages are never shown";
@@ -190,6 +197,50 @@ TEST(HelpLibraryTest, ShippedTranslationsMatchTheirEnglishPages) {
     EXPECT_EQ(library.topic("settings", "de")->title, "Einstellungen");
     EXPECT_EQ(library.topic("settings")->title, "Settings");
     EXPECT_EQ(library.search("Abgleich", "de").front().id, "reconciliation");
+}
+
+/// A search of the shipped pages: the words typed, in which language (none: English), the page
+/// it must find and that page's title as the list shows it.
+struct ShippedSearch {
+    const char* words;
+    std::optional<std::string_view> language;
+    const char* id;
+    const char* title;
+};
+
+TEST(HelpLibraryTest, TheScreensOwnWordsFindTheirPagesInEnglishAndInTranslation) {
+    const HelpLibrary& library = HelpLibrary::shared();
+    const std::vector<ShippedSearch> cases{
+        {"cost method", std::nullopt, "investments", "Investments"},
+        {"cost method", std::nullopt, "investment-gains", "Investment gains"},
+        {"oldest first", std::nullopt, "investments", "Investments"},
+        {"realized gains", std::nullopt, "investment-gains", "Investment gains"},
+        {"runway", std::nullopt, "analytics", "Analytics"},
+        {"skip next", std::nullopt, "recurring", "Recurring items"},
+        {"Kostenmethode", "de", "investments", "Geldanlagen"},
+        {"Kostenmethode", "de", "investment-gains", "Anlageerträge"},
+        {"Älteste zuerst", "de", "investments", "Geldanlagen"},
+        {"realisierte Gewinne", "de", "investment-gains", "Anlageerträge"},
+        {"Reichweite", "de", "analytics", "Analysen"},
+        {"Nächsten überspringen", "de", "recurring", "Wiederkehrende Posten"},
+        {"طريقة التكلفة", "ar", "investments", "الاستثمارات"},
+        {"原価の計算方法", "ja", "investments", "投資"},
+        {"成本计算方法", "zh-Hans", "investment-gains", "投资收益"},
+        // Typed in English with German pages: found through the English text, shown in German.
+        {"cost method", "de", "investments", "Geldanlagen"},
+    };
+    for (const ShippedSearch& each : cases) {
+        const std::string asked = std::string(each.words) + " in " + std::string(each.language.value_or("en"));
+        const std::vector<HelpTopic> found = library.search(each.words, each.language);
+        const auto page = std::find_if(found.begin(), found.end(), [&](const HelpTopic& t) { return t.id == each.id; });
+        ASSERT_NE(page, found.end()) << asked << " finds no " << each.id;
+        EXPECT_EQ(page->title, each.title) << asked;
+    }
+    // The two pages that explain the cost method are the first found for it.
+    const std::vector<HelpTopic> costMethod = library.search("cost method");
+    ASSERT_GE(costMethod.size(), 2u);
+    EXPECT_EQ((std::set<std::string>{costMethod[0].id, costMethod[1].id}),
+              (std::set<std::string>{"investments", "investment-gains"}));
 }
 
 } // namespace

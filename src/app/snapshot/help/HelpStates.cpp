@@ -63,15 +63,18 @@ void renderHelpStates(const std::filesystem::path& folder) {
     if (narrow) {
         shots = {{"narrow-help", std::nullopt, {}},
                  {"narrow-help-search", std::nullopt, QStringLiteral("invoice")},
-                 {"narrow-help-topic-getting-started", std::string("getting-started"), {}, 1400}};
+                 {"narrow-help-topic-getting-started", std::string("getting-started"), {}, 1400},
+                 {"narrow-help-topic-investments", std::string("investments"), {}, 1000}};
     } else {
         shots = {{"help", std::nullopt, {}},
                  {"help-full", std::nullopt, {}, 1900},
                  {"help-search", std::nullopt, QStringLiteral("invoices")},
                  {"help-search-none", std::nullopt, QStringLiteral("payroll slips")},
+                 {"help-search-cost-method", std::nullopt, QStringLiteral("cost method")},
                  {"help-missing-topic", std::string("no-such-page"), {}}};
         for (const char* id : {"getting-started", "accounting-basics", "ai-agents", "keyboard-shortcuts",
-                               "troubleshooting", "for-agents"})
+                               "troubleshooting", "for-agents", "investments", "investment-gains", "analytics",
+                               "recurring"})
             shots.push_back({std::string("help-topic-") + id, std::string(id), {}});
         shots.push_back({"help-topic-getting-started-full", std::string("getting-started"), {}, 2400});
         shots.push_back({"help-topic-for-agents-full", std::string("for-agents"), {}, 3000});

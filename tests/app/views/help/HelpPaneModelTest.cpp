@@ -29,7 +29,9 @@ TEST(HelpPaneModelTest, SymbolsByTopicWithBookForAnyOther) {
     const std::vector<std::pair<const char*, const char*>> cases{
         {"getting-started", "sparkle"},      {"accounting-basics", "scalemass"}, {"ai-agents", "sparkles"},
         {"sharing", "externaldrive"},        {"glossary", "character.book.closed"},
-        {"troubleshooting", "wrench.and.screwdriver"},
+        {"troubleshooting", "wrench.and.screwdriver"}, {"investments", "chart.line.uptrend.xyaxis.circle"},
+        {"investment-gains", "chart.bar.doc.horizontal"}, {"analytics", "chart.bar.xaxis"},
+        {"recurring", "repeat"},
         {"bank-import", "book"},             {"for-agents", "book"},             {"Getting-Started", "book"},
         {"", "book"},
     };
@@ -123,6 +125,27 @@ TEST(HelpPageModelTest, EveryInterfaceLanguageFindsItsShippedPages) {
         for (std::size_t i = 0; i < pages.size(); ++i) {
             EXPECT_NE(pages[i].summary, english[i].summary) << code << " has no translation of " << english[i].id;
         }
+    }
+}
+
+TEST(HelpPageModelTest, EveryScreenOfTheWindowHasThePageItsHelpButtonOpens) {
+    const HelpLibrary& library = HelpLibrary::shared();
+    for (const auto& [screen, name] : enumCases(Screen{})) {
+        // The settings screen's help follows its section, not the screen.
+        if (screen == Screen::settings) continue;
+        const std::optional<HelpTopic> page = library.topicForScreen(name);
+        ASSERT_TRUE(page) << name << " opens the list, not a page";
+        EXPECT_TRUE(HelpPageModel::openTarget(*page)) << name << "'s page has no Open button";
+    }
+    const std::vector<std::pair<Screen, const char*>> named{{Screen::investments, "investments"},
+                                                            {Screen::investmentGains, "investment-gains"},
+                                                            {Screen::analytics, "analytics"},
+                                                            {Screen::recurring, "recurring"}};
+    for (const auto& [screen, id] : named) {
+        const std::optional<HelpTopic> page = library.topicForScreen(enumName(screen));
+        ASSERT_TRUE(page) << id;
+        EXPECT_EQ(page->id, id);
+        EXPECT_EQ(HelpPageModel::openTarget(*page), screen) << "the page's Open button leads back to " << id;
     }
 }
 

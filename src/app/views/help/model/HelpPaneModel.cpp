@@ -19,7 +19,7 @@ std::optional<std::string_view> asked(const std::optional<std::string>& language
 } // namespace
 
 std::string_view symbol(std::string_view id) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 25> symbols{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 29> symbols{{
         {"getting-started", "sparkle"},
         {"accounting-basics", "scalemass"},
         {"transactions", "arrow.left.arrow.right"},
@@ -39,6 +39,10 @@ std::string_view symbol(std::string_view id) {
         {"banking", "banknote"},
         {"chart-of-accounts", "list.bullet.indent"},
         {"goals", "flag"},
+        {"investments", "chart.line.uptrend.xyaxis.circle"},
+        {"investment-gains", "chart.bar.doc.horizontal"},
+        {"analytics", "chart.bar.xaxis"},
+        {"recurring", "repeat"},
         {"brands", "square.stack.3d.up"},
         {"settings", "gearshape"},
         {"workspaces", "folder"},
