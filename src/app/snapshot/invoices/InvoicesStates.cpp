@@ -16,12 +16,14 @@
 #include "app/store/state/SettingsSection.h"
 #include "app/views/documents/DocumentEditor.h"
 #include "app/views/documents/model/DocumentActions.h"
+#include "app/views/recurring/RecurringEditor.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/DocumentVoiding.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/history/HistoryRecording.h"
+#include "core/recurring/DueRecurring.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {
@@ -370,8 +372,19 @@ void renderInvoicesStates(const std::filesystem::path& folder) {
         }
         paymentShot(*forms, *document, refund, folder / ("form-" + std::string(name) + ".png"));
     }
-    say("form-repeat-invoice.png left out: an issued invoice cannot be made into a repeating item in these books, "
-        "so there is no repeat sheet to open");
+    // The repeat sheet of the sent invoice: the recurring editor on the item that repeats it,
+    // not stored. Without the invoice, or one that cannot repeat, it is left out.
+    if (const std::optional<BusinessDocument> sent = picked(picks, "sent")) {
+        try {
+            const RecurringItem repeating = repeatingInvoice(books, sent->id, forms->today());
+            AppStore* shown = forms.get();
+            render([shown, repeating](ViewContext& context) -> QWidget* {
+                return new RecurringEditor(*shown, context, repeating, shown->today(), [] {});
+            },
+                   std::nullopt, folder / "form-repeat-invoice.png");
+        } catch (const std::exception&) {
+        }
+    }
     for (const auto& [name, pickName, term] :
          {std::tuple<const char*, const char*, std::optional<std::int64_t>>{"invoice", "part-paid", std::nullopt},
           {"overdue", "overdue", std::nullopt},
