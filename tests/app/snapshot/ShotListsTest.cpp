@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,342 @@ TEST(ShotListsTest, AStepWhoseControlTheScreenLacksIsDrivenNearbyOrNamed) {
     EXPECT_TRUE((bank + 1)->starts_with("form-state-edit-archived-checked.png left out: ")) << *(bank + 1);
     EXPECT_EQ(std::count(chart.files.begin(), chart.files.end(), "form-state-edit-archived-checked.png"), 0);
 }
+
+// One area's run and the shots its list names, without ".png": all of them, in this order;
+// `exact` where the list names every file the run writes, else the run may write others between
+// them. `leftOut` are the listed shots the run does not make, each named on its own line.
+struct AreaList {
+    const char* area;
+    bool exact;
+    std::vector<std::string> shots;
+    std::vector<std::string> leftOut = {};
+};
+
+void PrintTo(const AreaList& row, std::ostream* out) { *out << row.area; }
+
+std::vector<AreaList> areaLists() {
+    return {
+        {"calendar",
+         true,
+         {
+            "calendar", "calendar-list", "calendar-next-month", "calendar-next-month-list",
+            "calendar-previous-month", "calendar-investments-month", "calendar-investments-month-list",
+            "calendar-empty-month", "calendar-empty-month-list", "calendar-chat", "calendar-list-chat",
+            "calendar-chat-folded", "calendar-overflow", "form-new-transaction", "form-record-payment"}},
+        {"planner",
+         true,
+         {
+            "planner-forecast", "planner-forecast-compare", "planner-scenarios", "planner-budgets",
+            "planner-budgets-selected", "planner-idr-forecast", "planner-idr-budgets", "planner-scenarios-empty",
+            "planner-budgets-empty", "planner-change-1", "planner-change-2", "planner-change-3",
+            "planner-change-stop", "planner-limit"}},
+        {"goals",
+         true,
+         {
+            "goals-screen", "goals-target-detail", "goals-target-behind", "goals-guardrail-breached",
+            "goals-guardrail-healthy", "goals-achieved", "goals-all-reached", "goals-empty", "goals-archived",
+            "goals-editor-new", "goals-editor-edit", "goals-editor-next-target", "goals-editor-suggestion"}},
+        {"agents",
+         true,
+         {
+            "pending-empty", "pending-one", "pending-many", "pending-refused", "pending-decline-all", "proposal",
+            "proposal-opening", "proposal-contacts", "proposal-tax", "proposal-profile", "proposal-accounts-only",
+            "proposal-phone", "proposal-problem", "proposal-unchecked", "proposal-discard"}},
+        {"help",
+         false,
+         {
+            "help", "help-full", "help-search", "help-search-none", "help-search-cost-method", "help-missing-topic",
+            "help-topic-getting-started", "help-topic-accounting-basics", "help-topic-ai-agents",
+            "help-topic-keyboard-shortcuts", "help-topic-troubleshooting", "help-topic-for-agents",
+            "help-topic-investments", "help-topic-investment-gains", "help-topic-analytics", "help-topic-recurring",
+            "help-topic-getting-started-full", "help-topic-for-agents-full", "help-topic-accounting-basics-full",
+            "help-topic-ai-agents-chat"}},
+        {"ai-chat",
+         true,
+         {
+            "screen-needs-permission", "screen-auto", "screen-ask-only", "screen-auto-invoice-from-sale",
+            "screen-needs-permission-invoice-from-sale", "component-menu-default", "component-menu-settings-narrows",
+            "component-menu-read-only", "component-mode-line-ask", "component-mode-line-approve",
+            "component-mode-line-auto", "component-mode-line-locked", "component-mode-line-running",
+            "card-entry-posted", "card-entry-undone", "card-entry-undo-not-possible", "card-entry-draft-waiting",
+            "card-documents", "card-pending-waiting", "card-pending-approved", "card-pending-declined",
+            "card-pending-couldnt-approve", "card-pending-invoice-from-sale", "component-failed-step",
+            "component-failed-step-open", "component-reply-text", "card-many-entries", "narrow-panel-340",
+            "window-1440-needs-permission"}},
+        {"contacts",
+         false,
+         {
+            "all", "all-selected", "all-chat", "all-chat-selected", "all-chat-folded", "empty-books",
+            "detail-customer-overdue", "detail-customer-foreign-indonesian", "detail-customer-two-currencies",
+            "detail-customer-paid-up", "detail-customer-and-vendor", "detail-vendor-open-bills",
+            "detail-vendor-rupiah", "detail-vendor-bare", "detail-vendor-phone-only", "detail-no-activity",
+            "detail-ai-made", "form-new", "form-edit-customer", "form-edit-foreign-indonesian", "form-edit-vendor",
+            "form-edit-both", "form-edit-bare", "form-edit-archived", "form-statement-acme",
+            "form-statement-halcyon-indonesian", "form-statement-juniper-two-currencies", "form-statement-both",
+            "form-export-pdf-acme", "form-export-pdf-halcyon-indonesian", "form-new-invoice-from-acme",
+            "form-new-invoice-from-halcyon", "form-new-bill-from-vendor", "form-new-bill-from-both", "tab-customers",
+            "tab-vendors", "tab-archived", "tab-archived-selected", "tab-archived-none", "search-matches",
+            "search-no-match", "filter-open-balance", "filter-open-balance-vendors-selected", "after-archive",
+            "after-restore", "form-state-new-vendor", "form-state-new-both", "form-state-new-typed",
+            "form-state-terms-invalid", "popover-currency", "popover-language", "popover-statement-from",
+            "popover-statement-currency", "form-state-statement-juniper-usd"}},
+        {"banking",
+         false,
+         {
+            "resting", "selected-mercury", "selected-wise", "selected-amex", "selected-wise-no-rate",
+            "revalued-selected-wise", "never-used", "never-used-selected", "single-currency", "chat",
+            "chat-selected", "chat-folded", "empty-no-banks", "empty-books", "form-account-new",
+            "form-account-new-sheet-from-chart", "form-account-edit-mercury", "form-account-edit-wise",
+            "form-account-edit-amex", "form-account-edit-never-used", "form-new-transaction-from-account",
+            "form-new-transaction-no-account", "form-bank-import-settings", "import-columns", "import-review",
+            "import-columns-us-dates-mismatch", "import-columns-split-in-out", "import-review-split-in-out",
+            "import-columns-not-recognised", "import-columns-wide-8", "import-columns-no-bank",
+            "import-review-with-rule", "popover-account-type", "popover-account-group", "popover-account-currency",
+            "alert-delete-account", "popover-import-bank", "popover-import-column-role", "popover-import-date-order",
+            "popover-import-signs", "popover-import-category", "popover-import-contact",
+            "import-review-category-changed", "import-review-row-unticked", "import-review-all-unticked",
+            "import-columns-no-header", "alert-empty-file", "alert-unreadable-file", "result-import-toast",
+            "result-revaluation-toast"}},
+        {"chart-of-accounts",
+         false,
+         {
+            "resting", "selected-bank", "selected-multi-currency", "selected-receivable-matches",
+            "selected-receivable-gap", "selected-payable", "selected-card", "selected-expense", "selected-income",
+            "selected-equity", "selected-exchange-role", "selected-unused", "selected-investment-account",
+            "selected-investment-account-differs", "rich-resting", "chat", "chat-selected", "chat-folded",
+            "empty-books", "form-account-new", "form-account-new-in-group", "form-account-new-income-in-group",
+            "form-account-edit-used", "form-account-edit-bank", "form-account-edit-multi-currency",
+            "form-account-edit-receivable-role", "form-account-edit-payable-role", "form-account-edit-exchange-role",
+            "form-account-edit-unused", "form-account-edit-archived", "form-account-edit-archived-with-entries",
+            "form-account-edit-only-bank-role", "form-rename-group", "form-rename-group-single-account",
+            "tab-assets", "tab-liabilities", "tab-equity", "tab-income", "tab-expenses", "search-name",
+            "search-code", "search-none", "filter-hide-unused", "filter-show-archived", "tab-income-archived-hidden",
+            "filter-show-archived-income", "filter-show-archived-expenses", "popover-as-of-date", "assets-collapsed",
+            "popover-group-menu", "group-menu-open", "as-of-dec-15", "alert-remove-group-many",
+            "alert-remove-group-single", "popover-editor-type", "popover-editor-group-empty", "popover-editor-group",
+            "popover-editor-group-typed-find", "popover-editor-group-typed-create", "popover-editor-currency",
+            "form-state-type-changed-group-cleared", "form-state-new-bank-checked", "form-state-new-filled",
+            "alert-duplicate-code", "alert-delete-account", "popover-editor-role-accounts",
+            "form-state-rename-typed", "form-state-rename-merge"}},
+        {"general-ledger",
+         false,
+         {
+            "all-month", "account-bank", "account-foreign", "all-ytd", "account-split", "account-receivable",
+            "account-liability", "account-income", "account-income-ytd", "account-expense", "account-ytd",
+            "account-closed", "account-closed-straddle", "all-closed", "from-chart-month", "from-report-line",
+            "empty-period", "empty-account", "empty-account-future", "empty-books", "chat", "chat-all",
+            "chat-folded", "popover-account", "popover-account-selected", "popover-period", "period-this-quarter",
+            "period-last-quarter", "period-year-to-date", "period-last-year", "period-last-month", "period-custom",
+            "popover-date-from", "popover-date-to", "filter-memo", "filter-contact", "filter-number", "filter-none",
+            "filter-all-accounts", "row-click"}},
+        {"transactions",
+         false,
+         {
+            "all", "all-no-selection", "all-selected", "money-in", "money-out", "journal", "journal-selected",
+            "month-nov", "voided-shown", "nothing-matches", "chat", "chat-selected", "chat-folded", "empty-books",
+            "empty-books-journal", "detail-posted-attachments", "detail-posted-edited-history",
+            "detail-posted-journal", "detail-posted-foreign", "detail-draft-agent", "detail-draft-money-in",
+            "detail-locked-document", "detail-locked-closed", "detail-voided-closed", "detail-imported",
+            "detail-reconciled", "detail-locked-investment", "detail-locked-tax-filing", "detail-voided-restorable",
+            "form-record-payment", "form-new-moneyOut", "form-new-moneyIn", "form-new-transfer", "form-new-journal",
+            "form-edit-money-in", "form-edit-money-out", "form-edit-split", "form-edit-transfer",
+            "form-edit-journal", "form-edit-journal-foreign", "form-edit-draft-journal",
+            "form-edit-draft-money-in-open-invoice", "form-edit-reconciled", "form-draft-split-rupiah", "form-void",
+            "form-void-money-out", "all-search-results", "all-search-none", "popover-period",
+            "all-period-this-quarter", "popover-account", "all-account-filter", "popover-attachment-menu",
+            "alert-delete-draft", "all-alert-delete-draft", "alert-undo-change", "popover-bank", "popover-category",
+            "popover-date", "popover-contact", "form-state-includes-tax", "form-state-split", "popover-currency",
+            "form-state-foreign-currency", "popover-transfer-to", "form-state-transfer-to-wise",
+            "popover-journal-account", "popover-journal-currency", "form-state-journal-add-line"}},
+        {"invoices",
+         false,
+         {
+            "unpaid", "unpaid-selected", "quotes", "quotes-selected", "draft", "draft-selected", "paid",
+            "paid-selected", "all", "chat", "chat-folded", "empty-books", "empty-books-quotes", "nothing-here",
+            "detail-overdue", "detail-sent", "detail-part-paid", "detail-plan", "detail-foreign",
+            "detail-refund-due", "detail-agent", "detail-discount", "detail-paid", "detail-credit-note",
+            "detail-draft", "detail-void", "detail-quote-open", "detail-quote-expired", "detail-quote-accepted",
+            "detail-quote-declined", "detail-brand", "form-new-invoice", "form-new-invoice-for-customer",
+            "form-new-quote", "form-edit-draft", "form-edit-correct", "form-edit-locked", "form-edit-plan",
+            "form-edit-foreign", "form-edit-discount", "form-edit-brand", "form-edit-quote",
+            "form-edit-quote-declined", "form-edit-plan-draft", "form-credit-note-sent",
+            "form-credit-note-part-paid", "form-credit-note-paid", "form-payment", "form-payment-part-paid",
+            "form-payment-foreign", "form-payment-plan", "form-refund", "form-repeat-invoice", "preview-invoice", "preview-overdue",
+            "preview-paid", "preview-draft", "preview-quote", "preview-credit-note", "preview-payment-request",
+            "preview-brand", "design-look", "popover-brand-filter", "unpaid-brand-filtered", "popover-more-sent",
+            "popover-more-part-paid", "popover-panel-brand", "popover-panel-language", "alert-void",
+            "alert-delete-draft", "alert-remove-payment", "form-popover-customer", "form-popover-brand",
+            "form-popover-language", "form-popover-currency", "form-popover-date", "form-popover-account",
+            "form-popover-tax", "form-state-discount", "form-state-plan-on", "form-payment-popover-account",
+            "form-payment-popover-date"}},
+        {"reconciliation",
+         false,
+         {
+            "session-sample-as-is", "session-ai-prepared", "session-one-left", "start-history",
+            "session-ai-prepared-chat", "session-ai-prepared-chat-folded", "session-ai-prepared-zero",
+            "session-ai-near-match", "session-ai-two-lines-left", "session-two-left", "session-nothing-adds-up",
+            "session-nothing-ticked", "session-carried-from-october", "session-all-ticked", "session-card",
+            "session-nothing-to-tick", "start-history-chat", "start-never-reconciled", "start-never-reconciled-card",
+            "start-never-used", "empty-no-bank-accounts", "form-add-missing", "tab-deposits", "tab-withdrawals",
+            "tab-not-ticked", "search-matches", "search-no-match", "after-tick-row", "after-tick-all",
+            "after-untick-all", "popover-account", "popover-currency", "popover-statement-date", "start-typed",
+            "session-wise-rupiah", "session-wise-singapore-dollars", "start-in-progress", "alert-discard",
+            "after-discard", "alert-reopen", "after-reopen", "after-reopen-untick-row", "alert-close-books"}},
+        {"taxes",
+         false,
+         {
+            "summary", "summary-year-end", "summary-year-end-selected-overdue", "summary-selected-collecting",
+            "summary-selected-sales-fy26", "summary-selected-reserve", "summary-year-end-selected-ready",
+            "summary-quarter-end", "summary-quarter-end-selected-changed", "summary-quarter-end-selected-filed",
+            "summary-late-quarter", "summary-late-quarter-selected-overdue", "tax-codes", "history",
+            "history-selected-paid", "history-quarter-end", "history-late-quarter", "history-filed-nil",
+            "history-filed-nil-selected", "summary-selected-reserve-fine-rate", "chat", "chat-selected",
+            "chat-tax-codes", "chat-folded", "empty-books", "empty-books-tax-codes", "empty-books-history",
+            "form-code-new", "form-code-edit-sales-yearly", "form-code-edit-withholding-quarterly",
+            "form-code-edit-exempt", "form-code-edit-fine-rate", "form-payment-may-already-be-paid",
+            "form-payment-ready", "form-payment-early-collecting", "form-filing-linked-payment-default",
+            "form-filing-not-paid-default", "form-filing-nothing-to-pay", "form-filing-overdue-no-match",
+            "tab-history-paid", "tab-history-filed-none", "tab-history-nothing-to-pay", "tab-history-filed",
+            "alert-close-books", "summary-year-end-alert-close-books", "popover-code-posts-to",
+            "popover-code-return-due", "popover-code-month", "popover-code-day", "popover-payment-date",
+            "popover-payment-paid-from", "popover-filing-date", "form-filing-state-in-books-empty",
+            "form-filing-state-outside"}},
+        {"investments",
+         false,
+         {
+            "list-type", "selected-voo", "list-heldat", "list-currency", "list-group", "chat", "chat-folded",
+            "detail-aapl", "detail-gold", "detail-btc", "detail-bond", "detail-deposit", "detail-fund",
+            "detail-tsla", "detail-nvda", "detail-toyota", "detail-land", "detail-silver", "one-account",
+            "empty-books", "all-sold", "form-holding-new", "form-holding-new-heldat", "form-holding-new-group",
+            "form-holding-edit-voo", "form-holding-edit-bond", "form-holding-edit-deposit", "form-holding-edit-btc",
+            "form-holding-edit-gold", "form-holding-edit-toyota", "form-holding-edit-land",
+            "form-holding-edit-silver", "form-holding-edit-archived", "form-trade-new-buy",
+            "form-trade-new-buy-bond", "form-trade-new-buy-deposit", "form-trade-new-buy-crypto",
+            "form-trade-new-buy-yen", "form-trade-new-buy-land", "form-trade-new-sell", "form-trade-new-income",
+            "form-trade-new-income-bond", "form-trade-new-fee", "form-trade-new-opening",
+            "form-trade-new-opening-bond", "form-trade-new-split", "form-trade-new-sell-typed",
+            "form-trade-edit-buy", "form-trade-edit-buy-ai", "form-trade-edit-buy-bond",
+            "form-trade-edit-buy-deposit", "form-trade-edit-buy-yen", "form-trade-edit-sell",
+            "form-trade-edit-income", "form-trade-edit-income-reinvested", "form-trade-edit-income-interest",
+            "form-trade-edit-fee", "form-trade-edit-opening", "form-trade-edit-opening-market",
+            "form-trade-edit-split", "form-rename-heldat", "form-rename-group", "form-rename-merge", "form-prices",
+            "form-prices-only-deposits", "form-settings", "form-settings-fifo", "form-company-value",
+            "form-import-columns", "form-import-review", "form-import-columns-remembered",
+            "popover-name-menu-heldat", "alert-remove-name", "popover-name-menu-group", "popover-panel-more-voo",
+            "popover-panel-more-bond", "list-show-sold", "form-holding-popover-heldat", "form-holding-popover-group",
+            "form-holding-popover-currency", "form-holding-state-bond", "form-holding-state-crypto",
+            "form-holding-state-realestate", "form-holding-popover-pays", "form-holding-popover-maturity",
+            "form-holding-popover-heldat-selected", "form-trade-popover-holding", "form-trade-popover-date",
+            "form-trade-popover-account", "form-trade-popover-income-kind", "form-trade-state-reinvested",
+            "form-trade-state-sell-typed", "form-trade-state-sell-too-many", "form-trade-state-buy-typed",
+            "form-trade-state-switch-to-income", "form-prices-popover-date", "form-prices-state-typed",
+            "form-import-popover-means", "form-import-popover-heldat", "form-import-popover-newtype",
+            "form-import-review-needs-look"}},
+        {"activity",
+         false,
+         {
+            "screen-all", "screen-all-selected-group", "screen-all-selected-user-edit",
+            "screen-all-selected-user-recorded", "screen-all-selected-ai-void", "screen-all-selected-import",
+            "screen-all-selected-payment", "screen-all-selected-contact", "screen-all-selected-settings",
+            "screen-all-selected-closed-books", "screen-all-selected-locked", "screen-all-selected-reconciled",
+            "screen-all-selected-changed-since", "screen-all-selected-undone-ai", "screen-to-review",
+            "screen-to-review-selected-void", "screen-undone", "screen-to-review-nothing", "screen-empty-no-changes",
+            "screen-empty-undone-tab", "screen-chat", "screen-chat-folded", "sheet-proposal-accounts",
+            "sheet-proposal-contacts", "sheet-proposal-tax-settings", "sheet-proposal-profile",
+            "sheet-proposal-error-closed-period", "sheet-proposal-kopi-accounts",
+            "sheet-proposal-kopi-opening-balances", "sheet-proposal-kopi-contacts",
+            "sheet-proposal-kopi-tax-settings", "sheet-proposal-kopi-profile", "sheet-pending-two-apps",
+            "sheet-pending-one-app", "sheet-pending-many", "sheet-pending-none", "popover-needs-you",
+            "popover-activity", "popover-needs-you-demo", "popover-needs-you-few", "popover-needs-you-clear",
+            "popover-activity-empty", "popover-revalue-confirm", "bell-badge-0", "bell-badge-2", "bell-badge-19",
+            "bell-badge-99plus", "screen-search-stripe", "screen-search-no-match", "popover-filter-kind",
+            "screen-filter-transactions", "popover-filter-person", "screen-filter-codex",
+            "screen-after-mark-all-reviewed", "screen-after-mark-reviewed-void",
+            "screen-to-review-after-mark-reviewed", "alert-undo-ai-change", "alert-undo-user-edit",
+            "alert-undo-user-recording", "alert-undo-group", "alert-undo-one-record", "alert-undo-anyway",
+            "alert-undo-reconciled-row", "alert-decline-all", "alert-approve-failed", "alert-discard-proposal",
+            "sheet-pending-after-decline"}},
+        {"onboarding",
+         false,
+         {
+            "setup-1-connect", "setup-2-files", "setup-2-working", "setup-2-working-quiet",
+            "setup-2-working-question", "setup-2-review", "setup-3-checklist", "setup-3-starting-point",
+            "setup-ready", "launch", "setup-2-files-present", "setup-2-files-chat", "setup-1-connect-narrow",
+            "setup-3-checklist-narrow", "setup-3-starting-point-narrow", "welcome-main", "sample-overview",
+            "sample-overview-folded", "launch-screen", "setup-connect", "setup-files-empty", "setup-files-three",
+            "setup-files-moved", "setup-files-chat", "setup-working-waiting", "setup-working-notes",
+            "alert-setup-start-over", "setup-working-restarted", "setup-working-silent", "setup-working-asked",
+            "setup-working-asked-docked", "setup-review", "proposal-accounts", "proposal-opening",
+            "proposal-contacts", "proposal-tax", "proposal-profile", "proposal-opening-balanced",
+            "proposal-error-unknown-account", "proposal-error-closed-period", "proposal-one-part",
+            "setup-checklist-fresh", "setup-checklist-applied", "setup-checklist-almost",
+            "setup-checklist-starting-point", "setup-checklist-starting-point-tall", "setup-ready",
+            "setup-complete-overview", "setup-ready-by-hand", "setup-skipped-overview", "popover-welcome-language",
+            "setup-connect-codex", "setup-connect-claude-desktop", "setup-connect-other",
+            "setup-checklist-open-bank", "setup-checklist-open-starting-point", "setup-checklist-open-recurring",
+            "setup-checklist-open-tax", "setup-checklist-open-chart", "setup-checklist-start-opening",
+            "setup-checklist-start-zero", "setup-checklist-start-history", "alert-proposal-discard"}},
+        {"settings-app",
+         false,
+         {
+            "privacy", "privacy-locked", "privacy-connections", "privacy-approval-off", "agents-permissions",
+            "agents-workspaces-chosen", "agents-chat-history", "agents-chat-history-forever", "appearance", "about",
+            "notifications", "notifications-full", "notifications-no-holdings-full", "notifications-chosen-full",
+            "notifications-all-off-full", "agents-connect-open", "agents-hidden-chosen", "agents-chat-empty",
+            "agents-usage-empty", "agents-usage-empty-chat-open", "agents-perm", "agents-perm-full",
+            "agents-perm-quiet", "agents-perm-quiet-full", "agents-perm-busy-full", "agents-chat-local",
+            "agents-usage-local", "agents-chat", "agents-chat-full", "agents-chat-chat", "agents-usage",
+            "agents-usage-full", "appearance-light", "appearance-system", "appearance-accent-yellow",
+            "appearance-accent-lime", "appearance-accent-graphite", "appearance-accent-pink", "about-full",
+            "about-checking", "about-up-to-date", "about-failed", "about-available", "about-available-chat",
+            "agents-chat-models-empty", "agents-chat-models", "agents-chat-models-whole", "sheet-presets",
+            "sheet-presets-ollama", "sheet-connect-anthropic-new", "sheet-connect-openrouter-new",
+            "sheet-connect-custom-new", "sheet-connect-custom-new-2", "sheet-connect-azure-new",
+            "sheet-connect-anthropic-edit", "sheet-connect-custom-edit", "sheet-connect-custom-edit-2",
+            "sheet-connect-ollama-new", "sheet-connect-ollama-edit", "sheet-models-anthropic-new",
+            "sheet-models-anthropic-edit", "sheet-models-openai-unpriced", "sheet-models-openrouter",
+            "sheet-models-openrouter-2", "sheet-models-openrouter-3", "sheet-models-custom", "sheet-models-ollama",
+            "sheet-models-lmstudio", "check-ok-tools", "check-ok-no-tools", "check-ok-unlisted", "check-refused",
+            "check-refused-custom", "check-not-found", "check-wrong-format", "check-timeout", "check-failed",
+            "popover-agents-default-model", "popover-agents-analysis-model", "popover-agents-access",
+            "after-connect-an-app-full", "after-connect-an-app-quiet-full", "popover-agents-hidden-accounts",
+            "popover-agents-keep-history", "alert-agents-clear-history", "popover-privacy-lock-after",
+            "after-privacy-block", "popover-notifications-close-day", "after-help-search-invoice",
+            "after-help-search-empty", "popover-notifications-hour", "sheet-flow-ollama-connect",
+            "sheet-flow-ollama-models", "help", "help-full", "help-search", "help-search-none", "help-missing-topic",
+            "help-topic-getting-started", "help-topic-accounting-basics", "help-topic-ai-agents",
+            "help-topic-keyboard-shortcuts", "help-topic-troubleshooting", "help-topic-for-agents",
+            "help-topic-getting-started-full", "help-topic-for-agents-full", "help-topic-accounting-basics-full",
+            "help-topic-ai-agents-chat"}},
+    };
+}
+
+class AreaListTest : public testing::TestWithParam<AreaList> {};
+
+TEST_P(AreaListTest, TheRunWritesEveryListedShotInOrder) {
+    const AreaList& row = GetParam();
+    const RunOutput run = runOf({"--states", row.area});
+    std::vector<std::string> files;
+    for (const std::string& shot : row.shots) files.push_back(shot + ".png");
+    if (row.exact)
+        EXPECT_EQ(run.files, files);
+    else
+        expectInOrder(run.files, files);
+    for (const std::string& shot : row.leftOut) {
+        const std::string said = shot + ".png left out: ";
+        EXPECT_TRUE(std::any_of(run.lines.begin(), run.lines.end(),
+                                [&](const std::string& line) { return line.starts_with(said); }))
+            << said;
+        EXPECT_EQ(std::count(run.files.begin(), run.files.end(), shot + ".png"), 0) << shot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, AreaListTest, testing::ValuesIn(areaLists()),
+                         [](const testing::TestParamInfo<AreaList>& info) {
+                             std::string name = info.param.area;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 } // namespace
 } // namespace kelvo

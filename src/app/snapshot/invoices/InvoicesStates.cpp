@@ -6,19 +6,24 @@
 #include <functional>
 #include <optional>
 
+#include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/invoices/DocumentShots.h"
 #include "app/store/AppStore.h"
+#include "app/store/state/SettingsSection.h"
 #include "app/views/documents/DocumentEditor.h"
 #include "app/views/documents/model/DocumentActions.h"
+#include "app/views/recurring/RecurringEditor.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/DocumentVoiding.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/history/HistoryRecording.h"
+#include "core/recurring/DueRecurring.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {
@@ -367,6 +372,19 @@ void renderInvoicesStates(const std::filesystem::path& folder) {
         }
         paymentShot(*forms, *document, refund, folder / ("form-" + std::string(name) + ".png"));
     }
+    // The repeat sheet of the sent invoice: the recurring editor on the item that repeats it,
+    // not stored. Without the invoice, or one that cannot repeat, it is left out.
+    if (const std::optional<BusinessDocument> sent = picked(picks, "sent")) {
+        try {
+            const RecurringItem repeating = repeatingInvoice(books, sent->id, forms->today());
+            AppStore* shown = forms.get();
+            render([shown, repeating](ViewContext& context) -> QWidget* {
+                return new RecurringEditor(*shown, context, repeating, shown->today(), [] {});
+            },
+                   std::nullopt, folder / "form-repeat-invoice.png");
+        } catch (const std::exception&) {
+        }
+    }
     for (const auto& [name, pickName, term] :
          {std::tuple<const char*, const char*, std::optional<std::int64_t>>{"invoice", "part-paid", std::nullopt},
           {"overdue", "overdue", std::nullopt},
@@ -378,6 +396,17 @@ void renderInvoicesStates(const std::filesystem::path& folder) {
           {"brand", "brand", std::nullopt}}) {
         if (const std::optional<BusinessDocument> document = picked(picks, pickName))
             previewShot(booksOf(pickName), *document, term, name, folder);
+    }
+    // The invoice design page as the settings screen shows it, in a live window so its previews
+    // draw before the capture.
+    {
+        const std::unique_ptr<AppStore> design = store(books);
+        design->openSettings(SettingsSection::invoiceDesign);
+        design->setChatOpen(false);
+        Drive drive(rootView(*design), QSizeF(window.width, window.height));
+        drive.settle(60);
+        drive.shot(folder / "design-look.png");
+        drive.close();
     }
     renderInvoicesDriven(folder, books, picks);
     say("done in " + secondsSince(start) + " s");

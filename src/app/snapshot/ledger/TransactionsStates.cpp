@@ -17,8 +17,10 @@
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/LedgerState.h"
+#include "app/views/documents/PaymentSheet.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/ledger/model/TransactionsList.h"
+#include "core/banking/CategorySuggestion.h"
 #include "core/books/EntryEditing.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
@@ -210,6 +212,21 @@ void renderTransactionsStates(const std::filesystem::path& folder) {
         const std::string name = "detail-" + std::string(detail.name);
         transactionsScreen({name, detail.books, Screen::transactions, false, false, detail.number, detail.month, voided},
                            folder, prefix, false);
+    }
+    // The payment sheet the draft money in would record: the first open invoice of its customer,
+    // best matched to its amount. Without the entry or an open invoice there is nothing to pay.
+    if (const JournalEntry* received = entryNumbered(books, "JE-0127")) {
+        const std::vector<BusinessDocument> invoices =
+            openDocuments(books, received->contactID, true, received->totalDebits(2), CurrencyCode::usd());
+        if (!invoices.empty()) {
+            const std::unique_ptr<AppStore> sheets = store(books);
+            const BusinessDocument invoice = invoices.front();
+            AppStore& shown = *sheets;
+            render([&shown, invoice](ViewContext& context) -> QWidget* {
+                return new PaymentSheet(shown, context, invoice, shown.today(), false, {});
+            },
+                   std::nullopt, folder / "form-record-payment.png");
+        }
     }
     for (std::string_view number : {"JE-0104", "JE-0109", "JE-0110", "JE-0097", "JE-0112", "JE-0115", "JE-0118",
                                     "JE-0120", "JE-0122", "JE-0123", "JE-0124", "JE-0127"}) {
