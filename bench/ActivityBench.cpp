@@ -73,6 +73,45 @@ void BM_ActivityBasis(benchmark::State& state) {
 }
 BENCHMARK(BM_ActivityBasis)->Unit(benchmark::kMillisecond);
 
+// Books whose history is 1,500 issued documents, each undone: every "issued" title names the
+// document's kind and every "undid" title names the set it undid, over 20,000 documents.
+const Workspace& issuedAndUndoneBooks() {
+    static const Workspace books = [] {
+        const FixedClock clock(start);
+        Workspace made = emptyBooks("Issued", CurrencyCode::usd());
+        for (int i = 0; i < 20'000; ++i) {
+            BusinessDocument document;
+            document.id = Uuid::random();
+            document.kind = i % 2 ? DocumentKind::bill : DocumentKind::invoice;
+            document.number = "DOC-" + std::to_string(i);
+            document.currency = CurrencyCode::usd();
+            made.documents.append(document);
+        }
+        for (int n = 0; n < 1'500; ++n) {
+            const std::string number = "DOC-" + std::to_string(n * 13);
+            const ChangeSet issued = ChangeSet::make(Uuid::random(), start + 600.0 * n, ChangeAuthor::user(),
+                                                     ChangeSummary{ChangeSummary::Action::issued, number, 1, "documents"}, {});
+            made.history.append(issued);
+            ChangeSet undo = ChangeSet::make(Uuid::random(), start + 600.0 * n + 300, ChangeAuthor::user(),
+                                             ChangeSummary{ChangeSummary::Action::undid, number, 1, "documents"}, {});
+            undo.undoes = issued.id;
+            made.history.append(undo);
+        }
+        return made;
+    }();
+    return books;
+}
+
+// The facts of every row of that history, as the first search reads them: one index of the
+// books for all titles, not a walk of the documents or the history per set.
+void BM_ActivityIssuedAndUndoneTitles(benchmark::State& state) {
+    for (auto _ : state) {
+        const ActivityBasis basis(issuedAndUndoneBooks());
+        for (const ChangeSet* set : basis.newestFirst()) benchmark::DoNotOptimize(basis.facts(*set).title.size());
+    }
+}
+BENCHMARK(BM_ActivityIssuedAndUndoneTitles)->Unit(benchmark::kMillisecond);
+
 // One refresh of the list: the shown sets, their rows grouped by request and day, every line.
 void BM_ActivityListRefresh(benchmark::State& state) {
     const ActivityBasis basis(largeBooks());

@@ -186,4 +186,29 @@ void BM_GoalsAndBudgets(benchmark::State& state) {
 }
 BENCHMARK(BM_GoalsAndBudgets)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+// An agent's run of edits on the same books: a draft, then its posting by the number the
+// draft was given, each call on the state the one before left. The posting finds the entry by
+// its number in books it has never seen, so the look-up must come with the books' state, not
+// from a walk of the journal.
+void BM_DraftThenPostByNumber(benchmark::State& state) {
+    Workspace working = books(static_cast<int>(state.range(0)));
+    const JSONValue draft = JSONValue::parse(R"({"date":"2025-12-01","memo":"Bench","lines":[)"
+                                             R"({"account_code":"1010","debit":"12.50"},)"
+                                             R"({"account_code":"4000","credit":"12.50"}]})");
+    const FixedClock clock(788'011'200.0);
+    for (auto _ : state) {
+        const ToolOutcome drafted =
+            AgentToolbox::run("draft_journal_entry", draft, working, today, "Bench", AgentPermission::allow);
+        const JSONValue* number = drafted.result["number"];
+        if (number == nullptr) {
+            state.SkipWithError("the draft has no number");
+            break;
+        }
+        const JSONValue post = JSONValue::makeObject({{"number", *number}});
+        benchmark::DoNotOptimize(
+            AgentToolbox::run("post_entry", post, working, today, "Bench", AgentPermission::allow).changed);
+    }
+}
+BENCHMARK(BM_DraftThenPostByNumber)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 } // namespace

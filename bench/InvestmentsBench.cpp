@@ -4,6 +4,7 @@
 // trades (an index built once per call); changing the early purchase replays that holding once
 // while booking its 2,000 sales again; trades recorded one by one, and a 2,000-row broker file
 // imported, cost in proportion to their own holdings; ordinary entries pay nothing for the trades.
+// The long holding on every day of a year is one walk over its trades.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -15,6 +16,7 @@
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/investments/HoldingPositions.h"
+#include "core/investments/HoldingReplay.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/Revaluation.h"
 #include "core/investments/TradeRecording.h"
@@ -121,6 +123,19 @@ void BM_PositionsAndSummary(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PositionsAndSummary)->Unit(benchmark::kMillisecond);
+
+// The long holding on every day of a year, as a chart of its value against its cost asks: one
+// walk over its 2,001 trades for all 365 days, not one replay per day.
+void BM_LongHoldingOnEveryDayOfAYear(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    const Holding& longHolding = books.holdings.front();
+    const HoldingHistory history = holdingHistory(books, longHolding.id);
+    const ReplayTerms terms = ReplayTerms::of(books, longHolding);
+    std::vector<LocalDate> days;
+    for (LocalDate day(2025, 1, 1); day <= yearEnd; day = day.addingDays(1)) days.push_back(day);
+    for (auto _ : state) benchmark::DoNotOptimize(replayThrough(terms, history, days).back().quantity);
+}
+BENCHMARK(BM_LongHoldingOnEveryDayOfAYear)->Unit(benchmark::kMillisecond);
 
 void BM_Revaluation(benchmark::State& state) {
     const Workspace& base = largeBooks();

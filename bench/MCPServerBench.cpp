@@ -1,7 +1,8 @@
 // The MCP server on books of 100,000 entries in a file: a reading call with the books decoded
 // afresh (cold) and from the books kept while the file is unchanged (warm), and a posting call
 // that records its change in the history and saves the file. Warm must cost a small fraction of
-// cold: decoding the file dominates a cold call. And the framing of one very long line.
+// cold: decoding the file dominates a cold call. A reading session of an agent new to the books,
+// which writes nothing, at two sizes. And the framing of one very long line.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -127,6 +128,37 @@ void BM_PostEntryWithHistoryAndSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PostEntryWithHistoryAndSave)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A session that only reads, as `kelvo --mcp` serves it: an agent never seen in these books
+// connects, asks for the balance sheet of books not read before and goes, at 10,000 and
+// 100,000 entries. Timed from the request to the books let go, as the process quits: the books
+// file must not be written (that the agent came is no change of the books), and letting go
+// must not wait for the digest of the file read, which nothing asks for.
+void BM_ReadingSessionOfANewAgent(benchmark::State& state) {
+    const FixedClock clock(now);
+    const std::filesystem::path& path = booksFile(static_cast<int>(state.range(0)));
+    const FileStatus before = fileStatus(path);
+    for (auto _ : state) {
+        auto file = std::make_shared<CachedBooksFile>(path);
+        auto server = std::make_unique<MCPServer>(
+            [&file, &path](const std::optional<std::string>&) {
+                return WorkspaceTarget{"Bench", [&file] { return file->load(); },
+                                       [&file](const Workspace& books) { file->save(books); }, path};
+            },
+            [] { return std::vector<WorkspaceRef>(); }, MCPServer::Create(),
+            [](const Workspace&) { return LocalDate(2025, 12, 21); }, std::nullopt);
+        (void)server->reply(R"({"id":0,"method":"initialize","params":{"clientInfo":{"name":"Newcomer"}}})");
+        const auto reply = server->reply(balanceSheet);
+        if (!reply || reply->find(R"("isError":false)") == std::string::npos) {
+            state.SkipWithError("the reading call failed");
+            break;
+        }
+        server.reset();
+        file.reset();
+    }
+    if (!(fileStatus(path) == before)) state.SkipWithError("the reading session wrote the books file");
+}
+BENCHMARK(BM_ReadingSessionOfANewAgent)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 /// One request line of `range(0)` MiB (a ping whose argument is one long text) through the
 /// server's framing over a pipe. Each byte is looked at once, so the time grows with the line:

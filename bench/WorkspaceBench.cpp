@@ -3,7 +3,7 @@
 // atomic, streamed through a temporary file with the digest of what was written), a load (read
 // and decode; the digest is left to its first use), a load whose digest is then asked for, as
 // a save's guard does when the file's status cannot prove it unchanged, and letting loaded books
-// go before and after asking for their digest.
+// go before and after asking for their digest; and a save after a save at two sizes.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -155,6 +155,28 @@ void BM_Save(benchmark::State& state) {
     report(state, largeText().size());
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+// One edit's save after another, as the window app saves a run of edits: the guard knows the
+// file by the save before it, so it reads nothing back. 10,000 and 100,000 sales over 200
+// accounts side by side: the save must grow with the books' text alone.
+void BM_SaveAfterSave(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
+    std::mt19937 random(7);
+    Workspace books = emptyBooks("Sales", CurrencyCode::usd());
+    books.accounts = bench::makeChart(kAccounts);
+    books.entries = bench::makeSales(entries, books.accounts, random);
+    WorkspaceFile file(benchFolder() / ("Sales-" + std::to_string(entries) + ".kelvo"));
+    file.save(books, WorkspaceFile::SaveMode::overwrite);
+    int edit = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        books.name = "Sales " + std::to_string(++edit);
+        state.ResumeTiming();
+        file.save(books, WorkspaceFile::SaveMode::guarded);
+    }
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(file.path())) / 1e6;
+}
+BENCHMARK(BM_SaveAfterSave)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // Letting books go once loaded: Arg(0) before their digest is asked for, which ends the digest
 // thread's pause at once; Arg(1) after asking for it within the pause, which hashes at once.

@@ -17968,12 +17968,12 @@
         <translation>مثلًا ضع رقم الفاتورة في ملاحظة التحويل</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio</source>
-        <translation>مثلًا Rovovidav Studio</translation>
+        <source>e.g. Harbour Design</source>
+        <translation>مثلًا استوديو النخلة</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio, Inc.</source>
-        <translation>مثلًا Rovovidav Studio, Inc.</translation>
+        <source>e.g. Harbour Design Ltd.</source>
+        <translation>مثلًا شركة استوديو النخلة ذ.م.م</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
@@ -19254,8 +19254,8 @@
         <translation>مثل hello@fitstudio.example</translation>
     </message>
     <message>
-        <source>e.g. zudivuv</source>
-        <translation>مثل zudivuv</translation>
+        <source>e.g. Fit Studio</source>
+        <translation>مثلًا استوديو فِت</translation>
     </message>
     <message>
         <source>same bank as %@</source>
@@ -21233,6 +21233,50 @@
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>حُذف هذا الإقرار الضريبي، لذا لا يوجد ما يُصدَّر.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>تشغيل %ld بند متكرر مستحق حتى اليوم؟</numerusform>
+            <numerusform>تشغيل بند متكرر واحد مستحق حتى اليوم؟</numerusform>
+            <numerusform>تشغيل بندين متكررين مستحقين حتى اليوم؟</numerusform>
+            <numerusform>تشغيل %ld بنود متكررة مستحقة حتى اليوم؟</numerusform>
+            <numerusform>تشغيل %ld بندًا متكررًا مستحقًا حتى اليوم؟</numerusform>
+            <numerusform>تشغيل %ld بند متكرر مستحق حتى اليوم؟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>يُرحَّل أو يُصدَر %ld فورًا، ويصبح الباقي مسودات.</numerusform>
+            <numerusform>يُرحَّل أو يُصدَر بند واحد فورًا، ويصبح الباقي مسودات.</numerusform>
+            <numerusform>يُرحَّل أو يُصدَر بندان فورًا، ويصبح الباقي مسودات.</numerusform>
+            <numerusform>تُرحَّل أو تُصدَر %ld بنود فورًا، ويصبح الباقي مسودات.</numerusform>
+            <numerusform>يُرحَّل أو يُصدَر %ld بندًا فورًا، ويصبح الباقي مسودات.</numerusform>
+            <numerusform>يُرحَّل أو يُصدَر %ld بند فورًا، ويصبح الباقي مسودات.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>تُرحَّل أو تُصدَر كلها فورًا.</numerusform>
+            <numerusform>يُرحَّل أو يُصدَر فورًا.</numerusform>
+            <numerusform>يُرحَّلان أو يُصدَران فورًا.</numerusform>
+            <numerusform>تُرحَّل أو تُصدَر الـ%ld كلها فورًا.</numerusform>
+            <numerusform>تُرحَّل أو تُصدَر الـ%ld كلها فورًا.</numerusform>
+            <numerusform>تُرحَّل أو تُصدَر الـ%ld كلها فورًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>تشغيل %ld بند</numerusform>
+            <numerusform>تشغيل بند واحد</numerusform>
+            <numerusform>تشغيل بندين</numerusform>
+            <numerusform>تشغيل %ld بنود</numerusform>
+            <numerusform>تشغيل %ld بندًا</numerusform>
+            <numerusform>تشغيل %ld بند</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -17360,12 +17360,12 @@
         <translation>z. B. Rechnungsnummer im Verwendungszweck angeben</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio</source>
-        <translation>z. B. Rovovidav Studio</translation>
+        <source>e.g. Harbour Design</source>
+        <translation>z. B. Hafenblick Design</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio, Inc.</source>
-        <translation>z. B. Rovovidav Studio, Inc.</translation>
+        <source>e.g. Harbour Design Ltd.</source>
+        <translation>z. B. Hafenblick Design GmbH</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
@@ -18606,8 +18606,8 @@
         <translation>z. B. hello@fitstudio.example</translation>
     </message>
     <message>
-        <source>e.g. zudivuv</source>
-        <translation>z. B. zudivuv</translation>
+        <source>e.g. Fit Studio</source>
+        <translation>z. B. Fit Studio</translation>
     </message>
     <message>
         <source>same bank as %@</source>
@@ -20445,6 +20445,34 @@
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>Diese Steuererklärung wurde gelöscht, daher gibt es nichts zu exportieren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>%ld bis heute fälligen wiederkehrenden Posten ausführen?</numerusform>
+            <numerusform>%ld bis heute fällige wiederkehrende Posten ausführen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>%ld wird sofort gebucht oder ausgestellt; die übrigen werden Entwürfe.</numerusform>
+            <numerusform>%ld werden sofort gebucht oder ausgestellt; die übrigen werden Entwürfe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>Er wird sofort gebucht oder ausgestellt.</numerusform>
+            <numerusform>Alle %ld werden sofort gebucht oder ausgestellt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>%ld Posten ausführen</numerusform>
+            <numerusform>%ld Posten ausführen</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -17360,12 +17360,12 @@
         <translation>p. ej., Indica el número de factura en el concepto</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio</source>
-        <translation>p. ej., Rovovidav Studio</translation>
+        <source>e.g. Harbour Design</source>
+        <translation>p. ej., Estudio Puerto Azul</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio, Inc.</source>
-        <translation>p. ej., Rovovidav Studio, Inc.</translation>
+        <source>e.g. Harbour Design Ltd.</source>
+        <translation>p. ej., Estudio Puerto Azul, S.L.</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
@@ -18606,8 +18606,8 @@
         <translation>p. ej., hello@fitstudio.example</translation>
     </message>
     <message>
-        <source>e.g. zudivuv</source>
-        <translation>p. ej., zudivuv</translation>
+        <source>e.g. Fit Studio</source>
+        <translation>p. ej., Estudio Fit</translation>
     </message>
     <message>
         <source>same bank as %@</source>
@@ -20445,6 +20445,34 @@
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>Esta declaración de impuestos se eliminó, así que no hay nada que exportar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>¿Ejecutar %ld elemento recurrente vencido hasta hoy?</numerusform>
+            <numerusform>¿Ejecutar %ld elementos recurrentes vencidos hasta hoy?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>%ld se registra o emite al instante; el resto quedan como borradores.</numerusform>
+            <numerusform>%ld se registran o emiten al instante; el resto quedan como borradores.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>Se registra o emite al instante.</numerusform>
+            <numerusform>Los %ld se registran o emiten al instante.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>Ejecutar %ld elemento</numerusform>
+            <numerusform>Ejecutar %ld elementos</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

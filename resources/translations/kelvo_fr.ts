@@ -17360,12 +17360,12 @@
         <translation>ex. Indiquez le numéro de facture dans le libellé du virement</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio</source>
-        <translation>ex. Rovovidav Studio</translation>
+        <source>e.g. Harbour Design</source>
+        <translation>ex. Atelier du Port</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio, Inc.</source>
-        <translation>ex. Rovovidav Studio, Inc.</translation>
+        <source>e.g. Harbour Design Ltd.</source>
+        <translation>ex. Atelier du Port SARL</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
@@ -18606,8 +18606,8 @@
         <translation>p. ex. hello@fitstudio.example</translation>
     </message>
     <message>
-        <source>e.g. zudivuv</source>
-        <translation>p. ex. zudivuv</translation>
+        <source>e.g. Fit Studio</source>
+        <translation>p. ex. Studio Fit</translation>
     </message>
     <message>
         <source>same bank as %@</source>
@@ -20445,6 +20445,34 @@
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>Cette déclaration a été supprimée, il n’y a donc rien à exporter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>Exécuter %ld élément récurrent échu à ce jour ?</numerusform>
+            <numerusform>Exécuter %ld éléments récurrents échus à ce jour ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>%ld est comptabilisé ou émis aussitôt ; les autres deviennent des brouillons.</numerusform>
+            <numerusform>%ld sont comptabilisés ou émis aussitôt ; les autres deviennent des brouillons.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>Il est comptabilisé ou émis aussitôt.</numerusform>
+            <numerusform>Les %ld sont comptabilisés ou émis aussitôt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>Exécuter %ld élément</numerusform>
+            <numerusform>Exécuter %ld éléments</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

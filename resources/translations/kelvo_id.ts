@@ -17208,12 +17208,12 @@
         <translation>mis. Cantumkan nomor faktur di berita transfer</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio</source>
-        <translation>mis. Rovovidav Studio</translation>
+        <source>e.g. Harbour Design</source>
+        <translation>mis. Studio Pelita</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio, Inc.</source>
-        <translation>mis. Rovovidav Studio, Inc.</translation>
+        <source>e.g. Harbour Design Ltd.</source>
+        <translation>mis. PT Studio Pelita</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
@@ -18444,8 +18444,8 @@
         <translation>mis. hello@fitstudio.example</translation>
     </message>
     <message>
-        <source>e.g. zudivuv</source>
-        <translation>mis. zudivuv</translation>
+        <source>e.g. Fit Studio</source>
+        <translation>mis. Fit Studio</translation>
     </message>
     <message>
         <source>same bank as %@</source>
@@ -20248,6 +20248,30 @@
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>SPT ini telah dihapus, jadi tidak ada yang bisa diekspor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>Jalankan %ld item berulang yang jatuh tempo hingga hari ini?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>%ld langsung dicatat atau diterbitkan; sisanya menjadi draf.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>Semua %ld langsung dicatat atau diterbitkan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>Jalankan %ld item</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -17208,12 +17208,12 @@
         <translation>例: 振込メモに請求書番号を記入してください</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio</source>
-        <translation>例: Rovovidav Studio</translation>
+        <source>e.g. Harbour Design</source>
+        <translation>例: さくらデザイン</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio, Inc.</source>
-        <translation>例: Rovovidav Studio, Inc.</translation>
+        <source>e.g. Harbour Design Ltd.</source>
+        <translation>例: 株式会社さくらデザイン</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
@@ -18444,8 +18444,8 @@
         <translation>例: hello@fitstudio.example</translation>
     </message>
     <message>
-        <source>e.g. zudivuv</source>
-        <translation>例: zudivuv</translation>
+        <source>e.g. Fit Studio</source>
+        <translation>例: フィットスタジオ</translation>
     </message>
     <message>
         <source>same bank as %@</source>
@@ -20248,6 +20248,30 @@
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>この申告は削除されたため、書き出すものがありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>今日までに期日を迎えた定期項目 %ld件を実行しますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>%ld件はすぐに記帳または発行され、残りは下書きになります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>%ld件すべてがすぐに記帳または発行されます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>%ld件を実行</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

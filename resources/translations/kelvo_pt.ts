@@ -17360,12 +17360,12 @@
         <translation>ex.: Informe o número da fatura na transferência</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio</source>
-        <translation>ex.: Rovovidav Studio</translation>
+        <source>e.g. Harbour Design</source>
+        <translation>ex.: Estúdio Horizonte</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio, Inc.</source>
-        <translation>ex.: Rovovidav Studio, Inc.</translation>
+        <source>e.g. Harbour Design Ltd.</source>
+        <translation>ex.: Estúdio Horizonte Ltda.</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
@@ -18606,8 +18606,8 @@
         <translation>p. ex. hello@fitstudio.example</translation>
     </message>
     <message>
-        <source>e.g. zudivuv</source>
-        <translation>p. ex. zudivuv</translation>
+        <source>e.g. Fit Studio</source>
+        <translation>p. ex. Estúdio Fit</translation>
     </message>
     <message>
         <source>same bank as %@</source>
@@ -20445,6 +20445,34 @@
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>Esta declaração foi excluída, por isso não há nada para exportar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>Executar %ld item recorrente vencido até hoje?</numerusform>
+            <numerusform>Executar %ld itens recorrentes vencidos até hoje?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>%ld é lançado ou emitido na hora; os demais viram rascunhos.</numerusform>
+            <numerusform>%ld são lançados ou emitidos na hora; os demais viram rascunhos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>Ele é lançado ou emitido na hora.</numerusform>
+            <numerusform>Todos os %ld são lançados ou emitidos na hora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>Executar %ld item</numerusform>
+            <numerusform>Executar %ld itens</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -17208,12 +17208,12 @@
         <translation>例如：请在转账备注中填写发票编号</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio</source>
-        <translation>例如 Rovovidav Studio</translation>
+        <source>e.g. Harbour Design</source>
+        <translation>例如 青禾设计</translation>
     </message>
     <message>
-        <source>e.g. Rovovidav Studio, Inc.</source>
-        <translation>例如 Rovovidav Studio, Inc.</translation>
+        <source>e.g. Harbour Design Ltd.</source>
+        <translation>例如 青禾设计有限公司</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
@@ -18444,8 +18444,8 @@
         <translation>例如 hello@fitstudio.example</translation>
     </message>
     <message>
-        <source>e.g. zudivuv</source>
-        <translation>例如 zudivuv</translation>
+        <source>e.g. Fit Studio</source>
+        <translation>例如 Fit 工作室</translation>
     </message>
     <message>
         <source>same bank as %@</source>
@@ -20248,6 +20248,30 @@
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>此税表已被删除，因此没有可导出的内容。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld recurring items due by today?</source>
+        <translation>
+            <numerusform>执行截至今天到期的 %ld 个定期项目吗？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld are posted or issued at once; the rest become drafts.</source>
+        <translation>
+            <numerusform>%ld 个会立即记账或开具，其余成为草稿。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %ld are posted or issued at once.</source>
+        <translation>
+            <numerusform>全部 %ld 个都会立即记账或开具。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Run %ld items</source>
+        <translation>
+            <numerusform>执行 %ld 个项目</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSize>
 #include <QTest>
 #include <QVariant>
@@ -12,6 +13,7 @@
 
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "support/OnScreen.h"
@@ -24,10 +26,25 @@
 // check that a control is where the user can see it.
 namespace kelvo::test {
 
-/// Puts the focus in `editor`, selects what it holds (a typed text replaces it, as after a
-/// triple click) and types `text` one key at a time, letting the event loop run after each.
+/// Scrolls `widget` into view in each scroll area it stands in, as the user does before
+/// clicking it.
+inline void bringIntoView(QWidget* widget) {
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up); scroll && scroll->widget() && scroll->widget()->isAncestorOf(widget))
+            scroll->ensureWidgetVisible(widget, 0, 0);
+    letEventsRun();
+}
+
+/// Brings `editor` into view, clicks it as the user does, selects what it holds (a typed text
+/// replaces it, as after a triple click) and types `text` one key at a time, letting the event
+/// loop run after each.
 inline void typeKeyByKey(QWidget* editor, const QString& text) {
-    editor->setFocus(Qt::MouseFocusReason);
+    bringIntoView(editor);
+    QWidget* target = editor;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(editor)) target = plain->viewport();
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    // A click the overlay held back (the editor under a popover) still leaves the keys here.
+    if (!editor->hasFocus()) editor->setFocus(Qt::MouseFocusReason);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
     if (auto* plain = qobject_cast<QPlainTextEdit*>(editor)) plain->selectAll();
     letEventsRun();
@@ -37,10 +54,29 @@ inline void typeKeyByKey(QWidget* editor, const QString& text) {
     }
 }
 
+/// Types `text` into `field` key by key (`typeKeyByKey`); succeeds when the field is still
+/// shown, shows exactly `text`, keeps the focus and has its caret at the end, as the user sees
+/// it after the last key.
+inline ::testing::AssertionResult typesAndKeeps(TextField* field, const QString& text) {
+    if (!field) return ::testing::AssertionFailure() << "no field";
+    typeKeyByKey(field->editor(), text);
+    QLineEdit* editor = field->editor();
+    if (!field->isVisible()) return ::testing::AssertionFailure() << "the field went";
+    if (editor->text() != text)
+        return ::testing::AssertionFailure() << "it shows \"" << editor->text().toStdString() << "\" for \""
+                                             << text.toStdString() << "\"";
+    if (!editor->hasFocus()) return ::testing::AssertionFailure() << "it lost the focus";
+    if (editor->cursorPosition() != editor->text().size())
+        return ::testing::AssertionFailure() << "its caret is at " << editor->cursorPosition() << " of "
+                                             << editor->text().size();
+    return ::testing::AssertionSuccess();
+}
+
 /// Opens `select` with a click and clicks the first option that `wanted` takes; false when the
 /// list did not open or holds no such option.
 template <class Wanted>
 bool chooseOptionWhere(ASelect* select, Wanted wanted) {
+    bringIntoView(select);
     QTest::mouseClick(select, Qt::LeftButton);
     letEventsRun();
     auto* list = select->popover() ? select->popover()->findChild<OptionListView*>() : nullptr;
@@ -48,7 +84,16 @@ bool chooseOptionWhere(ASelect* select, Wanted wanted) {
     const std::vector<AnyOption>& options = select->props().options;
     for (std::size_t i = 0; i < list->rows().size(); ++i) {
         if (!wanted(options[list->rows()[i].option])) continue;
-        QTest::mouseClick(list, Qt::LeftButton, {}, list->rowRect(i).center());
+        const QRect row = list->rowRect(i);
+        // A long list scrolls in its popover: the option is scrolled to first, as the user does.
+        for (QWidget* up = list->parentWidget(); up && up != select->popover(); up = up->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+                const QPoint at = list->mapTo(scroll->widget(), row.center());
+                scroll->ensureVisible(at.x(), at.y(), 0, row.height());
+                letEventsRun();
+                break;
+            }
+        QTest::mouseClick(list, Qt::LeftButton, {}, row.center());
         letEventsRun();
         return true;
     }

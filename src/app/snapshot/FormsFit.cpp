@@ -154,6 +154,8 @@ FormsFitRecords formsFitRecords(const Workspace& books, LocalDate today) {
                 lines.clear();
                 for (int n = 1; n <= recurringInvoiceLines; ++n) {
                     DocumentLine copy = first;
+                    // Each line its own: the editor keys its line cards by id.
+                    copy.id = Uuid::random();
                     copy.description += " · " + std::to_string(n);
                     lines.push_back(std::move(copy));
                 }

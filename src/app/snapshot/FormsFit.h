@@ -34,7 +34,8 @@ struct FormsFitRecords {
     std::optional<RecurringItem> pgeItem;
     /// The first recurring entry (no document) in a foreign currency.
     std::optional<RecurringItem> foreignRecurring;
-    /// The first recurring invoice, its lines replaced by eight numbered copies of its first.
+    /// The first recurring invoice, its lines replaced by eight numbered copies of its first
+    /// (each with an id of its own).
     std::optional<RecurringItem> recurringInvoice;
     std::optional<BusinessDocument> longInvoice;
     std::optional<BusinessDocument> issuedBill;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -28,13 +29,19 @@ namespace SharedDatesPoints {
 std::optional<QPointF> parse(std::string_view text) {
     const std::optional<std::pair<double, double>> pair = parseNumberPair(text, ',');
     if (!pair) return std::nullopt;
+    // A click lands inside a window of some thousand points: anything else is a typing slip.
+    constexpr double farthest = 10000;
+    for (const double value : {pair->first, pair->second})
+        if (!std::isfinite(value) || std::fabs(value) > farthest) return std::nullopt;
     return QPointF(pair->first, pair->second);
 }
 
 std::optional<QPointF> point(const char* name) {
     const char* value = std::getenv(name);
     if (!value) return std::nullopt;
-    return parse(value);
+    const std::optional<QPointF> parsed = parse(value);
+    if (!parsed) fail(std::string(name) + "=" + value + " is no click point (two numbers around a comma, within 10000 points); the control is clicked instead.");
+    return parsed;
 }
 
 } // namespace SharedDatesPoints

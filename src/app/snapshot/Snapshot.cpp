@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <atomic>
 #include <iostream>
 
 #include "app/snapshot/PngEncoder.h"
@@ -37,7 +38,7 @@ bool write(const Picture& picture, const std::filesystem::path& file, std::strin
         reason = out.errorString();
     }
     if (!reason.isEmpty()) {
-        say("failed to write " + fileName(file) + ": " + reason.toStdString());
+        fail("failed to write " + fileName(file) + ": " + reason.toStdString());
         return false;
     }
     say("wrote " + fileName(file) + std::string(detail));
@@ -47,6 +48,18 @@ bool write(const Picture& picture, const std::filesystem::path& file, std::strin
 } // namespace
 
 void say(std::string_view line) { std::cout << line << std::endl; }
+
+namespace {
+std::atomic<std::size_t> failuresSaid{0};
+} // namespace
+
+void fail(std::string_view line) {
+    failuresSaid.fetch_add(1, std::memory_order_relaxed);
+    std::cout << std::flush;
+    std::cerr << line << std::endl;
+}
+
+std::size_t failures() noexcept { return failuresSaid.load(std::memory_order_relaxed); }
 
 std::string secondsSince(std::chrono::steady_clock::time_point since) {
     char text[32];

@@ -3,6 +3,7 @@
 #include <QSizeF>
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -52,8 +53,16 @@ void runTurns(int turns, int milliseconds = turnMs);
 /// time each of its stages took.
 [[nodiscard]] std::string secondsSince(std::chrono::steady_clock::time_point since);
 
-/// Prints one line to standard output at once (the run's only report channel).
+/// Prints one line to standard output at once (the run's report).
 void say(std::string_view line);
+
+/// Prints one line to standard error at once and marks the run failed: a shot or a file that
+/// could not be written, a check that did not hold, a fixture step that could not be taken. The
+/// run still makes what it can, then exits non-zero.
+void fail(std::string_view line);
+
+/// How many times `fail` was called in this process: a run fails when the count grew while it ran.
+[[nodiscard]] std::size_t failures() noexcept;
 
 } // namespace Snapshot
 

@@ -57,6 +57,7 @@ int runProcess(int argc, char** argv, const std::filesystem::path& folder) {
 }
 
 int run(const std::filesystem::path& folder) {
+    const std::size_t failedBefore = failures();
     for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
     BooksLanguage::install();
     // Keys in memory, providers answered offline: no run reaches the user's keyring or a provider.
@@ -72,15 +73,14 @@ int run(const std::filesystem::path& folder) {
             if (const SnapshotArea* found = area(*keyword))
                 renderArea(*found, folder);
             else
-                say("No --states set for “" + *keyword + "”. See the cases above.");
+                fail("No --states set for “" + *keyword + "”. See the cases above.");
         } else {
             renderDefaultRun(folder);
         }
     } catch (const std::exception& error) {
-        say(std::string("Snapshot failed: ") + error.what());
-        return 1;
+        fail(std::string("Snapshot failed: ") + error.what());
     }
-    return 0;
+    return failures() > failedBefore ? 1 : 0;
 }
 
 } // namespace kelvo::Snapshot

@@ -212,6 +212,8 @@ struct DueRecurringRow {
     std::string name;
     LocalDate date;
     Decimal amount;
+    /// The run is posted or issued at once rather than made a draft.
+    bool recordsAtOnce = false;
     friend bool operator==(const DueRecurringRow&, const DueRecurringRow&) = default;
 };
 

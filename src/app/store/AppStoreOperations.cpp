@@ -105,7 +105,7 @@ std::vector<DueRecurringRow> AppStore::dueRecurringPreview() const {
         }
         for (const LocalDate date : occurrences(item, first, today_)) {
             if (workspace_.closedThrough && date <= *workspace_.closedThrough) continue;
-            rows.push_back(DueRecurringRow{item.name, date, amount});
+            rows.push_back(DueRecurringRow{item.name, date, amount, item.dueAction == DueAction::record});
         }
     }
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.date < b.date; });

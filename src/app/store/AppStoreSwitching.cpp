@@ -15,6 +15,7 @@
 #include "app/store/state/RecurringScreenState.h"
 #include "app/store/state/ReportsState.h"
 #include "app/store/state/SettingsState.h"
+#include "app/store/state/SetupState.h"
 #include "core/dates/ClockOnDay.h"
 #include "core/documents/TermBilling.h"
 #include "core/platform/RecentPaths.h"
@@ -112,6 +113,8 @@ void AppStore::install(Workspace workspace, std::optional<WorkspaceFile> file) {
     setSelectedEntryID(lastPostedEntry(workspace_));
     activateStack();
     resetLedger();
+    // The guided setup's hand-over belongs to the books left.
+    setState(SetupState{});
     startOnOverview();
     if (file_) {
         remember(*file_);

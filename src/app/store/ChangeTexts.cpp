@@ -124,14 +124,13 @@ std::optional<T> imageOf(const std::optional<std::string>& image) {
 
 // A budget is named by the account it limits ("the budget for Software"); the stored label
 // says only "Budget". The account's name as it is now, or the label when it is gone.
-QString budgetName(const Workspace& books, const ChangeSet& set) {
+QString budgetName(const TitleIndex& index, const ChangeSet& set) {
     for (const RecordChange& change : set.changes) {
         std::optional<Budget> budget = imageOf<Budget>(change.after);
         if (!budget) budget = imageOf<Budget>(change.before);
         if (!budget) continue;
-        for (const Account& account : books.accounts)
-            if (account.id == budget->accountID)
-                return kelvo::tr("the budget for %@", QString::fromStdString(account.name));
+        if (const std::string* name = index.accountName(budget->accountID))
+            return kelvo::tr("the budget for %@", QString::fromStdString(*name));
     }
     return QString::fromStdString(set.summary.target);
 }
@@ -222,7 +221,39 @@ bool bringsBack(const Workspace& books, const ChangeSet& set) {
     return undos >= 2 && undos % 2 == 0;
 }
 
-QString changeTitle(const Workspace& books, const ChangeSet& set) {
+const ChangeSet* TitleIndex::set(const Uuid& id) const {
+    if (!sets_) {
+        sets_.emplace();
+        sets_->reserve(books_.history.size());
+        for (const ChangeSet& set : books_.history) sets_->emplace(set.id, &set);
+    }
+    const auto found = sets_->find(id);
+    return found == sets_->end() ? nullptr : found->second;
+}
+
+std::optional<DocumentKind> TitleIndex::documentKind(const std::string& number) const {
+    if (!documentKinds_) {
+        // The first document of a number names it, as a look down the list finds it.
+        documentKinds_.emplace();
+        for (const BusinessDocument& document : books_.documents) documentKinds_->emplace(document.number, document.kind);
+    }
+    const auto found = documentKinds_->find(number);
+    if (found == documentKinds_->end()) return std::nullopt;
+    return found->second;
+}
+
+const std::string* TitleIndex::accountName(const Uuid& id) const {
+    if (!accountNames_) {
+        accountNames_.emplace();
+        for (const Account& account : books_.accounts) accountNames_->emplace(account.id, &account.name);
+    }
+    const auto found = accountNames_->find(id);
+    return found == accountNames_->end() ? nullptr : found->second;
+}
+
+QString changeTitle(const Workspace& books, const ChangeSet& set) { return changeTitle(books, set, TitleIndex(books)); }
+
+QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleIndex& index) {
     const ChangeSummary& s = set.summary;
     if (s.action == Action::closedBooks || s.action == Action::reopenedBooks) {
         if (s.action == Action::closedBooks && !set.changes.empty() && set.changes.front().after) {
@@ -240,11 +271,11 @@ QString changeTitle(const Workspace& books, const ChangeSet& set) {
         return kelvo::tr("Restored a backup");
     }
     if (s.action == Action::undid && set.undoes) {
-        if (const ChangeSet* undone = setWithID(books, *set.undoes)) {
+        if (const ChangeSet* undone = index.set(*set.undoes)) {
             // An undo of an undo brings the change back: it is named as that change.
             if (undone->summary.action == Action::undid && undone->undoes)
-                if (const ChangeSet* original = setWithID(books, *undone->undoes)) return changeTitle(books, *original);
-            return kelvo::tr("Undid: %@", changeTitle(books, *undone));
+                if (const ChangeSet* original = index.set(*undone->undoes)) return changeTitle(books, *original, index);
+            return kelvo::tr("Undid: %@", changeTitle(books, *undone, index));
         }
     }
     if (s.count >= 2 && s.target.empty()) {
@@ -257,7 +288,7 @@ QString changeTitle(const Workspace& books, const ChangeSet& set) {
         }
     }
     QString name = QString::fromStdString(s.target);
-    if (s.collection == "budgets") name = budgetName(books, set);
+    if (s.collection == "budgets") name = budgetName(index, set);
     if (s.collection == "settings") {
         const std::optional<const char*> setting = settingName(s.target);
         name = setting ? kelvo::tr(*setting) : kelvo::tr(s.target);
@@ -267,14 +298,9 @@ QString changeTitle(const Workspace& books, const ChangeSet& set) {
     case Action::changed: return kelvo::tr("Changed %@", name);
     case Action::removed: return kelvo::tr("Removed %@", name);
     case Action::posted: return kelvo::tr("Recorded %@", name);
-    case Action::issued: {
-        for (const BusinessDocument& document : books.documents) {
-            if (document.number != s.target) continue;
-            if (document.kind == DocumentKind::bill) return kelvo::tr("Issued bill %@", name);
-            break;
-        }
+    case Action::issued:
+        if (index.documentKind(s.target) == DocumentKind::bill) return kelvo::tr("Issued bill %@", name);
         return kelvo::tr("Issued invoice %@", name);
-    }
     case Action::voided: return kelvo::tr("Voided %@", name);
     case Action::paid: return kelvo::tr("Recorded a payment on %@", name);
     case Action::imported: return kelvo::tr("Imported %@", name);
@@ -389,9 +415,16 @@ QString undoProblemText(const Workspace& books, const HistoryError& problem) {
     case Case::alreadyUndone: return kelvo::tr("This change was already undone.");
     case Case::linked:
         return kelvo::tr("It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.");
-    case Case::dependedOn:
+    case Case::dependedOn: {
+        // A setting that depends is named by its key ("controlAccounts.receivable"): the user
+        // reads the setting's own title.
+        QString dependent = QString::fromStdString(problem.dependent());
+        const std::string_view key(problem.dependent());
+        if (const std::optional<const char*> setting = settingName(key.substr(0, key.find('.'))))
+            dependent = kelvo::tr(*setting);
         return kelvo::tr("Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.",
-                         problem.removed(), problem.dependent());
+                         QString::fromStdString(problem.removed()), dependent);
+    }
     }
     return {};
 }

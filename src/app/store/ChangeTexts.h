@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include <QStringList>
 
 #include "core/history/HistoryError.h"
+#include "core/records/BusinessDocument.h"
 #include "core/records/ChangeSet.h"
 
 namespace kelvo {
@@ -34,9 +37,30 @@ namespace ChangeTexts {
 /// The translated label of a field key: its table label, else `humanize`.
 [[nodiscard]] QString fieldLabel(std::string_view key);
 
+/// What titles look up in the books, found once for the titles of many change sets over the same
+/// books (a list of the history): the sets by id, the documents' kinds by number and the
+/// accounts' names by id, each table made at its first look-up. It points into `books`, which
+/// outlive it unchanged.
+class TitleIndex {
+public:
+    explicit TitleIndex(const Workspace& books) : books_(books) {}
+    [[nodiscard]] const ChangeSet* set(const Uuid& id) const;
+    /// The kind of the first document numbered `number`; none without one.
+    [[nodiscard]] std::optional<DocumentKind> documentKind(const std::string& number) const;
+    [[nodiscard]] const std::string* accountName(const Uuid& id) const;
+
+private:
+    const Workspace& books_;
+    mutable std::optional<std::unordered_map<Uuid, const ChangeSet*>> sets_;
+    mutable std::optional<std::unordered_map<std::string, DocumentKind>> documentKinds_;
+    mutable std::optional<std::unordered_map<Uuid, const std::string*>> accountNames_;
+};
+
 /// The one-line title of `set` in the interface language; undo sets name the set they undid
 /// as the books' history still holds it.
 [[nodiscard]] QString changeTitle(const Workspace& books, const ChangeSet& set);
+/// The same, looking the books up through `index` (made from the same books).
+[[nodiscard]] QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleIndex& index);
 /// Whether `set` undoes an undo, so bringing a change back (a redo).
 [[nodiscard]] bool bringsBack(const Workspace& books, const ChangeSet& set);
 /// The summary collection of a restore of the books from a backup, whose target is the

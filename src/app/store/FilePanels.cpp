@@ -4,12 +4,12 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/views/kit/PanelFolder.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/platform/AppFolders.h"
 
@@ -32,8 +32,7 @@ public:
         dialog.setNameFilter(booksFilter());
         dialog.setDefaultSuffix(QString::fromUtf8(WorkspaceFile::fileExtension.data(),
                                                   static_cast<qsizetype>(WorkspaceFile::fileExtension.size())));
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!documents.isEmpty()) dialog.setDirectory(documents);
+        dialog.setDirectory(PanelFolder::start());
         dialog.selectFile(fileName);
         return chosen(dialog);
     }
@@ -43,6 +42,7 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilter(booksFilter());
+        dialog.setDirectory(PanelFolder::start());
         return chosen(dialog);
     }
 
@@ -51,6 +51,7 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters(tableFileFilters());
+        dialog.setDirectory(PanelFolder::start());
         return chosen(dialog);
     }
 
@@ -58,7 +59,7 @@ private:
     std::optional<std::filesystem::path> chosen(QFileDialog& dialog) {
         dialog.setWindowModality(parent_ ? Qt::WindowModal : Qt::ApplicationModal);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-        return std::filesystem::path(dialog.selectedFiles().constFirst().toStdString());
+        return std::filesystem::path(PanelFolder::remember(dialog.selectedFiles().constFirst()).toStdString());
     }
 
     QWidget* parent_;

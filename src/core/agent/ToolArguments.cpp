@@ -4,6 +4,7 @@
 #include "core/agent/PresetNames.h"
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/records/Brand.h"
 #include "core/records/Contact.h"
 
@@ -100,8 +101,8 @@ std::optional<CurrencyCode> AgentToolbox::currency(const JSONValue* value) {
 
 const JournalEntry& AgentToolbox::entry(const std::optional<std::string>& number, const Workspace& books) {
     if (number) {
-        for (const JournalEntry& candidate : books.entries) {
-            if (UnicodeText::equalIgnoringCase(candidate.number, *number)) return candidate;
+        if (const std::optional<std::size_t> at = JournalIndex::firstNumbered(books.entries, *number)) {
+            return books.entries[*at];
         }
     }
     throw ToolError("No entry " + number.value_or("") + " \u2014 use search_entries to find its number.");

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentLists.h"
 #include "core/records/Contact.h"
 #include "core/records/InvestmentRevaluation.h"
 #include "core/records/RecurringItem.h"
@@ -38,6 +39,30 @@ AnalyticsBooks::AnalyticsBooks(const Workspace& books)
         documentTotals_.emplace(&d, d.subtotal() + d.tax(taxCodes_));
         if (d.repeatID && d.entryID) recurringRevenueIDs_.insert(*d.entryID);
         if (d.repeatID && d.status == DocumentStatus::issued) madeDocuments_[*d.repeatID].push_back(&d);
+    }
+    // The open receivables, and from when each invoice is late: its due date, or with a plan
+    // the earliest due date of a term still open.
+    std::vector<std::pair<LocalDate, Decimal>> late;
+    for (const BusinessDocument& d : books.documents) {
+        if (d.kind != DocumentKind::invoice || d.status != DocumentStatus::issued || d.isCreditNote()) continue;
+        if (documentBalance(d) <= Decimal()) continue;
+        const std::optional<Decimal> receivable =
+            convertedValue(books, d, d.billedTotal(taxCodes_) - d.amountPaid() - d.amountCredited());
+        if (!receivable) continue;
+        openReceivable_ += *receivable;
+        if (d.isQuote()) continue;
+        std::optional<LocalDate> from;
+        if (!d.hasPlan()) from = d.dueDate;
+        else
+            for (const Installment& i : installments(d, taxCodes_))
+                if (i.open > Decimal() && (!from || i.dueDate < *from)) from = i.dueDate;
+        if (from) late.emplace_back(*from, *receivable);
+    }
+    std::ranges::stable_sort(late, {}, &std::pair<LocalDate, Decimal>::first);
+    Decimal through;
+    for (const auto& [from, receivable] : late) {
+        lateFrom_.push_back(from);
+        lateThrough_.push_back(through += receivable);
     }
     // What each account adds to an entry's facts, found with one look-up per line.
     enum Role : std::uint8_t { incomeRole = 1, expenseRole = 2, cashRole = 4, worthRole = 8 };
@@ -174,6 +199,11 @@ Decimal AnalyticsBooks::documentTotal(const BusinessDocument& document) const {
 Decimal AnalyticsBooks::documentBalance(const BusinessDocument& document) const {
     if (document.isCreditNote()) return Decimal();
     return documentTotal(document) - document.amountPaid() - document.amountCredited();
+}
+
+Decimal AnalyticsBooks::overdueReceivable(LocalDate today) const {
+    const auto late = static_cast<std::size_t>(std::ranges::lower_bound(lateFrom_, today) - lateFrom_.begin());
+    return late == 0 ? Decimal() : lateThrough_[late - 1];
 }
 
 std::vector<Decimal> AnalyticsBooks::recentAmounts(const RecurringItem& item, std::size_t count) const {

@@ -79,6 +79,13 @@ public:
     /// What is left to pay on a document: its total less payments and credits; 0 for a credit note.
     [[nodiscard]] Decimal documentBalance(const BusinessDocument& document) const;
 
+    /// What the issued invoices with a balance to pay leave open, in the reporting currency
+    /// (credit notes, and invoices with no rate of their own nor in the books, left out), and
+    /// the part of it on invoices with an open installment due before `today`: the overdue
+    /// share's two figures, worked out from one walk of the documents.
+    [[nodiscard]] const Decimal& openReceivable() const noexcept { return openReceivable_; }
+    [[nodiscard]] Decimal overdueReceivable(LocalDate today) const;
+
     /// At most `count` amounts an item posted, newest first (see `recentAmounts`).
     [[nodiscard]] std::vector<Decimal> recentAmounts(const RecurringItem& item, std::size_t count) const;
     /// The amount to expect from one run of `item`, in the reporting currency, unrounded.
@@ -107,6 +114,9 @@ private:
     std::vector<EntryFacts> facts_;
     std::vector<Decimal> cashThrough_;                                             ///< cash after each of `facts_`
     std::vector<Decimal> worthThrough_;                                            ///< equity after each of `facts_`
+    Decimal openReceivable_;
+    std::vector<LocalDate> lateFrom_;   ///< each open invoice's earliest open due date, ascending
+    std::vector<Decimal> lateThrough_;  ///< the receivables of `lateFrom_`'s invoices through each
     std::unordered_map<Uuid, std::vector<const JournalEntry*>> madeEntries_;       ///< books order
     std::unordered_map<Uuid, std::vector<const BusinessDocument*>> madeDocuments_; ///< books order
 };

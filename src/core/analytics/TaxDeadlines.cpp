@@ -28,6 +28,15 @@ std::vector<LocalDate> deadlines(const FilingSchedule& schedule, LocalDate from,
     return dates;
 }
 
+std::optional<LocalDate> nextDeadline(const TaxCode& code, LocalDate today) {
+    const FilingSchedule* schedule = code.deadlineSchedule();
+    if (!schedule) return std::nullopt;
+    // A yearly schedule falls due once in any run of twelve months and a day.
+    const std::vector<LocalDate> dates = deadlines(*schedule, today, today.addingMonths(12));
+    if (dates.empty()) return std::nullopt;
+    return dates.front();
+}
+
 std::vector<TaxDeadline> taxDeadlines(const Workspace& books, LocalDate from, LocalDate through) {
     std::vector<TaxDeadline> result;
     for (const TaxCode& code : books.taxCodes) {

@@ -17,6 +17,9 @@ struct TaxDeadline {
 /// The schedule's due dates from `from` through `through`, ascending. A stored day below 1 is
 /// taken as day 1; a yearly month outside 1 to 12 matches no month.
 [[nodiscard]] std::vector<LocalDate> deadlines(const FilingSchedule& schedule, LocalDate from, LocalDate through);
+/// The code's first deadline on or after `today`, the one what it owes today falls due on;
+/// none for a code without a schedule (an exempt code included).
+[[nodiscard]] std::optional<LocalDate> nextDeadline(const TaxCode& code, LocalDate today);
 /// The deadlines of every tax code with a schedule, by date, codes in stored order on a day.
 [[nodiscard]] std::vector<TaxDeadline> taxDeadlines(const Workspace& books, LocalDate from, LocalDate through);
 

@@ -185,7 +185,10 @@ void post(Workspace& books, JournalEntry entry, std::optional<std::size_t> repla
     if (entry.status == EntryStatus::posted) {
         entry.validate(JournalIndex::accountIDs(books.accounts), books.reporting.minorUnits());
     }
-    if (replacing) JournalIndex::removeAll(books.entries, *replacing);
+    if (replacing) {
+        JournalIndex::moveToEnd(books.entries, *replacing, std::move(entry));
+        return;
+    }
     JournalIndex::append(books.entries, std::move(entry));
 }
 

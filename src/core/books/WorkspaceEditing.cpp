@@ -61,7 +61,11 @@ public:
             madeFor = locale.getName();
         }
         collator_ = made.get();
+        key_ = collator_ != nullptr ? madeFor : std::string();
     }
+
+    /// What tells this order from another: the locale collated by, empty for code point order.
+    [[nodiscard]] const std::string& key() const noexcept { return key_; }
 
     [[nodiscard]] bool operator()(const Contact& a, const Contact& b) const {
         if (collator_ == nullptr) return a.name < b.name;
@@ -71,7 +75,23 @@ public:
 
 private:
     const icu::Collator* collator_ = nullptr;
+    std::string key_;
 };
+
+// That one state of the contacts is in the order of `key` (a `NameOrder`'s): attached to a state
+// found or left in order, so the next save on it, or on a copy of the books holding it, places
+// the saved contact without comparing every name. Lives and dies with that state.
+struct ContactsInOrder {
+    std::string key;
+};
+
+// Whether `contacts` is known or found to be in `order`; a state found in order is marked so.
+bool inOrder(const RecordList<Contact>& contacts, const NameOrder& order) {
+    if (const auto known = contacts.attachment<ContactsInOrder>(); known && known->key == order.key()) return true;
+    if (!std::is_sorted(contacts.begin(), contacts.end(), order)) return false;
+    contacts.attach(std::make_shared<ContactsInOrder>(ContactsInOrder{order.key()}));
+    return true;
+}
 
 // The number `settings.next`/`last` read as the highest used: `prefix` and `high` (none for 0).
 std::vector<std::string> highestUsed(const std::string& prefix, std::int64_t high) {
@@ -120,26 +140,52 @@ void save(Workspace& books, TaxCode code) {
 
 void save(Workspace& books, Contact contact) {
     if (contact.paymentTermsDays && *contact.paymentTermsDays < 0) contact.paymentTermsDays = 0;
-    const std::size_t at = upsert(books.contacts, std::move(contact));
-    // After a save every other contact is in order, so the saved one only moves to its place
-    // among them: O(n) comparisons, no sort. A list out of order (merged, hand-edited or
-    // undone books) is sorted whole, once.
-    std::vector<RecordList<Contact>::Element> others = books.contacts.elements();
-    const RecordList<Contact>::Element saved = others[at];
-    others.erase(others.begin() + static_cast<std::ptrdiff_t>(at));
     const NameOrder order;
-    const auto byName = [&](const auto& x, const auto& y) { return order(*x, *y); };
-    const auto stayed = others.begin() + static_cast<std::ptrdiff_t>(at);
-    if (std::is_sorted(others.begin(), others.end(), byName)) {
-        const auto lower = std::lower_bound(others.begin(), others.end(), saved, byName);
-        const auto upper = std::upper_bound(lower, others.end(), saved, byName);
-        // Among equal names the saved contact keeps its place, as a stable sort leaves it.
-        others.insert(std::min(std::max(stayed, lower), upper), saved);
-    } else {
-        others.insert(stayed, saved);
-        std::stable_sort(others.begin(), others.end(), byName);
+    // A list in order stays so without the saved contact, which only moves to its place among
+    // the others: O(log n) comparisons once the state is known to be in order (each save
+    // leaves its state marked), O(n) the first time, and the list's storage is moved only
+    // around the two places. A list out of order (merged, hand-edited or undone books) is
+    // sorted whole, once.
+    const bool wasInOrder = inOrder(books.contacts, order);
+    const std::size_t at = upsert(books.contacts, std::move(contact));
+    RecordList<Contact>& list = books.contacts;
+    // The others in their order, the saved contact left out.
+    const std::size_t count = list.size() - 1;
+    const auto other = [&](std::size_t i) -> const Contact& { return list[i < at ? i : i + 1]; };
+    const Contact& saved = list[at];
+    bool othersInOrder = wasInOrder;
+    if (!othersInOrder) {
+        othersInOrder = true;
+        for (std::size_t i = 1; i < count && othersInOrder; ++i) othersInOrder = !order(other(i), other(i - 1));
     }
-    books.contacts = RecordList<Contact>::fromElements(std::move(others));
+    if (othersInOrder) {
+        // The first of the others in [from, to) for which `after` holds (false, then true).
+        const auto firstFrom = [](std::size_t from, std::size_t to, const auto& after) {
+            while (from < to) {
+                const std::size_t middle = from + (to - from) / 2;
+                if (after(middle)) {
+                    to = middle;
+                } else {
+                    from = middle + 1;
+                }
+            }
+            return from;
+        };
+        const std::size_t lower = firstFrom(0, count, [&](std::size_t i) { return !order(other(i), saved); });
+        const std::size_t upper = firstFrom(lower, count, [&](std::size_t i) { return order(saved, other(i)); });
+        // Among equal names the saved contact keeps its place, as a stable sort leaves it.
+        const std::size_t place = std::min(std::max(at, lower), upper);
+        if (place != at) {
+            Contact moved = saved;
+            list.erase(at);
+            list.insert(place, std::move(moved));
+        }
+    } else {
+        std::vector<RecordList<Contact>::Element> sorted = list.elements();
+        std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& x, const auto& y) { return order(*x, *y); });
+        list = RecordList<Contact>::fromElements(std::move(sorted));
+    }
+    list.attach(std::make_shared<ContactsInOrder>(ContactsInOrder{order.key()}));
 }
 
 void save(Workspace& books, RecurringItem item) { upsert(books.recurring, std::move(item)); }

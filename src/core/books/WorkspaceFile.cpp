@@ -303,7 +303,8 @@ bool BooksDigest::pending() const noexcept {
 }
 
 bool BooksFileState::provesUnchanged(const FileStatus& now) const noexcept {
-    return now == file && FileTime{file.changed.seconds + settledSeconds, file.changed.nanoseconds} <= seenAt;
+    return now == file &&
+           (written || FileTime{file.changed.seconds + settledSeconds, file.changed.nanoseconds} <= seenAt);
 }
 
 bool WorkspaceFile::exists() const {
@@ -413,7 +414,9 @@ BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
     }
     const FileTime before = systemTimeNow();
     writer.commit();
-    lastSeen_ = BooksFileState{*writer.committed(), written.sha256, before};
+    // The status is the new file's own, read after the rename: the next save's guard knows
+    // the file by it and reads the content back only when another program changed it.
+    lastSeen_ = BooksFileState{*writer.committed(), written.sha256, before, 1, true};
     return saved;
 }
 

@@ -72,6 +72,11 @@ struct BooksFileState {
     /// How many names (hard links) the file had when it was read; 1 after a save, which puts a
     /// new file under one name.
     std::uint64_t links = 1;
+    /// Whether this is the file as this program wrote it: `file` was read from the new file
+    /// itself once it was in place, so any later write, rename or change of its times or
+    /// permissions by another program gives the file another status, and the digest is of the
+    /// bytes written. The status alone then proves the content unchanged, settled or not.
+    bool written = false;
 
     /// How far a file's change time must lie before `seenAt` for the status alone to prove the
     /// content unchanged: more than the coarsest clock tick of the file systems books live on
@@ -80,8 +85,8 @@ struct BooksFileState {
 
     /// Whether the status `now` proves, without reading the file, that it still holds this
     /// content: the same file (device and inode), size, permissions, modification and change
-    /// times, with the change settled before the content was seen. When not, only the content
-    /// can tell.
+    /// times, with the change settled before the content was seen or the file as this program
+    /// wrote it. When not, only the content can tell.
     [[nodiscard]] bool provesUnchanged(const FileStatus& now) const noexcept;
 
     /// The same file status and content (when each was seen does not count).

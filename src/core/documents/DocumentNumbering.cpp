@@ -5,6 +5,7 @@
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/records/Brand.h"
 #include "core/records/Journal.h"
 
@@ -122,13 +123,29 @@ std::vector<std::string> usedNumbers(const Workspace& books, NumberSeries series
     return numbers;
 }
 
+namespace {
+
+// The highest number of `series` after `prefix`, from the books' number indexes (found once per
+// state of the list) rather than a copy of every number taken.
+std::int64_t highestIn(const Workspace& books, NumberSeries series, const std::string& prefix) {
+    if (series == NumberSeries::entries) return JournalIndex::highestNumber(books.entries, prefix);
+    return DocumentIndex::highestNumber(
+        books.documents, series == NumberSeries::invoices ? NumberGroup::invoices : NumberGroup::bills, prefix);
+}
+
+} // namespace
+
 std::int64_t nextNumberValue(const Workspace& books, NumberSeries series, LocalDate date) {
-    return books.numbering.nextValue(seriesOf(books.numbering, series), date.year(), usedNumbers(books, series));
+    const NumberingSettings::Series& numbered = seriesOf(books.numbering, series);
+    const std::string prefix = books.numbering.prefix(numbered, date.year());
+    const std::int64_t high = highestIn(books, series, prefix);
+    const std::vector<std::string> used = high == 0 ? std::vector<std::string>{} : std::vector{prefix + std::to_string(high)};
+    return books.numbering.nextValue(numbered, date.year(), used);
 }
 
 std::int64_t lowestNextNumber(const Workspace& books, NumberSeries series, LocalDate date) {
     const std::string prefix = books.numbering.prefix(seriesOf(books.numbering, series), date.year());
-    const std::int64_t high = NumberingSettings::highest(prefix, usedNumbers(books, series));
+    const std::int64_t high = highestIn(books, series, prefix);
     return high == std::numeric_limits<std::int64_t>::max() ? high : high + 1;
 }
 

@@ -150,7 +150,8 @@ std::string labelOf(const RecordChange& change) { return recordLabel(change).val
 /// `dependedOn` when undoing the records `undone` of the set at `at` would remove a record that
 /// a later change left another record referring to, none otherwise. The records of `set` itself
 /// go back with it and do not count. Reads the history after the set only: it is there that
-/// another record came to refer to one the set added.
+/// another record, or a setting (the accounts invoices post to), came to refer to one the set
+/// added. A setting is named by its key.
 std::optional<HistoryError> dependentProblem(const Workspace& books, std::size_t at, const ChangeSet& set,
                                              const std::vector<const RecordChange*>& undone) {
     std::vector<const RecordChange*> removed;
@@ -163,8 +164,7 @@ std::optional<HistoryError> dependentProblem(const Workspace& books, std::size_t
     std::map<std::pair<std::string_view, std::string_view>, const RecordChange*> latest;
     for (std::size_t i = at + 1; i < books.history.size(); ++i)
         for (const RecordChange& change : books.history[i].changes)
-            if (change.collection != "settings" && !own.contains(change.id))
-                latest[{change.collection, change.id}] = &change;
+            if (!own.contains(change.id)) latest[{change.collection, change.id}] = &change;
     for (const auto& [key, change] : latest)
         for (const RecordChange* gone : removed)
             if (contains(change->after, gone->id)) return HistoryError::dependedOn(labelOf(*gone), labelOf(*change));

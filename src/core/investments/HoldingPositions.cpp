@@ -27,10 +27,13 @@ std::optional<Decimal> InvestmentSummary::unrealizedPercent() const { return per
 
 HoldingPosition position(const Workspace& books, const Holding& holding, const HoldingHistory& history, LocalDate asOf,
                          std::optional<LocalDate> from) {
+    return positionOn(books, holding, replay(ReplayTerms::of(books, holding), history, asOf, std::nullopt, from), asOf);
+}
+
+HoldingPosition positionOn(const Workspace& books, const Holding& holding, const HoldingLedger& ledger, LocalDate asOf) {
     HoldingPosition result;
     result.holding = holding;
     const Holding& h = result.holding;
-    const HoldingLedger ledger = replay(ReplayTerms::of(books, h), history, asOf, std::nullopt, from);
     result.quantity = ledger.quantity;
     result.costNative = ledger.costNative;
     result.cost = ledger.cost;

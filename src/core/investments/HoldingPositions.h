@@ -85,6 +85,11 @@ struct InvestmentCheck {
 [[nodiscard]] HoldingPosition position(const Workspace& books, const Holding& holding, const HoldingHistory& history,
                                        LocalDate asOf, std::optional<LocalDate> from);
 
+/// The position of `holding` on `asOf` from `ledger`, its replay through that day: what
+/// `position` gives after replaying, for a caller that replays once over many days.
+[[nodiscard]] HoldingPosition positionOn(const Workspace& books, const Holding& holding, const HoldingLedger& ledger,
+                                         LocalDate asOf);
+
 /// The same for the books' holding with `holding`'s id (`holding` itself when the books do not
 /// have it), finding its history first.
 [[nodiscard]] HoldingPosition position(const Workspace& books, const Holding& holding, LocalDate asOf,

@@ -118,21 +118,32 @@ ReplayTerms ReplayTerms::of(const Workspace& books, const Holding& holding) {
     return terms;
 }
 
+namespace {
+
+// Where a replay through `through` may drop the lots: after the trade at the index given, the
+// last first-in-first-out sale, no sale reads them. The count of trades (never reached) while
+// the terms keep the lots; `ledger` then tracks lots only when some sale reads them.
+std::size_t lotsNeededThrough(const ReplayTerms& terms, const HoldingHistory& history, LocalDate through,
+                              HoldingLedger& ledger) {
+    std::size_t last = history.trades.size();
+    if (terms.keepLots) return last;
+    ledger.tracksLots = false;
+    for (std::size_t i = 0; i < history.trades.size() && !(through < history.trades[i]->date); ++i) {
+        const InvestmentTrade& trade = *history.trades[i];
+        if (trade.kind == TradeKind::sell && trade.costMethod.value_or(terms.method) == CostMethod::fifo) {
+            last = i;
+            ledger.tracksLots = true;
+        }
+    }
+    return last;
+}
+
+} // namespace
+
 HoldingLedger replay(const ReplayTerms& terms, const HoldingHistory& history, LocalDate through,
                      const std::optional<Uuid>& stopBefore, std::optional<LocalDate> from, const SaleVisitor& onSale) {
     HoldingLedger ledger;
-    // The last first-in-first-out sale of the replay: after it no sale reads the lots.
-    std::size_t lotsNeededThrough = history.trades.size();
-    if (!terms.keepLots) {
-        ledger.tracksLots = false;
-        for (std::size_t i = 0; i < history.trades.size() && !(through < history.trades[i]->date); ++i) {
-            const InvestmentTrade& trade = *history.trades[i];
-            if (trade.kind == TradeKind::sell && trade.costMethod.value_or(terms.method) == CostMethod::fifo) {
-                lotsNeededThrough = i;
-                ledger.tracksLots = true;
-            }
-        }
-    }
+    const std::size_t lotsNeededThrough = kelvo::lotsNeededThrough(terms, history, through, ledger);
     std::size_t at = 0;
     auto revaluation = history.revaluations.begin();
     const auto revaluationsEnd = std::find_if(history.revaluations.begin(), history.revaluations.end(),
@@ -155,6 +166,36 @@ HoldingLedger replay(const ReplayTerms& terms, const HoldingHistory& history, Lo
     }
     for (; revaluation != revaluationsEnd; ++revaluation) ledger.revaluation += revaluation->second;
     return ledger;
+}
+
+std::vector<HoldingLedger> replayThrough(const ReplayTerms& terms, const HoldingHistory& history,
+                                         const std::vector<LocalDate>& days) {
+    std::vector<HoldingLedger> ledgers;
+    if (days.empty()) return ledgers;
+    ledgers.reserve(days.size());
+    HoldingLedger ledger;
+    // The lots are kept through the last first-in-first-out sale of the whole walk: kept longer
+    // for an earlier day, they change none of its figures.
+    const std::size_t lotsNeededThrough = kelvo::lotsNeededThrough(terms, history, days.back(), ledger);
+    std::size_t next = 0;
+    auto revaluation = history.revaluations.begin();
+    for (const LocalDate& day : days) {
+        for (; next < history.trades.size() && !(day < history.trades[next]->date); ++next) {
+            const InvestmentTrade& trade = *history.trades[next];
+            for (; revaluation != history.revaluations.end() && revaluation->first < trade.date; ++revaluation)
+                ledger.revaluation += revaluation->second;
+            (void)apply(ledger, trade, terms, true);
+            if (next == lotsNeededThrough) {
+                ledger.tracksLots = false;
+                ledger.lots.clear();
+            }
+        }
+        // The day's own revaluations, after its trades; a later trade would take them first.
+        for (; revaluation != history.revaluations.end() && !(day < revaluation->first); ++revaluation)
+            ledger.revaluation += revaluation->second;
+        ledgers.push_back(ledger);
+    }
+    return ledgers;
 }
 
 HeldQuantities::HeldQuantities(const ReplayTerms& terms, const HoldingHistory& history)

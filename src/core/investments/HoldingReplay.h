@@ -78,6 +78,12 @@ using SaleVisitor =
                                    const std::optional<Uuid>& stopBefore, std::optional<LocalDate> from,
                                    const SaleVisitor& onSale = nullptr);
 
+/// The ledgers `replay(terms, history, day, std::nullopt, std::nullopt)` gives for each of
+/// `days` (in ascending order), the history replayed once over them all: for a caller that
+/// wants the holding on many days (a chart's points). O(trades + revaluations + days).
+[[nodiscard]] std::vector<HoldingLedger> replayThrough(const ReplayTerms& terms, const HoldingHistory& history,
+                                                       const std::vector<LocalDate>& days);
+
 /// The units one holding holds through one date after another, its history replayed once over
 /// all the dates asked: for a caller that walks dates in order (planning a file of trades).
 /// Holds `terms` and `history` by reference: both must outlive it.

@@ -1,6 +1,7 @@
 #include "core/ledger/JournalIndex.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "core/base/IdIndex.h"
+#include "core/base/UnicodeText.h"
 #include "core/records/NumberingSettings.h"
 
 namespace kelvo {
@@ -22,6 +24,7 @@ namespace {
 struct EntryLookups {
     std::mutex mutex;
     int lookups = 0;
+    int numberLookups = 0;
     std::map<std::string, std::int64_t, std::less<>> highest;
 };
 
@@ -38,6 +41,99 @@ std::shared_ptr<IdIndex> indexOf(const RecordList<JournalEntry>& entries) {
         for (const JournalEntry& entry : list) ids.push_back(entry.id);
         return IdIndex::build(ids);
     });
+}
+
+// The key an entry number is found by: two numbers have equal keys exactly when they are equal
+// ignoring case as `UnicodeText::equalIgnoringCase` compares them (plain ASCII lowered, any
+// other text case folded; ICU folds ASCII as it is lowered here).
+std::string numberKey(std::string_view number) {
+    if (std::all_of(number.begin(), number.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string key(number);
+        for (char& c : key) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        return key;
+    }
+    return UnicodeText::folded(number, false);
+}
+
+// Which entry each entry number (by its key) first belongs to in one state of the journal, by
+// id, and how many entries hold it: a table built once over an earlier state and shared by the
+// indexes of the states edited since, under the keys those edits changed (`changes`, a count of
+// 0 for a key no entry holds any more). Ids, not positions, so removals move nothing; an id
+// leads to its entry through the id index. Laid out afresh once `changes` outgrows about twice
+// the square root of the table, so an edit costs O(sqrt n) amortised. Immutable once attached,
+// but for the one an append takes from a list that alone held it.
+struct NumberIndex {
+    struct Slot {
+        Uuid id;
+        std::size_t count = 0;
+    };
+    using Table = std::unordered_map<std::string, Slot>;
+    std::shared_ptr<const Table> table;
+    Table changes;
+
+    // The key's first entry and count; null when no entry holds it.
+    [[nodiscard]] const Slot* find(const std::string& key) const {
+        if (const auto changed = changes.find(key); changed != changes.end()) {
+            return changed->second.count > 0 ? &changed->second : nullptr;
+        }
+        const auto found = table->find(key);
+        return found != table->end() ? &found->second : nullptr;
+    }
+    // An entry of id `id` numbered with `key` was appended.
+    void appended(const std::string& key, const Uuid& id) {
+        const Slot* known = find(key);
+        changes[key] = known ? Slot{known->id, known->count + 1} : Slot{id, 1};
+        settle();
+    }
+    // The entry of id `id` numbered with `key` was removed; false when the index cannot follow
+    // (the key's first entry left while others hold it, or the key was not known).
+    [[nodiscard]] bool removed(const std::string& key, const Uuid& id) {
+        const Slot* known = find(key);
+        if (!known || (known->id == id && known->count > 1)) return false;
+        changes[key] = Slot{known->id, known->count - 1};
+        settle();
+        return true;
+    }
+
+private:
+    void settle() {
+        if (static_cast<double>(changes.size()) <= 2 * std::sqrt(static_cast<double>(table->size())) + 16) return;
+        auto merged = std::make_shared<Table>(*table);
+        for (auto& [key, slot] : changes) {
+            if (slot.count == 0) {
+                merged->erase(key);
+            } else {
+                (*merged)[key] = slot;
+            }
+        }
+        table = std::move(merged);
+        changes.clear();
+    }
+};
+
+// The number index of this state of the journal, built now.
+std::shared_ptr<NumberIndex> numbersOf(const RecordList<JournalEntry>& entries) {
+    return entries.attachment<NumberIndex>([](const RecordList<JournalEntry>& list) {
+        auto table = std::make_shared<NumberIndex::Table>();
+        table->reserve(list.size());
+        for (const JournalEntry& entry : list) {
+            auto [slot, added] = table->try_emplace(numberKey(entry.number), NumberIndex::Slot{entry.id, 0});
+            ++slot->second.count;
+        }
+        auto made = std::make_shared<NumberIndex>();
+        made->table = std::move(table);
+        return made;
+    });
+}
+
+// The number index of `entries` before an edit, copied for the state after it (taken when this
+// list alone holds it); none when the state has none.
+std::shared_ptr<NumberIndex> numbersToChange(RecordList<JournalEntry>& entries) {
+    if (std::shared_ptr<NumberIndex> taken = entries.takeAttachment<NumberIndex>()) return taken;
+    const std::shared_ptr<NumberIndex> shared = entries.attachment<NumberIndex>();
+    return shared ? std::make_shared<NumberIndex>(*shared) : nullptr;
 }
 
 // The ids of one state of the chart.
@@ -57,6 +153,7 @@ std::shared_ptr<EntryLookups> copiedLookups(const RecordList<JournalEntry>& entr
     auto copy = std::make_shared<EntryLookups>();
     const std::lock_guard lock(state->mutex);
     copy->lookups = state->lookups;
+    copy->numberLookups = state->numberLookups;
     copy->highest = state->highest;
     return copy;
 }
@@ -74,6 +171,30 @@ std::optional<std::size_t> JournalIndex::firstPosition(const RecordList<JournalE
     if (index) return index->first(id);
     const auto found =
         std::find_if(entries.begin(), entries.end(), [&](const JournalEntry& entry) { return entry.id == id; });
+    if (found == entries.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - entries.begin());
+}
+
+std::optional<std::size_t> JournalIndex::firstNumbered(const RecordList<JournalEntry>& entries,
+                                                       std::string_view number) {
+    std::shared_ptr<NumberIndex> index = entries.attachment<NumberIndex>();
+    if (!index) {
+        // As with ids: the first look-up in a state scans, a second builds the index.
+        const auto state = lookupsOf(entries);
+        const std::lock_guard lock(state->mutex);
+        if (++state->numberLookups > 1) index = numbersOf(entries);
+    }
+    if (index) {
+        const std::string key = numberKey(number);
+        const NumberIndex::Slot* slot = index->find(key);
+        if (!slot) return std::nullopt;
+        // Books with an id stored twice may lead the id elsewhere: those are read in full.
+        const std::optional<std::size_t> at = firstPosition(entries, slot->id);
+        if (at && numberKey(entries[*at].number) == key) return at;
+    }
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const JournalEntry& entry) {
+        return UnicodeText::equalIgnoringCase(entry.number, number);
+    });
     if (found == entries.end()) return std::nullopt;
     return static_cast<std::size_t>(found - entries.begin());
 }
@@ -98,6 +219,8 @@ void removeEntries(RecordList<JournalEntry>& entries, std::size_t first, bool al
         }
         return;
     }
+    std::shared_ptr<NumberIndex> numbers = numbersToChange(entries);
+    if (numbers && !numbers->removed(numberKey(number), id)) numbers.reset();
     std::shared_ptr<EntryLookups> state = copiedLookups(entries);
     if (state) {
         // The highest number after a prefix stays unless the removed entry held it.
@@ -109,6 +232,7 @@ void removeEntries(RecordList<JournalEntry>& entries, std::size_t first, bool al
     if (index) {
         if (std::shared_ptr<IdIndex> next = index->removing(id)) entries.attach(std::move(next));
     }
+    if (numbers) entries.attach(std::move(numbers));
     if (state) entries.attach(std::move(state));
 }
 
@@ -152,11 +276,13 @@ void JournalIndex::append(RecordList<JournalEntry>& entries, JournalEntry entry)
     std::shared_ptr<IdIndex> index = entries.takeAttachment<IdIndex>();
     const bool taken = index != nullptr;
     if (!index) index = entries.attachment<IdIndex>();
+    std::shared_ptr<NumberIndex> numbers = numbersToChange(entries);
     std::shared_ptr<EntryLookups> state = copiedLookups(entries);
     if (state) {
         for (auto& [prefix, high] : state->highest) high = std::max(high, numberAfter(prefix, entry.number));
     }
     const Uuid id = entry.id;
+    if (numbers) numbers->appended(numberKey(entry.number), entry.id);
     entries.append(std::move(entry));
     if (taken) {
         index->append(id);
@@ -164,17 +290,39 @@ void JournalIndex::append(RecordList<JournalEntry>& entries, JournalEntry entry)
     } else if (index) {
         entries.attach(index->appending(id));
     }
+    if (numbers) entries.attach(std::move(numbers));
     if (state) entries.attach(std::move(state));
+}
+
+void JournalIndex::moveToEnd(RecordList<JournalEntry>& entries, std::size_t first, JournalEntry entry) {
+    std::map<std::string, std::int64_t, std::less<>> held;
+    if (entries[first].number == entry.number) {
+        if (const auto state = entries.attachment<EntryLookups>()) {
+            const std::lock_guard lock(state->mutex);
+            held = state->highest;
+        }
+    }
+    removeAll(entries, first);
+    append(entries, std::move(entry));
+    if (held.empty()) return;
+    // The removal forgot the highest numbers the entry held; it is back with the same number.
+    // The look-ups after an edit are the changed list's own copy.
+    if (const auto state = entries.attachment<EntryLookups>()) {
+        const std::lock_guard lock(state->mutex);
+        for (const auto& [prefix, high] : held) state->highest.try_emplace(prefix, high);
+    }
 }
 
 void JournalIndex::replace(RecordList<JournalEntry>& entries, std::size_t at, JournalEntry entry) {
     // The same id at the same place: the id index of the old state answers for the new one.
     const std::shared_ptr<IdIndex> index = entries.attachment<IdIndex>();
     std::shared_ptr<EntryLookups> state;
+    std::shared_ptr<NumberIndex> numbers;
     if (entries[at].number == entry.number) {
         // The same number too: every look-up of the old state answers for the new one, so both
         // states share them.
         state = entries.attachment<EntryLookups>();
+        numbers = entries.attachment<NumberIndex>();
     } else if ((state = copiedLookups(entries))) {
         // A prefix's highest number stays unless the old number held it, and rises by the new.
         const std::string& old = entries[at].number;
@@ -185,6 +333,7 @@ void JournalIndex::replace(RecordList<JournalEntry>& entries, std::size_t at, Jo
     }
     entries.replace(at, std::move(entry));
     if (index) entries.attach(index);
+    if (numbers) entries.attach(std::move(numbers));
     if (state) entries.attach(std::move(state));
 }
 

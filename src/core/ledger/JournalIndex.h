@@ -14,8 +14,8 @@
 namespace kelvo {
 
 /// Look-ups into the books' journal and chart that stay cheap over a run of edits: where an
-/// entry id is first stored, the highest number used after a prefix, and the set of account
-/// ids that entries may post to.
+/// entry id is first stored, where an entry number is first stored, the highest number used
+/// after a prefix, and the set of account ids that entries may post to.
 ///
 /// What a look-up learns is attached to the state of the list it read (see
 /// `RecordList::attachment`): it answers for exactly that state and goes with it, so a stale
@@ -27,7 +27,10 @@ namespace kelvo {
 /// Costs, n entries: the first look-up of an id in a state without an index scans; a second
 /// builds the id index, O(n). From then on look-ups cost O(1) and each append, replacement or
 /// removal O(sqrt n) at most, O(1) on a list no other state shares. The highest number after a
-/// prefix is found in O(n) once and then kept up to date. So recording and numbering m entries
+/// prefix is found in O(n) once and then kept up to date. The number index (`firstNumbered`) is
+/// built as the id index is, after a second look-up, and follows appends and replacements that
+/// keep the number for O(sqrt n) amortised each; a removal or a new number leaves the changed
+/// list without it. So recording and numbering m entries
 /// one after another in books of n entries, on copies or not, costs O(n + m sqrt n) at most.
 class JournalIndex {
 public:
@@ -36,6 +39,11 @@ public:
     /// The position of the first entry of `entries` with id `id`; none when no entry has it.
     [[nodiscard]] static std::optional<std::size_t> firstPosition(const RecordList<JournalEntry>& entries,
                                                                   const Uuid& id);
+
+    /// The position of the first entry of `entries` whose number equals `number` ignoring letter
+    /// case (as `UnicodeText::equalIgnoringCase` compares); none when no entry's does.
+    [[nodiscard]] static std::optional<std::size_t> firstNumbered(const RecordList<JournalEntry>& entries,
+                                                                  std::string_view number);
 
     /// The largest whole number that follows `prefix` in the numbers of `entries` (as
     /// `NumberingSettings::highest`); 0 when none does.
@@ -54,6 +62,12 @@ public:
     /// that id stays and becomes the first. Keeps the look-ups as `removeAll` does when the id
     /// is stored once; with more, the changed list starts without them.
     static void removeFirst(RecordList<JournalEntry>& entries, std::size_t first);
+
+    /// Removes the entry at `first` as `removeAll` does and appends `entry` in its place at the
+    /// end (a draft posted, an entry recorded again). When `entry` keeps the removed entry's
+    /// number, the highest numbers that entry held stay known, so a run of postings never walks
+    /// the journal for the next number.
+    static void moveToEnd(RecordList<JournalEntry>& entries, std::size_t first, JournalEntry entry);
 
     /// Appends `entry` to `entries`, keeping the look-ups of that list when it alone holds them.
     static void append(RecordList<JournalEntry>& entries, JournalEntry entry);

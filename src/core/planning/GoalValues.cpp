@@ -4,40 +4,16 @@
 
 #include "core/analytics/Margins.h"
 #include "core/analytics/RecurringRevenue.h"
-#include "core/documents/DocumentFigures.h"
-#include "core/documents/DocumentLists.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/planning/MonthFigures.h"
 
 namespace kelvo {
 
 Decimal overdueShare(const AnalyticsBooks& books, LocalDate today) {
-    const std::span<const TaxCode> codes = books.taxCodes();
-    Decimal total;
-    Decimal overdue;
-    for (const BusinessDocument& d : books.books().documents) {
-        if (d.kind != DocumentKind::invoice || d.status != DocumentStatus::issued || d.isCreditNote()) continue;
-        const Decimal open = books.documentBalance(d);
-        if (open <= Decimal()) continue;
-        // In the reporting currency; an invoice with no rate of its own nor in the books can't
-        // be weighed against the others and is left out.
-        const std::optional<Decimal> converted =
-            convertedValue(books.books(), d, d.billedTotal(codes) - d.amountPaid() - d.amountCredited());
-        if (!converted) continue;
-        const Decimal receivable = *converted;
-        total += receivable;
-        if (d.isQuote()) continue;
-        bool late = false;
-        if (!d.hasPlan()) {
-            late = d.dueDate < today; // one installment of the whole open amount
-        } else {
-            for (const Installment& i : installments(d, codes))
-                late = late || (i.open > Decimal() && i.dueDate < today);
-        }
-        if (late) overdue += receivable;
-    }
+    // The index walked the documents once; each day asked is a search in it.
+    const Decimal& total = books.openReceivable();
     if (total <= Decimal()) return Decimal();
-    return roundedTo(overdue / total, 4);
+    return roundedTo(books.overdueReceivable(today) / total, 4);
 }
 
 Decimal goalValue(const AnalyticsBooks& books, const GoalMetric& metric, LocalDate today) {

@@ -124,9 +124,12 @@ void taxes(const AnalyticsBooks& books, const ReminderSettings& settings, const 
            std::vector<Reminder>& out) {
     if (!settings.tax) return;
     for (const TaxDeadline& deadline : taxDeadlines(books.books(), window.today(), window.lookAhead(settings.tax))) {
-        const Decimal owed = books.ledger().owed(deadline.code, window.today());
+        // What is owed today falls due on the code's next deadline only.
         std::optional<Money> amount;
-        if (owed > Decimal()) amount = Money(owed, books.books().reporting);
+        if (nextDeadline(deadline.code, window.today()) == deadline.date) {
+            const Decimal owed = books.ledger().owed(deadline.code, window.today());
+            if (owed > Decimal()) amount = Money(owed, books.books().reporting);
+        }
         remindAll(out, window,
                   {Reminder::Kind::tax, "tax." + deadline.code.id.toString() + "." + deadline.date.toString(),
                    deadline.date, deadline.code.name, deadline.code.code, amount},

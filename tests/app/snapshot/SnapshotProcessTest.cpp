@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string_view>
@@ -319,6 +321,35 @@ TEST(SnapshotProcessTest, TheDefaultRunWritesEveryScreenAndLeavesTheUsersFolders
     EXPECT_FALSE(printed.contains(QStringLiteral("not built yet")));
     EXPECT_EQ(stateOf(config), configBefore);
     EXPECT_EQ(stateOf(data), dataBefore);
+}
+
+// A run that cannot write its shots, or is asked for an area it does not have, says so on
+// standard error and exits non-zero, so a script or CI calling it sees the failure.
+TEST(SnapshotProcessTest, ARunThatCannotWriteOrFindItsStatesFails) {
+    const TempFolder folder;
+    const std::filesystem::path blocker = folder / "not-a-folder";
+    std::ofstream(blocker) << "a file where the shots' folder would go";
+    struct Case {
+        std::filesystem::path out;
+        const char* states;
+        const char* said;
+    };
+    for (const Case& c : {Case{blocker / "shots", "document-editor", "failed to write "},
+                          Case{folder / "shots", "no-such-area", "No --states set for"}}) {
+        QProcess kelvo;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), QString::fromStdString(folder.path().string()));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        kelvo.setProcessEnvironment(environment);
+        kelvo.start(QString::fromUtf8(test::programPath()),
+                    {QStringLiteral("--snapshot"), QString::fromStdString(c.out.string()), QStringLiteral("--states"),
+                     QString::fromUtf8(c.states)});
+        ASSERT_TRUE(kelvo.waitForFinished(280'000)) << c.states;
+        EXPECT_EQ(kelvo.exitStatus(), QProcess::NormalExit) << c.states;
+        EXPECT_NE(kelvo.exitCode(), 0) << c.states;
+        EXPECT_TRUE(QString::fromUtf8(kelvo.readAllStandardError()).contains(QString::fromUtf8(c.said))) << c.states;
+    }
 }
 
 } // namespace

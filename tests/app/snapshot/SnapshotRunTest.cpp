@@ -23,7 +23,7 @@ TEST(SnapshotRunTest, AnUnknownKeywordIsSaidAsTypedAndWritesNothing) {
     const std::filesystem::path out = folder / "a" / "b" / "out";
     const SnapshotCommandLine commandLine({"--snapshot", out.string(), "--states", "Calendar"});
     const CapturedLines output;
-    EXPECT_EQ(Snapshot::run(out), 0);
+    EXPECT_EQ(Snapshot::run(out), 1);
     EXPECT_EQ(output.lines(), std::vector<std::string>{"No --states set for “Calendar”. See the cases above."});
     // The folder is made with its parents before any mode runs.
     ASSERT_TRUE(std::filesystem::is_directory(out));

@@ -14,11 +14,14 @@
 
 namespace kelvo::test {
 
-/// The lines printed to standard output while it lives.
+/// The lines printed to standard output and standard error while it lives, in the order printed.
 class CapturedLines {
 public:
-    CapturedLines() : previous_(std::cout.rdbuf(buffer_.rdbuf())) {}
-    ~CapturedLines() { std::cout.rdbuf(previous_); }
+    CapturedLines() : previous_(std::cout.rdbuf(buffer_.rdbuf())), previousError_(std::cerr.rdbuf(buffer_.rdbuf())) {}
+    ~CapturedLines() {
+        std::cout.rdbuf(previous_);
+        std::cerr.rdbuf(previousError_);
+    }
     CapturedLines(const CapturedLines&) = delete;
     CapturedLines& operator=(const CapturedLines&) = delete;
 
@@ -32,6 +35,7 @@ public:
 private:
     std::ostringstream buffer_;
     std::streambuf* previous_;
+    std::streambuf* previousError_;
 };
 
 /// Runs the renderer over `rest` after the executable's path; restores an empty command line

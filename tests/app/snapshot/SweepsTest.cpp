@@ -102,13 +102,15 @@ TEST(FormsFitTest, TheRecordsOfTheDemoBooksFillEveryForm) {
     EXPECT_EQ(ids.size(), records.longJournal->lines.size());
     EXPECT_EQ(records.longJournal->lines[original->lines.size()].accountID, original->lines[0].accountID);
 
-    // The recurring invoice shows eight numbered copies of its first line.
+    // The recurring invoice shows eight numbered copies of its first line, each with an id of its own.
     ASSERT_TRUE(records.recurringInvoice && records.recurringInvoice->invoice);
     const std::vector<DocumentLine>& lines = records.recurringInvoice->invoice->lines;
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_TRUE(lines[0].description.ends_with(" · 1"));
     EXPECT_TRUE(lines[7].description.ends_with(" · 8"));
-    EXPECT_EQ(lines[0].id, lines[7].id);
+    std::set<Uuid> lineIDs;
+    for (const DocumentLine& line : lines) lineIDs.insert(line.id);
+    EXPECT_EQ(lineIDs.size(), lines.size());
 
     const std::unique_ptr<AppStore> main = Snapshot::store(books);
     std::optional<Uuid> proposalID;
@@ -229,7 +231,8 @@ TEST(SharedDatesTest, AClickPointIsTwoNumbersAroundACommaElseNone) {
     } rows[] = {{"200,380", QPointF(200, 380)},  {"x,200,380", QPointF(200, 380)}, {"170,,370", QPointF(170, 370)},
                 {",170,370,", QPointF(170, 370)}, {"a,150,420", QPointF(150, 420)}, {"-4.5,1e2", QPointF(-4.5, 100)},
                 {"200, 380", std::nullopt},       {"200", std::nullopt},           {"1,2,3", std::nullopt},
-                {"", std::nullopt}};
+                {"", std::nullopt},               {"nan,10", std::nullopt},        {"10,inf", std::nullopt},
+                {"10,1e9", std::nullopt},         {"-20000,5", std::nullopt}};
     for (const auto& row : rows) EXPECT_EQ(Snapshot::SharedDatesPoints::parse(row.text), row.point) << row.text;
 
     {

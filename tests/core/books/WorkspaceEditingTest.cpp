@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/books/EntryEditing.h"
 #include "core/books/SetupChecklist.h"
 #include "core/books/WorkspaceFile.h"
@@ -198,6 +205,56 @@ TEST_F(WorkspaceEditingTest, SavingAContactLeavesTheListAsAStableSortByName) {
     renamed.name = "Aaron";
     save(books, renamed);
     EXPECT_EQ(names(books).front(), "Aaron/1");
+}
+
+// Random saves of new, renamed and unchanged contacts, on copies of the books kept alive and
+// mixed with changes made to the list directly (which leave it out of order), always leave the
+// list as a stable sort by name of the list with the saved contact stored in it: an order known
+// from an earlier save is never trusted for a list changed since.
+TEST_F(WorkspaceEditingTest, ContactsSavedInAnyRunComeOutAsAStableSortOfTheList) {
+    std::mt19937 random(17);
+    const std::vector<std::string> pool{"ann", "Ann", "bob", "Carol", "carol", "dan", "Eve", "zed", "Zed", "mia"};
+    const auto name = [&] { return pool[random() % pool.size()]; };
+    // Names of letters alone compare as their lower-case forms do under any collation.
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const auto ids = [](const RecordList<Contact>& list) {
+        std::vector<std::pair<std::string, Uuid>> result;
+        for (const Contact& contact : list) result.emplace_back(contact.name, contact.id);
+        return result;
+    };
+    std::vector<Workspace> states{books};
+    for (int step = 0; step < 300; ++step) {
+        Workspace edited = states[random() % 4 == 0 ? random() % states.size() : states.size() - 1];
+        const std::size_t size = edited.contacts.size();
+        const int pick = static_cast<int>(random() % 5);
+        if (pick == 3 && size > 0) {
+            Contact renamed = edited.contacts[random() % size];
+            renamed.name = name();
+            edited.contacts.replace(random() % size, std::move(renamed));
+        } else if (pick == 4 && size > 1) {
+            edited.contacts.erase(random() % size);
+        } else {
+            Contact saved = pick == 0 || size == 0 ? Contact(Uuid::random(), name(), Contact::Kind::customer)
+                                                   : edited.contacts[random() % size];
+            if (pick == 1) saved.name = name();
+            std::vector<Contact> expected = edited.contacts.toVector();
+            const auto stored = std::find_if(expected.begin(), expected.end(),
+                                             [&](const Contact& contact) { return contact.id == saved.id; });
+            if (stored != expected.end()) {
+                *stored = saved;
+            } else {
+                expected.push_back(saved);
+            }
+            std::stable_sort(expected.begin(), expected.end(),
+                             [&](const Contact& a, const Contact& b) { return lower(a.name) < lower(b.name); });
+            save(edited, saved);
+            ASSERT_EQ(ids(edited.contacts), ids(RecordList<Contact>(expected))) << "step " << step;
+        }
+        states.push_back(std::move(edited));
+    }
 }
 
 TEST_F(WorkspaceEditingTest, SavingATaxCodeMarksItsStepAndReplacesById) {

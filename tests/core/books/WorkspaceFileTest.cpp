@@ -499,6 +499,64 @@ TEST(BooksFileStateTest, StatusProvesSamenessOnlyOnceTheLastChangeHasSettled) {
     }
 }
 
+// The file as this program wrote it is known by its status alone, settled or not; any other
+// status, down to one that matches nothing of it, leaves the question to the content.
+TEST(BooksFileStateTest, TheFileAsWrittenHereIsProvedByItsStatusAlone) {
+    const FileStatus status{.device = 1,
+                            .inode = 2,
+                            .size = 300,
+                            .modified = {1000, 5},
+                            .changed = {1000, 7},
+                            .mode = 0600,
+                            .regular = true};
+    const BooksFileState written{status, "digest", FileTime{1000, 0}, 1, true};
+    const FileStatus nothingAlike{.device = 9,
+                                  .inode = 3,
+                                  .size = 301,
+                                  .modified = {999, 0},
+                                  .changed = {1000, 8},
+                                  .mode = 0644,
+                                  .regular = true};
+    struct Case {
+        const char* what;
+        FileStatus now;
+        bool proves;
+    };
+    const Case cases[] = {
+        {"the same status, changed within the tick it was written", status, true},
+        {"another file whose status matches nothing", nothingAlike, false},
+        {"changed since (a write in place, times set back)",
+         [&] {
+             FileStatus now = status;
+             now.changed = {1000, 8};
+             return now;
+         }(),
+         false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(written.provesUnchanged(c.now), c.proves) << c.what;
+}
+
+// A save after a save knows the file by the first one's status and reads nothing back; another
+// program's file put in its place, whose status matches nothing of it, is still refused.
+TEST(WorkspaceFileTest, ASaveAfterASaveReadsNothingBackYetSeesAnotherFileInItsPlace) {
+    TempFolder folder;
+    const fs::path path = folder / "Acme.kelvo";
+    WorkspaceFile app(path);
+    app.save(emptyBooks("Version A", CurrencyCode::eur()));
+    const FileTime seenAt = app.lastSeen()->seenAt;
+    EXPECT_FALSE(app.changedOnDisk());
+    EXPECT_EQ(app.lastSeen()->seenAt, seenAt) << "answered from the status: no content read";
+    app.save(emptyBooks("Version B", CurrencyCode::eur()));
+
+    const std::string other = readFile(path) + " ";
+    writeText(folder / "copy", other);
+    fs::rename(folder / "copy", path);
+    EXPECT_TRUE(app.changedOnDisk());
+    EXPECT_EQ(workspaceErrorOf([&] { app.save(emptyBooks("Version C", CurrencyCode::eur())); }),
+              WorkspaceError::Case::changedOnDisk);
+    EXPECT_EQ(readFile(path), other);
+}
+
 // Rewrites the file in place with `content` (same file, new bytes) and sets its modification
 // time back to `modified`, as `touch -r`, `cp -p` and `rsync -t` do.
 void rewriteInPlaceKeepingTheTime(const fs::path& path, const std::string& content, FileTime modified) {

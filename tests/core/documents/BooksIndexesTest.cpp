@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/IdIndex.h"
+#include "core/base/UnicodeText.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/InvestmentGuard.h"
 #include "core/books/TradeIndex.h"
@@ -292,6 +293,79 @@ TEST(BooksIndexesTest, LookUpsCarriedAcrossRandomEditsAnswerAsFreshOnes) {
         }
     }
     expectSameAnswersAsFresh(states.back(), entryIDs, documentIDs);
+}
+
+// An entry found by its number through the journal's number index, carried across random
+// appends, postings moved to the end, replacements (renumbering ones too) and removals on
+// copies of the books, is the entry a walk comparing numbers ignoring case finds, in plain
+// ASCII, in other scripts and in numbers several entries share, on every state kept.
+TEST(BooksIndexesTest, EntriesFoundByNumberAcrossRandomEditsAreThoseAWalkFinds) {
+    std::mt19937 random(53);
+    const std::vector<std::string> prefixes{"JE-", "je-", "Ä-", "ä-", "\u212A-", "k-"};
+    const auto number = [&] { return prefixes[random() % prefixes.size()] + std::to_string(random() % 400); };
+    RecordList<JournalEntry> first;
+    for (int i = 0; i < 300; ++i) {
+        JournalEntry entry;
+        entry.id = Uuid::random();
+        entry.number = number();
+        first.append(entry);
+    }
+    const auto walked = [](const RecordList<JournalEntry>& entries, const std::string& wanted) {
+        for (std::size_t at = 0; at < entries.size(); ++at) {
+            if (UnicodeText::equalIgnoringCase(entries[at].number, wanted)) return std::optional(at);
+        }
+        return std::optional<std::size_t>();
+    };
+    const auto expectAsWalked = [&](const RecordList<JournalEntry>& entries, int step) {
+        for (int round = 0; round < 2; ++round) {
+            for (const JournalEntry& entry : entries) {
+                for (const std::string& wanted : {entry.number, UnicodeText::uppercased(entry.number), entry.number + "0"}) {
+                    ASSERT_EQ(JournalIndex::firstNumbered(entries, wanted), walked(entries, wanted))
+                        << wanted << " at step " << step;
+                }
+            }
+        }
+    };
+    std::vector<RecordList<JournalEntry>> states{first};
+    for (int step = 0; step < 300; ++step) {
+        RecordList<JournalEntry> entries = states.back();
+        const std::size_t at = random() % entries.size();
+        switch (random() % 6) {
+        case 0: {
+            JournalEntry added;
+            added.id = Uuid::random();
+            added.number = number();
+            JournalIndex::append(entries, std::move(added));
+            break;
+        }
+        case 1: {
+            JournalEntry moved = entries[at];
+            if (random() % 3 == 0) moved.number = number();
+            JournalIndex::moveToEnd(entries, at, std::move(moved));
+            break;
+        }
+        case 2: {
+            JournalEntry changed = entries[at];
+            if (random() % 2 == 0) changed.number = number();
+            JournalIndex::replace(entries, at, std::move(changed));
+            break;
+        }
+        case 3:
+            if (entries.size() > 2) JournalIndex::removeAll(entries, at);
+            break;
+        default:
+            // Questions on the state as it stands build its index before the next edit.
+            (void)JournalIndex::firstNumbered(entries, entries[at].number);
+            (void)JournalIndex::firstNumbered(entries, number());
+            break;
+        }
+        states.push_back(std::move(entries));
+        if (step % 20 == 0) {
+            expectAsWalked(states.back(), step);
+            expectAsWalked(states[random() % states.size()], step);
+        }
+    }
+    expectAsWalked(states.back(), 300);
 }
 
 // The open documents carried across random edits on copies of the books (payments that settle,

@@ -14,6 +14,7 @@
 #include "core/history/RecordImage.h"
 #include "core/ledger/JournalIndex.h"
 #include "core/records/BusinessDocument.h"
+#include "core/records/ControlAccounts.h"
 #include "core/records/Contact.h"
 #include "core/records/Reconciliation.h"
 #include "core/records/StatementMapping.h"
@@ -501,6 +502,38 @@ TEST_F(HistoryUndoTest, AnUndoThatWouldLeaveAReferenceDanglingIsRefused) {
     });
     (void)undoNow(adding.id);
     EXPECT_EQ(contact(added), nullptr);
+}
+
+// An account added and then made the one invoices post to, by a later change of the settings:
+// undoing the account would leave the setting pointing at nothing, so it is refused, naming the
+// setting by its key.
+TEST_F(HistoryUndoTest, AnUndoThatWouldLeaveASettingPointingAtNothingIsRefused) {
+    Uuid added;
+    const ChangeSet adding = edit([&](Workspace& b) {
+        Account account;
+        account.id = Uuid::random();
+        account.code = "1250";
+        account.name = "Receivables (agency)";
+        account.type = AccountType::asset;
+        added = account.id;
+        b.accounts.append(account);
+    }, ChangeAuthor::agent("Claude Code", std::nullopt));
+    (void)edit([&](Workspace& b) {
+        ControlAccounts control = b.controlAccounts.value_or(ControlAccounts{});
+        control.receivable = added;
+        b.controlAccounts = control;
+    });
+    const std::size_t history = books.history.size();
+    try {
+        (void)undoNow(adding.id, true);
+        ADD_FAILURE() << "undone";
+    } catch (const HistoryError& error) {
+        EXPECT_EQ(error.errorCase(), HistoryError::Case::dependedOn);
+        EXPECT_NE(error.removed().find("Receivables (agency)"), std::string::npos) << error.removed();
+        EXPECT_EQ(error.dependent().rfind("controlAccounts", 0), 0U) << error.dependent();
+    }
+    EXPECT_EQ(books.history.size(), history);
+    EXPECT_TRUE(std::any_of(books.accounts.begin(), books.accounts.end(), [&](const Account& a) { return a.id == added; }));
 }
 
 TEST_F(HistoryUndoTest, LinkedRecordsReferToEachOther) {

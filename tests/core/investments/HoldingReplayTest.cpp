@@ -162,6 +162,37 @@ TEST_F(HoldingReplayTest, SalesUseTheirOwnMethodOnLotsScaledByEarlierOnes) {
               std::tie(full.quantity, full.costNative, full.cost, full.realized));
 }
 
+// One walk over many days gives each day the figures of a replay through that day: buys, sales
+// of either method, a split and revaluations on a trade's day and between trades.
+TEST_F(HoldingReplayTest, OneWalkOverManyDaysGivesEachDaysReplay) {
+    add(TradeKind::buy, "2025-01-02", "10", "5");
+    add(TradeKind::buy, "2025-01-03", "10", "7");
+    add(TradeKind::sell, "2025-02-01", "10", "8").costMethod = CostMethod::average;
+    add(TradeKind::sell, "2025-02-02", "5", "8").costMethod = CostMethod::fifo;
+    InvestmentTrade& split = add(TradeKind::split, "2025-03-01");
+    split.splitRatio = dec("2");
+    add(TradeKind::buy, "2025-03-01", "4", "4");
+    add(TradeKind::sell, "2025-04-10", "3", "6");
+    store();
+    books.revaluations.append(InvestmentRevaluation{Uuid::random(), day("2025-02-01"), {{stock.id, dec("12")}}, {}});
+    books.revaluations.append(InvestmentRevaluation{Uuid::random(), day("2025-03-15"), {{stock.id, dec("-4")}}, {}});
+    const InvestmentIndex index(books);
+    const ReplayTerms terms = ReplayTerms::of(books, stock);
+    const HoldingHistory& history = index.history(stock.id);
+    std::vector<LocalDate> days;
+    for (LocalDate each = day("2024-12-31"); each <= day("2025-05-01"); each = each.addingDays(1)) days.push_back(each);
+    const std::vector<HoldingLedger> walked = replayThrough(terms, history, days);
+    ASSERT_EQ(walked.size(), days.size());
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        SCOPED_TRACE(days[i].toString());
+        const HoldingLedger once = replay(terms, history, days[i], std::nullopt, std::nullopt);
+        EXPECT_EQ(std::tie(walked[i].quantity, walked[i].costNative, walked[i].cost, walked[i].revaluation,
+                           walked[i].realized, walked[i].income),
+                  std::tie(once.quantity, once.costNative, once.cost, once.revaluation, once.realized, once.income));
+    }
+    EXPECT_TRUE(replayThrough(terms, history, {}).empty());
+}
+
 TEST_F(HoldingReplayTest, SplitsOpeningsAndReinvestedIncome) {
     add(TradeKind::opening, "2025-01-01", "100", "1.00").openingValue = dec("130");
     add(TradeKind::split, "2025-02-01").splitRatio = dec("2");

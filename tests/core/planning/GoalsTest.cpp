@@ -75,6 +75,31 @@ TEST(GoalValuesTest, OverdueShareAndMonthlyHistory) {
               (std::vector<Decimal>{Decimal(), dec("100"), dec("100")}));
 }
 
+// The overdue share read on many days from one index of the books: an invoice is late from its
+// due date, one with a plan from the earliest due date of a term still open (a paid first term
+// leaves it on time until the second is due).
+TEST(GoalValuesTest, OverdueShareOnEachDayFromOneIndex) {
+    test::PlanningBooks b;
+    b.books.documents.append(b.document(DocumentKind::invoice, "100", "2025-02-01", "2025-03-09"));
+    BusinessDocument planned = b.document(DocumentKind::invoice, "300", "2025-02-01", "2025-05-01");
+    planned.plan = PaymentPlan{PlanBilling::upFront,
+                               {PaymentTerm{Uuid::random(), day("2025-03-01"), dec("100")},
+                                PaymentTerm{Uuid::random(), day("2025-04-01"), dec("200")}}};
+    planned.payments.push_back(Payment{Uuid::random(), day("2025-02-20"), dec("100"), dec("1"), Uuid(), Uuid()});
+    b.books.documents.append(planned);
+    b.books.documents.append(b.document(DocumentKind::invoice, "200", "2025-02-01", "2025-06-01"));
+    const AnalyticsBooks books(b.books);
+    // Open: 100 + 200 (the plan's second term) + 200 = 500.
+    const struct {
+        const char* today;
+        const char* share;
+    } cases[] = {
+        {"2025-03-01", "0"},   {"2025-03-09", "0"},   {"2025-03-10", "0.2"}, {"2025-04-01", "0.2"},
+        {"2025-04-02", "0.6"}, {"2025-06-01", "0.6"}, {"2025-06-02", "1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(overdueShare(books, day(c.today)), dec(c.share)) << c.today;
+}
+
 TEST(GoalStatusTest, ProgressStateAndPath) {
     using G = Goal::Kind;
     using D = Goal::Direction;

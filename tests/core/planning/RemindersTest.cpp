@@ -46,15 +46,21 @@ TEST(RemindersTest, InvoiceLeadDaysAndTheOverdueDay) {
     EXPECT_TRUE(reminders(books, settings, day("2025-03-17"), 60).empty());
 }
 
-TEST(RemindersTest, TaxDeadlineFoundThroughTheLookAhead) {
-    test::PlanningBooks b;
+// A sales tax code "VAT" paying into "Sales Tax Payable", filed on `filing`.
+TaxCode filedVat(test::PlanningBooks& b, FilingSchedule filing) {
     TaxCode vat;
     vat.id = Uuid::random();
     vat.code = "VAT";
     vat.name = "Sales tax";
     vat.payableAccountID = b.account("Sales Tax Payable").id;
-    vat.filing = FilingSchedule{FilingSchedule::Every::yearly, 6, 5};
+    vat.filing = filing;
     b.books.taxCodes.append(vat);
+    return vat;
+}
+
+TEST(RemindersTest, TaxDeadlineFoundThroughTheLookAhead) {
+    test::PlanningBooks b;
+    const TaxCode vat = filedVat(b, FilingSchedule{FilingSchedule::Every::yearly, 6, 5});
     ReminderSettings settings;
     settings.tax = std::set<std::int64_t>{7, 1};
     const auto list = reminders(AnalyticsBooks(b.books), settings, day("2025-03-02"), 60); // due 6 May: 65 days
@@ -63,6 +69,22 @@ TEST(RemindersTest, TaxDeadlineFoundThroughTheLookAhead) {
     EXPECT_EQ(list[0].day, day("2025-04-29"));
     EXPECT_FALSE(list[0].amount);
     EXPECT_EQ(list[0].number, "VAT");
+}
+
+// What a code owes today falls due on its next deadline only: the later deadlines in the
+// look-ahead are reminded of with no amount.
+TEST(RemindersTest, WhatIsOwedTodayIsOnTheNextDeadlineOnly) {
+    test::PlanningBooks b;
+    filedVat(b, FilingSchedule{FilingSchedule::Every::monthly, 1, 1});
+    b.post("2025-03-05", {{"Bank", "1333"}, {"Sales Tax Payable", "-1333"}});
+    ReminderSettings settings;
+    settings.tax = std::set<std::int64_t>{0};
+    const auto list = reminders(AnalyticsBooks(b.books), settings, day("2025-03-10"), 60);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].day, day("2025-04-01"));
+    EXPECT_EQ(list[0].amount, Money(dec("1333"), CurrencyCode::usd()));
+    EXPECT_EQ(list[1].day, day("2025-05-01"));
+    EXPECT_FALSE(list[1].amount);
 }
 
 TEST(RemindersTest, RecurringRunsAtMostThreeAndOnlyThoseThatAsk) {

@@ -84,8 +84,8 @@ Workspace calendarOverflowBooks() {
     for (int position = 1; position <= 5; ++position) {
         JournalEntry entry;
         entry.id = Uuid::random();
-        entry.number = nextEntryNumber(books, LocalDate::today());
         entry.date = LocalDate(2026, 12, 15);
+        entry.number = nextEntryNumber(books, entry.date);
         entry.memo = "Print sale #" + std::to_string(position);
         entry.source = EntrySource::manual();
         entry.status = EntryStatus::posted;

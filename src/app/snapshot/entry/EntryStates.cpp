@@ -160,7 +160,7 @@ void renderTransactionsEditors(const std::filesystem::path& folder, const Worksp
                                       CategorySplit{software->id, Decimal(4'000'000)}});
         try {
             const std::vector<TaxCode> codes(copy.taxCodes.begin(), copy.taxCodes.end());
-            const JournalEntry draft = form.entry(Uuid::random(), nextEntryNumber(copy, LocalDate::today()),
+            const JournalEntry draft = form.entry(Uuid::random(), nextEntryNumber(copy, form.date),
                                                   EntryStatus::draft, EntrySource::manual(), codes, copy.reporting);
             const std::unique_ptr<AppStore> shown = store(copy);
             renderFitted(editorView(*shown, {draft, today, std::nullopt, std::nullopt}),

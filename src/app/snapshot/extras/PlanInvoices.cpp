@@ -367,8 +367,8 @@ void bendTest(Workspace books, const BusinessDocument& worstIn, LocalDate today,
     }
     try {
         writeFileAtomically(folder / "bend-report.txt", report);
-    } catch (const std::exception&) {
-        // The pages are written; a report that cannot be is left out.
+    } catch (const std::exception& error) {
+        fail(std::string("couldn't write bend-report.txt: ") + error.what());
     }
 }
 

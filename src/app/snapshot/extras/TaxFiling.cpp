@@ -69,8 +69,8 @@ Workspace filingBooks() {
     if (sales && bank && prints && salesTax) {
         JournalEntry sale;
         sale.id = Uuid::random();
-        sale.number = nextEntryNumber(books, LocalDate::today());
         sale.date = LocalDate(2026, 9, 3);
+        sale.number = nextEntryNumber(books, sale.date);
         sale.memo = "Print sale · market stall";
         sale.status = EntryStatus::posted;
         sale.source = EntrySource::manual();
@@ -83,8 +83,8 @@ Workspace filingBooks() {
     if (bank && withholding) {
         JournalEntry paid;
         paid.id = Uuid::random();
-        paid.number = nextEntryNumber(books, LocalDate::today());
         paid.date = LocalDate(2027, 1, 12);
+        paid.number = nextEntryNumber(books, paid.date);
         paid.memo = "EFTPS · IRS USATAXPYMT";
         paid.status = EntryStatus::posted;
         paid.source = EntrySource::imported("mercury-2027-01.csv");

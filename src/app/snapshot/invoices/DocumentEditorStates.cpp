@@ -55,7 +55,7 @@ void renderDocumentEditorStates(const std::filesystem::path& folder) {
         BusinessDocument invoice;
         invoice.id = Uuid::random();
         invoice.kind = DocumentKind::invoice;
-        invoice.number = nextDocumentNumber(fixed, DocumentKind::invoice, brand.id, LocalDate::today()).value_or("");
+        invoice.number = nextDocumentNumber(fixed, DocumentKind::invoice, brand.id, today).value_or("");
         invoice.contactID = contactNamed(fixed, "Orbit Health");
         invoice.issueDate = today;
         invoice.dueDate = today.addingDays(30);

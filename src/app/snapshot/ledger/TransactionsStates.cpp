@@ -84,7 +84,7 @@ private:
         try {
             preferences_.set(TransactionsList::showVoidedKey, value);
         } catch (const std::exception& error) {
-            say(std::string("couldn't write showVoidedEntries: ") + error.what());
+            fail(std::string("couldn't write showVoidedEntries: ") + error.what());
         }
     }
     Preferences& preferences_;

@@ -186,16 +186,17 @@ void renderRecurringLive(const fs::path& folder) {
     }
     pageShot("active-selected", books, recurringID(fixture, "jakarta-payroll"), false, {}, folder);
     previewShot("due-preview", books, folder);
-    Workspace ran = books;
-    RecurringRun run;
+    // The due items run on a copy, shot only when the run went through: a copy a failed run
+    // left half changed is no state of the page.
     try {
-        run = runDueRecurring(ran, LocalDate(2026, 12, 31), {});
-    } catch (const std::exception&) {
-        run = RecurringRun();
+        Workspace ran = books;
+        const RecurringRun run = runDueRecurring(ran, LocalDate(2026, 12, 31), {});
+        const RecurringRunNotice notice = RecurringRunNotice::of(run);
+        pageShot("after-create-due", ran, recurringID(fixture, "cleaning"), false,
+                 [notice](RecurringPageState& state) { state.notice = notice; }, folder);
+    } catch (const std::exception& error) {
+        fail(std::string("after-create-due.png left out: the due items could not run: ") + error.what());
     }
-    const RecurringRunNotice notice = RecurringRunNotice::of(run);
-    pageShot("after-create-due", ran, recurringID(fixture, "cleaning"), false,
-             [notice](RecurringPageState& state) { state.notice = notice; }, folder);
     pageShot("chat-selected", books, recurringID(fixture, "jakarta-payroll"), true, {}, folder);
     Workspace resumed = books;
     if (const auto adobe = recurringItem(fixture, "adobe")) {

@@ -103,7 +103,7 @@ std::optional<WorkspaceFile> backupFile(const Workspace& books, int count, const
         }
         return file;
     } catch (const std::exception& error) {
-        say(std::string("couldn't write the backup folder: ") + error.what());
+        fail(std::string("couldn't write the backup folder: ") + error.what());
         return std::nullopt;
     }
 }

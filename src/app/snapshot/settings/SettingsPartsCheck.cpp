@@ -153,19 +153,26 @@ int runSettingsPartsCheck(const SettingsBooksFixture& fixture, const std::filesy
                     if (letter == ' ') letter = '-';
                 try {
                     writeFileAtomically(folder / ("parts-" + std::string(name) + "-" + label + ".pdf"), pdf);
-                } catch (const std::exception&) {
+                } catch (const std::exception& error) {
+                    fail("couldn't write parts-" + std::string(name) + "-" + label + ".pdf: " + error.what());
                 }
             }
             const bool ok = height <= singlePageLimit ? parts == 1 && sheets == 1
                                                       : static_cast<int>(parts) == sheets;
             if (!ok) ++failures;
-            say(std::string(ok ? "ok  " : "FAIL") + " " + std::string(name) + " " + state.label + ": whole " +
-                heightText(height) + " pt \u2192 preview " + std::to_string(parts) + " page(s), PDF " +
-                std::to_string(sheets) + " sheet(s)");
+            const std::string line = std::string(ok ? "ok  " : "FAIL") + " " + std::string(name) + " " + state.label +
+                                     ": whole " + heightText(height) + " pt \u2192 preview " + std::to_string(parts) +
+                                     " page(s), PDF " + std::to_string(sheets) + " sheet(s)";
+            if (ok)
+                say(line);
+            else
+                fail(line);
         }
     }
-    say(failures == 0 ? std::string("parts check: all good")
-                      : "parts check: " + std::to_string(failures) + " FAILED");
+    if (failures == 0)
+        say("parts check: all good");
+    else
+        fail("parts check: " + std::to_string(failures) + " FAILED");
     return failures;
 }
 

@@ -66,7 +66,7 @@ JournalEntry entry(const Workspace& books, LocalDate date, std::string memo, Ent
                    std::vector<JournalLine> lines) {
     JournalEntry made;
     made.id = Uuid::random();
-    made.number = nextEntryNumber(books, LocalDate::today());
+    made.number = nextEntryNumber(books, date);
     made.date = date;
     made.memo = std::move(memo);
     made.lines = std::move(lines);
@@ -130,7 +130,7 @@ TaxesBooks taxesBooks() {
         if (const std::optional<TaxReturn> q4 = returnOf(quarterEnd, "2150", LocalDate(2026, 10, 1)))
             attempt("pay the fourth quarter's withholding", [&] {
                 (void)payTaxReturn(quarterEnd, *q4, q4->computedOwed(), LocalDate(2027, 1, 14), bankAccount.id,
-                                   std::nullopt, Decimal(1), LocalDate::today());
+                                   std::nullopt, Decimal(1), LocalDate(2027, 4, 5));
             });
         if (const std::optional<TaxReturn> sales = returnOf(quarterEnd, "2100", LocalDate(2026, 1, 1)))
             attempt("file the 2026 sales tax", [&] {

@@ -1,19 +1,15 @@
 #include "app/views/agents/PendingChangesSheet.h"
 
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/agents/PendingList.h"
-#include "app/views/agents/SheetParts.h"
-#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
-#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
-#include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
@@ -34,119 +30,87 @@ protected:
 
 } // namespace
 
-PendingChangesSheet::PendingChangesSheet(AppStore& store, ViewContext& context, std::function<void()> close,
-                                         QWidget* parent)
-    : QWidget(parent), store_(store), close_(std::move(close)) {
+PendingChangesSheet::PendingChangesSheet(AppStore& store, ViewContext&, std::function<void()> close, QWidget* parent)
+    : QWidget(parent), store_(store), close_(std::move(close)), host_(new FormHost<std::monostate>({}, this)) {
     setObjectName(QStringLiteral("pendingChangesSheet"));
-    setFixedWidth(sheetWidth);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(16);
+    // What the books hold waiting is worked out before any part reads it, and again when the
+    // books change while the sheet is open.
+    host_->onRefresh(this, [this] { model_ = PendingSheet::build(store_.workspace()); });
+    connect(&store_, &AppStore::workspaceChanged, host_, &FormBindings::requestRefresh);
+    QWidget* body = buildBody();
+    footer_ = buildFooter();
+    auto* scaffold = host_->bind(new SheetScaffold(body, footer_, this), [this](const std::monostate&) {
+        return SheetScaffold::Props{model_.title,
+                                    QString::fromUtf8(textKey("You asked to approve these kinds of changes yourself. "
+                                                              "Each was checked against the books; approving makes it "
+                                                              "exactly as shown.")),
+                                    sheetWidth, false, std::nullopt, true};
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scaffold);
+    // Return approves everything listed, or closes the sheet when nothing waits: the footer's
+    // button that is shown.
+    acceptOnReturn(this, [this] {
+        if (!footer_->press(QStringLiteral("approveAll"))) footer_->press(QStringLiteral("pendingDone"));
+    });
+}
 
-    auto* header = new QHBoxLayout;
-    header->setSpacing(12);
-    header->addWidget(new SymbolMark(QStringLiteral("sparkles"), 16, ColorRole::info, SymbolMark::Tile{}, this));
-    title_ = new TextLabel(Theme::system(16, QFont::DemiBold), ColorRole::textPrimary, this);
-    title_->setObjectName(QStringLiteral("pendingTitle"));
-    title_->setWraps(true);
-    title_->keepLeading();
-    header->addWidget(title_, 1);
-    column->addLayout(header);
-
-    auto* explanation = new TextLabel(Theme::ui(), ColorRole::textSecondary, this);
-    explanation->setWraps(true);
-    explanation->keepLeading();
-    explanation->setText(kelvo::tr("You asked to approve these kinds of changes yourself. Each was checked against the "
-                                   "books; approving makes it exactly as shown."));
-    column->addWidget(explanation);
-
-    listFrame_ = new ListFrame(this);
-    auto* frameLayout = new QVBoxLayout(listFrame_);
+QWidget* PendingChangesSheet::buildBody() {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* frame = new ListFrame(body);
+    auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(1, 1, 1, 1);
-    scroll_ = new ScrollArea(context, ScrollArea::Axis::vertical, true, listFrame_);
-    list_ = new PendingList;
+    list_ = new PendingList(frame);
     list_->setObjectName(QStringLiteral("pendingList"));
-    scroll_->setWidget(list_);
-    frameLayout->addWidget(scroll_);
-    column->addWidget(listFrame_);
+    frameLayout->addWidget(list_);
+    column->addWidget(frame);
     AppStore* target = &store_;
     list_->onDecline = [target](const Uuid& id) { target->declinePending({id}); };
     // The result is the store's to show: a change that no longer fits stays, with the alert.
     list_->onApprove = [target](const Uuid& id) { (void)target->approvePending({id}); };
 
-    empty_ = new TextLabel(Theme::ui(), ColorRole::textTertiary, this);
-    empty_->setObjectName(QStringLiteral("pendingEmpty"));
-    empty_->keepLeading();
-    empty_->setText(kelvo::tr("Nothing is waiting."));
-    column->addWidget(empty_);
-
-    auto* footer = new QHBoxLayout;
-    footer->setSpacing(8);
-    footer->addStretch(1);
-    declineAll_ = new HeaderButton(HeaderButton::Kind::secondary, this);
-    declineAll_->setObjectName(QStringLiteral("declineAll"));
-    declineAll_->setProps({QString::fromUtf8(textKey("Decline all"))});
-    declineAll_->onClick = [this] { declineAll(); };
-    footer->addWidget(declineAll_);
-    approveAll_ = new HeaderButton(HeaderButton::Kind::primary, this);
-    approveAll_->setObjectName(QStringLiteral("approveAll"));
-    approveAll_->onClick = [this] { approveAll(); };
-    footer->addWidget(approveAll_);
-    done_ = new StyledButton(this);
-    done_->setObjectName(QStringLiteral("pendingDone"));
-    done_->setProps({QString::fromUtf8(textKey("Done"))});
-    done_->onClick = [this] {
-        if (close_) close_();
-    };
-    footer->addWidget(done_);
-    column->addLayout(footer);
-
-    // Return approves everything listed, or closes the sheet when nothing waits.
-    acceptOnReturn(this, [this] {
-        if (model_.lines.empty()) {
-            if (close_) close_();
-        } else {
-            approveAll();
-        }
+    auto* empty = new TextLabel(Theme::ui(), ColorRole::textTertiary, body);
+    empty->setObjectName(QStringLiteral("pendingEmpty"));
+    empty->keepLeading();
+    empty->setText(kelvo::tr("Nothing is waiting."));
+    column->addWidget(empty);
+    host_->onRefresh(frame, [this, frame, empty] {
+        list_->setLines(model_.lines);
+        const bool waiting = !model_.lines.empty();
+        frame->setVisible(waiting);
+        empty->setVisible(!waiting);
     });
-    connect(&store_, &AppStore::workspaceChanged, this, &PendingChangesSheet::refresh);
-    Painting::followTheme(this);
-    refresh();
+    return body;
 }
 
-void PendingChangesSheet::refresh() {
-    model_ = PendingSheet::build(store_.workspace());
-    title_->setText(model_.title);
-    list_->setLines(model_.lines);
-    const bool waiting = !model_.lines.empty();
-    listFrame_->setVisible(waiting);
-    empty_->setVisible(!waiting);
-    declineAll_->setVisible(waiting);
-    approveAll_->setVisible(waiting);
-    approveAll_->setProps({model_.approveAll, QStringLiteral("checkmark")});
-    done_->setVisible(!waiting);
-    fitList();
-}
-
-void PendingChangesSheet::fitList() {
-    // As tall as its lines up to the limit the window leaves; it scrolls beyond that.
-    const int width = sheetWidth - 48 - 2;
-    const int natural = list_->heightForWidth(width);
-    const int limit = qRound(PendingSheet::listLimit(OverlayLayer::sheetRoom(this)));
-    scroll_->setFixedHeight(std::min(natural, limit));
-    listFrame_->setFixedHeight(std::min(natural, limit) + 2);
-    updateGeometry();
-    if (parentWidget())
-        if (OverlayLayer* layer = OverlayLayer::of(this)) layer->refit();
-}
-
-void PendingChangesSheet::showEvent(QShowEvent* event) {
-    // Built before the layer held it: the window's room is known only now.
-    fitList();
-    QWidget::showEvent(event);
+SheetFooter* PendingChangesSheet::buildFooter() {
+    auto* footer = new SheetFooter({{QStringLiteral("declineAll"), SheetFooter::Side::trailing, [this] { declineAll(); }},
+                                    {QStringLiteral("approveAll"), SheetFooter::Side::trailing, [this] { approveAll(); }},
+                                    {QStringLiteral("pendingDone"), SheetFooter::Side::trailing, [this] {
+                                         if (const auto close = close_) close();
+                                     }}});
+    return host_->bind(footer, [this](const std::monostate&) {
+        const bool waiting = !model_.lines.empty();
+        SheetFooter::Props props;
+        SheetFooter::Button decline{TextKey("Decline all")};
+        decline.shown = waiting;
+        SheetFooter::Button approve =
+            SheetFooter::Button::showing(model_.approveAll, SheetFooter::Look::primary, true, QStringLiteral("checkmark"));
+        approve.shown = waiting;
+        SheetFooter::Button done{TextKey("Done")};
+        done.shown = !waiting;
+        props.buttons = {decline, approve, done};
+        return props;
+    });
 }
 
 void PendingChangesSheet::approveAll() {
+    // What the user saw listed, also when the books changed in this same turn.
+    host_->refreshNow();
     if (model_.lines.empty()) return;
     const std::vector<Uuid> ids = model_.ids();
     // A refusal keeps the sheet open on what still waits; the store's alert says why.
@@ -154,6 +118,7 @@ void PendingChangesSheet::approveAll() {
 }
 
 void PendingChangesSheet::declineAll() {
+    host_->refreshNow();
     const std::vector<Uuid> ids = model_.ids();
     const PendingSheet::DeclineAll texts = PendingSheet::declineAll(ids.size());
     Confirmation ask;
@@ -167,18 +132,6 @@ void PendingChangesSheet::declineAll() {
         if (close) close();
     };
     store_.setConfirmation(std::move(ask));
-}
-
-QSize PendingChangesSheet::sizeHint() const {
-    QLayout* column = layout();
-    return {sheetWidth, column->hasHeightForWidth() ? column->totalHeightForWidth(sheetWidth)
-                                                    : column->totalSizeHint().height()};
-}
-
-void PendingChangesSheet::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    Painting::roundedBox(painter, QRectF(rect()), 10, Theme::color(ColorRole::bgElevated),
-                         Theme::color(ColorRole::border), 1);
 }
 
 } // namespace kelvo

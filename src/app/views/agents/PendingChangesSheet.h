@@ -3,24 +3,23 @@
 #include <QWidget>
 
 #include <functional>
+#include <variant>
 
 #include "app/views/agents/model/PendingSheet.h"
-
-class QScrollArea;
+#include "app/views/kit/form/FormHost.h"
 
 namespace kelvo {
 
 class AppStore;
-class HeaderButton;
 class PendingList;
-class StyledButton;
-class TextLabel;
+class SheetFooter;
 class ViewContext;
 
 /// The sheet in which the user goes through the changes agents left waiting: one line per
 /// change with "Decline" and "Approve", and "Decline all" (asked first) and "Approve all", or
-/// "Done" when nothing waits. It keeps nothing of its own: every change of the books shows at
-/// once, so a change approved elsewhere or newly read from disk appears or goes. Approving and
+/// "Done" when nothing waits. It has no form of its own: the form host works out what it shows
+/// from the books at each refresh, and a change of the books asks for one, so a change approved
+/// elsewhere or newly read from disk appears or goes. Its parts are made once. Approving and
 /// declining go through the store; a change that no longer fits the books stays, and the
 /// store's alert says why. `close` ends the sheet (the host clears the store's sheet).
 class PendingChangesSheet : public QWidget {
@@ -28,7 +27,6 @@ class PendingChangesSheet : public QWidget {
 public:
     PendingChangesSheet(AppStore& store, ViewContext& context, std::function<void()> close,
                         QWidget* parent = nullptr);
-    [[nodiscard]] QSize sizeHint() const override;
     /// What the sheet shows now.
     [[nodiscard]] const PendingSheet::Model& model() const { return model_; }
     /// The list of lines (tests, the snapshot renderer).
@@ -36,27 +34,19 @@ public:
 
     static constexpr int sheetWidth = 640;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void refresh();
-    void fitList();
+    QWidget* buildBody();
+    SheetFooter* buildFooter();
     void approveAll();
     void declineAll();
 
     AppStore& store_;
     std::function<void()> close_;
+    FormHost<std::monostate>* host_;
+    /// What the sheet shows, worked out at each refresh before any part reads it.
     PendingSheet::Model model_;
-    TextLabel* title_;
-    QWidget* listFrame_;
-    QScrollArea* scroll_;
-    PendingList* list_;
-    TextLabel* empty_;
-    HeaderButton* declineAll_;
-    HeaderButton* approveAll_;
-    StyledButton* done_;
+    PendingList* list_ = nullptr;
+    SheetFooter* footer_ = nullptr;
 };
 
 } // namespace kelvo

@@ -5,19 +5,20 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <memory>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/agents/ProposalPartViews.h"
 #include "app/views/agents/SheetParts.h"
 #include "app/views/agents/model/ProposalReview.h"
-#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/KeyedWidgets.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "core/base/TextKey.h"
 
@@ -52,14 +53,40 @@ int heightOf(const QWidget* widget, int width) {
 
 ProposalReviewSheet::ProposalReviewSheet(AppStore& store, ViewContext& context, AgentProposal proposal,
                                          std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), context_(context), proposal_(std::move(proposal)), close_(std::move(close)) {
+    : QWidget(parent), store_(store), context_(context), proposal_(std::move(proposal)), close_(std::move(close)),
+      host_(new FormHost<std::string>({}, this)) {
     setObjectName(QStringLiteral("proposalReviewSheet"));
     setFixedWidth(sheetWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    // The preview is worked out before any part reads it, and again once the books changed.
+    host_->onRefresh(this, [this] {
+        if (stale_) {
+            preview_ = kelvo::preview(store_.workspace(), proposal_);
+            tabs_ = ProposalReview::tabs(preview_);
+        }
+        shown_ = ProposalReview::selectedTab(host_->form(), tabs_);
+    });
+    connect(&store_, &AppStore::workspaceChanged, host_, [this] {
+        stale_ = true;
+        host_->requestRefresh();
+    });
+    buildHeader();
+    buildContent();
+    buildPinned();
+    buildFooter();
+    host_->onRefresh(this, [this] {
+        stale_ = false;
+        // The sheet's height follows what it shows; the window's overlay layer places it.
+        updateGeometry();
+    });
+    acceptOnReturn(this, [this] { footer_->press(QStringLiteral("applyProposal")); });
+    Painting::followTheme(this);
+}
 
-    // The header: who proposes what for which books, the agent's note and the parts.
+void ProposalReviewSheet::buildHeader() {
+    // Who proposes what for which books, the agent's note and the parts.
     auto* header = new QWidget(this);
     auto* headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(20, 20, 20, 20);
@@ -68,158 +95,132 @@ ProposalReviewSheet::ProposalReviewSheet(AppStore& store, ViewContext& context, 
     titleRow->setSpacing(8);
     titleRow->addWidget(new SymbolMark(QStringLiteral("sparkles"), 16, ColorRole::info, std::nullopt, header), 0,
                         Qt::AlignTop);
-    title_ = new TextLabel(Theme::system(18, QFont::DemiBold), ColorRole::textPrimary, header);
-    title_->setObjectName(QStringLiteral("proposalTitle"));
-    title_->setWraps(true);
-    title_->keepLeading();
-    titleRow->addWidget(title_, 1);
+    auto* title = new TextLabel(Theme::system(18, QFont::DemiBold), ColorRole::textPrimary, header);
+    title->setObjectName(QStringLiteral("proposalTitle"));
+    title->setWraps(true);
+    title->keepLeading();
+    titleRow->addWidget(title, 1);
     headerColumn->addLayout(titleRow);
-    note_ = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, header);
-    note_->setObjectName(QStringLiteral("proposalNote"));
-    note_->setWraps(true);
-    note_->keepLeading();
-    headerColumn->addWidget(note_);
-    chips_ = new QWidget(header);
-    auto* chipRow = new QHBoxLayout(chips_);
+    auto* note = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, header);
+    note->setObjectName(QStringLiteral("proposalNote"));
+    note->setWraps(true);
+    note->keepLeading();
+    headerColumn->addWidget(note);
+    auto* chips = new QWidget(header);
+    auto* chipRow = new QHBoxLayout(chips);
     chipRow->setContentsMargins(0, 0, 0, 0);
     chipRow->setSpacing(6);
-    headerColumn->addWidget(chips_);
-    column->addWidget(header);
+    chipRow->addStretch(1);
+    headerColumn->addWidget(chips);
+    layout()->addWidget(header);
+    auto chipList = std::make_shared<KeyedWidgets<QString, Chip>>();
+    host_->onRefresh(header, [this, title, note, chips, chipRow, chipList] {
+        const ProposalReview::Header shown = ProposalReview::header(proposal_, store_.workspace());
+        title->setText(shown.title);
+        note->setVisible(shown.note.has_value());
+        note->setText(shown.note.value_or(QString()));
+        const std::vector<QString> texts(shown.chips.begin(), shown.chips.end());
+        chipList->sync(chipRow, 0, texts, [chips](const QString& text) { return new Chip(text, chips); });
+        chips->setVisible(!texts.empty());
+    });
+}
 
-    tabStrip_ = new RuledBox(Painting::LineEdge::bottom, this);
-    tabStrip_->setObjectName(QStringLiteral("proposalTabStrip"));
-    auto* stripRow = new QHBoxLayout(tabStrip_);
+void ProposalReviewSheet::buildContent() {
+    auto* strip = new RuledBox(Painting::LineEdge::bottom, this);
+    strip->setObjectName(QStringLiteral("proposalTabStrip"));
+    auto* stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(20, 0, 20, 10);
-    tabsControl_ = new Tabs(tabStrip_);
-    tabsControl_->setObjectName(QStringLiteral("proposalTabs"));
-    tabsControl_->onSelect = [this](const QString& key) { selectTab(key.toStdString()); };
-    stripRow->addWidget(tabsControl_);
+    auto* tabs = new Tabs(strip);
+    tabs->setObjectName(QStringLiteral("proposalTabs"));
+    tabs->onSelect = host_->editor([](std::string& tab, const QString& key) { tab = key.toStdString(); });
+    stripRow->addWidget(tabs);
     stripRow->addStretch(1);
-    column->addWidget(tabStrip_);
+    layout()->addWidget(strip);
+    host_->onRefresh(strip, [this, strip, tabs] {
+        strip->setVisible(tabs_.size() >= 2);
+        Tabs::Props props;
+        for (const std::string& key : tabs_) props.items.push_back(QString::fromStdString(key));
+        props.selection = QString::fromStdString(shown_);
+        tabs->setProps(props);
+    });
 
     scroll_ = new ScrollArea(context_, ScrollArea::Axis::vertical, true, this);
     scroll_->setObjectName(QStringLiteral("proposalContent"));
-    column->addWidget(scroll_, 1);
-
-    pinned_ = new RuledBox(Painting::LineEdge::top, this);
-    pinned_->setObjectName(QStringLiteral("proposalPinned"));
-    auto* pinnedColumn = new QVBoxLayout(pinned_);
-    pinnedColumn->setContentsMargins(20, 12, 20, 12);
-    pinnedColumn->setSpacing(10);
-    problem_ = new Banner(ColorRole::negative, pinned_);
-    problem_->setObjectName(QStringLiteral("proposalProblem"));
-    pinnedColumn->addWidget(problem_);
-    totals_ = new OpeningTotalsView(pinned_);
-    pinnedColumn->addWidget(totals_);
-    column->addWidget(pinned_);
-
-    footer_ = new RuledBox(Painting::LineEdge::top, this);
-    auto* footerRow = new QHBoxLayout(footer_);
-    footerRow->setContentsMargins(20, 14, 20, 14);
-    footerRow->setSpacing(8);
-    footerRow->addWidget(new SymbolMark(QStringLiteral("eye"), 11, ColorRole::textTertiary, std::nullopt, footer_));
-    auto* footnote = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, footer_);
-    footnote->setObjectName(QStringLiteral("proposalFootnote"));
-    footnote->setWraps(true);
-    footnote->keepLeading();
-    footnote->setText(ProposalReview::footerNote(proposal_.agent));
-    footerRow->addWidget(footnote, 1);
-    footerRow->addSpacing(12);
-    problemLabel_ = new QWidget(footer_);
-    problemLabel_->setObjectName(QStringLiteral("proposalProblemCount"));
-    auto* problemRow = new QHBoxLayout(problemLabel_);
-    problemRow->setContentsMargins(0, 0, 0, 0);
-    problemRow->setSpacing(4);
-    problemRow->addWidget(new SymbolMark(QStringLiteral("exclamationmark.triangle"), 11, ColorRole::negative,
-                                         std::nullopt, problemLabel_));
-    auto* problemText = new TextLabel(Theme::uiSmall(), ColorRole::negative, problemLabel_);
-    problemText->setText(kelvo::tr("1 problem to fix"));
-    problemRow->addWidget(problemText);
-    footerRow->addWidget(problemLabel_);
-    auto* discard = new HeaderButton(HeaderButton::Kind::secondary, footer_);
-    discard->setObjectName(QStringLiteral("discardProposal"));
-    discard->setProps({QString::fromUtf8(textKey("Discard"))});
-    discard->onClick = [this] { this->discard(); };
-    footerRow->addWidget(discard);
-    apply_ = new HeaderButton(HeaderButton::Kind::primary, footer_);
-    apply_->setObjectName(QStringLiteral("applyProposal"));
-    apply_->onClick = [this] { apply(); };
-    footerRow->addWidget(apply_);
-    column->addWidget(footer_);
-
-    acceptOnReturn(this, [this] {
-        if (preview_.canApply()) apply();
+    static_cast<QVBoxLayout*>(layout())->addWidget(scroll_, 1);
+    // The part shown is made again only when another tab shows or the preview changed; the
+    // scroll position stays while the same tab shows.
+    auto made = std::make_shared<std::string>();
+    host_->onRefresh(scroll_, [this, made] {
+        if (!stale_ && *made == shown_ && scroll_->widget()) return;
+        const int kept = *made == shown_ ? scroll_->verticalScrollBar()->value() : 0;
+        *made = shown_;
+        // The books the parts look accounts up in: the result of applying, else the open books.
+        const Workspace& result = preview_.after ? *preview_.after : store_.workspace();
+        auto* content = new QWidget;
+        auto* padding = new QVBoxLayout(content);
+        padding->setContentsMargins(20, 20, 20, 20);
+        padding->setSpacing(14);
+        padding->addWidget(makePartView(shown_, preview_, store_.workspace().reporting, result));
+        padding->addStretch(1);
+        scroll_->setWidget(content); // deletes the content shown before
+        scroll_->verticalScrollBar()->setValue(kept);
+        // A preview without parts (a proposal that does not apply builds none) has nothing to
+        // scroll: the sheet closes up around its header, the problem and the footer.
+        scroll_->setVisible(!shown_.empty());
     });
-    connect(&store_, &AppStore::workspaceChanged, this, &ProposalReviewSheet::refresh);
-    Painting::followTheme(this);
-    refresh();
 }
 
-void ProposalReviewSheet::refresh() {
-    const Workspace& books = store_.workspace();
-    preview_ = kelvo::preview(books, proposal_);
-    tabs_ = ProposalReview::tabs(preview_);
+void ProposalReviewSheet::buildPinned() {
+    auto* pinned = new RuledBox(Painting::LineEdge::top, this);
+    pinned->setObjectName(QStringLiteral("proposalPinned"));
+    auto* pinnedColumn = new QVBoxLayout(pinned);
+    pinnedColumn->setContentsMargins(20, 12, 20, 12);
+    pinnedColumn->setSpacing(10);
+    auto* problem = new Banner(ColorRole::negative, pinned);
+    problem->setObjectName(QStringLiteral("proposalProblem"));
+    pinnedColumn->addWidget(problem);
+    auto* totals = new OpeningTotalsView(pinned);
+    pinnedColumn->addWidget(totals);
+    layout()->addWidget(pinned);
+    host_->onRefresh(pinned, [this, pinned, problem, totals] {
+        const std::optional<ProposalReview::Problem> shown = ProposalReview::problem(preview_, proposal_.agent);
+        problem->setVisible(shown.has_value());
+        if (shown) problem->setText(shown->text, shown->help);
+        const bool withTotals = shown_ == ProposalReview::openingTab && preview_.opening.has_value();
+        totals->setVisible(withTotals);
+        if (withTotals) {
+            const Workspace& result = preview_.after ? *preview_.after : store_.workspace();
+            totals->setTotals(ProposalParts::openingTotals(preview_, *preview_.opening, result));
+        }
+        pinned->setVisible(preview_.error.has_value() || withTotals);
+    });
+}
 
-    const ProposalReview::Header header = ProposalReview::header(proposal_, books);
-    title_->setText(header.title);
-    note_->setVisible(header.note.has_value());
-    note_->setText(header.note.value_or(QString()));
-    QLayout* chipRow = chips_->layout();
-    while (QLayoutItem* item = chipRow->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (const QString& text : header.chips) chipRow->addWidget(new Chip(text, chips_));
-    static_cast<QHBoxLayout*>(chipRow)->addStretch(1);
-    chips_->setVisible(!header.chips.isEmpty());
-
-    const std::optional<ProposalReview::Problem> problem = ProposalReview::problem(preview_, proposal_.agent);
-    problem_->setVisible(problem.has_value());
-    if (problem) problem_->setText(problem->text, problem->help);
-    problemLabel_->setVisible(!preview_.canApply());
-    apply_->setProps({QString::fromUtf8(textKey("Apply setup")), QStringLiteral("checkmark"), ColorRole::accent,
-                      ColorRole::onAccent, false, preview_.canApply()});
-    showTab();
+void ProposalReviewSheet::buildFooter() {
+    auto* foot = new RuledBox(Painting::LineEdge::top, this);
+    auto* row = new QHBoxLayout(foot);
+    row->setContentsMargins(20, 14, 20, 14);
+    footer_ = new SheetFooter({{QStringLiteral("discardProposal"), SheetFooter::Side::trailing, [this] { discard(); }},
+                               {QStringLiteral("applyProposal"), SheetFooter::Side::trailing, [this] { apply(); }}},
+                              foot);
+    row->addWidget(footer_);
+    layout()->addWidget(foot);
+    host_->bind(footer_, [this](const std::string&) {
+        SheetFooter::Props props;
+        const bool applies = preview_.canApply();
+        props.buttons = {{TextKey("Discard")},
+                         {TextKey("Apply setup"), SheetFooter::Look::primary, applies, true, QStringLiteral("checkmark")}};
+        // Nothing is recorded until the user applies; a proposal that cannot apply says so
+        // here, beside the button it keeps off, and the problem stands above.
+        props.status = applies ? ProposalReview::footerNote(proposal_.agent) : kelvo::tr("1 problem to fix");
+        props.tone = applies ? SheetFooter::Tone::quiet : SheetFooter::Tone::warning;
+        return props;
+    });
 }
 
 void ProposalReviewSheet::selectTab(const std::string& key) {
-    tab_ = key;
-    showTab();
-}
-
-void ProposalReviewSheet::showTab() {
-    const std::string shown = ProposalReview::selectedTab(tab_, tabs_);
-    const int kept = shown == shown_ ? scroll_->verticalScrollBar()->value() : 0;
-    shown_ = shown;
-    tabStrip_->setVisible(tabs_.size() >= 2);
-    Tabs::Props props;
-    for (const std::string& key : tabs_) props.items.push_back(QString::fromStdString(key));
-    props.selection = QString::fromStdString(shown_);
-    tabsControl_->setProps(props);
-
-    // The books the parts look accounts up in: the result of applying, else the open books.
-    const Workspace& result = preview_.after ? *preview_.after : store_.workspace();
-    auto* content = new QWidget;
-    auto* padding = new QVBoxLayout(content);
-    padding->setContentsMargins(20, 20, 20, 20);
-    padding->setSpacing(14);
-    part_ = makePartView(shown_, preview_, store_.workspace().reporting, result);
-    padding->addWidget(part_);
-    padding->addStretch(1);
-    scroll_->setWidget(content); // deletes the content shown before
-    scroll_->verticalScrollBar()->setValue(kept);
-    // A preview without parts (a proposal that does not apply builds none) has nothing to
-    // scroll: the sheet closes up around its header, the problem and the footer.
-    scroll_->setVisible(!shown_.empty());
-
-    const bool totals = shown_ == ProposalReview::openingTab && preview_.opening.has_value();
-    totals_->setVisible(totals);
-    if (totals) totals_->setTotals(ProposalParts::openingTotals(preview_, *preview_.opening, result));
-    pinned_->setVisible(preview_.error.has_value() || totals);
-
-    updateGeometry();
-    if (parentWidget())
-        if (OverlayLayer* layer = OverlayLayer::of(this)) layer->refit();
+    host_->edit([&key](std::string& tab) { tab = key; });
+    host_->refreshNow();
 }
 
 void ProposalReviewSheet::apply() {
@@ -242,20 +243,18 @@ void ProposalReviewSheet::discard() {
 }
 
 QSize ProposalReviewSheet::sizeHint() const {
-    const int inner = sheetWidth;
+    // As tall as its sections at its width: the window's overlay layer caps it, and the part
+    // content scrolls in what is left.
     int natural = 0;
     for (int i = 0; i < layout()->count(); ++i) {
         const QWidget* section = layout()->itemAt(i)->widget();
         if (section == scroll_) {
-            if (scroll_->isVisibleTo(this) && scroll_->widget()) natural += heightOf(scroll_->widget(), inner);
+            if (scroll_->isVisibleTo(this) && scroll_->widget()) natural += heightOf(scroll_->widget(), sheetWidth);
         } else {
-            natural += heightOf(section, inner);
+            natural += heightOf(section, sheetWidth);
         }
     }
-    const ProposalReview::Height bounds = ProposalReview::height(OverlayLayer::sheetRoom(this));
-    // The least height keeps room for scrolling parts; without parts the sheet fits its content.
-    const int least = scroll_->isVisibleTo(this) ? qRound(bounds.minimum) : 0;
-    return {sheetWidth, std::clamp(natural, std::min(least, qRound(bounds.maximum)), qRound(bounds.maximum))};
+    return {sheetWidth, natural};
 }
 
 void ProposalReviewSheet::paintEvent(QPaintEvent*) {

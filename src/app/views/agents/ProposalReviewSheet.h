@@ -5,28 +5,25 @@
 #include <functional>
 #include <string>
 
+#include "app/views/kit/form/FormHost.h"
 #include "core/records/AgentProposal.h"
 #include "core/setup/ProposalPreview.h"
 
 class QScrollArea;
-class QVBoxLayout;
 
 namespace kelvo {
 
 class AppStore;
-class Banner;
-class HeaderButton;
-class OpeningTotalsView;
-class Tabs;
-class TextLabel;
+class SheetFooter;
 class ViewContext;
 
 /// The sheet in which the user looks at an agent's setup proposal and applies or discards it.
 /// What applying would do is worked out on a copy of the open books (`preview`) and shown in
 /// tabs of part tables; nothing is recorded while the sheet is open. "Apply setup" applies the
 /// whole proposal as one change by the agent, or nothing; "Discard" asks first. A proposal
-/// that no longer applies says why and cannot be applied. Every change of the open books shows
-/// at once. `close` ends the sheet (the host clears the store's sheet).
+/// that no longer applies says why and cannot be applied. Its form is the tab the user chose;
+/// the form host works the preview out again when the books change, and its parts, made once,
+/// follow. `close` ends the sheet (the host clears the store's sheet).
 class ProposalReviewSheet : public QWidget {
     Q_OBJECT
 public:
@@ -39,7 +36,7 @@ public:
     [[nodiscard]] const ProposalPreview& preview() const { return preview_; }
     /// The tab shown now ("" without tabs).
     [[nodiscard]] const std::string& shownTab() const { return shown_; }
-    /// Chooses the tab `key`, as a click on it does.
+    /// Chooses the tab `key`, as a click on it does (the snapshot renderer).
     void selectTab(const std::string& key);
 
     static constexpr int sheetWidth = 780;
@@ -48,8 +45,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void refresh();
-    void showTab();
+    void buildHeader();
+    void buildContent();
+    void buildPinned();
+    void buildFooter();
     void apply();
     void discard();
 
@@ -57,25 +56,17 @@ private:
     ViewContext& context_;
     AgentProposal proposal_;
     std::function<void()> close_;
+    /// The form: the tab the user chose last; the one shown falls back to the first while it is
+    /// gone.
+    FormHost<std::string>* host_;
+    /// Worked out at each refresh before any part reads them: the preview again only after the
+    /// books changed.
+    bool stale_ = true;
     ProposalPreview preview_;
-    /// The tab the user chose last; the one shown falls back to the first while it is gone.
-    std::string tab_;
-    std::string shown_;
     std::vector<std::string> tabs_;
-
-    TextLabel* title_;
-    TextLabel* note_;
-    QWidget* chips_;
-    QWidget* tabStrip_;
-    Tabs* tabsControl_;
-    QScrollArea* scroll_;
-    QWidget* part_ = nullptr;
-    QWidget* pinned_;
-    Banner* problem_;
-    OpeningTotalsView* totals_;
-    QWidget* footer_;
-    QWidget* problemLabel_;
-    HeaderButton* apply_;
+    std::string shown_;
+    QScrollArea* scroll_ = nullptr;
+    SheetFooter* footer_ = nullptr;
 };
 
 } // namespace kelvo

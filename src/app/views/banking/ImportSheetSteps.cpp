@@ -24,6 +24,9 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/FormHost.h"
+#include "app/views/kit/form/KeyedWidgets.h"
+#include "app/views/kit/form/SheetFooter.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -197,16 +200,24 @@ private:
 };
 
 // A chip of the review's bar: its title and symbol in the tint on a capsule of the fill, with
-// an outline in the tint while selected.
+// an outline in the tint while selected. Made once per filter while the filter is offered; its
+// count and selection follow the lines' choices.
 class ReviewChip : public KitButton {
 public:
-    ReviewChip(const ImportReview::Chip& chip, bool selected, QWidget* parent) : KitButton(parent), chip_(chip), selected_(selected) {
-        setObjectName(QStringLiteral("chip:") + QString::fromUtf8(ImportReview::filterKey(chip.filter).data()));
+    ReviewChip(const std::string& key, QWidget* parent = nullptr) : KitButton(parent) {
+        setObjectName(QStringLiteral("chip:") + QString::fromStdString(key));
         setFixedHeight(24);
+        setCheckable(true);
+    }
+    void setProps(const ImportReview::Chip& chip, bool selected) {
+        if (chip == chip_ && selected == selected_ && !text().isEmpty()) return;
+        chip_ = chip;
+        selected_ = selected;
         setText(chip.title);
         setAccessibleName(chip.title);
-        setCheckable(true);
         setChecked(selected);
+        updateGeometry();
+        update();
     }
     [[nodiscard]] QSize sizeHint() const override {
         return {qRound(10 + Icons::pixelsForPoints(11.5) + 4 + BankingPaint::width(font(), chip_.title) + 10 + 2), 24};
@@ -228,23 +239,10 @@ protected:
 
 private:
     ImportReview::Chip chip_;
-    bool selected_;
+    bool selected_ = false;
 };
 
 QFont chipFont() { return Theme::system(11.5, QFont::Medium); }
-
-// Takes every item out of `layout`, nested layouts too, hiding their widgets at once and
-// deleting them once the event in progress is done (a click handler may sit in one of them).
-void emptyLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        if (QLayout* inner = item->layout()) emptyLayout(inner);
-        delete item;
-    }
-}
 
 } // namespace
 
@@ -693,6 +691,9 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
 }
 
 QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
+    // Made once per visit of the step: the chips, the list and the footer follow the lines'
+    // choices through their bindings, so a chip or Import clicked just after a change is the
+    // control the click was aimed at.
     auto* stepWidget = new QWidget(parent);
     auto* column = new QVBoxLayout(stepWidget);
     column->setContentsMargins(0, 0, 0, 0);
@@ -701,19 +702,33 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
     auto* areaLayout = new QVBoxLayout(area);
     areaLayout->setContentsMargins(24, 24, 24, 24);
     areaLayout->setSpacing(14);
-    reviewChips_ = new QWidget(area);
-    reviewChips_->setObjectName(QStringLiteral("importChips"));
-    auto* chips = new QHBoxLayout(reviewChips_);
+    auto* chipsRow = new QWidget(area);
+    chipsRow->setObjectName(QStringLiteral("importChips"));
+    auto* chips = new QHBoxLayout(chipsRow);
     chips->setContentsMargins(0, 0, 0, 0);
     chips->setSpacing(8);
-    areaLayout->addWidget(reviewChips_);
+    chips->addStretch(1);
+    areaLayout->addWidget(chipsRow);
+    // One chip per filter offered, kept while it is offered.
+    auto chipList = std::make_shared<KeyedWidgets<std::string, ReviewChip>>();
+    bindings_->onRefresh(chipsRow, [this, chipList, chips] {
+        const std::vector<ImportReview::Chip> offered = ImportReview::chips(ImportReview::counts(candidates_, rows_));
+        std::vector<std::string> keys;
+        for (const ImportReview::Chip& chip : offered) keys.emplace_back(ImportReview::filterKey(chip.filter));
+        const std::vector<ReviewChip*>& made = chipList->sync(chips, 0, keys, [this](const std::string& key) {
+            auto* chip = new ReviewChip(key);
+            chip->setFont(chipFont());
+            chip->onClick = [this, key] { setChipFilter(key); };
+            return chip;
+        });
+        for (std::size_t i = 0; i < made.size(); ++i) made[i]->setProps(offered[i], keys[i] == chipFilter_);
+    });
 
     auto* frame = new FigureBox(area);
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(1, 1, 1, 1);
     reviewList_ = new ImportReviewList(frame);
     if (context_.isSnapshot()) reviewList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    reviewList_->setProps({&candidates_, &rows_, &store_.workspace(), currency(), bankID_, &repeated_});
     reviewList_->onInclude = [this](std::size_t at, bool on) { editRow(at, [on](ImportReview::RowChoice& c) { c.include = on; }); };
     reviewList_->onAccount = [this](std::size_t at, const std::optional<Uuid>& id) {
         editRow(at, [id](ImportReview::RowChoice& c) { c.accountID = id; });
@@ -727,80 +742,46 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
         const auto found = rows_.find(candidates_.at(at).line.row);
         if (found != rows_.end()) found->second.ruleText = typed;
     };
+    ImportReviewList* list = reviewList_;
+    bindings_->onRefresh(list, [this, list] {
+        list->setProps({&candidates_, &rows_, &store_.workspace(), currency(), bankID_, &repeated_});
+        std::vector<std::size_t> shown = ImportReview::shown(candidates_, rows_, ImportReview::filterFrom(chipFilter_));
+        bool same = list->rows().rowCount() == static_cast<int>(shown.size());
+        for (std::size_t i = 0; same && i < shown.size(); ++i) same = list->rows().candidateAt(static_cast<int>(i)) == shown[i];
+        if (same)
+            list->viewport()->update();
+        else
+            list->setShown(std::move(shown));
+    });
     frameLayout->addWidget(reviewList_);
     areaLayout->addWidget(frame, 1);
     column->addWidget(area, 1);
 
-    // The footer is made once: its totals and Import follow the lines' choices, so a click on
-    // Import just after a change lands on the button it was aimed at.
-    auto* content = new QWidget;
-    reviewFooter_ = content;
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    auto* totals = new QVBoxLayout;
-    totals->setSpacing(2);
-    auto* importing = bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, QString(), content);
-    importing->setObjectName(QStringLiteral("importImporting"));
-    totals->addWidget(importing);
-    // "In +$16,220.00 · Out -$540.00": words with figures, so the text face.
-    auto* sums = bankingLabel(Theme::system(11), ColorRole::textTertiary, QString(), content);
-    totals->addWidget(sums);
-    row->addLayout(totals, 1);
-    auto* back = button("importBack", textKey("Back"), content, false, QStringLiteral("arrow.backward"));
-    back->onClick = [this] { setStep(Step::columns); };
-    row->addWidget(back);
-    auto* import = new StyledButton(content);
-    import->setObjectName(QStringLiteral("importFinish"));
-    import->onClick = [this] { finish(); };
-    row->addWidget(import);
-    bindings_->onRefresh(import, [this, importing, sums, import] {
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("importBack"), SheetFooter::Side::trailing, [this] { setStep(Step::columns); }});
+    actions.push_back({QStringLiteral("importFinish"), SheetFooter::Side::trailing, [this] { finish(); }});
+    auto* bar = new SheetFooter(std::move(actions));
+    bindings_->onRefresh(bar, [this, bar] {
         const ImportReview::Footer shown = ImportReview::footer(ImportReview::counts(candidates_, rows_), currency());
-        importing->setText(shown.importing);
-        sums->setText(shown.totals.value_or(QString()));
-        sums->setVisible(shown.totals.has_value());
-        import->setProps({shown.button, true, false, shown.canImport, QStringLiteral("square.and.arrow.down")});
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Back"), SheetFooter::Look::plain, true, true, QStringLiteral("arrow.backward")});
+        props.buttons.push_back(SheetFooter::Button::showing(shown.button, SheetFooter::Look::primary, shown.canImport,
+                                                             QStringLiteral("square.and.arrow.down")));
+        // "Importing 12 of 14 · In +$16,220.00 · Out -$540.00".
+        props.status = shown.totals ? BidiText::joined({shown.importing, *shown.totals}) : shown.importing;
+        bar->setProps(props);
     });
-    column->addWidget(footer(stepWidget, content));
-    refreshReview();
+    footer_ = bar;
+    column->addWidget(footer(stepWidget, bar));
     return stepWidget;
-}
-
-void ImportStatementSheet::refreshReview() {
-    if (step_ != Step::review || !reviewList_ || !reviewChips_ || !reviewFooter_) return;
-    const ImportReview::Counts counts = ImportReview::counts(candidates_, rows_);
-    const ImportReview::Filter filter = ImportReview::filterFrom(chipFilter_);
-
-    auto* chips = static_cast<QHBoxLayout*>(reviewChips_->layout());
-    emptyLayout(chips);
-    for (const ImportReview::Chip& chip : ImportReview::chips(counts)) {
-        auto* made = new ReviewChip(chip, chip.filter == filter && ImportReview::filterKey(chip.filter) == chipFilter_, reviewChips_);
-        made->setFont(chipFont());
-        const std::string key(ImportReview::filterKey(chip.filter));
-        made->onClick = [this, key] { setChipFilter(key); };
-        chips->addWidget(made);
-    }
-    chips->addStretch(1);
-
-    reviewList_->setProps({&candidates_, &rows_, &store_.workspace(), currency(), bankID_, &repeated_});
-    std::vector<std::size_t> shown = ImportReview::shown(candidates_, rows_, filter);
-    if (reviewList_->rows().rowCount() != static_cast<int>(shown.size()) || [&] {
-            for (std::size_t i = 0; i < shown.size(); ++i)
-                if (reviewList_->rows().candidateAt(static_cast<int>(i)) != shown[i]) return true;
-            return false;
-        }())
-        reviewList_->setShown(std::move(shown));
-    else
-        reviewList_->viewport()->update();
-
-    bindings_->refreshNow();
 }
 
 QWidget* ImportStatementSheet::resultStep(QWidget* parent) {
     auto* stepWidget = new QWidget(parent);
     if (!result_) return stepWidget;
+    // Made once per visit of the step; the texts that name the account follow the books.
     const StatementImportResult& result = *result_;
-    const QString bankName = ImportResult::bankName(result, store_.workspace());
+    const auto bankName = [this] { return ImportResult::bankName(*result_, store_.workspace()); };
     auto* column = new QVBoxLayout(stepWidget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -831,9 +812,9 @@ QWidget* ImportStatementSheet::resultStep(QWidget* parent) {
     headline->addWidget(circle, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    auto* title = bankingLabel(Theme::system(15, QFont::DemiBold), ColorRole::textPrimary, ImportResult::headline(result, bankName),
-                       area, true);
+    auto* title = bankingLabel(Theme::system(15, QFont::DemiBold), ColorRole::textPrimary, QString(), area, true);
     title->setObjectName(QStringLiteral("importHeadline"));
+    bindings_->onRefresh(title, [this, title, bankName] { title->setText(ImportResult::headline(*result_, bankName())); });
     texts->addWidget(title);
     texts->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, ImportResult::summary(result), area, true));
     headline->addLayout(texts, 1);
@@ -862,34 +843,34 @@ QWidget* ImportStatementSheet::resultStep(QWidget* parent) {
         }
         areaLayout->addWidget(box);
     }
-    if (const std::optional<ImportResult::BalanceCard> card = ImportResult::balanceCard(result, bankName)) {
-        auto* notice = new NoticeCard(area);
-        notice->setObjectName(QStringLiteral("importBalanceCheck"));
-        notice->setProps({card->symbol, card->text, NoticeCard::Tone::neutral, card->color, std::nullopt});
-        areaLayout->addWidget(notice);
-    }
+    auto* notice = new NoticeCard(area);
+    notice->setObjectName(QStringLiteral("importBalanceCheck"));
+    bindings_->onRefresh(notice, [this, notice, bankName] {
+        const std::optional<ImportResult::BalanceCard> card = ImportResult::balanceCard(*result_, bankName());
+        if (card) notice->setProps({card->symbol, card->text, NoticeCard::Tone::neutral, card->color, std::nullopt});
+        notice->setVisible(card.has_value());
+    });
+    areaLayout->addWidget(notice);
     column->addWidget(area);
     column->addStretch(1);
 
-    auto* content = new QWidget;
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    auto* undo = button("importUndo", textKey("Undo import"), content, false, QStringLiteral("arrow.uturn.backward"));
-    undo->onClick = [this] { undoImport(); };
-    row->addWidget(undo);
-    row->addStretch(1);
-    auto* reconcileButton = new StyledButton(content);
-    reconcileButton->setObjectName(QStringLiteral("importReconcile"));
-    reconcileButton->setProps({kelvo::tr("Reconcile %@", bankName), false, false, true, QStringLiteral("checkmark.seal")});
-    reconcileButton->onClick = [this] { reconcile(); };
-    row->addWidget(reconcileButton);
-    auto* done = button("importDone", textKey("Done"), content, true);
-    done->onClick = [this] {
-        if (close_) close_();
-    };
-    row->addWidget(done);
-    column->addWidget(footer(stepWidget, content));
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("importUndo"), SheetFooter::Side::leading, [this] { undoImport(); }});
+    actions.push_back({QStringLiteral("importReconcile"), SheetFooter::Side::trailing, [this] { reconcile(); }});
+    actions.push_back({QStringLiteral("importDone"), SheetFooter::Side::trailing, [this] {
+                           if (close_) close_();
+                       }});
+    auto* bar = new SheetFooter(std::move(actions));
+    bindings_->onRefresh(bar, [bar, bankName] {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Undo import"), SheetFooter::Look::plain, true, true, QStringLiteral("arrow.uturn.backward")});
+        props.buttons.push_back(SheetFooter::Button::showing(kelvo::tr("Reconcile %@", bankName()), SheetFooter::Look::plain,
+                                                             true, QStringLiteral("checkmark.seal")));
+        props.buttons.push_back({TextKey("Done"), SheetFooter::Look::primary});
+        bar->setProps(props);
+    });
+    footer_ = bar;
+    column->addWidget(footer(stepWidget, bar));
     return stepWidget;
 }
 

@@ -15,10 +15,10 @@
 #include "app/views/banking/BankingPaint.h"
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/model/ImportColumns.h"
-#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/form/FormHost.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "core/import/ImportCandidates.h"
 #include "core/import/StatementColumns.h"
 #include "core/money/ShortDateOrder.h"
@@ -156,13 +156,7 @@ ImportStatementSheet::ImportStatementSheet(AppStore& store, ViewContext& context
         queueRebuild();
     });
     // A change of the books (an undo, an agent) shows at once: names, hints and rows follow.
-    connect(&store_, &AppStore::workspaceChanged, this, [this] {
-        if (step_ == Step::review) {
-            refreshReview();
-        } else {
-            queueRebuild();
-        }
-    });
+    connect(&store_, &AppStore::workspaceChanged, this, &ImportStatementSheet::queueRebuild);
     rebuild();
 }
 
@@ -177,7 +171,7 @@ StatementLines ImportStatementSheet::parsed() const { return lines(mapping_, fil
 CurrencyCode ImportStatementSheet::currency() const { return ImportSheetModel::currency(store_.workspace(), bankID_); }
 
 void ImportStatementSheet::queueRebuild() {
-    if (built_ == step_ && (step_ == Step::file || step_ == Step::columns)) {
+    if (built_ == step_) {
         bindings_->requestRefresh();
         return;
     }
@@ -194,6 +188,7 @@ void ImportStatementSheet::rebuild() {
         page_->hide();
         page_->deleteLater();
     }
+    footer_ = nullptr;
     page_ = new QWidget(this);
     auto* column = new QVBoxLayout(page_);
     column->setContentsMargins(0, 0, 0, 0);
@@ -208,30 +203,19 @@ void ImportStatementSheet::rebuild() {
     layout_->addWidget(page_);
     built_ = step_;
     bindings_->refreshNow();
-    fitHeights();
+    // The step's width is its own; where it stands and how tall it is, the overlay layer decides.
+    setFixedWidth(static_cast<int>(ImportSheetModel::width(step_)));
+    updateGeometry();
     Q_EMIT rebuilt();
 }
 
-void ImportStatementSheet::fitHeights() {
-    const ImportSheetModel::Heights heights = ImportSheetModel::heights(step_, OverlayLayer::sheetRoom(this));
-    setFixedWidth(static_cast<int>(ImportSheetModel::width(step_)));
-    setMinimumHeight(static_cast<int>(heights.min));
-    setMaximumHeight(static_cast<int>(heights.max));
-    updateGeometry();
-}
-
-void ImportStatementSheet::showEvent(QShowEvent* event) {
-    // Built before the layer held it: the window's room is known only now.
-    fitHeights();
-    QWidget::showEvent(event);
-}
-
 QSize ImportStatementSheet::sizeHint() const {
-    const ImportSheetModel::Heights heights = ImportSheetModel::heights(step_, OverlayLayer::sheetRoom(this));
+    // The table and the review's list take all the room a sheet gets: they ask for a tall
+    // window's, and the overlay layer caps it at the window's.
+    constexpr int tall = 760;
     const int width = static_cast<int>(ImportSheetModel::width(step_));
-    if (!ImportSheetModel::followsContent(step_)) return {width, static_cast<int>(heights.max)};
-    const int content = page_ && page_->layout() ? page_->layout()->totalHeightForWidth(width) : 0;
-    return {width, std::clamp(content, static_cast<int>(heights.min), static_cast<int>(heights.max))};
+    if (!ImportSheetModel::followsContent(step_)) return {width, tall};
+    return {width, page_ && page_->layout() ? page_->layout()->totalHeightForWidth(width) : 0};
 }
 
 void ImportStatementSheet::paintEvent(QPaintEvent*) {
@@ -327,7 +311,7 @@ void ImportStatementSheet::startReview() {
 
 void ImportStatementSheet::setChipFilter(const std::string& filter) {
     chipFilter_ = filter;
-    refreshReview();
+    queueRebuild();
 }
 
 void ImportStatementSheet::editRow(std::size_t candidate, const std::function<void(ImportReview::RowChoice&)>& change) {
@@ -336,7 +320,7 @@ void ImportStatementSheet::editRow(std::size_t candidate, const std::function<vo
     if (found == rows_.end()) return;
     change(found->second);
     if (reviewList_) reviewList_->touch(candidate);
-    refreshReview();
+    queueRebuild();
 }
 
 void ImportStatementSheet::finish() {
@@ -377,10 +361,9 @@ bool ImportStatementSheet::stepBack() {
 }
 
 void ImportStatementSheet::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && step_ == Step::result) {
-        if (close_) close_();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && step_ == Step::result && footer_ &&
+        footer_->press(QStringLiteral("importDone")))
         return;
-    }
     QWidget::keyPressEvent(event);
 }
 

@@ -23,6 +23,7 @@ namespace kelvo {
 class AppStore;
 class FormBindings;
 class ImportReviewList;
+class SheetFooter;
 class ViewContext;
 
 /// The statement import sheet: four steps over one statement file. File: the money account it
@@ -93,17 +94,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void rebuild();
-    // The step's width and height range in the window's room.
-    void fitHeights();
-    /// After a change of the sheet's state: a step whose controls follow the state (the file
-    /// and columns steps) refreshes them on the next turn of the event loop; another step, or a
-    /// new step, is built anew then.
+    /// After a change of the sheet's state: the step shown refreshes its controls on the next
+    /// turn of the event loop; a new step is built then.
     void queueRebuild();
-    void refreshReview();
     void loaded(const StatementOutcome& outcome);
     [[nodiscard]] const Account* bank() const;
     [[nodiscard]] StatementLines parsed() const;
@@ -142,8 +138,8 @@ private:
     FormBindings* bindings_;
     bool rebuildQueued_ = false;
     QPointer<ImportReviewList> reviewList_;
-    QPointer<QWidget> reviewChips_;
-    QPointer<QWidget> reviewFooter_;
+    /// The footer of the review or the result step; none on the others.
+    QPointer<SheetFooter> footer_;
 };
 
 } // namespace kelvo

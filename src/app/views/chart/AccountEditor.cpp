@@ -86,6 +86,9 @@ public:
         if (!held) {
             iconHelp(button_, kelvo::tr("Remove"));
             button_->onClick = std::move(remove);
+        } else {
+            // The lock says why the currency stays, to the pointer and to a screen reader.
+            iconHelp(button_, kelvo::tr("Removing a currency it still holds isn’t possible (%@).", code));
         }
         row->addWidget(button_);
         Painting::followTheme(this);
@@ -413,7 +416,9 @@ void AccountEditor::buildNameAndCode(QVBoxLayout* column, QWidget* form) {
     nameColumn->addLayout(nameHead);
     auto* nameField = new NameField(form);
     nameField->setObjectName(QStringLiteral("accountName"));
+    // Named where a screen reader lands: the text the user types into.
     nameField->setAccessibleName(kelvo::tr("Name"));
+    nameField->editor()->setAccessibleName(kelvo::tr("Name"));
     // The sheet's 560 less its margins, the row's gap and the code's 120.
     nameField->setExpectedWidth(560 - 2 * 20 - 12 - 120);
     host_->onRefresh(nameField, [this, nameField] {

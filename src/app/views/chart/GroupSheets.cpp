@@ -54,6 +54,9 @@ public:
         auto* icon = new SymbolButton(QStringLiteral("arrow.triangle.merge"), 16, 12, Icons::Weight::regular, this);
         icon->setRole(ColorRole::textTertiary);
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // A picture, not a control: out of the Tab order, named by what it shows.
+        icon->setFocusPolicy(Qt::NoFocus);
+        icon->setAccessibleName(kelvo::tr("Merge"));
         row->addWidget(icon);
         auto* column = new QVBoxLayout;
         column->setSpacing(2);

@@ -31,6 +31,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/PanelFolder.h"
 #include "core/records/Attachment.h"
 
 namespace kelvo {
@@ -575,7 +576,8 @@ void ChatComposer::attachFiles() {
     if (environment_.services.pickFiles) {
         files = environment_.services.pickFiles();
     } else {
-        for (const QString& name : QFileDialog::getOpenFileNames(window(), kelvo::tr("Attach files")))
+        for (const QString& name :
+             PanelFolder::remember(QFileDialog::getOpenFileNames(window(), kelvo::tr("Attach files"), PanelFolder::start())))
             files.emplace_back(name.toStdString());
     }
     if (!files.empty()) environment_.chat.attach(files);

@@ -41,6 +41,9 @@ public:
         layout->addWidget(new ChatParts::Dot(row.dot, 6, this));
         auto* texts = new QWidget(this);
         texts->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The texts take what the dot and the button leave: a long title asks for no width of
+        // its own, or the row would grow past the list and take the button out of reach.
+        texts->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto* column = ChatParts::column(texts, 1);
         // A long title is elided: the delete button keeps its place at the row's end.
         auto* title = ChatParts::label(row.title, row.isCurrent ? Theme::uiMedium() : Theme::ui(), ColorRole::textPrimary,

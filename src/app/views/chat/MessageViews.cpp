@@ -485,8 +485,12 @@ void LimitCard::refresh() {
     const Uuid provider = providerID_;
     raise->onClick = [&store, kind, provider] { store.setSheet(EditorSheet{sheets::AIProvider{kind, provider, 3}}); };
     row->addWidget(raise);
-    row->addWidget(ChatParts::label(card->resets, Theme::uiSmall(), ColorRole::textTertiary, false, buttons), 1);
+    row->addStretch(1);
     column->addWidget(buttons);
+    // On a line of its own: beside both buttons the panel's narrowest width leaves it no room.
+    auto* resets = ChatParts::label(card->resets, Theme::uiSmall(), ColorRole::textTertiary, true, box);
+    resets->setObjectName(QStringLiteral("limitResets"));
+    column->addWidget(resets);
     layout()->addWidget(box);
     updateGeometry();
 }

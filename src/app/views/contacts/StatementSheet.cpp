@@ -2,7 +2,6 @@
 
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -18,6 +17,7 @@
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/ListPeriodPicker.h"
+#include "app/views/kit/PanelFolder.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
@@ -25,9 +25,8 @@ namespace kelvo {
 namespace {
 
 std::optional<std::filesystem::path> desktopSavePanel(QWidget* parent, const QString& fileName) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString chosen = QFileDialog::getSaveFileName(parent, tr("Export PDF"), folder + QLatin1Char('/') + fileName,
-                                                        tr("PDF documents") + QStringLiteral(" (*.pdf)"));
+    const QString chosen = PanelFolder::remember(QFileDialog::getSaveFileName(
+        parent, tr("Export PDF"), PanelFolder::start() + QLatin1Char('/') + fileName, tr("PDF documents") + QStringLiteral(" (*.pdf)")));
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());
 }

@@ -351,7 +351,7 @@ QLayout* DocumentEditor::buildFirstRow(QWidget* parent) {
     dueMenuLabel->setElide(Qt::ElideNone);
     auto* menu = new ADropdown(dueMenuLabel, dueColumn);
     menu->setObjectName(QStringLiteral("editorDueMenu"));
-    menu->setToolTip(kelvo::tr("Due in 7, 15, 30 or 45 days"));
+    iconHelp(menu, kelvo::tr("Due in 7, 15, 30 or 45 days"));
     std::vector<DropdownItem> presets;
     for (const std::int64_t days : duePresets)
         presets.push_back({kelvo::trn("In %ld days", "In 1 day", days), std::nullopt, false, std::nullopt, false,

@@ -7,15 +7,19 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <optional>
+
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/documents/DocumentWidgets.h"
 #include "app/views/documents/model/EditorTexts.h"
-#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/KeyedWidgets.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
@@ -115,13 +119,24 @@ private:
 
 DraftPreview::DraftPreview(AppStore& store, ViewContext& context, DocumentPaperParts parts, BusinessDocument document,
                            std::function<void()> done, QWidget* parent)
-    : QWidget(parent), store_(store), parts_(std::move(parts)), document_(std::move(document)), done_(std::move(done)) {
+    : QWidget(parent), store_(store), parts_(std::move(parts)), document_(std::move(document)), done_(std::move(done)),
+      host_(new FormHost<Split>({}, this)) {
     setObjectName(QStringLiteral("draftPreview"));
+    setFixedWidth(sheetWidth);
+    // The pages are laid out before any part reads them: the whole document on one page until
+    // it is split, then as its PDF splits it.
+    auto madeSplit = std::make_shared<std::optional<bool>>();
+    host_->onRefresh(this, [this, madeSplit] {
+        const bool split = host_->form().split;
+        if (*madeSplit == split || !parts_.pages) return;
+        *madeSplit = split;
+        pages_ = parts_.pages(store_.workspace(), document_, store_.today(), split);
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* header = new HeaderBar(this);
-    auto* row = new QHBoxLayout(header);
+    header_ = new HeaderBar(this);
+    auto* row = new QHBoxLayout(header_);
     row->setContentsMargins(16, 0, 16, 0);
     row->setSpacing(10);
     auto* texts = new QVBoxLayout;
@@ -130,59 +145,65 @@ DraftPreview::DraftPreview(AppStore& store, ViewContext& context, DocumentPaperP
     const Contact* contact = store_.contact(document_.contactID);
     const QString title = BidiText::joined({QString::fromStdString(displayNumber(document_, kelvo::tr("Draft").toStdString())),
                                             contact ? QString::fromStdString(contact->name) : QString()});
-    texts->addWidget(textLabel(title, Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, header));
-    count_ = textLabel({}, Theme::system(11), ColorRole::textTertiary, header);
-    texts->addWidget(count_);
+    texts->addWidget(textLabel(title, Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, header_));
+    QLabel* count = textLabel({}, Theme::system(11), ColorRole::textTertiary, header_);
+    count->setObjectName(QStringLiteral("previewPageCount"));
+    host_->onRefresh(count, [this, count] {
+        count->setText(kelvo::trn("%ld pages · not saved yet", "1 page · not saved yet", std::max(pages_.count, 1)));
+    });
+    texts->addWidget(count);
     row->addLayout(texts, 1);
     const PaperLook look =
         lookOf(parts_, books, document_.language, document_.contactID, document_.currency, document_.brandID, std::nullopt);
     const QString chip = BidiText::joined({QString::fromStdString(nativeName(look.language)),
                                            QString::fromStdString(look.currency.rawValue() + " " + look.sample)});
     row->addWidget(new LookChip(chip, EditorTexts::isPlain(look) ? std::nullopt : std::optional<ColorRole>(ColorRole::info),
-                                header));
-    auto* doneButton = new StyledButton(header);
-    doneButton->setObjectName(QStringLiteral("previewDone"));
-    doneButton->setProps({QString::fromUtf8(textKey("Done")), true, false, true});
-    doneButton->onClick = [this] {
-        if (const std::function<void()> done = done_) done();
-    };
-    row->addWidget(doneButton);
-    layout->addWidget(header);
+                                header_));
+    // The one action, at the header's end where the preview's reader looks: it returns to the
+    // unchanged editor.
+    footer_ = host_->bind(new SheetFooter({{QStringLiteral("previewDone"), SheetFooter::Side::trailing,
+                                            [this] {
+                                                if (const std::function<void()> done = done_) done();
+                                            }}},
+                                          header_),
+                          [](const Split&) {
+                              SheetFooter::Props props;
+                              props.buttons = {{TextKey("Done"), SheetFooter::Look::primary}};
+                              return props;
+                          });
+    row->addWidget(footer_, 0);
+    layout->addWidget(header_);
 
     auto* scroll = new ScrollArea(context, ScrollArea::Axis::vertical, true, this);
     scroll->setWidgetResizable(true);
     column_ = new Backdrop(scroll);
-    pagesLayout_ = new QVBoxLayout(column_);
-    pagesLayout_->setContentsMargins(24 - shadowReach, 24 - shadowReach, 24 - shadowReach, 24 - shadowReach);
-    pagesLayout_->setSpacing(16 - 2 * shadowReach);
-    pagesLayout_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto* pagesLayout = new QVBoxLayout(column_);
+    pagesLayout->setContentsMargins(24 - shadowReach, 24 - shadowReach, 24 - shadowReach, 24 - shadowReach);
+    pagesLayout->setSpacing(16 - 2 * shadowReach);
+    pagesLayout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scroll->setWidget(column_);
     layout->addWidget(scroll, 1);
-
-    setFixedSize(sizeHint());
-    if (parts_.pages) pages_ = parts_.pages(books, document_, store_.today(), false);
-    showPages();
+    // One page view per page, kept while the page stays; each paints the pages now laid out.
+    auto pageViews = std::make_shared<KeyedWidgets<int, PageView>>();
+    host_->onRefresh(column_, [this, pagesLayout, pageViews] {
+        std::vector<int> at(static_cast<std::size_t>(std::max(pages_.count, 1)));
+        for (std::size_t i = 0; i < at.size(); ++i) at[i] = static_cast<int>(i);
+        for (PageView* page : pageViews->sync(pagesLayout, 0, at, [this](int index) { return new PageView(&pages_, index, column_); }))
+            page->update();
+        updateGeometry();
+    });
+    // Split a turn later, once the single page is on screen.
     QTimer::singleShot(0, this, [this] { split(); });
 }
 
 void DraftPreview::split() {
-    if (!parts_.pages) return;
-    pages_ = parts_.pages(store_.workspace(), document_, store_.today(), true);
-    showPages();
-}
-
-void DraftPreview::showPages() {
-    while (QLayoutItem* item = pagesLayout_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    count_->setText(kelvo::trn("%ld pages · not saved yet", "1 page · not saved yet", std::max(pages_.count, 1)));
-    for (int i = 0; i < std::max(pages_.count, 1); ++i) pagesLayout_->addWidget(new PageView(&pages_, i, column_));
+    host_->edit([](Split& form) { form.split = true; });
+    host_->refreshNow();
 }
 
 QSize DraftPreview::sizeHint() const {
-    const double limit = EditorTexts::heightLimit(OverlayLayer::sheetRoom(this));
-    return QSize(640, static_cast<int>(std::min(limit, 820.0)));
+    // As tall as its pages: the window's overlay layer caps it, and the pages scroll.
+    return QSize(sheetWidth, header_->height() + column_->sizeHint().height());
 }
 
 } // namespace kelvo

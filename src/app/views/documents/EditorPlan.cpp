@@ -122,6 +122,8 @@ public:
         };
         row->addWidget(date_);
         label_ = new TextField(this);
+        // Named by their columns' captions, for screen readers.
+        label_->editor()->setAccessibleName(kelvo::tr("Label"));
         label_->onEdited = [this, section](const QString& text) {
             TermRow changed = term_;
             changed.label = text.toStdString();
@@ -132,6 +134,7 @@ public:
         amount_ = new MoneyField(this);
         amount_->setObjectName(QStringLiteral("termAmount"));
         amount_->setFixedWidth(180);
+        amount_->editor()->setAccessibleName(kelvo::tr("Amount"));
         amount_->onChange = [this, section](const std::string& text) {
             TermRow changed = term_;
             changed.amount = text;
@@ -405,6 +408,8 @@ PlanSectionView::PlanSectionView(QWidget* parent) : QWidget(parent) {
         auto* card = new BillingCard(kelvo::tr(texts.first), kelvo::tr(texts.second), planned_);
         card->setObjectName(billing == PlanBilling::eachTerm ? QStringLiteral("planEachTerm")
                                                              : QStringLiteral("planUpFront"));
+        card->setAccessibleName(kelvo::tr(texts.first));
+        card->setAccessibleDescription(kelvo::tr(texts.second));
         const PlanBilling chosen = billing;
         card->onClick = [this, chosen] {
             if (onBilling) onBilling(chosen);

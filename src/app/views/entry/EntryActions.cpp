@@ -18,6 +18,7 @@
 #include "app/views/entry/model/EntryEditor.h"
 #include "app/views/entry/model/EntryFooter.h"
 #include "app/views/entry/model/OpenDocumentMatch.h"
+#include "app/views/kit/PanelFolder.h"
 #include "core/banking/Reconciling.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceEditing.h"
@@ -211,7 +212,8 @@ class Desktop : public AttachmentDesktop {
 public:
     std::vector<std::filesystem::path> choose(const QString& message) override {
         std::vector<std::filesystem::path> files;
-        for (const QString& file : QFileDialog::getOpenFileNames(nullptr, message)) files.emplace_back(file.toStdString());
+        for (const QString& file : PanelFolder::remember(QFileDialog::getOpenFileNames(nullptr, message, PanelFolder::start())))
+            files.emplace_back(file.toStdString());
         return files;
     }
     void preview(const std::filesystem::path& file, const QString& name) override {

@@ -1,6 +1,5 @@
 #include "app/views/entry/EntryEditorSheet.h"
 
-#include <QHBoxLayout>
 #include <QHideEvent>
 #include <QKeySequence>
 #include <QShortcut>
@@ -17,6 +16,7 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/controls/Select.h"
 #include "core/base/TextKey.h"
 
@@ -24,19 +24,13 @@ namespace kelvo {
 
 namespace {
 
-ColorRole toneRole(EntryTracking::StatusTone tone) {
+SheetFooter::Tone footerTone(EntryTracking::StatusTone tone) {
     switch (tone) {
-    case EntryTracking::StatusTone::warning: return ColorRole::warning;
-    case EntryTracking::StatusTone::positive: return ColorRole::positive;
-    case EntryTracking::StatusTone::quiet: return ColorRole::textTertiary;
+    case EntryTracking::StatusTone::warning: return SheetFooter::Tone::warning;
+    case EntryTracking::StatusTone::positive: return SheetFooter::Tone::positive;
+    case EntryTracking::StatusTone::quiet: return SheetFooter::Tone::quiet;
     }
-    return ColorRole::textTertiary;
-}
-
-StyledButton* footerButton(const char* name, QWidget* parent) {
-    auto* button = new StyledButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
+    return SheetFooter::Tone::quiet;
 }
 
 } // namespace
@@ -59,7 +53,8 @@ EntryEditorSheet::EntryEditorSheet(AppStore& store, ViewContext& context, const 
     kinds_ = new KindPicker(content);
     kinds_->onPick = [this](TransactionKind kind) { switchTo(kind); };
     content_->addWidget(kinds_);
-    scaffold_ = new SheetScaffold(content, buildFooter(), this);
+    footer_ = buildFooter();
+    scaffold_ = new SheetScaffold(content, footer_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scaffold_);
@@ -162,49 +157,29 @@ void EntryEditorSheet::bindForm() {
     });
 }
 
-QWidget* EntryEditorSheet::buildFooter() {
-    auto* footer = new QWidget;
-    footer->setObjectName(QStringLiteral("sheetFooter"));
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    auto* deleteDraft = footerButton("deleteDraft", footer);
-    deleteDraft->setProps({QString::fromUtf8(textKey("Delete draft")), false, true, true});
-    deleteDraft->onClick = [this] { this->deleteDraft(); };
-    row->addWidget(deleteDraft);
-    auto* status = new SymbolText(Theme::uiSmall(), 12, 6, true, footer);
-    status->setObjectName(QStringLiteral("footerStatus"));
-    row->addWidget(status, 1);
-    row->addSpacing(8);
-    auto* cancel = footerButton("cancel", footer);
-    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
-    cancel->onClick = [this] { this->cancel(); };
-    row->addWidget(cancel);
-    auto* saveDraft = footerButton("saveDraft", footer);
-    saveDraft->onClick = [this] { this->saveDraft(); };
-    row->addWidget(saveDraft);
-    auto* post = footerButton("post", footer);
-    post->onClick = [this] { this->post(); };
-    row->addWidget(post);
-    auto* saveChanges = footerButton("saveChanges", footer);
-    saveChanges->onClick = [this] { this->saveChanges(); };
-    row->addWidget(saveChanges);
-    host_->onRefresh(footer, [this, deleteDraft, status, saveDraft, post, saveChanges] {
+SheetFooter* EntryEditorSheet::buildFooter() {
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("deleteDraft"), SheetFooter::Side::leading, [this] { deleteDraft(); }});
+    actions.push_back({QStringLiteral("cancel"), SheetFooter::Side::trailing, [this] { cancel(); }});
+    actions.push_back({QStringLiteral("saveDraft"), SheetFooter::Side::trailing, [this] { saveDraft(); }});
+    actions.push_back({QStringLiteral("post"), SheetFooter::Side::trailing, [this] { post(); }});
+    actions.push_back({QStringLiteral("saveChanges"), SheetFooter::Side::trailing, [this] { saveChanges(); }});
+    auto* footer = new SheetFooter(std::move(actions));
+    host_->onRefresh(footer, [this, footer] {
         const EntrySheet::Buttons& buttons = model_.buttons;
-        deleteDraft->setVisible(buttons.deleteDraft);
-        saveDraft->setVisible(buttons.saveDraft);
-        saveDraft->setProps({QString::fromUtf8(textKey("Save draft")), false, false, buttons.saveDraftEnabled});
-        post->setVisible(buttons.post);
-        post->setProps({QString::fromUtf8(textKey("Post")), true, false, buttons.postEnabled});
-        saveChanges->setVisible(buttons.saveChanges);
-        saveChanges->setProps({kelvo::tr("Save changes"), true, false, buttons.saveChangesEnabled});
-        // Always in the row, empty when there is nothing to say, so the buttons keep to the
-        // trailing end.
-        if (model_.status)
-            status->show(model_.status->text, model_.status->symbol, toneRole(model_.status->tone),
-                         toneRole(model_.status->tone), 2);
-        else
-            status->show(QString(), std::nullopt, ColorRole::textTertiary, ColorRole::textTertiary, 2);
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Delete draft"), SheetFooter::Look::destructive, true, buttons.deleteDraft});
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back({TextKey("Save draft"), SheetFooter::Look::plain, buttons.saveDraftEnabled, buttons.saveDraft});
+        props.buttons.push_back({TextKey("Post"), SheetFooter::Look::primary, buttons.postEnabled, buttons.post});
+        props.buttons.push_back(
+            {TextKey("Save changes"), SheetFooter::Look::primary, buttons.saveChangesEnabled, buttons.saveChanges});
+        if (model_.status) {
+            props.status = model_.status->text;
+            props.statusSymbol = model_.status->symbol;
+            props.tone = footerTone(model_.status->tone);
+        }
+        footer->setProps(props);
     });
     return footer;
 }
@@ -255,10 +230,8 @@ void EntryEditorSheet::cancel() {
 
 void EntryEditorSheet::confirm() {
     showCurrent();
-    if (model_.buttons.saveChanges)
-        saveChanges();
-    else
-        post();
+    // As its button would: only while the button is shown and enabled.
+    footer_->press(model_.buttons.saveChanges ? QStringLiteral("saveChanges") : QStringLiteral("post"));
 }
 
 void EntryEditorSheet::applyDocument() {

@@ -23,9 +23,9 @@ namespace kelvo {
 class AppStore;
 class EditingNoteCard;
 class KindPicker;
+class SheetFooter;
 class SheetScaffold;
 class StyledButton;
-class SymbolText;
 class ViewContext;
 class EntryEditorSheet;
 
@@ -133,7 +133,7 @@ private:
     // Refreshes now when an edit's refresh is still waiting.
     void showCurrent();
     void bindForm();
-    QWidget* buildFooter();
+    SheetFooter* buildFooter();
 
     AppStore& store_;
     QPointer<AppStore> storeAlive_;
@@ -146,6 +146,7 @@ private:
     std::optional<Uuid> optionsContact_;
 
     SheetScaffold* scaffold_ = nullptr;
+    SheetFooter* footer_ = nullptr;
     QVBoxLayout* content_ = nullptr;
     EditingNoteCard* note_ = nullptr;
     KindPicker* kinds_ = nullptr;

@@ -127,6 +127,7 @@ public:
         line->addWidget(category_, 1);
         amount_ = new SymbolMoneyField(this);
         amount_->setFixedWidth(150);
+        amount_->editor()->setAccessibleName(kelvo::tr("Amount"));
         amount_->onText = sheet.editor([id](EntryEditor& e, const EntryBooks&, const std::string& text) {
             if (EntryEditor::Split* row = e.split(id)) row->amount = text;
         });

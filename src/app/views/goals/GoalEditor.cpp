@@ -23,6 +23,8 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/FormHost.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/analytics/AnalyticsBooks.h"
@@ -104,347 +106,247 @@ private:
     std::optional<GoalPreview> preview_;
 };
 
-namespace {
-
-// A plain text button in a role's colour (the footer's "Delete goal…").
-class TextButton : public KitButton {
-public:
-    TextButton(QString title, ColorRole role, QWidget* parent) : KitButton(parent), title_(std::move(title)), role_(role) {
-        setAccessibleName(title_);
-        setCursor(Qt::PointingHandCursor);
-    }
-    [[nodiscard]] QSize sizeHint() const override {
-        return {static_cast<int>(RowPaint::width(Theme::uiMedium(), title_)) + 2, 28};
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        feedback_.apply(painter);
-        RowPaint::line(painter, QRectF(rect()), title_, Theme::uiMedium(), role_);
-    }
-
-private:
-    QString title_;
-    ColorRole role_;
-};
-
-// The reason saving is off: an info symbol and one line.
-class ReasonLine : public QWidget {
-public:
-    ReasonLine(TextLabel*& text, QWidget* parent) : QWidget(parent) {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(5);
-        auto* symbol = new QWidget(this);
-        symbol->setFixedSize(14, 14);
-        symbol->installEventFilter(this);
-        symbol_ = symbol;
-        row->addWidget(symbol);
-        text = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, this);
-        row->addWidget(text);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == symbol_ && event->type() == QEvent::Paint) {
-            QPainter painter(symbol_);
-            RowPaint::symbol(painter, QRectF(symbol_->rect()), QStringLiteral("info.circle"), 11, ColorRole::textTertiary,
-                             layoutDirection(), devicePixelRatioF());
-            return true;
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* symbol_ = nullptr;
-};
-
-// A field label with an optional figure on its right.
-QHBoxLayout* labelRow(const QString& title, TextLabel** trailing, QWidget* parent) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(8);
-    TextLabel* label = TextLabel::made(Theme::uiMedium(), ColorRole::textSecondary, title, parent);
-    label->keepLeading();
-    row->addWidget(label);
-    row->addStretch(1);
-    if (trailing) {
-        *trailing = new TextLabel(Theme::amount(10.5), ColorRole::textTertiary, parent);
-        row->addWidget(*trailing);
-    }
-    return row;
-}
-
-QVBoxLayout* fieldColumn() {
-    auto* column = new QVBoxLayout;
-    column->setSpacing(6);
-    return column;
-}
-
-} // namespace
-
 GoalEditor::GoalEditor(AppStore& store, ViewContext&, const std::optional<Goal>& goal, LocalDate today,
                        std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), close_(std::move(close)) {
+    : QWidget(parent), store_(store), close_(std::move(close)),
+      host_(new FormHost<GoalEditorForm>(GoalEditorForm::open(goal, today, store.workspace(), Format::state().locale),
+                                         this)) {
     setObjectName(QStringLiteral("goalEditor"));
-    form_ = GoalEditorForm::open(goal, today, store_.workspace(), Format::state().locale);
+    // The books' index and the draft are worked out before any control reads them, and again
+    // when the books change while the sheet is open.
+    host_->onRefresh(this, [this] {
+        const AnalyticsBooks& books = index_.of(store_.workspace());
+        facts_ = {&books, host_->form().draft(books, store_.today(), Format::state().locale)};
+    });
+    connect(&store_, &AppStore::workspaceChanged, host_, [this] {
+        index_.invalidate();
+        host_->requestRefresh();
+    });
+    QWidget* content = buildForm();
+    footer_ = buildFooter();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* content = new QWidget;
-    auto* stack = new QVBoxLayout(content);
-    stack->setContentsMargins(0, 0, 0, 16);
-    stack->setSpacing(16);
-
-    auto* kinds = new QHBoxLayout;
-    kinds->setSpacing(8);
-    targetCard_ = new GoalKindCard(QStringLiteral("flag"), kelvo::tr("Target"), kelvo::tr("Reach a number by a date"), content);
-    targetCard_->setObjectName(QStringLiteral("goalKindTarget"));
-    targetCard_->onClick = [this] { edit([](GoalEditorForm& f) { f.pickKind(Goal::Kind::target); }); };
-    guardrailCard_ = new GoalKindCard(QStringLiteral("shield"), kelvo::tr("Guardrail"),
-                                      kelvo::tr("A line you don’t want to cross"), content);
-    guardrailCard_->setObjectName(QStringLiteral("goalKindGuardrail"));
-    guardrailCard_->onClick = [this] { edit([](GoalEditorForm& f) { f.pickKind(Goal::Kind::guardrail); }); };
-    kinds->addWidget(targetCard_, 1);
-    kinds->addWidget(guardrailCard_, 1);
-    stack->addLayout(kinds);
-
-    auto* measure = fieldColumn();
-    measure->addLayout(labelRow(kelvo::tr("Measure"), &nowLabel_, content));
-    measure_ = new ASelect(content);
-    measure_->setObjectName(QStringLiteral("goalMeasure"));
-    measure_->onPick = selectPick<int>([this](const int& picked) {
-        edit([&](GoalEditorForm& f) { f.choice = static_cast<GoalMetricChoice>(picked); });
-    });
-    measure->addWidget(measure_);
-    stack->addLayout(measure);
-
-    account_ = new AccountPicker(content);
-    account_->setObjectName(QStringLiteral("goalAccount"));
-    account_->onSelect = [this](const std::optional<Uuid>& id) { edit([&](GoalEditorForm& f) { f.accountID = id; }); };
-    accountRow_ = new FormRow(TextKey("Account"), account_, std::nullopt, content);
-    stack->addWidget(accountRow_);
-
-    auto* figures = new QHBoxLayout;
-    figures->setSpacing(10);
-    auto* direction = fieldColumn();
-    directionLabel_ = TextLabel::made(Theme::uiMedium(), ColorRole::textSecondary, QString(), content);
-    directionLabel_->keepLeading();
-    direction->addWidget(directionLabel_);
-    direction_ = new ASelect(content);
-    direction_->setObjectName(QStringLiteral("goalDirection"));
-    direction_->onPick = selectPick<int>([this](const int& picked) {
-        edit([&](GoalEditorForm& f) { f.direction = static_cast<Goal::Direction>(picked); });
-    });
-    direction->addWidget(direction_);
-    auto* directionBox = new QWidget(content);
-    directionBox->setFixedWidth(118);
-    directionBox->setLayout(direction);
-    direction->setContentsMargins(0, 0, 0, 0);
-    figures->addWidget(directionBox, 0, Qt::AlignTop);
-    auto* amount = fieldColumn();
-    amountLabel_ = TextLabel::made(Theme::uiMedium(), ColorRole::textSecondary, QString(), content);
-    amountLabel_->keepLeading();
-    amount->addWidget(amountLabel_);
-    money_ = new MoneyField(content);
-    money_->setObjectName(QStringLiteral("goalAmountMoney"));
-    money_->setFixedHeight(30);
-    money_->onChange = [this](const std::string& text) { edit([&](GoalEditorForm& f) { f.target = text; }); };
-    amount->addWidget(money_);
-    plain_ = new NumberField(content);
-    plain_->setObjectName(QStringLiteral("goalAmountPlain"));
-    plain_->setFixedHeight(30);
-    plain_->editor()->setFont(Theme::amount(12));
-    plain_->onEdited = [this](const QString& text) { edit([&](GoalEditorForm& f) { f.target = text.toStdString(); }); };
-    amount->addWidget(plain_);
-    figures->addLayout(amount, 1);
-    auto* when = fieldColumn();
-    whenLabel_ = TextLabel::made(Theme::uiMedium(), ColorRole::textSecondary, QString(), content);
-    whenLabel_->keepLeading();
-    when->addWidget(whenLabel_);
-    checked_ = TextLabel::made(Theme::ui(), ColorRole::textSecondary, QString(), content);
-    checked_->keepLeading();
-    checked_->setFixedHeight(28);
-    when->addWidget(checked_);
-    deadline_ = new ADateField(content);
-    deadline_->setObjectName(QStringLiteral("goalDeadline"));
-    deadline_->onChange = [this](LocalDate day) { edit([&](GoalEditorForm& f) { f.deadline = day; }); };
-    when->addWidget(deadline_);
-    auto* whenBox = new QWidget(content);
-    whenBox->setFixedWidth(150);
-    when->setContentsMargins(0, 0, 0, 0);
-    whenBox->setLayout(when);
-    figures->addWidget(whenBox, 0, Qt::AlignTop);
-    stack->addLayout(figures);
-
-    fill_ = new QWidget(content);
-    auto* fill = fieldColumn();
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill_->setLayout(fill);
-    fill->addLayout(labelRow(kelvo::tr("Fill the bar from"), nullptr, fill_));
-    fillChoice_ = new ASegmented(fill_);
-    fillChoice_->setObjectName(QStringLiteral("goalFill"));
-    fillChoice_->onPick = [this](std::size_t index) { edit([&](GoalEditorForm& f) { f.countFromStart = index == 1; }); };
-    fill->addWidget(fillChoice_);
-    fillText_ = TextLabel::made(Theme::system(11), ColorRole::textTertiary, QString(), fill_, true);
-    fillText_->keepLeading(Qt::AlignTop);
-    fill->addWidget(fillText_);
-    stack->addWidget(fill_);
-
-    auto* name = fieldColumn();
-    name->addLayout(labelRow(kelvo::tr("Name"), &nameTrailing_, content));
-    name_ = new TextField(content);
-    name_->setObjectName(QStringLiteral("goalName"));
-    name_->setFixedHeight(30);
-    name_->onEdited = [this](const QString& text) { edit([&](GoalEditorForm& f) { f.name = text.toStdString(); }); };
-    name->addWidget(name_);
-    stack->addLayout(name);
-
-    previewSection_ = new QWidget(content);
-    auto* preview = fieldColumn();
-    preview->setContentsMargins(0, 0, 0, 0);
-    previewSection_->setLayout(preview);
-    preview->addLayout(labelRow(kelvo::tr("Preview"), nullptr, previewSection_));
-    preview_ = new GoalPreviewCard(previewSection_);
-    preview_->setObjectName(QStringLiteral("goalPreview"));
-    preview->addWidget(preview_);
-    stack->addWidget(previewSection_);
-
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    auto* remove = new TextButton(kelvo::tr("Delete goal…"), ColorRole::negative, footer);
-    remove->setObjectName(QStringLiteral("goalDelete"));
-    remove->onClick = [this] { askDelete(); };
-    delete_ = remove;
-    row->addWidget(remove);
-    row->addStretch(1);
-    reason_ = new ReasonLine(reasonText_, footer);
-    row->addWidget(reason_);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("goalCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel")), false, false, true});
-    cancel->onClick = [this] { closeSheet(); };
-    row->addWidget(cancel);
-    saveButton_ = new StyledButton(footer);
-    saveButton_->setObjectName(QStringLiteral("goalSave"));
-    saveButton_->onClick = [this] { (void)save(); };
-    row->addWidget(saveButton_);
-
-    scaffold_ = new SheetScaffold(content, footer, this);
-    layout->addWidget(scaffold_);
-    acceptOnReturn(this, [this] { (void)save(); });
-    connect(&store_, &AppStore::workspaceChanged, this, [this] {
-        index_.invalidate();
-        refresh();
-    });
-    refresh();
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    const bool isNew = !host_->form().existing;
+    scaffold->setProps({isNew ? textKey("New goal") : textKey("Edit goal"),
+                        QString::fromUtf8(textKey("Kelvo checks it against your books every day.")), 500, false,
+                        std::nullopt, false});
+    layout->addWidget(scaffold);
+    acceptOnReturn(this, [this] { footer_->press(QStringLiteral("goalSave")); });
 }
 
 GoalEditor::~GoalEditor() = default;
 
-const AnalyticsBooks& GoalEditor::analytics() { return index_.of(store_.workspace()); }
+const GoalEditorForm& GoalEditor::form() const { return host_->form(); }
 
-void GoalEditor::edit(const std::function<void(GoalEditorForm&)>& change) {
-    change(form_);
-    refresh();
+QWidget* GoalEditor::buildForm() {
+    auto* content = new QWidget;
+    auto* stack = new QVBoxLayout(content);
+    stack->setContentsMargins(0, 0, 0, 16);
+    stack->setSpacing(16);
+    const auto guardrail = [](const GoalEditorForm& f) { return f.kind == Goal::Kind::guardrail; };
+
+    auto* kinds = new QHBoxLayout;
+    kinds->setSpacing(8);
+    auto* targetCard = new GoalKindCard(QStringLiteral("flag"), kelvo::tr("Target"), kelvo::tr("Reach a number by a date"), content);
+    targetCard->setObjectName(QStringLiteral("goalKindTarget"));
+    targetCard->onClick = [this] { host_->edit([](GoalEditorForm& f) { f.pickKind(Goal::Kind::target); }); };
+    auto* guardrailCard = new GoalKindCard(QStringLiteral("shield"), kelvo::tr("Guardrail"),
+                                           kelvo::tr("A line you don’t want to cross"), content);
+    guardrailCard->setObjectName(QStringLiteral("goalKindGuardrail"));
+    guardrailCard->onClick = [this] { host_->edit([](GoalEditorForm& f) { f.pickKind(Goal::Kind::guardrail); }); };
+    host_->onRefresh(targetCard, [this, targetCard, guardrailCard, guardrail] {
+        targetCard->setChosen(!guardrail(host_->form()));
+        guardrailCard->setChosen(guardrail(host_->form()));
+    });
+    kinds->addWidget(targetCard, 1);
+    kinds->addWidget(guardrailCard, 1);
+    stack->addLayout(kinds);
+
+    // The measure, with today's value of it under the list.
+    auto* measure = host_->bind(new ASelect(content), [this](const GoalEditorForm& f) {
+        return ASelect::Props{selectOptions(f.options(*facts_.books, store_.today())),
+                              QVariant::fromValue(static_cast<int>(f.choice)), QString::fromUtf8(textKey("Choose…")),
+                              std::nullopt, false, 340, 1, std::nullopt};
+    });
+    measure->setObjectName(QStringLiteral("goalMeasure"));
+    measure->onPick = selectPick<int>(
+        host_->editor([](GoalEditorForm& f, const int& picked) { f.choice = static_cast<GoalMetricChoice>(picked); }));
+    auto* measureRow = new FormRow(TextKey("Measure"), measure, std::nullopt, content);
+    host_->onRefresh(measureRow, [this, measureRow] {
+        measureRow->setHintText(host_->form().nowText(*facts_.books, store_.today()).value_or(QString()));
+    });
+    stack->addWidget(measureRow);
+
+    auto* account = host_->bind(new AccountPicker(content), [this](const GoalEditorForm& f) {
+        return AccountPicker::Props{&facts_.books->books(), f.accountID,
+                                    [](const Account& a) { return a.type == AccountType::expense; },
+                                    QString::fromUtf8(textKey("Choose account")), 1, {}};
+    });
+    account->setObjectName(QStringLiteral("goalAccount"));
+    account->onSelect = host_->editor([](GoalEditorForm& f, const std::optional<Uuid>& id) { f.accountID = id; });
+    auto* accountRow = new FormRow(TextKey("Account"), account, std::nullopt, content);
+    host_->onRefresh(accountRow, [this, accountRow] {
+        accountRow->setVisible(host_->form().choice == GoalMetricChoice::spending);
+    });
+    stack->addWidget(accountRow);
+
+    auto* figures = new QHBoxLayout;
+    figures->setSpacing(10);
+    auto* direction = host_->bind(new ASelect(content), [](const GoalEditorForm& f) {
+        std::vector<SelectOption<int>> directions(2);
+        directions[0].value = static_cast<int>(Goal::Direction::atLeast);
+        directions[0].label = kelvo::tr("At least").toStdString();
+        directions[1].value = static_cast<int>(Goal::Direction::atMost);
+        directions[1].label = kelvo::tr("At most").toStdString();
+        return ASelect::Props{selectOptions(directions), QVariant::fromValue(static_cast<int>(f.direction)),
+                              QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt};
+    });
+    direction->setObjectName(QStringLiteral("goalDirection"));
+    direction->onPick = selectPick<int>(
+        host_->editor([](GoalEditorForm& f, const int& picked) { f.direction = static_cast<Goal::Direction>(picked); }));
+    auto* directionRow = new FormRow(TextKey("Should be"), direction, std::nullopt, content);
+    directionRow->setFixedWidth(118);
+    host_->onRefresh(directionRow, [this, directionRow, guardrail] {
+        directionRow->setLabelText(guardrail(host_->form()) ? kelvo::tr("Should stay") : kelvo::tr("Should be"));
+    });
+    figures->addWidget(directionRow, 0, Qt::AlignTop);
+
+    // The amount: a money field for money measures, a plain number for the others.
+    auto* amount = new QWidget(content);
+    auto* amountColumn = new QVBoxLayout(amount);
+    amountColumn->setContentsMargins(0, 0, 0, 0);
+    amountColumn->setSpacing(0);
+    const auto typesMoney = [](const GoalEditorForm& f) { return f.metric() && GoalEditorForm::typesMoney(f.choice); };
+    auto* money = host_->bind(new MoneyField(amount), [this](const GoalEditorForm& f) {
+        return MoneyField::Props{f.target, facts_.books->books().reporting, QString(),
+                                 GoalEditorForm::allowsNegative(f.choice), 0, 12};
+    });
+    money->setObjectName(QStringLiteral("goalAmountMoney"));
+    money->setFixedHeight(30);
+    money->onChange = host_->editor([](GoalEditorForm& f, const std::string& text) { f.target = text; });
+    amountColumn->addWidget(money);
+    auto* plain = host_->bind(new NumberField(amount), [](const GoalEditorForm& f) {
+        const bool percent = f.choice == GoalMetricChoice::overdue || f.choice == GoalMetricChoice::margin;
+        return NumberField::Props{QString::fromStdString(f.target), QString::fromUtf8(percent ? textKey("15") : textKey("0"))};
+    });
+    plain->setObjectName(QStringLiteral("goalAmountPlain"));
+    plain->setFixedHeight(30);
+    plain->editor()->setFont(Theme::amount(12));
+    plain->onEdited = host_->editor([](GoalEditorForm& f, const QString& text) { f.target = text.toStdString(); });
+    amountColumn->addWidget(plain);
+    auto* amountRow = new FormRow(TextKey("Amount"), amount, std::nullopt, content);
+    host_->onRefresh(amountRow, [this, amountRow, money, plain, typesMoney, guardrail] {
+        const GoalEditorForm& f = host_->form();
+        amountRow->setLabelText(guardrail(f) ? kelvo::tr("Limit") : kelvo::tr("Amount"));
+        money->setVisible(typesMoney(f));
+        plain->setVisible(!typesMoney(f));
+    });
+    figures->addWidget(amountRow, 1, Qt::AlignTop);
+
+    // When: a target's deadline, or how often a guardrail is checked.
+    auto* when = new QWidget(content);
+    auto* whenColumn = new QVBoxLayout(when);
+    whenColumn->setContentsMargins(0, 0, 0, 0);
+    whenColumn->setSpacing(0);
+    TextLabel* checked = TextLabel::made(Theme::ui(), ColorRole::textSecondary, QString(), when);
+    checked->keepLeading();
+    checked->setFixedHeight(28);
+    whenColumn->addWidget(checked);
+    auto* deadline = host_->bind(new ADateField(when), [this](const GoalEditorForm& f) {
+        return ADateField::Props{f.deadline, store_.today()};
+    });
+    deadline->setObjectName(QStringLiteral("goalDeadline"));
+    deadline->onChange = host_->editor([](GoalEditorForm& f, LocalDate day) { f.deadline = day; });
+    whenColumn->addWidget(deadline);
+    auto* whenRow = new FormRow(TextKey("By"), when, std::nullopt, content);
+    whenRow->setFixedWidth(150);
+    host_->onRefresh(whenRow, [this, whenRow, checked, deadline, guardrail] {
+        const GoalEditorForm& f = host_->form();
+        whenRow->setLabelText(guardrail(f) ? kelvo::tr("Checked") : kelvo::tr("By"));
+        checked->setVisible(guardrail(f));
+        checked->setText(f.checked());
+        deadline->setVisible(!guardrail(f));
+    });
+    figures->addWidget(whenRow, 0, Qt::AlignTop);
+    stack->addLayout(figures);
+
+    auto* fill = host_->bind(new ASegmented(content), [this](const GoalEditorForm& f) {
+        const std::array<QString, 2> labels = f.fillLabels(*facts_.books, store_.today());
+        return ASegmented::Props{{labels[0], labels[1]}, f.countFromStart ? 1U : 0U, false};
+    });
+    fill->setObjectName(QStringLiteral("goalFill"));
+    fill->onPick = host_->editor([](GoalEditorForm& f, std::size_t index) { f.countFromStart = index == 1; });
+    auto* fillRow = new FormRow(TextKey("Fill the bar from"), fill, std::nullopt, content);
+    host_->onRefresh(fillRow, [this, fillRow] {
+        const GoalEditorForm& f = host_->form();
+        fillRow->setVisible(f.showsFill());
+        if (f.showsFill()) fillRow->setHintText(f.fillExplanation(*facts_.books, store_.today(), Format::state().locale));
+    });
+    stack->addWidget(fillRow);
+
+    // The name, with the name written for the goal as its placeholder.
+    auto* name = host_->bind(new TextField(content), [this](const GoalEditorForm& f) {
+        return TextField::Props{QString::fromStdString(f.name), facts_.draft ? QString::fromStdString(facts_.draft->name)
+                                                                             : QString::fromUtf8(textKey("e.g. $50K MRR by June"))};
+    });
+    name->setObjectName(QStringLiteral("goalName"));
+    name->setFixedHeight(30);
+    name->onEdited = host_->editor([](GoalEditorForm& f, const QString& text) { f.name = text.toStdString(); });
+    auto* nameRow = new FormRow(TextKey("Name"), name, std::nullopt, content);
+    host_->onRefresh(nameRow, [this, nameRow] {
+        nameRow->setHintText(host_->form().trimmedName().empty() ? kelvo::tr("Written for you · type to rename")
+                                                                 : kelvo::tr("Your name"));
+    });
+    stack->addWidget(nameRow);
+
+    auto* preview = new GoalPreviewCard(content);
+    preview->setObjectName(QStringLiteral("goalPreview"));
+    auto* previewRow = new FormRow(TextKey("Preview"), preview, std::nullopt, content);
+    host_->onRefresh(previewRow, [this, previewRow, preview] {
+        previewRow->setVisible(facts_.draft.has_value());
+        if (facts_.draft) preview->setPreview(goalPreview(*facts_.books, *facts_.draft, store_.today()));
+    });
+    stack->addWidget(previewRow);
+    return content;
+}
+
+SheetFooter* GoalEditor::buildFooter() {
+    const bool isNew = !host_->form().existing;
+    std::vector<SheetFooter::Action> actions;
+    if (!isNew) actions.push_back({QStringLiteral("goalDelete"), SheetFooter::Side::leading, [this] { askDelete(); }});
+    actions.push_back({QStringLiteral("goalCancel"), SheetFooter::Side::trailing, [this] { closeSheet(); }});
+    actions.push_back({QStringLiteral("goalSave"), SheetFooter::Side::trailing, [this] { (void)save(); }});
+    return host_->bind(new SheetFooter(std::move(actions)), [this, isNew](const GoalEditorForm& f) {
+        SheetFooter::Props props;
+        if (!isNew) props.buttons.push_back({TextKey("Delete goal…"), SheetFooter::Look::destructive});
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back({isNew ? TextKey("Create goal") : TextKey("Save"), SheetFooter::Look::primary,
+                                 facts_.draft.has_value() && !saved_});
+        // Why saving is not possible yet.
+        props.status = f.reason(Format::state().locale).value_or(QString());
+        return props;
+    });
 }
 
 void GoalEditor::closeSheet() {
     if (const std::function<void()> close = close_) close();
 }
 
-void GoalEditor::refresh() {
-    const AnalyticsBooks& books = analytics();
-    const LocalDate today = store_.today();
-    const Locale& locale = Format::state().locale;
-    const bool isNew = !form_.existing;
-    const bool guardrail = form_.kind == Goal::Kind::guardrail;
-    targetCard_->setChosen(!guardrail);
-    guardrailCard_->setChosen(guardrail);
-
-    const std::optional<QString> now = form_.nowText(books, today);
-    nowLabel_->setVisible(now.has_value());
-    if (now) nowLabel_->setText(*now);
-    measure_->setProps({selectOptions(form_.options(books, today)), QVariant::fromValue(static_cast<int>(form_.choice)),
-                        QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 340, 1, std::nullopt});
-    const bool spending = form_.choice == GoalMetricChoice::spending;
-    accountRow_->setVisible(spending);
-    if (spending)
-        account_->setProps({&books.books(), form_.accountID,
-                            [](const Account& account) { return account.type == AccountType::expense; },
-                            QString::fromUtf8(textKey("Choose account")), 1, {}});
-
-    directionLabel_->setText(guardrail ? kelvo::tr("Should stay") : kelvo::tr("Should be"));
-    std::vector<SelectOption<int>> directions(2);
-    directions[0].value = static_cast<int>(Goal::Direction::atLeast);
-    directions[0].label = kelvo::tr("At least").toStdString();
-    directions[1].value = static_cast<int>(Goal::Direction::atMost);
-    directions[1].label = kelvo::tr("At most").toStdString();
-    direction_->setProps({selectOptions(directions), QVariant::fromValue(static_cast<int>(form_.direction)),
-                          QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
-
-    amountLabel_->setText(guardrail ? kelvo::tr("Limit") : kelvo::tr("Amount"));
-    const bool money = form_.metric() && GoalEditorForm::typesMoney(form_.choice);
-    money_->setVisible(money);
-    plain_->setVisible(!money);
-    if (money) {
-        money_->setProps({form_.target, books.books().reporting, QString(), GoalEditorForm::allowsNegative(form_.choice),
-                          0, 12});
-    } else {
-        const bool percent = form_.choice == GoalMetricChoice::overdue || form_.choice == GoalMetricChoice::margin;
-        plain_->setProps({QString::fromStdString(form_.target), QString::fromUtf8(percent ? textKey("15") : textKey("0"))});
-    }
-
-    whenLabel_->setText(guardrail ? kelvo::tr("Checked") : kelvo::tr("By"));
-    checked_->setVisible(guardrail);
-    checked_->setText(form_.checked());
-    deadline_->setVisible(!guardrail);
-    deadline_->setProps({form_.deadline, store_.today()});
-
-    fill_->setVisible(form_.showsFill());
-    if (form_.showsFill()) {
-        const std::array<QString, 2> labels = form_.fillLabels(books, today);
-        fillChoice_->setProps({{labels[0], labels[1]}, form_.countFromStart ? 1U : 0U, false});
-        fillText_->setText(form_.fillExplanation(books, today, locale));
-    }
-
-    const std::optional<Goal> draft = form_.draft(books, today, locale);
-    nameTrailing_->setText(form_.trimmedName().empty() ? kelvo::tr("Written for you · type to rename")
-                                                       : kelvo::tr("Your name"));
-    name_->setProps({QString::fromStdString(form_.name),
-                     draft ? QString::fromStdString(draft->name) : QString::fromUtf8(textKey("e.g. $50K MRR by June"))});
-    previewSection_->setVisible(draft.has_value());
-    if (draft) preview_->setPreview(goalPreview(books, *draft, today));
-
-    delete_->setVisible(!isNew);
-    const std::optional<QString> reason = form_.reason(locale);
-    reason_->setVisible(reason.has_value());
-    if (reason) reasonText_->setText(*reason);
-    const bool enabled = draft.has_value() && !saved_;
-    saveButton_->setProps({isNew ? QString::fromUtf8(textKey("Create goal")) : QString::fromUtf8(textKey("Save")), true,
-                           false, enabled});
-    saveButton_->setEnabled(enabled);
-    // Last, so that the sheet fits the form as it now shows.
-    scaffold_->setProps({isNew ? textKey("New goal") : textKey("Edit goal"),
-                         QString::fromUtf8(textKey("Kelvo checks it against your books every day.")), 500, false,
-                         std::nullopt, false});
-}
-
 bool GoalEditor::save() {
     // One press saves once: a second press (a double click, Return held) finds it done.
     if (saved_) return false;
-    const std::optional<Goal> draft = form_.draft(analytics(), store_.today(), Format::state().locale);
+    const GoalEditorForm& form = host_->form();
+    const std::optional<Goal> draft = form.draft(index_.of(store_.workspace()), store_.today(), Format::state().locale);
     if (!draft) return false;
     saved_ = true;
-    if (!store_.perform(QString::fromUtf8(textKey("Couldn’t save")),
-                        [&](Workspace& books) {
-                            if (form_.existing) GoalChanges::save(books, *draft);
-                            else GoalChanges::add(books, *draft);
-                        })) {
+    const bool existing = form.existing.has_value();
+    if (!store_.perform(QString::fromUtf8(textKey("Couldn’t save")), [&](Workspace& books) {
+            if (existing) GoalChanges::save(books, *draft);
+            else GoalChanges::add(books, *draft);
+        })) {
         saved_ = false;
-        refresh();
+        host_->requestRefresh();
         return false;
     }
     closeSheet();
@@ -452,8 +354,8 @@ bool GoalEditor::save() {
 }
 
 void GoalEditor::askDelete() {
-    if (!form_.existing) return;
-    const Goal goal = *form_.existing;
+    if (!host_->form().existing) return;
+    const Goal goal = *host_->form().existing;
     const QString name = goalDisplayName(goal, store_.workspace().reporting);
     Confirmation confirmation;
     confirmation.title = kelvo::tr("Delete “%@”?", name);

@@ -11,20 +11,11 @@
 
 namespace kelvo {
 
-class AccountPicker;
-class ADateField;
 class AnalyticsBooks;
 class AppStore;
-class ASegmented;
-class ASelect;
-class GoalKindCard;
-class GoalPreviewCard;
-class MoneyField;
-class SheetScaffold;
-class StyledButton;
-class NumberField;
-class TextField;
-class TextLabel;
+template <class Form>
+class FormHost;
+class SheetFooter;
 class ViewContext;
 
 /// The sheet in which a goal is made or changed: the kind, the measure (with an expense
@@ -39,49 +30,30 @@ public:
                std::function<void()> close, QWidget* parent = nullptr);
     ~GoalEditor() override;
 
-    [[nodiscard]] const GoalEditorForm& form() const { return form_; }
-    /// Runs `change` on the form and shows the result.
-    void edit(const std::function<void(GoalEditorForm&)>& change);
+    [[nodiscard]] const GoalEditorForm& form() const;
     /// Stores the draft and closes the sheet; false when there is no draft or the books refused it.
     bool save();
     /// Asks before deleting the stored goal.
     void askDelete();
 
 private:
-    void refresh();
-    [[nodiscard]] const AnalyticsBooks& analytics();
+    // What every control reads, worked out once per refresh before any of them: the books'
+    // index and the goal the form describes now.
+    struct Facts {
+        const AnalyticsBooks* books = nullptr;
+        std::optional<Goal> draft;
+    };
+    QWidget* buildForm();
+    SheetFooter* buildFooter();
     void closeSheet();
     AppStore& store_;
     std::function<void()> close_;
-    GoalEditorForm form_;
     GoalBooksIndex index_;
+    // Owned by the sheet (its QObject child).
+    FormHost<GoalEditorForm>* host_;
+    Facts facts_;
+    SheetFooter* footer_ = nullptr;
     bool saved_ = false;
-    SheetScaffold* scaffold_ = nullptr;
-    GoalKindCard* targetCard_ = nullptr;
-    GoalKindCard* guardrailCard_ = nullptr;
-    TextLabel* nowLabel_ = nullptr;
-    ASelect* measure_ = nullptr;
-    QWidget* accountRow_ = nullptr;
-    AccountPicker* account_ = nullptr;
-    TextLabel* directionLabel_ = nullptr;
-    ASelect* direction_ = nullptr;
-    TextLabel* amountLabel_ = nullptr;
-    MoneyField* money_ = nullptr;
-    NumberField* plain_ = nullptr;
-    TextLabel* whenLabel_ = nullptr;
-    TextLabel* checked_ = nullptr;
-    ADateField* deadline_ = nullptr;
-    QWidget* fill_ = nullptr;
-    ASegmented* fillChoice_ = nullptr;
-    TextLabel* fillText_ = nullptr;
-    TextLabel* nameTrailing_ = nullptr;
-    TextField* name_ = nullptr;
-    QWidget* previewSection_ = nullptr;
-    GoalPreviewCard* preview_ = nullptr;
-    QWidget* delete_ = nullptr;
-    QWidget* reason_ = nullptr;
-    TextLabel* reasonText_ = nullptr;
-    StyledButton* saveButton_ = nullptr;
 };
 
 } // namespace kelvo

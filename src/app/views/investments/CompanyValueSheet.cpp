@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -18,7 +19,9 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
-#include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/form/KeyedWidgets.h"
+#include "app/views/kit/form/SheetFooter.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
@@ -42,7 +45,8 @@ public:
         label_->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(label_, 1);
         onClick = [this] {
-            if (onToggle) onToggle(!on_); // may rebuild the sheet
+            // The form says what the box shows: the click asks for the other state.
+            if (onToggle) onToggle(!on_);
         };
     }
     void setProps(const QString& label, bool on) {
@@ -135,25 +139,49 @@ private:
     QString text_;
 };
 
-/// The value on the card: one line that shrinks to 60 % of its size to fit.
-class ValueFigure : public InvestmentsParts::Figure {
-public:
-    using Figure::Figure;
-};
-
 namespace {
 
 TextLabel* muted(const QString& text, QWidget* parent) {
     return TextLabel::made(Theme::system(11), ColorRole::textTertiary, text, parent, true);
 }
 
+// One worked line of the value card, kept by its place: its label and amount.
+class CardLine : public QWidget {
+public:
+    explicit CardLine(QWidget* parent) : QWidget(parent) {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(4);
+        label_ = TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary, QString(), this);
+        row->addWidget(label_, 1);
+        amount_ = TextLabel::made(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, QString(), this);
+        amount_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        row->addWidget(amount_);
+    }
+    void setLine(const QString& label, const QString& amount) {
+        label_->setText(label);
+        amount_->setText(amount);
+    }
+
+private:
+    TextLabel* label_;
+    TextLabel* amount_;
+};
+
 } // namespace
 
 CompanyValueSheet::CompanyValueSheet(AppStore& store, ViewContext&, const std::optional<CompanyValuation>& rule,
                                      std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), close_(std::move(close)) {
+    : QWidget(parent), store_(store), close_(std::move(close)),
+      host_(new FormHost<CompanyValueForm>(CompanyValueForm::open(rule, Format::state().locale), this)),
+      opened_(host_->form()) {
     setObjectName(QStringLiteral("companyValueSheet"));
-    form_ = CompanyValueForm::open(rule, Format::state().locale);
+    // The value on the day, before any control reads it, and again when the books change.
+    host_->onRefresh(this, [this] {
+        result_ = host_->form().result(store_.workspace(), store_.today(), Format::state().locale);
+    });
+    connect(&store_, &AppStore::workspaceChanged, host_, &FormBindings::requestRefresh);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new QWidget;
@@ -163,77 +191,121 @@ CompanyValueSheet::CompanyValueSheet(AppStore& store, ViewContext&, const std::o
     auto* formColumn = new QVBoxLayout;
     formColumn->setSpacing(16);
     columns->addLayout(formColumn, 1);
+    buildBases(formColumn, content);
+    buildAmount(formColumn, content);
+    buildMultiple(formColumn, content);
+    buildChecks(formColumn, content);
+    formColumn->addStretch(1);
+    columns->addWidget(buildCard(content), 0, Qt::AlignTop);
 
+    footer_ = buildFooter();
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    scaffold->setProps({QString::fromUtf8(textKey("Company value")),
+                        QString::fromUtf8(textKey("What the business is worth by your own rule: the way a buyer, an "
+                                                  "investor or you would count it. Shown on Overview.")),
+                        820, false, std::nullopt, false});
+    layout->addWidget(scaffold);
+    acceptOnReturn(this, [this] { (void)footer_->press(QStringLiteral("companyValueSave")); });
+    host_->refreshNow();
+}
+
+void CompanyValueSheet::buildBases(QVBoxLayout* column, QWidget* content) {
     const Workspace& books = store_.workspace();
     const AnalyticsBooks analytics(books);
-    auto* bases = new QVBoxLayout;
-    bases->setSpacing(6);
-    bases->addWidget(TextLabel::made(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Based on"), content));
+    auto* bases = new QWidget(content);
+    auto* list = new QVBoxLayout(bases);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(6);
     for (const auto& [basis, stored] : enumCases(CompanyValuation::Basis{})) {
         (void)stored;
         const QString detail = basis == CompanyValuation::Basis::fixed
                                    ? kelvo::tr("e.g. a buyer’s offer or your last round")
                                    : InvestmentTexts::money(basisAmount(analytics, basis, store_.today()), books.reporting);
-        auto* row = new BasisRow(CompanyValueForm::basisTitle(basis), detail, content);
+        auto* row = new BasisRow(CompanyValueForm::basisTitle(basis), detail, bases);
         row->setCheckable(true);
         const CompanyValuation::Basis picked = basis;
-        row->onClick = [this, picked] { edit([picked](CompanyValueForm& f) { f.basis = picked; }); };
-        rows_[basis] = row;
-        bases->addWidget(row);
+        row->onClick = host_->editor([picked](CompanyValueForm& f) { f.basis = picked; });
+        host_->onRefresh(row, [this, row, picked] {
+            // A click toggles the row by itself: the form says again which is chosen.
+            row->setChecked(host_->form().basis == picked);
+            row->update();
+        });
+        list->addWidget(row);
     }
-    formColumn->addLayout(bases);
+    column->addWidget(new FormRow(TextKey("Based on"), bases, std::nullopt, content));
+}
 
-    amountRow_ = new QWidget(content);
-    auto* amountColumn = new QVBoxLayout(amountRow_);
-    amountColumn->setContentsMargins(0, 0, 0, 0);
-    amountColumn->setSpacing(6);
-    amountColumn->addWidget(TextLabel::made(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Amount"), amountRow_));
-    amount_ = new MoneyField(amountRow_);
-    amount_->setObjectName(QStringLiteral("companyValueAmount"));
-    amount_->setFixedWidth(220);
-    amount_->onChange = [this](const std::string& text) { edit([&](CompanyValueForm& f) { f.amount = text; }); };
-    amountColumn->addWidget(amount_);
-    amountColumn->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary,
-                                            kelvo::tr("A buyer’s offer, your last funding round, or any figure you trust."),
-                                            amountRow_, true));
-    formColumn->addWidget(amountRow_);
+void CompanyValueSheet::buildAmount(QVBoxLayout* column, QWidget* content) {
+    auto* amount = host_->bind(new MoneyField(content), [this](const CompanyValueForm& f) {
+        return MoneyField::Props{f.amount, store_.workspace().reporting, QString(), false, 0, 13, Qt::AlignLeading};
+    });
+    amount->setObjectName(QStringLiteral("companyValueAmount"));
+    amount->setFixedWidth(220);
+    amount->onChange = host_->editor([](CompanyValueForm& f, const std::string& text) { f.amount = text; });
+    auto* row = new FormRow(TextKey("Amount"), amount,
+                            TextKey("A buyer’s offer, your last funding round, or any figure you trust."), content);
+    host_->onRefresh(row, [this, row] { row->setVisible(host_->form().basis == CompanyValuation::Basis::fixed); });
+    column->addWidget(row);
+}
 
-    timesRow_ = new QWidget(content);
-    auto* timesColumn = new QVBoxLayout(timesRow_);
+void CompanyValueSheet::buildMultiple(QVBoxLayout* column, QWidget* content) {
+    auto* times = new QWidget(content);
+    auto* timesColumn = new QVBoxLayout(times);
     timesColumn->setContentsMargins(0, 0, 0, 0);
     timesColumn->setSpacing(6);
-    timesColumn->addWidget(TextLabel::made(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Times"), timesRow_));
     auto* chipsRow = new QHBoxLayout;
     chipsRow->setSpacing(8);
-    multiple_ = new NumberField(timesRow_);
-    multiple_->setObjectName(QStringLiteral("companyValueMultiple"));
-    multiple_->setFixedWidth(70);
-    multiple_->editor()->setFont(Theme::amount(13));
-    multiple_->onEdited = [this](const QString& text) { edit([&](CompanyValueForm& f) { f.multiple = text.toStdString(); }); };
-    chipsRow->addWidget(multiple_);
+    auto* multiple = host_->bind(new NumberField(times), [](const CompanyValueForm& f) {
+        return NumberField::Props{QString::fromStdString(f.multiple), QStringLiteral("3")};
+    });
+    multiple->setObjectName(QStringLiteral("companyValueMultiple"));
+    multiple->setFixedWidth(70);
+    multiple->editor()->setFont(Theme::amount(13));
+    multiple->onEdited = host_->editor([](CompanyValueForm& f, const QString& text) { f.multiple = text.toStdString(); });
+    chipsRow->addWidget(multiple);
     for (const char* offered : {"1", "3", "5", "8"}) {
-        auto* chip = new MultipleChip(CompanyValueForm::chipText(offered), timesRow_);
+        auto* chip = new MultipleChip(CompanyValueForm::chipText(offered), times);
+        chip->setObjectName(QStringLiteral("companyValueChip"));
+        chip->setAccessibleName(CompanyValueForm::chipText(offered));
         chip->setCheckable(true);
         const std::string text = offered;
-        chip->onClick = [this, text] { edit([&](CompanyValueForm& f) { f.multiple = text; }); };
-        chips_.emplace_back(text, chip);
+        chip->onClick = host_->editor([text](CompanyValueForm& f) { f.multiple = text; });
+        host_->onRefresh(chip, [this, chip, text] {
+            chip->setChecked(host_->form().chipChosen(text, Format::state().locale));
+            chip->update();
+        });
         chipsRow->addWidget(chip);
     }
     chipsRow->addStretch(1);
     timesColumn->addLayout(chipsRow);
-    timesColumn->addWidget(muted(kelvo::tr("SaaS often 3–8× ARR; services 1–2× revenue."), timesRow_));
-    formColumn->addWidget(timesRow_);
+    timesColumn->addWidget(muted(kelvo::tr("SaaS often 3–8× ARR; services 1–2× revenue."), times));
+    auto* row = new FormRow(TextKey("Times"), times, std::nullopt, content);
+    // The row names the field it leads with; the chips carry their own names.
+    host_->onRefresh(row, [this, row] { row->setVisible(host_->form().basis != CompanyValuation::Basis::fixed); });
+    column->addWidget(row);
+}
 
-    cash_ = new CompanyValueCheck(content);
-    cash_->setObjectName(QStringLiteral("companyValueCash"));
-    cash_->onToggle = [this](bool on) { edit([on](CompanyValueForm& f) { f.cashLessOwed = on; }); };
-    formColumn->addWidget(cash_);
-    investments_ = new CompanyValueCheck(content);
-    investments_->setObjectName(QStringLiteral("companyValueInvestments"));
-    investments_->onToggle = [this](bool on) { edit([on](CompanyValueForm& f) { f.includeInvestments = on; }); };
-    formColumn->addWidget(investments_);
-    formColumn->addStretch(1);
+void CompanyValueSheet::buildChecks(QVBoxLayout* column, QWidget* content) {
+    auto* cash = new CompanyValueCheck(content);
+    cash->setObjectName(QStringLiteral("companyValueCash"));
+    cash->onToggle = host_->editor([](CompanyValueForm& f, bool on) { f.cashLessOwed = on; });
+    host_->onRefresh(cash, [this, cash] {
+        cash->setProps(kelvo::tr("Add cash and take off what the company owes (what an owner would get)"),
+                       host_->form().cashLessOwed);
+    });
+    column->addWidget(cash);
+    auto* investments = new CompanyValueCheck(content);
+    investments->setObjectName(QStringLiteral("companyValueInvestments"));
+    investments->onToggle = host_->editor([](CompanyValueForm& f, bool on) { f.includeInvestments = on; });
+    host_->onRefresh(investments, [this, investments] {
+        investments->setVisible(!store_.workspace().holdings.empty());
+        investments->setProps(kelvo::tr("Add investments at market value (those at cost count at what you paid)"),
+                              host_->form().includeInvestments);
+    });
+    column->addWidget(investments);
+}
 
+QWidget* CompanyValueSheet::buildCard(QWidget* content) {
     auto* side = new QWidget(content);
     side->setFixedWidth(290);
     auto* sideColumn = new QVBoxLayout(side);
@@ -245,115 +317,80 @@ CompanyValueSheet::CompanyValueSheet(AppStore& store, ViewContext&, const std::o
     cardColumn->setContentsMargins(16, 16, 16, 16);
     cardColumn->setSpacing(6);
     cardColumn->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, kelvo::tr("Company value"), card));
-    value_ = new ValueFigure(QString(), ColorRole::textPrimary, 22, card);
-    cardColumn->addWidget(value_);
-    divider_ = new InvestmentsParts::EdgeStrip(13, Painting::LineEdge::bottom, card);
-    cardColumn->addWidget(divider_);
-    lines_ = new QVBoxLayout;
-    lines_->setSpacing(6);
-    cardColumn->addLayout(lines_);
+    auto* value = new InvestmentsParts::Figure(QString(), ColorRole::textPrimary, 22, card);
+    value->setObjectName(QStringLiteral("companyValueFigure"));
+    cardColumn->addWidget(value);
+    auto* divider = new InvestmentsParts::EdgeStrip(13, Painting::LineEdge::bottom, card);
+    cardColumn->addWidget(divider);
+    // The worked lines, one widget per place, kept while there are as many.
+    auto lines = std::make_shared<KeyedWidgets<std::size_t, CardLine>>();
+    host_->onRefresh(card, [this, card, cardColumn, value, divider, lines] {
+        const Workspace& books = store_.workspace();
+        value->setText(result_ ? InvestmentTexts::money(result_->value, books.reporting) : QStringLiteral("\u2014"));
+        divider->setVisible(result_.has_value());
+        const std::vector<std::pair<QString, QString>> worked =
+            result_ ? host_->form().lines(*result_, books.reporting, Format::state().locale)
+                    : std::vector<std::pair<QString, QString>>{};
+        std::vector<std::size_t> places(worked.size());
+        for (std::size_t i = 0; i < places.size(); ++i) places[i] = i;
+        const std::vector<CardLine*>& shown =
+            lines->sync(cardColumn, 3, places, [card](std::size_t) { return new CardLine(card); });
+        for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setLine(worked[i].first, worked[i].second);
+    });
     sideColumn->addWidget(card);
     sideColumn->addWidget(muted(kelvo::tr("Only shown to you. It doesn’t change your books, reports or tax."), side));
     sideColumn->addStretch(1);
-    columns->addWidget(side, 0, Qt::AlignTop);
+    return side;
+}
 
-    auto* footer = new QWidget;
-    auto* footerRow = new QHBoxLayout(footer);
-    footerRow->setContentsMargins(0, 0, 0, 0);
-    footerRow->setSpacing(8);
-    remove_ = new LinkButton(footer);
-    remove_->setObjectName(QStringLiteral("companyValueRemove"));
-    remove_->setTitle(kelvo::tr("Remove formula"));
-    remove_->setRole(ColorRole::negative);
-    remove_->onClick = [this] {
-        (void)store_.perform(QStringLiteral("Couldn’t save"), [](Workspace& edited) { edited.valuation.reset(); });
-        if (const std::function<void()> close = close_) close();
-    };
-    footerRow->addWidget(remove_);
-    footerRow->addStretch(1);
-    primary_ = InvestmentsParts::sheetButtons(footerRow, footer, "companyValue", [this] {
-            if (const std::function<void()> close = close_) close();
-        }, [this] { (void)save(); });
-    auto* scaffold = new SheetScaffold(content, footer, this);
-    scaffold->setProps({QString::fromUtf8(textKey("Company value")),
-                        QString::fromUtf8(textKey("What the business is worth by your own rule: the way a buyer, an "
-                                                  "investor or you would count it. Shown on Overview.")),
-                        820, false, std::nullopt, false});
-    layout->addWidget(scaffold);
-    acceptOnReturn(this, [this] { (void)save(); });
-    connect(&store_, &AppStore::workspaceChanged, this, [this] { refresh(); });
-    refresh();
+SheetFooter* CompanyValueSheet::buildFooter() {
+    auto* footer = new SheetFooter(
+        {{QStringLiteral("companyValueRemove"), SheetFooter::Side::leading,
+          [this] { (void)run([](Workspace& edited) { edited.valuation.reset(); }); }},
+         {QStringLiteral("companyValueCancel"), SheetFooter::Side::trailing,
+          [this] {
+              if (const std::function<void()> close = close_) close();
+          }},
+         {QStringLiteral("companyValueSave"), SheetFooter::Side::trailing, [this] { (void)save(); }}});
+    return host_->bind(footer, [this](const CompanyValueForm& f) {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Remove formula"), SheetFooter::Look::destructive, !done_,
+                                 store_.workspace().valuation.has_value()});
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back({TextKey("Save"), SheetFooter::Look::primary, canSave(f)});
+        return props;
+    });
+}
+
+bool CompanyValueSheet::canSave(const CompanyValueForm& form) const {
+    // A stored rule saves only a change.
+    return !done_ && form.built(Format::state().locale).has_value() && (!form.original || form != opened_);
 }
 
 void CompanyValueSheet::edit(const std::function<void(CompanyValueForm&)>& change) {
-    change(form_);
-    refresh();
+    host_->edit(change);
+    host_->refreshNow();
 }
 
-void CompanyValueSheet::refresh() {
-    const Workspace& books = store_.workspace();
-    const Locale& locale = Format::state().locale;
-    for (const auto& [basis, row] : rows_) {
-        row->setChecked(basis == form_.basis);
-        row->update();
+bool CompanyValueSheet::run(const std::function<void(Workspace&)>& change) {
+    if (done_) return false;
+    done_ = true;
+    host_->requestRefresh();
+    if (!store_.perform(QStringLiteral("Couldn’t save"), change)) {
+        done_ = false;
+        host_->requestRefresh();
+        return false;
     }
-    const bool fixed = form_.basis == CompanyValuation::Basis::fixed;
-    amountRow_->setVisible(fixed);
-    timesRow_->setVisible(!fixed);
-    amount_->setProps({form_.amount, books.reporting, QString(), false, 0, 13, Qt::AlignLeading});
-    multiple_->setProps({QString::fromStdString(form_.multiple), QStringLiteral("3")});
-    for (const auto& [offered, chip] : chips_) {
-        chip->setChecked(form_.chipChosen(offered, locale));
-        chip->update();
-    }
-    cash_->setProps(kelvo::tr("Add cash and take off what the company owes (what an owner would get)"), form_.cashLessOwed);
-    investments_->setVisible(!books.holdings.empty());
-    investments_->setProps(kelvo::tr("Add investments at market value (those at cost count at what you paid)"),
-                           form_.includeInvestments);
-
-    const std::optional<ValuationResult> result = form_.result(books, store_.today(), locale);
-    delete value_;
-    value_ = new ValueFigure(result ? InvestmentTexts::money(result->value, books.reporting) : QStringLiteral("\u2014"),
-                             ColorRole::textPrimary, 22, divider_->parentWidget());
-    static_cast<QVBoxLayout*>(divider_->parentWidget()->layout())->insertWidget(1, value_);
-    divider_->setVisible(result.has_value());
-    while (QLayoutItem* item = lines_->takeAt(0)) {
-        if (QLayout* row = item->layout()) {
-            while (QLayoutItem* inner = row->takeAt(0)) {
-                if (QWidget* widget = inner->widget()) widget->deleteLater();
-                delete inner;
-            }
-        }
-        delete item;
-    }
-    if (result)
-        for (const auto& [label, amount] : form_.lines(*result, books.reporting, locale)) {
-            auto* row = new QHBoxLayout;
-            row->setSpacing(4);
-            row->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary, label, divider_->parentWidget()), 1);
-            auto* shown = TextLabel::made(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, amount,
-                                          divider_->parentWidget());
-            shown->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-            row->addWidget(shown);
-            lines_->addLayout(row);
-        }
-    remove_->setVisible(books.valuation.has_value());
-    const bool enabled = !done_ && form_.built(locale).has_value();
-    primary_->setProps({QString::fromUtf8(textKey("Save")), true, false, enabled});
-    primary_->setEnabled(enabled);
+    // The close may delete the sheet: nothing of it is read after.
+    if (const std::function<void()> close = close_) close();
+    return true;
 }
 
 bool CompanyValueSheet::save() {
-    const std::optional<CompanyValuation> rule = form_.built(Format::state().locale);
-    if (done_ || !rule) return false;
-    done_ = true;
-    if (!store_.perform(QStringLiteral("Couldn’t save"), [rule](Workspace& books) { books.valuation = rule; })) {
-        done_ = false;
-        refresh();
-        return false;
-    }
-    if (const std::function<void()> close = close_) close();
-    return true;
+    const CompanyValueForm form = host_->form();
+    if (!canSave(form)) return false;
+    const Locale locale = Format::state().locale;
+    return run([form, opened = opened_, locale](Workspace& books) { form.save(books, opened, locale); });
 }
 
 } // namespace kelvo

@@ -3,16 +3,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/investments/HoldingNamePickers.h"
-#include "app/views/investments/InvestmentsParts.h"
 #include "app/views/investments/TypeTile.h"
-#include "app/views/investments/model/InvestmentTexts.h"
-#include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -21,6 +17,8 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/SheetFooter.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
 #include "core/investments/Holdings.h"
@@ -30,30 +28,21 @@ namespace kelvo {
 
 namespace {
 
-using InvestmentsParts::sheetButtons;
-
-QWidget* field(const QString& label, QWidget* control, QWidget* parent, TextLabel** hint = nullptr,
-               TextLabel** labelOut = nullptr) {
-    auto* row = new QWidget(parent);
-    auto* column = new QVBoxLayout(row);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    auto* title = TextLabel::made(Theme::uiMedium(), ColorRole::textSecondary, label, row);
-    if (labelOut) *labelOut = title;
-    column->addWidget(title);
-    column->addWidget(control);
-    if (hint) {
-        *hint = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QString(), row, true);
-        column->addWidget(*hint);
-    }
-    return row;
-}
-
 template <class Field = TextField>
-Field* textField(const char* name, QWidget* parent) {
+Field* namedField(const char* name, QWidget* parent) {
     auto* made = new Field(parent);
     made->setObjectName(QString::fromLatin1(name));
     return made;
+}
+
+QHBoxLayout* line() {
+    auto* made = new QHBoxLayout;
+    made->setSpacing(12);
+    return made;
+}
+
+std::optional<std::string> chosenName(const std::string& name) {
+    return name.empty() ? std::nullopt : std::optional<std::string>(name);
 }
 
 } // namespace
@@ -61,18 +50,56 @@ Field* textField(const char* name, QWidget* parent) {
 HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<Holding>& holding, LocalDate today,
                              std::optional<std::string> heldAt, std::optional<std::string> group,
                              std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), close_(std::move(close)) {
+    : QWidget(parent), store_(store), close_(std::move(close)),
+      host_(new FormHost<HoldingEditorForm>(HoldingEditorForm::open(holding, store.workspace().reporting, today,
+                                                                    std::move(heldAt), std::move(group),
+                                                                    Format::state().locale),
+                                            this)) {
     setObjectName(QStringLiteral("holdingEditor"));
-    form_ = HoldingEditorForm::open(holding, store_.workspace().reporting, today, std::move(heldAt), std::move(group),
-                                    Format::state().locale);
-    opened_ = form_;
+    opened_ = host_->form();
+    // What the books say of the holding, before any control reads it, and again when the books
+    // change while the sheet is open.
+    host_->onRefresh(this, [this] {
+        const Workspace& books = store_.workspace();
+        const HoldingEditorForm& f = host_->form();
+        Shown shown;
+        shown.trades = f.tradeCount(books);
+        shown.locked = shown.trades > 0;
+        const Holding* now = f.original ? kelvo::holding(books, f.original->id) : nullptr;
+        shown.archived = now ? now->isArchived : f.original && f.original->isArchived;
+        shown_ = shown;
+    });
+    connect(&store_, &AppStore::workspaceChanged, host_, &FormBindings::requestRefresh);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(0, 0, 0, 12);
     stack->setSpacing(10);
+    buildType(stack, content);
+    buildNames(stack, content);
+    buildPlace(stack, content);
+    buildTerms(stack, content);
+    buildValuation(stack, content);
+    footer_ = buildFooter();
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    const HoldingEditorForm& f = host_->form();
+    scaffold->setProps({f.title(),
+                        f.original ? std::nullopt
+                                   : std::optional<QString>(QString::fromUtf8(textKey(
+                                         "Something you own that has a price or a value. Then record the buy, or the "
+                                         "amount you already held."))),
+                        560, false, std::nullopt, false});
+    layout->addWidget(scaffold);
+    acceptOnReturn(this, [this] { (void)footer_->press(QStringLiteral("holdingSave")); });
+    host_->refreshNow();
+    // A stored name longer than its field reads from its start until the field is typed in.
+    for (const char* name : {"holdingName", "holdingSymbol", "holdingUnit"})
+        if (auto* field = findChild<TextField*>(QString::fromLatin1(name))) field->editor()->setCursorPosition(0);
+}
 
+void HoldingEditor::buildType(QVBoxLayout* stack, QWidget* content) {
     auto* grid = new QWidget(content);
     auto* tiles = new QGridLayout(grid);
     tiles->setContentsMargins(0, 0, 0, 0);
@@ -83,230 +110,239 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
         auto* tile = new TypeTile(type, grid);
         tile->setCheckable(true);
         const InvestmentType picked = type;
-        tile->onClick = [this, picked] { edit([picked](HoldingEditorForm& f) { f.type = picked; }); };
+        tile->onClick = host_->editor([picked](HoldingEditorForm& f) { f.type = picked; });
+        host_->onRefresh(tile, [this, tile] {
+            // A click toggles the tile by itself: the form says again which is chosen.
+            tile->setChecked(tile->type() == host_->form().type);
+            tile->setEnabled(!shown_.locked);
+            tile->update();
+        });
         tiles->addWidget(tile, index / 4, index % 4);
-        tiles_.push_back(tile);
         ++index;
     }
-    stack->addWidget(field(kelvo::tr("Type"), grid, content, &typeHint_));
+    auto* row = new FormRow(TextKey("Type"), grid, std::nullopt, content);
+    host_->onRefresh(row, [this, row] {
+        const std::int64_t trades = shown_.trades;
+        row->setHintText(!shown_.locked ? QString()
+                         : trades == 1  ? kelvo::tr("Locked: it has 1 trade")
+                                        : kelvo::trn("Locked: it has %ld trades", "Locked: it has 1 trade", trades));
+    });
+    stack->addWidget(row);
+}
 
-    auto* names = new QHBoxLayout;
-    names->setSpacing(12);
-    name_ = textField("holdingName", content);
-    name_->onEdited = [this](const QString& text) { edit([&](HoldingEditorForm& f) { f.name = text.toStdString(); }); };
-    names->addWidget(field(kelvo::tr("Name"), name_, content), 1, Qt::AlignTop);
-    symbol_ = textField("holdingSymbol", content);
-    symbol_->setFixedWidth(110);
-    symbol_->onEdited = [this](const QString& text) { edit([&](HoldingEditorForm& f) { f.symbol = text.toStdString(); }); };
-    names->addWidget(field(kelvo::tr("Symbol"), symbol_, content), 0, Qt::AlignTop);
-    unit_ = textField("holdingUnit", content);
-    unit_->setFixedWidth(110);
-    unit_->onEdited = [this](const QString& text) { edit([&](HoldingEditorForm& f) { f.unit = text.toStdString(); }); };
-    unitRow_ = field(kelvo::tr("Unit"), unit_, content);
-    names->addWidget(unitRow_, 0, Qt::AlignTop);
+void HoldingEditor::buildNames(QVBoxLayout* stack, QWidget* content) {
+    auto* names = line();
+    auto* name = host_->bind(namedField("holdingName", content), [](const HoldingEditorForm& f) {
+        return TextField::Props{QString::fromStdString(f.name), textKey("e.g. Apple"), true, Qt::AlignLeading};
+    });
+    name->onEdited = host_->editor([](HoldingEditorForm& f, const QString& text) { f.name = text.toStdString(); });
+    names->addWidget(new FormRow(TextKey("Name"), name, std::nullopt, content), 1, Qt::AlignTop);
+    auto* symbol = host_->bind(namedField("holdingSymbol", content), [](const HoldingEditorForm& f) {
+        return TextField::Props{QString::fromStdString(f.symbol), textKey("Optional"), true, Qt::AlignLeading};
+    });
+    symbol->setFixedWidth(110);
+    symbol->onEdited = host_->editor([](HoldingEditorForm& f, const QString& text) { f.symbol = text.toStdString(); });
+    names->addWidget(new FormRow(TextKey("Symbol"), symbol, std::nullopt, content), 0, Qt::AlignTop);
+    auto* unit = host_->bind(namedField("holdingUnit", content), [](const HoldingEditorForm& f) {
+        return TextField::Props{QString::fromStdString(f.unit), f.unitPlaceholder(), true, Qt::AlignLeading};
+    });
+    unit->setFixedWidth(110);
+    unit->onEdited = host_->editor([](HoldingEditorForm& f, const QString& text) { f.unit = text.toStdString(); });
+    auto* unitRow = new FormRow(TextKey("Unit"), unit, std::nullopt, content);
+    host_->onRefresh(unitRow, [this, unitRow] { unitRow->setVisible(!properties(host_->form().type).countsMoney); });
+    names->addWidget(unitRow, 0, Qt::AlignTop);
     stack->addLayout(names);
+}
 
-    auto* place = new QHBoxLayout;
-    place->setSpacing(12);
-    heldAt_ = new NamePicker(content);
-    heldAt_->setObjectName(QStringLiteral("holdingHeldAt"));
-    heldAt_->onPick = [this](const std::optional<std::string>& name) {
-        edit([&](HoldingEditorForm& f) { f.heldAt = name.value_or(""); });
-    };
-    TextLabel* heldAtHint = nullptr;
-    place->addWidget(field(kelvo::tr("Held at"), heldAt_, content, &heldAtHint), 1, Qt::AlignTop);
-    heldAtHint->setText(kelvo::tr("A broker, exchange, bank, wallet or safe box"));
-    currency_ = new CurrencyPicker(content);
-    currency_->setObjectName(QStringLiteral("holdingCurrency"));
-    currency_->onSelect = [this](const CurrencyCode& code) { edit([&](HoldingEditorForm& f) { f.currency = code; }); };
-    place->addWidget(field(kelvo::tr("Currency"), currency_, content, &currencyHint_), 1, Qt::AlignTop);
+void HoldingEditor::buildPlace(QVBoxLayout* stack, QWidget* content) {
+    auto* place = line();
+    auto* heldAt = host_->bind(new NamePicker(content), [this](const HoldingEditorForm& f) {
+        return holdingNamePickerProps(store_.workspace(), HoldingNameKind::heldAt, chosenName(f.heldAt));
+    });
+    heldAt->setObjectName(QStringLiteral("holdingHeldAt"));
+    heldAt->onPick = host_->editor(
+        [](HoldingEditorForm& f, const std::optional<std::string>& name) { f.heldAt = name.value_or(""); });
+    place->addWidget(new FormRow(TextKey("Held at"), heldAt, TextKey("A broker, exchange, bank, wallet or safe box"), content),
+                     1, Qt::AlignTop);
+    auto* currency = host_->bind(new CurrencyPicker(content), [this](const HoldingEditorForm& f) {
+        return CurrencyPicker::Props{&store_.workspace(), f.currency, true, std::vector<CurrencyCode>{}};
+    });
+    currency->setObjectName(QStringLiteral("holdingCurrency"));
+    currency->onSelect = host_->editor([](HoldingEditorForm& f, const CurrencyCode& code) { f.currency = code; });
+    auto* currencyRow = new FormRow(TextKey("Currency"), currency, std::nullopt, content);
+    host_->onRefresh(currencyRow, [this, currency, currencyRow] {
+        currency->setEnabled(!shown_.locked);
+        currencyRow->setHintText(shown_.locked ? kelvo::tr("Fixed once it has trades.") : QString());
+    });
+    place->addWidget(currencyRow, 1, Qt::AlignTop);
     stack->addLayout(place);
 
-    auto* books = new QHBoxLayout;
-    books->setSpacing(12);
-    account_ = textField("holdingAccount", content);
-    books->addWidget(field(kelvo::tr("Account"), account_, content, &accountHint_), 1, Qt::AlignTop);
-    group_ = new NamePicker(content);
-    group_->setObjectName(QStringLiteral("holdingGroup"));
-    group_->onPick = [this](const std::optional<std::string>& name) {
-        edit([&](HoldingEditorForm& f) { f.group = name.value_or(""); });
-    };
-    books->addWidget(field(kelvo::tr("Group (optional)"), group_, content), 1, Qt::AlignTop);
+    auto* books = line();
+    auto* account = host_->bind(namedField("holdingAccount", content), [this](const HoldingEditorForm& f) {
+        return TextField::Props{f.accountText(store_.workspace()), QString(), false, Qt::AlignLeading};
+    });
+    const bool adding = !host_->form().original;
+    books->addWidget(new FormRow(TextKey("Account"), account,
+                                 adding ? std::optional(TextKey("Made for you the first time, under 1600 Investments."))
+                                        : std::nullopt,
+                                 content),
+                     1, Qt::AlignTop);
+    auto* group = host_->bind(new NamePicker(content), [this](const HoldingEditorForm& f) {
+        return holdingNamePickerProps(store_.workspace(), HoldingNameKind::group, chosenName(f.group));
+    });
+    group->setObjectName(QStringLiteral("holdingGroup"));
+    group->onPick = host_->editor(
+        [](HoldingEditorForm& f, const std::optional<std::string>& name) { f.group = name.value_or(""); });
+    books->addWidget(new FormRow(TextKey("Group (optional)"), group, std::nullopt, content), 1, Qt::AlignTop);
     stack->addLayout(books);
+}
 
+void HoldingEditor::buildTerms(QVBoxLayout* stack, QWidget* content) {
     // The rate's hint stands under the whole line of terms, where it reads on one line.
-    terms_ = new QWidget(content);
-    auto* termsColumn = new QVBoxLayout(terms_);
+    auto* terms = new QWidget(content);
+    auto* termsColumn = new QVBoxLayout(terms);
     termsColumn->setContentsMargins(0, 0, 0, 0);
     termsColumn->setSpacing(6);
-    auto* termsRow = new QHBoxLayout;
-    termsRow->setSpacing(12);
+    auto* termsRow = line();
     termsColumn->addLayout(termsRow);
-    auto* rateBox = new QWidget(terms_);
+    auto* rateBox = new QWidget(terms);
     auto* rateLine = new QHBoxLayout(rateBox);
     rateLine->setContentsMargins(0, 0, 0, 0);
     rateLine->setSpacing(6);
-    rate_ = textField<NumberField>("holdingRate", rateBox);
-    rate_->onEdited = [this](const QString& text) { edit([&](HoldingEditorForm& f) { f.rate = text.toStdString(); }); };
-    rateLine->addWidget(rate_, 1);
+    auto* rate = host_->bind(namedField<NumberField>("holdingRate", rateBox), [](const HoldingEditorForm& f) {
+        return NumberField::Props{QString::fromStdString(f.rate), QStringLiteral("4.25")};
+    });
+    rate->onEdited = host_->editor([](HoldingEditorForm& f, const QString& text) { f.rate = text.toStdString(); });
+    rateLine->addWidget(rate, 1);
     rateLine->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, kelvo::tr("% a year"), rateBox));
-    termsRow->addWidget(field(QString(), rateBox, terms_, nullptr, &rateLabel_), 1, Qt::AlignTop);
-    every_ = new ASelect(terms_);
-    every_->setObjectName(QStringLiteral("holdingPays"));
-    every_->onPick = selectPick<int>([this](const int& months) { edit([months](HoldingEditorForm& f) { f.every = months; }); });
-    termsRow->addWidget(field(kelvo::tr("Pays"), every_, terms_), 1, Qt::AlignTop);
-    auto* maturityBox = new QWidget(terms_);
+    auto* rateRow = new FormRow(QString(), rateBox, terms);
+    host_->onRefresh(rateRow, [this, rateRow] {
+        rateRow->setLabelText(host_->form().type == InvestmentType::bonds ? kelvo::tr("Coupon") : kelvo::tr("Interest"));
+    });
+    termsRow->addWidget(rateRow, 1, Qt::AlignTop);
+    auto* every = host_->bind(new ASelect(terms), [](const HoldingEditorForm& f) {
+        std::vector<SelectOption<int>> pays{{0, kelvo::tr("At maturity").toStdString()},
+                                            {1, kelvo::tr("Monthly").toStdString()},
+                                            {3, kelvo::tr("Quarterly").toStdString()},
+                                            {6, kelvo::tr("Twice a year").toStdString()},
+                                            {12, kelvo::tr("Yearly").toStdString()}};
+        return ASelect::Props{selectOptions(pays), QVariant(static_cast<int>(f.every)),
+                              QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt};
+    });
+    every->setObjectName(QStringLiteral("holdingPays"));
+    every->onPick = selectPick<int>(host_->editor([](HoldingEditorForm& f, const int& months) { f.every = months; }));
+    termsRow->addWidget(new FormRow(TextKey("Pays"), every, std::nullopt, terms), 1, Qt::AlignTop);
+    auto* maturityBox = new QWidget(terms);
     auto* maturityLine = new QHBoxLayout(maturityBox);
     maturityLine->setContentsMargins(0, 0, 0, 0);
     maturityLine->setSpacing(6);
-    hasMaturity_ = new Toggle(Toggle::Style::checkbox, maturityBox);
-    hasMaturity_->setObjectName(QStringLiteral("holdingHasMaturity"));
-    hasMaturity_->onToggle = [this](bool on) { edit([on](HoldingEditorForm& f) { f.hasMaturity = on; }); };
-    maturityLine->addWidget(hasMaturity_);
-    maturity_ = new ADateField(maturityBox);
-    maturity_->setObjectName(QStringLiteral("holdingMaturity"));
-    maturity_->onChange = [this](LocalDate day) { edit([day](HoldingEditorForm& f) { f.maturity = day; }); };
-    maturityLine->addWidget(maturity_, 1);
-    termsRow->addWidget(field(kelvo::tr("Matures"), maturityBox, terms_), 1, Qt::AlignTop);
+    auto* hasMaturity = host_->bind(new Toggle(Toggle::Style::checkbox, maturityBox), [](const HoldingEditorForm& f) {
+        return Toggle::Props{QString(), f.hasMaturity, true};
+    });
+    hasMaturity->setObjectName(QStringLiteral("holdingHasMaturity"));
+    hasMaturity->onToggle = host_->editor([](HoldingEditorForm& f, bool on) { f.hasMaturity = on; });
+    maturityLine->addWidget(hasMaturity);
+    auto* maturity = host_->bind(new ADateField(maturityBox), [this](const HoldingEditorForm& f) {
+        return ADateField::Props{f.maturity, store_.today()};
+    });
+    maturity->setObjectName(QStringLiteral("holdingMaturity"));
+    maturity->onChange = host_->editor([](HoldingEditorForm& f, LocalDate day) { f.maturity = day; });
+    host_->onRefresh(maturity, [this, maturity] { maturity->setEnabled(host_->form().hasMaturity); });
+    maturityLine->addWidget(maturity, 1);
+    auto* maturityRow = new FormRow(TextKey("Matures"), maturityBox, std::nullopt, terms);
+    // The check box says whether the holding matures: the row's label names it, and the date.
+    hasMaturity->setAccessibleName(kelvo::tr("Matures"));
+    termsRow->addWidget(maturityRow, 1, Qt::AlignTop);
     termsColumn->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary,
-                                           kelvo::tr("Every digit is kept: 7.125 stays 7.125."), terms_, true));
-    stack->addWidget(terms_);
+                                           kelvo::tr("Every digit is kept: 7.125 stays 7.125."), terms, true));
+    host_->onRefresh(terms, [this, terms] { terms->setVisible(properties(host_->form().type).countsMoney); });
+    stack->addWidget(terms);
+}
 
-    valuation_ = new ASegmented(content);
-    valuation_->setObjectName(QStringLiteral("holdingValuation"));
-    valuation_->onPick = [this](std::size_t index) {
-        edit([index](HoldingEditorForm& f) { f.valuation = index == 0 ? "market" : "cost"; });
-    };
-    stack->addWidget(field(kelvo::tr("Valued at"), valuation_, content, &valuationHint_));
+void HoldingEditor::buildValuation(QVBoxLayout* stack, QWidget* content) {
+    auto* valuation = host_->bind(new ASegmented(content), [this](const HoldingEditorForm& f) {
+        return ASegmented::Props{{kelvo::tr("Market value"), kelvo::tr("Cost")},
+                                 f.shownValuation(store_.workspace()) == InvestmentValuation::market ? 0U : 1U, false};
+    });
+    valuation->setObjectName(QStringLiteral("holdingValuation"));
+    valuation->onPick = host_->editor(
+        [](HoldingEditorForm& f, std::size_t index) { f.valuation = index == 0 ? "market" : "cost"; });
+    auto* row = new FormRow(TextKey("Valued at"), valuation, std::nullopt, content);
+    host_->onRefresh(row, [this, row] { row->setHintText(host_->form().valuationHint(store_.workspace())); });
+    stack->addWidget(row);
+}
 
-    auto* footer = new QWidget;
-    auto* footerRow = new QHBoxLayout(footer);
-    footerRow->setContentsMargins(0, 0, 0, 0);
-    footerRow->setSpacing(8);
-    remove_ = new StyledButton(footer);
-    remove_->setObjectName(QStringLiteral("holdingDelete"));
-    remove_->setProps({QString::fromUtf8(textKey("Delete")), false, true, true});
-    remove_->onClick = [this] {
-        if (const std::optional<Holding> stored = form_.original) {
-            const Uuid id = stored->id;
-            run(QString::fromUtf8(textKey("Couldn’t delete")), [id](Workspace& books) { deleteHolding(books, id); });
-        }
-    };
-    footerRow->addWidget(remove_);
-    archive_ = new StyledButton(footer);
-    archive_->setObjectName(QStringLiteral("holdingArchive"));
-    archive_->onClick = [this] {
-        if (const std::optional<Holding>& stored = form_.original) {
-            const Holding* now = kelvo::holding(store_.workspace(), stored->id);
-            const bool archive = !(now ? now->isArchived : stored->isArchived);
-            const Uuid id = stored->id;
-            run(QString::fromUtf8(textKey("Couldn’t save")),
-                [id, archive](Workspace& books) { HoldingEditorForm::setArchived(books, id, archive); });
-        }
-    };
-    footerRow->addWidget(archive_);
-    footerRow->addStretch(1);
-    primary_ = sheetButtons(footerRow, footer, "holding", [this] {
-            if (const std::function<void()> close = close_) close();
-        }, [this] { (void)save(); });
+SheetFooter* HoldingEditor::buildFooter() {
+    auto* footer = new SheetFooter({{QStringLiteral("holdingDelete"), SheetFooter::Side::leading, [this] { remove(); }},
+                                    {QStringLiteral("holdingArchive"), SheetFooter::Side::leading, [this] { archive(); }},
+                                    {QStringLiteral("holdingCancel"), SheetFooter::Side::trailing,
+                                     [this] {
+                                         if (const std::function<void()> close = close_) close();
+                                     }},
+                                    {QStringLiteral("holdingSave"), SheetFooter::Side::trailing, [this] { (void)save(); }}});
+    return host_->bind(footer, [this](const HoldingEditorForm& f) {
+        const bool stored = f.original.has_value();
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Delete"), SheetFooter::Look::destructive, !done_, stored && !shown_.locked});
+        props.buttons.push_back({shown_.archived ? TextKey("Restore") : TextKey("Archive"), SheetFooter::Look::plain,
+                                 !done_, stored && shown_.locked,
+                                 shown_.archived ? QStringLiteral("tray.and.arrow.up") : QStringLiteral("archivebox")});
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back({stored ? TextKey("Save") : TextKey("Add holding"), SheetFooter::Look::primary, canSave(f)});
+        return props;
+    });
+}
 
-    scaffold_ = new SheetScaffold(content, footer, this);
-    layout->addWidget(scaffold_);
-    acceptOnReturn(this, [this] { (void)save(); });
-    connect(&store_, &AppStore::workspaceChanged, this, [this] { refresh(); });
-    refresh();
-    // A stored name longer than its field reads from its start until the field is typed in.
-    for (TextField* field : {name_, symbol_, unit_}) field->editor()->setCursorPosition(0);
+bool HoldingEditor::canSave(const HoldingEditorForm& form) const {
+    // A stored holding saves only a change.
+    return !done_ && form.canSave() && (!form.original || form != opened_);
 }
 
 void HoldingEditor::edit(const std::function<void(HoldingEditorForm&)>& change) {
-    change(form_);
-    refresh();
-}
-
-void HoldingEditor::refresh() {
-    const Workspace& books = store_.workspace();
-    const std::int64_t trades = form_.tradeCount(books);
-    const bool locked = trades > 0;
-    const bool countsMoney = properties(form_.type).countsMoney;
-    scaffold_->setProps({form_.title(),
-                         form_.original ? std::nullopt
-                                        : std::optional<QString>(QString::fromUtf8(textKey(
-                                              "Something you own that has a price or a value. Then record the buy, or "
-                                              "the amount you already held."))),
-                         560, false, std::nullopt, false});
-    for (TypeTile* tile : tiles_) {
-        tile->setChecked(tile->type() == form_.type);
-        tile->setEnabled(!locked);
-        tile->update();
-    }
-    typeHint_->setVisible(locked);
-    typeHint_->setText(trades == 1 ? kelvo::tr("Locked: it has 1 trade")
-                                   : kelvo::trn("Locked: it has %ld trades", "Locked: it has 1 trade", trades));
-    name_->setProps({QString::fromStdString(form_.name), textKey("e.g. Apple"), true, Qt::AlignLeading});
-    symbol_->setProps({QString::fromStdString(form_.symbol), textKey("Optional"), true, Qt::AlignLeading});
-    unitRow_->setVisible(!countsMoney);
-    unit_->setProps({QString::fromStdString(form_.unit), form_.unitPlaceholder(), true, Qt::AlignLeading});
-    heldAt_->setProps(holdingNamePickerProps(books, HoldingNameKind::heldAt,
-                                             form_.heldAt.empty() ? std::nullopt : std::optional<std::string>(form_.heldAt)));
-    currency_->setProps({&books, form_.currency, true, std::vector<CurrencyCode>{}});
-    currency_->setEnabled(!locked);
-    currencyHint_->setVisible(locked);
-    currencyHint_->setText(kelvo::tr("Fixed once it has trades."));
-    account_->setProps({form_.accountText(books), QString(), false, Qt::AlignLeading});
-    accountHint_->setVisible(!form_.original);
-    accountHint_->setText(kelvo::tr("Made for you the first time, under 1600 Investments."));
-    group_->setProps(holdingNamePickerProps(books, HoldingNameKind::group,
-                                            form_.group.empty() ? std::nullopt : std::optional<std::string>(form_.group)));
-    terms_->setVisible(countsMoney);
-    rateLabel_->setText(form_.type == InvestmentType::bonds ? kelvo::tr("Coupon") : kelvo::tr("Interest"));
-    rate_->setProps({QString::fromStdString(form_.rate), QStringLiteral("4.25")});
-    std::vector<SelectOption<int>> pays{{0, kelvo::tr("At maturity").toStdString()},
-                                        {1, kelvo::tr("Monthly").toStdString()},
-                                        {3, kelvo::tr("Quarterly").toStdString()},
-                                        {6, kelvo::tr("Twice a year").toStdString()},
-                                        {12, kelvo::tr("Yearly").toStdString()}};
-    every_->setProps({selectOptions(pays), QVariant(static_cast<int>(form_.every)), QString::fromUtf8(textKey("Choose…")),
-                      std::nullopt, false, 260, 1, std::nullopt});
-    hasMaturity_->setProps({QString(), form_.hasMaturity, true});
-    maturity_->setProps({form_.maturity, store_.today()});
-    maturity_->setEnabled(form_.hasMaturity);
-    valuation_->setProps({{kelvo::tr("Market value"), kelvo::tr("Cost")},
-                          form_.shownValuation(books) == InvestmentValuation::market ? 0U : 1U, false});
-    valuationHint_->setText(form_.valuationHint(books));
-    remove_->setVisible(form_.original && !locked);
-    archive_->setVisible(form_.original && locked);
-    const Holding* now = form_.original ? kelvo::holding(books, form_.original->id) : nullptr;
-    const bool archived = now ? now->isArchived : form_.original && form_.original->isArchived;
-    archive_->setProps({archived ? QString::fromUtf8(textKey("Restore")) : QString::fromUtf8(textKey("Archive")), false,
-                        false, true, archived ? QStringLiteral("tray.and.arrow.up") : QStringLiteral("archivebox")});
-    const bool enabled = !done_ && form_.canSave();
-    primary_->setProps({form_.original ? QString::fromUtf8(textKey("Save")) : QString::fromUtf8(textKey("Add holding")), true,
-                        false, enabled});
-    primary_->setEnabled(enabled);
+    host_->edit(change);
+    host_->refreshNow();
 }
 
 void HoldingEditor::run(const QString& title, const std::function<void(Workspace&)>& change) {
     if (done_) return;
     done_ = true;
+    host_->requestRefresh();
     if (!store_.perform(title, change)) {
         done_ = false;
-        refresh();
+        host_->requestRefresh();
         return;
     }
     if (const std::function<void()> close = close_) close();
 }
 
+void HoldingEditor::remove() {
+    if (const std::optional<Holding>& stored = host_->form().original) {
+        const Uuid id = stored->id;
+        run(QString::fromUtf8(textKey("Couldn’t delete")), [id](Workspace& books) { deleteHolding(books, id); });
+    }
+}
+
+void HoldingEditor::archive() {
+    if (const std::optional<Holding>& stored = host_->form().original) {
+        const bool archiving = !shown_.archived;
+        const Uuid id = stored->id;
+        run(QString::fromUtf8(textKey("Couldn’t save")),
+            [id, archiving](Workspace& books) { HoldingEditorForm::setArchived(books, id, archiving); });
+    }
+}
+
 bool HoldingEditor::save() {
-    if (done_ || !form_.canSave()) return false;
-    const Holding made = form_.record(store_.workspace(), Format::state().locale);
-    const bool added = !form_.original;
+    const HoldingEditorForm form = host_->form();
+    if (!canSave(form)) return false;
+    const Locale locale = Format::state().locale;
+    const Holding made = form.record(store_.workspace(), locale);
+    const bool added = !form.original;
     done_ = true;
-    if (!store_.perform(QString::fromUtf8(textKey("Couldn’t save the holding")), [this, &made](Workspace& books) {
-            form_.save(books, opened_, made, Format::state().locale);
-        })) {
+    host_->requestRefresh();
+    if (!store_.perform(QString::fromUtf8(textKey("Couldn’t save the holding")),
+                        [&](Workspace& books) { form.save(books, opened_, made, locale); })) {
         done_ = false;
-        refresh();
+        host_->requestRefresh();
         return false;
     }
     AppStore* store = &store_;

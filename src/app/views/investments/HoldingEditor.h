@@ -4,30 +4,24 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "app/views/investments/model/HoldingEditorForm.h"
+#include "app/views/kit/form/FormHost.h"
+
+class QVBoxLayout;
 
 namespace kelvo {
 
-class ADateField;
 class AppStore;
-class ASegmented;
-class ASelect;
-class CurrencyPicker;
-class NamePicker;
-class SheetScaffold;
-class StyledButton;
-class NumberField;
-class TextField;
-class TextLabel;
-class Toggle;
+class SheetFooter;
 class ViewContext;
 
 /// The sheet that adds a holding or changes one: its type, names, place, currency, group and
 /// valuation, and the terms of a bond or deposit; an edited holding is deleted while it has no
-/// trades, else archived or restored. It posts nothing; saving stores the record through the
-/// store's edit path as one undoable change and closes. The store outlives it.
+/// trades, else archived or restored. It posts nothing. Its controls are made once, section by
+/// section, and follow the form through its host; saving applies what the user changed to the
+/// holding as it is now in the books, through the store's edit path as one undoable change, and
+/// closes. The store outlives it.
 class HoldingEditor : public QWidget {
     Q_OBJECT
 public:
@@ -35,45 +29,39 @@ public:
                   std::optional<std::string> heldAt, std::optional<std::string> group, std::function<void()> close,
                   QWidget* parent = nullptr);
 
-    [[nodiscard]] const HoldingEditorForm& form() const noexcept { return form_; }
+    [[nodiscard]] const HoldingEditorForm& form() const noexcept { return host_->form(); }
+    /// Changes the form and shows the change at once, as a script does.
     void edit(const std::function<void(HoldingEditorForm&)>& change);
     /// Saves as the primary button does; true when the books took it.
     bool save();
 
 private:
-    void refresh();
+    // What the books say of the edited holding, worked out once per refresh before any control
+    // reads it.
+    struct Shown {
+        std::int64_t trades = 0;
+        bool locked = false;
+        bool archived = false;
+    };
+    void buildType(QVBoxLayout* stack, QWidget* content);
+    void buildNames(QVBoxLayout* stack, QWidget* content);
+    void buildPlace(QVBoxLayout* stack, QWidget* content);
+    void buildTerms(QVBoxLayout* stack, QWidget* content);
+    void buildValuation(QVBoxLayout* stack, QWidget* content);
+    SheetFooter* buildFooter();
+    [[nodiscard]] bool canSave(const HoldingEditorForm& form) const;
     void run(const QString& title, const std::function<void(Workspace&)>& change);
+    void remove();
+    void archive();
 
     AppStore& store_;
     std::function<void()> close_;
-    HoldingEditorForm form_;
+    FormHost<HoldingEditorForm>* host_;
     /// The form as the editor opened: saving applies only what differs from it.
     HoldingEditorForm opened_;
+    Shown shown_;
     bool done_ = false;
-    SheetScaffold* scaffold_ = nullptr;
-    std::vector<class TypeTile*> tiles_;
-    TextLabel* typeHint_ = nullptr;
-    TextField* name_ = nullptr;
-    TextField* symbol_ = nullptr;
-    QWidget* unitRow_ = nullptr;
-    TextField* unit_ = nullptr;
-    NamePicker* heldAt_ = nullptr;
-    CurrencyPicker* currency_ = nullptr;
-    TextLabel* currencyHint_ = nullptr;
-    TextField* account_ = nullptr;
-    TextLabel* accountHint_ = nullptr;
-    NamePicker* group_ = nullptr;
-    QWidget* terms_ = nullptr;
-    TextLabel* rateLabel_ = nullptr;
-    NumberField* rate_ = nullptr;
-    ASelect* every_ = nullptr;
-    Toggle* hasMaturity_ = nullptr;
-    ADateField* maturity_ = nullptr;
-    ASegmented* valuation_ = nullptr;
-    TextLabel* valuationHint_ = nullptr;
-    StyledButton* remove_ = nullptr;
-    StyledButton* archive_ = nullptr;
-    StyledButton* primary_ = nullptr;
+    SheetFooter* footer_ = nullptr;
 };
 
 } // namespace kelvo

@@ -62,6 +62,13 @@ Figure::Figure(QString text, ColorRole role, double size, QWidget* parent)
     Painting::followTheme(this);
 }
 
+void Figure::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
 QSize Figure::sizeHint() const {
     return {Painting::textWidth(Theme::amount(size_, QFont::Medium), text_), static_cast<int>(size_ * 1.35)};
 }
@@ -129,23 +136,6 @@ void IconTile::paintEvent(QPaintEvent*) {
     const QPixmap shown = Painting::symbol(this, symbol_, 16, Icons::Weight::regular, ColorRole::textSecondary);
     const QSizeF size = shown.deviceIndependentSize();
     painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), shown);
-}
-
-StyledButton* sheetButtons(QBoxLayout* row, QWidget* footer, const char* name, std::function<void()> cancel,
-                           std::function<void()> accept) {
-    auto* dismiss = new StyledButton(footer);
-    dismiss->setObjectName(QString::fromLatin1(name) + QStringLiteral("Cancel"));
-    dismiss->setProps({QString::fromUtf8(textKey("Cancel")), false, false, true});
-    dismiss->onClick = [cancel = std::move(cancel)] {
-        // The close may delete the sheet: a copy of the action outlives it.
-        if (const std::function<void()> run = cancel) run();
-    };
-    row->addWidget(dismiss);
-    auto* primary = new StyledButton(footer);
-    primary->setObjectName(QString::fromLatin1(name) + QStringLiteral("Save"));
-    primary->onClick = std::move(accept);
-    row->addWidget(primary);
-    return primary;
 }
 
 void openMenu(QWidget* anchor, std::vector<DropdownItem> items) {

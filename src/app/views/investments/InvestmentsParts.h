@@ -12,7 +12,6 @@
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/model/Colors.h"
 
-class QBoxLayout;
 
 namespace kelvo {
 
@@ -66,6 +65,7 @@ private:
 class Figure : public QWidget {
 public:
     Figure(QString text, ColorRole role, double size, QWidget* parent);
+    void setText(const QString& text);
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 
@@ -114,12 +114,6 @@ protected:
 private:
     QString symbol_;
 };
-
-/// Adds "Cancel" and the primary button at the end of a sheet's button row; gives the primary
-/// button, whose title and enabled state the sheet sets. `cancel` closes the sheet; `accept`
-/// runs on the primary button.
-[[nodiscard]] class StyledButton* sheetButtons(QBoxLayout* row, QWidget* footer, const char* name,
-                                               std::function<void()> cancel, std::function<void()> accept);
 
 /// Opens a dropdown of `items` under `anchor` in the window's overlay layer.
 void openMenu(QWidget* anchor, std::vector<DropdownItem> items);

@@ -3,10 +3,10 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
@@ -16,11 +16,15 @@
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/KeyedWidgets.h"
+#include "app/views/kit/form/SheetFooter.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/NamePicker.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
@@ -38,16 +42,21 @@ constexpr int meansColumn = 220;
 // selected one on the hover fill with a strong border.
 class CategoryChip : public KitButton {
 public:
-    CategoryChip(QString name, int count, ColorRole tone, bool selected, QWidget* parent)
-        : KitButton(parent),
-          name_(std::move(name)),
-          count_(QString::fromStdString(L10n::number(count))),
-          tone_(tone),
-          selected_(selected) {
+    CategoryChip(QString name, ColorRole tone, QWidget* parent)
+        : KitButton(parent), name_(std::move(name)), tone_(tone) {
         setAccessibleName(name_);
         Painting::followTheme(this);
         setCursor(Qt::PointingHandCursor);
         setFixedHeight(28);
+    }
+    /// Shows how many rows the chip stands for and whether it is the filter.
+    void setChip(int count, bool selected) {
+        const QString shown = QString::fromStdString(L10n::number(count));
+        if (shown == count_ && selected == selected_) return;
+        count_ = shown;
+        selected_ = selected;
+        updateGeometry();
+        update();
     }
     [[nodiscard]] QSize sizeHint() const override {
         const int text = QFontMetrics(Theme::uiSmall()).horizontalAdvance(name_ + QStringLiteral("  ") + count_);
@@ -81,7 +90,7 @@ private:
     QString name_;
     QString count_;
     ColorRole tone_;
-    bool selected_;
+    bool selected_ = false;
 };
 
 TextLabel* label(const QFont& font, ColorRole role, const QString& shown, QWidget* parent, int width = 0,
@@ -92,30 +101,6 @@ TextLabel* label(const QFont& font, ColorRole role, const QString& shown, QWidge
     return made;
 }
 
-// A labelled control: the label above it.
-QWidget* formRow(const QString& title, QWidget* control, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* column = new QVBoxLayout(row);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    column->addWidget(TextLabel::made(Theme::uiMedium(), ColorRole::textSecondary, title, row));
-    control->setParent(row);
-    column->addWidget(control);
-    return row;
-}
-
-// Takes every item out of `layout` and deletes its widget later. Hidden at once: a widget
-// waiting to be deleted must not show through the new ones.
-void emptyLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
-}
-
 // A blank column of a table's line.
 QWidget* blank(int width, QWidget* parent) {
     auto* spacer = new QWidget(parent);
@@ -123,8 +108,135 @@ QWidget* blank(int width, QWidget* parent) {
     return spacer;
 }
 
-QWidget* dot(ColorRole tone, QWidget* parent) {
-    return new InvestmentsParts::Dot([tone] { return Theme::color(tone); }, 6, parent);
+// The review's columns: tick, date, holding (the rest), trade, cash, status. The trade, cash
+// and status columns take the widest text of the whole plan (up to a bound), so large amounts
+// and long statuses are never cut short and the columns keep their widths whatever the filter
+// shows; the holding's name gives way.
+constexpr int tickWidth = 16;
+constexpr int dateWidth = 56;
+struct ReviewWidths {
+    int trade = 180;
+    int cash = 110;
+    int status = 170;
+
+    static ReviewWidths of(const std::vector<TradeImportForm::Row>& texts) {
+        ReviewWidths widths;
+        const QFontMetrics plain(Theme::ui());
+        const QFontMetrics amounts(Theme::amount(13));
+        for (const TradeImportForm::Row& shown : texts) {
+            widths.trade = std::max(widths.trade, plain.horizontalAdvance(shown.trade) + 2);
+            widths.cash = std::max(widths.cash, amounts.horizontalAdvance(shown.cash) + 2);
+            // The dot and its gap before the status.
+            widths.status = std::max(widths.status, 6 + 6 + plain.horizontalAdvance(shown.status) + 2);
+        }
+        widths.trade = std::min(widths.trade, 220);
+        widths.cash = std::min(widths.cash, 170);
+        widths.status = std::min(widths.status, 220);
+        return widths;
+    }
+};
+
+// One planned row of the review, made when the row is first shown and kept while the filter
+// shows it: `setRow` shows what the plan and the ticks say now.
+class ReviewLine : public InvestmentsParts::EdgeStrip {
+public:
+    ReviewLine(std::function<void(bool)> toggled, QWidget* parent) : EdgeStrip(0, Painting::LineEdge::top, parent) {
+        setMinimumHeight(38);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        auto* lineColumn = new QVBoxLayout(this);
+        lineColumn->setContentsMargins(12, 8, 12, 8);
+        lineColumn->setSpacing(3);
+        auto* lineRow = new QHBoxLayout;
+        lineRow->setSpacing(12);
+        tick_ = new Toggle(Toggle::Style::checkbox, this);
+        tick_->setObjectName(QStringLiteral("tradeImportTick"));
+        tick_->setFixedWidth(tickWidth);
+        tick_->onToggle = std::move(toggled);
+        lineRow->addWidget(tick_);
+        date_ = label(Theme::ui(), ColorRole::textSecondary, QString(), this, dateWidth);
+        date_->setObjectName(QStringLiteral("tradeImportDate"));
+        lineRow->addWidget(date_);
+        holding_ = label(Theme::ui(), ColorRole::textPrimary, QString(), this);
+        lineRow->addWidget(holding_, 1);
+        trade_ = label(Theme::ui(), ColorRole::textSecondary, QString(), this);
+        lineRow->addWidget(trade_);
+        cash_ = label(Theme::amount(13), ColorRole::textPrimary, QString(), this, 0, true);
+        lineRow->addWidget(cash_);
+        status_ = new QWidget(this);
+        status_->setObjectName(QStringLiteral("tradeImportStatus"));
+        auto* statusRow = new QHBoxLayout(status_);
+        statusRow->setContentsMargins(0, 0, 0, 0);
+        statusRow->setSpacing(6);
+        statusRow->addWidget(new InvestmentsParts::Dot([this] { return Theme::color(tone_); }, 6, status_), 0,
+                             Qt::AlignVCenter);
+        statusText_ = label(Theme::ui(), ColorRole::textSecondary, QString(), status_);
+        statusRow->addWidget(statusText_, 1);
+        lineRow->addWidget(status_);
+        lineColumn->addLayout(lineRow);
+        noteRow_ = new QWidget(this);
+        auto* noteLine = new QHBoxLayout(noteRow_);
+        noteLine->setContentsMargins(tickWidth + dateWidth + 24, 0, 0, 0);
+        noteLine->setSpacing(0);
+        note_ = InvestmentsParts::text(Theme::uiSmall(), ColorRole::textTertiary, QString(), noteRow_, true);
+        noteLine->addWidget(note_, 1);
+        lineColumn->addWidget(noteRow_);
+    }
+    void setRow(const TradeImportForm::Row& shown, bool ticked, const ReviewWidths& widths) {
+        tick_->setProps({QString(), ticked, shown.canTick});
+        // The box names its row for screen readers: the holding and its date.
+        tick_->setAccessibleName(shown.holding + QStringLiteral(" · ") + shown.date);
+        // A row already in the books is drawn faded: every text in the tertiary colour.
+        const auto role = [&shown](ColorRole normal) { return shown.faded ? ColorRole::textTertiary : normal; };
+        date_->setText(shown.date);
+        date_->setRole(role(ColorRole::textSecondary));
+        holding_->setText(shown.holding);
+        holding_->setRole(role(ColorRole::textPrimary));
+        trade_->setText(shown.trade);
+        trade_->setRole(role(ColorRole::textSecondary));
+        trade_->setFixedWidth(widths.trade);
+        cash_->setText(shown.cash);
+        cash_->setRole(role(shown.cashRole));
+        cash_->setFixedWidth(widths.cash);
+        status_->setFixedWidth(widths.status);
+        statusText_->setText(shown.status);
+        statusText_->setRole(role(ColorRole::textSecondary));
+        if (tone_ != shown.tone) {
+            tone_ = shown.tone;
+            status_->update();
+        }
+        note_->setText(shown.note);
+        note_->setRole(shown.noteRole);
+        noteRow_->setVisible(!shown.note.isEmpty());
+    }
+
+private:
+    Toggle* tick_;
+    TextLabel* date_;
+    TextLabel* holding_;
+    TextLabel* trade_;
+    TextLabel* cash_;
+    QWidget* status_;
+    TextLabel* statusText_;
+    ColorRole tone_ = ColorRole::positive;
+    QWidget* noteRow_;
+    TextLabel* note_;
+};
+
+// One figure of the review's totals: its title over its value.
+struct TotalFact {
+    QWidget* box;
+    TextLabel* value;
+};
+
+TotalFact totalFact(TextKey title, ColorRole role, bool wraps, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(label(Theme::uiSmall(), ColorRole::textTertiary, trKit(title.view()), box));
+    auto* value = InvestmentsParts::text(Theme::amount(14), role, QString(), box, wraps);
+    column->addWidget(value);
+    return {box, value};
 }
 
 } // namespace
@@ -132,47 +244,69 @@ QWidget* dot(ColorRole tone, QWidget* parent) {
 TradeImportSheet::TradeImportSheet(AppStore& store, ViewContext&, TradeFile file, bool review,
                                    std::function<void()> close, QWidget* parent)
     : QWidget(parent), store_(store), close_(std::move(close)),
-      form_(TradeImportForm::open(std::move(file), store.workspace(), review, Format::shortDatesMonthFirst())) {
+      host_(new FormHost<TradeImportForm>(
+          TradeImportForm::open(std::move(file), store.workspace(), review, Format::shortDatesMonthFirst()), this)) {
     setObjectName(QStringLiteral("tradeImportSheet"));
+    // The step's facts, before any control reads them, and again when the books change while
+    // the sheet is open (matched rows show the holdings' names of the moment).
+    host_->onRefresh(this, [this] {
+        const TradeImportForm& f = host_->form();
+        if (f.reviewing) {
+            read_ = {};
+            std::vector<TradeImportForm::Row> texts;
+            texts.reserve(f.plan.size());
+            for (const TradeImportItem& item : f.plan) texts.push_back(f.row(item, store_.workspace()));
+            texts_ = std::move(texts);
+        } else {
+            texts_.clear();
+            read_ = f.read();
+        }
+    });
+    connect(&store_, &AppStore::workspaceChanged, host_, &FormBindings::requestRefresh);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new QWidget;
-    content_ = new QVBoxLayout(content);
-    content_->setContentsMargins(0, 0, 0, 16);
-    content_->setSpacing(14);
-    footer_ = new QWidget;
-    auto* footerRow = new QHBoxLayout(footer_);
-    footerRow->setContentsMargins(0, 0, 0, 0);
-    footerRow->setSpacing(8);
-    scaffold_ = new SheetScaffold(content, footer_, this);
-    layout->addWidget(scaffold_);
-    acceptOnReturn(this, [this] {
-        if (form_.reviewing) {
-            (void)importChosen();
+    auto* steps = new QVBoxLayout(content);
+    steps->setContentsMargins(0, 0, 0, 16);
+    steps->setSpacing(0);
+    steps->addWidget(buildColumnsStep(content));
+    steps->addWidget(buildReviewStep(content));
+    footer_ = buildFooter();
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    host_->onRefresh(scaffold, [this, scaffold] {
+        if (host_->form().reviewing) {
+            scaffold->setProps({QString::fromUtf8(textKey("Review trades")),
+                                QString::fromUtf8(textKey("Each row becomes a trade with its own entry, in date order. "
+                                                          "Nothing is posted until you import; undo it all from Activity.")),
+                                860, false, std::nullopt, true});
         } else {
-            this->review();
+            scaffold->setProps({QString::fromUtf8(textKey("Import trades")),
+                                QString::fromUtf8(textKey("A CSV from your broker or exchange. Tell Kelvo what each "
+                                                          "column means once; it remembers for files that look the same.")),
+                                760, false, std::nullopt, true});
         }
     });
-    // Matched rows show the holdings' names of the moment.
-    connect(&store_, &AppStore::workspaceChanged, this, [this] { queueRebuild(); });
-    rebuild();
+    layout->addWidget(scaffold);
+    acceptOnReturn(this, [this] { (void)footer_->press(QStringLiteral("tradeImportSave")); });
+    host_->refreshNow();
 }
 
 void TradeImportSheet::edit(const std::function<void(TradeImportForm&)>& change) {
-    change(form_);
-    queueRebuild();
+    host_->edit(change);
+    host_->refreshNow();
 }
 
 void TradeImportSheet::review() {
-    edit([this](TradeImportForm& form) { form.startReview(store_.workspace()); });
+    host_->edit([this](TradeImportForm& form) { form.startReview(store_.workspace()); });
 }
 
 bool TradeImportSheet::importChosen() {
-    if (!form_.options() || form_.chosen().empty()) return false;
-    const TradeImportForm form = form_;
-    if (!store_.perform(QStringLiteral("Couldn’t import the trades"), [&form](Workspace& books) { form.importChange(books); })) {
+    const TradeImportForm form = host_->form();
+    if (!form.reviewing || !form.options() || form.chosen().empty()) return false;
+    // The plan is made again against the books as they are when the import runs.
+    if (!store_.perform(QStringLiteral("Couldn’t import the trades"), [&form](Workspace& books) { form.importChange(books); }))
         return false;
-    }
     if (const std::function<void()> close = close_) close();
     return true;
 }
@@ -181,40 +315,10 @@ void TradeImportSheet::cancel() {
     if (const std::function<void()> close = close_) close();
 }
 
-void TradeImportSheet::queueRebuild() {
-    // A control's callback may be the one asking: the step is drawn again after it returns.
-    if (queued_) return;
-    queued_ = true;
-    QTimer::singleShot(0, this, [this] {
-        queued_ = false;
-        rebuild();
-    });
-}
-
-void TradeImportSheet::rebuild() {
-    emptyLayout(content_);
-    if (form_.reviewing) {
-        scaffold_->setProps({QString::fromUtf8(textKey("Review trades")),
-                             QString::fromUtf8(textKey("Each row becomes a trade with its own entry, in date order. "
-                                                       "Nothing is posted until you import; undo it all from Activity.")),
-                             860, true, std::nullopt, true});
-        content_->addWidget(reviewStep());
-        fillFooter(nullptr);
-    } else {
-        scaffold_->setProps({QString::fromUtf8(textKey("Import trades")),
-                             QString::fromUtf8(textKey("A CSV from your broker or exchange. Tell Kelvo what each column "
-                                                       "means once; it remembers for files that look the same.")),
-                             760, true, std::nullopt, true});
-        // The file is read once for the step and its button.
-        const TradeRows read = form_.read();
-        content_->addWidget(columnsStep(read));
-        fillFooter(&read);
-    }
-}
-
-QWidget* TradeImportSheet::columnsStep(const TradeRows& read) {
-    const Workspace& books = store_.workspace();
-    auto* step = new QWidget;
+QWidget* TradeImportSheet::buildColumnsStep(QWidget* content) {
+    const TradeImportForm& opening = host_->form();
+    auto* step = new QWidget(content);
+    step->setObjectName(QStringLiteral("tradeImportColumnsStep"));
     auto* stack = new QVBoxLayout(step);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(14);
@@ -228,10 +332,14 @@ QWidget* TradeImportSheet::columnsStep(const TradeRows& read) {
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
     names->addWidget(InvestmentsParts::text(Theme::uiMedium(), ColorRole::textPrimary,
-                                            QString::fromStdString(form_.file.name), card));
-    names->addWidget(InvestmentsParts::text(Theme::uiSmall(), ColorRole::textTertiary, form_.fileLine(read), card));
+                                            QString::fromStdString(opening.file.name), card));
+    auto* fileLine = InvestmentsParts::text(Theme::uiSmall(), ColorRole::textTertiary, QString(), card);
+    host_->onRefresh(fileLine, [this, fileLine] {
+        if (!host_->form().reviewing) fileLine->setText(host_->form().fileLine(read_));
+    });
+    names->addWidget(fileLine);
     cardRow->addLayout(names, 1);
-    if (form_.remembered) {
+    if (opening.remembered) {
         auto* badge = new QWidget(card);
         badge->setObjectName(QStringLiteral("tradeImportRemembered"));
         auto* badgeRow = new QHBoxLayout(badge);
@@ -266,7 +374,8 @@ QWidget* TradeImportSheet::columnsStep(const TradeRows& read) {
                                                  textKey("Currency")};
         roles.push_back({static_cast<int>(role), kelvo::tr(titles[static_cast<int>(role)]).toStdString()});
     }
-    const std::size_t columns = form_.file.table.columnCount();
+    // The file's columns are the file's: one line each, made once.
+    const std::size_t columns = opening.file.table.columnCount();
     for (std::size_t column = 0; column < columns; ++column) {
         auto* line = new InvestmentsParts::EdgeStrip(40, column + 1 < columns ? Painting::LineEdge::bottom
                                                                                : Painting::LineEdge::top,
@@ -274,62 +383,72 @@ QWidget* TradeImportSheet::columnsStep(const TradeRows& read) {
         auto* lineRow = new QHBoxLayout(line);
         lineRow->setContentsMargins(12, 0, 12, 0);
         lineRow->setSpacing(12);
-        lineRow->addWidget(label(Theme::ui(), ColorRole::textPrimary, form_.columnTitle(column), line, inFileColumn));
-        auto* means = new ASelect(line);
-        means->setObjectName(QStringLiteral("tradeImportRole"));
-        means->setFixedWidth(meansColumn);
-        means->setProps({selectOptions(roles), QVariant(static_cast<int>(kelvo::role(form_.mapping, column))),
-                         QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
-        means->onPick = selectPick<int>([this, column](const int& picked) {
-            edit([&](TradeImportForm& form) { form.setRole(column, static_cast<TradeColumn>(picked)); });
+        const QString title = opening.columnTitle(column);
+        lineRow->addWidget(label(Theme::ui(), ColorRole::textPrimary, title, line, inFileColumn));
+        auto* means = host_->bind(new ASelect(line), [roles, column](const TradeImportForm& f) {
+            return ASelect::Props{selectOptions(roles), QVariant(static_cast<int>(kelvo::role(f.mapping, column))),
+                                  QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt};
         });
+        means->setObjectName(QStringLiteral("tradeImportRole"));
+        // Named by the file's column it says the meaning of.
+        means->setAccessibleName(title);
+        means->setFixedWidth(meansColumn);
+        means->onPick = selectPick<int>(host_->editor([column](TradeImportForm& f, const int& picked) {
+            f.setRole(column, static_cast<TradeColumn>(picked));
+        }));
         lineRow->addWidget(means);
-        lineRow->addWidget(label(Theme::ui(), ColorRole::textSecondary, form_.firstRowCell(column), line), 1);
+        lineRow->addWidget(label(Theme::ui(), ColorRole::textSecondary, opening.firstRowCell(column), line), 1);
         tableColumn->addWidget(line);
     }
-    stack->addWidget(formRow(kelvo::tr("What each column means"), table, step));
+    stack->addWidget(new FormRow(TextKey("What each column means"), table, std::nullopt, step));
+    buildColumnChoices(stack, step);
+    host_->onRefresh(step, [this, step] { step->setVisible(!host_->form().reviewing); });
+    return step;
+}
 
+void TradeImportSheet::buildColumnChoices(QVBoxLayout* stack, QWidget* step) {
     auto* choices = new QHBoxLayout;
     choices->setSpacing(12);
-    auto* heldAt = new NamePicker;
+    auto* heldAt = host_->bind(new NamePicker(step), [this](const TradeImportForm& f) {
+        return holdingNamePickerProps(store_.workspace(), HoldingNameKind::heldAt,
+                                      f.heldAt.empty() ? std::nullopt : std::optional<std::string>(f.heldAt));
+    });
     heldAt->setObjectName(QStringLiteral("tradeImportHeldAt"));
-    heldAt->setProps(holdingNamePickerProps(
-        books, HoldingNameKind::heldAt, form_.heldAt.empty() ? std::nullopt : std::optional<std::string>(form_.heldAt)));
-    heldAt->onPick = [this](const std::optional<std::string>& name) {
-        edit([&](TradeImportForm& form) { form.heldAt = name.value_or(""); });
-    };
-    choices->addWidget(formRow(kelvo::tr("Held at"), heldAt, step), 1, Qt::AlignTop);
-    auto* cash = new AccountPicker;
+    heldAt->onPick = host_->editor(
+        [](TradeImportForm& f, const std::optional<std::string>& name) { f.heldAt = name.value_or(""); });
+    choices->addWidget(new FormRow(TextKey("Held at"), heldAt, std::nullopt, step), 1, Qt::AlignTop);
+    auto* cash = host_->bind(new AccountPicker(step), [this](const TradeImportForm& f) {
+        return AccountPicker::Props{&store_.workspace(), f.cashID,
+                                    [](const Account& account) { return account.type == AccountType::asset && account.isBank; },
+                                    QString::fromUtf8(textKey("Choose account")), 1, {}};
+    });
     cash->setObjectName(QStringLiteral("tradeImportCash"));
-    cash->setProps({&books, form_.cashID,
-                    [](const Account& account) { return account.type == AccountType::asset && account.isBank; },
-                    QString::fromUtf8(textKey("Choose account")), 1, {}});
-    cash->onSelect = [this](const std::optional<Uuid>& id) {
-        edit([&](TradeImportForm& form) { form.cashID = id; });
-    };
-    choices->addWidget(formRow(kelvo::tr("Money moved through"), cash, step), 1, Qt::AlignTop);
-    auto* type = new ASelect;
-    type->setObjectName(QStringLiteral("tradeImportType"));
+    cash->onSelect = host_->editor([](TradeImportForm& f, const std::optional<Uuid>& id) { f.cashID = id; });
+    choices->addWidget(new FormRow(TextKey("Money moved through"), cash, std::nullopt, step), 1, Qt::AlignTop);
     std::vector<SelectOption<int>> types;
     for (const auto& [kind, stored] : enumCases(InvestmentType{})) {
         (void)stored;
         types.push_back({static_cast<int>(kind), InvestmentTexts::typeTitle(kind).toStdString()});
     }
-    type->setProps({selectOptions(types), QVariant(static_cast<int>(form_.newType)), QString::fromUtf8(textKey("Choose…")),
-                    std::nullopt, false, 260, 1, std::nullopt});
-    type->onPick = selectPick<int>([this](const int& picked) {
-        edit([&](TradeImportForm& form) { form.newType = static_cast<InvestmentType>(picked); });
+    auto* type = host_->bind(new ASelect(step), [types](const TradeImportForm& f) {
+        return ASelect::Props{selectOptions(types), QVariant(static_cast<int>(f.newType)),
+                              QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt};
     });
-    choices->addWidget(formRow(kelvo::tr("New holdings are"), type, step), 1, Qt::AlignTop);
+    type->setObjectName(QStringLiteral("tradeImportType"));
+    type->onPick = selectPick<int>(host_->editor(
+        [](TradeImportForm& f, const int& picked) { f.newType = static_cast<InvestmentType>(picked); }));
+    choices->addWidget(new FormRow(TextKey("New holdings are"), type, std::nullopt, step), 1, Qt::AlignTop);
     stack->addLayout(choices);
-    stack->addWidget(
-        InvestmentsParts::text(Theme::uiSmall(), ColorRole::textTertiary, TradeImportForm::explanation(read), step, true));
-    return step;
+    auto* explanation = InvestmentsParts::text(Theme::uiSmall(), ColorRole::textTertiary, QString(), step, true);
+    host_->onRefresh(explanation, [this, explanation] {
+        if (!host_->form().reviewing) explanation->setText(TradeImportForm::explanation(read_));
+    });
+    stack->addWidget(explanation);
 }
 
-QWidget* TradeImportSheet::reviewStep() {
-    const Workspace& books = store_.workspace();
-    auto* step = new QWidget;
+QWidget* TradeImportSheet::buildReviewStep(QWidget* content) {
+    auto* step = new QWidget(content);
+    step->setObjectName(QStringLiteral("tradeImportReviewStep"));
     auto* stack = new QVBoxLayout(step);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(14);
@@ -338,41 +457,32 @@ QWidget* TradeImportSheet::reviewStep() {
     chips->setSpacing(6);
     for (const char* chip : {TradeImportForm::all, TradeImportForm::ready, TradeImportForm::fresh,
                              TradeImportForm::duplicate, TradeImportForm::problem}) {
-        const int count = form_.count(chip);
-        if (std::string_view(chip) != TradeImportForm::all && count == 0) continue;
-        auto* button = new CategoryChip(kelvo::tr(chip), count, TradeImportForm::tone(chip), form_.filter == chip, step);
+        auto* button = new CategoryChip(kelvo::tr(chip), TradeImportForm::tone(chip), step);
         button->setObjectName(QStringLiteral("tradeImportChip"));
         const std::string name = chip;
-        button->onClick = [this, name] { edit([&](TradeImportForm& form) { form.filter = name; }); };
+        button->onClick = host_->editor([name](TradeImportForm& f) { f.filter = name; });
+        host_->onRefresh(button, [this, button, name] {
+            const TradeImportForm& f = host_->form();
+            const int count = f.count(name.c_str());
+            button->setChip(count, f.filter == name);
+            button->setVisible(name == TradeImportForm::all || count > 0);
+        });
         chips->addWidget(button);
     }
     chips->addStretch(1);
     stack->addLayout(chips);
+    stack->addWidget(buildReviewTable(step));
+    stack->addWidget(buildTotals(step));
+    stack->addWidget(InvestmentsParts::text(
+        Theme::uiSmall(), ColorRole::textTertiary,
+        kelvo::tr("A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell "
+                  "more than was held waits for you: add the missing buy first, then import again."),
+        step, true));
+    host_->onRefresh(step, [this, step] { step->setVisible(host_->form().reviewing); });
+    return step;
+}
 
-    // Columns: tick, date, holding (the rest), trade, cash, status.
-    constexpr int tickWidth = 16;
-    constexpr int dateWidth = 56;
-    // The trade, cash and status columns take the widest text of the whole plan (up to a
-    // bound), so large amounts and long statuses are never cut short and the columns keep
-    // their widths whatever the filter shows; the holding's name gives way. The texts are
-    // worked out once, in plan order, for the measure and the lines.
-    int tradeWidth = 180;
-    int cashWidth = 110;
-    int statusWidth = 170;
-    const QFontMetrics plain(Theme::ui());
-    const QFontMetrics amounts(Theme::amount(13));
-    std::vector<TradeImportForm::Row> texts;
-    texts.reserve(form_.plan.size());
-    for (const TradeImportItem& item : form_.plan) {
-        const TradeImportForm::Row& shown = texts.emplace_back(form_.row(item, books));
-        tradeWidth = std::max(tradeWidth, plain.horizontalAdvance(shown.trade) + 2);
-        cashWidth = std::max(cashWidth, amounts.horizontalAdvance(shown.cash) + 2);
-        // The dot and its gap before the status.
-        statusWidth = std::max(statusWidth, 6 + 6 + plain.horizontalAdvance(shown.status) + 2);
-    }
-    tradeWidth = std::min(tradeWidth, 220);
-    cashWidth = std::min(cashWidth, 170);
-    statusWidth = std::min(statusWidth, 220);
+QWidget* TradeImportSheet::buildReviewTable(QWidget* step) {
     auto* table = new InvestmentsParts::Card(std::nullopt, step);
     table->setObjectName(QStringLiteral("tradeImportReview"));
     auto* tableColumn = new QVBoxLayout(table);
@@ -390,117 +500,92 @@ QWidget* TradeImportSheet::reviewStep() {
     dateTitle->setObjectName(QStringLiteral("tradeImportDateTitle"));
     headRow->addWidget(dateTitle);
     headRow->addWidget(label(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Holding"), head), 1);
-    headRow->addWidget(label(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Trade"), head, tradeWidth));
-    headRow->addWidget(label(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Cash"), head, cashWidth, true));
-    headRow->addWidget(blank(statusWidth, head));
+    auto* tradeTitle = label(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Trade"), head);
+    headRow->addWidget(tradeTitle);
+    auto* cashTitle = label(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Cash"), head, 0, true);
+    headRow->addWidget(cashTitle);
+    auto* statusTitle = blank(0, head);
+    headRow->addWidget(statusTitle);
     tableColumn->addWidget(head);
-    for (const TradeImportItem* item : form_.shown()) {
-        const TradeImportForm::Row& shown = texts[static_cast<std::size_t>(item - form_.plan.data())];
-        auto* line = new InvestmentsParts::EdgeStrip(0, Painting::LineEdge::top, table);
-        line->setMinimumHeight(38);
-        line->setMaximumHeight(QWIDGETSIZE_MAX);
-        auto* lineColumn = new QVBoxLayout(line);
-        lineColumn->setContentsMargins(12, 8, 12, 8);
-        lineColumn->setSpacing(3);
-        auto* lineRow = new QHBoxLayout;
-        lineRow->setSpacing(12);
-        auto* tick = new Toggle(Toggle::Style::checkbox, line);
-        tick->setObjectName(QStringLiteral("tradeImportTick"));
-        tick->setFixedWidth(tickWidth);
-        tick->setProps({QString(), form_.ticked(*item), shown.canTick});
-        const int number = item->row.row;
-        tick->onToggle = [this, number](bool on) { edit([&](TradeImportForm& form) { form.setTicked(number, on); }); };
-        lineRow->addWidget(tick);
-        // A row already in the books is drawn faded: every text in the tertiary colour.
-        const auto role = [&shown](ColorRole normal) { return shown.faded ? ColorRole::textTertiary : normal; };
-        auto* date = label(Theme::ui(), role(ColorRole::textSecondary), shown.date, line, dateWidth);
-        date->setObjectName(QStringLiteral("tradeImportDate"));
-        lineRow->addWidget(date);
-        lineRow->addWidget(label(Theme::ui(), role(ColorRole::textPrimary), shown.holding, line), 1);
-        lineRow->addWidget(label(Theme::ui(), role(ColorRole::textSecondary), shown.trade, line, tradeWidth));
-        lineRow->addWidget(label(Theme::amount(13), role(shown.cashRole), shown.cash, line, cashWidth, true));
-        auto* status = new QWidget(line);
-        status->setFixedWidth(statusWidth);
-        auto* statusRow = new QHBoxLayout(status);
-        statusRow->setContentsMargins(0, 0, 0, 0);
-        statusRow->setSpacing(6);
-        statusRow->addWidget(dot(shown.tone, status), 0, Qt::AlignVCenter);
-        statusRow->addWidget(label(Theme::ui(), role(ColorRole::textSecondary), shown.status, status), 1);
-        lineRow->addWidget(status);
-        lineColumn->addLayout(lineRow);
-        if (!shown.note.isEmpty()) {
-            auto* noteRow = new QHBoxLayout;
-            noteRow->setSpacing(0);
-            noteRow->addSpacing(tickWidth + dateWidth + 24);
-            noteRow->addWidget(InvestmentsParts::text(Theme::uiSmall(), shown.noteRole, shown.note, line, true), 1);
-            lineColumn->addLayout(noteRow);
+    // One line per planned row the filter shows, kept by the row's number in the file.
+    auto lines = std::make_shared<KeyedWidgets<int, ReviewLine>>();
+    host_->onRefresh(table, [this, table, tableColumn, tradeTitle, cashTitle, statusTitle, lines] {
+        const TradeImportForm& f = host_->form();
+        const ReviewWidths widths = ReviewWidths::of(texts_);
+        tradeTitle->setFixedWidth(widths.trade);
+        cashTitle->setFixedWidth(widths.cash);
+        statusTitle->setFixedWidth(widths.status);
+        const std::vector<const TradeImportItem*> shownItems = f.reviewing ? f.shown() : std::vector<const TradeImportItem*>{};
+        std::vector<int> rows;
+        rows.reserve(shownItems.size());
+        for (const TradeImportItem* item : shownItems) rows.push_back(item->row.row);
+        const std::vector<ReviewLine*>& made = lines->sync(tableColumn, 1, rows, [this, table](int row) {
+            return new ReviewLine(host_->editor([row](TradeImportForm& form, bool on) { form.setTicked(row, on); }), table);
+        });
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const TradeImportItem& item = *shownItems[i];
+            made[i]->setRow(texts_[static_cast<std::size_t>(&item - f.plan.data())], f.ticked(item), widths);
         }
-        tableColumn->addWidget(line);
-    }
-    stack->addWidget(table);
+    });
+    return table;
+}
 
+QWidget* TradeImportSheet::buildTotals(QWidget* step) {
     auto* totals = new InvestmentsParts::Card(ColorRole::bgSurface, step);
     totals->setObjectName(QStringLiteral("tradeImportTotals"));
     auto* totalsRow = new QHBoxLayout(totals);
     totalsRow->setContentsMargins(14, 10, 14, 10);
     totalsRow->setSpacing(24);
-    const auto fact = [&](const QString& title, const QString& value, ColorRole role, bool wraps) {
-        auto* box = new QVBoxLayout;
-        box->setSpacing(2);
-        box->addWidget(label(Theme::uiSmall(), ColorRole::textTertiary, title, totals));
-        auto* shownValue = InvestmentsParts::text(Theme::amount(14), role, value, totals, wraps);
-        box->addWidget(shownValue);
-        totalsRow->addLayout(box, wraps ? 1 : 0);
-    };
-    const CurrencyCode& reporting = books.reporting;
-    fact(kelvo::tr("Trades"), QString::fromStdString(L10n::number(static_cast<std::int64_t>(form_.chosen().size()))), ColorRole::textPrimary, false);
-    fact(kelvo::tr("Bought"), InvestmentTexts::money(form_.total(TradeKind::buy), reporting), ColorRole::textPrimary, false);
-    fact(kelvo::tr("Sold"), InvestmentTexts::money(form_.total(TradeKind::sell), reporting), ColorRole::textPrimary, false);
-    fact(kelvo::tr("Income"), InvestmentTexts::money(form_.total(TradeKind::income), reporting), ColorRole::positive, false);
-    const std::vector<std::string> names = form_.newNames();
-    if (!names.empty()) {
+    const TotalFact trades = totalFact(TextKey("Trades"), ColorRole::textPrimary, false, totals);
+    const TotalFact bought = totalFact(TextKey("Bought"), ColorRole::textPrimary, false, totals);
+    const TotalFact sold = totalFact(TextKey("Sold"), ColorRole::textPrimary, false, totals);
+    const TotalFact income = totalFact(TextKey("Income"), ColorRole::positive, false, totals);
+    const TotalFact fresh = totalFact(TextKey("New holdings"), ColorRole::textPrimary, true, totals);
+    for (const TotalFact& fact : {trades, bought, sold, income}) totalsRow->addWidget(fact.box, 0);
+    totalsRow->addWidget(fresh.box, 1);
+    // Takes the room of the new holdings while there are none, so the figures keep to the start.
+    auto* rest = new QWidget(totals);
+    rest->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    totalsRow->addWidget(rest, 1);
+    host_->onRefresh(totals, [this, trades, bought, sold, income, fresh, rest] {
+        const TradeImportForm& f = host_->form();
+        if (!f.reviewing) return;
+        const CurrencyCode& reporting = store_.workspace().reporting;
+        trades.value->setText(QString::fromStdString(L10n::number(static_cast<std::int64_t>(f.chosen().size()))));
+        bought.value->setText(InvestmentTexts::money(f.total(TradeKind::buy), reporting));
+        sold.value->setText(InvestmentTexts::money(f.total(TradeKind::sell), reporting));
+        income.value->setText(InvestmentTexts::money(f.total(TradeKind::income), reporting));
         QStringList joined;
-        for (const std::string& name : names) joined << QString::fromStdString(name);
-        fact(kelvo::tr("New holdings"), ListText::joined(joined), ColorRole::textPrimary, true);
-    } else {
-        totalsRow->addStretch(1);
-    }
-    stack->addWidget(totals);
-    stack->addWidget(InvestmentsParts::text(
-        Theme::uiSmall(), ColorRole::textTertiary,
-        kelvo::tr("A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell "
-                  "more than was held waits for you: add the missing buy first, then import again."),
-        step, true));
-    return step;
+        for (const std::string& name : f.newNames()) joined << QString::fromStdString(name);
+        fresh.value->setText(ListText::joined(joined));
+        fresh.box->setVisible(!joined.isEmpty());
+        rest->setVisible(joined.isEmpty());
+    });
+    return totals;
 }
 
-void TradeImportSheet::fillFooter(const TradeRows* read) {
-    auto* row = static_cast<QHBoxLayout*>(footer_->layout());
-    emptyLayout(row);
-    if (form_.reviewing) {
-        auto* back = new StyledButton(footer_);
-        back->setObjectName(QStringLiteral("tradeImportBack"));
-        back->setProps({QString::fromUtf8(textKey("Back")), false, false, true});
-        back->onClick = [this] { edit([](TradeImportForm& form) { form.reviewing = false; }); };
-        row->addWidget(back);
-    }
-    row->addStretch(1);
-    StyledButton* primary = InvestmentsParts::sheetButtons(row, footer_, "tradeImport", [this] { cancel(); }, [this] {
-        if (form_.reviewing) {
-            (void)importChosen();
-        } else {
-            review();
-        }
+SheetFooter* TradeImportSheet::buildFooter() {
+    auto* footer = new SheetFooter(
+        {{QStringLiteral("tradeImportBack"), SheetFooter::Side::leading,
+          host_->editor([](TradeImportForm& f) { f.reviewing = false; })},
+         {QStringLiteral("tradeImportCancel"), SheetFooter::Side::trailing, [this] { cancel(); }},
+         {QStringLiteral("tradeImportSave"), SheetFooter::Side::trailing, [this] {
+              if (host_->form().reviewing) {
+                  (void)importChosen();
+              } else {
+                  review();
+              }
+          }}});
+    return host_->bind(footer, [this](const TradeImportForm& f) {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Back"), SheetFooter::Look::plain, true, f.reviewing});
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back(f.reviewing ? SheetFooter::Button::showing(f.importTitle(), SheetFooter::Look::primary,
+                                                                           !f.chosen().empty())
+                                            : SheetFooter::Button::showing(TradeImportForm::reviewTitle(read_),
+                                                                           SheetFooter::Look::primary, f.canReview(read_)));
+        return props;
     });
-    if (form_.reviewing) {
-        const bool enabled = !form_.chosen().empty();
-        primary->setProps({form_.importTitle(), true, false, enabled});
-        primary->setEnabled(enabled);
-    } else if (read) {
-        const bool enabled = form_.canReview(*read);
-        primary->setProps({TradeImportForm::reviewTitle(*read), true, false, enabled});
-        primary->setEnabled(enabled);
-    }
 }
 
 } // namespace kelvo

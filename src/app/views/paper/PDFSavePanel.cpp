@@ -12,6 +12,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/paper/PDFPassword.h"
+#include "app/views/kit/PanelFolder.h"
 
 namespace kelvo {
 
@@ -26,6 +27,7 @@ PDFSavePanel::PDFSavePanel(QWidget* parent, const std::string& name) : QDialog(p
     files_->setFileMode(QFileDialog::AnyFile);
     files_->setNameFilter(QStringLiteral("PDF (*.pdf)"));
     files_->setDefaultSuffix(QStringLiteral("pdf"));
+    files_->setDirectory(PanelFolder::start());
     files_->selectFile(QString::fromStdString(name));
     files_->setObjectName(QStringLiteral("pdfSaveFiles"));
     column->addWidget(files_, 1);
@@ -103,7 +105,7 @@ void PDFSavePanel::tryAccept() {
         files_->setVisible(true);
         return;
     }
-    choice_ = Choice{std::filesystem::path(chosen.front().toStdString()),
+    choice_ = Choice{std::filesystem::path(PanelFolder::remember(chosen.front()).toStdString()),
                      on_ ? std::optional<std::string>(typed_.toStdString()) : std::nullopt};
     accept();
 }

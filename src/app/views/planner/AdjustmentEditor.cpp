@@ -17,8 +17,9 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/FormHost.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
-#include "app/views/planner/PlannerControls.h"
 #include "app/views/planner/RemovalPrompt.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
@@ -221,266 +222,287 @@ std::optional<Uuid> idOf(const QString& text) {
 
 AdjustmentEditor::AdjustmentEditor(AppStore& store, ViewContext&, AdjustmentForm form, std::function<void()> close,
                                    QWidget* parent)
-    : QWidget(parent), store_(store), form_(std::move(form)), close_(std::move(close)) {
+    : QWidget(parent), store_(store), close_(std::move(close)), opened_(form),
+      host_(new FormHost<AdjustmentForm>(std::move(form), this)) {
     setObjectName(QStringLiteral("adjustmentEditor"));
+    connect(&store_, &AppStore::workspaceChanged, host_, [this] {
+        books_.reset();
+        host_->requestRefresh();
+    });
+    QWidget* content = buildForm();
+    footer_ = buildFooter();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    // The subtitle names the scenario as the books name it now; set only when it changes.
+    host_->onRefresh(scaffold, [this, scaffold, shown = std::optional<SheetScaffold::Props>()]() mutable {
+        QString scenarioName;
+        for (const Scenario& scenario : books().books().scenarios)
+            if (scenario.id == host_->form().scenarioID) scenarioName = QString::fromStdString(scenario.name);
+        // A finished subtitle: the scaffold finds no key for it and shows it as it is.
+        const SheetScaffold::Props props{host_->form().isNew ? key(textKey("Add a change")) : key(textKey("Edit change")),
+                                         kelvo::tr("Part of “%@”. Your books don’t change.", scenarioName), 460, false,
+                                         std::nullopt, true};
+        if (shown == props) return;
+        shown = props;
+        scaffold->setProps(props);
+    });
+    layout->addWidget(scaffold);
+    acceptOnReturn(this, [this] { footer_->press(QStringLiteral("adjustmentSave")); });
+}
+
+AdjustmentEditor::~AdjustmentEditor() = default;
+
+const AdjustmentForm& AdjustmentEditor::form() const { return host_->form(); }
+
+const PlannerBooks& AdjustmentEditor::books() {
+    if (!books_) books_ = PlannerBooks::of(store_);
+    return *books_;
+}
+
+QWidget* AdjustmentEditor::buildForm() {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-
-    direction_ = new ASegmented(content);
-    direction_->setObjectName(QStringLiteral("adjustmentDirection"));
-    direction_->onPick = [this](std::size_t index) { edit([index](AdjustmentForm& f) { f.incoming = index == 0; }); };
-    column->addWidget(direction_);
-    modes_ = new ModeCards(content);
-    modes_->setObjectName(QStringLiteral("adjustmentModes"));
-    modes_->onPick = [this](Mode mode) { edit([mode](AdjustmentForm& f) { f.mode = mode; }); };
-    column->addWidget(modes_);
-
-    account_ = new ASelect(content);
-    account_->setObjectName(QStringLiteral("adjustmentAccount"));
-    account_->onPick = [this](const QVariant& value) {
-        edit([value](AdjustmentForm& f) { f.accountID = idOf(value.toString()); });
+    // Shows `row` while the form's mode is one of `modes`.
+    const auto showIn = [this](QWidget* row, std::vector<Mode> modes) {
+        host_->onRefresh(row, [this, row, shownIn = std::move(modes)] {
+            row->setVisible(std::ranges::find(shownIn, host_->form().mode) != shownIn.end());
+        });
     };
-    accountRow_ = new FormRow(TextKey("Account"), account_, std::nullopt, content);
-    column->addWidget(accountRow_);
-    costs_ = new ASelect(content);
-    costs_->setObjectName(QStringLiteral("adjustmentCosts"));
-    costs_->onPick = account_->onPick;
-    costsRow_ = new FormRow(TextKey("Which costs"), costs_, std::nullopt, content);
-    column->addWidget(costsRow_);
 
-    const auto amountRow = [&](const char* label, const char* name) {
+    auto* direction = host_->bind(new ASegmented(content), [](const AdjustmentForm& f) {
+        return ASegmented::Props{{kelvo::tr("Money in"), kelvo::tr("Money out")}, f.incoming ? 0U : 1U, false};
+    });
+    direction->setObjectName(QStringLiteral("adjustmentDirection"));
+    direction->onPick = host_->editor([](AdjustmentForm& f, std::size_t index) { f.incoming = index == 0; });
+    column->addWidget(direction);
+    auto* modes = new ModeCards(content);
+    modes->setObjectName(QStringLiteral("adjustmentModes"));
+    modes->onPick = host_->editor([](AdjustmentForm& f, Mode mode) { f.mode = mode; });
+    host_->onRefresh(modes, [this, modes] { modes->setState(host_->form().mode, host_->form().incoming); });
+    column->addWidget(modes);
+
+    // The account of a monthly amount, or the costs a percentage changes.
+    const auto accounts = [this](AccountType type, const QString& none) {
+        std::vector<SelectOption<QString>> options{{QString(), none.toStdString()}};
+        for (const Account& account : books().books().accounts)
+            if (!account.isArchived && account.type == type)
+                options.push_back({QString::fromStdString(account.id.toString()), account.displayName()});
+        return selectOptions(options);
+    };
+    const auto pickAccount = host_->editor([](AdjustmentForm& f, const QVariant& value) { f.accountID = idOf(value.toString()); });
+    auto* account = host_->bind(new ASelect(content), [accounts](const AdjustmentForm& f) {
+        return ASelect::Props{accounts(f.incoming ? AccountType::income : AccountType::expense, kelvo::tr("Not on one account")),
+                              idText(f.accountID), key(textKey("Choose…")), std::nullopt, false, 260};
+    });
+    account->setObjectName(QStringLiteral("adjustmentAccount"));
+    account->onPick = pickAccount;
+    auto* accountRow = new FormRow(TextKey("Account"), account, std::nullopt, content);
+    showIn(accountRow, {Mode::monthly});
+    column->addWidget(accountRow);
+    auto* costs = host_->bind(new ASelect(content), [accounts](const AdjustmentForm& f) {
+        return ASelect::Props{accounts(AccountType::expense, kelvo::tr("All costs")), idText(f.accountID),
+                              key(textKey("Choose…")), std::nullopt, false, 260};
+    });
+    costs->setObjectName(QStringLiteral("adjustmentCosts"));
+    costs->onPick = pickAccount;
+    auto* costsRow = new FormRow(TextKey("Which costs"), costs, std::nullopt, content);
+    host_->onRefresh(costsRow, [this, costsRow] {
+        costsRow->setVisible(host_->form().mode == Mode::percent && !host_->form().incoming);
+    });
+    column->addWidget(costsRow);
+
+    // The amount of a monthly or a one-time change, with its currency where the books have more.
+    const auto amountRow = [&](const char* label, const char* name, Mode mode) {
         auto* box = new QWidget(content);
         auto* boxColumn = new QVBoxLayout(box);
         boxColumn->setContentsMargins(0, 0, 0, 0);
         boxColumn->setSpacing(6);
         auto* line = new QHBoxLayout;
         line->setSpacing(8);
-        auto* field = new MoneyField(box);
+        auto* field = host_->bind(new MoneyField(box), [this](const AdjustmentForm& f) {
+            MoneyField::Props money;
+            money.text = f.valueText;
+            money.currency = f.currency.value_or(books().books().reporting);
+            money.placeholder = QString();
+            return money;
+        });
         field->setObjectName(QString::fromLatin1(name));
-        field->onChange = [this](const std::string& text) { edit([text](AdjustmentForm& f) { f.valueText = text; }); };
+        field->onChange = host_->editor([](AdjustmentForm& f, const std::string& text) { f.valueText = text; });
         line->addWidget(field, 1);
-        auto* currency = new ASelect(box);
+        auto* currency = host_->bind(new ASelect(box), [this](const AdjustmentForm& f) {
+            std::vector<SelectOption<QString>> options;
+            for (const CurrencyCode& code : AdjustmentForm::currencies(books().books()))
+                options.push_back({QString::fromStdString(code.rawValue()), code.rawValue()});
+            return ASelect::Props{selectOptions(options),
+                                  QString::fromStdString(f.currency.value_or(books().books().reporting).rawValue()),
+                                  key(textKey("Choose…")), std::nullopt, true, 120};
+        });
+        currency->setObjectName(QString::fromLatin1(name) + QStringLiteral("Currency"));
         currency->setFixedWidth(80);
-        currency->onPick = [this](const QVariant& value) {
-            edit([this, value](AdjustmentForm& f) {
-                const CurrencyCode code(value.toString().toStdString());
-                if (code == store_.workspace().reporting) f.currency.reset();
-                else f.currency = code;
-            });
-        };
+        currency->onPick = host_->editor([this](AdjustmentForm& f, const QVariant& value) {
+            const CurrencyCode code(value.toString().toStdString());
+            if (code == store_.workspace().reporting) f.currency.reset();
+            else f.currency = code;
+        });
         line->addWidget(currency);
         boxColumn->addLayout(line);
         TextLabel* hint = hintLabel(box);
         boxColumn->addWidget(hint);
+        host_->onRefresh(box, [this, currency, hint] {
+            currency->setVisible(AdjustmentForm::currencies(books().books()).size() >= 2);
+            const std::optional<QString> text = host_->form().amountHint(books().books(), books().today());
+            hint->setVisible(text.has_value());
+            hint->setText(text.value_or(QString()));
+        });
         auto* row = new FormRow(TextKey(label), box, std::nullopt, content);
+        showIn(row, {mode});
         column->addWidget(row);
-        return AmountRow{row, field, currency, hint};
     };
-    monthlyAmount_ = amountRow(textKey("Amount each month"), "adjustmentMonthlyAmount");
-    onceAmount_ = amountRow(textKey("Amount"), "adjustmentOnceAmount");
+    amountRow(textKey("Amount each month"), "adjustmentMonthlyAmount", Mode::monthly);
+    amountRow(textKey("Amount"), "adjustmentOnceAmount", Mode::once);
 
     auto* percentBox = new QWidget(content);
     auto* percentLine = new QHBoxLayout(percentBox);
     percentLine->setContentsMargins(0, 0, 0, 0);
     percentLine->setSpacing(6);
-    percent_ = new NumberField(percentBox);
-    percent_->setObjectName(QStringLiteral("adjustmentPercent"));
-    percent_->editor()->setFont(Theme::amount(12));
-    percent_->onEdited = [this](const QString& typed) {
-        edit([typed](AdjustmentForm& f) { f.valueText = typed.toStdString(); });
-    };
-    percentLine->addWidget(percent_, 1);
+    auto* percent = host_->bind(new NumberField(percentBox), [](const AdjustmentForm& f) {
+        return NumberField::Props{QString::fromStdString(f.valueText), QStringLiteral("+10")};
+    });
+    percent->setObjectName(QStringLiteral("adjustmentPercent"));
+    percent->editor()->setFont(Theme::amount(12));
+    percent->onEdited = host_->editor([](AdjustmentForm& f, const QString& typed) { f.valueText = typed.toStdString(); });
+    percentLine->addWidget(percent, 1);
     percentLine->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QStringLiteral("%"), percentBox));
-    percentRow_ = new FormRow(TextKey("Change"), percentBox, std::nullopt, content);
-    column->addWidget(percentRow_);
+    auto* percentRow = new FormRow(TextKey("Change"), percentBox, std::nullopt, content);
+    showIn(percentRow, {Mode::percent});
+    host_->onRefresh(percentRow, [this, percentRow] { percentRow->setHintText(host_->form().percentHint()); });
+    column->addWidget(percentRow);
 
-    items_ = new ItemList(content);
-    items_->setObjectName(QStringLiteral("adjustmentItems"));
-    items_->onPick = [this](const Uuid& id) { edit([id](AdjustmentForm& f) { f.recurringItemID = id; }); };
-    itemsRow_ = new FormRow(TextKey("Which item stops"), items_, std::nullopt, content);
-    column->addWidget(itemsRow_);
+    auto* items = new ItemList(content);
+    items->setObjectName(QStringLiteral("adjustmentItems"));
+    items->onPick = host_->editor([](AdjustmentForm& f, const Uuid& id) { f.recurringItemID = id; });
+    host_->onRefresh(items, [this, items] {
+        const AdjustmentForm& f = host_->form();
+        std::vector<ItemList::Row> rows;
+        for (const RecurringItem& item : books().books().recurring)
+            if (books().analytics().isIncoming(item) == f.incoming)
+                rows.push_back({item.id, QString::fromStdString(item.name),
+                                PlannerText::money(item.amount.amount, item.amount.currency) + QStringLiteral(" / ") +
+                                    frequencyShort(item)});
+        items->setRows(std::move(rows), f.recurringItemID,
+                       f.incoming ? kelvo::tr("No recurring income yet.") : kelvo::tr("No recurring costs yet."));
+    });
+    auto* itemsRow = new FormRow(TextKey("Which item stops"), items, std::nullopt, content);
+    showIn(itemsRow, {Mode::stop});
+    column->addWidget(itemsRow);
 
+    // The months: one start choice per mode (its own label), and the end of a lasting change.
+    const auto monthOptions = [this](const AdjustmentForm& f, bool ends) {
+        std::vector<SelectOption<QString>> options;
+        if (ends) options.push_back({QString(), kelvo::tr("Ongoing").toStdString()});
+        for (const LocalDate& month : f.months(books().today())) {
+            if (ends && month < f.start) continue;
+            options.push_back({QString::fromStdString((ends ? month.endOfMonth() : month).toString()),
+                               PlannerText::date(month, "yMMM", true).toStdString()});
+        }
+        return selectOptions(options);
+    };
     auto* months = new QHBoxLayout;
     months->setSpacing(12);
-    const std::array<std::pair<const char*, std::optional<QString>>, 3> startLabels{
-        {{textKey("From"), std::nullopt},
-         {textKey("Month"), std::nullopt},
-         {textKey("Stops from"), key(textKey("Occurrences from this month on are removed."))}}};
-    for (const auto& [label, hint] : startLabels) {
-        auto* select = new ASelect(content);
-        select->setObjectName(QStringLiteral("adjustmentStart"));
-        select->onPick = [this](const QVariant& value) {
-            edit([value](AdjustmentForm& f) { f.start = LocalDate::fromISO(value.toString().toStdString()); });
-        };
-        auto* row = new FormRow(TextKey(label), select, std::nullopt, content);
-        if (hint) row->setHintText(trKit(hint->toStdString()));
-        months->addWidget(row, 1, Qt::AlignTop);
-        starts_.emplace_back(row, select);
-    }
-    until_ = new ASelect(content);
-    until_->setObjectName(QStringLiteral("adjustmentUntil"));
-    until_->onPick = [this](const QVariant& value) {
-        edit([value](AdjustmentForm& f) {
-            f.end = value.toString().isEmpty() ? std::nullopt
-                                               : std::optional<LocalDate>(LocalDate::fromISO(value.toString().toStdString()));
+    const struct {
+        const char* label;
+        std::optional<TextKey> hint;
+        std::vector<Mode> modes;
+    } startRows[] = {{textKey("From"), std::nullopt, {Mode::monthly, Mode::percent}},
+                     {textKey("Month"), std::nullopt, {Mode::once}},
+                     {textKey("Stops from"), TextKey("Occurrences from this month on are removed."), {Mode::stop}}};
+    for (const auto& [label, hint, modesShown] : startRows) {
+        auto* select = host_->bind(new ASelect(content), [monthOptions](const AdjustmentForm& f) {
+            return ASelect::Props{monthOptions(f, false), QString::fromStdString(f.start.toString()), key(textKey("Choose…")),
+                                  QStringLiteral("calendar"), false, 260};
         });
-    };
-    untilRow_ = new FormRow(TextKey("Until"), until_, std::nullopt, content);
-    months->addWidget(untilRow_, 1, Qt::AlignTop);
+        select->setObjectName(QStringLiteral("adjustmentStart"));
+        select->onPick = host_->editor(
+            [](AdjustmentForm& f, const QVariant& value) { f.start = LocalDate::fromISO(value.toString().toStdString()); });
+        auto* row = new FormRow(TextKey(label), select, hint, content);
+        showIn(row, modesShown);
+        months->addWidget(row, 1, Qt::AlignTop);
+    }
+    auto* until = host_->bind(new ASelect(content), [monthOptions](const AdjustmentForm& f) {
+        return ASelect::Props{monthOptions(f, true), f.end ? QString::fromStdString(f.end->toString()) : QString(),
+                              key(textKey("Choose…")), std::nullopt, false, 260};
+    });
+    until->setObjectName(QStringLiteral("adjustmentUntil"));
+    until->onPick = host_->editor([](AdjustmentForm& f, const QVariant& value) {
+        f.end = value.toString().isEmpty() ? std::nullopt
+                                           : std::optional<LocalDate>(LocalDate::fromISO(value.toString().toStdString()));
+    });
+    auto* untilRow = new FormRow(TextKey("Until"), until, std::nullopt, content);
+    showIn(untilRow, {Mode::monthly, Mode::percent});
+    months->addWidget(untilRow, 1, Qt::AlignTop);
     column->addLayout(months);
 
-    name_ = new TextField(content);
-    name_->setObjectName(QStringLiteral("adjustmentName"));
-    name_->onEdited = [this](const QString& typed) { edit([typed](AdjustmentForm& f) { f.title = typed.toStdString(); }); };
-    column->addWidget(
-        new FormRow(form_.isNew ? TextKey("Name (optional)") : TextKey("Name"), name_, std::nullopt, content));
-    preview_ = new PreviewLine(content);
-    preview_->setObjectName(QStringLiteral("adjustmentPreview"));
-    column->addWidget(preview_);
-    column->addStretch(1);
-
-    std::optional<std::pair<QString, std::function<void()>>> remove;
-    if (!form_.isNew)
-        remove = {{key(textKey("Delete…")), [this] {
-                       const Uuid scenario = form_.scenarioID;
-                       const Uuid change = form_.original.id;
-                       askToRemove(store_,
-                                   {kelvo::tr("Delete “%@”?", form_.original.title),
-                                    kelvo::tr("The scenario’s forecast changes. You can undo this from Activity."),
-                                    kelvo::tr("Delete"),
-                                    [scenario, change](Workspace& books) { AdjustmentForm::remove(books, scenario, change); },
-                                    close_});
-                   }}};
-    const SheetFooter footer = sheetFooter(
-        QStringLiteral("adjustment"), std::move(remove),
-        [this] {
-            if (const std::function<void()> close = close_) close();
-        },
-        [this] { save(); });
-    save_ = footer.save;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    scaffold_ = new SheetScaffold(content, footer.widget, this);
-    layout->addWidget(scaffold_);
-    connect(&store_, &AppStore::workspaceChanged, this, [this] {
-        books_.reset();
-        refresh();
+    // The name's placeholder is the proposed title, a finished text shown as it is.
+    auto* name = host_->bind(new TextField(content), [this](const AdjustmentForm& f) {
+        return TextField::Props{QString::fromStdString(f.title), f.autoName(books().books())};
     });
-    refresh();
-    acceptOnReturn(this, [this] { save(); });
+    name->setObjectName(QStringLiteral("adjustmentName"));
+    name->onEdited = host_->editor([](AdjustmentForm& f, const QString& typed) { f.title = typed.toStdString(); });
+    column->addWidget(new FormRow(host_->form().isNew ? TextKey("Name (optional)") : TextKey("Name"), name, std::nullopt, content));
+    auto* preview = new PreviewLine(content);
+    preview->setObjectName(QStringLiteral("adjustmentPreview"));
+    host_->onRefresh(preview, [this, preview] { preview->setPreview(adjustmentPreview(books(), host_->form())); });
+    column->addWidget(preview);
+    column->addStretch(1);
+    return content;
 }
 
-AdjustmentEditor::~AdjustmentEditor() = default;
-
-void AdjustmentEditor::edit(const std::function<void(AdjustmentForm&)>& change) {
-    change(form_);
-    refresh();
+SheetFooter* AdjustmentEditor::buildFooter() {
+    const bool isNew = host_->form().isNew;
+    std::vector<SheetFooter::Action> actions;
+    if (!isNew)
+        actions.push_back({QStringLiteral("adjustmentRemove"), SheetFooter::Side::leading, [this] {
+                               const AdjustmentForm& f = host_->form();
+                               const Uuid scenario = f.scenarioID;
+                               const Uuid change = f.original.id;
+                               askToRemove(store_,
+                                           {kelvo::tr("Delete “%@”?", f.original.title),
+                                            kelvo::tr("The scenario’s forecast changes. You can undo this from Activity."),
+                                            kelvo::tr("Delete"),
+                                            [scenario, change](Workspace& books) { AdjustmentForm::remove(books, scenario, change); },
+                                            close_});
+                           }});
+    actions.push_back({QStringLiteral("adjustmentCancel"), SheetFooter::Side::trailing, [this] {
+                           if (const std::function<void()> close = close_) close();
+                       }});
+    actions.push_back({QStringLiteral("adjustmentSave"), SheetFooter::Side::trailing, [this] { save(); }});
+    return host_->bind(new SheetFooter(std::move(actions)), [this, isNew](const AdjustmentForm& f) {
+        SheetFooter::Props props;
+        if (!isNew) props.buttons.push_back({TextKey("Delete…"), SheetFooter::Look::destructive});
+        props.buttons.push_back({TextKey("Cancel")});
+        // A stored change saves once something in it changed.
+        const bool valid = f.draft(books().books(), books().today()).has_value() && (isNew || !(f == opened_));
+        props.buttons.push_back({isNew ? TextKey("Add change") : TextKey("Save"), SheetFooter::Look::primary, valid});
+        return props;
+    });
 }
 
 void AdjustmentEditor::save() {
-    if (!books_) books_ = PlannerBooks::of(store_);
-    std::optional<Adjustment> change = form_.draft(books_->books(), books_->today());
+    const AdjustmentForm& form = host_->form();
+    std::optional<Adjustment> change = form.draft(books().books(), books().today());
     if (!change) return;
-    if (change->title.empty()) change->title = form_.autoName(books_->books()).toStdString();
-    const Uuid scenario = form_.scenarioID;
+    if (change->title.empty()) change->title = form.autoName(books().books()).toStdString();
+    const Uuid scenario = form.scenarioID;
     const Adjustment saved = *change;
-    const bool isNew = form_.isNew;
-    if (store_.perform(kelvo::tr("Couldn’t save"),
-                       [scenario, saved, isNew](Workspace& books) { AdjustmentForm::save(books, scenario, saved, isNew); }))
+    const Adjustment opened = form.original;
+    const bool isNew = form.isNew;
+    if (store_.perform(kelvo::tr("Couldn’t save"), [scenario, opened, saved, isNew](Workspace& books) {
+            AdjustmentForm::save(books, scenario, opened, saved, isNew);
+        }))
         if (const std::function<void()> close = close_) close();
-}
-
-void AdjustmentEditor::refresh() {
-    if (!books_) books_ = PlannerBooks::of(store_);
-    const PlannerBooks& planner = *books_;
-    const Workspace& books = planner.books();
-    const LocalDate today = planner.today();
-    QString scenarioName;
-    for (const Scenario& scenario : books.scenarios)
-        if (scenario.id == form_.scenarioID) scenarioName = QString::fromStdString(scenario.name);
-    // A finished subtitle: the scaffold finds no key for it and shows it as it is.
-    scaffold_->setProps({form_.isNew ? key(textKey("Add a change")) : key(textKey("Edit change")),
-                         kelvo::tr("Part of “%@”. Your books don’t change.", scenarioName), 460, false, std::nullopt,
-                         true});
-    direction_->setProps({{kelvo::tr("Money in"), kelvo::tr("Money out")}, form_.incoming ? 0U : 1U, false});
-    modes_->setState(form_.mode, form_.incoming);
-
-    const auto accounts = [&](AccountType type, const QString& none) {
-        std::vector<SelectOption<QString>> options{{QString(), none.toStdString()}};
-        for (const Account& account : books.accounts)
-            if (!account.isArchived && account.type == type)
-                options.push_back({QString::fromStdString(account.id.toString()), account.displayName()});
-        return selectOptions(options);
-    };
-    const Mode mode = form_.mode;
-    accountRow_->setVisible(mode == Mode::monthly);
-    account_->setProps({accounts(form_.incoming ? AccountType::income : AccountType::expense, kelvo::tr("Not on one account")),
-                        idText(form_.accountID), key(textKey("Choose…")), std::nullopt, false, 260});
-    costsRow_->setVisible(mode == Mode::percent && !form_.incoming);
-    costs_->setProps({accounts(AccountType::expense, kelvo::tr("All costs")), idText(form_.accountID),
-                      key(textKey("Choose…")), std::nullopt, false, 260});
-
-    const std::vector<CurrencyCode> currencies = AdjustmentForm::currencies(books);
-    const CurrencyCode effective = form_.currency.value_or(books.reporting);
-    std::vector<SelectOption<QString>> currencyOptions;
-    for (const CurrencyCode& code : currencies)
-        currencyOptions.push_back({QString::fromStdString(code.rawValue()), code.rawValue()});
-    const std::optional<QString> amountHint = form_.amountHint(books, today);
-    for (AmountRow* amount : {&monthlyAmount_, &onceAmount_}) {
-        amount->row->setVisible((amount == &monthlyAmount_ && mode == Mode::monthly) ||
-                                (amount == &onceAmount_ && mode == Mode::once));
-        MoneyField::Props money;
-        money.text = form_.valueText;
-        money.currency = effective;
-        money.placeholder = QString();
-        amount->field->setProps(money);
-        amount->currency->setVisible(currencies.size() >= 2);
-        amount->currency->setProps({selectOptions(currencyOptions), QString::fromStdString(effective.rawValue()),
-                                    key(textKey("Choose…")), std::nullopt, true, 120});
-        amount->hint->setVisible(amountHint.has_value());
-        amount->hint->setText(amountHint.value_or(QString()));
-    }
-    percentRow_->setVisible(mode == Mode::percent);
-    percent_->setProps({QString::fromStdString(form_.valueText), QStringLiteral("+10")});
-    percentRow_->setHintText(form_.percentHint());
-
-    itemsRow_->setVisible(mode == Mode::stop);
-    std::vector<ItemList::Row> rows;
-    for (const RecurringItem& item : books.recurring)
-        if (planner.analytics().isIncoming(item) == form_.incoming)
-            rows.push_back({item.id, QString::fromStdString(item.name),
-                            PlannerText::money(item.amount.amount, item.amount.currency) + QStringLiteral(" / ") +
-                                frequencyShort(item)});
-    items_->setRows(std::move(rows), form_.recurringItemID,
-                    form_.incoming ? kelvo::tr("No recurring income yet.") : kelvo::tr("No recurring costs yet."));
-
-    const std::vector<LocalDate> months = form_.months(today);
-    std::vector<SelectOption<QString>> startOptions;
-    std::vector<SelectOption<QString>> endOptions{{QString(), kelvo::tr("Ongoing").toStdString()}};
-    for (const LocalDate& month : months) {
-        const std::string label = PlannerText::date(month, "yMMM", true).toStdString();
-        startOptions.push_back({QString::fromStdString(month.toString()), label});
-        if (month >= form_.start) endOptions.push_back({QString::fromStdString(month.endOfMonth().toString()), label});
-    }
-    for (std::size_t i = 0; i < starts_.size(); ++i) {
-        const bool shown = (i == 0 && (mode == Mode::monthly || mode == Mode::percent)) || (i == 1 && mode == Mode::once) ||
-                           (i == 2 && mode == Mode::stop);
-        starts_[i].first->setVisible(shown);
-        starts_[i].second->setProps({selectOptions(startOptions), QString::fromStdString(form_.start.toString()),
-                                     key(textKey("Choose…")), QStringLiteral("calendar"), false, 260});
-    }
-    untilRow_->setVisible(mode == Mode::monthly || mode == Mode::percent);
-    until_->setProps({selectOptions(endOptions), form_.end ? QString::fromStdString(form_.end->toString()) : QString(),
-                      key(textKey("Choose…")), std::nullopt, false, 260});
-
-    // The name's placeholder is the proposed title, a finished text shown as it is.
-    name_->setProps({QString::fromStdString(form_.title), form_.autoName(books)});
-    preview_->setPreview(adjustmentPreview(planner, form_));
-    const bool valid = form_.draft(books, today).has_value();
-    save_->setProps({form_.isNew ? key(textKey("Add change")) : key(textKey("Save")), true, false, valid, std::nullopt});
 }
 
 QWidget* makeAdjustmentEditor(const EditorSheet& sheet, AppStore& store, ViewContext& context, std::function<void()> close) {

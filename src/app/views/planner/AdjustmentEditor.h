@@ -12,15 +12,10 @@
 namespace kelvo {
 
 class AppStore;
-class ASegmented;
-class ASelect;
-class FormRow;
-class MoneyField;
+template <class Form>
+class FormHost;
 class PlannerBooks;
-class SheetScaffold;
-class StyledButton;
-class NumberField;
-class TextField;
+class SheetFooter;
 class ViewContext;
 
 /// The sheet that adds a change to a what-if scenario or edits one: money in or out, the kind
@@ -33,41 +28,22 @@ public:
     AdjustmentEditor(AppStore& store, ViewContext& context, AdjustmentForm form, std::function<void()> close,
                      QWidget* parent = nullptr);
     ~AdjustmentEditor() override;
-    [[nodiscard]] const AdjustmentForm& form() const { return form_; }
-    void edit(const std::function<void(AdjustmentForm&)>& change);
+    [[nodiscard]] const AdjustmentForm& form() const;
     void save();
 
 private:
-    void refresh();
+    QWidget* buildForm();
+    SheetFooter* buildFooter();
+    [[nodiscard]] const PlannerBooks& books();
     AppStore& store_;
-    AdjustmentForm form_;
     std::function<void()> close_;
+    // The form as the sheet opened, to tell whether the user changed anything.
+    const AdjustmentForm opened_;
+    // Owned by the sheet (its QObject child).
+    FormHost<AdjustmentForm>* host_;
+    // The planner's figures of the books, made again after the books change.
     std::shared_ptr<const PlannerBooks> books_;
-    SheetScaffold* scaffold_;
-    ASegmented* direction_;
-    class ModeCards* modes_;
-    struct AmountRow {
-        FormRow* row;
-        MoneyField* field;
-        ASelect* currency;
-        class TextLabel* hint;
-    };
-    AmountRow monthlyAmount_;
-    AmountRow onceAmount_;
-    FormRow* accountRow_;
-    ASelect* account_;
-    FormRow* costsRow_;
-    ASelect* costs_;
-    FormRow* percentRow_;
-    NumberField* percent_;
-    FormRow* itemsRow_;
-    class ItemList* items_;
-    std::vector<std::pair<FormRow*, ASelect*>> starts_;
-    FormRow* untilRow_;
-    ASelect* until_;
-    TextField* name_;
-    class PreviewLine* preview_;
-    StyledButton* save_;
+    SheetFooter* footer_ = nullptr;
 };
 
 /// The change editor of `sheet` (a change sheet), or none for any other sheet.

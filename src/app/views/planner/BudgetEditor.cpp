@@ -14,9 +14,10 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/FormHost.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/Pickers.h"
-#include "app/views/planner/PlannerControls.h"
 #include "app/views/planner/RemovalPrompt.h"
 #include "app/views/planner/model/BudgetModel.h"
 #include "app/views/planner/model/PlannerBooks.h"
@@ -121,147 +122,176 @@ private:
     BudgetModel::Preview preview_;
 };
 
+std::optional<Budget> BudgetEditor::Form::draft() const {
+    const std::optional<Decimal> limit = BudgetModel::typedLimit(amount);
+    if (!account || !limit || limit->signum() <= 0) return std::nullopt;
+    Budget budget;
+    budget.id = opened ? opened->id : id;
+    budget.accountID = *account;
+    budget.monthly = *limit;
+    budget.alerts = alerts;
+    return budget;
+}
+
+bool BudgetEditor::Form::canSave() const {
+    const std::optional<Budget> budget = draft();
+    return budget && (!opened || *budget != *opened);
+}
+
+namespace {
+
+BudgetEditor::Form opened(std::optional<Budget> budget) {
+    BudgetEditor::Form form;
+    form.id = Uuid::random();
+    if (budget) {
+        form.account = budget->accountID;
+        form.amount = Format::plain(budget->monthly, Format::state().reportingScale);
+        form.alerts = budget->alerts;
+    }
+    form.opened = std::move(budget);
+    return form;
+}
+
+} // namespace
+
 BudgetEditor::BudgetEditor(AppStore& store, ViewContext&, std::optional<Budget> budget, std::function<void()> close,
                            QWidget* parent)
-    : QWidget(parent), store_(store), original_(std::move(budget)), close_(std::move(close)) {
+    : QWidget(parent), store_(store), close_(std::move(close)),
+      host_(new FormHost<Form>(opened(std::move(budget)), this)) {
     setObjectName(QStringLiteral("budgetEditor"));
-    if (original_) {
-        account_ = original_->accountID;
-        amount_ = Format::plain(original_->monthly, Format::state().reportingScale);
-        alerts_ = original_->alerts;
-    }
-    auto* form = new QWidget;
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
-    picker_ = new AccountPicker(form);
-    picker_->setObjectName(QStringLiteral("budgetAccount"));
-    picker_->onSelect = [this](const std::optional<Uuid>& account) { setAccount(account); };
-    column->addWidget(new FormRow(TextKey("Account"), picker_, std::nullopt, form));
-    field_ = new MoneyField(form);
-    field_->setObjectName(QStringLiteral("budgetAmount"));
-    field_->onChange = [this](const std::string& text) { setAmount(text); };
-    limitRow_ = new FormRow(TextKey("Monthly limit"), field_, std::nullopt, form);
-    column->addWidget(limitRow_);
-    fills_ = new QuickFills(form);
-    fills_->setObjectName(QStringLiteral("budgetQuickFills"));
-    fills_->onPick = [this](const Decimal& value) { setAmount(Format::plain(value, Format::state().reportingScale)); };
-    column->addWidget(fills_);
-    preview_ = new LimitPreview(form);
-    preview_->setObjectName(QStringLiteral("budgetPreview"));
-    column->addWidget(preview_);
-    switch_ = new Toggle(Toggle::Style::switchStyle, form);
-    switch_->setObjectName(QStringLiteral("budgetAlerts"));
-    switch_->onToggle = [this](bool on) {
-        alerts_ = on;
-        refresh();
-    };
-    column->addWidget(switch_);
-    column->addStretch(1);
-
-    std::optional<std::pair<QString, std::function<void()>>> remove;
-    if (original_)
-        remove = {{QString::fromUtf8(textKey("Remove…")), [this] {
-                       const Uuid id = original_->id;
-                       askToRemove(store_, {kelvo::tr("Remove this budget?"),
-                                            kelvo::tr("Overview stops warning about this account. You can undo this from Activity."),
-                                            kelvo::tr("Remove"),
-                                            [id](Workspace& books) {
-                                                books.budgets.eraseIf([&id](const Budget& b) { return b.id == id; });
-                                            },
-                                            close_});
-                   }}};
-    const SheetFooter footer = sheetFooter(
-        QStringLiteral("budget"), std::move(remove),
-        [this] {
-            if (const std::function<void()> close = close_) close();
-        },
-        [this] { save(); });
-    save_ = footer.save;
-
+    connect(&store_, &AppStore::workspaceChanged, host_, [this] {
+        books_.reset();
+        host_->requestRefresh();
+    });
+    QWidget* form = buildForm();
+    footer_ = buildFooter();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    scaffold_ = new SheetScaffold(form, footer.widget, this);
-    layout->addWidget(scaffold_);
-    connect(&store_, &AppStore::workspaceChanged, this, [this] {
-        books_.reset();
-        refresh();
-    });
-    refresh();
-    acceptOnReturn(this, [this] { save(); });
+    auto* scaffold = new SheetScaffold(form, footer_, this);
+    scaffold->setProps({host_->form().opened ? QString::fromUtf8(textKey("Edit limit")) : QString::fromUtf8(textKey("New limit")),
+                        QString::fromUtf8(textKey("A monthly limit for one expense account.")), 460});
+    layout->addWidget(scaffold);
+    acceptOnReturn(this, [this] { footer_->press(QStringLiteral("budgetSave")); });
 }
 
 BudgetEditor::~BudgetEditor() = default;
 
-void BudgetEditor::setAccount(std::optional<Uuid> account) {
-    account_ = account;
-    refresh();
+const PlannerBooks& BudgetEditor::books() {
+    if (!books_) books_ = PlannerBooks::of(store_);
+    return *books_;
 }
 
-void BudgetEditor::setAmount(std::string text) {
-    amount_ = std::move(text);
-    refresh();
+QWidget* BudgetEditor::buildForm() {
+    auto* form = new QWidget;
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+
+    // An expense account without a limit of its own yet, or the one this budget is on.
+    auto* picker = host_->bind(new AccountPicker(form), [this](const Form& f) {
+        AccountPicker::Props props;
+        const Workspace* workspace = &books().books();
+        props.books = workspace;
+        props.selection = f.account;
+        const std::optional<Uuid> own = f.opened ? std::optional<Uuid>(f.opened->accountID) : std::nullopt;
+        props.filter = [own, workspace](const Account& account) {
+            if (account.type != AccountType::expense) return false;
+            if (own == account.id) return true;
+            return std::ranges::none_of(workspace->budgets, [&](const Budget& b) { return b.accountID == account.id; });
+        };
+        props.placeholder = QString::fromUtf8(textKey("Choose account"));
+        return props;
+    });
+    picker->setObjectName(QStringLiteral("budgetAccount"));
+    picker->onSelect = host_->editor([](Form& f, const std::optional<Uuid>& account) { f.account = account; });
+    column->addWidget(new FormRow(TextKey("Account"), picker, std::nullopt, form));
+
+    auto* field = host_->bind(new MoneyField(form), [this](const Form& f) {
+        MoneyField::Props money;
+        money.text = f.amount;
+        money.currency = books().reporting();
+        money.placeholder = QString();
+        return money;
+    });
+    field->setObjectName(QStringLiteral("budgetAmount"));
+    field->onChange = host_->editor([](Form& f, const std::string& text) { f.amount = text; });
+    auto* limitRow = new FormRow(TextKey("Monthly limit"), field, std::nullopt, form);
+    host_->onRefresh(limitRow, [this, limitRow] { limitRow->setHintText(BudgetModel::limitHint(host_->form().amount)); });
+    column->addWidget(limitRow);
+
+    // The quick fills and the preview of this month against the typed limit.
+    auto* fills = new QuickFills(form);
+    fills->setObjectName(QStringLiteral("budgetQuickFills"));
+    fills->onPick = host_->editor(
+        [](Form& f, const Decimal& value) { f.amount = Format::plain(value, Format::state().reportingScale); });
+    column->addWidget(fills);
+    auto* preview = new LimitPreview(form);
+    preview->setObjectName(QStringLiteral("budgetPreview"));
+    column->addWidget(preview);
+    host_->onRefresh(fills, [this, fills, preview] {
+        const Form& f = host_->form();
+        const std::optional<Decimal> typed = BudgetModel::typedLimit(f.amount);
+        fills->setVisible(f.account.has_value());
+        preview->setVisible(f.account && typed && typed->signum() > 0);
+        if (!f.account) return;
+        const PlannerBooks& planner = books();
+        const CurrencyCode& currency = planner.reporting();
+        std::vector<QuickFills::Chip> chips;
+        const Decimal average = BudgetModel::average(planner, *f.account);
+        const Decimal month = BudgetModel::thisMonth(planner, *f.account);
+        chips.push_back({kelvo::tr("3-mo avg %@", PlannerText::money(average, currency)), average});
+        chips.push_back({PlannerText::date(planner.today().startOfMonth(), "LLL", true) + QLatin1Char(' ') +
+                             PlannerText::money(month, currency),
+                         month});
+        if (f.opened) chips.push_back({PlannerText::money(f.opened->monthly, currency), f.opened->monthly});
+        fills->setChips(std::move(chips), typed);
+        if (typed && typed->signum() > 0) preview->setPreview(BudgetModel::preview(*typed, month, planner.today(), currency));
+    });
+
+    auto* alerts = host_->bind(new Toggle(Toggle::Style::switchStyle, form), [](const Form& f) {
+        return Toggle::Props{QString::fromUtf8(textKey("Warn on Overview at 80% and 100%")), f.alerts, true};
+    });
+    alerts->setObjectName(QStringLiteral("budgetAlerts"));
+    alerts->onToggle = host_->editor([](Form& f, bool on) { f.alerts = on; });
+    column->addWidget(alerts);
+    column->addStretch(1);
+    return form;
 }
 
-bool BudgetEditor::canSave() const {
-    const std::optional<Decimal> limit = BudgetModel::typedLimit(amount_);
-    return account_.has_value() && limit && limit->signum() > 0;
+SheetFooter* BudgetEditor::buildFooter() {
+    const bool editing = host_->form().opened.has_value();
+    std::vector<SheetFooter::Action> actions;
+    if (editing)
+        actions.push_back({QStringLiteral("budgetRemove"), SheetFooter::Side::leading, [this] {
+                               const Uuid id = host_->form().opened->id;
+                               askToRemove(store_, {kelvo::tr("Remove this budget?"),
+                                                    kelvo::tr("Overview stops warning about this account. You can undo this from Activity."),
+                                                    kelvo::tr("Remove"),
+                                                    [id](Workspace& books) {
+                                                        books.budgets.eraseIf([&id](const Budget& b) { return b.id == id; });
+                                                    },
+                                                    close_});
+                           }});
+    actions.push_back({QStringLiteral("budgetCancel"), SheetFooter::Side::trailing, [this] {
+                           if (const std::function<void()> close = close_) close();
+                       }});
+    actions.push_back({QStringLiteral("budgetSave"), SheetFooter::Side::trailing, [this] { save(); }});
+    return host_->bind(new SheetFooter(std::move(actions)), [editing](const Form& f) {
+        SheetFooter::Props props;
+        if (editing) props.buttons.push_back({TextKey("Remove…"), SheetFooter::Look::destructive});
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back({editing ? TextKey("Save limit") : TextKey("Add limit"), SheetFooter::Look::primary, f.canSave()});
+        return props;
+    });
 }
 
 void BudgetEditor::save() {
-    if (!canSave()) return;
-    Budget budget;
-    budget.id = original_ ? original_->id : newID_;
-    budget.accountID = *account_;
-    budget.monthly = *BudgetModel::typedLimit(amount_);
-    budget.alerts = alerts_;
-    if (store_.perform(kelvo::tr("Couldn’t save"), [this, budget](Workspace& books) { BudgetModel::save(books, original_, budget); }))
+    const Form& form = host_->form();
+    if (!form.canSave()) return;
+    const Budget budget = *form.draft();
+    const std::optional<Budget> opened = form.opened;
+    if (store_.perform(kelvo::tr("Couldn’t save"), [opened, budget](Workspace& books) { BudgetModel::save(books, opened, budget); }))
         if (const std::function<void()> close = close_) close();
-}
-
-void BudgetEditor::refresh() {
-    if (!books_) books_ = PlannerBooks::of(store_);
-    const PlannerBooks& books = *books_;
-    const CurrencyCode& currency = books.reporting();
-    scaffold_->setProps({original_ ? QString::fromUtf8(textKey("Edit limit")) : QString::fromUtf8(textKey("New limit")),
-                         QString::fromUtf8(textKey("A monthly limit for one expense account.")), 460});
-    AccountPicker::Props picker;
-    picker.books = &books.books();
-    picker.selection = account_;
-    const std::optional<Uuid> own = original_ ? std::optional<Uuid>(original_->accountID) : std::nullopt;
-    const Workspace* workspace = &books.books();
-    picker.filter = [own, workspace](const Account& account) {
-        if (account.type != AccountType::expense) return false;
-        if (own == account.id) return true;
-        return std::ranges::none_of(workspace->budgets, [&](const Budget& b) { return b.accountID == account.id; });
-    };
-    picker.placeholder = QString::fromUtf8(textKey("Choose account"));
-    picker_->setProps(picker);
-    MoneyField::Props money;
-    money.text = amount_;
-    money.currency = currency;
-    money.placeholder = QString();
-    field_->setProps(money);
-    limitRow_->setHintText(BudgetModel::limitHint(amount_));
-    const std::optional<Decimal> typed = BudgetModel::typedLimit(amount_);
-    fills_->setVisible(account_.has_value());
-    preview_->setVisible(account_ && typed && typed->signum() > 0);
-    if (account_) {
-        std::vector<QuickFills::Chip> chips;
-        const Decimal average = BudgetModel::average(books, *account_);
-        const Decimal month = BudgetModel::thisMonth(books, *account_);
-        chips.push_back({kelvo::tr("3-mo avg %@", PlannerText::money(average, currency)), average});
-        chips.push_back({PlannerText::date(books.today().startOfMonth(), "LLL", true) + QLatin1Char(' ') +
-                             PlannerText::money(month, currency),
-                         month});
-        if (original_) chips.push_back({PlannerText::money(original_->monthly, currency), original_->monthly});
-        fills_->setChips(std::move(chips), typed);
-        if (typed && typed->signum() > 0)
-            preview_->setPreview(BudgetModel::preview(*typed, month, books.today(), currency));
-    }
-    switch_->setProps({QString::fromUtf8(textKey("Warn on Overview at 80% and 100%")), alerts_, true});
-    save_->setProps({original_ ? QString::fromUtf8(textKey("Save limit")) : QString::fromUtf8(textKey("Add limit")), true,
-                     false, canSave(), std::nullopt});
 }
 
 QWidget* makeBudgetEditor(const EditorSheet& sheet, AppStore& store, ViewContext& context, std::function<void()> close) {

@@ -12,14 +12,11 @@
 
 namespace kelvo {
 
-class AccountPicker;
 class AppStore;
-class FormRow;
-class MoneyField;
+template <class Form>
+class FormHost;
 class PlannerBooks;
-class SheetScaffold;
-class StyledButton;
-class Toggle;
+class SheetFooter;
 class ViewContext;
 
 /// The sheet that creates, edits or removes one monthly spending limit: the expense account,
@@ -29,34 +26,37 @@ class ViewContext;
 class BudgetEditor : public QWidget {
     Q_OBJECT
 public:
+    /// What the sheet's form holds: the chosen account, the typed limit and the warning switch,
+    /// with the budget as it was opened (none for a new one) to tell what the user changed.
+    struct Form {
+        std::optional<Budget> opened;
+        /// The id a new budget gets, made once as the editor opens.
+        Uuid id;
+        std::optional<Uuid> account;
+        std::string amount;
+        bool alerts = true;
+        /// The budget the form describes, or none while it cannot be saved.
+        [[nodiscard]] std::optional<Budget> draft() const;
+        /// There is a budget to save and, for a stored one, a field the user changed.
+        [[nodiscard]] bool canSave() const;
+    };
     BudgetEditor(AppStore& store, ViewContext& context, std::optional<Budget> budget, std::function<void()> close,
                  QWidget* parent = nullptr);
     ~BudgetEditor() override;
-    void setAccount(std::optional<Uuid> account);
-    void setAmount(std::string text);
     /// Saves when the inputs make a budget; closes the sheet when the books took it.
     void save();
-    [[nodiscard]] bool canSave() const;
 
 private:
-    void refresh();
+    QWidget* buildForm();
+    SheetFooter* buildFooter();
+    [[nodiscard]] const PlannerBooks& books();
     AppStore& store_;
-    std::optional<Budget> original_;
-    /// The id a new budget gets, made once as the editor opens.
-    Uuid newID_ = Uuid::random();
     std::function<void()> close_;
-    std::optional<Uuid> account_;
-    std::string amount_;
-    bool alerts_ = true;
+    // Owned by the sheet (its QObject child).
+    FormHost<Form>* host_;
+    // The planner's figures of the books, made again after the books change.
     std::shared_ptr<const PlannerBooks> books_;
-    SheetScaffold* scaffold_;
-    AccountPicker* picker_;
-    MoneyField* field_;
-    FormRow* limitRow_;
-    class QuickFills* fills_;
-    class LimitPreview* preview_;
-    Toggle* switch_;
-    StyledButton* save_;
+    SheetFooter* footer_ = nullptr;
 };
 
 /// The budget editor of `sheet` (a budget sheet), or none for any other sheet.

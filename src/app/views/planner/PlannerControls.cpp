@@ -145,33 +145,6 @@ void PopoverRow::paintEvent(QPaintEvent*) {
     if (paint) paint(painter, RowPaint::Mirror{QRectF(rect()), layoutDirection() == Qt::RightToLeft}, hovering);
 }
 
-SheetFooter sheetFooter(const QString& name, std::optional<std::pair<QString, std::function<void()>>> destructive,
-                        std::function<void()> cancel, std::function<void()> save) {
-    SheetFooter footer;
-    footer.widget = new QWidget;
-    auto* row = new QHBoxLayout(footer.widget);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    if (destructive) {
-        auto* remove = new StyledButton(footer.widget);
-        remove->setObjectName(name + QStringLiteral("Remove"));
-        remove->setProps({destructive->first, false, true, true, std::nullopt});
-        remove->onClick = std::move(destructive->second);
-        row->addWidget(remove);
-    }
-    row->addStretch(1);
-    auto* cancelButton = new StyledButton(footer.widget);
-    cancelButton->setObjectName(name + QStringLiteral("Cancel"));
-    cancelButton->setProps({QString::fromUtf8(textKey("Cancel"))});
-    cancelButton->onClick = std::move(cancel);
-    row->addWidget(cancelButton);
-    footer.save = new StyledButton(footer.widget);
-    footer.save->setObjectName(name + QStringLiteral("Save"));
-    footer.save->onClick = std::move(save);
-    row->addWidget(footer.save);
-    return footer;
-}
-
 PopoverColumn::PopoverColumn(int width, int spacing, QWidget* parent) : QWidget(parent), width_(width) {
     setFixedWidth(width);
     column_ = new QVBoxLayout(this);

@@ -93,18 +93,6 @@ private:
     bool chosen_ = false;
 };
 
-/// The button row of the planner's editor sheets: an optional destructive button at the leading
-/// end ("Remove…", "Delete…"), then "Cancel" and the primary button, whose props the sheet sets.
-struct SheetFooter {
-    QWidget* widget = nullptr;
-    StyledButton* save = nullptr;
-};
-/// `name` prefixes the buttons' object names; `destructive` is the leading button's English key
-/// and action, none for a new record.
-[[nodiscard]] SheetFooter sheetFooter(const QString& name,
-                                      std::optional<std::pair<QString, std::function<void()>>> destructive,
-                                      std::function<void()> cancel, std::function<void()> save);
-
 /// The content of a planner popover: a column inset 12, `width` wide, on the popover surface.
 class PopoverColumn : public QWidget {
     Q_OBJECT

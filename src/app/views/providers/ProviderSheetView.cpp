@@ -89,6 +89,9 @@ public:
         auto* tagline = ProviderParts::text(ProviderSheet::kindTagline(kind), Theme::system(11), ColorRole::textTertiary, false, this);
         tagline->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(tagline);
+        // A screen reader reads the card as its title and tagline say it.
+        setAccessibleName(ProviderSheet::kindTitle(kind));
+        setAccessibleDescription(ProviderSheet::kindTagline(kind));
         setMinimumWidth(10);
         Painting::followTheme(this);
     }

@@ -982,7 +982,7 @@ QWidget* RecurringEditor::buildNextRuns(QWidget* parent) {
     auto lines = std::make_shared<KeyedWidgets<std::size_t, RunLine>>();
     host_->onRefresh(runs, [this, none, rows, rowsBox, tail, lines] {
         const SchedulePreview preview =
-            SchedulePreview::of(built_ ? *built_ : host_->form().schedulePreview(store_.workspace()));
+            SchedulePreview::of(built_ ? *built_ : host_->form().schedulePreview(store_.workspace()), store_.today());
         none->setVisible(preview.rows.empty());
         std::vector<std::size_t> places(preview.rows.size());
         std::iota(places.begin(), places.end(), std::size_t{0});

@@ -5,14 +5,17 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <span>
+
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
-#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/PaperFile.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -21,6 +24,8 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/KeyedWidgets.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/ScrollFade.h"
 #include "app/views/kit/model/BidiText.h"
@@ -47,7 +52,8 @@ std::optional<std::filesystem::path> desktopSavePanel(QWidget* parent, const QSt
 
 // Writes a PDF to `path` through `write`. With a password the plain PDF is written beside it
 // under a temporary name, protected there and only then renamed onto `path`: a protection that
-// fails leaves no unprotected file under the chosen name, nor the temporary one.
+// fails leaves no unprotected file under the chosen name, nor the temporary one, and a
+// failure names the chosen file and why.
 void writePDF(const std::filesystem::path& path, const std::optional<std::string>& password,
               const ExportParts& parts, const std::function<void(const std::filesystem::path&)>& write) {
     if (!password) {
@@ -61,10 +67,11 @@ void writePDF(const std::filesystem::path& path, const std::optional<std::string
         write(plain);
         parts.protect(plain, *password);
         std::filesystem::rename(plain, path);
-    } catch (...) {
+    } catch (const std::exception& error) {
         std::error_code ignored;
         std::filesystem::remove(plain, ignored);
-        throw;
+        // The user chose `path`: the sentence names it, with the reason, not the temporary file.
+        throw std::runtime_error(PaperFile::failure(path, error));
     }
 }
 
@@ -75,74 +82,149 @@ QHBoxLayout* row(QWidget* parent, int spacing) {
     return layout;
 }
 
-// Takes every row out of `rows`: gone from sight at once, deleted once the click that got
-// here has returned.
-void clearRows(QVBoxLayout* rows) {
-    while (QLayoutItem* item = rows->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
-}
-
 // One row of the "Include" list: the check box with its title and badge, and under it the
-// detail line with its "Edit" link.
-QWidget* includeRow(const ExportIncludeItem& item, bool on, const std::function<void(bool)>& toggle,
-                    const std::function<void()>& edit) {
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 5, 0, 5);
-    column->setSpacing(2);
-    auto* top = new QWidget(box);
-    auto* topRow = row(top, 8);
-    auto* check = new Toggle(Toggle::Style::checkbox, top);
-    check->setObjectName(QStringLiteral("exportInclude-") + QString::number(static_cast<int>(item.field)));
-    check->setProps({item.title, on, true});
-    check->onToggle = toggle;
-    topRow->addWidget(check);
-    if (item.badge) {
-        auto* badge = new Badge(top);
-        const ColorRole tone = item.badge->second ? ColorRole::positive : ColorRole::warning;
-        badge->setProps({item.badge->first, tone, tone,
-                         item.badge->second ? QStringLiteral("checkmark") : QStringLiteral("exclamationmark.triangle"),
-                         0.12});
-        topRow->addWidget(badge);
-    }
-    topRow->addStretch(1);
-    column->addWidget(top);
-    if (item.detail) {
-        auto* detailLine = new QWidget(box);
-        auto* detailRow = row(detailLine, 6);
+// detail line with its "Edit" link. Made once per row; its props follow the choices.
+class IncludeRow : public QWidget {
+public:
+    struct Props {
+        ExportIncludeItem item;
+        bool on = false;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    IncludeRow(const QString& name, std::function<void(bool)> toggle, std::function<void()> edit, QWidget* parent = nullptr)
+        : QWidget(parent) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 5, 0, 5);
+        column->setSpacing(2);
+        auto* top = new QWidget(this);
+        auto* topRow = row(top, 8);
+        check_ = new Toggle(Toggle::Style::checkbox, top);
+        check_->setObjectName(name);
+        check_->onToggle = std::move(toggle);
+        topRow->addWidget(check_);
+        badge_ = new Badge(top);
+        topRow->addWidget(badge_);
+        topRow->addStretch(1);
+        column->addWidget(top);
+        detailLine_ = new QWidget(this);
+        auto* detailRow = row(detailLine_, 6);
         detailRow->setContentsMargins(22, 0, 0, 0);
         // The detail names what the part holds and may run long (a translated sentence, a
         // profile's name): it wraps in the row's width, the "Edit" link at the row's end.
-        auto* detail = new TextLabel(Theme::system(11), ColorRole::textTertiary, detailLine);
-        detail->setObjectName(QStringLiteral("exportIncludeDetail"));
-        detail->setWraps(true);
-        detail->setText(*item.detail);
-        detailRow->addWidget(detail, 1);
-        if (item.edits && edit) {
-            auto* link = new LinkButton(detailLine);
-            link->setObjectName(QStringLiteral("exportEditProfile"));
-            link->setTitle(kelvo::tr("Edit"));
-            QObject::connect(link, &QAbstractButton::clicked, link, edit);
-            detailRow->addWidget(link, 0, Qt::AlignTop);
-        }
-        column->addWidget(detailLine);
+        detail_ = new TextLabel(Theme::system(11), ColorRole::textTertiary, detailLine_);
+        detail_->setObjectName(QStringLiteral("exportIncludeDetail"));
+        detail_->setWraps(true);
+        detailRow->addWidget(detail_, 1);
+        link_ = new LinkButton(detailLine_);
+        link_->setObjectName(QStringLiteral("exportEditProfile"));
+        link_->setTitle(kelvo::tr("Edit"));
+        if (edit) QObject::connect(link_, &QAbstractButton::clicked, link_, std::move(edit));
+        else link_->hide();
+        canEdit_ = !link_->isHidden();
+        detailRow->addWidget(link_, 0, Qt::AlignTop);
+        column->addWidget(detailLine_);
     }
-    return box;
+    void setProps(const Props& props) {
+        if (shown_ && *shown_ == props) return;
+        shown_ = props;
+        const ExportIncludeItem& item = props.item;
+        check_->setProps({item.title, props.on, true});
+        if (item.badge) {
+            const ColorRole tone = item.badge->second ? ColorRole::positive : ColorRole::warning;
+            badge_->setProps({item.badge->first, tone, tone,
+                              item.badge->second ? QStringLiteral("checkmark") : QStringLiteral("exclamationmark.triangle"),
+                              0.12});
+        }
+        badge_->setVisible(item.badge.has_value());
+        detail_->setText(item.detail.value_or(QString()));
+        detailLine_->setVisible(item.detail.has_value());
+        link_->setVisible(canEdit_ && item.edits);
+    }
+
+private:
+    Toggle* check_;
+    Badge* badge_;
+    QWidget* detailLine_;
+    TextLabel* detail_;
+    LinkButton* link_;
+    bool canEdit_ = false;
+    std::optional<Props> shown_;
+};
+
+// A pane's heading: the English key, translated here.
+TextLabel* paneLabel(const char* key, QWidget* parent) {
+    auto* label = new TextLabel(Theme::system(12, QFont::Medium), ColorRole::textSecondary, parent);
+    label->setText(kelvo::tr(key));
+    return label;
+}
+
+// A section of the pack's list: its heading and how many of its parts are ticked.
+QWidget* packSection(const QString& heading, TextLabel*& counter, QWidget* parent) {
+    auto* line = new QWidget(parent);
+    auto* layout = row(line, 8);
+    auto* title = new TextLabel(Theme::system(12, QFont::Medium), ColorRole::textSecondary, line);
+    title->setText(heading);
+    layout->addWidget(title);
+    layout->addStretch(1);
+    counter = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, line);
+    layout->addWidget(counter);
+    return line;
+}
+
+constexpr PackPart packStatementParts[] = {PackPart::profitAndLoss, PackPart::balanceSheet, PackPart::cashFlow,
+                                           PackPart::trialBalance, PackPart::receivables};
+constexpr PackPart packExtraParts[] = {PackPart::cover, PackPart::commentary, PackPart::analytics, PackPart::forecast};
+constexpr int analyticsSpans[] = {6, 12, 24};
+
+std::set<PackPart> toggled(std::set<PackPart> parts, PackPart part, bool on) {
+    if (on) {
+        parts.insert(part);
+    } else {
+        parts.erase(part);
+    }
+    return parts;
 }
 
 } // namespace
 
+/// What the sheet shows that is worked out from the books: made again only when the books or a
+/// choice other than the password changed.
+struct ExportSheet::Laid {
+    ExportChoices madeFor;
+    std::uint64_t revision = 0;
+    /// The choices the summary's pages were laid out for.
+    ExportChoices pagesFor;
+    QString title;
+    std::optional<QString> subtitle;
+    std::vector<ExportIncludeItem> include;
+    bool taxReturn = false;
+    std::optional<LocalDate> open;
+    QString summary;
+    std::vector<LocalDate> packMonths;
+    /// The pack's statements and extras, one item each in the order of their parts.
+    std::vector<ExportIncludeItem> statements;
+    std::vector<ExportIncludeItem> extras;
+    ExportIncludeItem compare;
+    bool analytics = false;
+    QString analyticsMonth;
+    QString analyticsRange;
+    std::vector<AnalyticsSection> sections;
+};
+
 ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts, std::function<void()> close,
                          bool pack, QWidget* parent)
     : QWidget(parent), store_(store), target_(std::move(target)), parts_(std::move(parts)), close_(std::move(close)),
-      choices_(ExportChoices::initial(store, target_, pack)) {
+      host_(new FormHost<ExportChoices>(ExportChoices::initial(store, target_, pack), this)) {
     setObjectName(QStringLiteral("exportSheet"));
     savePanel = desktopSavePanel;
+    // What the books say is worked out before any control reads it.
+    host_->onRefresh(this, [this] { layOut(); });
+    const auto booksChanged = [this] {
+        ++revision_;
+        host_->requestRefresh();
+    };
+    connect(&store_, &AppStore::workspaceChanged, this, booksChanged);
+    connect(&store_, &AppStore::todayChanged, this, booksChanged);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -150,465 +232,28 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
     column->setSpacing(14);
 
     // A report can be exported alone or as part of the month-end pack.
-    packSwitch_ = new ASegmented(content);
-    packSwitch_->setObjectName(QStringLiteral("exportPackSwitch"));
-    packSwitch_->setVisible(target_.kind == ExportTarget::Kind::report);
-    packSwitch_->onPick = [this](std::size_t index) {
-        ExportChoices next = choices_;
-        next.pack = index == 1;
-        setChoices(next);
-    };
-    column->addWidget(packSwitch_);
-
-    single_ = new QWidget(content);
-    auto* singleColumn = new QVBoxLayout(single_);
-    singleColumn->setContentsMargins(0, 0, 0, 0);
-    singleColumn->setSpacing(14);
-    column->addWidget(single_);
-    pack_ = new QWidget(content);
-    packRows_ = new QVBoxLayout(pack_);
-    packRows_->setContentsMargins(0, 0, 0, 0);
-    packRows_->setSpacing(10);
-    column->addWidget(pack_);
-
-    // The analytics page's period and cards.
-    analytics_ = new QWidget(single_);
-    analyticsRows_ = new QVBoxLayout(analytics_);
-    analyticsRows_->setContentsMargins(0, 0, 0, 0);
-    analyticsRows_->setSpacing(8);
-    singleColumn->addWidget(analytics_);
-
-    // Format.
-    auto* formatRow = new QWidget(single_);
-    auto* formatLayout = row(formatRow, 10);
-    formatLayout->addWidget(paneLabel(textKey("Format")));
-    formatLayout->addStretch(1);
-    hint_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, formatRow);
-    formatLayout->addWidget(hint_);
-    format_ = new ASegmented(formatRow);
-    format_->setObjectName(QStringLiteral("exportFormat"));
-    format_->setFixedWidth(120);
-    format_->onPick = [this](std::size_t index) {
-        ExportChoices next = choices_;
-        next.pdf = index == 0;
-        setChoices(next);
-    };
-    formatLayout->addWidget(format_);
-    singleColumn->addWidget(formatRow);
-
-    // Include.
-    include_ = new QWidget(single_);
-    auto* includeColumn = new QVBoxLayout(include_);
-    includeColumn->setContentsMargins(0, 0, 0, 0);
-    includeColumn->setSpacing(2);
-    includeColumn->addWidget(paneLabel(textKey("Include")));
-    auto* rows = new QWidget(include_);
-    includeRows_ = new QVBoxLayout(rows);
-    includeRows_->setContentsMargins(0, 0, 0, 0);
-    includeRows_->setSpacing(0);
-    includeColumn->addWidget(rows);
-    singleColumn->addWidget(include_);
-
-    // Paper.
-    paperRow_ = new QWidget(content);
-    auto* paperLayout = row(paperRow_, 8);
-    paperLayout->addWidget(paneLabel(textKey("Paper")));
-    paperLayout->addStretch(1);
-    orientation_ = new ASegmented(paperRow_);
-    orientation_->setObjectName(QStringLiteral("exportOrientation"));
-    orientation_->onPick = [this](std::size_t index) {
-        ExportChoices next = choices_;
-        next.landscape = index == 1;
-        setChoices(next);
-    };
-    paperLayout->addWidget(orientation_);
-    paper_ = new ASelect(paperRow_);
-    paper_->setObjectName(QStringLiteral("exportPaper"));
-    paper_->setFixedWidth(128);
-    paper_->onPick = selectPick<int>([this](const int& value) {
-        ExportChoices next = choices_;
-        next.paper = static_cast<PaperSize>(value);
-        setChoices(next);
+    auto* packSwitch = host_->bind(new ASegmented(content), [](const ExportChoices& c) {
+        return ASegmented::Props{{kelvo::tr("This report"), kelvo::tr("Month-end pack")}, c.pack ? 1u : 0u, false};
     });
-    paperLayout->addWidget(paper_);
-    column->addWidget(paperRow_);
+    packSwitch->setObjectName(QStringLiteral("exportPackSwitch"));
+    packSwitch->setVisible(target_.kind == ExportTarget::Kind::report);
+    packSwitch->onPick = host_->editor([](ExportChoices& c, std::size_t index) { c.pack = index == 1; });
+    column->addWidget(packSwitch);
+    column->addWidget(buildSingle(content));
+    column->addWidget(buildPack(content));
+    column->addWidget(buildPaper(content));
+    column->addWidget(buildPassword(content));
 
-    // Password.
-    passwordPane_ = new QWidget(content);
-    auto* passwordColumn = new QVBoxLayout(passwordPane_);
-    passwordColumn->setContentsMargins(0, 0, 0, 0);
-    passwordColumn->setSpacing(6);
-    protect_ = new Toggle(Toggle::Style::checkbox, passwordPane_);
-    protect_->setObjectName(QStringLiteral("exportProtect"));
-    protect_->onToggle = [this](bool on) {
-        ExportChoices next = choices_;
-        next.protect = on;
-        // The tax lines beside a protected PDF would be plain text: left out unless ticked again.
-        if (on) next.taxCSV = false;
-        setChoices(next);
-        if (on) password_->editor()->setFocus();
-    };
-    passwordColumn->addWidget(protect_);
-    password_ = new TextField(passwordPane_);
-    password_->setObjectName(QStringLiteral("exportPassword"));
-    password_->editor()->setEchoMode(QLineEdit::Password);
-    password_->onEdited = [this](const QString& text) {
-        ExportChoices next = choices_;
-        next.password = text.toStdString();
-        setChoices(next);
-    };
-    passwordColumn->addWidget(password_);
-    passwordHint_ = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QString(), passwordPane_, true);
-    passwordHint_->setObjectName(QStringLiteral("exportPasswordHint"));
-    passwordColumn->addWidget(passwordHint_);
-    column->addWidget(passwordPane_);
-
-    notice_ = new NoticeCard(content);
-    notice_->setObjectName(QStringLiteral("exportOpenNotice"));
-    column->addWidget(notice_);
-    column->addStretch(1);
-
-    // Buttons.
-    auto* footer = new QWidget;
-    auto* footerRow = row(footer, 8);
-    summary_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, footer);
-    summary_->setObjectName(QStringLiteral("exportSummary"));
-    footerRow->addWidget(summary_);
-    footerRow->addStretch(1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("exportCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
-    cancel->onClick = [this] {
-        if (const std::function<void()> closing = close_) closing();
-    };
-    footerRow->addWidget(cancel);
-    export_ = new StyledButton(footer);
-    export_->setObjectName(QStringLiteral("exportRun"));
-    export_->onClick = [this] { exportNow(); };
-    footerRow->addWidget(export_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    scaffold_ = new SheetScaffold(content, footer, this);
-    layout->addWidget(scaffold_);
-    // The month-end pack's list is taller than a small window: a fade at the cut edge shows
-    // that the form scrolls, scroll bar or not.
-    if (auto* middle = scaffold_->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
-        new ScrollFade(middle, ColorRole::bgElevated);
-    const auto booksChanged = [this] {
-        ++revision_;
-        refresh();
-    };
-    connect(&store_, &AppStore::workspaceChanged, this, booksChanged);
-    connect(&store_, &AppStore::todayChanged, this, booksChanged);
-    refresh();
-    acceptOnReturn(this, [this] { exportNow(); });
-}
-
-bool ExportSheet::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
-    // The overlay places a sheet at its size when it opens and never measures it again: a form
-    // that grew (the password field, the open-period notice) asks it to, so nothing slips
-    // under the buttons.
-    if (event->type() == QEvent::LayoutRequest)
-        if (auto* layer = qobject_cast<OverlayLayer*>(parentWidget())) layer->refit();
-    return handled;
-}
-
-QString ExportSheet::sheetTitle() const {
-    if (!choices_.pack && target_.kind == ExportTarget::Kind::taxReturn && parts_.taxReturnTitles) {
-        if (const std::optional<TaxReturn> found = ExportSheetModel::taxReturn(store_, target_)) {
-            const auto [returnTitle, periodTitle] = parts_.taxReturnTitles(*found);
-            return kelvo::tr("Export %@", BidiText::joined({returnTitle, periodTitle}));
-        }
-    }
-    return ExportSheetModel::title(store_, target_, choices_);
-}
-
-QWidget* ExportSheet::paneLabel(const char* key) {
-    // The heading's text is looked up here; callers pass the English key.
-    auto* label = new TextLabel(Theme::system(12, QFont::Medium), ColorRole::textSecondary);
-    label->setText(kelvo::tr(key));
-    return label;
-}
-
-void ExportSheet::setChoices(const ExportChoices& choices) {
-    if (choices == choices_) return;
-    choices_ = choices;
-    refresh();
-}
-
-void ExportSheet::rebuildInclude() {
-    clearRows(includeRows_);
-    const std::vector<ExportIncludeItem> items = ExportSheetModel::includeItems(store_, target_, choices_);
-    include_->setVisible(!items.empty());
-    for (const ExportIncludeItem& item : items) {
-        using F = ExportIncludeItem::Field;
-        const bool on = item.field == F::branded      ? choices_.branded
-                        : item.field == F::commentary ? choices_.commentary
-                        : item.field == F::taxCSV     ? choices_.taxCSV
-                                                      : choices_.comparison;
-        const F field = item.field;
-        const auto toggle = [this, field](bool value) {
-            ExportChoices next = choices_;
-            if (field == F::branded) next.branded = value;
-            if (field == F::commentary) next.commentary = value;
-            if (field == F::comparison) next.comparison = value;
-            if (field == F::taxCSV) next.taxCSV = value;
-            // Rebuilding the rows deletes the clicked box later, after its click.
-            setChoices(next);
-        };
-        AppStore* store = &store_;
-        includeRows_->addWidget(
-            includeRow(item, on, toggle, [store] { store->openSettings(SettingsSection::business); }));
-    }
-}
-
-void ExportSheet::rebuildAnalytics() {
-    clearRows(analyticsRows_);
-    const bool shown = target_.kind == ExportTarget::Kind::insight && ExportSheetModel::isAnalytics(target_);
-    analytics_->setVisible(shown);
-    if (!shown) return;
-    const AnalyticsPeriod period = AnalyticsPeriod::of(store_.workspace(), store_.today(), std::nullopt, choices_.months);
-    analyticsRows_->addWidget(paneLabel(textKey("Period")));
-    auto* periodRow = new QWidget;
-    auto* periodLayout = row(periodRow, 10);
-    auto* month = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, periodRow);
-    month->setText(ReportCaptions::date(period.month, "yMMMM", true));
-    periodLayout->addWidget(month);
-    auto* span = new ASegmented(periodRow);
-    span->setObjectName(QStringLiteral("exportMonths"));
-
-    static constexpr int spans[] = {6, 12, 24};
-    std::size_t selected = 1;
-    for (std::size_t i = 0; i < std::size(spans); ++i)
-        if (spans[i] == choices_.months) selected = i;
-    span->setProps({{kelvo::trn("%ldM", "%ldM", 6), kelvo::trn("%ldM", "%ldM", 12), kelvo::trn("%ldM", "%ldM", 24)},
-                    selected,
-                    false});
-    // The spans as the language writes them ("١٢ شهرًا") may need more than the usual width:
-    // their texts and some air around each.
-    span->setFixedWidth(std::max(128, span->sizeHint().width() + 3 * 10));
-    span->onPick = [this](std::size_t index) {
-        ExportChoices next = choices_;
-        next.months = spans[std::min<std::size_t>(index, 2)];
-        setChoices(next);
-    };
-    periodLayout->addWidget(span);
-    auto* range = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, periodRow);
-    range->setText(kelvo::tr("%@, as on the page",
-                             printedMonthSpan(period.rangeFrom(), period.months.back().start.startOfMonth())));
-    periodLayout->addWidget(range);
-    periodLayout->addStretch(1);
-    analyticsRows_->addWidget(periodRow);
-    if (!choices_.pdf) return;
-
-    const std::vector<AnalyticsSection> available = ExportSheetModel::availableSections(store_);
-    auto* cardsHead = new QWidget;
-    auto* headLayout = row(cardsHead, 8);
-    headLayout->addWidget(paneLabel(textKey("Cards")));
-    headLayout->addStretch(1);
-    auto* counter = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, cardsHead);
-    counter->setText(kelvo::tr("%ld of %ld cards", static_cast<std::int64_t>(choices_.sections.size()),
-                               static_cast<std::int64_t>(available.size())));
-    headLayout->addWidget(counter);
-    analyticsRows_->addWidget(cardsHead);
-    auto* grid = new QWidget;
-    auto* gridLayout = new QGridLayout(grid);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->setHorizontalSpacing(10);
-    gridLayout->setVerticalSpacing(8);
-    for (std::size_t i = 0; i < available.size(); ++i) {
-        const AnalyticsSection section = available[i];
-        auto* check = new Toggle(Toggle::Style::checkbox, grid);
-        check->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        check->setProps({kelvo::tr(AnalyticsPrint::sectionTitle(section)), choices_.sections.contains(section), true});
-        check->onToggle = [this, section](bool on) {
-            ExportChoices next = choices_;
-            if (on) {
-                next.sections.insert(section);
-            } else {
-                next.sections.erase(section);
-            }
-            setChoices(next);
-        };
-        gridLayout->addWidget(check, static_cast<int>(i / 2), static_cast<int>(i % 2), Qt::AlignLeading);
-    }
-    analyticsRows_->addWidget(grid);
-}
-
-void ExportSheet::rebuildPack() {
-    clearRows(packRows_);
-    if (!choices_.pack) return;
-    const auto partToggle = [this](PackPart part) {
-        return [this, part](bool on) {
-            ExportChoices next = choices_;
-            if (on) {
-                next.parts.insert(part);
-            } else {
-                next.parts.erase(part);
-            }
-            setChoices(next);
-        };
-    };
-    const auto section = [](const QString& heading, const QString& counter) {
-        auto* line = new QWidget;
-        auto* layout = row(line, 8);
-        auto* title = new TextLabel(Theme::system(12, QFont::Medium), ColorRole::textSecondary, line);
-        title->setText(heading);
-        layout->addWidget(title);
-        layout->addStretch(1);
-        auto* count = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, line);
-        count->setText(counter);
-        layout->addWidget(count);
-        return line;
-    };
-
-    // Month.
-    auto* monthRow = new QWidget;
-    auto* monthLayout = row(monthRow, 8);
-    monthLayout->addWidget(paneLabel(textKey("Month")));
-    monthLayout->addStretch(1);
-    auto* month = new ASelect(monthRow);
-    month->setObjectName(QStringLiteral("exportPackMonth"));
-    month->setFixedWidth(200);
-    std::vector<SelectOption<QString>> months;
-    for (const LocalDate first : ExportSheetModel::packMonths(store_)) {
-        SelectOption<QString> option;
-        option.value = QString::fromStdString(first.toString());
-        option.label = ReportCaptions::date(first, "yMMMM", true).toStdString();
-        months.push_back(std::move(option));
-    }
-    month->setProps({selectOptions(months), QVariant::fromValue(QString::fromStdString(choices_.month.toString())),
-                     QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
-    month->onPick = selectPick<QString>([this](const QString& picked) {
-        if (const std::optional<LocalDate> day = LocalDate::parse(picked.toStdString())) {
-            ExportChoices next = choices_;
-            next.month = *day;
-            setChoices(next);
-        }
-    });
-    monthLayout->addWidget(month);
-    packRows_->addWidget(monthRow);
-
-    ExportIncludeItem compare;
-    compare.title = kelvo::tr("Compare with the month before");
-    compare.detail = kelvo::tr("The pack’s statements show %@ beside %@, with Change",
-                               ReportCaptions::date(choices_.month.addingMonths(-1), "yMMMM", true),
-                               ReportCaptions::date(choices_.month, "yMMMM", true));
-    packRows_->addWidget(includeRow(compare, choices_.packCompare, [this](bool on) {
-        ExportChoices next = choices_;
-        next.packCompare = on;
-        setChoices(next);
-    }, {}));
-
-    // Statements, each with what it covers and its check.
-    static constexpr PackPart statements[] = {PackPart::profitAndLoss, PackPart::balanceSheet, PackPart::cashFlow,
-                                              PackPart::trialBalance, PackPart::receivables};
-    const std::vector<Report> reports =
-        MonthEndPack::reports(store_.workspace(), choices_.month, {std::begin(statements), std::end(statements)},
-                              choices_.packCompare);
-    int chosen = 0;
-    for (const PackPart part : statements) chosen += choices_.parts.contains(part) ? 1 : 0;
-    auto* statementPane = new QWidget;
-    auto* statementColumn = new QVBoxLayout(statementPane);
-    statementColumn->setContentsMargins(0, 0, 0, 0);
-    statementColumn->setSpacing(2);
-    statementColumn->addWidget(section(kelvo::tr("Statements"), kelvo::tr("%ld of %ld", chosen, 5)));
-    for (const PackPart part : statements) {
-        const ReportKind kind = part == PackPart::receivables ? ReportKind::receivablesAging
-                                : part == PackPart::profitAndLoss ? ReportKind::profitAndLoss
-                                : part == PackPart::balanceSheet  ? ReportKind::balanceSheet
-                                : part == PackPart::cashFlow      ? ReportKind::cashFlow
-                                                                  : ReportKind::trialBalance;
-        ExportIncludeItem item;
-        item.title = kelvo::tr(packPartName(part));
-        for (const Report& report : reports) {
-            if (report.kind != kind) continue;
-            item.detail = ExportSheetModel::packDetail(store_, report, choices_);
-            if (const std::optional<QString> passed = MonthEndPack::check(store_.workspace(), report))
-                item.badge = std::pair{*passed, true};
-            break;
-        }
-        statementColumn->addWidget(includeRow(item, choices_.parts.contains(part), partToggle(part), {}));
-    }
-    packRows_->addWidget(statementPane);
-
-    // Extras.
-    static constexpr PackPart extras[] = {PackPart::cover, PackPart::commentary, PackPart::analytics,
-                                          PackPart::forecast};
-    int extrasChosen = 0;
-    for (const PackPart part : extras) extrasChosen += choices_.parts.contains(part) ? 1 : 0;
-    auto* extraPane = new QWidget;
-    auto* extraColumn = new QVBoxLayout(extraPane);
-    extraColumn->setContentsMargins(0, 0, 0, 0);
-    extraColumn->setSpacing(2);
-    extraColumn->addWidget(section(trc("Extras", "pack"), kelvo::tr("%ld of %ld", extrasChosen, 4)));
-    for (const PackPart part : extras) {
-        ExportIncludeItem item;
-        item.title = kelvo::tr(packPartName(part));
-        item.detail = ExportSheetModel::extraDetail(store_, part, choices_);
-        extraColumn->addWidget(includeRow(item, choices_.parts.contains(part), partToggle(part), {}));
-    }
-    packRows_->addWidget(extraPane);
-}
-
-void ExportSheet::refresh() {
-    // Everything but the password field and the button that follows its length makes reports
-    // and lays out their pages (the subtitle, the open-period notice, the include rows, the
-    // pack's list, the summary): it is made again only when the books or a choice other than
-    // the password changed, not for each key typed in the password field.
-    ExportChoices laidOut = choices_;
-    laidOut.password.clear();
-    if (laidOutFor_ && laidOutFor_->first == laidOut && laidOutFor_->second == revision_) {
-        refreshPassword();
-        return;
-    }
-    laidOutFor_ = std::pair{std::move(laidOut), revision_};
-
-    SheetScaffold::Props frame;
-    frame.title = sheetTitle();
-    frame.subtitle = ExportSheetModel::subtitle(store_, target_, choices_);
-    if (frame.subtitle->isEmpty()) frame.subtitle.reset();
-    frame.width = 480;
-    scaffold_->setProps(frame);
-
-    packSwitch_->setProps({{kelvo::tr("This report"), kelvo::tr("Month-end pack")}, choices_.pack ? 1u : 0u, false});
-    single_->setVisible(!choices_.pack);
-    pack_->setVisible(choices_.pack);
-    rebuildPack();
-    rebuildAnalytics();
-    rebuildInclude();
-    const bool pdf = choices_.pdf || choices_.pack;
-    hint_->setText(ExportSheetModel::hint(target_, choices_.pdf));
-    format_->setProps({{QStringLiteral("PDF"), QStringLiteral("CSV")}, choices_.pdf ? 0u : 1u, false});
-
-    // A tax return prints on its own paper.
-    paperRow_->setVisible(pdf && !ExportSheetModel::taxReturn(store_, target_));
-    orientation_->setProps({{trc("Portrait", "paper"), trc("Landscape", "paper")},
-                            choices_.landscape ? 1u : 0u, true});
-    std::vector<SelectOption<int>> papers;
-    for (const PaperSize size : {PaperSize::letter, PaperSize::a4}) {
-        SelectOption<int> option;
-        option.value = static_cast<int>(size);
-        option.label = kelvo::tr(paperName(size)).toStdString();
-        papers.push_back(std::move(option));
-    }
-    paper_->setProps({selectOptions(papers), QVariant::fromValue(static_cast<int>(choices_.paper)),
-                      QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
-
-    passwordPane_->setVisible(pdf);
-    protect_->setProps({QString::fromUtf8(textKey("Password-protect the PDF")), choices_.protect, true});
-    password_->setVisible(choices_.protect);
-
-    const std::optional<LocalDate> open =
-        choices_.pack ? ExportSheetModel::packOpenEnd(store_, choices_) : ExportSheetModel::openEnd(store_, target_);
-    notice_->setVisible(open.has_value());
-    if (open) {
-        const QString text = choices_.pack
-                                 ? kelvo::tr("%@ isn’t closed yet.", ReportCaptions::date(open->startOfMonth(), "yMMMM", true)) +
-                                       u' ' + kelvo::tr("Every page is marked “Open · figures can change”.")
-                                 : ExportSheetModel::openNotice(*open, choices_.pdf);
+    auto* notice = new NoticeCard(content);
+    notice->setObjectName(QStringLiteral("exportOpenNotice"));
+    host_->onRefresh(notice, [this, notice] {
+        const ExportChoices& c = host_->form();
+        const std::optional<LocalDate> open = laid_->open;
+        notice->setVisible(open.has_value());
+        if (!open) return;
+        const QString text = c.pack ? kelvo::tr("%@ isn’t closed yet.", ReportCaptions::date(open->startOfMonth(), "yMMMM", true)) +
+                                          u' ' + kelvo::tr("Every page is marked “Open · figures can change”.")
+                                    : ExportSheetModel::openNotice(*open, c.pdf);
         // A period that has ended can be closed from here: the sheet goes, the window asks.
         std::optional<NoticeCard::Link> link;
         if (*open <= store_.today()) {
@@ -625,28 +270,447 @@ void ExportSheet::refresh() {
                                         offerTo->setCloseOffer(day);
                                     }};
         }
-        notice_->setProps({QStringLiteral("lock.open"), text, NoticeCard::Tone::warning, std::nullopt, std::move(link)});
-    }
+        notice->setProps({QStringLiteral("lock.open"), text, NoticeCard::Tone::warning, std::nullopt, std::move(link)});
+    });
+    column->addWidget(notice);
+    column->addStretch(1);
 
-    summary_->setText(ExportSheetModel::summary(store_, target_, choices_, ReportPaper::measurer()));
-    refreshPassword();
+    footer_ = buildFooter();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    host_->onRefresh(scaffold, [this, scaffold] {
+        SheetScaffold::Props frame;
+        frame.title = laid_->title;
+        frame.subtitle = laid_->subtitle;
+        frame.width = 480;
+        scaffold->setProps(frame);
+    });
+    layout->addWidget(scaffold);
+    // The month-end pack's list is taller than a small window: a fade at the cut edge shows
+    // that the form scrolls, scroll bar or not.
+    if (auto* middle = scaffold->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
+        new ScrollFade(middle, ColorRole::bgElevated);
+    host_->refreshNow();
+    acceptOnReturn(this, [this] { footer_->press(QStringLiteral("exportRun")); });
 }
 
-void ExportSheet::refreshPassword() {
-    password_->setProps({QString::fromStdString(choices_.password),
-                         QString::fromUtf8(textKey("At least 6 characters")), true, Qt::AlignLeading});
-    const QString passwordHint = ExportSheetModel::passwordHint(choices_);
-    passwordHint_->setText(passwordHint);
-    passwordHint_->setVisible(choices_.protect && !passwordHint.isEmpty());
-    const bool enabled = !ExportSheetModel::cannotExport(target_, choices_);
-    export_->setProps({ExportSheetModel::exportLabel(choices_), true, false, enabled});
-    export_->setEnabled(enabled);
+ExportSheet::~ExportSheet() = default;
+
+void ExportSheet::layOut() {
+    const ExportChoices& c = host_->form();
+    ExportChoices key = c;
+    key.password.clear();
+    if (laid_ && laid_->madeFor == key && laid_->revision == revision_) return;
+    auto laid = std::make_unique<Laid>();
+    laid->madeFor = std::move(key);
+    laid->revision = revision_;
+    laid->title = sheetTitle();
+    laid->subtitle = ExportSheetModel::subtitle(store_, target_, c);
+    if (laid->subtitle->isEmpty()) laid->subtitle.reset();
+    laid->include = ExportSheetModel::includeItems(store_, target_, c);
+    laid->taxReturn = ExportSheetModel::taxReturn(store_, target_).has_value();
+    laid->open = c.pack ? ExportSheetModel::packOpenEnd(store_, c) : ExportSheetModel::openEnd(store_, target_);
+    // The summary lays out every page: made again only for a choice the pages depend on, not
+    // for the protection ticked or its password.
+    ExportChoices pagesKey = laid->madeFor;
+    pagesKey.protect = false;
+    const bool samePages = laid_ && laid_->pagesFor == pagesKey && laid_->revision == revision_;
+    laid->pagesFor = pagesKey;
+    if (samePages) laid->summary = laid_->summary;
+    if (c.pack) {
+        const std::vector<Report>& reports = packReports();
+        if (!samePages) laid->summary = ExportSheetModel::packSummary(store_, target_, c, reports, ReportPaper::measurer());
+        laid->packMonths = ExportSheetModel::packMonths(store_);
+        laid->compare.title = kelvo::tr("Compare with the month before");
+        laid->compare.detail = kelvo::tr("The pack’s statements show %@ beside %@, with Change",
+                                         ReportCaptions::date(c.month.addingMonths(-1), "yMMMM", true),
+                                         ReportCaptions::date(c.month, "yMMMM", true));
+        for (const PackPart part : packStatementParts) {
+            ExportIncludeItem item;
+            item.title = kelvo::tr(packPartName(part));
+            for (const Report& report : reports) {
+                if (MonthEndPack::statementPart(report.kind) != part) continue;
+                item.detail = ExportSheetModel::packDetail(store_, report, c);
+                if (const std::optional<QString> passed = MonthEndPack::check(store_.workspace(), report))
+                    item.badge = std::pair{*passed, true};
+                break;
+            }
+            laid->statements.push_back(std::move(item));
+        }
+        for (const PackPart part : packExtraParts) {
+            ExportIncludeItem item;
+            item.title = kelvo::tr(packPartName(part));
+            item.detail = ExportSheetModel::extraDetail(store_, part, reports);
+            laid->extras.push_back(std::move(item));
+        }
+    } else if (!samePages) {
+        laid->summary = ExportSheetModel::summary(store_, target_, c, ReportPaper::measurer());
+    }
+    laid->analytics = target_.kind == ExportTarget::Kind::insight && ExportSheetModel::isAnalytics(target_);
+    if (laid->analytics) {
+        const AnalyticsPeriod period = AnalyticsPeriod::of(store_.workspace(), store_.today(), std::nullopt, c.months);
+        laid->analyticsMonth = ReportCaptions::date(period.month, "yMMMM", true);
+        laid->analyticsRange = kelvo::tr("%@, as on the page",
+                                         printedMonthSpan(period.rangeFrom(), period.months.back().start.startOfMonth()));
+        laid->sections = ExportSheetModel::availableSections(store_);
+    }
+    laid_ = std::move(laid);
+}
+
+const std::vector<Report>& ExportSheet::packReports() {
+    const ExportChoices& c = host_->form();
+    if (!packReports_ || packReports_->revision != revision_ || packReports_->month != c.month ||
+        packReports_->compare != c.packCompare)
+        packReports_ = KeptReports{revision_, c.month, c.packCompare, ExportSheetModel::packReports(store_, c)};
+    return packReports_->reports;
+}
+
+const std::vector<Report>& ExportSheet::packStatements() const {
+    static const std::vector<Report> none;
+    return packReports_ ? packReports_->reports : none;
+}
+
+QWidget* ExportSheet::buildSingle(QWidget* parent) {
+    auto* single = new QWidget(parent);
+    host_->onRefresh(single, [this, single] { single->setVisible(!host_->form().pack); });
+    auto* column = new QVBoxLayout(single);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    column->addWidget(buildAnalytics(single));
+
+    // Format.
+    auto* formatRow = new QWidget(single);
+    auto* formatLayout = row(formatRow, 10);
+    formatLayout->addWidget(paneLabel(textKey("Format"), formatRow));
+    formatLayout->addStretch(1);
+    auto* hint = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, formatRow);
+    host_->onRefresh(hint, [this, hint] { hint->setText(ExportSheetModel::hint(target_, host_->form().pdf)); });
+    formatLayout->addWidget(hint);
+    auto* format = host_->bind(new ASegmented(formatRow), [](const ExportChoices& c) {
+        return ASegmented::Props{{QStringLiteral("PDF"), QStringLiteral("CSV")}, c.pdf ? 0u : 1u, false};
+    });
+    format->setObjectName(QStringLiteral("exportFormat"));
+    format->setFixedWidth(120);
+    format->onPick = host_->editor([](ExportChoices& c, std::size_t index) { c.pdf = index == 0; });
+    formatLayout->addWidget(format);
+    column->addWidget(formatRow);
+
+    // Include: one row per item the target and format offer, kept while it is offered.
+    auto* include = new QWidget(single);
+    auto* includeColumn = new QVBoxLayout(include);
+    includeColumn->setContentsMargins(0, 0, 0, 0);
+    includeColumn->setSpacing(2);
+    includeColumn->addWidget(paneLabel(textKey("Include"), include));
+    auto* rows = new QWidget(include);
+    auto* rowsLayout = new QVBoxLayout(rows);
+    rowsLayout->setContentsMargins(0, 0, 0, 0);
+    rowsLayout->setSpacing(0);
+    includeColumn->addWidget(rows);
+    column->addWidget(include);
+    using Field = ExportIncludeItem::Field;
+    auto list = std::make_shared<KeyedWidgets<Field, IncludeRow>>();
+    host_->onRefresh(rows, [this, list, include, rowsLayout] {
+        const ExportChoices& c = host_->form();
+        const std::vector<ExportIncludeItem>& items = laid_->include;
+        include->setVisible(!items.empty());
+        std::vector<Field> fields;
+        for (const ExportIncludeItem& item : items) fields.push_back(item.field);
+        const std::vector<IncludeRow*>& shown = list->sync(rowsLayout, 0, fields, [this](Field field) {
+            AppStore* store = &store_;
+            return new IncludeRow(QStringLiteral("exportInclude-") + QString::number(static_cast<int>(field)),
+                                  host_->editor([field](ExportChoices& f, bool value) {
+                                      if (field == Field::branded) f.branded = value;
+                                      if (field == Field::commentary) f.commentary = value;
+                                      if (field == Field::comparison) f.comparison = value;
+                                      if (field == Field::taxCSV) f.taxCSV = value;
+                                  }),
+                                  [store] { store->openSettings(SettingsSection::business); });
+        });
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Field field = items[i].field;
+            const bool on = field == Field::branded      ? c.branded
+                            : field == Field::commentary ? c.commentary
+                            : field == Field::taxCSV     ? c.taxCSV
+                                                         : c.comparison;
+            shown[i]->setProps({items[i], on});
+        }
+    });
+    return single;
+}
+
+QWidget* ExportSheet::buildAnalytics(QWidget* parent) {
+    // The analytics page's period and cards.
+    auto* analytics = new QWidget(parent);
+    auto* rows = new QVBoxLayout(analytics);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(8);
+    rows->addWidget(paneLabel(textKey("Period"), analytics));
+    auto* periodRow = new QWidget(analytics);
+    auto* periodLayout = row(periodRow, 10);
+    auto* month = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, periodRow);
+    periodLayout->addWidget(month);
+    auto* span = host_->bind(new ASegmented(periodRow), [](const ExportChoices& c) {
+        std::size_t selected = 1;
+        for (std::size_t i = 0; i < std::size(analyticsSpans); ++i)
+            if (analyticsSpans[i] == c.months) selected = i;
+        return ASegmented::Props{{kelvo::trn("%ldM", "%ldM", 6), kelvo::trn("%ldM", "%ldM", 12), kelvo::trn("%ldM", "%ldM", 24)},
+                                 selected, false};
+    });
+    span->setObjectName(QStringLiteral("exportMonths"));
+    // The spans as the language writes them ("١٢ شهرًا") may need more than the usual width:
+    // their texts and some air around each.
+    span->setFixedWidth(std::max(128, span->sizeHint().width() + 3 * 10));
+    span->onPick = host_->editor(
+        [](ExportChoices& c, std::size_t index) { c.months = analyticsSpans[std::min<std::size_t>(index, 2)]; });
+    periodLayout->addWidget(span);
+    auto* range = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, periodRow);
+    periodLayout->addWidget(range);
+    periodLayout->addStretch(1);
+    rows->addWidget(periodRow);
+
+    auto* cards = new QWidget(analytics);
+    auto* cardsColumn = new QVBoxLayout(cards);
+    cardsColumn->setContentsMargins(0, 0, 0, 0);
+    cardsColumn->setSpacing(8);
+    auto* cardsHead = new QWidget(cards);
+    auto* headLayout = row(cardsHead, 8);
+    headLayout->addWidget(paneLabel(textKey("Cards"), cardsHead));
+    headLayout->addStretch(1);
+    auto* counter = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, cardsHead);
+    headLayout->addWidget(counter);
+    cardsColumn->addWidget(cardsHead);
+    auto* grid = new QWidget(cards);
+    auto* gridLayout = new QGridLayout(grid);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setHorizontalSpacing(10);
+    gridLayout->setVerticalSpacing(8);
+    // One box per card, in the cards' order; the investments card, the last, shows only for
+    // books that hold investments.
+    std::vector<std::pair<AnalyticsSection, Toggle*>> checks;
+    for (const AnalyticsSection section : allAnalyticsSections()) {
+        auto* check = new Toggle(Toggle::Style::checkbox, grid);
+        check->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        check->onToggle = host_->editor([section](ExportChoices& c, bool on) {
+            if (on) {
+                c.sections.insert(section);
+            } else {
+                c.sections.erase(section);
+            }
+        });
+        const int at = static_cast<int>(checks.size());
+        gridLayout->addWidget(check, at / 2, at % 2, Qt::AlignLeading);
+        checks.emplace_back(section, check);
+    }
+    cardsColumn->addWidget(grid);
+    rows->addWidget(cards);
+    host_->onRefresh(analytics, [this, analytics, month, range, cards, counter, checks] {
+        const ExportChoices& c = host_->form();
+        analytics->setVisible(laid_->analytics);
+        if (!laid_->analytics) return;
+        month->setText(laid_->analyticsMonth);
+        range->setText(laid_->analyticsRange);
+        cards->setVisible(c.pdf);
+        const std::vector<AnalyticsSection>& available = laid_->sections;
+        counter->setText(kelvo::tr("%ld of %ld cards", static_cast<std::int64_t>(c.sections.size()),
+                                   static_cast<std::int64_t>(available.size())));
+        for (const auto& [section, check] : checks) {
+            const bool offered = std::find(available.begin(), available.end(), section) != available.end();
+            check->setVisible(offered);
+            check->setProps({kelvo::tr(AnalyticsPrint::sectionTitle(section)), c.sections.contains(section), true});
+        }
+    });
+    return analytics;
+}
+
+QWidget* ExportSheet::buildPack(QWidget* parent) {
+    auto* pack = new QWidget(parent);
+    host_->onRefresh(pack, [this, pack] { pack->setVisible(host_->form().pack); });
+    auto* rows = new QVBoxLayout(pack);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(10);
+
+    // Month.
+    auto* monthRow = new QWidget(pack);
+    auto* monthLayout = row(monthRow, 8);
+    monthLayout->addWidget(paneLabel(textKey("Month"), monthRow));
+    monthLayout->addStretch(1);
+    auto* month = host_->bind(new ASelect(monthRow), [this](const ExportChoices& c) {
+        std::vector<SelectOption<QString>> months;
+        for (const LocalDate first : laid_->packMonths) {
+            SelectOption<QString> option;
+            option.value = QString::fromStdString(first.toString());
+            option.label = ReportCaptions::date(first, "yMMMM", true).toStdString();
+            months.push_back(std::move(option));
+        }
+        return ASelect::Props{selectOptions(months), QVariant::fromValue(QString::fromStdString(c.month.toString())),
+                              QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt};
+    });
+    month->setObjectName(QStringLiteral("exportPackMonth"));
+    month->setFixedWidth(200);
+    month->onPick = selectPick<QString>(host_->editor([](ExportChoices& c, const QString& picked) {
+        if (const std::optional<LocalDate> day = LocalDate::parse(picked.toStdString())) c.month = *day;
+    }));
+    monthLayout->addWidget(month);
+    rows->addWidget(monthRow);
+
+    auto* compare = new IncludeRow(QStringLiteral("exportPackCompare"),
+                                   host_->editor([](ExportChoices& c, bool on) { c.packCompare = on; }), {}, pack);
+    host_->onRefresh(compare, [this, compare] {
+        if (host_->form().pack) compare->setProps({laid_->compare, host_->form().packCompare});
+    });
+    rows->addWidget(compare);
+
+    // The statements, each with what it covers and its check, then the extras.
+    const auto partsPane = [this, pack, rows](const QString& heading, std::span<const PackPart> parts, bool statements) {
+        auto* pane = new QWidget(pack);
+        auto* column = new QVBoxLayout(pane);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(2);
+        TextLabel* counter = nullptr;
+        column->addWidget(packSection(heading, counter, pane));
+        std::vector<IncludeRow*> made;
+        for (const PackPart part : parts) {
+            auto* line = new IncludeRow(QStringLiteral("exportPackPart-") + QString::number(static_cast<int>(part)),
+                                        host_->editor([part](ExportChoices& c, bool on) { c.parts = toggled(c.parts, part, on); }),
+                                        {}, pane);
+            column->addWidget(line);
+            made.push_back(line);
+        }
+        host_->onRefresh(pane, [this, counter, made, parts, statements] {
+            const ExportChoices& c = host_->form();
+            if (!c.pack) return;
+            std::int64_t chosen = 0;
+            for (const PackPart part : parts) chosen += c.parts.contains(part) ? 1 : 0;
+            counter->setText(kelvo::tr("%ld of %ld", chosen, static_cast<std::int64_t>(parts.size())));
+            const std::vector<ExportIncludeItem>& items = statements ? laid_->statements : laid_->extras;
+            for (std::size_t i = 0; i < made.size() && i < items.size(); ++i)
+                made[i]->setProps({items[i], c.parts.contains(parts[i])});
+        });
+        rows->addWidget(pane);
+    };
+    partsPane(kelvo::tr("Statements"), packStatementParts, true);
+    partsPane(trc("Extras", "pack"), packExtraParts, false);
+    return pack;
+}
+
+QWidget* ExportSheet::buildPaper(QWidget* parent) {
+    auto* paperRow = new QWidget(parent);
+    // A tax return prints on its own paper.
+    host_->onRefresh(paperRow, [this, paperRow] {
+        const ExportChoices& c = host_->form();
+        paperRow->setVisible((c.pdf || c.pack) && !laid_->taxReturn);
+    });
+    auto* layout = row(paperRow, 8);
+    layout->addWidget(paneLabel(textKey("Paper"), paperRow));
+    layout->addStretch(1);
+    auto* orientation = host_->bind(new ASegmented(paperRow), [](const ExportChoices& c) {
+        return ASegmented::Props{{trc("Portrait", "paper"), trc("Landscape", "paper")}, c.landscape ? 1u : 0u, true};
+    });
+    orientation->setObjectName(QStringLiteral("exportOrientation"));
+    orientation->onPick = host_->editor([](ExportChoices& c, std::size_t index) { c.landscape = index == 1; });
+    layout->addWidget(orientation);
+    auto* paper = host_->bind(new ASelect(paperRow), [](const ExportChoices& c) {
+        std::vector<SelectOption<int>> papers;
+        for (const PaperSize size : {PaperSize::letter, PaperSize::a4}) {
+            SelectOption<int> option;
+            option.value = static_cast<int>(size);
+            option.label = kelvo::tr(paperName(size)).toStdString();
+            papers.push_back(std::move(option));
+        }
+        return ASelect::Props{selectOptions(papers), QVariant::fromValue(static_cast<int>(c.paper)),
+                              QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt};
+    });
+    paper->setObjectName(QStringLiteral("exportPaper"));
+    paper->setFixedWidth(128);
+    paper->onPick = selectPick<int>(
+        host_->editor([](ExportChoices& c, const int& value) { c.paper = static_cast<PaperSize>(value); }));
+    layout->addWidget(paper);
+    return paperRow;
+}
+
+QWidget* ExportSheet::buildPassword(QWidget* parent) {
+    auto* pane = new QWidget(parent);
+    host_->onRefresh(pane, [this, pane] { pane->setVisible(host_->form().pdf || host_->form().pack); });
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* protect = host_->bind(new Toggle(Toggle::Style::checkbox, pane), [](const ExportChoices& c) {
+        return Toggle::Props{QString::fromUtf8(textKey("Password-protect the PDF")), c.protect, true};
+    });
+    protect->setObjectName(QStringLiteral("exportProtect"));
+    protect->onToggle = [this](bool on) {
+        host_->edit([on](ExportChoices& c) {
+            c.protect = on;
+            // The tax lines beside a protected PDF would be plain text: left out unless ticked again.
+            if (on) c.taxCSV = false;
+        });
+        // The field shows with the refresh; the focus waits for it there.
+        if (on) {
+            host_->refreshNow();
+            password_->editor()->setFocus(Qt::OtherFocusReason);
+        }
+    };
+    column->addWidget(protect);
+    password_ = host_->bind(new TextField(pane), [](const ExportChoices& c) {
+        return TextField::Props{QString::fromStdString(c.password), QString::fromUtf8(textKey("At least 6 characters")),
+                                true, Qt::AlignLeading};
+    });
+    password_->setObjectName(QStringLiteral("exportPassword"));
+    password_->editor()->setEchoMode(QLineEdit::Password);
+    host_->onRefresh(password_, [this] { password_->setVisible(host_->form().protect); });
+    password_->onEdited = host_->editor([](ExportChoices& c, const QString& text) { c.password = text.toStdString(); });
+    column->addWidget(password_);
+    auto* hint = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QString(), pane, true);
+    hint->setObjectName(QStringLiteral("exportPasswordHint"));
+    host_->onRefresh(hint, [this, hint] {
+        const QString text = ExportSheetModel::passwordHint(host_->form());
+        hint->setText(text);
+        hint->setVisible(host_->form().protect && !text.isEmpty());
+    });
+    column->addWidget(hint);
+    return pane;
+}
+
+SheetFooter* ExportSheet::buildFooter() {
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("exportCancel"), SheetFooter::Side::trailing, [this] {
+                           if (const std::function<void()> closing = close_) closing();
+                       }});
+    actions.push_back({QStringLiteral("exportRun"), SheetFooter::Side::trailing, [this] { exportNow(); }});
+    auto* footer = host_->bind(new SheetFooter(std::move(actions)), [this](const ExportChoices& c) {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back(SheetFooter::Button::showing(ExportSheetModel::exportLabel(c), SheetFooter::Look::primary,
+                                                             !ExportSheetModel::cannotExport(target_, c)));
+        // What will be written ("PDF · 2 pages · A4").
+        props.status = laid_->summary;
+        return props;
+    });
+    return footer;
+}
+
+QString ExportSheet::sheetTitle() const {
+    const ExportChoices& c = host_->form();
+    if (!c.pack && target_.kind == ExportTarget::Kind::taxReturn && parts_.taxReturnTitles) {
+        if (const std::optional<TaxReturn> found = ExportSheetModel::taxReturn(store_, target_)) {
+            const auto [returnTitle, periodTitle] = parts_.taxReturnTitles(*found);
+            return kelvo::tr("Export %@", BidiText::joined({returnTitle, periodTitle}));
+        }
+    }
+    return ExportSheetModel::title(store_, target_, c);
+}
+
+void ExportSheet::setChoices(const ExportChoices& choices) {
+    if (choices == host_->form()) return;
+    host_->reset(choices);
+    host_->refreshNow();
 }
 
 bool ExportSheet::exportNow() {
-    if (ExportSheetModel::cannotExport(target_, choices_)) return false;
+    if (ExportSheetModel::cannotExport(target_, choices())) return false;
     std::optional<TaxReturn> taxReturn;
-    if (target_.kind == ExportTarget::Kind::taxReturn && !choices_.pack) {
+    if (target_.kind == ExportTarget::Kind::taxReturn && !choices().pack) {
         taxReturn = ExportSheetModel::taxReturn(store_, target_);
         if (!taxReturn) {
             store_.setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t export"),
@@ -654,20 +718,20 @@ bool ExportSheet::exportNow() {
             return false;
         }
     }
-    QString name = QString::fromStdString(ExportSheetModel::fileName(store_, target_, choices_));
+    QString name = QString::fromStdString(ExportSheetModel::fileName(store_, target_, choices()));
     if (taxReturn && parts_.taxReturnTitles) {
         const auto [returnTitle, periodTitle] = parts_.taxReturnTitles(*taxReturn);
         name = QString::fromStdString(ExportSheetModel::safeFileName((returnTitle + u' ' + periodTitle).toStdString())) +
-               (choices_.pdf ? QStringLiteral(".pdf") : QStringLiteral(".csv"));
+               (choices().pdf ? QStringLiteral(".pdf") : QStringLiteral(".csv"));
     }
-    const bool pdf = choices_.pdf || choices_.pack;
+    const bool pdf = choices().pdf || choices().pack;
     const std::optional<std::filesystem::path> path = savePanel ? savePanel(this, name, pdf) : std::nullopt;
     if (!path) return false;
     // The save panel asked about the PDF only: a file already under the CSV's name beside it
     // (the user's own spreadsheet, maybe) is replaced only once the user says so.
     std::filesystem::path beside = *path;
     beside.replace_extension("csv");
-    if (taxReturn && choices_.pdf && choices_.taxCSV && beside != *path && std::filesystem::exists(beside)) {
+    if (taxReturn && choices().pdf && choices().taxCSV && beside != *path && std::filesystem::exists(beside)) {
         Confirmation confirmation;
         confirmation.title = kelvo::tr("Replace “%@”?", QString::fromStdString(beside.filename().string()));
         confirmation.message = kelvo::tr("A file of that name is already beside the PDF. The tax lines CSV takes its place.");
@@ -687,12 +751,12 @@ bool ExportSheet::exportNow() {
 bool ExportSheet::exportTo(const std::filesystem::path& chosen, const std::optional<TaxReturn>& taxReturn) {
     const std::optional<std::filesystem::path> path = chosen;
     const std::optional<std::string> password =
-        choices_.protect ? std::optional<std::string>(choices_.password) : std::nullopt;
+        choices().protect ? std::optional<std::string>(choices().password) : std::nullopt;
     try {
-        if (choices_.pack) {
-            const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices_);
+        if (choices().pack) {
+            const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices());
             const std::vector<PrintedPage> pages = ReportPaper::packPages(
-                ReportOptionsStore::context(store_), choices_.month, choices_.parts, options, choices_.packCompare);
+                ReportOptionsStore::context(store_), choices().month, choices().parts, options, choices().packCompare);
             writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
                 ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), to);
             });
@@ -700,15 +764,15 @@ bool ExportSheet::exportTo(const std::filesystem::path& chosen, const std::optio
             return true;
         }
         const ReportContext context = ReportOptionsStore::context(store_);
-        if (target_.kind == ExportTarget::Kind::insight && !choices_.pack) {
+        if (target_.kind == ExportTarget::Kind::insight && !choices().pack) {
             const bool analytics = ExportSheetModel::isAnalytics(target_);
-            if (choices_.pdf) {
-                ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices_);
+            if (choices().pdf) {
+                ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices());
                 options.commentary = false;
                 options.landscape = false;
                 const std::vector<PrintedPage> pages =
-                    analytics ? ReportPaper::analyticsPages(context, std::nullopt, choices_.months,
-                                                            ExportSheetModel::chosenSections(store_, choices_), options,
+                    analytics ? ReportPaper::analyticsPages(context, std::nullopt, choices().months,
+                                                            ExportSheetModel::chosenSections(store_, choices()), options,
                                                             1, 1)
                               : std::vector<PrintedPage>{ReportPaper::forecastPage(context, std::nullopt, options, 1, 1)};
                 writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
@@ -717,7 +781,7 @@ bool ExportSheet::exportTo(const std::filesystem::path& chosen, const std::optio
             } else if (analytics) {
                 writeFileAtomically(*path, AnalyticsPrint::csv(store_.workspace(),
                                                                AnalyticsPeriod::of(store_.workspace(), store_.today(),
-                                                                                   std::nullopt, choices_.months)));
+                                                                                   std::nullopt, choices().months)));
             } else {
                 writeFileAtomically(*path, ForecastPrint::csv(store_.workspace(),
                                                               ForecastPrint::rows(store_.workspace(), store_.today(),
@@ -727,12 +791,12 @@ bool ExportSheet::exportTo(const std::filesystem::path& chosen, const std::optio
             return true;
         }
         if (taxReturn) {
-            if (choices_.pdf) {
+            if (choices().pdf) {
                 if (!parts_.taxReturnPaper.writePDF) throw std::runtime_error("Couldn\u2019t make the PDF.");
                 writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
                     parts_.taxReturnPaper.writePDF(store_, *taxReturn, to);
                 });
-                if (choices_.taxCSV) {
+                if (choices().taxCSV) {
                     std::filesystem::path beside = *path;
                     beside.replace_extension("csv");
                     writeFileAtomically(beside, taxLinesCSV(store_.workspace(), taxReturn->period.start,
@@ -749,8 +813,8 @@ bool ExportSheet::exportTo(const std::filesystem::path& chosen, const std::optio
             if (!parts_.ledgerLines) throw std::runtime_error("Couldn\u2019t read the general ledger.");
             const std::vector<std::vector<std::string>> lines = parts_.ledgerLines(
                 store_.workspace(), target_.accountID, target_.from, target_.to, target_.query, store_.today());
-            if (choices_.pdf) {
-                const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices_);
+            if (choices().pdf) {
+                const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices());
                 const std::vector<PrintedPage> pages =
                     ReportPaper::ledgerPages(context, lines, ExportSheetModel::ledgerTitle(store_, target_), target_.from,
                                              target_.to, options);
@@ -765,9 +829,9 @@ bool ExportSheet::exportTo(const std::filesystem::path& chosen, const std::optio
             if (const std::function<void()> closing = close_) closing();
             return true;
         }
-        const Report report = ExportSheetModel::exportReport(store_, target_.report, choices_);
-        if (choices_.pdf) {
-            const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices_);
+        const Report report = ExportSheetModel::exportReport(store_, target_.report, choices());
+        if (choices().pdf) {
+            const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices());
             const std::vector<PrintedPage> pages = ReportPaper::reportPages(context, report, options);
             writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
                 ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), to);
@@ -799,14 +863,8 @@ QWidget* makeExportSheet(const EditorSheet& sheet, AppStore& store, const Export
     auto* note = new TextLabel(Theme::ui(), ColorRole::textSecondary);
     note->setWraps(true);
     note->setText(kelvo::tr("This export isn’t available in this version yet."));
-    auto* footer = new QWidget;
-    auto* footerRow = row(footer, 8);
-    footerRow->addStretch(1);
-    auto* done = new StyledButton(footer);
-    done->setObjectName(QStringLiteral("exportCancel"));
-    done->setProps({QString::fromUtf8(textKey("Close")), true});
-    done->onClick = close;
-    footerRow->addWidget(done);
+    auto* footer = new SheetFooter({{QStringLiteral("exportCancel"), SheetFooter::Side::trailing, close}});
+    footer->setProps({{{TextKey("Close"), SheetFooter::Look::primary}}});
     auto* frame = new SheetScaffold(note, footer);
     frame->setObjectName(QStringLiteral("exportUnavailable"));
     frame->setProps({target ? ExportSheetModel::title(store, *target, {}) : kelvo::tr("Export"), std::nullopt, 480});

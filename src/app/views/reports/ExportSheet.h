@@ -6,28 +6,21 @@
 #include <filesystem>
 #include <utility>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/store/EditorSheet.h"
 #include "app/store/TaxReturnPaperParts.h"
+#include "app/views/kit/form/FormHost.h"
 #include "app/views/reports/model/ExportSheetModel.h"
-
-class QVBoxLayout;
 
 namespace kelvo {
 
 class AppStore;
-class ASegmented;
-class ASelect;
-class NoticeCard;
-class SheetScaffold;
-class StyledButton;
+class SheetFooter;
 class TextField;
-class TextLabel;
-class Toggle;
-class ViewContext;
 
 /// What the export sheet takes from other areas: the protection of a written PDF with a
 /// password. The program fills it once at start; an empty part protects nothing and the
@@ -51,71 +44,64 @@ struct ExportParts {
 
 /// The modal sheet through which a report becomes a PDF or CSV file, or a month becomes the
 /// month-end pack: format, what to include, the pack's month and parts, paper and password, a
-/// notice while the period is open, and the summary of what will be written. Its choices live as long as it does. Export asks for the file, writes it, and
-/// closes the sheet; a failure shows "Couldn’t export" and keeps it open.
+/// notice while the period is open, and the summary of what will be written. Its choices are
+/// the form of its host and live as long as it does; every control is made once and follows
+/// them. Export asks for the file, writes it, and closes the sheet; a failure shows
+/// "Couldn’t export" and keeps it open.
 class ExportSheet : public QWidget {
     Q_OBJECT
 public:
     /// A sheet for `target`, opened on the month-end pack when `pack` is set.
     ExportSheet(AppStore& store, ExportTarget target, ExportParts parts, std::function<void()> close, bool pack = false,
                 QWidget* parent = nullptr);
+    ~ExportSheet() override;
 
     /// Asks where to write a file proposed as `name`; none when the user cancels. Replaceable,
     /// so that runs without a user pick the file themselves.
     std::function<std::optional<std::filesystem::path>(QWidget* parent, const QString& name, bool pdf)> savePanel;
 
-    [[nodiscard]] const ExportChoices& choices() const { return choices_; }
-    /// Changes the choices as the controls do, and redraws.
+    [[nodiscard]] const ExportChoices& choices() const { return host_->form(); }
+    /// Changes the choices as the controls do, and shows them at once.
     void setChoices(const ExportChoices& choices);
     /// Runs the export; true when every file was written (the sheet then closes).
     bool exportNow();
-
-protected:
-    bool event(QEvent* event) override;
+    /// The pack's statements as the sheet keeps them: made once per state of the books, month
+    /// and comparison, whatever else is chosen; empty until the pack is shown.
+    [[nodiscard]] const std::vector<Report>& packStatements() const;
 
 private:
-    void refresh();
-    /// The password field and the export button, which follows the password's length.
-    void refreshPassword();
-    void rebuildInclude();
-    void rebuildPack();
-    void rebuildAnalytics();
+    struct Laid;
+    /// Works out what the sheet shows from the books (the reports, their pages, the include
+    /// rows, the summary), again only when the books or a choice other than the password changed.
+    void layOut();
+    [[nodiscard]] const std::vector<Report>& packReports();
+    QWidget* buildSingle(QWidget* parent);
+    QWidget* buildPack(QWidget* parent);
+    QWidget* buildAnalytics(QWidget* parent);
+    QWidget* buildPaper(QWidget* parent);
+    QWidget* buildPassword(QWidget* parent);
+    SheetFooter* buildFooter();
     /// Writes the chosen files to `path` (and beside it); true when all were written.
     bool exportTo(const std::filesystem::path& path, const std::optional<TaxReturn>& taxReturn);
     [[nodiscard]] QString sheetTitle() const;
-    QWidget* paneLabel(const char* key);
 
     AppStore& store_;
     ExportTarget target_;
     ExportParts parts_;
     std::function<void()> close_;
-    ExportChoices choices_;
+    FormHost<ExportChoices>* host_;
     /// Counts the changes of the books and of today while the sheet is open.
     std::uint64_t revision_ = 0;
-    /// The choices (without the password) and revision the sheet was last laid out for.
-    std::optional<std::pair<ExportChoices, std::uint64_t>> laidOutFor_;
-
-    SheetScaffold* scaffold_ = nullptr;
-    ASegmented* packSwitch_ = nullptr;
-    QWidget* single_ = nullptr;
-    QWidget* pack_ = nullptr;
-    QWidget* analytics_ = nullptr;
-    QVBoxLayout* analyticsRows_ = nullptr;
-    QVBoxLayout* packRows_ = nullptr;
-    TextLabel* hint_ = nullptr;
-    ASegmented* format_ = nullptr;
-    QWidget* include_ = nullptr;
-    QVBoxLayout* includeRows_ = nullptr;
-    QWidget* paperRow_ = nullptr;
-    ASegmented* orientation_ = nullptr;
-    ASelect* paper_ = nullptr;
-    QWidget* passwordPane_ = nullptr;
-    Toggle* protect_ = nullptr;
+    std::unique_ptr<Laid> laid_;
+    struct KeptReports {
+        std::uint64_t revision = 0;
+        LocalDate month;
+        bool compare = false;
+        std::vector<Report> reports;
+    };
+    std::optional<KeptReports> packReports_;
+    SheetFooter* footer_ = nullptr;
     TextField* password_ = nullptr;
-    TextLabel* passwordHint_ = nullptr;
-    NoticeCard* notice_ = nullptr;
-    TextLabel* summary_ = nullptr;
-    StyledButton* export_ = nullptr;
 };
 
 /// The export sheet of the store's export case, or a sheet saying the export is not offered

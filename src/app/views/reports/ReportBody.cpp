@@ -23,6 +23,8 @@ namespace kelvo {
 
 ReportBody::ReportBody(AppStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     setObjectName(QStringLiteral("reportBody"));
+    for (auto signal : {&AppStore::workspaceChanged, &AppStore::todayChanged, &AppStore::formatVersionChanged})
+        connect(&store_, signal, this, [this] { ++revision_; });
     slide_.setDuration(200);
     slide_.setEasingCurve(QEasingCurve::InOutQuad);
     connect(&slide_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
@@ -132,7 +134,7 @@ void ReportBody::rebuild() {
     if (shift_ > 0 && !fit_.slides()) shift_ = 0;
     const ReportTableFit& fit = fit_;
 
-    figures_->setFigures(report_, KeyFigures::figures(context, report_, options_), tableWidth);
+    figures_->setFigures(report_, figuresFor(context), tableWidth);
     const QString closed = ReportPage::closedText(context, report_);
     if (!closed.isEmpty()) {
         NoticeCard::Props props;
@@ -166,6 +168,15 @@ void ReportBody::rebuild() {
         list->addWidget(line->keepLeading(Qt::AlignTop));
     }
     warnings_->setVisible(!warnings.empty());
+}
+
+const std::vector<KeyFigure>& ReportBody::figuresFor(const ReportContext& context) {
+    std::string report = report_.key();
+    if (!keyFigures_ || keyFigures_->revision != revision_ || !(keyFigures_->options == options_) ||
+        keyFigures_->report != report)
+        keyFigures_ = Figures{revision_, options_, std::move(report),
+                              std::make_shared<const std::vector<KeyFigure>>(KeyFigures::figures(context, report_, options_))};
+    return *keyFigures_->tiles;
 }
 
 void ReportBody::click(const ReportRowView& row) {

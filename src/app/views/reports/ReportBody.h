@@ -3,12 +3,15 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "app/store/state/ReportOptions.h"
+#include "app/views/reports/model/KeyFigures.h"
 #include "app/views/reports/model/ReportTableFit.h"
 #include "core/reports/Report.h"
 
@@ -38,12 +41,19 @@ public:
     [[nodiscard]] ReportTableList* table() const { return table_; }
     /// The table's fit at the last build.
     [[nodiscard]] const ReportTableFit& fit() const { return fit_; }
+    /// The key figures shown: worked out once per state of the books and report asked for (a
+    /// cash-basis profit and loss builds its accrual twin for them, an aging runs its checks),
+    /// not again for a width, a step of the columns or a group opened.
+    [[nodiscard]] std::shared_ptr<const std::vector<KeyFigure>> keyFigures() const {
+        return keyFigures_ ? keyFigures_->tiles : nullptr;
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void rebuild();
+    [[nodiscard]] const std::vector<KeyFigure>& figuresFor(const ReportContext& context);
     void click(const ReportRowView& row);
 
     AppStore& store_;
@@ -58,6 +68,16 @@ private:
     ReportTableFit fit_;
     /// The glide of the moving columns after a step, from one column's pitch back to 0.
     QVariantAnimation slide_;
+    /// Counts the changes of the books, of today and of the number formats.
+    std::uint64_t revision_ = 0;
+    struct Figures {
+        std::uint64_t revision = 0;
+        ReportOptions options;
+        /// The report's kind, columns and basis (`Report::key`).
+        std::string report;
+        std::shared_ptr<const std::vector<KeyFigure>> tiles;
+    };
+    std::optional<Figures> keyFigures_;
 
     QWidget* column_;
     KeyFiguresStrip* figures_;

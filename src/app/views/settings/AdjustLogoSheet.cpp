@@ -51,13 +51,12 @@ QWidget* adjustLabelled(TextLabel* label, QWidget* control, QWidget* parent) {
 
 } // namespace
 
-AdjustLogoSheet::AdjustLogoSheet(QByteArray source, const LogoCrop& crop, std::optional<std::string> accent,
+AdjustLogoSheet::AdjustLogoSheet(QByteArray source, const LogoCrop& opened, std::optional<std::string> accent,
                                  std::function<void(const LogoCrop&)> save, std::function<void()> close,
                                  QWidget* parent)
     : QWidget(parent),
       source_(std::move(source)),
-      crop_(crop),
-      accent_(std::move(accent)),
+      host_(new FormHost<Form>(Form{opened, Shape::free}, this)),
       save_(std::move(save)),
       close_(std::move(close)) {
     setObjectName(QStringLiteral("adjustLogoSheet"));
@@ -65,14 +64,16 @@ AdjustLogoSheet::AdjustLogoSheet(QByteArray source, const LogoCrop& crop, std::o
     auto* content = new QWidget;
     auto* parts = column(content, 14);
 
-    canvas_ = new LogoCanvas(content);
+    canvas_ = host_->bind(new LogoCanvas(content), [this](const Form& form) {
+        return LogoCanvas::Props{picture_, QSizeF(600, 260), form.crop, true};
+    });
     canvas_->onMove = [this](double dx, double dy, double W, double H) {
-        if (!start_) start_ = crop_;
+        if (!start_) start_ = crop();
         setCrop(LogoFraming::moved(*start_, dx, dy, W, H));
     };
     canvas_->onResize = [this](int handle, double x, double y, double W, double H) {
-        if (!start_) start_ = crop_;
-        setCrop(LogoFraming::resized(*start_, handle, x, y, W, H, shape_, pixelAspect()));
+        if (!start_) start_ = crop();
+        setCrop(LogoFraming::resized(*start_, handle, x, y, W, H, shape(), pixelAspect()));
     };
     canvas_->onEnd = [this] { start_.reset(); };
     parts->addWidget(canvas_, 0, Qt::AlignHCenter);
@@ -90,36 +91,49 @@ AdjustLogoSheet::AdjustLogoSheet(QByteArray source, const LogoCrop& crop, std::o
     actionRow->addStretch(1);
     parts->addWidget(actions);
 
-    shapes_ = SettingsControls::segmented(
-        shapeLabels(), 0, std::nullopt,
-        [this](std::size_t at) { pickShape(adjustShapes[std::min<std::size_t>(at, 3)]); }, false, content);
-    shapes_->setObjectName(QStringLiteral("logoShape"));
+    ASegmented* shapes = host_->bind(
+        SettingsControls::segmented(shapeLabels(), 0, std::nullopt, nullptr, false, content), [](const Form& form) {
+            std::size_t shapeIndex = 0;
+            for (std::size_t at = 0; at < std::size(adjustShapes); ++at)
+                if (adjustShapes[at] == form.shape) shapeIndex = at;
+            return ASegmented::Props{shapeLabels(), shapeIndex};
+        });
+    shapes->onPick = [this](std::size_t at) { pickShape(adjustShapes[std::min<std::size_t>(at, 3)]); };
+    shapes->setObjectName(QStringLiteral("logoShape"));
     parts->addWidget(adjustLabelled(
-        text(kelvo::tr("Shape"), Theme::uiSmall(), ColorRole::textSecondary, false, content), shapes_, content));
+        text(kelvo::tr("Shape"), Theme::uiSmall(), ColorRole::textSecondary, false, content), shapes, content));
 
     auto* settings = new QWidget(content);
     auto* settingsRow = row(settings, 20);
-    paddingLabel_ = text(QString(), Theme::uiSmall(), ColorRole::textSecondary, false, settings);
-    padding_ = new ASlider(settings);
-    padding_->setObjectName(QStringLiteral("logoPadding"));
-    padding_->onChange = [this](double value) {
-        LogoCrop next = crop_;
+    TextLabel* paddingLabel = text(QString(), Theme::uiSmall(), ColorRole::textSecondary, false, settings);
+    host_->onRefresh(paddingLabel, [this, paddingLabel] {
+        paddingLabel->setText(kelvo::tr("Space around the logo · %ld%%", LogoFraming::paddingPercent(crop().padding)));
+    });
+    auto* padding = host_->bind(new ASlider(settings), [](const Form& form) {
+        return ASlider::Props{form.crop.padding, 0, adjustLargestPadding};
+    });
+    padding->setObjectName(QStringLiteral("logoPadding"));
+    padding->onChange = [this](double value) {
+        LogoCrop next = crop();
         next.padding = value;
         setCrop(next);
     };
-    settingsRow->addWidget(adjustLabelled(paddingLabel_, padding_, settings), 1, Qt::AlignTop);
-    background_ = SettingsControls::segmented(
-        {kelvo::tr("Keep"), kelvo::tr("Remove white")}, 0, std::nullopt,
-        [this](std::size_t at) {
-            LogoCrop next = crop_;
-            next.removeWhite = at == 1;
-            setCrop(next);
-        },
-        false, settings);
-    background_->setObjectName(QStringLiteral("logoBackground"));
+    settingsRow->addWidget(adjustLabelled(paddingLabel, padding, settings), 1, Qt::AlignTop);
+    ASegmented* background = host_->bind(
+        SettingsControls::segmented({kelvo::tr("Keep"), kelvo::tr("Remove white")}, 0, std::nullopt, nullptr, false,
+                                    settings),
+        [](const Form& form) {
+            return ASegmented::Props{{kelvo::tr("Keep"), kelvo::tr("Remove white")}, form.crop.removeWhite ? 1u : 0u};
+        });
+    background->onPick = [this](std::size_t at) {
+        LogoCrop next = crop();
+        next.removeWhite = at == 1;
+        setCrop(next);
+    };
+    background->setObjectName(QStringLiteral("logoBackground"));
     settingsRow->addWidget(
         adjustLabelled(text(kelvo::tr("Background"), Theme::uiSmall(), ColorRole::textSecondary, false, settings),
-                       background_, settings),
+                       background, settings),
         1, Qt::AlignTop);
     parts->addWidget(settings);
 
@@ -127,10 +141,22 @@ AdjustLogoSheet::AdjustLogoSheet(QByteArray source, const LogoCrop& crop, std::o
     auto* previewRow = row(previews, 12);
     onPaper_ = new LogoPreviewBox(false, previews);
     onColor_ = new LogoPreviewBox(true, previews);
-    onColor_->setColor(accent_);
+    onColor_->setColor(accent);
     previewRow->addWidget(onPaper_, 1);
     previewRow->addWidget(onColor_, 1);
     parts->addWidget(previews);
+
+    previewTimer_.setSingleShot(true);
+    previewTimer_.setInterval(adjustPreviewPause);
+    connect(&previewTimer_, &QTimer::timeout, this, &AdjustLogoSheet::renderPreview);
+    // While the crop keeps changing the previews follow at once, but no more often than one
+    // render a pause; the pause after the last change renders the final crop. The first
+    // preview is there when the sheet appears.
+    host_->onRefresh(previews, [this] {
+        if (rendered_ == crop()) return;
+        if (!previewTimer_.isActive()) renderPreview();
+        if (rendered_ != crop()) previewTimer_.start();
+    });
 
     frameSheet(
         this, content, textKey("Adjust logo"),
@@ -141,13 +167,6 @@ AdjustLogoSheet::AdjustLogoSheet(QByteArray source, const LogoCrop& crop, std::o
             if (close_) close_();
         },
         [this] { saveAndClose(); });
-
-    previewTimer_.setSingleShot(true);
-    previewTimer_.setInterval(adjustPreviewPause);
-    connect(&previewTimer_, &QTimer::timeout, this, &AdjustLogoSheet::renderPreview);
-    refresh();
-    // The first preview is there when the sheet appears.
-    renderPreview();
 }
 
 double AdjustLogoSheet::pixelAspect() const {
@@ -156,38 +175,33 @@ double AdjustLogoSheet::pixelAspect() const {
 }
 
 void AdjustLogoSheet::setCrop(const LogoCrop& crop) {
-    if (crop == crop_) return;
-    crop_ = crop;
-    refresh();
-    // While the crop keeps changing the previews follow at once, but no more often than one
-    // render a pause; the pause after the last change renders the final crop.
-    if (!previewTimer_.isActive()) renderPreview();
-    previewTimer_.start();
+    if (crop == this->crop()) return;
+    host_->edit([&crop](Form& form) { form.crop = crop; });
 }
 
 void AdjustLogoSheet::pickShape(Shape shape) {
-    shape_ = shape;
-    const LogoCrop fitted = LogoFraming::locked(crop_, shape, pixelAspect());
-    if (fitted == crop_) refresh();
-    setCrop(fitted);
+    const double aspect = pixelAspect();
+    host_->edit([shape, aspect](Form& form) {
+        form.shape = shape;
+        form.crop = LogoFraming::locked(form.crop, shape, aspect);
+    });
 }
 
 void AdjustLogoSheet::trim() {
     if (picture_.isNull()) return;
-    shape_ = Shape::free;
-    const LogoCrop fitted = LogoFraming::trimmed(crop_, LogoProcessing::contentBounds(picture_));
-    if (fitted == crop_) refresh();
-    setCrop(fitted);
+    const LogoCrop content = LogoProcessing::contentBounds(picture_);
+    host_->edit([&content](Form& form) {
+        form.shape = Shape::free;
+        form.crop = LogoFraming::trimmed(form.crop, content);
+    });
 }
 
 void AdjustLogoSheet::reset() {
-    shape_ = Shape::free;
-    if (crop_ == LogoCrop::whole()) refresh();
-    setCrop(LogoCrop::whole());
+    host_->edit([](Form& form) { form = Form{LogoCrop::whole(), Shape::free}; });
 }
 
 void AdjustLogoSheet::saveAndClose() {
-    const LogoCrop saved = crop_;
+    const LogoCrop saved = crop();
     // Saving may take the sheet away: nothing of it is used after.
     std::function<void(const LogoCrop&)> save = save_;
     std::function<void()> close = close_;
@@ -196,20 +210,10 @@ void AdjustLogoSheet::saveAndClose() {
 }
 
 void AdjustLogoSheet::renderPreview() {
-    preview_ = LogoProcessing::render(source_, crop_, adjustPreviewSide).value_or(QByteArray());
+    rendered_ = crop();
+    preview_ = LogoProcessing::render(source_, *rendered_, adjustPreviewSide).value_or(QByteArray());
     onPaper_->setLogo(preview_);
     onColor_->setLogo(preview_);
-}
-
-void AdjustLogoSheet::refresh() {
-    canvas_->setProps({picture_, QSizeF(600, 260), crop_, true});
-    std::size_t shapeIndex = 0;
-    for (std::size_t at = 0; at < 4; ++at)
-        if (adjustShapes[at] == shape_) shapeIndex = at;
-    shapes_->setProps({shapeLabels(), shapeIndex});
-    paddingLabel_->setText(kelvo::tr("Space around the logo · %ld%%", LogoFraming::paddingPercent(crop_.padding)));
-    padding_->setProps({crop_.padding, 0, adjustLargestPadding});
-    background_->setProps({{kelvo::tr("Keep"), kelvo::tr("Remove white")}, crop_.removeWhite ? 1u : 0u});
 }
 
 } // namespace kelvo

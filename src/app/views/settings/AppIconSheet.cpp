@@ -37,23 +37,25 @@ const char* const useTitle = textKey("Use as app icon");
 
 AppIconSheet::AppIconSheet(QByteArray source, std::optional<std::string> accent,
                            std::function<void(const QByteArray&)> save, std::function<void()> close, QWidget* parent)
-    : QWidget(parent), accent_(std::move(accent)), save_(std::move(save)), close_(std::move(close)) {
+    : QWidget(parent), picture_(LogoProcessing::decoded(source)), accent_(std::move(accent)), save_(std::move(save)),
+      close_(std::move(close)), host_(new FormHost<Form>(Form{}, this)) {
     setObjectName(QStringLiteral("appIconSheet"));
-    picture_ = LogoProcessing::decoded(source);
     // The first square sits on the logo's content, as large as it allows.
     if (!picture_.isNull() && picture_.width() > 0 && picture_.height() > 0)
-        square_ =
-            LogoFraming::firstSquare(LogoProcessing::contentBounds(picture_), picture_.width(), picture_.height());
+        host_->reset(Form{LogoFraming::firstSquare(LogoProcessing::contentBounds(picture_), picture_.width(),
+                                                   picture_.height())});
 
     auto* content = new QWidget;
     auto* line = row(content, 20);
-    canvas_ = new LogoCanvas(content);
+    canvas_ = host_->bind(new LogoCanvas(content), [this](const Form& form) {
+        return LogoCanvas::Props{picture_, QSizeF(340, 220), form.square, false};
+    });
     canvas_->onMove = [this](double dx, double dy, double W, double H) {
-        if (!start_) start_ = square_;
+        if (!start_) start_ = square();
         setSquare(LogoFraming::moved(*start_, dx, dy, W, H));
     };
     canvas_->onResize = [this](int, double x, double, double W, double) {
-        if (!start_) start_ = square_;
+        if (!start_) start_ = square();
         const double w = picture_.isNull() ? 1 : picture_.width();
         const double h = picture_.isNull() ? 1 : picture_.height();
         setSquare(LogoFraming::squareResized(*start_, x, W, w, h));
@@ -66,9 +68,13 @@ AppIconSheet::AppIconSheet(QByteArray source, std::optional<std::string> accent,
     auto* strip = new SettingsCard(SettingsCard::Look{ColorRole::bgApp, 1, std::nullopt, 1, 0, 8}, side);
     auto* stripRow = row(strip, 12);
     stripRow->setContentsMargins(12, 12, 12, 12);
+    // The icon is made once a refresh, before the tiles and the footer read it.
+    host_->onRefresh(strip, [this] { preview_ = icon(iconPreviewPixels).value_or(QByteArray()); });
     for (const double size : {20.0, 36.0, 64.0}) {
         auto* tile = new LogoImage(size, strip);
-        previews_.push_back(tile);
+        host_->onRefresh(tile, [this, tile] {
+            tile->setPicture(LogoProcessing::asData(preview_), std::nullopt, std::nullopt, QStringLiteral("?"));
+        });
         stripRow->addWidget(tile, 0, Qt::AlignBottom);
     }
     stripRow->addStretch(1);
@@ -80,7 +86,7 @@ AppIconSheet::AppIconSheet(QByteArray source, std::optional<std::string> accent,
         auto* swatch = new ColorDot(color, ColorDot::Look::tile, swatches);
         swatch->setObjectName(QStringLiteral("tileBackground"));
         swatch->onClick = [this, color] { setBackground(color); };
-        swatches_.push_back(swatch);
+        host_->onRefresh(swatch, [this, swatch, color] { swatch->setChosen(background() == color); });
         swatchRow->addWidget(swatch);
     }
     swatchRow->addStretch(1);
@@ -88,7 +94,7 @@ AppIconSheet::AppIconSheet(QByteArray source, std::optional<std::string> accent,
     sideColumn->addStretch(1);
     line->addWidget(side, 1, Qt::AlignTop);
 
-    footer_ = frameSheet(
+    SheetFooter* footer = frameSheet(
         this, content, textKey("App icon from your logo"),
         textKey("Drag the square onto the part of your logo that should be the icon, usually the mark."), 600,
         useTitle, QStringLiteral("appIcon"),
@@ -96,7 +102,10 @@ AppIconSheet::AppIconSheet(QByteArray source, std::optional<std::string> accent,
             if (close_) close_();
         },
         [this] { useAsIcon(); });
-    refresh();
+    // The icon can be used only when there is one to show.
+    host_->onRefresh(footer, [this, footer] {
+        footer->setProps({{{TextKey("Cancel")}, {TextKey(useTitle), SheetFooter::Look::primary, !preview_.isEmpty()}}});
+    });
 }
 
 std::vector<std::string> AppIconSheet::backgrounds() const {
@@ -104,20 +113,18 @@ std::vector<std::string> AppIconSheet::backgrounds() const {
 }
 
 void AppIconSheet::setSquare(const LogoCrop& square) {
-    if (square == square_) return;
-    square_ = square;
-    refresh();
+    if (square == this->square()) return;
+    host_->edit([&square](Form& form) { form.square = square; });
 }
 
 void AppIconSheet::setBackground(const std::string& background) {
-    if (background == background_) return;
-    background_ = background;
-    refresh();
+    if (background == this->background()) return;
+    host_->edit([&background](Form& form) { form.background = background; });
 }
 
 std::optional<QByteArray> AppIconSheet::icon(int side) const {
     if (picture_.isNull()) return std::nullopt;
-    return LogoProcessing::squareIcon(picture_, square_, background_, side);
+    return LogoProcessing::squareIcon(picture_, square(), background(), side);
 }
 
 void AppIconSheet::useAsIcon() {
@@ -130,17 +137,6 @@ void AppIconSheet::useAsIcon() {
     std::function<void()> close = close_;
     if (save) save(*made);
     if (close) close();
-}
-
-void AppIconSheet::refresh() {
-    canvas_->setProps({picture_, QSizeF(340, 220), square_, false});
-    preview_ = icon(iconPreviewPixels).value_or(QByteArray());
-    const std::optional<BinaryData> data = LogoProcessing::asData(preview_);
-    for (LogoImage* tile : previews_) tile->setPicture(data, std::nullopt, std::nullopt, QStringLiteral("?"));
-    const std::vector<std::string> colors = backgrounds();
-    for (std::size_t at = 0; at < swatches_.size(); ++at) swatches_[at]->setChosen(colors[at] == background_);
-    // The icon can be used only when there is one to show.
-    footer_->setProps({{{TextKey("Cancel")}, {TextKey(useTitle), SheetFooter::Look::primary, !preview_.isEmpty()}}});
 }
 
 } // namespace kelvo

@@ -8,27 +8,30 @@
 #include <optional>
 #include <string>
 
+#include "app/views/kit/form/FormHost.h"
 #include "core/records/InvoiceStyle.h"
 
 namespace kelvo {
 
-class ColorDot;
 class LogoCanvas;
-class LogoImage;
-class SheetFooter;
 
 /// The sheet in which the app icon is cut from the logo: a square dragged over the logo and
 /// resized by its bottom-right handle, a tile background (white, the accent, near black) and
-/// previews at three sizes. "Use as app icon" hands a 256-pixel PNG to `save` and closes; it is
-/// off while there is no icon to show. `close` takes the sheet away (its opener owns it).
+/// previews at three sizes. Its controls are made once and follow the form (the square and the
+/// background) through its host. "Use as app icon" hands a 256-pixel PNG to `save` and closes;
+/// it is off while there is no icon to show. `close` takes the sheet away (its opener owns it).
 class AppIconSheet : public QWidget {
     Q_OBJECT
 public:
+    struct Form {
+        LogoCrop square = LogoCrop::whole();
+        std::string background = "#FFFFFF";
+    };
     AppIconSheet(QByteArray source, std::optional<std::string> accent, std::function<void(const QByteArray&)> save,
                  std::function<void()> close, QWidget* parent = nullptr);
 
-    [[nodiscard]] const LogoCrop& square() const { return square_; }
-    [[nodiscard]] const std::string& background() const { return background_; }
+    [[nodiscard]] const LogoCrop& square() const { return host_->form().square; }
+    [[nodiscard]] const std::string& background() const { return host_->form().background; }
     /// The three backgrounds offered: white, the accent (the first brand colour without one),
     /// near black.
     [[nodiscard]] std::vector<std::string> backgrounds() const;
@@ -41,19 +44,15 @@ public:
     [[nodiscard]] LogoCanvas* canvas() const { return canvas_; }
 
 private:
-    void refresh();
     QImage picture_;
     std::optional<std::string> accent_;
     std::function<void(const QByteArray&)> save_;
     std::function<void()> close_;
-    LogoCrop square_ = LogoCrop::whole();
-    std::string background_ = "#FFFFFF";
+    FormHost<Form>* host_;
+    /// The square where a drag began, while it lasts.
     std::optional<LogoCrop> start_;
     QByteArray preview_;
     LogoCanvas* canvas_ = nullptr;
-    SheetFooter* footer_ = nullptr;
-    std::vector<LogoImage*> previews_;
-    std::vector<ColorDot*> swatches_;
 };
 
 } // namespace kelvo

@@ -4,7 +4,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QShortcut>
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -20,6 +24,8 @@
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/KeyedWidgets.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/pickers/BrandColorPicker.h"
@@ -27,6 +33,7 @@
 #include "app/views/settings/model/BusinessPage.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
+#include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/worktools/BrandBook.h"
@@ -107,7 +114,8 @@ private:
 };
 
 BrandSheet::BrandSheet(AppStore& store, const Brand& brand, std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), close_(std::move(close)), form_(BrandForm::of(brand)) {
+    : QWidget(parent), store_(store), close_(std::move(close)),
+      host_(new FormHost<BrandForm>(BrandForm::opened(brand, store.workspace()), this)) {
     setObjectName(QStringLiteral("brandSheet"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -119,15 +127,25 @@ BrandSheet::BrandSheet(AppStore& store, const Brand& brand, std::function<void()
     sections->addWidget(printedAs(content));
     sections->addWidget(invoices(content));
     sections->addWidget(payments(content));
-    scaffold_ = new SheetScaffold(content, footer(), this);
-    layout->addWidget(scaffold_);
+    footer_ = footer();
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    layout->addWidget(scaffold);
+    host_->onRefresh(scaffold, [this, scaffold] {
+        const Workspace& books = store_.workspace();
+        SheetScaffold::Props props;
+        props.title = host_->form().title(books);
+        props.subtitle = kelvo::tr("A brand of %@. Only what you fill in here prints; the tax ID can come from Business.",
+                                   QString::fromStdString(books.name));
+        props.width = 720;
+        props.scrolls = true;
+        scaffold->setProps(props);
+    });
     auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this, nullptr, nullptr,
                                   Qt::WidgetWithChildrenShortcut);
-    connect(saveKey, &QShortcut::activated, this, [this] {
-        if (form_.canSave()) (void)save(false);
-    });
-    connect(&store_, &AppStore::workspaceChanged, this, &BrandSheet::refresh);
-    refresh();
+    connect(saveKey, &QShortcut::activated, this, [this] { (void)footer_->press(QStringLiteral("brandSave")); });
+    // The next number, the business's bank line and whether the brand is stored come from the
+    // books.
+    connect(&store_, &AppStore::workspaceChanged, host_, &FormBindings::requestRefresh);
 }
 
 QWidget* BrandSheet::section(const char* title, const char* hint, QWidget* content, QWidget* parent) {
@@ -145,19 +163,22 @@ QWidget* BrandSheet::section(const char* title, const char* hint, QWidget* conte
 }
 
 TextField* BrandSheet::boundField(TextMember member, const char* placeholder, QWidget* parent) {
-    auto* field = new TextField(parent);
-    field->onEdited = [this, member](const QString& typed) {
-        edit([&](BrandForm& form) { form.draft.*member = BusinessPage::storedText(typed); });
-    };
-    texts_.push_back({member, field, sheetKey(placeholder)});
+    auto* field = host_->bind(new TextField(parent), [member, placeholder](const BrandForm& form) {
+        const std::optional<std::string>& value = form.draft.*member;
+        return TextField::Props{value ? QString::fromStdString(*value) : QString(), sheetKey(placeholder)};
+    });
+    field->onEdited = host_->editor(
+        [member](BrandForm& form, const QString& typed) { form.draft.*member = BusinessPage::storedText(typed); });
     return field;
 }
 
 QWidget* BrandSheet::identity(QWidget* parent) {
     auto* content = new QWidget(parent);
-    name_ = new TextField(content);
+    name_ = host_->bind(new TextField(content), [](const BrandForm& form) {
+        return TextField::Props{QString::fromStdString(form.draft.name), sheetKey(textKey("e.g. Fit Studio"))};
+    });
     name_->setObjectName(QStringLiteral("brandName"));
-    name_->onEdited = [this](const QString& typed) { edit([&](BrandForm& form) { form.rename(typed.toStdString()); }); };
+    name_->onEdited = host_->editor([](BrandForm& form, const QString& typed) { form.rename(typed.toStdString()); });
     column(content, 0)->addWidget(new FormRow(TextKey("Brand name"), name_, std::nullopt, content));
     return section(textKey("Identity"), nullptr, content, parent);
 }
@@ -167,25 +188,30 @@ QWidget* BrandSheet::logo(QWidget* parent) {
     // is also the accent of the brand's documents.
     auto* content = new QWidget(parent);
     auto* parts = column(content, 6);
-    logo_ = new LogoSlot(content);
+    logo_ = host_->bind(new LogoSlot(content), [](const BrandForm& form) {
+        const Brand& draft = form.draft;
+        return LogoSlot::Props{{LogoProcessing::asBytes(draft.logoPNG), LogoProcessing::asBytes(draft.logoSource),
+                                draft.logoCrop, draft.logoSymbol},
+                               draft.color,
+                               draft.name.empty() ? kelvo::tr("Brand name") : QString::fromStdString(draft.name)};
+    });
     logo_->setObjectName(QStringLiteral("brandLogo"));
-    logo_->onChange = [this](const LogoSlot::Logo& logo) {
-        edit([&](BrandForm& form) {
-            form.draft.logoPNG = LogoProcessing::asData(logo.png);
-            form.draft.logoSource = LogoProcessing::asData(logo.source);
-            form.draft.logoCrop = logo.crop;
-            form.draft.logoSymbol = logo.symbol;
-        });
-    };
+    logo_->onChange = host_->editor([](BrandForm& form, const LogoSlot::Logo& logo) {
+        form.draft.logoPNG = LogoProcessing::asData(logo.png);
+        form.draft.logoSource = LogoProcessing::asData(logo.source);
+        form.draft.logoCrop = logo.crop;
+        form.draft.logoSymbol = logo.symbol;
+    });
     parts->addWidget(logo_);
     parts->addSpacing(8);
     parts->addWidget(text(kelvo::tr("Brand colour · accents and the Bold band"), Theme::uiSmall(),
                           ColorRole::textSecondary, true, content));
-    colors_ = new BrandColorPicker(content);
+    colors_ = host_->bind(new BrandColorPicker(content), [](const BrandForm& form) {
+        return BrandColorPicker::Props{form.draft.color, form.draft.logoPNG};
+    });
     colors_->setObjectName(QStringLiteral("brandColor"));
-    colors_->onChange = [this](const std::optional<std::string>& color) {
-        edit([&](BrandForm& form) { form.draft.color = color; });
-    };
+    colors_->onChange = host_->editor(
+        [](BrandForm& form, const std::optional<std::string>& color) { form.draft.color = color; });
     parts->addWidget(colors_);
     return section(textKey("Logo"),
                    textKey("Any shape, printed on this brand’s invoices. Brands have no app icon: the sidebar always "
@@ -208,12 +234,14 @@ QWidget* BrandSheet::contact(QWidget* parent) {
                                         boundField(&Brand::website, textKey("e.g. fitstudio.example"), content),
                                         std::nullopt, content),
                             filler, content));
-    address_ = new GrowingTextField(content);
-    address_->setObjectName(QStringLiteral("brandAddress"));
-    address_->onEdited = [this](const QString& typed) {
-        edit([&](BrandForm& form) { form.draft.address = BusinessPage::storedText(typed); });
-    };
-    rows->addWidget(new FormRow(TextKey("Address"), address_, std::nullopt, content));
+    auto* address = host_->bind(new GrowingTextField(content), [](const BrandForm& form) {
+        return GrowingTextField::Props{QString::fromStdString(form.draft.address.value_or(std::string())),
+                                       sheetKey(textKey("Optional, e.g. the shop or studio")), 4, true};
+    });
+    address->setObjectName(QStringLiteral("brandAddress"));
+    address->onEdited = host_->editor(
+        [](BrandForm& form, const QString& typed) { form.draft.address = BusinessPage::storedText(typed); });
+    rows->addWidget(new FormRow(TextKey("Address"), address, std::nullopt, content));
     return section(textKey("Contact details"),
                    textKey("Printed on this brand’s invoices, beside the customer or in the footer. Only what you fill "
                            "in prints; nothing is taken from Business."),
@@ -227,24 +255,28 @@ QWidget* BrandSheet::printedAs(QWidget* parent) {
     paper->setObjectName(QStringLiteral("brandLetterhead"));
     auto* lines = column(paper, 3);
     lines->setContentsMargins(14, 12, 14, 12);
-    letterName_ = text(QString(), Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, true, paper);
-    lines->addWidget(letterName_);
+    TextLabel* letterName = text(QString(), Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, true, paper);
+    lines->addWidget(letterName);
     auto* linesHolder = new QWidget(paper);
-    letterLines_ = column(linesHolder, 3);
+    QVBoxLayout* letterLines = column(linesHolder, 3);
     lines->addWidget(linesHolder);
+    host_->onRefresh(paper, [this, letterLines, letterName] { showLetterhead(letterLines, letterName); });
     rows->addWidget(paper);
 
     auto* toggleLine = new QWidget(content);
     auto* toggleRow = row(toggleLine, 16);
-    toggleRow->addWidget(SettingsLayout::labelColumn(kelvo::tr("Show the company’s tax ID and registration number"),
+    const QString taxTitle = kelvo::tr("Show the company’s tax ID and registration number");
+    toggleRow->addWidget(SettingsLayout::labelColumn(taxTitle,
                                                      kelvo::tr("Off leaves them off this brand’s invoices. Most "
                                                                "countries expect them on invoices that charge tax."),
                                                      toggleLine),
                          1, Qt::AlignVCenter);
-    taxSwitch_ = SettingsLayout::settingsSwitch(
-        true, true, [this](bool on) { edit([on](BrandForm& form) { form.draft.taxIDOnInvoices = on; }); }, toggleLine);
-    taxSwitch_->setObjectName(QStringLiteral("brandTaxID"));
-    toggleRow->addWidget(taxSwitch_, 0, Qt::AlignVCenter);
+    Toggle* taxSwitch = host_->bind(SettingsLayout::settingsSwitch(true, true, nullptr, toggleLine),
+                                    [](const BrandForm& form) { return Toggle::Props{QString(), form.draft.showsTaxID(), true}; });
+    taxSwitch->onToggle = host_->editor([](BrandForm& form, bool on) { form.draft.taxIDOnInvoices = on; });
+    taxSwitch->setObjectName(QStringLiteral("brandTaxID"));
+    taxSwitch->setAccessibleName(taxTitle);
+    toggleRow->addWidget(taxSwitch, 0, Qt::AlignVCenter);
     rows->addWidget(toggleLine);
     return section(textKey("Printed on invoices as"),
                    textKey("Exactly what prints at the top of this brand’s invoices. To name the company behind it, add "
@@ -254,22 +286,30 @@ QWidget* BrandSheet::printedAs(QWidget* parent) {
 
 QWidget* BrandSheet::invoices(QWidget* parent) {
     auto* content = new QWidget(parent);
-    prefix_ = new TextField(content);
+    prefix_ = host_->bind(new TextField(content), [](const BrandForm& form) {
+        return TextField::Props{QString::fromStdString(form.draft.prefix), sheetKey(textKey("e.g. FIT-"))};
+    });
     prefix_->setObjectName(QStringLiteral("brandPrefix"));
     prefix_->editor()->setFont(Theme::amount(12));
-    prefix_->onEdited = [this](const QString& typed) {
-        edit([&](BrandForm& form) { form.draft.prefix = typed.toStdString(); });
-    };
-    prefixRow_ = new FormRow(TextKey("Invoice prefix"), prefix_, std::nullopt, content);
+    prefix_->onEdited = host_->editor([](BrandForm& form, const QString& typed) { form.draft.prefix = typed.toStdString(); });
+    auto* prefixRow = new FormRow(TextKey("Invoice prefix"), prefix_, std::nullopt, content);
+    host_->onRefresh(prefixRow, [this, prefixRow] {
+        prefixRow->setHintText(host_->form().nextHint(store_.workspace(), store_.today()));
+    });
     design_ = SettingsControls::secondary(kelvo::tr("Open Invoice design"), QStringLiteral("doc.richtext"),
                                           [this] { (void)save(true); }, content);
     design_->setObjectName(QStringLiteral("brandDesign"));
+    host_->onRefresh(design_, [this] {
+        const bool isNew = host_->form().isNew(store_.workspace());
+        design_->setProps({isNew ? sheetKey(textKey("Save first, then design")) : sheetKey(textKey("Open Invoice design")),
+                           QStringLiteral("doc.richtext")});
+    });
     auto* designHolder = new QWidget(content);
     auto* designRow = row(designHolder, 0);
     designRow->addWidget(design_, 0);
     designRow->addStretch(1);
     column(content, 0)->addWidget(
-        brandColumns(prefixRow_, new FormRow(TextKey("Design, layout and titles"), designHolder, std::nullopt, content),
+        brandColumns(prefixRow, new FormRow(TextKey("Design, layout and titles"), designHolder, std::nullopt, content),
                 content));
     return section(textKey("Invoices"), nullptr, content, parent);
 }
@@ -279,170 +319,145 @@ QWidget* BrandSheet::payments(QWidget* parent) {
     auto* parts = column(content, 12);
     auto* choices = new QWidget(content);
     auto* choiceRow = row(choices, 8);
-    sameBank_ = new BrandChoiceCard(choices);
-    sameBank_->setObjectName(QStringLiteral("brandSameBank"));
-    sameBank_->onClick = [this] { edit([](BrandForm& form) { form.chooseBusinessBank(); }); };
-    ownBank_ = new BrandChoiceCard(choices);
-    ownBank_->setObjectName(QStringLiteral("brandOwnBank"));
-    ownBank_->onClick = [this] { edit([](BrandForm& form) { form.chooseOwnBank(); }); };
-    choiceRow->addWidget(sameBank_, 1, Qt::AlignVCenter);
-    choiceRow->addWidget(ownBank_, 1, Qt::AlignVCenter);
+    auto* sameBank = new BrandChoiceCard(choices);
+    sameBank->setObjectName(QStringLiteral("brandSameBank"));
+    sameBank->onClick = host_->editor([](BrandForm& form) { form.chooseBusinessBank(); });
+    auto* ownBank = new BrandChoiceCard(choices);
+    ownBank->setObjectName(QStringLiteral("brandOwnBank"));
+    ownBank->onClick = host_->editor([](BrandForm& form) { form.chooseOwnBank(); });
+    host_->onRefresh(choices, [this, sameBank, ownBank] {
+        const BrandForm& form = host_->form();
+        const Workspace& books = store_.workspace();
+        sameBank->show(kelvo::tr("Same as %@", QString::fromStdString(books.name)),
+                       BrandForm::paymentLine(books.profile.paymentDetails), !form.ownBank);
+        ownBank->show(kelvo::tr("Its own bank details"),
+                      form.ownBank ? BrandForm::paymentLine(form.draft.paymentDetails) : kelvo::tr("For a separate account"),
+                      form.ownBank);
+    });
+    choiceRow->addWidget(sameBank, 1, Qt::AlignVCenter);
+    choiceRow->addWidget(ownBank, 1, Qt::AlignVCenter);
     parts->addWidget(choices);
 
-    ownBlocks_ = new QWidget(content);
-    auto* blocks = column(ownBlocks_, 12);
-    auto* cards = new QWidget(ownBlocks_);
-    cardsColumn_ = column(cards, 12);
+    auto* ownBlocks = new QWidget(content);
+    auto* blocks = column(ownBlocks, 12);
+    auto* cards = new QWidget(ownBlocks);
+    QVBoxLayout* cardsColumn = column(cards, 12);
     blocks->addWidget(cards);
-    auto* add = new IconLink(ownBlocks_);
+    // One card per block of bank details, kept by the block's id while the block stays, so the
+    // field being typed in keeps its caret.
+    auto list = std::make_shared<KeyedWidgets<std::string, PaymentDetailsCard>>();
+    host_->onRefresh(ownBlocks, [this, list, ownBlocks, cards, cardsColumn] {
+        const BrandForm& form = host_->form();
+        ownBlocks->setVisible(form.ownBank);
+        const std::vector<PaymentDetails> shown =
+            form.ownBank ? form.draft.paymentDetails.value_or(std::vector<PaymentDetails>{}) : std::vector<PaymentDetails>{};
+        std::vector<std::string> keys;
+        for (const PaymentDetails& block : shown) keys.push_back(block.id.toString());
+        const std::vector<PaymentDetailsCard*>& made = list->sync(cardsColumn, 0, keys, [this, &shown, &keys, cards](const std::string& key) {
+            const PaymentDetails& block = shown[static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin())];
+            auto* card = new PaymentDetailsCard(store_.workspace(), block, cards);
+            const Uuid id = block.id;
+            card->edit = [this, id](std::function<void(PaymentDetails&)> change) {
+                host_->edit([&](BrandForm& f) {
+                    if (!f.draft.paymentDetails) return;
+                    for (PaymentDetails& entry : *f.draft.paymentDetails)
+                        if (entry.id == id) change(entry);
+                });
+            };
+            card->remove = host_->editor([id](BrandForm& f) {
+                if (f.draft.paymentDetails)
+                    std::erase_if(*f.draft.paymentDetails, [&id](const PaymentDetails& entry) { return entry.id == id; });
+            });
+            return card;
+        });
+        for (std::size_t at = 0; at < made.size(); ++at)
+            if (!(made[at]->detail() == shown[at])) made[at]->setDetail(shown[at]);
+        cards->setVisible(!made.empty());
+    });
+    auto* add = new IconLink(ownBlocks);
     add->setObjectName(QStringLiteral("brandAddPayment"));
     add->setProps({kelvo::tr("Add details for another currency"), QStringLiteral("plus"), false, Theme::uiMedium(),
                    ColorRole::accentText});
     add->onClick = [this] {
         const std::vector<CurrencyCode> choices = BusinessPage::currencyChoices(store_.workspace());
-        edit([&](BrandForm& form) { form.addBlock(choices); });
+        host_->edit([&](BrandForm& form) { form.addBlock(choices); });
     };
     blocks->addWidget(add, 0, Qt::AlignLeading);
-    parts->addWidget(ownBlocks_);
+    parts->addWidget(ownBlocks);
     return section(textKey("Payment details"), nullptr, content, parent);
 }
 
-QWidget* BrandSheet::footer() {
-    auto* footer = new QWidget;
-    auto* buttons = row(footer, 8);
-    auto* remove = new SettingsTextButton(kelvo::tr("Delete brand…"), Theme::uiMedium(), ColorRole::negative,
-                                          std::nullopt, footer);
-    remove->setObjectName(QStringLiteral("brandDelete"));
-    remove->onClick = [this] { askDelete(); };
-    delete_ = remove;
-    buttons->addWidget(remove, 0, Qt::AlignVCenter);
-    buttons->addStretch(1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("brandCancel"));
-    cancel->setProps({sheetKey(textKey("Cancel")), false, false, true});
-    cancel->onClick = [this] {
-        if (close_) close_();
-    };
-    buttons->addWidget(cancel);
-    saveButton_ = new StyledButton(footer);
-    saveButton_->setObjectName(QStringLiteral("brandSave"));
-    saveButton_->onClick = [this] {
-        if (form_.canSave()) (void)save(false);
-    };
-    buttons->addWidget(saveButton_);
-    return footer;
+SheetFooter* BrandSheet::footer() {
+    auto* made = new SheetFooter({{QStringLiteral("brandDelete"), SheetFooter::Side::leading, [this] { askDelete(); }},
+                                  {QStringLiteral("brandCancel"), SheetFooter::Side::trailing,
+                                   [this] {
+                                       if (close_) close_();
+                                   }},
+                                  {QStringLiteral("brandSave"), SheetFooter::Side::trailing, [this] { (void)save(false); }}});
+    return host_->bind(made, [this](const BrandForm& form) {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Delete brand…"), SheetFooter::Look::destructive, true,
+                                 !form.isNew(store_.workspace())});
+        props.buttons.push_back({TextKey("Cancel")});
+        // Saving is offered when there is something to save: a new brand, or a change.
+        props.buttons.push_back({TextKey("Save"), SheetFooter::Look::primary, form.canSave() && form.changed()});
+        return props;
+    });
 }
 
-void BrandSheet::edit(const std::function<void(BrandForm&)>& change) {
-    change(form_);
-    refresh();
-}
+StyledButton* BrandSheet::saveButton() const { return footer_->button(QStringLiteral("brandSave")); }
 
-void BrandSheet::refreshLetterhead() {
-    const Workspace& books = store_.workspace();
+StyledButton* BrandSheet::deleteButton() const { return footer_->button(QStringLiteral("brandDelete")); }
+
+void BrandSheet::edit(const std::function<void(BrandForm&)>& change) { host_->edit(change); }
+
+void BrandSheet::showLetterhead(QVBoxLayout* letterLines, TextLabel* letterName) {
+    const BrandForm& form = host_->form();
     // A number keeps its own direction inside a translated label.
     const LetterheadLabel label = [](std::string_view format, std::string_view value) {
         const std::string isolated = BidiText::isolated(value);
         return kelvo::tr(format, QString::fromStdString(isolated)).toStdString();
     };
     std::vector<QString> lines;
-    for (const std::string& line : letterhead(books.profile, &form_.draft, false, label))
+    for (const std::string& line : letterhead(store_.workspace().profile, &form.draft, false, label))
         lines.push_back(QString::fromStdString(line));
-    const QString name = QString::fromStdString(form_.draft.name);
-    letterName_->setText(trimmingSpacesAndTabs(form_.draft.name).empty() ? kelvo::tr("Brand name") : name);
+    const QString name = QString::fromStdString(form.draft.name);
+    letterName->setText(UnicodeText::trimmingWhitespace(form.draft.name).empty() ? kelvo::tr("Brand name") : name);
     if (lines.empty()) lines.push_back(QString());
     if (lines == shownLines_) return;
     shownLines_ = lines;
-    while (QLayoutItem* item = letterLines_->takeAt(0)) {
+    while (QLayoutItem* item = letterLines->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    QWidget* holder = letterLines_->parentWidget();
+    QWidget* holder = letterLines->parentWidget();
     const bool nothing = shownLines_.size() == 1 && shownLines_.front().isEmpty();
     if (nothing) {
-        letterLines_->addWidget(
+        letterLines->addWidget(
             text(kelvo::tr("Nothing else prints yet."), Theme::uiSmall(), ColorRole::textTertiary, true, holder));
         return;
     }
     for (const QString& line : shownLines_)
-        letterLines_->addWidget(text(line, Theme::uiSmall(), ColorRole::textSecondary, true, holder));
-}
-
-void BrandSheet::refreshCards() {
-    showPaymentCards(cards_, cardsColumn_, store_.workspace(),
-                     form_.draft.paymentDetails.value_or(std::vector<PaymentDetails>{}),
-                     [this](PaymentDetailsCard& card, const Uuid& id) {
-                         card.edit = [this, id](std::function<void(PaymentDetails&)> change) {
-                             edit([&](BrandForm& form) {
-                                 if (!form.draft.paymentDetails) return;
-                                 for (PaymentDetails& entry : *form.draft.paymentDetails) {
-                                     if (entry.id != id) continue;
-                                     change(entry);
-                                     return;
-                                 }
-                             });
-                         };
-                         card.remove = [this, id] {
-                             edit([&](BrandForm& form) {
-                                 if (form.draft.paymentDetails)
-                                     std::erase_if(*form.draft.paymentDetails,
-                                                   [&id](const PaymentDetails& entry) { return entry.id == id; });
-                             });
-                         };
-                     });
-}
-
-void BrandSheet::refresh() {
-    const Workspace& books = store_.workspace();
-    const Brand& draft = form_.draft;
-    const bool isNew = form_.isNew(books);
-    const QString booksName = QString::fromStdString(books.name);
-
-    name_->setProps({QString::fromStdString(draft.name), sheetKey(textKey("e.g. zudivuv"))});
-    for (const BoundText& bound : texts_) {
-        const std::optional<std::string>& value = draft.*bound.member;
-        bound.field->setProps({value ? QString::fromStdString(*value) : QString(), bound.placeholder});
-    }
-    address_->setProps({QString::fromStdString(draft.address.value_or(std::string())),
-                        sheetKey(textKey("Optional, e.g. the shop or studio")), 4, true});
-
-    logo_->setProps({{LogoProcessing::asBytes(draft.logoPNG), LogoProcessing::asBytes(draft.logoSource), draft.logoCrop, draft.logoSymbol},
-                     draft.color,
-                     draft.name.empty() ? kelvo::tr("Brand name") : QString::fromStdString(draft.name)});
-    colors_->setProps({draft.color, draft.logoPNG});
-
-    refreshLetterhead();
-    taxSwitch_->setProps({QString(), draft.showsTaxID(), true});
-
-    prefix_->setProps({QString::fromStdString(draft.prefix), sheetKey(textKey("e.g. FIT-"))});
-    prefixRow_->setHintText(form_.nextHint(books, store_.today()));
-    design_->setProps({isNew ? sheetKey(textKey("Save first, then design")) : sheetKey(textKey("Open Invoice design")),
-                       QStringLiteral("doc.richtext")});
-
-    sameBank_->show(kelvo::tr("Same as %@", booksName), BrandForm::paymentLine(books.profile.paymentDetails),
-                    !form_.ownBank);
-    ownBank_->show(kelvo::tr("Its own bank details"),
-                   form_.ownBank ? BrandForm::paymentLine(draft.paymentDetails) : kelvo::tr("For a separate account"),
-                   form_.ownBank);
-    ownBlocks_->setVisible(form_.ownBank);
-    if (form_.ownBank) refreshCards();
-
-    delete_->setVisible(!isNew);
-    const bool enabled = form_.canSave();
-    saveButton_->setProps({sheetKey(textKey("Save")), true, false, enabled});
-    saveButton_->setEnabled(enabled);
-    // Last, so that the sheet fits the form as it now shows.
-    scaffold_->setProps({form_.title(books),
-                         kelvo::tr("A brand of %@. Only what you fill in here prints; the tax ID can come from Business.",
-                                   booksName),
-                         720, false, std::nullopt, false});
+        letterLines->addWidget(text(line, Theme::uiSmall(), ColorRole::textSecondary, true, holder));
 }
 
 bool BrandSheet::save(bool thenDesign) {
-    const Brand brand = form_.saved();
-    if (!store_.perform(sheetKey(couldNotSaveBrand), [&brand](Workspace& books) { (void)saveBrand(books, brand); })) return false;
-    const Uuid id = brand.id;
+    const BrandForm form = host_->form();
+    if (!form.canSave()) return false;
+    const Uuid id = form.draft.id;
     AppStore& store = store_;
+    // A brand removed since the sheet opened is not made again: the sheet says so and closes.
+    if (form.original && !brandWithID(store.workspace(), id)) {
+        store.setAlert(AlertMessage{Uuid::random(), kelvo::tr(couldNotSaveBrand),
+                                    kelvo::tr("That record is no longer in the books, so its editor was closed.")});
+        if (close_) close_();
+        return false;
+    }
+    // The edits go onto the brand as the books hold it now: a field not changed here keeps what
+    // an agent or another window wrote meanwhile.
+    if (!store.perform(sheetKey(couldNotSaveBrand),
+                       [&form, &id](Workspace& books) { (void)saveBrand(books, form.savedOver(brandWithID(books, id))); }))
+        return false;
     // Closing deletes the sheet later; nothing of it is used after this.
     if (close_) close_();
     if (thenDesign) {
@@ -454,11 +469,12 @@ bool BrandSheet::save(bool thenDesign) {
 
 void BrandSheet::askDelete() {
     const Workspace& books = store_.workspace();
-    if (form_.isNew(books)) return;
-    const Uuid id = form_.draft.id;
+    const BrandForm& form = host_->form();
+    if (form.isNew(books)) return;
+    const Uuid id = form.draft.id;
     // The prompt names the brand as stored, not as half-edited here.
     const Brand* stored = brandWithID(books, id);
-    const QString name = QString::fromStdString(stored ? stored->name : form_.draft.name);
+    const QString name = QString::fromStdString(stored ? stored->name : form.draft.name);
     Confirmation confirmation;
     confirmation.title = kelvo::tr("Delete %@?", name);
     confirmation.message = BrandForm::deleteMessage(documentCount(books, id), QString::fromStdString(books.name));

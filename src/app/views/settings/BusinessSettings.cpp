@@ -161,11 +161,11 @@ QWidget* BusinessSettings::identityGroup() {
     auto* content = new QWidget(this);
     name_ = new TextField(content);
     name_->setObjectName(QStringLiteral("businessName"));
-    name_->setProps({QString(), key(textKey("e.g. Rovovidav Studio"))});
+    name_->setProps({QString(), key(textKey("e.g. Harbour Design"))});
     name_->onEdited = [this](const QString& typed) { setName(typed); };
     auto* pair = columns(new FormRow(TextKey("Business name"), name_, std::nullopt, content),
                          new FormRow(TextKey("Legal name"),
-                                     boundField(&BusinessProfile::legalName, textKey("e.g. Rovovidav Studio, Inc."),
+                                     boundField(&BusinessProfile::legalName, textKey("e.g. Harbour Design Ltd."),
                                                 content),
                                      std::nullopt, content),
                          12, content);
@@ -355,7 +355,7 @@ void BusinessSettings::refreshCards() {
 void BusinessSettings::refresh() {
     const Workspace& books = store_.workspace();
     const BusinessProfile& profile = books.profile;
-    name_->setProps({QString::fromStdString(books.name), key(textKey("e.g. Rovovidav Studio"))});
+    name_->setProps({QString::fromStdString(books.name), key(textKey("e.g. Harbour Design"))});
     for (const BoundText& bound : texts_) {
         TextField::Props props;
         const std::optional<std::string>& value = profile.*bound.member;

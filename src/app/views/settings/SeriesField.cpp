@@ -31,6 +31,7 @@ SeriesField::SeriesField(AppStore& store, NumberSeries series, Kind kind, QWidge
     problemLabel_ = SettingsLayout::text(QString(), Theme::system(11), ColorRole::negative, true, this);
     layout->addWidget(problemLabel_);
     text_ = stored();
+    taken_ = text_;
     show();
 }
 
@@ -42,7 +43,18 @@ QString SeriesField::stored() const {
 }
 
 void SeriesField::refresh() {
-    if (!field_->editor()->hasFocus()) text_ = stored();
+    const QString now = stored();
+    const bool showedBooks = text_ == taken_;
+    const bool moved = now != taken_;
+    taken_ = now;
+    // Out of the field it shows the books' value; in it, too, once that value moves under what
+    // the field showed of the books (an undo, an agent's change) or under a refused text. A
+    // refusal belongs to the text it refused, so it goes with that text. A text being typed
+    // stays.
+    if ((!field_->editor()->hasFocus() && text_ != now) || (moved && (showedBooks || problem_))) {
+        text_ = now;
+        problem_.reset();
+    }
     show();
 }
 

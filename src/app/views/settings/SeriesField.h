@@ -16,7 +16,9 @@ class TextLabel;
 /// An editable cell of a number series on the numbering page: the prefix, or the number the
 /// next document or entry gets. What is typed stays apart from the stored value until Return or
 /// leaving the field; it is checked first, and a refusal shows as a line under the field until
-/// the user types again. While the field has no focus it follows the stored value.
+/// the user types again or the field shows the stored value again. While the field has no
+/// focus it follows the stored value; with the focus, when that value changes under it (an
+/// undo) unless the user is typing a text of their own.
 class SeriesField : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +47,8 @@ private:
     NumberSeries series_;
     Kind kind_;
     QString text_;
+    /// The stored value as the last refresh read it.
+    QString taken_;
     std::optional<QString> problem_;
     TextField* field_;
     TextLabel* problemLabel_;

@@ -21,6 +21,7 @@
 #include "app/views/setup/model/SetupFilesFolder.h"
 #include "app/views/setup/model/SetupPrompt.h"
 #include "app/views/setup/model/SetupStore.h"
+#include "app/views/kit/PanelFolder.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
@@ -171,8 +172,12 @@ void SetupFilesView::refresh() {
     promptTitle_->setText(usesChat ? kelvo::tr("What the chat will ask your agent") : kelvo::tr("What to tell %@", agent));
     prompt_->setText(SetupStore::shownPrompt(store_));
     start_->setVisible(usesChat || chat_.isAvailable());
-    start_->setProps({usesChat ? QString(textKey("Start in the chat")) : QString(textKey("Send in the built-in chat")),
-                      QStringLiteral("sparkles")});
+    HeaderButton::Props start{usesChat ? QString(textKey("Start in the chat")) : QString(textKey("Send in the built-in chat")),
+                              QStringLiteral("sparkles")};
+    // Off while the chat runs (a start under way, or another question): a second press would
+    // be refused by the chat.
+    start.enabled = !chat_.isRunning();
+    start_->setProps(start);
     copy_->setVisible(!usesChat);
     copy_->setProps({kelvo::tr("Copy for %@", agent), QStringLiteral("doc.on.doc")});
     for (int i = 0; i < 3; ++i) {
@@ -239,8 +244,9 @@ void SetupFilesView::rebuildList() {
 }
 
 void SetupFilesView::choose() {
-    const QStringList chosen = QFileDialog::getOpenFileNames(
-        this, kelvo::tr("Choose the files your agent should read: balance sheet, statements, chart of accounts"));
+    const QStringList chosen = PanelFolder::remember(QFileDialog::getOpenFileNames(
+        this, kelvo::tr("Choose the files your agent should read: balance sheet, statements, chart of accounts"),
+        PanelFolder::start()));
     if (chosen.isEmpty()) return;
     std::vector<std::filesystem::path> items;
     for (const QString& file : chosen) items.emplace_back(file.toStdString());
@@ -249,7 +255,8 @@ void SetupFilesView::choose() {
 
 void SetupFilesView::locate(const std::string& path) {
     const QString picked =
-        QFileDialog::getOpenFileName(this, kelvo::tr("Where is %@ now?", SetupPrompt::fileName(path)));
+        PanelFolder::remember(QFileDialog::getOpenFileName(this, kelvo::tr("Where is %@ now?", SetupPrompt::fileName(path)),
+                                                           PanelFolder::start()));
     if (picked.isEmpty()) return;
     SetupStore::relocateFile(store_, path, picked.toStdString());
 }

@@ -23,6 +23,8 @@ class SetupFilesView : public SetupStageView {
 public:
     SetupFilesView(AppStore& store, AgentChat& chat, QWidget* parent = nullptr);
     void refresh() override;
+    /// A listed file moved or deleted meanwhile shows so.
+    void tick() override { refresh(); }
     /// Whether a drag of files hovers over the drop zone.
     [[nodiscard]] bool isDropping() const { return dropping_; }
 

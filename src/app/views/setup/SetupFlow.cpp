@@ -110,7 +110,8 @@ SetupFlow::SetupFlow(AppStore& store, ViewContext& context, AgentChat& chat, QWi
     stack->addStretch(1);
 
     tick_.setInterval(3000);
-    connect(&tick_, &QTimer::timeout, this, &SetupFlow::refresh);
+    connect(&tick_, &QTimer::timeout, this, &SetupFlow::tick);
+    connect(&store_, &AppStore::workspaceChanged, this, [this] { facts_.reset(); });
     for (auto signal : {&AppStore::workspaceChanged, &AppStore::fileChanged, &AppStore::languageChanged,
                         &AppStore::isChatOpenChanged})
         connect(&store_, signal, this, &SetupFlow::requestRefresh);
@@ -145,8 +146,27 @@ void SetupFlow::requestRefresh() {
         Qt::QueuedConnection);
 }
 
+SetupStage SetupFlow::currentStage() {
+    if (!facts_) {
+        facts_ = SetupRules::booksFacts(store_.workspace());
+        ++booksPasses_;
+    }
+    return SetupRules::stage(*facts_, store_.state<SetupState>(), SetupStore::connectedAgent(store_).has_value(),
+                             SetupStore::now());
+}
+
+void SetupFlow::tick() {
+    // The books did not change since the last refresh (that refresh would have come first): only
+    // the time moves, which ages an agent's note, and what the stage view follows outside them.
+    if (!view_ || currentStage() != stage_) {
+        refresh();
+        return;
+    }
+    view_->tick();
+}
+
 void SetupFlow::refresh() {
-    const SetupStage stage = SetupStore::stage(store_);
+    const SetupStage stage = currentStage();
     const Workspace& books = store_.workspace();
     if (stage != stage_ || view_ == nullptr) {
         stage_ = stage;

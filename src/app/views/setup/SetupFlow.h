@@ -35,6 +35,11 @@ public:
     [[nodiscard]] SetupStageView* stageView() const { return view_; }
     /// Reads the store and shows what it holds now (tests and the renderer call it directly).
     void refresh();
+    /// What the 3 s timer does: the stage again from the books' facts already found and the
+    /// time, and the stage view's own `tick`; a new stage refreshes all.
+    void tick();
+    /// How many times the flow has read the books' facts: once per state of the books.
+    [[nodiscard]] int booksPasses() const { return booksPasses_; }
 
 protected:
     /// The 3 s tick runs only while the flow is on screen.
@@ -43,6 +48,7 @@ protected:
 
 private:
     void requestRefresh();
+    [[nodiscard]] SetupStage currentStage();
     AppStore& store_;
     AgentChat& chat_;
     std::optional<SetupStage> stage_;
@@ -58,6 +64,10 @@ private:
     SetupLink* skip_;
     QTimer tick_;
     bool pending_ = false;
+    /// The books' facts of the state of the books shown, found at the first refresh after a
+    /// change of the books.
+    std::optional<SetupRules::BooksFacts> facts_;
+    int booksPasses_ = 0;
 };
 
 } // namespace kelvo

@@ -22,6 +22,8 @@ class SetupWorkingView : public SetupStageView {
 public:
     SetupWorkingView(AppStore& store, AgentChat& chat, QWidget* parent = nullptr);
     void refresh() override;
+    /// Its notes' times and the silence follow the clock.
+    void tick() override { refresh(); }
 
 private:
     void confirmStartOver();

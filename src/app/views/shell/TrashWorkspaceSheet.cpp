@@ -10,6 +10,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "core/base/TextKey.h"
@@ -90,6 +91,8 @@ TrashWorkspaceSheet::TrashWorkspaceSheet(AppStore& store, RecentWorkspace worksp
     auto* field = host_->bind(new TextField(this), [name](const Form& f) { return TextField::Props{f.typed, name}; });
     field->setObjectName(QStringLiteral("trashConfirmation"));
     field->onEdited = host_->editor([](Form& f, const QString& text) { f.typed = text; });
+    // The prompt above the field names it for screen readers.
+    nameByLabel(prompt, field);
     confirm->addWidget(field);
     column->addLayout(confirm);
     column->addWidget(buildFooter());

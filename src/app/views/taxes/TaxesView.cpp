@@ -304,7 +304,13 @@ void TaxesView::refresh() {
         history_->setProps(HistoryTab::items(historyModel_, fiscalMonth, inputs), std::move(empty));
     } else {
         lists_->setCurrentWidget(codes_);
-        const std::unordered_map<Uuid, int> counts = CodesTab::lineCounts(books);
+        // One walk of the entries per state of the books, not per refresh (a selection, a
+        // width, a change of format).
+        if (!codeLines_ || codeLinesRevision_ != booksRevision_) {
+            codeLines_ = std::make_shared<const std::unordered_map<Uuid, int>>(CodesTab::lineCounts(books));
+            codeLinesRevision_ = booksRevision_;
+        }
+        const std::unordered_map<Uuid, int>& counts = *codeLines_;
         std::vector<TaxCode> codes(books.taxCodes.begin(), books.taxCodes.end());
         std::vector<CodesTab::Row> rows;
         const AppStore* store = &store_;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "app/store/state/TaxesState.h"
 #include "app/views/kit/ScreenBase.h"
@@ -51,6 +52,9 @@ public:
     [[nodiscard]] SummaryTabView* summaryTab() const { return summary_; }
     [[nodiscard]] HistoryTabView* historyTab() const { return history_; }
     [[nodiscard]] CodesTabView* codesTab() const { return codes_; }
+    /// The posted lines carrying each tax code, counted once per state of the books (none until
+    /// the Tax codes tab is shown).
+    [[nodiscard]] std::shared_ptr<const std::unordered_map<Uuid, int>> codeLineCounts() const { return codeLines_; }
 
     /// Shows `tab` (closing the panel).
     void setTab(const std::string& tab);
@@ -77,6 +81,9 @@ private:
     std::unique_ptr<TaxAccountChecks> checks_;
     bool dirty_ = true;
     int booksRevision_ = 0;
+    std::shared_ptr<const std::unordered_map<Uuid, int>> codeLines_;
+    /// The books revision `codeLines_` was counted for.
+    int codeLinesRevision_ = 0;
     SummaryTab::Tab summaryModel_;
     HistoryTab::Tab historyModel_;
 

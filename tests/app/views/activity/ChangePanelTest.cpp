@@ -17,6 +17,7 @@
 #include "app/views/activity/model/ChangePanelModel.h"
 #include "app/views/activity/model/DiffColumns.h"
 #include "app/views/activity/model/RecordActions.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
 #include "core/money/Format.h"
@@ -271,13 +272,62 @@ TEST(ChangePanelTest, ScalarsAndFieldsShowShortTextsAndNameTheRest) {
     EXPECT_EQ(card.symbol, QStringLiteral("person"));
     ASSERT_EQ(card.diffs.size(), 2U);
     EXPECT_EQ(card.diffs[0], (DiffRow{QStringLiteral("Logo"), QStringLiteral("a"), QStringLiteral("b"), false}));
-    EXPECT_EQ(card.diffs[1], (DiffRow{QStringLiteral("Payment terms days"), QStringLiteral("—"), QStringLiteral("30.00"), false}));
+    EXPECT_EQ(card.diffs[1], (DiffRow{QStringLiteral("Payment terms days"), QStringLiteral("—"), QStringLiteral("30"), false}));
     EXPECT_EQ(card.changedLine, QStringLiteral("Changed: Amounts and accounts, Logo"));
 
     const RecordCardView setting = ChangePanelModel::card(*books.store, stored.changes[1], stored, false);
     EXPECT_EQ(setting.title, QStringLiteral("Business details · Phone"));
     EXPECT_EQ(setting.diffs, (std::vector<DiffRow>{{QStringLiteral("Value"), QStringLiteral("+1"), QStringLiteral("+2"), false}}));
     EXPECT_TRUE(setting.canOpen);
+}
+
+// A changed field's number reads in its own kind from the text it was stored with, not through a
+// double rounded to the reporting currency's decimals: a whole number whole, a rate or a
+// quantity with every decimal it has, an amount as money in the record's currency (else the
+// books').
+TEST(ChangePanelTest, EachNumberReadsInItsOwnKindFromItsStoredText) {
+    Format::setReportingCurrency(CurrencyCode::usd());
+    struct Case {
+        const char* field;
+        const char* before;
+        const char* after;
+        const char* currency;
+        QString shownBefore;
+        QString shownAfter;
+        bool amount;
+    };
+    const Case cases[] = {
+        {"paymentTermsDays", "30", "14", nullptr, QStringLiteral("30"), QStringLiteral("14"), false},
+        {"rate", "7.5", "8.125", nullptr, QStringLiteral("7.5"), QStringLiteral("8.125"), false},
+        {"rate", "1.0876543", "1.1", "EUR", QStringLiteral("1.0876543"), QStringLiteral("1.1"), false},
+        {"quantity", "12.3456", "3", nullptr, QStringLiteral("12.3456"), QStringLiteral("3"), false},
+        {"nextNumber", "123456789012345678", "123456789012345679", nullptr,
+         QStringLiteral("123,456,789,012,345,678"), QStringLiteral("123,456,789,012,345,679"), false},
+        {"monthly", "300", "450.5", "EUR", FigureText::money(test::dec("300"), CurrencyCode::eur()),
+         FigureText::money(test::dec("450.5"), CurrencyCode::eur()), true},
+        {"amount", "19.99", "-5", nullptr, FigureText::money(test::dec("19.99"), CurrencyCode::usd()),
+         FigureText::money(test::dec("-5"), CurrencyCode::usd()), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field + std::string(" ") + c.after);
+        const auto image = [&](const char* number) {
+            std::string text = std::string("{\"") + c.field + "\":" + number;
+            if (c.currency) text += std::string(",\"currency\":\"") + c.currency + "\"";
+            return text + ",\"name\":\"Acme\"}";
+        };
+        Workspace small;
+        small.contacts.append(test::contact(3, "Acme"));
+        small.history.append(ChangeSet::make(test::id(1), 100, ChangeAuthor::user(),
+                                             ChangeSummary{A::changed, "Acme", 1, "contacts"},
+                                             {change("contacts", test::idText(3), image(c.before), image(c.after))}));
+        const Books books(small);
+        const ChangeSet& stored = books.set(test::id(1));
+        const RecordCardView card = ChangePanelModel::card(*books.store, stored.changes[0], stored, false);
+        ASSERT_EQ(card.diffs.size(), 1U);
+        EXPECT_EQ(card.diffs[0].before.toStdString(), c.shownBefore.toStdString());
+        EXPECT_EQ(card.diffs[0].after.toStdString(), c.shownAfter.toStdString());
+        EXPECT_EQ(card.diffs[0].isAmount, c.amount);
+    }
 }
 
 TEST(ChangePanelTest, CardsAreTitledByTheRecordTheirListHoldsNow) {

@@ -326,6 +326,14 @@ TEST(ChangeTextsTest, UndoProblemsReadAsSentences) {
               QString::fromUtf8("This change was already undone."));
     EXPECT_EQ(ChangeTexts::undoProblemText(books, HistoryError::unreadable()),
               QString::fromUtf8("This change can\u2019t be read any more."));
+    // What still depends on a record the undo would remove: a record by its label, a setting by
+    // its own title rather than its key.
+    EXPECT_EQ(ChangeTexts::undoProblemText(books, HistoryError::dependedOn("Lumen Analytics", "Q-0005")).toStdString(),
+              "Undoing would remove Lumen Analytics, which Q-0005 still uses. Change or undo Q-0005 first.");
+    EXPECT_EQ(ChangeTexts::undoProblemText(books, HistoryError::dependedOn("1250 · Receivables", "controlAccounts.receivable"))
+                  .toStdString(),
+              "Undoing would remove 1250 · Receivables, which Accounts used by invoices and bills still uses. Change or "
+              "undo Accounts used by invoices and bills first.");
 }
 
 } // namespace

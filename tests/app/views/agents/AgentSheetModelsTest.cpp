@@ -128,13 +128,6 @@ TEST(PendingSheetTest, SymbolsFollowTheTool) {
     for (const auto& [tool, symbol] : cases) EXPECT_EQ(PendingSheet::symbol(tool), QString::fromUtf8(symbol)) << tool;
 }
 
-TEST(PendingSheetTest, TheListGrowsUpToWhatTheWindowLeaves) {
-    EXPECT_EQ(PendingSheet::listLimit(600.0), 360);
-    EXPECT_EQ(PendingSheet::listLimit(400.0), 172);
-    EXPECT_EQ(PendingSheet::listLimit(200.0), 120);
-    EXPECT_EQ(PendingSheet::listLimit(std::nullopt), 360);
-}
-
 // A preview with only what a test sets.
 ProposalPreview bare() { return ProposalPreview{}; }
 
@@ -193,12 +186,7 @@ TEST(ProposalReviewTest, AProblemIsWordedForTheUserAndAnotherFailureAsksToSendAg
     EXPECT_EQ(other->help, QStringLiteral("Account code 1200 is already used."));
 }
 
-TEST(ProposalReviewTest, TheSheetFitsTheWindow) {
-    using H = ProposalReview::Height;
-    EXPECT_EQ(ProposalReview::height(600.0), (H{420, 572}));
-    EXPECT_EQ(ProposalReview::height(2000.0), (H{420, 760}));
-    EXPECT_EQ(ProposalReview::height(300.0), (H{320, 320}));
-    EXPECT_EQ(ProposalReview::height(std::nullopt), (H{420, 720}));
+TEST(ProposalReviewTest, DiscardAsksWithTheAgentsName) {
     const ProposalReview::Discard ask = ProposalReview::discard("Scribe");
     EXPECT_EQ(ask.title, QStringLiteral("Discard the setup from Scribe?"));
     EXPECT_EQ(ask.message, QStringLiteral("Nothing in it is applied. Scribe is told it was discarded. Your files stay; "

@@ -19,10 +19,12 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/PendingChange.h"
 #include "core/setup/Proposals.h"
 #include "support/AgentBooks.h"
+#include "support/SheetInput.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::agent_sheets_test {
@@ -44,12 +46,6 @@ struct Over {
     }
     std::function<void()> close() {
         return [this] { ++closed; };
-    }
-    template <typename Sheet>
-    void show(Sheet& sheet) {
-        sheet.resize(sheet.sizeHint());
-        sheet.show();
-        settle();
     }
     static void settle() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -85,22 +81,44 @@ EntryStatus statusOf(const Workspace& books, const std::string& number) {
     return EntryStatus::void_;
 }
 
-TEST(PendingChangesSheetTest, EachLinesButtonsActOnItAloneAndTheSheetStaysOpen) {
+// Each window size the sheets are tried at, with the sheet opened over a real top-level window
+// as the app opens it.
+class AgentSheetsInWindow : public ::testing::TestWithParam<test::WindowSize> {};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AgentSheetsInWindow, ::testing::ValuesIn(test::windowSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+void press(StyledButton* button) {
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(test::isOnScreen(button));
+    test::click(button);
+}
+
+TEST_P(AgentSheetsInWindow, PendingLinesActAloneTheFooterFollowsAndReturnPressesWhatIsShown) {
     WaitingShop waiting;
     Over over(waiting.shop.books);
-    PendingChangesSheet sheet(*over.store, over.context, over.close());
-    over.show(sheet);
-    PendingList& list = *sheet.list();
+    auto* sheet = new PendingChangesSheet(*over.store, over.context, over.close());
+    test::SheetInWindow shown(sheet, GetParam().size);
+    PendingList& list = *sheet->list();
     ASSERT_EQ(list.lines().size(), 2U);
-    EXPECT_EQ(sheet.model().title, QStringLiteral("Helper is waiting for you"));
+    EXPECT_EQ(sheet->model().title, QStringLiteral("Helper is waiting for you"));
+    StyledButton* approveAll = shown.button("approveAll");
+    StyledButton* declineAll = shown.button("declineAll");
+    StyledButton* done = shown.button("pendingDone");
+    EXPECT_TRUE(test::isOnScreen(approveAll));
+    EXPECT_TRUE(test::isOnScreen(declineAll));
+    EXPECT_FALSE(done->isVisible());
+    EXPECT_EQ(approveAll->text(), QStringLiteral("Approve all (2)"));
 
     clickLine(list, 0, PendingList::Button::approve);
+    test::letEventsRun();
     EXPECT_EQ(statusOf(over.store->workspace(), "JE-1050"), EntryStatus::posted);
     ASSERT_EQ(list.lines().size(), 1U);
     EXPECT_EQ(list.lines()[0].id, waiting.ids[1]);
-    EXPECT_EQ(child<HeaderButton>(sheet, "approveAll")->text(), QStringLiteral("Approve all (1)"));
+    EXPECT_EQ(approveAll->text(), QStringLiteral("Approve all (1)"));
 
     clickLine(list, 0, PendingList::Button::decline);
+    test::letEventsRun();
     const Workspace& books = over.store->workspace();
     EXPECT_EQ(statusOf(books, "JE-1052"), EntryStatus::draft);
     EXPECT_TRUE(books.pending.empty());
@@ -110,20 +128,23 @@ TEST(PendingChangesSheetTest, EachLinesButtonsActOnItAloneAndTheSheetStaysOpen) 
     EXPECT_EQ(over.closed, 0);
 
     // Nothing waits: the note and "Done", which Return presses.
-    EXPECT_TRUE(child<QWidget>(sheet, "pendingEmpty")->isVisible());
-    EXPECT_TRUE(child<QWidget>(sheet, "pendingDone")->isVisible());
-    EXPECT_FALSE(child<QWidget>(sheet, "approveAll")->isVisible());
-    QTest::keyClick(&sheet, Qt::Key_Return);
+    EXPECT_TRUE(child<QWidget>(*sheet, "pendingEmpty")->isVisible());
+    EXPECT_TRUE(test::isOnScreen(done));
+    EXPECT_FALSE(approveAll->isVisible());
+    EXPECT_FALSE(declineAll->isVisible());
+    test::pressKey(sheet, Qt::Key_Return);
+    test::letEventsRun();
     EXPECT_EQ(over.closed, 1);
 }
 
-TEST(PendingChangesSheetTest, ApproveAllClosesOnlyWhenEveryChangeWentThrough) {
+TEST_P(AgentSheetsInWindow, ApproveAllClosesOnlyWhenEveryChangeWentThrough) {
     {
         WaitingShop waiting;
         Over over(waiting.shop.books);
-        PendingChangesSheet sheet(*over.store, over.context, over.close());
-        over.show(sheet);
-        QTest::keyClick(&sheet, Qt::Key_Return);
+        auto* sheet = new PendingChangesSheet(*over.store, over.context, over.close());
+        test::SheetInWindow shown(sheet, GetParam().size);
+        test::pressKey(sheet, Qt::Key_Return);
+        test::letEventsRun();
         EXPECT_EQ(over.closed, 1);
         EXPECT_TRUE(over.store->workspace().pending.empty());
         EXPECT_EQ(over.store->workspace().history.size(), 2U);
@@ -137,23 +158,23 @@ TEST(PendingChangesSheetTest, ApproveAllClosesOnlyWhenEveryChangeWentThrough) {
         waiting.shop.books.entries.replace(i, entry);
     }
     Over over(waiting.shop.books);
-    PendingChangesSheet sheet(*over.store, over.context, over.close());
-    over.show(sheet);
-    child<HeaderButton>(sheet, "approveAll")->onClick();
-    Over::settle();
+    auto* sheet = new PendingChangesSheet(*over.store, over.context, over.close());
+    test::SheetInWindow shown(sheet, GetParam().size);
+    press(shown.button("approveAll"));
     EXPECT_EQ(over.closed, 0);
     ASSERT_TRUE(over.store->alert());
     EXPECT_EQ(over.store->alert()->title, QStringLiteral("Couldn’t approve the change"));
-    ASSERT_EQ(sheet.list()->lines().size(), 1U);
-    EXPECT_EQ(sheet.list()->lines()[0].id, waiting.ids[1]);
+    ASSERT_EQ(sheet->list()->lines().size(), 1U);
+    EXPECT_EQ(sheet->list()->lines()[0].id, waiting.ids[1]);
+    EXPECT_TRUE(test::isOnScreen(shown.button("approveAll")));
 }
 
-TEST(PendingChangesSheetTest, DeclineAllAsksFirstAndDeclinesWhatWasListed) {
+TEST_P(AgentSheetsInWindow, DeclineAllAsksFirstAndDeclinesWhatWasListed) {
     WaitingShop waiting;
     Over over(waiting.shop.books);
-    PendingChangesSheet sheet(*over.store, over.context, over.close());
-    over.show(sheet);
-    child<HeaderButton>(sheet, "declineAll")->onClick();
+    auto* sheet = new PendingChangesSheet(*over.store, over.context, over.close());
+    test::SheetInWindow shown(sheet, GetParam().size);
+    press(shown.button("declineAll"));
     ASSERT_TRUE(over.store->confirmation());
     const Confirmation asked = *over.store->confirmation();
     EXPECT_EQ(asked.title, QStringLiteral("Decline 2 changes?"));
@@ -170,15 +191,33 @@ TEST(PendingChangesSheetTest, DeclineAllAsksFirstAndDeclinesWhatWasListed) {
     EXPECT_EQ(over.closed, 1);
 }
 
-TEST(PendingChangesSheetTest, ChangesArrivingOrGoingElsewhereShowAtOnce) {
+// The list of many waiting changes makes the sheet as tall as the window allows: the window's
+// overlay layer caps it, the list scrolls and the footer stays in view; a change arriving or
+// going elsewhere shows on the next turn.
+TEST_P(AgentSheetsInWindow, ManyChangesScrollUnderAFooterInViewAndChangesElsewhereShow) {
     WaitingShop waiting;
+    for (int i = 0; i < 14; ++i) {
+        const std::string number = "JE-20" + std::to_string(10 + i);
+        waiting.shop.books.entries.append(waiting.shop.entry(number, EntryStatus::draft));
+        (void)waiting.shop.run("post_entry", JSONValue::makeObject({{"number", number}}), AgentPermission::ask, "Helper");
+        waiting.ids.push_back(waiting.shop.books.pending.back().id);
+    }
     Over over(waiting.shop.books);
-    PendingChangesSheet sheet(*over.store, over.context, over.close());
-    over.show(sheet);
+    auto* sheet = new PendingChangesSheet(*over.store, over.context, over.close());
+    test::SheetInWindow shown(sheet, GetParam().size);
+    EXPECT_EQ(sheet->list()->lines().size(), 16U);
+    EXPECT_LE(sheet->geometry().bottom(), shown.window.height());
+    EXPECT_TRUE(test::isOnScreen(shown.button("approveAll")));
+    EXPECT_TRUE(test::isOnScreen(shown.button("declineAll")));
     (void)over.store->approveFromChat(waiting.ids[0]);
-    EXPECT_EQ(sheet.list()->lines().size(), 1U);
-    over.store->declinePending({waiting.ids[1]});
-    EXPECT_TRUE(sheet.list()->lines().empty());
+    test::letEventsRun();
+    EXPECT_EQ(sheet->list()->lines().size(), 15U);
+    EXPECT_EQ(shown.button("approveAll")->text(), QStringLiteral("Approve all (15)"));
+    std::vector<Uuid> rest(waiting.ids.begin() + 1, waiting.ids.end());
+    over.store->declinePending(rest);
+    test::letEventsRun();
+    EXPECT_TRUE(sheet->list()->lines().empty());
+    EXPECT_TRUE(test::isOnScreen(shown.button("pendingDone")));
     EXPECT_EQ(over.closed, 0);
 }
 
@@ -191,36 +230,50 @@ struct KopiReview : Over {
     }
 };
 
-TEST(ProposalReviewSheetTest, TabsShowTheirPartsAndTheTotalsOnlyUnderTheOpeningBalances) {
-    KopiReview review;
-    ProposalReviewSheet sheet(*review.store, review.context, review.proposal, review.close());
-    review.show(sheet);
-    EXPECT_TRUE(child<QWidget>(sheet, "proposalTabStrip")->isVisible());
-    EXPECT_EQ(sheet.shownTab(), "Accounts");
-    EXPECT_NE(child<QWidget>(sheet, "accountsTable"), nullptr);
-    EXPECT_FALSE(child<QWidget>(sheet, "proposalPinned")->isVisible());
-
-    sheet.selectTab("Opening balances");
-    Over::settle();
-    EXPECT_NE(child<QWidget>(sheet, "openingTable"), nullptr);
-    EXPECT_TRUE(child<QWidget>(sheet, "openingTotals")->isVisible());
-    EXPECT_TRUE(child<QWidget>(sheet, "openingBanner")->isVisible());
-    EXPECT_TRUE(child<QWidget>(sheet, "proposalPinned")->isVisible());
-
-    sheet.selectTab("Contacts");
-    Over::settle();
-    EXPECT_EQ(child<QWidget>(sheet, "openingTable"), nullptr);
-    EXPECT_FALSE(child<QWidget>(sheet, "proposalPinned")->isVisible());
-    EXPECT_TRUE(child<QWidget>(sheet, "applyProposal")->isEnabled());
-    EXPECT_FALSE(child<QWidget>(sheet, "proposalProblemCount")->isVisible());
+void clickTab(QWidget* sheet, const char* key) {
+    auto* tabs = child<Tabs>(*sheet, "proposalTabs");
+    ASSERT_NE(tabs, nullptr);
+    QAbstractButton* tab = tabs->tab(QString::fromUtf8(key));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(test::isOnScreen(tab));
+    test::click(tab);
 }
 
-TEST(ProposalReviewSheetTest, ApplyingMakesOneChangeByTheAgentAndCloses) {
+TEST_P(AgentSheetsInWindow, ProposalTabsShowTheirPartsAndTheTotalsOnlyUnderTheOpeningBalances) {
+    KopiReview review;
+    auto* sheet = new ProposalReviewSheet(*review.store, review.context, review.proposal, review.close());
+    test::SheetInWindow shown(sheet, GetParam().size);
+    EXPECT_TRUE(child<QWidget>(*sheet, "proposalTabStrip")->isVisible());
+    EXPECT_EQ(sheet->shownTab(), "Accounts");
+    EXPECT_NE(child<QWidget>(*sheet, "accountsTable"), nullptr);
+    EXPECT_FALSE(child<QWidget>(*sheet, "proposalPinned")->isVisible());
+    EXPECT_LE(sheet->geometry().bottom(), shown.window.height());
+
+    clickTab(sheet, "Opening balances");
+    EXPECT_EQ(sheet->shownTab(), "Opening balances");
+    EXPECT_NE(child<QWidget>(*sheet, "openingTable"), nullptr);
+    EXPECT_TRUE(child<QWidget>(*sheet, "openingTotals")->isVisible());
+    EXPECT_TRUE(child<QWidget>(*sheet, "openingBanner")->isVisible());
+    EXPECT_TRUE(child<QWidget>(*sheet, "proposalPinned")->isVisible());
+    EXPECT_TRUE(test::isOnScreen(shown.button("applyProposal")));
+
+    clickTab(sheet, "Contacts");
+    EXPECT_EQ(child<QWidget>(*sheet, "openingTable"), nullptr);
+    EXPECT_FALSE(child<QWidget>(*sheet, "proposalPinned")->isVisible());
+    EXPECT_TRUE(shown.button("applyProposal")->isEnabled());
+    EXPECT_TRUE(test::isOnScreen(shown.button("applyProposal")));
+    EXPECT_TRUE(test::isOnScreen(shown.button("discardProposal")));
+    auto* status = child<TextLabel>(*sheet, "sheetStatus");
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Preview · nothing is recorded until you apply.")));
+}
+
+TEST_P(AgentSheetsInWindow, ApplyingMakesOneChangeByTheAgentAndCloses) {
     KopiReview review;
     const std::size_t before = review.store->workspace().history.size();
-    ProposalReviewSheet sheet(*review.store, review.context, review.proposal, review.close());
-    review.show(sheet);
-    QTest::keyClick(&sheet, Qt::Key_Return);
+    auto* sheet = new ProposalReviewSheet(*review.store, review.context, review.proposal, review.close());
+    test::SheetInWindow shown(sheet, GetParam().size);
+    test::pressKey(sheet, Qt::Key_Return);
+    test::letEventsRun();
     EXPECT_EQ(review.closed, 1);
     const Workspace& books = review.store->workspace();
     EXPECT_TRUE(books.proposals.empty());
@@ -230,18 +283,18 @@ TEST(ProposalReviewSheetTest, ApplyingMakesOneChangeByTheAgentAndCloses) {
     EXPECT_EQ(books.proposalOutcomes.back().result, ProposalOutcome::Result::applied);
     ASSERT_TRUE(review.store->toast());
     EXPECT_EQ(review.store->toast()->text, QStringLiteral("Setup from Claude Code applied"));
-    // Applied once: a second try finds no proposal and changes nothing.
-    child<HeaderButton>(sheet, "applyProposal")->onClick();
+    // Applied once: a second press finds no proposal and changes nothing.
+    test::click(shown.button("applyProposal"));
     EXPECT_EQ(review.closed, 1);
     EXPECT_EQ(review.store->workspace().history.size(), before + 1);
 }
 
-TEST(ProposalReviewSheetTest, DiscardAsksThenTakesTheProposalOutWithoutAChange) {
+TEST_P(AgentSheetsInWindow, DiscardAsksThenTakesTheProposalOutWithoutAChange) {
     KopiReview review;
     const std::size_t before = review.store->workspace().history.size();
-    ProposalReviewSheet sheet(*review.store, review.context, review.proposal, review.close());
-    review.show(sheet);
-    child<HeaderButton>(sheet, "discardProposal")->onClick();
+    auto* sheet = new ProposalReviewSheet(*review.store, review.context, review.proposal, review.close());
+    test::SheetInWindow shown(sheet, GetParam().size);
+    press(shown.button("discardProposal"));
     ASSERT_TRUE(review.store->confirmation());
     EXPECT_EQ(review.store->confirmation()->title, QStringLiteral("Discard the setup from Claude Code?"));
     EXPECT_EQ(review.store->confirmation()->button, QStringLiteral("Discard"));
@@ -252,49 +305,47 @@ TEST(ProposalReviewSheetTest, DiscardAsksThenTakesTheProposalOutWithoutAChange) 
     EXPECT_EQ(review.store->workspace().proposalOutcomes.back().result, ProposalOutcome::Result::discarded);
 }
 
-TEST(ProposalReviewSheetTest, AProposalThatDoesNotApplySaysWhyAndReturnDoesNothing) {
+TEST_P(AgentSheetsInWindow, AProposalThatDoesNotApplySaysWhyAndReturnDoesNothing) {
     AgentProposal broken = SnapshotData::kopiProposal();
     broken.openingBalances->lines.push_back(AgentProposal::OpeningLine{"9999", Decimal(5), {}, {}});
     broken.agent = "Assistant de clôture, de rapprochement bancaire et de révision des comptes annuels internationaux";
     KopiReview review(broken);
     const Workspace before = review.store->workspace();
-    ProposalReviewSheet sheet(*review.store, review.context, review.proposal, review.close());
-    review.show(sheet);
-    EXPECT_FALSE(sheet.preview().canApply());
-    EXPECT_FALSE(child<QWidget>(sheet, "applyProposal")->isEnabled());
-    EXPECT_TRUE(child<QWidget>(sheet, "proposalProblemCount")->isVisible());
-    auto* banner = child<Banner>(sheet, "proposalProblem");
+    auto* sheet = new ProposalReviewSheet(*review.store, review.context, review.proposal, review.close());
+    test::SheetInWindow shown(sheet, GetParam().size);
+    EXPECT_FALSE(sheet->preview().canApply());
+    EXPECT_FALSE(shown.button("applyProposal")->isEnabled());
+    EXPECT_TRUE(test::isOnScreen(shown.button("discardProposal")));
+    EXPECT_EQ(child<TextLabel>(*sheet, "sheetStatus")->text(), QStringLiteral("1 problem to fix"));
+    auto* banner = child<Banner>(*sheet, "proposalProblem");
     ASSERT_TRUE(banner->isVisible());
+    EXPECT_TRUE(test::isOnScreen(banner));
     EXPECT_TRUE(banner->text().startsWith(QStringLiteral("This can’t be applied as it is: No account with code 9999")));
-    EXPECT_FALSE(child<QWidget>(sheet, "proposalTabStrip")->isVisible()); // no rows at all
-    EXPECT_EQ(sheet.shownTab(), "");
-    // The footnote beside the problem count and both buttons wraps onto more lines than usual,
-    // and shows them all.
-    const auto* footnote = child<QWidget>(sheet, "proposalFootnote");
-    ASSERT_NE(footnote, nullptr);
-    EXPECT_GE(footnote->height(), footnote->heightForWidth(footnote->width()));
+    EXPECT_FALSE(child<QWidget>(*sheet, "proposalTabStrip")->isVisible()); // no rows at all
+    EXPECT_EQ(sheet->shownTab(), "");
     // Nothing to scroll: the sheet is as high as its header, the problem and the footer.
-    EXPECT_FALSE(child<QWidget>(sheet, "proposalContent")->isVisible());
-    EXPECT_LT(sheet.sizeHint().height(), 420);
-    EXPECT_GE(sheet.sizeHint().height(), child<QWidget>(sheet, "proposalPinned")->sizeHint().height() +
-                                             child<QWidget>(sheet, "proposalTitle")->sizeHint().height());
-    QTest::keyClick(&sheet, Qt::Key_Return);
+    EXPECT_FALSE(child<QWidget>(*sheet, "proposalContent")->isVisible());
+    EXPECT_LT(sheet->height(), 420);
+    test::pressKey(sheet, Qt::Key_Return);
+    test::letEventsRun();
     EXPECT_EQ(review.closed, 0);
     EXPECT_EQ(review.store->workspace().history.size(), before.history.size());
     EXPECT_EQ(review.store->workspace().proposals.size(), 1U);
 }
 
-TEST(ProposalReviewSheetTest, ALongAgentNameShowsTheWholeFootnoteInWholeLines) {
+TEST_P(AgentSheetsInWindow, ALongAgentNameShowsTheWholeFootnoteInWholeLines) {
     AgentProposal made = SnapshotData::kopiProposal();
     made.agent = "International closing, consolidation and reconciliation assistant for every branch office";
     KopiReview review(made);
-    ProposalReviewSheet sheet(*review.store, review.context, review.proposal, review.close());
-    review.show(sheet);
-    auto* note = child<QWidget>(sheet, "proposalFootnote");
+    auto* sheet = new ProposalReviewSheet(*review.store, review.context, review.proposal, review.close());
+    test::SheetInWindow shown(sheet, GetParam().size);
+    auto* note = child<TextLabel>(*sheet, "sheetStatus");
     ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().contains(QString::fromStdString(made.agent)));
     const int needed = note->heightForWidth(note->width());
     EXPECT_GT(needed, TextBlock::height(Theme::uiSmall(), 1));
     EXPECT_GE(note->height(), needed); // every line, none cut through
+    EXPECT_TRUE(test::isOnScreen(note));
 }
 
 // A column of the program's words takes the width its longest word needs in the language
@@ -344,7 +395,7 @@ TEST(PartTableTest, AProposedContactsEmailShowsWholeWhileTheNameHasRoomToGive) {
     EXPECT_GT(table.columnSpan(0).width(), Painting::textWidth(Theme::ui().resolve(table.font()), QStringLiteral("Acme")));
 }
 
-TEST(ProposalReviewSheetTest, OneTabShowsNoStripAndABooksChangeShowsAtOnce) {
+TEST_P(AgentSheetsInWindow, OneTabShowsNoStripAndABooksChangeShowsOnTheNextTurn) {
     AgentProposal accounts = SnapshotData::kopiProposal();
     accounts.openingBalances.reset();
     accounts.contacts.clear();
@@ -352,8 +403,9 @@ TEST(ProposalReviewSheetTest, OneTabShowsNoStripAndABooksChangeShowsAtOnce) {
     accounts.profile.reset();
     accounts.settings.reset();
     KopiReview review(accounts);
-    ProposalReviewSheet sheet(*review.store, review.context, review.proposal, review.close());
-    review.show(sheet);
+    auto* shownSheet = new ProposalReviewSheet(*review.store, review.context, review.proposal, review.close());
+    test::SheetInWindow shown(shownSheet, GetParam().size);
+    ProposalReviewSheet& sheet = *shownSheet;
     EXPECT_FALSE(child<QWidget>(sheet, "proposalTabStrip")->isVisible());
     EXPECT_EQ(sheet.shownTab(), "Accounts");
     EXPECT_TRUE(sheet.preview().canApply());
@@ -366,6 +418,7 @@ TEST(ProposalReviewSheetTest, OneTabShowsNoStripAndABooksChangeShowsAtOnce) {
         taken.type = AccountType::liability;
         books.accounts.append(taken);
     });
+    test::letEventsRun();
     EXPECT_TRUE(sheet.preview().canApply()); // 2500 is named by the change, so found and renamed
     review.store->update([](Workspace& books) {
         for (std::size_t i = 0; i < books.accounts.size(); ++i) {
@@ -374,8 +427,10 @@ TEST(ProposalReviewSheetTest, OneTabShowsNoStripAndABooksChangeShowsAtOnce) {
             break;
         }
     });
+    test::letEventsRun();
     EXPECT_FALSE(sheet.preview().canApply()); // 1010 has only a name in the proposal
-    EXPECT_FALSE(child<QWidget>(sheet, "applyProposal")->isEnabled());
+    EXPECT_FALSE(shown.button("applyProposal")->isEnabled());
+    EXPECT_EQ(child<TextLabel>(sheet, "sheetStatus")->text(), QStringLiteral("1 problem to fix"));
 }
 
 } // namespace

@@ -293,6 +293,31 @@ TEST(AttentionItemsTest, TextsAmountsAndLooksFollowEachKind) {
 
 // Among Arabic words a row's amount is one left-to-right piece opened by a left-to-right mark,
 // so its "−" and "$" stay in front of the digits.
+// Codes that share a payable account file one return: its balance is listed once, under the
+// code that collected it, not again under a new code that has no lines yet.
+TEST(AttentionItemsTest, TaxOwedOnASharedAccountIsListedOnceUnderTheCodeThatCollectedIt) {
+    AttentionBooks b;
+    TaxCode fresh = b.taxCode("0.05", b.payable.id);
+    TaxCode sales = b.taxCode("0.1", b.payable.id);
+    fresh.name = "Goods and services";
+    sales.name = "Sales tax";
+    sales.code = "ST";
+    b.books.taxCodes.replace(0, fresh);
+    b.books.taxCodes.replace(1, sales);
+    JournalEntry sale = b.post("2026-03-02", {{b.bank, "330", "0"}, {b.sales, "0", "300"}, {b.payable, "0", "30"}});
+    sale.lines[1].taxCodeID = sales.id;
+    b.books.entries.replace(b.books.entries.size() - 1, sale);
+    std::vector<const AttentionItem*> taxes;
+    const std::vector<AttentionItem> items = b.items();
+    for (const AttentionItem& item : items)
+        if (item.id.starts_with("tax-")) taxes.push_back(&item);
+    ASSERT_EQ(taxes.size(), 1U);
+    EXPECT_EQ(taxes[0]->id, "tax-" + sales.id.toString());
+    EXPECT_EQ(taxes[0]->title, QStringLiteral("Sales tax owed"));
+    EXPECT_EQ(taxes[0]->sub, QStringLiteral("Code ST"));
+    EXPECT_EQ(taxes[0]->amount, QString::fromUtf8("\u2212$30.00"));
+}
+
 TEST(AttentionItemsTest, AmountsReadAsOnePieceInArabic) {
     AttentionBooks b;
     b.bill("2026-03-17", b.contact("Acme Supplies").id, "40");

@@ -33,12 +33,6 @@ TEST(ImportSheetModelTest, StepsNumberFromOneAndSizeTheSheet) {
     EXPECT_EQ(ImportSheetModel::width(Step::review), 980);
     EXPECT_EQ(ImportSheetModel::width(Step::result), 560);
     EXPECT_EQ(ImportSheetModel::width(Step::columns), 880);
-    using H = ImportSheetModel::Heights;
-    EXPECT_EQ(ImportSheetModel::heights(Step::columns, 600.0), (H{420, 572}));
-    EXPECT_EQ(ImportSheetModel::heights(Step::columns, 400.0), (H{372, 372}));
-    EXPECT_EQ(ImportSheetModel::heights(Step::columns, 300.0), (H{320, 320}));
-    EXPECT_EQ(ImportSheetModel::heights(Step::columns, 1000.0), (H{420, 760}));
-    EXPECT_EQ(ImportSheetModel::heights(Step::file, std::nullopt), (H{360, 720}));
 }
 
 // The marks' numbers sit beside translated labels, so in Arabic they take Arabic-Indic digits.

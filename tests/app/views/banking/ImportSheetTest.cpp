@@ -16,6 +16,7 @@
 #include "app/views/banking/model/ImportColumns.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/IconLink.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "support/SharedTestData.h"
 #include "support/SheetInput.h"
@@ -102,8 +103,9 @@ TEST(ImportSheetTest, ARealStatementGoesThroughEveryStepAndIsUndoneAsOneChange) 
     categorise(sheet, s);
     QCoreApplication::processEvents();
     // The footer follows each change with its one count.
-    const auto counts = sheet.findChildren<QWidget*>(QStringLiteral("importImporting"));
-    EXPECT_EQ(std::count_if(counts.begin(), counts.end(), [](const QWidget* w) { return !w->isHidden(); }), 1);
+    const auto footers = sheet.findChildren<SheetFooter*>();
+    EXPECT_EQ(std::count_if(footers.begin(), footers.end(), [](const QWidget* w) { return !w->isHidden(); }), 1);
+    EXPECT_TRUE(sheet.findChild<SheetFooter*>()->props().status.startsWith(QStringLiteral("Importing 12 of 12")));
     sheet.finish();
     ASSERT_EQ(sheet.step(), Step::result);
     ASSERT_TRUE(sheet.result());
@@ -300,6 +302,72 @@ TEST(ImportSheetTest, APickOnTheColumnsStepKeepsThePickerAndTheScrollAndTheImpor
         EXPECT_EQ(store->workspace().entries.size(), 12u);
         EXPECT_EQ(kelvo::role(store->workspace().statementMappings.at(s.bank.id), 7), ColumnRole::ignore)
             << "the columns as picked are remembered";
+    }
+}
+
+// The review and the result as a user works them, in both window sizes: a chip clicked stays the
+// chip it was and shows it is chosen, the list shows its lines; as the lines get categories the
+// chips' counts follow on the same chips, the one for lines without a category goes, and the
+// footer says what will be imported; Import, then Done on the result, are on screen and clicked.
+TEST(ImportSheetTest, TheReviewsChipsAndFooterStayUnderThePointerAndTheResultCloses) {
+    const auto statement = sharedTestFile("statements", "uk-lloyds-debit-credit.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SheetBooks s;
+        BankingStore store(s.b.books);
+        ViewContext context;
+        int closed = 0;
+        auto* sheet = new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, s.bank.id},
+                                               store->workspace(), false, std::nullopt, [&closed] { ++closed; });
+        SheetInWindow shown(sheet, size.size);
+        sheet->load(*statement);
+        ASSERT_TRUE(waitLoaded(*sheet));
+        letEventsRun();
+        auto* review = shown.find<StyledButton>("importReview");
+        ASSERT_TRUE(review);
+        click(review);
+        ASSERT_EQ(sheet->step(), Step::review);
+        ASSERT_EQ(sheet->candidates().size(), 12u);
+
+        const QPointer<QAbstractButton> all = shown.find<QAbstractButton>("chip:all");
+        const QPointer<QAbstractButton> missing = shown.find<QAbstractButton>("chip:missing");
+        ASSERT_TRUE(all && missing);
+        EXPECT_TRUE(all->isChecked());
+        click(missing);
+        ASSERT_TRUE(missing) << "the chip clicked is not made again";
+        ASSERT_TRUE(all);
+        EXPECT_TRUE(missing->isChecked());
+        EXPECT_FALSE(all->isChecked());
+        EXPECT_EQ(sheet->reviewList()->rows().rowCount(), 12);
+        click(all);
+        EXPECT_TRUE(all->isChecked());
+
+        categorise(*sheet, s);
+        letEventsRun();
+        ASSERT_TRUE(all) << "a change of the lines keeps the chips that stay";
+        EXPECT_EQ(all->text(), QStringLiteral("All 12"));
+        EXPECT_FALSE(missing) << "no line needs a category now";
+        EXPECT_EQ(shown.find<QAbstractButton>("chip:ready")->text(), QStringLiteral("12 ready"));
+        auto* footer = sheet->findChild<SheetFooter*>();
+        ASSERT_TRUE(footer);
+        EXPECT_TRUE(footer->props().status.startsWith(QStringLiteral("Importing 12 of 12"))) << footer->props().status.toStdString();
+        StyledButton* import = shown.button("importFinish");
+        ASSERT_TRUE(import);
+        EXPECT_TRUE(import->isEnabled());
+        EXPECT_TRUE(isOnScreen(import));
+        click(import);
+        ASSERT_EQ(sheet->step(), Step::result);
+        EXPECT_EQ(store->workspace().entries.size(), 12u);
+        auto* headline = shown.find<QWidget>("importHeadline");
+        ASSERT_TRUE(headline);
+        EXPECT_TRUE(isOnScreen(headline));
+        StyledButton* done = shown.button("importDone");
+        ASSERT_TRUE(done);
+        EXPECT_TRUE(isOnScreen(done));
+        EXPECT_TRUE(isOnScreen(shown.button("importUndo")));
+        click(done);
+        EXPECT_EQ(closed, 1);
     }
 }
 

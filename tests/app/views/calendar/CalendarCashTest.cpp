@@ -18,7 +18,7 @@ using namespace test;
 TEST(CalendarCashTest, TodayIsBookedAndLaterDaysAreProjected) {
     CalendarTestBooks b;
     b.cash("2026-06-01", "1000");
-    b.cash("2026-06-22", "-300"); // booked next week: never projected
+    b.cash("2026-06-22", "-300"); // booked next week: counted on its day
     b.recurring("Rent", "2026-06-16", "100", false);
     b.document(DocumentKind::invoice, b.customer.id, "40", b.sales, "2026-06-01", "2026-06-16");
     b.document(DocumentKind::invoice, b.customer.id, "999", b.sales, "2026-04-01", "2026-05-01"); // overdue
@@ -27,11 +27,36 @@ TEST(CalendarCashTest, TodayIsBookedAndLaterDaysAreProjected) {
     const CalendarBooks calendar = b.calendar();
     EXPECT_EQ(calendarCash(calendar, b.today), (DayCash{dec("1000"), false}));
     EXPECT_EQ(calendarCash(calendar, day("2026-06-16")), (DayCash{dec("940"), true}));
-    EXPECT_EQ(calendarCash(calendar, day("2026-06-25")), (DayCash{dec("940"), true}));
+    EXPECT_EQ(calendarCash(calendar, day("2026-06-21")), (DayCash{dec("940"), true}));
+    EXPECT_EQ(calendarCash(calendar, day("2026-06-25")), (DayCash{dec("640"), true}));
     // A list held by the caller: what lies outside today's morrow and the day is passed over.
     const std::vector<CalendarEvent> held = b.events("2026-06-01", "2026-06-30");
     EXPECT_EQ(calendarCash(calendar, day("2026-06-16"), &held), (DayCash{dec("940"), true}));
+    EXPECT_EQ(calendarCash(calendar, day("2026-06-25"), &held), (DayCash{dec("640"), true}));
+    // Many days over one list read the same.
+    const ProjectedCash projected(calendar, held);
+    for (const char* on : {"2026-06-15", "2026-06-16", "2026-06-21", "2026-06-22", "2026-06-25"})
+        EXPECT_EQ(projected.at(day(on)), calendarCash(calendar, day(on), &held)) << on;
+    EXPECT_EQ(projected.at(day("2026-06-25")).cash, dec("640"));
     EXPECT_EQ(calendarCash(calendar, day("2026-06-15"), &held), (DayCash{dec("1000"), false}));
+}
+
+// What a tax code owes today falls due on its next deadline only, so the projection takes it
+// off once: the deadlines after it carry no amount.
+TEST(CalendarCashTest, WhatATaxCodeOwesTodayIsOnItsNextDeadlineOnly) {
+    CalendarTestBooks b;
+    b.cash("2026-06-01", "1000");
+    b.filedTax(1);
+    b.post("2026-06-10", {{b.checking, "60", "0"}, {b.payable, "0", "10"}, {b.sales, "0", "50"}});
+    const std::vector<CalendarEvent> events = b.events("2026-06-16", "2026-09-30");
+    std::vector<std::pair<LocalDate, std::optional<Decimal>>> deadlines;
+    for (const CalendarEvent& event : events)
+        if (event.kind == CalendarKind::tax) deadlines.emplace_back(event.date, event.amount);
+    EXPECT_EQ(deadlines, (std::vector<std::pair<LocalDate, std::optional<Decimal>>>{
+                             {day("2026-07-01"), dec("-10")}, {day("2026-08-01"), std::nullopt}, {day("2026-09-01"), std::nullopt}}));
+    const CalendarBooks calendar = b.calendar();
+    EXPECT_EQ(calendarCash(calendar, day("2026-09-02")), (DayCash{dec("1050"), true}));
+    EXPECT_EQ(ProjectedCash(calendar, events).at(day("2026-09-02")), (DayCash{dec("1050"), true}));
 }
 
 TEST(CalendarCashTest, AMonthSummaryCountsBookedMoneyOnly) {

@@ -139,9 +139,14 @@ TEST(CalendarEventsTest, TaxDeadlinesCarryWhatIsOwedToday) {
     EXPECT_FALSE(events[1].amount);
     EXPECT_EQ(events[1].subtitle, "Tax deadline · VAT");
     b.post("2026-06-10", {{b.checking, "120", "0"}, {b.payable, "0", "20"}, {b.sales, "0", "100"}});
+    // What is owed today falls due on the next deadline, 20 June, and on no later one.
+    events = b.events("2026-06-20", "2026-06-20");
+    ASSERT_EQ(events.size(), 1U);
+    ASSERT_EQ(events[0].kind, CalendarKind::tax);
+    EXPECT_EQ(*events[0].amount, dec("-20"));
     events = b.events("2026-07-20", "2026-07-20");
     ASSERT_EQ(events[1].kind, CalendarKind::tax);
-    EXPECT_EQ(*events[1].amount, dec("-20"));
+    EXPECT_FALSE(events[1].amount);
 }
 
 TEST(CalendarEventsTest, TiesKeepTheOrderOfTheSources) {

@@ -377,7 +377,7 @@ TEST(ComingUpTest, ThePanelListsOverdueAndUpcomingItems) {
     b.document(DocumentKind::invoice, b.customer.id, "70", b.sales, "2026-05-01", "2026-06-01"); // overdue
     b.document(DocumentKind::invoice, b.customer.id, "90", b.sales, "2026-06-01", "2026-06-15"); // due today
     b.recurring("Last day", "2026-06-29", "25", false);
-    b.cash("2026-06-18", "-5");                                                     // booked ahead
+    b.cash("2026-06-18", "-5");                                                     // booked ahead: counted on its day
     b.post("2026-06-20", {{b.rent, "4", "0"}, {b.payable, "0", "4"}}, EntryStatus::draft); // no cash
     const ComingUpModel::Panel panel = ComingUpModel::panel(b.calendar());
     EXPECT_EQ(panel.overdue.size(), 1U);
@@ -386,7 +386,7 @@ TEST(ComingUpTest, ThePanelListsOverdueAndUpcomingItems) {
     EXPECT_EQ(panel.count, 2);
     ASSERT_EQ(panel.series.size(), 15U);
     EXPECT_EQ(panel.series.front(), (std::pair{b.today, dec("1000")}));
-    EXPECT_EQ(panel.series.back().second, dec("975"));
+    EXPECT_EQ(panel.series.back().second, dec("970"));
 
     std::vector<const CalendarEvent*> mixed = {&panel.events[panel.overdue[0]], &panel.events[panel.upcoming[0]]};
     EXPECT_EQ(ComingUpModel::sectionHeader(QStringLiteral("Overdue"), mixed, CurrencyCode::usd()),
@@ -453,6 +453,30 @@ TEST(ComingUpTest, TheDraftsFooterCountsTheRunsDue) {
     EXPECT_EQ(footer.rows.size(), 8U);
     EXPECT_EQ(footer.more, "and 1 more");
     EXPECT_EQ(footer.confirm, "Create 9 drafts");
+}
+
+// One press also posts or issues the items set to do so: the question and its button say so.
+TEST(ComingUpTest, TheDraftsQuestionSaysWhatIsPostedAtOnce) {
+    const CurrencyCode usd = CurrencyCode::usd();
+    struct Case {
+        std::vector<bool> atOnce;
+        const char* question;
+        const char* confirm;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{false, false}, "Create 2 drafts for recurring items due by today?", "Create 2 drafts"},
+             {{true, false, false},
+              "Run 3 recurring items due by today? 1 is posted or issued at once; the rest become drafts.",
+              "Run 3 items"},
+             {{true, true}, "Run 2 recurring items due by today? All 2 are posted or issued at once.", "Run 2 items"},
+             {{true}, "Run 1 recurring item due by today? It is posted or issued at once.", "Run 1 item"},
+         }) {
+        std::vector<DueRecurringRow> runs;
+        for (const bool atOnce : c.atOnce) runs.push_back({"Rent", day("2026-06-01"), dec("-1200"), atOnce});
+        const ComingUpModel::DraftsFooter footer = ComingUpModel::draftsFooter(runs, usd);
+        EXPECT_EQ(footer.question, QString::fromUtf8(c.question));
+        EXPECT_EQ(footer.confirm, QString::fromUtf8(c.confirm));
+    }
 }
 
 } // namespace

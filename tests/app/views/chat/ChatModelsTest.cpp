@@ -17,6 +17,7 @@
 #include "app/views/chat/model/MessageModel.h"
 #include "app/views/chat/model/PanelModel.h"
 #include "core/money/Format.h"
+#include "app/views/chat/model/PickerModel.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/provider/AICatalog.h"
@@ -61,6 +62,34 @@ TEST(ChatPanelModel, TheWelcomeLineNamesTheKeyOnlyWhereThereIsOne) {
         model.title = "Model";
         EXPECT_EQ(PanelModel::welcomeLine(AgentBackend::api, AIProviderStore::Selection{provider, model}),
                   QString::fromUtf8(c.line));
+    }
+}
+
+// The model menu's heading of a provider says "your key" only where the user gave one: a local
+// server is free, and a server reached without a key is named alone.
+TEST(ChatPickerModel, AProvidersHeadingNamesTheKeyOnlyWhereThereIsOne) {
+    struct Case {
+        AIProviderKind kind;
+        std::string baseURL;
+        std::string keyHint;
+        const char* heading;
+    };
+    for (const Case& c : {
+             Case{AIProviderKind::anthropic, "https://api.anthropic.com", "a1b2", "Ollama · your key"},
+             Case{AIProviderKind::local, "http://localhost:11434", "", "Ollama · free"},
+             Case{AIProviderKind::custom, "http://192.168.1.20:11434", "", "Ollama"},
+         }) {
+        SCOPED_TRACE(c.heading);
+        const AIProvider provider(Uuid::random(), c.kind, std::string("Ollama"), c.baseURL, {}, std::nullopt, c.keyHint);
+        AIModel model;
+        model.id = "model";
+        model.title = "Model";
+        const std::vector<Pickers::MenuItem> items =
+            Pickers::modelMenu(AgentBackend::api, "", [](AgentBackend) { return false; }, {{provider, {model}}});
+        std::vector<std::string> sections;
+        for (const Pickers::MenuItem& item : items)
+            if (item.kind == Pickers::MenuItem::Kind::section) sections.push_back(item.title.toStdString());
+        EXPECT_NE(std::find(sections.begin(), sections.end(), std::string(c.heading)), sections.end());
     }
 }
 

@@ -24,12 +24,17 @@
 #include "app/views/chat/ChatModeViews.h"
 #include "app/views/chat/ChatPanel.h"
 #include "app/views/chat/MessageList.h"
+#include "app/views/chat/MessageViews.h"
 #include "app/views/chat/ReplyText.h"
 #include "app/views/chat/ResultCards.h"
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/preferences/Preferences.h"
+#include "core/platform/Clock.h"
+#include "core/provider/AICatalog.h"
 #include "core/samples/SampleData.h"
+#include "support/SavedProvider.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
@@ -342,36 +347,102 @@ TEST(ChatModeLine, ItsHintShowsWholeInsideThePanelAtEveryWidth) {
     }
 }
 
-// The history menu is as tall as its headings and rows, so one saved chat shows whole with no
-// scroll bar, and its delete button stays inside the row.
-TEST(ChatHistoryMenu, OneChatShowsWholeWithItsDeleteButton) {
+// The history menu is as tall as its headings and rows, so one or two saved chats show whole with
+// no scroll bar; a long title is elided and each row's delete button stays inside the row and
+// the list, where a click on it deletes that chat.
+TEST(ChatHistoryMenu, SavedChatsShowWholeWithTheirDeleteButtonsInReach) {
+    const std::string longTitle = "Reconcile every account of the northern and southern branches for the whole of the "
+                                  "last fiscal year, quarter by quarter, and list what does not match";
+    for (const std::size_t chats : {std::size_t{1}, std::size_t{2}}) {
+        SCOPED_TRACE(chats);
+        PendingChat f;
+        const std::vector<ChatMessage> conversation = f.chat->messages();
+        f.chat->use(f.store->workspace().id);
+        f.chat->setMessages(conversation);
+        f.chat->newChat();
+        if (chats == 2) {
+            f.chat->setMessages({ChatMessage::make(ChatMessage::Role::user, longTitle), f.reply});
+            f.chat->newChat();
+        }
+        ASSERT_EQ(f.chat->threads().size(), chats);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* panel = new ChatPanel(*f.store, *f.chat, f.providers, f.context, {}, &window);
+        column->addWidget(panel);
+        window.resize(420, 900);
+        window.show();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        auto* button = panel->findChild<QAbstractButton*>(QStringLiteral("historyButton"));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        auto* rows = window.findChild<QScrollArea*>(QStringLiteral("historyRows"));
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->verticalScrollBar()->maximum(), 0);
+        const QList<QWidget*> rowWidgets = rows->findChildren<QWidget*>(QStringLiteral("threadRow"));
+        ASSERT_EQ(static_cast<std::size_t>(rowWidgets.size()), chats);
+        QWidget* longRow = nullptr;
+        for (QWidget* row : rowWidgets) {
+            const QRect shown(row->mapTo(rows->viewport(), QPoint(0, 0)), row->size());
+            EXPECT_TRUE(rows->viewport()->rect().contains(shown))
+                << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in "
+                << rows->viewport()->width() << "x" << rows->viewport()->height() << " "
+                << row->accessibleName().toStdString();
+            auto* remove = row->findChild<QWidget*>(QStringLiteral("deleteThread"));
+            ASSERT_NE(remove, nullptr);
+            EXPECT_TRUE(row->rect().contains(remove->geometry()));
+            const QRect inList(remove->mapTo(rows->viewport(), QPoint(0, 0)), remove->size());
+            EXPECT_TRUE(rows->viewport()->rect().contains(inList));
+            if (row->accessibleName().toStdString().starts_with("Reconcile every")) longRow = row;
+        }
+        if (chats == 1) continue;
+        ASSERT_NE(longRow, nullptr);
+        // The title is cut short rather than pushing the button out: it ends before the button.
+        auto* remove = longRow->findChild<QWidget*>(QStringLiteral("deleteThread"));
+        bool found = false;
+        for (auto* label : longRow->findChildren<TextLabel*>()) {
+            if (!label->text().toStdString().starts_with("Reconcile every")) continue;
+            found = true;
+            EXPECT_LT(label->width(), Painting::textWidth(label->font(), label->text())) << label->text().toStdString();
+            EXPECT_LE(label->mapTo(longRow, QPoint(label->width(), 0)).x(), remove->x());
+        }
+        EXPECT_TRUE(found);
+        QTest::mouseClick(longRow->findChild<QWidget*>(QStringLiteral("deleteThread")), Qt::LeftButton);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        EXPECT_EQ(f.chat->threads().size(), 1u);
+    }
+}
+
+// A provider over its monthly limit stops the chat with its card: at the panel's narrowest
+// width the reset date shows whole, not cut to "Resets…" beside the card's buttons.
+TEST(ChatLimitCard, TheResetDateShowsWholeAtThePanelsNarrowestWidth) {
     PendingChat f;
-    const std::vector<ChatMessage> conversation = f.chat->messages();
-    f.chat->use(f.store->workspace().id);
-    f.chat->setMessages(conversation);
-    f.chat->newChat();
-    ASSERT_EQ(f.chat->threads().size(), 1u);
+    AIProvider limited{Uuid::random(), AIProviderKind::anthropic, std::nullopt, std::nullopt,
+                       AICatalog::defaults(AIProviderKind::anthropic), 20, "…abcd"};
+    ASSERT_EQ(test::saveProvider(f.providers, limited, "sk-a"), std::nullopt);
+    AIUsageRecord record;
+    record.date = Clock::now();
+    record.source = limited.id.toString();
+    record.cost = 25;
+    record.messages = 1;
+    f.providers.record(record);
+    ChatEnvironment environment(*f.store, *f.chat, f.providers, f.context, {});
     QWidget window;
     auto* column = new QVBoxLayout(&window);
-    auto* panel = new ChatPanel(*f.store, *f.chat, f.providers, f.context, {}, &window);
-    column->addWidget(panel);
-    window.resize(420, 900);
+    column->setContentsMargins(16, 0, 16, 0);
+    auto* card = new LimitCard(environment, limited.id, false, &window);
+    column->addWidget(card);
+    column->addStretch(1);
+    window.resize(380, 600);
     window.show();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    auto* button = panel->findChild<QAbstractButton*>(QStringLiteral("historyButton"));
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    auto* rows = window.findChild<QScrollArea*>(QStringLiteral("historyRows"));
-    ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(rows->verticalScrollBar()->maximum(), 0);
-    auto* row = rows->findChild<QWidget*>(QStringLiteral("threadRow"));
-    ASSERT_NE(row, nullptr);
-    const QRect shown(row->mapTo(rows->viewport(), QPoint(0, 0)), row->size());
-    EXPECT_TRUE(rows->viewport()->rect().contains(shown));
-    auto* remove = row->findChild<QWidget*>(QStringLiteral("deleteThread"));
-    ASSERT_NE(remove, nullptr);
-    EXPECT_TRUE(row->rect().contains(remove->geometry()));
+    auto* resets = card->findChild<TextLabel*>(QStringLiteral("limitResets"));
+    ASSERT_NE(resets, nullptr);
+    EXPECT_TRUE(resets->text().startsWith(QStringLiteral("Resets ")));
+    EXPECT_GE(resets->width(), Painting::textWidth(resets->font(), resets->text()));
+    EXPECT_GE(resets->height(), resets->heightForWidth(resets->width()));
+    const QRect inCard(resets->mapTo(card, QPoint(0, 0)), resets->size());
+    EXPECT_TRUE(card->rect().contains(inCard));
 }
 
 // A reply's table draws at every width of columns: up to three wrap in the reply's width,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -14,6 +15,7 @@
 #include "app/views/documents/EditorParts.h"
 #include "app/views/documents/DocumentPanel.h"
 #include "app/views/documents/DocumentWidgets.h"
+#include "app/views/documents/DraftPreview.h"
 #include "app/views/documents/PaymentSheet.h"
 #include "app/views/documents/model/EditorTexts.h"
 #include "app/views/kit/OverlayLayer.h"
@@ -22,16 +24,20 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "core/preferences/Preferences.h"
+#include "support/OnScreen.h"
 #include "support/TempFolder.h"
+#include "support/UserInput.h"
 #include "views/documents/DocumentsTestSupport.h"
-#include "views/kit/FormTyping.h"
+#include "support/SheetInput.h"
+#include "support/TestWindow.h"
+#include "support/UserInput.h"
 
 namespace kelvo::document_screens_test {
 namespace {
 
 using namespace test;
-using namespace form_typing;
 
 void settle() {
     for (int turn = 0; turn < 4; ++turn) QApplication::processEvents();
@@ -228,26 +234,25 @@ TEST_F(ScreensFixture, TheEditorLaysOutAHundredLinesWithinItsWidth) {
 TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
     const Account& sales = shop.account("Sales");
     const Account& other = shop.account("Other Income");
-    for (const QSize size : windowSizes) {
-        SCOPED_TRACE(size.width());
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
         open();
-        QWidget window;
-        ASSERT_TRUE(shown(window, size));
+        TestWindow window(size);
         int closed = 0;
         auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, std::nullopt,
                                           std::nullopt, today, [&] { ++closed; });
         OverlayLayer::of(&window)->openSheet(editor);
-        settleTurns();
+        letEventsRun();
 
-        clickOption(editor->findChild<ASelect*>(QStringLiteral("editorContact")), QStringLiteral("Acme"));
+        EXPECT_TRUE(chooseOptionLabelled(editor->findChild<ASelect*>(QStringLiteral("editorContact")), "Acme"));
         EXPECT_EQ(editor->form().contactID, std::optional<Uuid>(shop.customer.id));
         ASSERT_EQ(editor->form().lines.size(), 1U);
         LineCard* firstCard = editor->card(editor->form().lines.front().id);
         ASSERT_NE(firstCard, nullptr);
         auto* firstAccount = firstCard->findChild<ASelect*>(QStringLiteral("lineAccount"));
         auto* firstTax = firstCard->findChild<ASelect*>(QStringLiteral("lineTax"));
-        clickOption(firstAccount, QString::fromStdString(sales.displayName()));
-        clickOption(firstTax, QStringLiteral("VAT"));
+        EXPECT_TRUE(chooseOptionLabelled(firstAccount, sales.displayName()));
+        EXPECT_TRUE(chooseOptionLabelled(firstTax, "VAT"));
         EXPECT_EQ(firstAccount->shownText().toStdString(), sales.displayName());
         EXPECT_EQ(firstTax->shownText().toStdString(), "VAT");
 
@@ -256,7 +261,7 @@ TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
         for (int i = 0; i < 3; ++i) {
             bringIntoView(addLine);
             QTest::mouseClick(addLine, Qt::LeftButton);
-            settleTurns();
+            letEventsRun();
         }
         ASSERT_EQ(editor->form().lines.size(), 4U);
         const std::vector<EditorLine> lines = editor->form().lines;
@@ -274,9 +279,9 @@ TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
             EXPECT_EQ(description->editor()->accessibleName().toStdString(), "Description");
             EXPECT_EQ(price->editor()->accessibleName().toStdString(), "Price");
             const QString words = QStringLiteral("Work %1").arg(i + 1);
-            typeInto(description->editor(), words);
+            typeKeyByKey(description->editor(), words);
             EXPECT_EQ(description->editor()->text().toStdString(), words.toStdString());
-            typeInto(price->editor(), prices[i]);
+            typeKeyByKey(price->editor(), prices[i]);
             EXPECT_TRUE(price->editor()->hasFocus());
             EXPECT_EQ(card, editor->card(lines[i].id)) << "the card typed in is the same card";
             // The amount beside the price, as the user reads it.
@@ -290,8 +295,8 @@ TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
         auto* thirdAccount = third->findChild<ASelect*>(QStringLiteral("lineAccount"));
         auto* thirdTax = third->findChild<ASelect*>(QStringLiteral("lineTax"));
         EXPECT_EQ(thirdAccount->shownText().toStdString(), sales.displayName()) << "a new line takes the last one's";
-        clickOption(thirdAccount, QString::fromStdString(other.displayName()));
-        clickOption(thirdTax, QStringLiteral("No tax"));
+        EXPECT_TRUE(chooseOptionLabelled(thirdAccount, other.displayName()));
+        EXPECT_TRUE(chooseOptionLabelled(thirdTax, "No tax"));
         EXPECT_EQ(thirdAccount->shownText().toStdString(), other.displayName());
         EXPECT_EQ(thirdTax->shownText().toStdString(), "No tax");
         EXPECT_EQ(firstAccount->shownText().toStdString(), sales.displayName());
@@ -299,9 +304,9 @@ TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
         // Ctrl+Return presses the default button: Save & issue.
         auto* note = editor->findChild<TextField*>(QStringLiteral("editorNote"));
         ASSERT_NE(note, nullptr);
-        typeInto(note->editor(), QStringLiteral("Thanks"));
+        typeKeyByKey(note->editor(), QStringLiteral("Thanks"));
         QTest::keyClick(note->editor(), Qt::Key_Return, Qt::ControlModifier);
-        settleTurns();
+        letEventsRun();
         EXPECT_EQ(closed, 1);
         ASSERT_EQ(store->workspace().documents.size(), 1U);
         const BusinessDocument& saved = store->workspace().documents.front();
@@ -320,17 +325,65 @@ TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
     }
 }
 
+// The draft's preview, opened from the editor's footer in the default and the least window: the
+// whole document on one page first, then the pages as they split, each shown; the preview fits
+// the window (its pages scroll) with "Done" in view, and Done and Escape each return to the
+// editor unchanged.
+TEST_F(ScreensFixture, TheDraftPreviewFitsTheWindowShowsItsSplitPagesAndReturnsToTheEditor) {
+    const Uuid draft = shop.stored({{"Design", "1", "6500"}});
+    DocumentPaperParts parts;
+    parts.pages = [](const Workspace&, const BusinessDocument&, LocalDate, bool split) {
+        return PrintedPages{split ? 3 : 1, QSizeF(595, 842), {}};
+    };
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        for (const bool escape : {false, true}) {
+            open();
+            TestWindow window(size);
+            auto* editor = new DocumentEditor(*store, context, parts, DocumentKind::invoice, stored(draft), std::nullopt,
+                                              today, [] {});
+            OverlayLayer* layer = OverlayLayer::of(&window);
+            layer->openSheet(editor);
+            letEventsRun();
+            auto* previewButton = editor->findChild<SheetFooter*>()->button(QStringLiteral("editorPreview"));
+            ASSERT_NE(previewButton, nullptr);
+            EXPECT_TRUE(test::isOnScreen(previewButton));
+            test::click(previewButton);
+            letEventsRun();
+            auto* preview = window.findChild<DraftPreview*>(QStringLiteral("draftPreview"));
+            ASSERT_NE(preview, nullptr);
+            EXPECT_EQ(layer->sheet(), preview);
+            EXPECT_EQ(preview->pageCount(), 3);
+            EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("previewPageCount"))->text().toStdString(),
+                      "3 pages · not saved yet");
+            EXPECT_LE(preview->geometry().bottom(), window.height() - 40);
+            EXPECT_GE(preview->geometry().top(), 40);
+            StyledButton* done = preview->findChild<SheetFooter*>()->button(QStringLiteral("previewDone"));
+            ASSERT_NE(done, nullptr);
+            EXPECT_TRUE(test::isOnScreen(done));
+            EXPECT_EQ(done->text().toStdString(), "Done");
+            if (escape)
+                test::pressKey(&window, Qt::Key_Escape);
+            else
+                test::click(done);
+            letEventsRun();
+            EXPECT_EQ(window.findChild<DraftPreview*>(), nullptr);
+            EXPECT_EQ(layer->sheet(), editor);
+            EXPECT_EQ(store->workspace().documents.size(), 1U);
+        }
+    }
+}
+
 // Keys that come faster than the form's refresh (a letter typed and taken back within one turn
 // of the event loop) are all kept: the card's field and the form end as the user left them.
 TEST_F(ScreensFixture, KeysFasterThanTheRefreshAreAllKept) {
     const Uuid draft = shop.stored({{"Design", "1", "100"}});
     open();
-    QWidget window;
-    ASSERT_TRUE(shown(window, windowSizes[0]));
+    TestWindow window(windowSizes[0]);
     auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, stored(draft),
                                       std::nullopt, today, [] {});
     OverlayLayer::of(&window)->openSheet(editor);
-    settleTurns();
+    letEventsRun();
     const Uuid line = editor->form().lines.front().id;
     auto* description = editor->card(line)->findChild<TextField*>(QStringLiteral("lineDescription"));
     ASSERT_NE(description, nullptr);
@@ -338,7 +391,7 @@ TEST_F(ScreensFixture, KeysFasterThanTheRefreshAreAllKept) {
     description->editor()->end(false);
     QTest::keyClick(description->editor(), 's');
     QTest::keyClick(description->editor(), Qt::Key_Backspace);
-    settleTurns();
+    letEventsRun();
     EXPECT_EQ(description->editor()->text().toStdString(), "Design");
     EXPECT_EQ(editor->form().lines.front().description, "Design");
 }
@@ -347,15 +400,14 @@ TEST_F(ScreensFixture, KeysFasterThanTheRefreshAreAllKept) {
 // writing "6500" as "6,500" is no change); issuing it is still something to do.
 TEST_F(ScreensFixture, AStoredDraftIsSavedAgainOnlyOnceSomethingChanged) {
     const Uuid draft = shop.stored({{"Design", "1", "6500"}});
-    for (const QSize size : windowSizes) {
-        SCOPED_TRACE(size.width());
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
         open();
-        QWidget window;
-        ASSERT_TRUE(shown(window, size));
+        TestWindow window(size);
         auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, stored(draft),
                                           std::nullopt, today, [] {});
         OverlayLayer::of(&window)->openSheet(editor);
-        settleTurns();
+        letEventsRun();
         auto* saveDraft = editor->findChild<StyledButton*>(QStringLiteral("editorSave"));
         auto* saveIssue = editor->findChild<StyledButton*>(QStringLiteral("editorSaveIssue"));
         ASSERT_TRUE(saveDraft && saveIssue);
@@ -363,10 +415,10 @@ TEST_F(ScreensFixture, AStoredDraftIsSavedAgainOnlyOnceSomethingChanged) {
         EXPECT_TRUE(saveIssue->isEnabled());
         auto* note = editor->findChild<TextField*>(QStringLiteral("editorNote"));
         ASSERT_NE(note, nullptr);
-        typeInto(note->editor(), QStringLiteral("Net 30"));
+        typeKeyByKey(note->editor(), QStringLiteral("Net 30"));
         EXPECT_TRUE(saveDraft->isEnabled());
         QTest::mouseClick(saveDraft, Qt::LeftButton);
-        settleTurns();
+        letEventsRun();
         EXPECT_EQ(stored(draft).memo, "Net 30");
         EXPECT_EQ(stored(draft).status, DocumentStatus::draft);
     }
@@ -399,26 +451,25 @@ TEST_F(ScreensFixture, AnExchangeRateTypedKeyByKeyStaysInItsField) {
                                         CurrencyCode::eur(), "1.1");
     saveDocument(shop.books, euros);
     issue(shop.books, euros.id);
-    for (const QSize size : windowSizes) {
-        SCOPED_TRACE(size.width());
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
         open();
-        QWidget window;
-        ASSERT_TRUE(shown(window, size));
+        TestWindow window(size);
         {
             SCOPED_TRACE("payment");
             int closed = 0;
             auto* sheet = new PaymentSheet(*store, context, stored(euros.id), today, false, [&] { ++closed; });
             OverlayLayer::of(&window)->openSheet(sheet);
-            settleTurns();
+            letEventsRun();
             auto* amount = sheet->findChild<BigAmountField*>();
             ASSERT_NE(amount, nullptr);
             EXPECT_EQ(amount->editor()->accessibleName().toStdString(), "Amount");
-            typeInto(amount->editor(), QStringLiteral("50"));
+            typeKeyByKey(amount->editor(), QStringLiteral("50"));
             EXPECT_EQ(amount->editor()->text().toStdString(), "50");
             auto* edit = sheet->findChild<TextButton*>(QStringLiteral("editRate"));
             ASSERT_TRUE(edit && edit->isVisible());
             QTest::mouseClick(edit, Qt::LeftButton);
-            settleTurns();
+            letEventsRun();
             auto* rate = sheet->findChild<TextField*>(QStringLiteral("rateField"));
             ASSERT_TRUE(rate && rate->isVisible());
             EXPECT_TRUE(rate->editor()->hasFocus()) << "Edit rate puts the focus in the field it opens";
@@ -426,12 +477,12 @@ TEST_F(ScreensFixture, AnExchangeRateTypedKeyByKeyStaysInItsField) {
             auto* account = sheet->findChild<ASelect*>(QStringLiteral("paymentAccount"));
             ASSERT_NE(account, nullptr);
             const QVariant before = account->props().selection;
-            clickOptionWhere(account, [&](const AnyOption& option) { return option.value != before; });
+            EXPECT_TRUE(chooseOptionWhere(account, [&](const AnyOption& option) { return option.value != before; }));
             const std::optional<Uuid> chosen = sheet->form().bankID;
             ASSERT_TRUE(chosen);
             EXPECT_NE(QVariant::fromValue(chosen), before);
             QTest::keyClick(rate->editor(), Qt::Key_Return);
-            settleTurns();
+            letEventsRun();
             EXPECT_EQ(closed, 1);
             ASSERT_EQ(stored(euros.id).payments.size(), 1U);
             const Payment& paid = stored(euros.id).payments.front();
@@ -444,10 +495,10 @@ TEST_F(ScreensFixture, AnExchangeRateTypedKeyByKeyStaysInItsField) {
             auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::bill, std::nullopt,
                                               std::nullopt, today, [] {});
             OverlayLayer::of(&window)->openSheet(editor);
-            settleTurns();
-            clickOptionWhere(editor->findChild<ASelect*>(QStringLiteral("editorBillCurrency")), [](const AnyOption& option) {
+            letEventsRun();
+            EXPECT_TRUE(chooseOptionWhere(editor->findChild<ASelect*>(QStringLiteral("editorBillCurrency")), [](const AnyOption& option) {
                 return option.value.value<CurrencyCode>() == CurrencyCode("GBP");
-            });
+            }));
             ASSERT_EQ(editor->form().currency, CurrencyCode("GBP"));
             auto* rate = editor->findChild<TextField*>(QStringLiteral("rateField"));
             ASSERT_TRUE(rate && rate->isVisible()) << "no rate in the books: the field shows by itself";
@@ -463,20 +514,20 @@ TEST_F(ScreensFixture, AnExchangeRateTypedKeyByKeyStaysInItsField) {
 TEST_F(ScreensFixture, AnOverpaymentsWarningWrapsInsideTheCard) {
     const Uuid invoice = shop.issued({{"Design", "1", "100"}});
     open();
-    for (const QSize size : windowSizes) {
-        SCOPED_TRACE(size.width());
-        QWidget window;
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        TestWindow window(size);
         auto* sheet = new PaymentSheet(*store, context, stored(invoice), today, false, [] {}, &window);
-        ASSERT_TRUE(shown(window, size));
-        sheet->resize(sheet->sizeHint().width(), std::min(size.height(), 700));
-        settleTurns();
+        sheet->show();
+        sheet->resize(sheet->sizeHint().width(), std::min(size.size.height(), 700));
+        letEventsRun();
         auto* amount = sheet->findChild<QWidget*>(QStringLiteral("bigAmountField"));
         ASSERT_NE(amount, nullptr);
         auto* editor = amount->findChild<QLineEdit*>(QStringLiteral("editor"));
         ASSERT_NE(editor, nullptr);
         editor->setFocus();
         editor->selectAll();
-        typeInto(editor, QStringLiteral("123456789012345"));
+        typeKeyByKey(editor, QStringLiteral("123456789012345"));
         auto* card = sheet->findChild<QWidget*>(QStringLiteral("paymentResult"));
         ASSERT_NE(card, nullptr);
         TextLabel* warning = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QImage>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/books/EntryEditing.h"
 #include "support/SheetInput.h"
@@ -184,6 +186,46 @@ TEST(EntryEditorSheetTest, MoneyOutTypedKeyByKeyShowsWhatWasTypedAndPostsIt) {
         EXPECT_EQ(posted.memo, "March rent");
         EXPECT_EQ(debitOn(posted, fixture.shop.rent.id), Decimal::parse("1000").value());
         EXPECT_EQ(debitOn(posted, fixture.shop.software.id), Decimal::parse("234.5").value());
+    }
+}
+
+// The footer is the kit's, in both window sizes: its buttons are on screen, Delete draft is not
+// offered for a new entry, the status says why Post waits and what posting will do, and
+// Ctrl+Return posts only once Post is enabled, as the button would.
+TEST(EntryEditorSheetTest, TheFootersStatusAndCtrlReturnFollowThePostButton) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        EditorInWindow editor(TransactionKind::moneyOut, size.size);
+        const EntryStoreFixture& fixture = editor.fixture;
+        AppStore* store = editor.store.get();
+        SheetInWindow& shown = *editor.shown;
+        auto* footer = shown.sheet->findChild<SheetFooter*>();
+        auto* amount = shown.find<AmountField>("amountField");
+        auto* category = shown.find<ASelect>("categoryPicker");
+        StyledButton* post = shown.button("post");
+        ASSERT_TRUE(footer && amount && category && post);
+        EXPECT_FALSE(shown.button("deleteDraft")->isVisible());
+        EXPECT_FALSE(shown.button("saveChanges")->isVisible());
+        for (const char* name : {"cancel", "saveDraft", "post"}) EXPECT_TRUE(isOnScreen(shown.button(name))) << name;
+        typeKeyByKey(amount->field()->editor(), QStringLiteral("42"));
+        EXPECT_EQ(amount->field()->editor()->text(), QStringLiteral("42"));
+        EXPECT_FALSE(post->isEnabled());
+        auto* status = shown.find<QLabel>("sheetStatus");
+        ASSERT_TRUE(status);
+        const QString waiting = status->text();
+        EXPECT_FALSE(waiting.isEmpty()) << "the footer says why Post waits";
+        const std::size_t entries = store->workspace().entries.size();
+        pressKey(&shown.window, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(store->workspace().entries.size(), entries);
+        EXPECT_EQ(editor.closed, 0);
+
+        ASSERT_TRUE(chooseOptionLabelled(category, fixture.shop.rent.displayName()));
+        EXPECT_TRUE(post->isEnabled());
+        EXPECT_NE(status->text(), waiting);
+        pressKey(&shown.window, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(editor.closed, 1);
+        ASSERT_EQ(store->workspace().entries.size(), entries + 1);
+        EXPECT_EQ(debitOn(store->workspace().entries.back(), fixture.shop.rent.id), Decimal::parse("42").value());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "core/planning/GoalSuggestions.h"
 #include "core/planning/GoalValues.h"
 #include "core/samples/SampleData.h"
+#include "support/SheetInput.h"
 
 namespace kelvo::goals_test {
 namespace {
@@ -200,50 +202,70 @@ TEST_F(GoalsWidgets, ArchivingTheOpenGoalFromItsPanelClosesIt) {
     EXPECT_TRUE(store.workspace().goals[0].isArchived);
 }
 
-TEST_F(GoalsWidgets, TheEditorSavesTheTypedAmountInPlaceAndCloses) {
-    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
-    const std::size_t count = store.workspace().goals.size();
-    Goal stored = store.workspace().goals[1];
-    ViewContext context;
-    bool closed = false;
-    GoalEditor editor(store, context, stored, store.today(), [&] { closed = true; });
-    editor.show();
-    settle();
-    editor.edit([](GoalEditorForm& form) { form.target = "12345"; });
-    ASSERT_TRUE(editor.save());
-    EXPECT_TRUE(closed);
-    EXPECT_EQ(store.workspace().goals.size(), count);
-    EXPECT_EQ(store.workspace().goals[1].id, stored.id);
-    EXPECT_EQ(store.workspace().goals[1].target, stored.metric.isPercent() ? dec("123.45") : dec("12345"));
-    // A second press finds it done.
-    EXPECT_FALSE(editor.save());
+// The goal editor's control named `name`, scrolled into the sheet's visible part as the user
+// scrolls the sheet's body to it.
+template <typename T>
+T* shownIn(const SheetInWindow& shown, const char* name) {
+    T* control = shown.find<T>(name);
+    if (!control) return nullptr;
+    for (QWidget* up = control->parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) scroll->ensureWidgetVisible(control, 0, 0);
+    letEventsRun();
+    return control;
 }
 
-TEST_F(GoalsWidgets, TheEditorDoesNotSaveWithoutAnAmount) {
-    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
-    const std::size_t count = store.workspace().goals.size();
-    ViewContext context;
-    bool closed = false;
-    GoalEditor editor(store, context, std::nullopt, store.today(), [&] { closed = true; });
-    EXPECT_FALSE(editor.save());
-    EXPECT_FALSE(closed);
-    EXPECT_EQ(store.workspace().goals.size(), count);
-    editor.edit([](GoalEditorForm& form) { form.target = "30000"; });
-    EXPECT_TRUE(editor.save());
-    EXPECT_EQ(store.workspace().goals.size(), count + 1);
-    EXPECT_EQ(store.workspace().goals.back().name, "$30K monthly recurring revenue");
-}
+// A new goal made as a user makes it, at both window sizes: the kind card clicked, the measure
+// picked from its list, the amount and the name typed key by key. Each field shows what was
+// typed and keeps the focus; Save waits, saying why, until there is an amount; the preview and
+// the footer are where the user sees them; the saved goal is what was typed.
+TEST_F(GoalsWidgets, ANewGoalTypedKeyByKeyShowsAndSavesWhatWasTyped) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+        const std::size_t count = store.workspace().goals.size();
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(new GoalEditor(store, context, std::nullopt, store.today(), [&] { ++closed; }), size.size);
+        StyledButton* save = shown.button("goalSave");
+        ASSERT_TRUE(save);
+        EXPECT_TRUE(isOnScreen(save));
+        EXPECT_FALSE(save->isEnabled());
+        auto* status = shown.find<QWidget>("sheetStatus");
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->accessibleName(), QStringLiteral("Add an amount to save."));
+        // Return does nothing while Save waits.
+        pressKey(shown.sheet, Qt::Key_Return);
+        EXPECT_EQ(store.workspace().goals.size(), count);
 
+        click(shown.find<QWidget>("goalKindGuardrail"));
+        ASSERT_TRUE(chooseOption(shown.find<ASelect>("goalMeasure"), static_cast<int>(GoalMetricChoice::cash)));
+        EXPECT_EQ(status->accessibleName(), QStringLiteral("Add a limit to save."));
+        auto* amount = shownIn<MoneyField>(shown, "goalAmountMoney");
+        ASSERT_TRUE(amount && amount->isVisible());
+        typeKeyByKey(amount->editor(), QStringLiteral("25000"));
+        EXPECT_EQ(amount->editor()->text(), QStringLiteral("25,000"));
+        EXPECT_TRUE(amount->editor()->hasFocus());
+        auto* name = shownIn<TextField>(shown, "goalName");
+        ASSERT_TRUE(name);
+        typeKeyByKey(name->editor(), QStringLiteral("Keep a cushion"));
+        EXPECT_EQ(name->editor()->text(), QStringLiteral("Keep a cushion"));
+        EXPECT_TRUE(name->editor()->hasFocus());
+        EXPECT_EQ(name->editor()->cursorPosition(), name->editor()->text().size());
+        EXPECT_TRUE(isOnScreen(shownIn<QWidget>(shown, "goalPreview")));
+        EXPECT_TRUE(isOnScreen(save));
+        ASSERT_TRUE(save->isEnabled());
+        EXPECT_TRUE(status->accessibleName().isEmpty());
 
-// Types `text` into the goal editor's name field key by key, the event loop running between keys.
-void typeName(GoalEditor& editor, const QString& text) {
-    auto* name = editor.findChild<TextField*>(QStringLiteral("goalName"));
-    ASSERT_NE(name, nullptr);
-    name->editor()->setFocus();
-    QTest::keyClick(name->editor(), Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : text) {
-        QTest::keyClick(name->editor(), c.toLatin1());
-        settle();
+        click(save);
+        EXPECT_EQ(closed, 1);
+        // A second press (a double click) finds it done.
+        click(save);
+        ASSERT_EQ(store.workspace().goals.size(), count + 1);
+        const Goal& saved = store.workspace().goals.back();
+        EXPECT_EQ(saved.name, "Keep a cushion");
+        EXPECT_EQ(saved.kind, Goal::Kind::guardrail);
+        EXPECT_EQ(saved.metric, cash);
+        EXPECT_EQ(saved.target, dec("25000"));
     }
 }
 
@@ -251,48 +273,50 @@ void typeName(GoalEditor& editor, const QString& text) {
 // editor's save: the fields the editor does not edit keep the books' current values, and a goal
 // removed meanwhile is refused with a sentence rather than made again.
 TEST_F(GoalsWidgets, TheEditorSavesIntoTheGoalAsItIsNowAndNeverBringsBackARemovedOne) {
-    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
-    const Goal stored = store.workspace().goals[1];
-    ViewContext context;
-    {
-        bool closed = false;
-        GoalEditor editor(store, context, stored, store.today(), [&] { closed = true; });
-        editor.resize(1440, 900);
-        editor.show();
-        settle();
-        ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) {
-            GoalChanges::setArchived(books, stored.id, true);
-            Goal changed = books.goals[1];
-            changed.startValue = dec("777");
-            changed.startDate = LocalDate(2020, 1, 2);
-            books.goals.replace(1, changed);
-        }));
-        settle();
-        typeName(editor, QStringLiteral("Mine"));
-        ASSERT_TRUE(editor.save());
-        EXPECT_TRUE(closed);
-        const Goal& saved = store.workspace().goals[1];
-        EXPECT_EQ(saved.name, "Mine");
-        EXPECT_TRUE(saved.isArchived);
-        EXPECT_EQ(saved.startValue, dec("777"));
-        EXPECT_EQ(saved.startDate, LocalDate(2020, 1, 2));
-    }
-    {
-        const std::size_t count = store.workspace().goals.size();
-        bool closed = false;
-        GoalEditor editor(store, context, store.workspace().goals[1], store.today(), [&] { closed = true; });
-        editor.resize(1050, 540);
-        editor.show();
-        settle();
-        ASSERT_TRUE(store.perform(QStringLiteral("agent"),
-                                  [&](Workspace& books) { GoalChanges::remove(books, stored.id); }));
-        settle();
-        typeName(editor, QStringLiteral("X"));
-        EXPECT_FALSE(editor.save());
-        EXPECT_FALSE(closed);
-        EXPECT_EQ(store.workspace().goals.size(), count - 1);
-        ASSERT_TRUE(store.alert());
-        EXPECT_EQ(store.alert()->message, QStringLiteral("It was deleted while this editor was open, so nothing was saved."));
+    for (const WindowSize& size : windowSizes) {
+        for (const bool removed : {false, true}) {
+            SCOPED_TRACE(std::string(size.name) + (removed ? " removed" : " changed"));
+            AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+            const Goal stored = store.workspace().goals[1];
+            const std::size_t count = store.workspace().goals.size();
+            ViewContext context;
+            int closed = 0;
+            SheetInWindow shown(new GoalEditor(store, context, stored, store.today(), [&] { ++closed; }), size.size);
+            ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) {
+                if (removed) {
+                    GoalChanges::remove(books, stored.id);
+                    return;
+                }
+                GoalChanges::setArchived(books, stored.id, true);
+                Goal changed = books.goals[1];
+                changed.startValue = dec("777");
+                changed.startDate = LocalDate(2020, 1, 2);
+                books.goals.replace(1, changed);
+            }));
+            letEventsRun();
+            auto* name = shownIn<TextField>(shown, "goalName");
+            ASSERT_TRUE(name);
+            typeKeyByKey(name->editor(), QStringLiteral("Mine"));
+            EXPECT_EQ(name->editor()->text(), QStringLiteral("Mine"));
+            // Return saves, as the Save button does.
+            pressKey(shown.sheet, Qt::Key_Return);
+            if (removed) {
+                EXPECT_EQ(closed, 0);
+                EXPECT_EQ(store.workspace().goals.size(), count - 1);
+                ASSERT_TRUE(store.alert());
+                EXPECT_EQ(store.alert()->message,
+                          QStringLiteral("It was deleted while this editor was open, so nothing was saved."));
+                continue;
+            }
+            EXPECT_EQ(closed, 1);
+            ASSERT_EQ(store.workspace().goals.size(), count);
+            const Goal& saved = store.workspace().goals[1];
+            EXPECT_EQ(saved.name, "Mine");
+            EXPECT_EQ(saved.target, stored.target);
+            EXPECT_TRUE(saved.isArchived);
+            EXPECT_EQ(saved.startValue, dec("777"));
+            EXPECT_EQ(saved.startDate, LocalDate(2020, 1, 2));
+        }
     }
 }
 

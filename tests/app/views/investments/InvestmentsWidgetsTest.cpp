@@ -14,6 +14,7 @@
 #include "app/views/investments/InvestmentSettingsSheet.h"
 #include "app/views/investments/model/InvestmentSettingsForm.h"
 #include "app/views/investments/InvestmentsView.h"
+#include "app/views/investments/PricesSheet.h"
 #include "app/views/investments/TradeEditor.h"
 #include "app/views/investments/TradeImportSheet.h"
 #include "app/views/investments/TypeTile.h"
@@ -26,7 +27,9 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/TradeRecording.h"
+#include "core/tradefiles/TradeFile.h"
 #include "support/ScopedLanguage.h"
+#include "support/SharedTestData.h"
 #include "support/SheetInput.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
@@ -40,6 +43,16 @@ void settle() {
         QApplication::processEvents();
         QTest::qWait(5);
     }
+}
+
+// Types `text` into `field` key by key and checks what the user then sees: the text as typed,
+// the focus still in the field and the caret at its end.
+void typeInto(TextField* field, const QString& text) {
+    ASSERT_TRUE(field);
+    typeKeyByKey(field->editor(), text);
+    EXPECT_EQ(field->editor()->text(), text);
+    EXPECT_TRUE(field->editor()->hasFocus()) << "the field lost the focus";
+    EXPECT_EQ(field->editor()->cursorPosition(), text.size());
 }
 
 class InvestmentsWidgets : public ::testing::Test {
@@ -121,13 +134,9 @@ TEST_F(InvestmentsWidgets, ABuyTypedKeyByKeyKeepsEachFieldAndRecordsWhatWasTyped
             ASSERT_TRUE(record && quantity && price && rate);
             EXPECT_EQ(record->text(), QStringLiteral("Record buy"));
             EXPECT_FALSE(record->isEnabled()) << "nothing typed";
-            typeKeyByKey(quantity->editor(), QStringLiteral("10"));
-            EXPECT_EQ(quantity->editor()->text(), QStringLiteral("10"));
-            EXPECT_TRUE(quantity->editor()->hasFocus());
+            typeInto(quantity, QStringLiteral("10"));
             EXPECT_FALSE(record->isEnabled()) << "no price yet";
-            typeKeyByKey(price->editor(), QStringLiteral("25.5"));
-            EXPECT_EQ(price->editor()->text(), QStringLiteral("25.5"));
-            EXPECT_TRUE(price->editor()->hasFocus());
+            typeInto(price, QStringLiteral("25.5"));
             EXPECT_EQ(record->isEnabled(), bookRate) << "without a rate of the day the buy waits for one";
             if (bookRate) {
                 EXPECT_FALSE(rate->isVisible()) << "the books' rate is used until Change";
@@ -413,8 +422,10 @@ TEST_F(InvestmentsWidgets, TheHoldingEditorSavesIntoTheHoldingAsItIsNowAndNeverB
             auto* name = shown.find<TextField>("holdingName");
             auto* saveButton = shown.find<QAbstractButton>("holdingSave");
             ASSERT_TRUE(name && saveButton);
-            typeKeyByKey(name->editor(), QStringLiteral("Apple Inc"));
-            EXPECT_EQ(name->editor()->text(), QStringLiteral("Apple Inc"));
+            EXPECT_FALSE(saveButton->isEnabled()) << "nothing changed yet";
+            typeInto(name, QStringLiteral("Apple Inc"));
+            EXPECT_TRUE(saveButton->isEnabled());
+            EXPECT_TRUE(isOnScreen(saveButton));
             const std::size_t count = store.workspace().holdings.size();
             QTest::mouseClick(saveButton, Qt::LeftButton);
             letEventsRun();
@@ -428,6 +439,116 @@ TEST_F(InvestmentsWidgets, TheHoldingEditorSavesIntoTheHoldingAsItIsNowAndNeverB
                 ASSERT_TRUE(holding(store.workspace(), stored.id));
                 EXPECT_EQ(holding(store.workspace(), stored.id)->name, "Apple Inc");
                 EXPECT_EQ(holding(store.workspace(), stored.id)->heldAt, "Agent Bank");
+            }
+        }
+    }
+}
+
+// A new bond made in a real window as a user makes it: a click on its tile shows the terms, the
+// name, symbol and coupon typed key by key show what was typed and keep the focus, the payments
+// are picked in their list, "Add holding" turns on with the name and stays in sight, and the
+// holding saved is what the sheet showed.
+TEST_F(InvestmentsWidgets, ABondTypedKeyByKeyIsAddedAsShown) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books b;
+        AppStore& store = fixture.over(b.books, b.today);
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(new HoldingEditor(store, context, std::nullopt, b.today, std::nullopt, std::nullopt,
+                                              [&] { ++closed; }),
+                            size.size);
+        auto* add = shown.button("holdingSave");
+        auto* bonds = shown.find<TypeTile>("holdingType-bonds");
+        auto* rate = shown.find<NumberField>("holdingRate");
+        auto* pays = shown.find<ASelect>("holdingPays");
+        ASSERT_TRUE(add && bonds && rate && pays);
+        EXPECT_EQ(add->text(), QStringLiteral("Add holding"));
+        EXPECT_FALSE(add->isEnabled()) << "no name yet";
+        EXPECT_FALSE(rate->isVisible()) << "a stock has no coupon";
+        click(bonds);
+        EXPECT_TRUE(bonds->isChecked());
+        ASSERT_TRUE(rate->isVisible());
+        const struct {
+            const char* field;
+            const char* typed;
+        } fields[] = {{"holdingName", "Treasury 2030"}, {"holdingSymbol", "T30"}};
+        for (const auto& field : fields) {
+            SCOPED_TRACE(field.field);
+            typeInto(shown.find<TextField>(field.field), QString::fromLatin1(field.typed));
+        }
+        typeInto(rate, QStringLiteral("4.125"));
+        ASSERT_TRUE(chooseOptionLabelled(pays, "Quarterly"));
+        EXPECT_EQ(pays->props().selection, QVariant(3));
+        EXPECT_TRUE(add->isEnabled());
+        EXPECT_TRUE(isOnScreen(add));
+        QTest::mouseClick(add, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(closed, 1);
+        ASSERT_EQ(store.workspace().holdings.size(), 1U);
+        const Holding& made = store.workspace().holdings[0];
+        EXPECT_EQ(made.type, InvestmentType::bonds);
+        EXPECT_EQ(made.name, "Treasury 2030");
+        EXPECT_EQ(made.symbol, std::optional<std::string>("T30"));
+        EXPECT_EQ(made.rate, std::optional<Decimal>(dec("4.125")));
+        EXPECT_EQ(made.paymentEveryMonths, std::optional<std::int64_t>(3));
+    }
+}
+
+// The company value rule in a real window: Save waits for a change; a chip's click shows its
+// multiple in the field and a multiple typed key by key replaces it as typed, the card working
+// it out; saving writes the change into the rule as it is now (the cash an agent added meanwhile
+// stays), and a rule removed meanwhile is refused, not made again.
+TEST_F(InvestmentsWidgets, ACompanyValueMultipleTypedKeyByKeySavesIntoTheRuleAsItIsNow) {
+    for (const WindowSize& size : windowSizes) {
+        for (const bool removed : {false, true}) {
+            SCOPED_TRACE(std::string(size.name) + (removed ? ", removed meanwhile" : ", changed meanwhile"));
+            Books b;
+            CompanyValuation rule;
+            rule.basis = CompanyValuation::Basis::revenueTTM;
+            rule.multiple = dec("3");
+            b.books.valuation = rule;
+            AppStore& store = fixture.over(b.books, b.today);
+            ViewContext context;
+            int closed = 0;
+            SheetInWindow shown(new CompanyValueSheet(store, context, store.workspace().valuation, [&] { ++closed; }),
+                                size.size);
+            auto* save = shown.button("companyValueSave");
+            auto* multiple = shown.find<NumberField>("companyValueMultiple");
+            ASSERT_TRUE(save && multiple);
+            EXPECT_FALSE(save->isEnabled()) << "nothing changed yet";
+            QWidget* eight = nullptr;
+            for (QWidget* chip : shown.sheet->findChildren<QWidget*>(QStringLiteral("companyValueChip")))
+                if (chip->accessibleName() == CompanyValueForm::chipText("8")) eight = chip;
+            ASSERT_TRUE(eight);
+            click(eight);
+            EXPECT_EQ(multiple->editor()->text(), QStringLiteral("8"));
+            EXPECT_TRUE(save->isEnabled());
+            typeInto(multiple, QStringLiteral("4.5"));
+            bool worked = false;
+            for (QLabel* label : shown.sheet->findChildren<QLabel*>())
+                worked = worked || (label->isVisible() && label->text().contains(QStringLiteral("× 4.5")));
+            EXPECT_TRUE(worked) << "the card works the typed multiple out";
+            ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) {
+                if (removed)
+                    books.valuation.reset();
+                else
+                    books.valuation->cashLessOwed = true;
+            }));
+            letEventsRun();
+            EXPECT_EQ(multiple->editor()->text(), QStringLiteral("4.5"));
+            ASSERT_TRUE(isOnScreen(save));
+            QTest::mouseClick(save, Qt::LeftButton);
+            letEventsRun();
+            if (removed) {
+                EXPECT_EQ(closed, 0);
+                ASSERT_TRUE(store.alert());
+                EXPECT_FALSE(store.workspace().valuation) << "a removed rule came back";
+            } else {
+                EXPECT_EQ(closed, 1);
+                ASSERT_TRUE(store.workspace().valuation);
+                EXPECT_EQ(store.workspace().valuation->multiple, dec("4.5"));
+                EXPECT_TRUE(store.workspace().valuation->cashLessOwed) << "the agent's change was written over";
             }
         }
     }
@@ -501,6 +622,66 @@ TEST_F(InvestmentsWidgets, APreviewShowsOnlyItsLatestLines) {
     EXPECT_EQ(proceeds, 1);
 }
 
+// A broker's real file through both steps in a real window: the columns step's pickers show
+// what was picked, Review opens the review with every row's status and the Import button whole
+// in sight, a click on a row's box unticks it and the count follows, and the import records the
+// ticked rows. The rows' right part and the buttons are never cut, in either window.
+TEST_F(InvestmentsWidgets, ATradesFileIsReviewedAndImportedWithEveryPartInSight) {
+    const std::optional<std::filesystem::path> path = sharedTestFile("trades", "us-fidelity-bom-blank-lines.csv");
+    if (!path) GTEST_SKIP() << "no shared test data";
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books b;
+        b.account("1010", "Brokerage cash", AccountType::asset, true);
+        AppStore& store = fixture.over(b.books, b.today);
+        std::optional<TradeFile> file = readTradeFile(*path);
+        ASSERT_TRUE(file);
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(new TradeImportSheet(store, context, std::move(*file), false, [&] { ++closed; }), size.size);
+        auto* sheet = static_cast<TradeImportSheet*>(shown.sheet);
+        auto* primary = shown.button("tradeImportSave");
+        auto* type = shown.find<ASelect>("tradeImportType");
+        ASSERT_TRUE(primary && type);
+        ASSERT_TRUE(chooseOption(type, QVariant(static_cast<int>(InvestmentType::funds))));
+        EXPECT_EQ(type->props().selection, QVariant(static_cast<int>(InvestmentType::funds)));
+        ASSERT_TRUE(primary->isEnabled()) << primary->text().toStdString();
+        EXPECT_TRUE(isOnScreen(primary));
+        click(primary);
+        ASSERT_TRUE(sheet->form().reviewing);
+        primary = shown.button("tradeImportSave");
+        ASSERT_TRUE(primary);
+        EXPECT_TRUE(primary->text().startsWith(QStringLiteral("Import"))) << primary->text().toStdString();
+        EXPECT_TRUE(isOnScreen(primary)) << "the Import button is cut";
+        EXPECT_GE(primary->width(), primary->sizeHint().width()) << "the Import button is squeezed";
+        EXPECT_TRUE(isOnScreen(shown.button("tradeImportBack")));
+        const QList<Toggle*> ticks = sheet->findChildren<Toggle*>(QStringLiteral("tradeImportTick"));
+        ASSERT_FALSE(ticks.empty());
+        for (QWidget* status : sheet->findChildren<QWidget*>(QStringLiteral("tradeImportStatus"))) {
+            if (!status->isVisible()) continue;
+            // Seen whole within the sheet's width: the scroll area scrolls down, never sideways.
+            const QRect box(status->mapTo(sheet, QPoint()), status->size());
+            EXPECT_LE(box.right(), sheet->width()) << "a row's status is cut at the sheet's edge";
+        }
+        const std::size_t before = sheet->form().chosen().size();
+        ASSERT_GT(before, 1U);
+        Toggle* first = nullptr;
+        for (Toggle* tick : ticks)
+            if (tick->isEnabled() && tick->isChecked()) {
+                first = tick;
+                break;
+            }
+        ASSERT_TRUE(first);
+        click(first);
+        EXPECT_FALSE(first->isChecked()) << "the box shows the click";
+        EXPECT_EQ(sheet->form().chosen().size(), before - 1);
+        EXPECT_EQ(primary->text(), kelvo::trn("Import %ld trades", "Import 1 trade", static_cast<std::int64_t>(before - 1)));
+        click(primary);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(store.workspace().trades.size(), before - 1);
+    }
+}
+
 // The review's column titles stand over their columns: the date title where the dates begin.
 TEST_F(InvestmentsWidgets, TheReviewsTitlesStandOverTheirColumns) {
     Books b;
@@ -519,6 +700,81 @@ TEST_F(InvestmentsWidgets, TheReviewsTitlesStandOverTheirColumns) {
     ASSERT_TRUE(title && date);
     EXPECT_EQ(title->mapTo(&sheet, QPoint()).x(), date->mapTo(&sheet, QPoint()).x());
     EXPECT_EQ(title->width(), date->width());
+}
+
+// Prices typed key by key in a real window: each field keeps the focus and shows what was typed,
+// the change and the count follow, Save names how many prices it saves and saves them into the
+// holdings as they are now (a name an agent changed meanwhile stays); a price typed for a
+// holding removed meanwhile is refused with a sentence and nothing is saved.
+TEST_F(InvestmentsWidgets, PricesTypedKeyByKeySaveIntoTheHoldingsAsTheyAreNow) {
+    for (const WindowSize& size : windowSizes) {
+        for (const bool removed : {false, true}) {
+            SCOPED_TRACE(std::string(size.name) + (removed ? ", removed meanwhile" : ", renamed meanwhile"));
+            Books b;
+            const Holding alpha = b.holding("Alpha");
+            const Holding beta = b.holding("Beta");
+            b.put(TradeKind::buy, alpha, "2026-01-10", "1", "40");
+            b.put(TradeKind::buy, beta, "2026-01-10", "1", "50");
+            setPrice(b.books, dec("40"), alpha.id, day("2026-06-29"));
+            AppStore& store = fixture.over(b.books, b.today);
+            ViewContext context;
+            int closed = 0;
+            SheetInWindow shown(new PricesSheet(store, context, b.today, std::nullopt, [&] { ++closed; }), size.size);
+            auto* save = shown.button("pricesSave");
+            const auto field = [&](const char* name) -> NumberField* {
+                for (NumberField* each : shown.sheet->findChildren<NumberField*>(QStringLiteral("pricesNew")))
+                    if (each->accessibleName() == QString::fromLatin1(name)) return each;
+                return nullptr;
+            };
+            NumberField* alphaPrice = field("Alpha");
+            NumberField* betaPrice = field("Beta");
+            ASSERT_TRUE(save && alphaPrice && betaPrice);
+            EXPECT_FALSE(save->isEnabled()) << "nothing typed";
+            EXPECT_EQ(save->text(), QStringLiteral("Save prices"));
+            typeInto(alphaPrice, QStringLiteral("42"));
+            bool changeShown = false;
+            for (QLabel* label : shown.sheet->findChildren<QLabel*>())
+                changeShown = changeShown || (label->isVisible() && label->text() == QStringLiteral("+5.0%"));
+            EXPECT_TRUE(changeShown) << "the change of the typed price";
+            EXPECT_EQ(save->text(), QStringLiteral("Save 1 price"));
+            auto* status = shown.sheet->findChild<QLabel*>(QStringLiteral("sheetStatus"));
+            ASSERT_TRUE(status);
+            EXPECT_EQ(status->text(), QStringLiteral("1 of 2 changed"));
+            typeInto(betaPrice, QStringLiteral("51.5"));
+            EXPECT_EQ(alphaPrice->editor()->text(), QStringLiteral("42"));
+            EXPECT_EQ(save->text(), QStringLiteral("Save 2 prices"));
+            ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) {
+                if (removed) {
+                    books.holdings.eraseIf([&](const Holding& h) { return h.id == alpha.id; });
+                } else {
+                    Holding renamed = *holding(books, beta.id);
+                    renamed.name = "Beta Corp";
+                    kelvo::save(books, renamed);
+                }
+            }));
+            letEventsRun();
+            EXPECT_EQ(betaPrice->editor()->text(), QStringLiteral("51.5")) << "the books' change kept what was typed";
+            ASSERT_TRUE(isOnScreen(save));
+            ASSERT_TRUE(save->isEnabled());
+            QTest::mouseClick(save, Qt::LeftButton);
+            letEventsRun();
+            const Holding* betaNow = holding(store.workspace(), beta.id);
+            ASSERT_TRUE(betaNow);
+            if (removed) {
+                EXPECT_EQ(closed, 0);
+                ASSERT_TRUE(store.alert());
+                EXPECT_EQ(store.alert()->message, QStringLiteral("It was deleted while this editor was open, so nothing was saved."));
+                EXPECT_TRUE(betaNow->prices.empty()) << "the other price was saved without the one refused";
+                EXPECT_FALSE(holding(store.workspace(), alpha.id));
+            } else {
+                EXPECT_EQ(closed, 1);
+                EXPECT_EQ(holding(store.workspace(), alpha.id)->prices.back().price, dec("42"));
+                ASSERT_EQ(betaNow->prices.size(), 1U);
+                EXPECT_EQ(betaNow->prices.back().price, dec("51.5"));
+                EXPECT_EQ(betaNow->name, "Beta Corp");
+            }
+        }
+    }
 }
 
 } // namespace

@@ -285,8 +285,16 @@ TEST(TradeEditorFormTest, ForeignHoldingFillsTheRateOfItsDateAndRecordsThroughTh
     EXPECT_TRUE(books.trades[0].entryID);
 }
 
+// The preview's line of the amount in the books' currency.
+TradePreviewLine inReporting(const std::vector<TradePreviewLine>& lines) {
+    for (const TradePreviewLine& line : lines)
+        if (line.label.startsWith(QStringLiteral("In USD"))) return line;
+    ADD_FAILURE() << "no line in USD";
+    return {};
+}
+
 // Without a rate of its date a trade in another currency waits for one: it is never booked one
-// for one.
+// for one, and its preview converts nothing ("In USD" with no amount, not "at 1.0000").
 TEST(TradeEditorFormTest, AForeignTradeNeedsAPositiveRateToBeRecorded) {
     Books b;
     const Holding yen = b.holding("Toyota", InvestmentType::stocks, CurrencyCode("JPY"));
@@ -294,11 +302,19 @@ TEST(TradeEditorFormTest, AForeignTradeNeedsAPositiveRateToBeRecorded) {
     form.quantity = "100";
     form.price = "3050";
     for (const char* typed : {"", "0", "-1"}) {
+        SCOPED_TRACE(typed);
         form.rate = typed;
-        EXPECT_FALSE(form.canRecord(b.books, tradeLocale)) << typed;
+        EXPECT_FALSE(form.canRecord(b.books, tradeLocale));
+        const TradePreviewLine converted = inReporting(form.preview(b.books, tradeLocale));
+        EXPECT_EQ(converted.label, QStringLiteral("In USD"));
+        EXPECT_EQ(converted.amount, QStringLiteral("\u2014"));
+        EXPECT_TRUE(converted.quiet);
     }
     form.rate = "150";
     EXPECT_TRUE(form.canRecord(b.books, tradeLocale));
+    const TradePreviewLine converted = inReporting(form.preview(b.books, tradeLocale));
+    EXPECT_TRUE(converted.label.startsWith(QStringLiteral("In USD at "))) << converted.label.toStdString();
+    EXPECT_EQ(converted.amount, QStringLiteral("$2,033.33"));
 }
 
 } // namespace

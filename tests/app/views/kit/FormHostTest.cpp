@@ -151,6 +151,29 @@ TEST(KeyedWidgetsTest, ItemsKeepTheirWidgetsThroughEditsAndMoves) {
     EXPECT_EQ(layout->count(), 3);
 }
 
+// Items of one key (lines copied with their ids) keep a widget each through syncs: each used to
+// be made again, and the one made before left behind, at every sync.
+TEST(KeyedWidgetsTest, ARepeatedKeyKeepsAWidgetPerItem) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    KeyedWidgets<int, QLineEdit> list;
+    int made = 0;
+    const auto make = [&](int) {
+        ++made;
+        return new QLineEdit;
+    };
+    const std::vector<QLineEdit*> first = list.sync(layout, 0, {7, 7, 7}, make);
+    const std::vector<QLineEdit*> second = list.sync(layout, 0, {7, 7, 7}, make);
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(second, first);
+    list.sync(layout, 0, {7, 7}, make);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(layout->count(), 2);
+    EXPECT_EQ(window.findChildren<QLineEdit*>().size(), 2u);
+    EXPECT_EQ(list.find(7), first[0]);
+}
+
 TEST(SheetFooterTest, ButtonsAreMadeOnceAndFollowTheirProps) {
     QWidget window;
     int saved = 0;

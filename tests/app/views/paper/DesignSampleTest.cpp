@@ -1,9 +1,14 @@
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/l10n/L10n.h"
 #include "app/views/paper/model/DesignSample.h"
+#include "app/views/paper/model/InvoiceDesign.h"
 #include "core/books/StarterBooks.h"
 #include "core/records/Account.h"
 #include "core/records/BusinessDocument.h"
@@ -182,25 +187,77 @@ TEST(DesignSample, OfferedStatesAndTheResetOfAKindChange) {
 }
 
 TEST(DesignSample, ThePreviewKeyChangesWithWhatChangesThePages) {
-    const InvoiceStyle plain;
-    EXPECT_EQ(DesignSample::previewKey(std::nullopt, SampleKind::creditNote, SampleState::partPaid, "en",
-                                       InvoiceTemplate::classic, plain, 0),
-              "main|creditNote|partPaid|en|classic|{}|0");
-    const std::string base =
-        DesignSample::previewKey(std::nullopt, SampleKind::invoice, SampleState::unpaid, "en", InvoiceTemplate::bold, plain, 10);
-    InvoiceStyle titled;
-    titled.titles = std::map<std::string, std::map<std::string, std::string>>{{"en", {{"invoice", "Bill"}}}};
-    EXPECT_NE(DesignSample::previewKey(std::nullopt, SampleKind::invoice, SampleState::unpaid, "en",
-                                       InvoiceTemplate::bold, titled, 10),
-              base);
-    EXPECT_NE(DesignSample::previewKey(std::nullopt, SampleKind::invoice, SampleState::unpaid, "en",
-                                       InvoiceTemplate::bold, plain, 11),
-              base);
-    const Uuid brand = Uuid::random();
-    EXPECT_EQ(DesignSample::previewKey(brand, SampleKind::invoice, SampleState::unpaid, "en", InvoiceTemplate::bold,
-                                       plain, 10)
-                  .substr(0, 36),
-              brand.toString());
+    Workspace books;
+    books.name = "Acme";
+    Brand fit;
+    fit.id = Uuid::random();
+    fit.name = "Fit";
+    fit.prefix = "FIT-";
+    books.brands.append(fit);
+    const auto keyOf = [](const Workspace& over, const std::optional<Uuid>& brand) {
+        return DesignSample::previewKey(over, DesignRecord::of(over, brand), SampleKind::invoice, SampleState::unpaid, "en");
+    };
+    const std::string business = keyOf(books, std::nullopt);
+    const std::string brand = keyOf(books, fit.id);
+    EXPECT_EQ(brand.substr(0, 36), fit.id.toString());
+    EXPECT_EQ(business.substr(0, 5), "main|");
+
+    // Each change of what prints moves the page's lines, so it splits the pages again; a change
+    // of colour only redraws them. (A business's footer or title, which a brand's page does not
+    // print, is not asserted either way for the brand.)
+    const struct {
+        const char* name;
+        std::function<void(Workspace&)> change;
+        bool splitsBusiness;
+        std::optional<bool> splitsBrand;
+    } cases[] = {
+        {"business footer", [](Workspace& w) { w.profile.invoiceFooter = "Thank you for your business."; }, true, std::nullopt},
+        {"business address", [](Workspace& w) { w.profile.address = "Jl. Sudirman 1\nJakarta"; }, true, true},
+        {"business tax ID", [](Workspace& w) { w.profile.taxID = "01.234.567.8-901.000"; }, true, true},
+        {"business bank details",
+         [](Workspace& w) {
+             PaymentDetails details;
+             details.id = Uuid::random();
+             details.bank = "BCA";
+             w.profile.paymentDetails = std::vector{details};
+         },
+         true, true},
+        {"brand phone",
+         [&fit](Workspace& w) {
+             Brand changed = fit;
+             changed.phone = "+62 21 555 0123";
+             w.brands.replace(0, changed);
+         },
+         false, true},
+        {"brand footer",
+         [&fit](Workspace& w) {
+             Brand changed = fit;
+             changed.footer = "Thanks";
+             w.brands.replace(0, changed);
+         },
+         false, true},
+        {"business title",
+         [](Workspace& w) {
+             InvoiceStyle titled;
+             titled.titles = std::map<std::string, std::map<std::string, std::string>>{{"en", {{"invoice", "Bill"}}}};
+             w.profile.invoiceStyle = titled;
+         },
+         true, std::nullopt},
+        {"business accent", [](Workspace& w) { w.profile.invoiceAccent = "#3366CC"; }, false, false},
+        {"brand colour",
+         [&fit](Workspace& w) {
+             Brand changed = fit;
+             changed.color = "#3366CC";
+             w.brands.replace(0, changed);
+         },
+         false, false},
+    };
+    for (const auto& c : cases) {
+        Workspace changed = books;
+        c.change(changed);
+        EXPECT_EQ(keyOf(changed, std::nullopt) != business, c.splitsBusiness) << c.name;
+        if (c.splitsBrand) EXPECT_EQ(keyOf(changed, fit.id) != brand, *c.splitsBrand) << c.name;
+    }
 }
 
 } // namespace

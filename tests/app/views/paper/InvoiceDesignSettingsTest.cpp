@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QTest>
 #include <QUndoGroup>
@@ -11,6 +12,8 @@
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/ComboField.h"
+#include "app/views/kit/controls/GrowingTextField.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
@@ -20,6 +23,7 @@
 #include "core/books/StarterBooks.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/Brand.h"
+#include "support/SheetInput.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -86,7 +90,7 @@ BinaryData twoColourLogo(const QColor& left, const QColor& right) {
 
 TEST_F(DesignPage, EachChoiceIsOneUndoableChangeAndTheDefaultStoresNoStyle) {
     open(false, 1440, {DesignTab::layout});
-    EXPECT_EQ(child<ASelect>("designBrand"), nullptr) << "books without brands show no brand selector";
+    EXPECT_FALSE(child<ASelect>("designBrand")->isVisible()) << "books without brands show no brand selector";
     ASegmented* spacing = child<ASegmented>("designSpacing");
     ASSERT_NE(spacing, nullptr);
     spacing->segment(1)->click();
@@ -162,25 +166,25 @@ TEST_F(DesignPage, TheBrandSelectorSwitchesTheRecordAndTheLogoModeDisablesTheNam
 
 TEST_F(DesignPage, KindChangesResetTheStateAndThePage) {
     open(false, 1440, {DesignTab::look, SampleKind::invoice, SampleState::voided});
-    EXPECT_NE(child<ASegmented>("sampleState"), nullptr);
+    EXPECT_TRUE(child<ASegmented>("sampleState")->isVisible());
     page_->setKind(SampleKind::plan);
     settle();
-    EXPECT_NE(child<ASegmented>("sampleState"), nullptr);
+    EXPECT_TRUE(child<ASegmented>("sampleState")->isVisible());
     page_->setKind(SampleKind::quote);
     settle();
-    EXPECT_EQ(child<ASegmented>("sampleState"), nullptr) << "a quote has no states";
+    EXPECT_FALSE(child<ASegmented>("sampleState")->isVisible()) << "a quote has no states";
     EXPECT_EQ(page_->shownPage(), 0);
     EXPECT_FALSE(page_->parts().empty()) << "the split has run";
 }
 
 TEST_F(DesignPage, ANarrowPageStacksAndDropsTheLanguageHint) {
     const auto hintShown = [this] {
-        QWidget* note = child<QWidget>("designLanguageNote");
-        return note && note->findChildren<TextLabel*>().size() == 2;
+        QWidget* hint = child<QWidget>("designLanguageHint");
+        return hint && hint->isVisible();
     };
     open(false, 1440);
     EXPECT_TRUE(hintShown());
-    EXPECT_EQ(child<QWidget>("samplePageBack"), nullptr) << "one page needs no switcher";
+    EXPECT_FALSE(child<QWidget>("samplePageBack")->isVisible()) << "one page needs no switcher";
     context_.setContentWidth(700);
     settle();
     EXPECT_FALSE(hintShown());
@@ -188,6 +192,46 @@ TEST_F(DesignPage, ANarrowPageStacksAndDropsTheLanguageHint) {
     EXPECT_GT(child<QWidget>("designPreview")->mapTo(page_.get(), QPoint(0, 0)).y(),
               child<QWidget>("designTabs")->mapTo(page_.get(), QPoint(0, 0)).y() + 100)
         << "the preview stands under the controls";
+}
+
+// Typed key by key in a real window: the footer note and a document title show what was typed,
+// keep the focus and are stored as typed; the controls are the same ones after the books
+// changed and after a trip to another tab and back.
+TEST_F(DesignPage, TypedTextsShowAndStoreWhatWasTypedInTheSameControls) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        // The page is the top-level window here.
+        open(false, size.size.width(), {DesignTab::text});
+        page_->resize(size.size);
+        page_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page_.get()));
+        test::letEventsRun();
+        auto* footer = child<GrowingTextField>("designFooter");
+        ASSERT_TRUE(footer);
+        QPlainTextEdit* editor = footer->editor();
+        test::typeKeyByKey(editor, QStringLiteral("Thanks, see you"));
+        EXPECT_EQ(editor->toPlainText(), "Thanks, see you");
+        EXPECT_TRUE(editor->hasFocus());
+        EXPECT_EQ(store_->workspace().profile.invoiceFooter, std::string("Thanks, see you"));
+        EXPECT_EQ(child<GrowingTextField>("designFooter"), footer) << "the books changed, the field stayed";
+
+        auto* title = child<AComboField>("designTitle");
+        ASSERT_TRUE(title);
+        test::typeKeyByKey(title->editor(), QStringLiteral("Bill"));
+        EXPECT_EQ(title->editor()->text(), "Bill");
+        EXPECT_TRUE(title->editor()->hasFocus());
+        ASSERT_TRUE(store_->workspace().profile.invoiceStyle);
+
+        page_->setTab(DesignTab::look);
+        test::letEventsRun();
+        EXPECT_FALSE(footer->isVisible());
+        page_->setTab(DesignTab::text);
+        test::letEventsRun();
+        EXPECT_EQ(child<GrowingTextField>("designFooter"), footer);
+        EXPECT_TRUE(footer->isVisible());
+        EXPECT_EQ(editor->toPlainText(), "Thanks, see you");
+        EXPECT_EQ(title->editor()->text(), "Bill");
+    }
 }
 
 } // namespace

@@ -145,16 +145,21 @@ TEST(AdjustmentFormTest, SavingEditsTheChangeAsItIsNowAndRefusesOneThatIsGone) {
     first.isOn = true;
     scenario.adjustments = {first};
     made.scenarios.append(scenario);
-    // Meanwhile the change was switched off from the scenario's list.
+    // Meanwhile the change was switched off from the scenario's list and an agent renamed it
+    // and moved its end.
     Scenario switched = made.scenarios[0];
     switched.adjustments[0].isOn = false;
+    switched.adjustments[0].title = "Agent's name";
+    switched.adjustments[0].end = LocalDate(2027, 6, 30);
     made.scenarios.replace(0, switched);
     Adjustment edited = first;
     edited.value = Decimal(20);
-    AdjustmentForm::save(made, scenario.id, edited, false);
+    AdjustmentForm::save(made, scenario.id, first, edited, false);
     EXPECT_FALSE(made.scenarios[0].adjustments[0].isOn);
+    EXPECT_EQ(made.scenarios[0].adjustments[0].title, "Agent's name");
+    EXPECT_EQ(made.scenarios[0].adjustments[0].end, LocalDate(2027, 6, 30));
     const Adjustment second = change(Kind::addExpense, "5");
-    AdjustmentForm::save(made, scenario.id, second, true);
+    AdjustmentForm::save(made, scenario.id, second, second, true);
     ASSERT_EQ(made.scenarios[0].adjustments.size(), 2U);
     EXPECT_EQ(made.scenarios[0].adjustments[0].value, Decimal(20));
     EXPECT_EQ(made.scenarios[0].adjustments[1].id, second.id);
@@ -162,8 +167,8 @@ TEST(AdjustmentFormTest, SavingEditsTheChangeAsItIsNowAndRefusesOneThatIsGone) {
     ASSERT_EQ(made.scenarios[0].adjustments.size(), 1U);
     EXPECT_EQ(made.scenarios[0].adjustments[0].id, second.id);
     // A change removed meanwhile is not appended again; a scenario gone refuses the save.
-    EXPECT_THROW(AdjustmentForm::save(made, scenario.id, first, false), RecordGone);
-    EXPECT_THROW(AdjustmentForm::save(made, Uuid::random(), first, true), RecordGone);
+    EXPECT_THROW(AdjustmentForm::save(made, scenario.id, first, first, false), RecordGone);
+    EXPECT_THROW(AdjustmentForm::save(made, Uuid::random(), first, first, true), RecordGone);
     EXPECT_EQ(made.scenarios[0].adjustments.size(), 1U);
 }
 

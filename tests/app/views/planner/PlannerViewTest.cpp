@@ -12,7 +12,11 @@
 #include "app/views/planner/ForecastTable.h"
 #include "app/views/planner/PlannerView.h"
 #include "app/views/planner/ScenarioDetail.h"
+#include "app/views/planner/AdjustmentEditor.h"
 #include "app/views/planner/BudgetEditor.h"
+#include "app/views/planner/model/AdjustmentForm.h"
+#include "app/views/planner/model/ScenarioModel.h"
+#include "app/views/kit/pickers/Pickers.h"
 #include "app/views/planner/BudgetsTab.h"
 #include "app/views/planner/RemovalPrompt.h"
 #include "app/views/planner/SuggestedBudgetsCard.h"
@@ -245,41 +249,146 @@ TEST(PlannerViewTest, SuggestedLimitsTakeTypedAmountsAndCreateInOneStep) {
     EXPECT_EQ(page.store.workspace().budgets[0].monthly, Decimal(99));
 }
 
-TEST(PlannerViewTest, AZeroLimitIsSaidUnderTheFieldWhileSaveWaits) {
-    Page page(SampleData::demo(), 1300, QStringLiteral("Budgets"));
-    ASSERT_FALSE(page.store.workspace().budgets.empty());
-    BudgetEditor editor(page.store, page.context, page.store.workspace().budgets[0], [] {});
-    editor.resize(460, 600);
-    editor.show();
-    Page::settle();
-    auto* field = editor.findChild<MoneyField*>(QStringLiteral("budgetAmount"));
-    auto* save = editor.findChild<QAbstractButton*>(QStringLiteral("budgetSave"));
-    ASSERT_TRUE(field && save);
-    auto* row = qobject_cast<FormRow*>(field->parentWidget());
-    ASSERT_NE(row, nullptr);
-    // The row's line under the field, as the user sees it.
-    const auto hint = [row, field]() -> QString {
-        for (const QLabel* label : row->findChildren<QLabel*>())
-            if (label->isVisible() && label->geometry().top() > field->geometry().bottom()) return label->text();
-        return {};
-    };
-    const QString standing = QStringLiteral("Spending in other currencies counts at that day’s rate.");
-    EXPECT_EQ(hint(), standing);
-    const auto type = [field](int key) {
-        QTest::keyClick(field->editor(), static_cast<Qt::Key>(key));
-        Page::settle();
-    };
-    field->editor()->setFocus();
-    field->editor()->selectAll();
-    type(Qt::Key_Backspace);
-    type(Qt::Key_0);
-    EXPECT_EQ(field->editor()->text(), QStringLiteral("0"));
-    EXPECT_EQ(hint(), QStringLiteral("Enter a limit above zero."));
-    EXPECT_FALSE(save->isEnabled());
-    type(Qt::Key_Backspace);
-    for (const int key : {Qt::Key_2, Qt::Key_5, Qt::Key_0}) type(key);
-    EXPECT_EQ(hint(), standing);
-    EXPECT_TRUE(save->isEnabled());
+// A new limit made as a user makes it, at both window sizes: the account picked from its list,
+// the limit typed key by key. A limit of zero is said under the field while Save waits; the
+// field shows what was typed and keeps the focus; the saved budget is what was typed. A stored
+// budget opened and left as it is has nothing to save.
+TEST(PlannerViewTest, ANewLimitTypedKeyByKeyShowsAndSavesWhatWasTyped) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Page page(SampleData::demo(), 1300, QStringLiteral("Budgets"));
+        AppStore& store = page.store;
+        const std::size_t count = store.workspace().budgets.size();
+        {
+            SheetInWindow untouched(new BudgetEditor(store, page.context, store.workspace().budgets[0], [] {}), size.size);
+            ASSERT_TRUE(untouched.button("budgetSave"));
+            EXPECT_FALSE(untouched.button("budgetSave")->isEnabled());
+        }
+        int closed = 0;
+        SheetInWindow shown(new BudgetEditor(store, page.context, std::nullopt, [&] { ++closed; }), size.size);
+        StyledButton* save = shown.button("budgetSave");
+        ASSERT_TRUE(save);
+        EXPECT_TRUE(isOnScreen(save));
+        EXPECT_FALSE(save->isEnabled());
+        auto* account = shown.find<AccountPicker>("budgetAccount");
+        ASSERT_TRUE(account);
+        // An expense account with no limit yet, picked by the name the list shows.
+        const auto free = std::ranges::find_if(store.workspace().accounts, [&](const Account& a) {
+            return a.type == AccountType::expense && !a.isArchived &&
+                   std::ranges::none_of(store.workspace().budgets, [&](const Budget& b) { return b.accountID == a.id; });
+        });
+        ASSERT_NE(free, store.workspace().accounts.end());
+        const Uuid picked = free->id;
+        ASSERT_TRUE(chooseOptionLabelled(account, free->displayName()));
+        EXPECT_TRUE(account->shownText().contains(QString::fromStdString(free->name))) << account->shownText().toStdString();
+        auto* field = shown.find<MoneyField>("budgetAmount");
+        ASSERT_TRUE(field);
+        auto* row = qobject_cast<FormRow*>(field->parentWidget());
+        ASSERT_NE(row, nullptr);
+        // The row's line under the field, as the user sees it.
+        const auto hint = [row, field]() -> QString {
+            for (const QLabel* label : row->findChildren<QLabel*>())
+                if (label->isVisible() && label->geometry().top() > field->geometry().bottom()) return label->text();
+            return {};
+        };
+        typeKeyByKey(field->editor(), QStringLiteral("0"));
+        EXPECT_EQ(field->editor()->text(), QStringLiteral("0"));
+        EXPECT_EQ(hint(), QStringLiteral("Enter a limit above zero."));
+        EXPECT_FALSE(save->isEnabled());
+        typeKeyByKey(field->editor(), QStringLiteral("450"));
+        EXPECT_EQ(field->editor()->text(), QStringLiteral("450"));
+        EXPECT_TRUE(field->editor()->hasFocus());
+        EXPECT_EQ(hint(), QStringLiteral("Spending in other currencies counts at that day’s rate."));
+        EXPECT_TRUE(isOnScreen(shown.find<QWidget>("budgetPreview")));
+        ASSERT_TRUE(save->isEnabled());
+        click(save);
+        EXPECT_EQ(closed, 1);
+        ASSERT_EQ(store.workspace().budgets.size(), count + 1);
+        EXPECT_EQ(store.workspace().budgets.back().accountID, picked);
+        EXPECT_EQ(store.workspace().budgets.back().monthly, Decimal(450));
+    }
+}
+
+// A change to a scenario typed as a user types it, at both window sizes, saved into the
+// scenario as it is now: an agent's rename of the change made meanwhile stays; a change, or a
+// scenario, removed meanwhile is refused with a sentence and not made again.
+TEST(PlannerViewTest, AScenarioChangeTypedKeyByKeySavesIntoTheScenarioAsItIsNow) {
+    enum class Meanwhile { nothing, renamed, changeRemoved, scenarioRemoved };
+    for (const WindowSize& size : windowSizes)
+        for (const Meanwhile meanwhile : {Meanwhile::nothing, Meanwhile::renamed, Meanwhile::changeRemoved, Meanwhile::scenarioRemoved}) {
+            SCOPED_TRACE(std::string(size.name) + " " + std::to_string(static_cast<int>(meanwhile)));
+            Page page(SampleData::demo(), 1300, QStringLiteral("Scenarios"));
+            AppStore& store = page.store;
+            ASSERT_FALSE(store.workspace().scenarios.empty());
+            const Scenario scenario = store.workspace().scenarios[0];
+            // A new change while nothing happens meanwhile; else one of the scenario's own.
+            const bool isNew = meanwhile == Meanwhile::nothing;
+            Adjustment opened = ScenarioModel::newChange(store.today());
+            if (!isNew) {
+                ASSERT_FALSE(scenario.adjustments.empty());
+                opened = scenario.adjustments[0];
+            }
+            int closed = 0;
+            SheetInWindow shown(new AdjustmentEditor(store, page.context,
+                                                     AdjustmentForm::open(scenario.id, opened, isNew, 2), [&] { ++closed; }),
+                                size.size);
+            ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) {
+                Scenario changed = books.scenarios[0];
+                if (meanwhile == Meanwhile::renamed) changed.adjustments[0].title = "Agent's name";
+                if (meanwhile == Meanwhile::changeRemoved) changed.adjustments.erase(changed.adjustments.begin());
+                if (meanwhile == Meanwhile::scenarioRemoved) {
+                    books.scenarios.eraseIf([&](const Scenario& s) { return s.id == scenario.id; });
+                    return;
+                }
+                books.scenarios.replace(0, changed);
+            }));
+            letEventsRun();
+            StyledButton* save = shown.button("adjustmentSave");
+            ASSERT_TRUE(save);
+            EXPECT_TRUE(isOnScreen(save));
+            // The amount field of the change's own kind.
+            auto* amount = shown.find<MoneyField>("adjustmentMonthlyAmount");
+            if (!amount->isVisible()) amount = shown.find<MoneyField>("adjustmentOnceAmount");
+            auto* percent = shown.find<NumberField>("adjustmentPercent");
+            QLineEdit* typedIn = amount && amount->isVisible() ? amount->editor()
+                                 : percent && percent->isVisible() ? percent->editor()
+                                                                   : nullptr;
+            if (typedIn) {
+                typeKeyByKey(typedIn, QStringLiteral("1200"));
+                EXPECT_TRUE(typedIn->hasFocus());
+                EXPECT_EQ(typedIn->text().remove(QLatin1Char(',')), QStringLiteral("1200"));
+            }
+            if (isNew) {
+                auto* name = shown.find<TextField>("adjustmentName");
+                ASSERT_TRUE(name);
+                typeKeyByKey(name->editor(), QStringLiteral("New hire"));
+                EXPECT_EQ(name->editor()->text(), QStringLiteral("New hire"));
+                EXPECT_TRUE(name->editor()->hasFocus());
+            }
+            ASSERT_TRUE(save->isEnabled());
+            click(save);
+            const RecordList<Scenario>& now = store.workspace().scenarios;
+            if (meanwhile == Meanwhile::changeRemoved || meanwhile == Meanwhile::scenarioRemoved) {
+                EXPECT_EQ(closed, 0);
+                ASSERT_TRUE(store.alert());
+                EXPECT_EQ(store.alert()->message,
+                          QStringLiteral("It was deleted while this editor was open, so nothing was saved."));
+                if (meanwhile == Meanwhile::changeRemoved)
+                    EXPECT_TRUE(std::ranges::none_of(now[0].adjustments, [&](const Adjustment& a) { return a.id == opened.id; }));
+                else
+                    EXPECT_TRUE(std::ranges::none_of(now, [&](const Scenario& s) { return s.id == scenario.id; }));
+                continue;
+            }
+            EXPECT_EQ(closed, 1);
+            const auto saved = std::ranges::find_if(now[0].adjustments, [&](const Adjustment& a) { return a.id == opened.id; });
+            ASSERT_NE(saved, now[0].adjustments.end());
+            if (isNew) {
+                EXPECT_EQ(saved->title, "New hire");
+                EXPECT_EQ(saved->value, Decimal(1200));
+            } else {
+                EXPECT_EQ(saved->title, "Agent's name");
+            }
+        }
 }
 
 TEST(PlannerViewTest, NarrowPagesPageTheTable) {

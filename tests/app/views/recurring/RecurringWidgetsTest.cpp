@@ -14,14 +14,16 @@
 #include "app/views/recurring/RecurringList.h"
 #include "app/views/recurring/RecurringView.h"
 #include "support/RecurringBooks.h"
-#include "tests/app/views/kit/FormTyping.h"
+#include "support/SheetInput.h"
+#include "support/TestWindow.h"
+#include "support/UserInput.h"
 #include "tests/app/views/recurring/RecurringTestBooks.h"
 
 namespace kelvo::recurring_widgets_test {
 namespace {
 
 using namespace recurring_test;
-using namespace form_typing;
+using namespace test;
 
 void settle() {
     for (int i = 0; i < 4; ++i) {
@@ -110,6 +112,28 @@ TEST_F(RecurringWidgets, AnItemChangedByAnAgentIsSavedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(test::storedItem(store.workspace(), rent.id).name, "Office rent");
 }
 
+// "Save anyway" writes what the form edits onto the item as it is now: an agent paused it and
+// made its runs through March meanwhile, and neither is taken back, so no run is made twice.
+TEST_F(RecurringWidgets, SavingAnywayKeepsThePauseAndTheRunsAnotherWriterMade) {
+    EditingRent opened(fixture);
+    auto& [books, rent, store, context, closed, editor] = opened;
+    store.update([&](Workspace& b) {
+        RecurringItem changed = rent;
+        changed.isPaused = true;
+        changed.generatedThrough = day("2026-03-01");
+        save(b, changed);
+    });
+    editor.save();
+    ASSERT_TRUE(store.confirmation());
+    store.confirmation()->action();
+    EXPECT_TRUE(closed);
+    const RecurringItem saved = test::storedItem(store.workspace(), rent.id);
+    EXPECT_EQ(saved.name, "Office rent");
+    EXPECT_TRUE(saved.isPaused);
+    EXPECT_EQ(saved.generatedThrough, std::optional(day("2026-03-01")));
+    EXPECT_EQ(saved.start, rent.start);
+}
+
 TEST_F(RecurringWidgets, TheEditorSavesOneItemAndKeepsWhatWasTypedWhileItCannot) {
     Books books;
     AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
@@ -148,15 +172,14 @@ TEST_F(RecurringWidgets, ALinesAccountListOpensOnIncomeForAnInvoiceAndCostsForAB
         Books books;
         AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
         ViewContext context;
-        QWidget window;
-        ASSERT_TRUE(shown(window, windowSizes[0]));
+        TestWindow window(windowSizes[0]);
         auto* editor = new RecurringEditor(store, context, std::nullopt, store.today(), [] {});
         OverlayLayer::of(&window)->openSheet(editor);
-        settleTurns();
+        letEventsRun();
         auto* kind = editor->findChild<KitButton*>(QString::fromLatin1(c.kind));
         ASSERT_NE(kind, nullptr);
         QTest::mouseClick(kind, Qt::LeftButton);
-        settleTurns();
+        letEventsRun();
         auto* account = editor->findChild<AccountPicker*>(QStringLiteral("recurringLineAccount"));
         ASSERT_NE(account, nullptr);
         ASSERT_FALSE(account->props().options.empty());
@@ -172,8 +195,8 @@ TEST_F(RecurringWidgets, ALinesAccountListOpensOnIncomeForAnInvoiceAndCostsForAB
 }
 
 TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
-    for (const QSize size : windowSizes) {
-        SCOPED_TRACE(size.width());
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
         Books books;
         books.b.account("1100", "Accounts Receivable", AccountType::asset);
         const Account payable = books.b.account("2100", "Sales tax payable", AccountType::liability);
@@ -182,23 +205,22 @@ TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
         books.b.books.contacts.append(acme);
         AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
         ViewContext context;
-        QWidget window;
-        ASSERT_TRUE(shown(window, size));
+        TestWindow window(size);
         int closed = 0;
         auto* editor = new RecurringEditor(store, context, std::nullopt, store.today(), [&] { ++closed; });
         OverlayLayer::of(&window)->openSheet(editor);
-        settleTurns();
+        letEventsRun();
         auto* invoice = editor->findChild<KitButton*>(QStringLiteral("recurringKindInvoice"));
         ASSERT_NE(invoice, nullptr);
         QTest::mouseClick(invoice, Qt::LeftButton);
-        settleTurns();
+        letEventsRun();
         ASSERT_EQ(editor->form().makes, RecurringEditorForm::Makes::invoice);
         auto* name = editor->findChild<TextField*>(QStringLiteral("recurringName"));
         ASSERT_NE(name, nullptr);
-        typeInto(name->editor(), QStringLiteral("Retainer"));
+        typeKeyByKey(name->editor(), QStringLiteral("Retainer"));
         EXPECT_EQ(name->editor()->text().toStdString(), "Retainer");
         EXPECT_TRUE(name->editor()->hasFocus());
-        clickOption(editor->findChild<ASelect*>(QStringLiteral("recurringContact")), QStringLiteral("Acme"));
+        EXPECT_TRUE(chooseOptionLabelled(editor->findChild<ASelect*>(QStringLiteral("recurringContact")), "Acme"));
         EXPECT_EQ(editor->form().contactID, std::optional<Uuid>(acme.id));
 
         auto* add = editor->findChild<KitButton*>(QStringLiteral("recurringAddLine"));
@@ -206,9 +228,9 @@ TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
         while (editor->form().lines.size() < 3) {
             bringIntoView(add);
             QTest::mouseClick(add, Qt::LeftButton);
-            settleTurns();
+            letEventsRun();
         }
-        settleTurns();
+        letEventsRun();
         const std::vector<QWidget*> cards = [&] {
             std::vector<QWidget*> found;
             for (QWidget* card : editor->findChildren<QWidget*>(QStringLiteral("recurringLine")))
@@ -232,15 +254,15 @@ TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
             EXPECT_EQ(price->editor()->accessibleName().toStdString(), "Price");
             EXPECT_EQ(account->accessibleName().toStdString(), "Account");
             const QString words = QStringLiteral("Month %1").arg(i + 1);
-            typeInto(description->editor(), words);
-            typeInto(price->editor(), QString::fromLatin1(prices[i]));
+            typeKeyByKey(description->editor(), words);
+            typeKeyByKey(price->editor(), QString::fromLatin1(prices[i]));
             EXPECT_EQ(description->editor()->text(), words);
             EXPECT_EQ(price->editor()->text().toStdString(), prices[i]);
             EXPECT_TRUE(price->editor()->hasFocus());
-            clickOptionWhere(account, [&](const AnyOption& option) { return option.label == sales; });
+            EXPECT_TRUE(chooseOptionWhere(account, [&](const AnyOption& option) { return option.label == sales; }));
             EXPECT_EQ(account->shownText().toStdString(), sales);
             if (i != 1) {
-                clickOption(taxCode, QStringLiteral("Tax"));
+                EXPECT_TRUE(chooseOptionLabelled(taxCode, "Tax"));
                 EXPECT_EQ(taxCode->shownText().toStdString(), "Tax");
             } else {
                 EXPECT_EQ(taxCode->shownText().toStdString(), "No tax");
@@ -250,7 +272,7 @@ TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
         EXPECT_EQ(cards[0]->findChild<ASelect*>(QStringLiteral("recurringLineTax"))->shownText().toStdString(), "Tax");
 
         QTest::keyClick(name->editor(), Qt::Key_Return);
-        settleTurns();
+        letEventsRun();
         EXPECT_EQ(closed, 1);
         ASSERT_EQ(store.workspace().recurring.size(), 1U);
         const RecurringItem& saved = store.workspace().recurring[0];
@@ -273,23 +295,22 @@ TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
 // books hold no rate of, turned into an entry), stays with the focus while a rate is typed key
 // by key: it used to go at the first key that made the rate read.
 TEST_F(RecurringWidgets, AnEntrysRateTypedKeyByKeyStaysInItsField) {
-    for (const QSize size : windowSizes) {
-        SCOPED_TRACE(size.width());
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
         Books books;
         AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
         ViewContext context;
-        QWidget window;
-        ASSERT_TRUE(shown(window, size));
+        TestWindow window(size);
         auto* editor = new RecurringEditor(store, context, std::nullopt, store.today(), [] {});
         OverlayLayer::of(&window)->openSheet(editor);
-        settleTurns();
+        letEventsRun();
         QTest::mouseClick(editor->findChild<KitButton*>(QStringLiteral("recurringKindBill")), Qt::LeftButton);
-        settleTurns();
-        clickOptionWhere(editor->findChild<ASelect*>(QStringLiteral("recurringDocumentCurrency")),
-                         [](const AnyOption& option) { return option.value.value<CurrencyCode>() == CurrencyCode("GBP"); });
+        letEventsRun();
+        EXPECT_TRUE(chooseOptionWhere(editor->findChild<ASelect*>(QStringLiteral("recurringDocumentCurrency")),
+                         [](const AnyOption& option) { return option.value.value<CurrencyCode>() == CurrencyCode("GBP"); }));
         ASSERT_EQ(editor->form().currency, CurrencyCode("GBP"));
         QTest::mouseClick(editor->findChild<KitButton*>(QStringLiteral("recurringKindEntry")), Qt::LeftButton);
-        settleTurns();
+        letEventsRun();
         auto* rate = editor->findChild<TextField*>(QStringLiteral("recurringRate"));
         ASSERT_NE(rate, nullptr);
         ASSERT_TRUE(rate->isVisible()) << "no rate reads: the field shows by itself (" << editor->form().rate << ")";
@@ -301,27 +322,26 @@ TEST_F(RecurringWidgets, AnEntrysRateTypedKeyByKeyStaysInItsField) {
 
 // A stored item opened again has nothing to save until something is typed.
 TEST_F(RecurringWidgets, AStoredItemIsSavedAgainOnlyOnceSomethingChanged) {
-    for (const QSize size : windowSizes) {
-        SCOPED_TRACE(size.width());
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
         Books books;
         const RecurringItem rent = books.item("Rent", books.rent, books.bank);
         AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
         ViewContext context;
-        QWidget window;
-        ASSERT_TRUE(shown(window, size));
+        TestWindow window(size);
         int closed = 0;
         auto* editor = new RecurringEditor(store, context, rent, store.today(), [&] { ++closed; });
         OverlayLayer::of(&window)->openSheet(editor);
-        settleTurns();
+        letEventsRun();
         auto* save = editor->findChild<StyledButton*>(QStringLiteral("sheetConfirm"));
         ASSERT_NE(save, nullptr);
         EXPECT_FALSE(save->isEnabled());
         auto* name = editor->findChild<TextField*>(QStringLiteral("recurringName"));
         ASSERT_NE(name, nullptr);
-        typeInto(name->editor(), QStringLiteral("Office rent"));
+        typeKeyByKey(name->editor(), QStringLiteral("Office rent"));
         EXPECT_TRUE(save->isEnabled());
         QTest::mouseClick(save, Qt::LeftButton);
-        settleTurns();
+        letEventsRun();
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(test::storedItem(store.workspace(), rent.id).name, "Office rent");
     }

@@ -195,6 +195,40 @@ TEST(RecurringWordingTest, TheUnitPickerFollowsTheTypedCountInEachLanguage) {
     }
 }
 
+// The editor's next runs are looked for from today, not from the item's start, and the line
+// under them names the item's real last run and how many are left, however far off it is.
+TEST(SchedulePreviewTest, NextRunsCountFromTodayAndTheTailNamesTheRealLastRun) {
+    const LocalDate today(2026, 12, 15);
+    const auto monthly = [](const char* start, std::optional<std::int64_t> times, std::optional<LocalDate> end) {
+        RecurringItem item = scheduled(frequency::Monthly{1}, std::nullopt);
+        item.start = LocalDate::fromISO(start);
+        item.times = times;
+        item.end = end;
+        item.generatedThrough = LocalDate(2026, 11, 30);
+        return item;
+    };
+    const struct {
+        const char* name;
+        RecurringItem item;
+        std::size_t rows;
+        std::optional<const char*> tail;
+    } cases[] = {
+        {"started ten years ago, no end", monthly("2016-01-01", std::nullopt, std::nullopt), 3,
+         "Then monthly on the 1st, no end"},
+        {"200 runs from 2020", monthly("2020-01-01", 200, std::nullopt), 3, "… last Fri, Aug 1, 2036 · 117 runs"},
+        {"ends in 2040", monthly("2016-01-01", std::nullopt, LocalDate(2040, 3, 31)), 3,
+         "… last Thu, Mar 1, 2040 · 160 runs"},
+        {"ends before the count", monthly("2016-01-01", 500, LocalDate(2027, 2, 28)), 3, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const SchedulePreview box = SchedulePreview::of(c.item, today);
+        EXPECT_EQ(box.rows.size(), c.rows) << c.name;
+        if (!box.rows.empty()) EXPECT_EQ(box.rows[0].date, QStringLiteral("Tue, Dec 1, 2026")) << c.name;
+        EXPECT_EQ(box.tail.has_value(), c.tail.has_value()) << c.name;
+        if (box.tail && c.tail) EXPECT_EQ(BidiText::unwrapped(*box.tail), QString::fromUtf8(*c.tail)) << c.name;
+    }
+}
+
 JournalEntry entryWith(EntryStatus status) {
     JournalEntry entry;
     entry.id = Uuid::random();

@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/paper/PDFPassword.h"
@@ -23,6 +25,8 @@
 #include "core/tax/TaxReturn.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
+#include "support/SheetInput.h"
+#include "support/TempFolder.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
 
@@ -356,41 +360,144 @@ TEST_F(ExportSheetTest, AFailedProtectionLeavesNoUnprotectedPDF) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
 }
 
-// Typing the password makes no report again: the include rows, the pack's list and the
-// summary (which lays out every page) stay as they were made for the other choices.
-TEST_F(ExportSheetTest, TypingThePasswordLaysOutNothingAgain) {
+// A PDF that cannot be written says which file and why: the file the user chose, also when a
+// password has it written under a temporary name first, and the system's reason.
+TEST_F(ExportSheetTest, APDFThatCannotBeWrittenNamesTheChosenFileAndWhy) {
     AppStore& store = demo();
-    ExportSheet sheet(store, reportTarget(ReportKind::profitAndLoss), ExportParts{}, {});
-    sheet.resize(480, 800);
-    sheet.show();
-    ExportChoices locked = sheet.choices();
-    locked.pdf = true;
-    locked.protect = true;
-    sheet.setChoices(locked);
-    // The rows the choices replaced are deleted once the event loop runs.
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(0);
+    test::TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "taken.pdf");
+    ExportParts parts;
+    parts.protect = [](const std::filesystem::path& path, const std::string& password) {
+        PDFPassword::protect(path, password);
+    };
+    const struct {
+        const char* name;
+        std::filesystem::path file;
+        bool locked;
+        const char* reason;
+    } cases[] = {{"no such folder", folder.path() / "missing" / "pnl.pdf", false, "No such file or directory"},
+                 {"no such folder, with a password", folder.path() / "missing" / "pnl.pdf", true, "No such file or directory"},
+                 {"a folder of that name, with a password", folder.path() / "taken.pdf", true, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.setAlert(std::nullopt);
+        ExportSheet sheet(store, reportTarget(ReportKind::profitAndLoss), parts, {});
+        ExportChoices choices = sheet.choices();
+        choices.protect = c.locked;
+        choices.password = c.locked ? "cedar-maple" : "";
+        sheet.setChoices(choices);
+        sheet.savePanel = [&c](QWidget*, const QString&, bool) { return std::optional(c.file); };
+        EXPECT_FALSE(sheet.exportNow());
+        ASSERT_TRUE(store.alert());
+        const std::string message = store.alert()->message.toStdString();
+        const std::string start = "Couldn\u2019t write the PDF to " + c.file.string() + ": ";
+        EXPECT_TRUE(message.starts_with(start)) << message;
+        EXPECT_GT(message.size(), start.size() + 1) << "the reason is said";
+        EXPECT_TRUE(message.find(c.reason) != std::string::npos) << message;
+        EXPECT_EQ(message.find("unprotected"), std::string::npos) << message;
     }
-    QPointer<QWidget> row;
-    for (QWidget* each : sheet.findChildren<QWidget*>(QStringLiteral("exportIncludeDetail")))
-        if (each->isVisible()) row = each;
-    ASSERT_TRUE(row);
-    auto* password = sheet.findChild<TextField*>(QStringLiteral("exportPassword"));
-    ASSERT_TRUE(password);
-    password->editor()->setFocus();
-    for (const QChar c : QStringLiteral("cedar-maple")) {
-        QTest::keyClick(password->editor(), c.toLatin1());
-        QApplication::processEvents();
-        QTest::qWait(0);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "taken.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "taken.pdf.unprotected"));
+}
+
+// The sheet as a user works it, in both window sizes: ticking the protection shows the password
+// field and puts the focus there; the password typed key by key shows as typed, keeps the focus
+// and the caret at its end; Export waits for six characters while the line under the field says
+// why; a box of the include list keeps its place when clicked; Export writes the PDF, which
+// opens with the password as typed, and closes the sheet.
+TEST_F(ExportSheetTest, APasswordTypedKeyByKeyProtectsThePDFAsTyped) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        AppStore& store = demo();
+        test::TempFolder folder;
+        ExportParts parts;
+        std::string protectedWith;
+        parts.protect = [&protectedWith](const std::filesystem::path& path, const std::string& password) {
+            protectedWith = password;
+            PDFPassword::protect(path, password);
+        };
+        int closed = 0;
+        auto* sheet = new ExportSheet(store, reportTarget(ReportKind::profitAndLoss), parts, [&closed] { ++closed; });
+        const std::filesystem::path file = folder.path() / "locked.pdf";
+        sheet->savePanel = [&file](QWidget*, const QString&, bool) { return std::optional(file); };
+        test::SheetInWindow shown(sheet, size.size);
+        auto* protect = shown.find<Toggle>("exportProtect");
+        auto* password = shown.find<TextField>("exportPassword");
+        auto* hint = shown.find<TextLabel>("exportPasswordHint");
+        StyledButton* run = shown.button("exportRun");
+        ASSERT_TRUE(protect && password && hint && run);
+        EXPECT_FALSE(password->isVisible());
+        EXPECT_TRUE(run->isEnabled());
+        test::click(protect);
+        EXPECT_TRUE(password->isVisible());
+        EXPECT_TRUE(password->editor()->hasFocus());
+        test::typeText(&shown.window, QStringLiteral("ced"));
+        EXPECT_EQ(password->editor()->text(), QStringLiteral("ced"));
+        EXPECT_TRUE(password->editor()->hasFocus());
+        EXPECT_FALSE(run->isEnabled());
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_FALSE(hint->text().isEmpty());
+        test::typeText(&shown.window, QStringLiteral("ar-maple"));
+        EXPECT_EQ(password->editor()->text(), QStringLiteral("cedar-maple"));
+        EXPECT_TRUE(password->editor()->hasFocus());
+        EXPECT_EQ(password->editor()->cursorPosition(), password->editor()->text().size());
+        EXPECT_TRUE(run->isEnabled());
+        EXPECT_FALSE(hint->isVisible());
+        // The letterhead's box stays the box it was, ticked off.
+        const QPointer<Toggle> letterhead = shown.find<Toggle>("exportInclude-0");
+        ASSERT_TRUE(letterhead);
+        ASSERT_TRUE(sheet->choices().branded);
+        test::click(letterhead);
+        ASSERT_TRUE(letterhead);
+        EXPECT_FALSE(sheet->choices().branded);
+        EXPECT_FALSE(letterhead->isChecked());
+        EXPECT_EQ(password->editor()->text(), QStringLiteral("cedar-maple"));
+        auto* footer = sheet->findChild<SheetFooter*>();
+        ASSERT_TRUE(footer);
+        EXPECT_TRUE(footer->props().status.startsWith(QStringLiteral("PDF"))) << footer->props().status.toStdString();
+        EXPECT_TRUE(test::isOnScreen(run));
+        test::click(run);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(protectedWith, "cedar-maple");
+        EXPECT_EQ(fileText(file).substr(0, 5), "%PDF-");
     }
-    EXPECT_EQ(sheet.choices().password, "cedar-maple");
-    EXPECT_TRUE(row) << "the include rows were made again for a key of the password";
-    // A change of the books does make them again.
+}
+
+// The pack's statements are made once per state of the books, month and comparison: ticking a
+// part, turning the paper or typing the password lays out the pages again (the summary follows)
+// without making the statements again; another month or a change of the books makes them anew.
+TEST_F(ExportSheetTest, ThePacksStatementsAreMadeOncePerBooksAndMonth) {
+    AppStore& store = demo();
+    auto* sheet = new ExportSheet(store, reportTarget(ReportKind::profitAndLoss), ExportParts{}, {}, true);
+    test::SheetInWindow shown(sheet, test::windowSizes[0].size);
+    ASSERT_TRUE(sheet->choices().pack);
+    ASSERT_EQ(sheet->packStatements().size(), 5u);
+    const Report* made = sheet->packStatements().data();
+    auto* footer = sheet->findChild<SheetFooter*>();
+    auto* cover = shown.find<Toggle>("exportPackPart-0");
+    auto* orientation = shown.find<ASegmented>("exportOrientation");
+    auto* month = shown.find<ASelect>("exportPackMonth");
+    ASSERT_TRUE(footer && cover && orientation && month);
+    const QString pages = footer->props().status;
+    test::click(cover);
+    EXPECT_FALSE(sheet->choices().parts.contains(PackPart::cover));
+    EXPECT_NE(footer->props().status, pages) << "one page fewer";
+    test::click(orientation->segment(1));
+    EXPECT_TRUE(sheet->choices().landscape);
+    test::click(shown.find<Toggle>("exportProtect"));
+    test::typeText(&shown.window, QStringLiteral("cedar"));
+    EXPECT_EQ(sheet->choices().password, "cedar");
+    EXPECT_EQ(sheet->packStatements().data(), made);
+
+    const LocalDate before = sheet->choices().month.addingMonths(-1);
+    ASSERT_TRUE(test::chooseOption(month, QString::fromStdString(before.toString())));
+    EXPECT_EQ(sheet->choices().month, before);
+    EXPECT_NE(sheet->packStatements().data(), made);
+    made = sheet->packStatements().data();
     ASSERT_TRUE(store.perform(QStringLiteral("edit"), [](Workspace& books) { books.name = "Renamed"; }));
-    QApplication::processEvents();
-    QTest::qWait(0);
-    EXPECT_FALSE(row);
+    test::letEventsRun();
+    EXPECT_NE(sheet->packStatements().data(), made);
+    EXPECT_EQ(sheet->packStatements().size(), 5u);
 }
 
 TEST(ExportFileNameTest, NamesLoseSlashesAndEveryControlCharacter) {

@@ -176,5 +176,44 @@ TEST_F(ReportScreenTest, StepsMoveTheHiddenColumnsOneAtATimeAndNewOptionsBringTh
     EXPECT_EQ(body.fit().hiddenAfter, 0);
 }
 
+// The key figures are worked out once per state of the books and report asked for: a
+// cash-basis profit and loss builds its accrual twin for its net line, an aging runs its
+// control check; a width change, a screen refresh with the same report or a group opened
+// shows the same figures, while a change of the books or of the options works them out anew.
+TEST_F(ReportScreenTest, KeyFiguresAreWorkedOutOncePerBooksAndReport) {
+    const struct {
+        const char* name;
+        Screen screen;
+        ReportKind kind;
+        bool cash;
+    } cases[] = {{"cash-basis profit and loss", Screen::profitAndLoss, ReportKind::profitAndLoss, true},
+                 {"receivables aging", Screen::aging, ReportKind::receivablesAging, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppStore& store = open(c.screen);
+        ReportOptions options = ReportOptionsStore::options(store, c.kind);
+        if (c.cash) options.basis = ReportBasis::cash;
+        ReportBody body(store);
+        body.resize(900, 600);
+        body.setReport(ReportOptionsStore::report(store, c.kind, options), options, std::nullopt);
+        const std::shared_ptr<const std::vector<KeyFigure>> shown = body.keyFigures();
+        ASSERT_TRUE(shown);
+        ASSERT_FALSE(shown->empty());
+        body.resize(700, 600);
+        QApplication::processEvents();
+        body.setReport(ReportOptionsStore::report(store, c.kind, options), options, std::nullopt);
+        EXPECT_EQ(body.keyFigures(), shown);
+
+        ASSERT_TRUE(store.perform(QStringLiteral("rename"), [](Workspace& books) { books.name = "Renamed"; }));
+        body.setReport(ReportOptionsStore::report(store, c.kind, options), options, std::nullopt);
+        const std::shared_ptr<const std::vector<KeyFigure>> again = body.keyFigures();
+        EXPECT_NE(again, shown);
+        EXPECT_EQ(*again, *shown);
+        options.showsCodes = !options.showsCodes;
+        body.setReport(ReportOptionsStore::report(store, c.kind, options), options, std::nullopt);
+        EXPECT_NE(body.keyFigures(), again);
+    }
+}
+
 } // namespace
 } // namespace kelvo::report_screen_test

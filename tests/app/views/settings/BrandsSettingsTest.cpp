@@ -6,6 +6,7 @@
 #include <QUndoStack>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,8 +96,10 @@ TEST(BrandsPageModel, CountsLeaveOutQuotesAndBillsAndUseTheSingularForOne) {
          {invoice("INV-0001", std::nullopt), invoice("INV-0002", std::nullopt), quote,
           invoice("B-1", std::nullopt, DocumentKind::bill), invoice("FIT-0001", fit.id), brandQuote})
         b.books.documents.append(document);
-    EXPECT_EQ(BrandsPage::invoiceCount(b.books, std::nullopt), 2);
-    EXPECT_EQ(BrandsPage::invoiceCount(b.books, fit.id), 1);
+    const BrandsPage::InvoiceCounts counts = BrandsPage::invoiceCounts(b.books);
+    EXPECT_EQ(counts.of(std::nullopt), 2);
+    EXPECT_EQ(counts.of(fit.id), 1);
+    EXPECT_EQ(counts.of(Uuid::random()), 0) << "a brand with no documents";
     EXPECT_EQ(BrandsPage::countText(0), "0 invoices");
     EXPECT_EQ(BrandsPage::countText(1), "1 invoice");
     EXPECT_EQ(BrandsPage::countText(2), "2 invoices");
@@ -258,35 +261,138 @@ TEST_F(BrandPages, ARequestFromAnotherScreenOpensThatBrandOnceAndIsConsumed) {
 }
 
 TEST_F(BrandPages, ANewBrandIsSavedInOneStepAndARefusedOneKeepsTheSheet) {
-    WorkspaceBooks b;
-    b.books.name = "Acme";
-    b.books.brands.append(brandNamed("Fit", "FIT-"));
-    AppStore& store = over(b.books);
-    BrandsSettings* page = shown(store);
-    page->addBrand();
-    BrandSheet* sheet = page->sheet();
-    ASSERT_TRUE(sheet);
-    EXPECT_FALSE(sheet->deleteButton()->isVisibleTo(sheet));
-    EXPECT_FALSE(sheet->saveButton()->isEnabled());
-    QTest::keyClicks(sheet->nameField()->editor(), "fit");
-    EXPECT_EQ(sheet->form().draft.prefix, "FIT-");
-    EXPECT_TRUE(sheet->saveButton()->isEnabled());
-    // The name is taken: the store shows its alert and the sheet keeps what was typed.
-    EXPECT_FALSE(sheet->save(false));
-    EXPECT_EQ(store.workspace().brands.size(), 1u);
-    EXPECT_EQ(page->sheet(), sheet);
-    EXPECT_EQ(sheet->form().draft.name, "fit");
-    store.setAlert(std::nullopt);
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        WorkspaceBooks b;
+        b.books.name = "Acme";
+        b.books.brands.append(brandNamed("Fit", "FIT-"));
+        AppStore& store = over(b.books);
+        bool closed = false;
+        auto* sheet = new BrandSheet(store, BrandsPage::newDraft(store.workspace()), [&closed] { closed = true; });
+        SheetInWindow shown(sheet, size.size);
+        EXPECT_FALSE(sheet->deleteButton()->isVisibleTo(sheet));
+        EXPECT_FALSE(sheet->saveButton()->isEnabled());
+        EXPECT_TRUE(isOnScreen(sheet->saveButton()));
+        typeKeyByKey(sheet->nameField()->editor(), QStringLiteral("fit"));
+        EXPECT_EQ(sheet->nameField()->editor()->text(), "fit");
+        EXPECT_TRUE(sheet->nameField()->editor()->hasFocus());
+        EXPECT_EQ(sheet->prefixField()->editor()->text(), "FIT-") << "the prefix follows the name";
+        EXPECT_TRUE(sheet->saveButton()->isEnabled());
+        // The name is taken: the store shows its alert and the sheet keeps what was typed.
+        QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+        letEventsRun();
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(store.workspace().brands.size(), 1u);
+        EXPECT_EQ(sheet->nameField()->editor()->text(), "fit");
+        ASSERT_TRUE(store.alert());
+        store.setAlert(std::nullopt);
 
-    // The prefix was still the suggestion, so it follows the new name.
-    sheet->edit([](BrandForm& form) { form.rename("Bloom"); });
-    EXPECT_EQ(sheet->form().draft.prefix, "BLO-");
-    EXPECT_TRUE(sheet->save(false));
-    settle();
-    EXPECT_FALSE(page->sheet());
-    ASSERT_EQ(store.workspace().brands.size(), 2u);
-    EXPECT_EQ(store.workspace().brands[1].name, "Bloom");
-    EXPECT_EQ(page->shownRows().size(), 3u);
+        // The prefix was still the suggestion, so it follows the new name.
+        typeKeyByKey(sheet->nameField()->editor(), QStringLiteral("Bloom"));
+        EXPECT_EQ(sheet->prefixField()->editor()->text(), "BLO-");
+        QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+        letEventsRun();
+        EXPECT_TRUE(closed);
+        ASSERT_EQ(store.workspace().brands.size(), 2u);
+        EXPECT_EQ(store.workspace().brands[1].name, "Bloom");
+        EXPECT_EQ(store.workspace().brands[1].prefix, "BLO-");
+    }
+}
+
+// Every field typed key by key shows what was typed and keeps the focus; Save writes the edits
+// onto the brand as the books hold it then, so what an agent changed meanwhile in a field the
+// sheet did not edit stays.
+TEST_F(BrandPages, TypedFieldsShowAndSaveWhatWasTypedOverTheBrandAsItIsNow) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        WorkspaceBooks b;
+        b.books.name = "Acme";
+        Brand fit = brandNamed("Fit", "FIT-");
+        fit.color = "#6D7CF0";
+        fit.website = "fit.example";
+        b.books.brands.append(fit);
+        AppStore& store = over(b.books);
+        bool closed = false;
+        auto* sheet = new BrandSheet(store, fit, [&closed] { closed = true; });
+        SheetInWindow shown(sheet, size.size);
+        EXPECT_FALSE(sheet->saveButton()->isEnabled()) << "nothing to save yet";
+        EXPECT_TRUE(sheet->deleteButton()->isVisibleTo(sheet));
+
+        const struct {
+            const char* field;
+            const char* typed;
+        } typing[] = {
+            {"brandName", "Fit Studio"},
+            {"brandPrefix", "FS-"},
+        };
+        for (const auto& t : typing) {
+            auto* field = shown.find<TextField>(t.field);
+            ASSERT_TRUE(field) << t.field;
+            typeKeyByKey(field->editor(), QString::fromUtf8(t.typed));
+            EXPECT_EQ(field->editor()->text(), QString::fromUtf8(t.typed)) << t.field;
+            EXPECT_TRUE(field->editor()->hasFocus()) << t.field;
+            EXPECT_EQ(field->editor()->cursorPosition(), field->editor()->text().size()) << t.field;
+        }
+        const QList<TextField*> fields = sheet->findChildren<TextField*>();
+        auto phone = std::find_if(fields.begin(), fields.end(), [](TextField* field) {
+            return field->editor()->accessibleName() == QStringLiteral("Phone");
+        });
+        ASSERT_NE(phone, fields.end()) << "the phone field is named by its label";
+        typeKeyByKey((*phone)->editor(), QStringLiteral("+62 21 555"));
+        EXPECT_EQ((*phone)->editor()->text(), "+62 21 555");
+        EXPECT_TRUE((*phone)->editor()->hasFocus());
+        auto* hex = shown.find<QLineEdit>("brandColorHex");
+        ASSERT_TRUE(hex);
+        typeKeyByKey(hex, QStringLiteral("#3366CC"));
+        EXPECT_EQ(hex->text(), "#3366CC");
+        EXPECT_TRUE(hex->hasFocus());
+        EXPECT_TRUE(sheet->saveButton()->isEnabled());
+        EXPECT_TRUE(isOnScreen(sheet->saveButton()));
+
+        // Meanwhile an agent changes the website and the footer of the stored brand.
+        ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&fit](Workspace& books) {
+            for (std::size_t at = 0; at < books.brands.size(); ++at) {
+                if (books.brands[at].id != fit.id) continue;
+                Brand changed = books.brands[at];
+                changed.website = "fitstudio.example";
+                changed.footer = "Thank you";
+                books.brands.replace(at, changed);
+            }
+        }));
+        letEventsRun();
+        EXPECT_EQ(hex->text(), "#3366CC") << "a refresh of the books leaves the typing alone";
+
+        QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+        letEventsRun();
+        EXPECT_TRUE(closed);
+        ASSERT_EQ(store.workspace().brands.size(), 1u);
+        const Brand& saved = store.workspace().brands[0];
+        EXPECT_EQ(saved.name, "Fit Studio");
+        EXPECT_EQ(saved.prefix, "FS-");
+        EXPECT_EQ(saved.phone, std::string("+62 21 555"));
+        EXPECT_EQ(saved.color, std::string("#3366CC"));
+        EXPECT_EQ(saved.website, std::string("fitstudio.example")) << "the agent's change stays";
+        EXPECT_EQ(saved.footer, std::string("Thank you"));
+    }
+}
+
+TEST_F(BrandPages, ABrandDeletedWhileItsSheetIsOpenIsNotMadeAgain) {
+    WorkspaceBooks b;
+    const Brand fit = brandNamed("Fit", "FIT-");
+    b.books.brands.append(fit);
+    AppStore& store = over(b.books);
+    bool closed = false;
+    auto* sheet = new BrandSheet(store, fit, [&closed] { closed = true; });
+    SheetInWindow shown(sheet, windowSizes[0].size);
+    typeKeyByKey(sheet->nameField()->editor(), QStringLiteral("Fit Studio"));
+    ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&fit](Workspace& books) { deleteBrand(books, fit.id); }));
+    letEventsRun();
+    QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+    letEventsRun();
+    EXPECT_TRUE(store.workspace().brands.empty());
+    ASSERT_TRUE(store.alert());
+    EXPECT_EQ(store.alert()->message, "That record is no longer in the books, so its editor was closed.");
+    EXPECT_TRUE(closed);
 }
 
 // Long names are cut or wrapped inside the editor: the bank choice cards name the business and
@@ -343,6 +449,7 @@ TEST_F(BrandPages, TheDesignButtonSavesThenOpensTheBrandsDesign) {
     page->edit(fit);
     ASSERT_TRUE(page->sheet());
     page->sheet()->edit([](BrandForm& form) { form.draft.phone = "+62 21"; });
+    settle();
     EXPECT_TRUE(page->sheet()->save(true));
     EXPECT_EQ(store.workspace().brands[0].phone, std::string("+62 21"));
     EXPECT_EQ(store.state<SettingsState>().invoiceDesignBrand, fit.id);
@@ -375,6 +482,7 @@ TEST_F(BrandPages, TheColourPickerOffersTheLogosColoursAndSavesInOneUndoableStep
     const int undoBefore = store.undoGroup()->activeStack()->count();
     picker->field()->setText(QStringLiteral("e5a33a"));
     picker->commit();
+    settle();
     EXPECT_EQ(sheet->form().draft.color, std::string("#E5A33A"));
     EXPECT_EQ(store.workspace().brands[0].color, std::string("#6D7CF0")) << "nothing is stored before saving";
     EXPECT_EQ(picker->props().hex, std::string("#E5A33A")) << "the picker shows the colour picked";
@@ -416,10 +524,13 @@ TEST_F(BrandPages, AColourTypedInTheHexFieldIsWhatTheSaveButtonStores) {
             EXPECT_EQ(hex->cursorPosition(), hex->text().size());
             // In the least window the sheet does not yet fit its footer into the window's room;
             // the click below still reaches the button.
-            if (size.size == windowSizes[0].size) EXPECT_TRUE(isOnScreen(sheet->saveButton()));
+            EXPECT_TRUE(isOnScreen(sheet->saveButton()));
+            // A text that reads as no colour changes nothing, so there is nothing to save.
+            const bool changes = std::string(c.stored) != "#6D7CF0";
+            EXPECT_EQ(sheet->saveButton()->isEnabled(), changes);
             QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
             letEventsRun();
-            EXPECT_TRUE(closed);
+            EXPECT_EQ(closed, changes);
             EXPECT_EQ(store.workspace().brands[0].color, std::string(c.stored));
         }
     }

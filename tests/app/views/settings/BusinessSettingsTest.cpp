@@ -20,6 +20,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/settings/AgentUsageSettings.h"
 #include "app/views/settings/AgentsSettings.h"
+#include "app/views/settings/BrandSheet.h"
 #include "app/views/settings/BrandsSettings.h"
 #include "app/views/settings/BusinessSettings.h"
 #include "app/views/settings/DangerZone.h"
@@ -36,6 +37,7 @@
 #include "core/mcp/AgentWorkspaces.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
 #include "views/settings/SettingsPagesFixture.h"
@@ -286,6 +288,35 @@ TEST_F(BusinessPages, FieldsWriteEveryKeystrokeAndEmptiedOnesStoreNone) {
     typeOver(page.textField(&BusinessProfile::legalName), "");
     settle();
     EXPECT_EQ(page.previewName(), " Acme Co ");
+}
+
+// The name fields offer a name of the kind a user would type, in the interface's language.
+TEST_F(BusinessPages, NamePlaceholdersAreRealExampleNamesOfTheLanguage) {
+    const struct {
+        AppLanguage language;
+        const char* name;
+        const char* legalName;
+        const char* brandName;
+    } cases[] = {
+        {AppLanguage::en, "e.g. Harbour Design", "e.g. Harbour Design Ltd.", "e.g. Fit Studio"},
+        {AppLanguage::de, "z. B. Hafenblick Design", "z. B. Hafenblick Design GmbH", "z. B. Fit Studio"},
+        {AppLanguage::ja, "例: さくらデザイン", "例: 株式会社さくらデザイン", "例: フィットスタジオ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
+        WorkspaceBooks b;
+        AppStore& store = over(b.books);
+        BusinessSettings page(store, context_);
+        page.show();
+        settle();
+        EXPECT_EQ(page.nameField()->editor()->placeholderText(), QString::fromUtf8(c.name));
+        EXPECT_EQ(page.textField(&BusinessProfile::legalName)->editor()->placeholderText(), QString::fromUtf8(c.legalName));
+        Brand brand;
+        brand.id = Uuid::random();
+        BrandSheet sheet(store, brand, [] {});
+        EXPECT_EQ(sheet.nameField()->editor()->placeholderText(), QString::fromUtf8(c.brandName));
+    }
 }
 
 TEST_F(BusinessPages, TheTaxSwitchStoresTrueOrFalseAndThePreviewFollows) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/ColorDot.h"
+#include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/logo/BrandLogoThumb.h"
 #include "app/views/kit/logo/LogoUpload.h"
 #include "app/views/kit/model/ColorPanel.h"
@@ -376,6 +378,85 @@ TEST(AppIconSheetUse, UseAsAppIconIsOffWithNoIconToShowAndSavesNothing) {
             ASSERT_EQ(saved.size(), c.saves ? 1u : 0u);
             if (c.saves) EXPECT_EQ(decodedPNG(saved.front()).size(), QSize(256, 256));
         }
+    }
+}
+
+// Clicked as a user clicks, in a real window: each choice shows on its control at once and the
+// crop saved is the one shown.
+TEST(AdjustLogoSheetUse, ClickedChoicesShowAndSaveTheCropShown) {
+    QImage picture = filled(2000, 1000, Qt::white);
+    QPainter(&picture).fillRect(400, 200, 600, 300, QColor(30, 60, 200));
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        std::vector<LogoCrop> saved;
+        bool closed = false;
+        auto* sheet = new AdjustLogoSheet(
+            pngOf(picture), LogoCrop{0.1, 0.1, 0.5, 0.5, 0.03, true}, std::nullopt,
+            [&saved](const LogoCrop& crop) { saved.push_back(crop); }, [&closed] { closed = true; });
+        test::SheetInWindow shown(sheet, size.size);
+        auto* shapes = shown.find<ASegmented>("logoShape");
+        auto* background = shown.find<ASegmented>("logoBackground");
+        ASSERT_TRUE(shapes && background);
+        EXPECT_EQ(background->props().selected, std::optional<std::size_t>(1));
+
+        QTest::mouseClick(shapes->segment(1), Qt::LeftButton);
+        test::letEventsRun();
+        EXPECT_EQ(shapes->props().selected, std::optional<std::size_t>(1)) << "3 : 1 shows chosen";
+        expectCrop(sheet->crop(), LogoCrop{0.1, 0.35 - 1.0 / 6, 0.5, 1.0 / 3, 0.03, true});
+        QTest::mouseClick(background->segment(0), Qt::LeftButton);
+        test::letEventsRun();
+        EXPECT_EQ(background->props().selected, std::optional<std::size_t>(0)) << "Keep shows chosen";
+
+        auto* trim = shown.find<QWidget>("trimLogo");
+        ASSERT_TRUE(trim);
+        test::click(trim);
+        test::letEventsRun();
+        EXPECT_EQ(shapes->props().selected, std::optional<std::size_t>(0)) << "a trim frees the shape";
+        const LogoCrop trimmed{0.2, 0.2, 0.3, 0.3, 0.03, false};
+        expectCrop(sheet->crop(), trimmed);
+        EXPECT_FALSE(sheet->preview().isEmpty());
+
+        StyledButton* save = shown.button("adjustAction");
+        ASSERT_TRUE(save);
+        EXPECT_TRUE(test::isOnScreen(save));
+        QTest::mouseClick(save, Qt::LeftButton);
+        test::letEventsRun();
+        EXPECT_TRUE(closed);
+        ASSERT_EQ(saved.size(), 1u);
+        expectCrop(saved.front(), trimmed);
+    }
+}
+
+// A tile background clicked shows as chosen, and the icon used is on it.
+TEST(AppIconSheetUse, AClickedTileBackgroundShowsChosenAndIsTheIconsBackground) {
+    // A round mark: the square on it leaves its corners to the tile's background.
+    QImage red = filled(200, 200, Qt::transparent);
+    {
+        QPainter painter(&red);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(200, 30, 30));
+        painter.drawEllipse(50, 50, 100, 100);
+    }
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        std::vector<QByteArray> saved;
+        auto* sheet = new AppIconSheet(
+            pngOf(red), std::string("#3366CC"), [&saved](const QByteArray& png) { saved.push_back(png); }, [] {});
+        test::SheetInWindow shown(sheet, size.size);
+        const QList<ColorDot*> swatches = sheet->findChildren<ColorDot*>(QStringLiteral("tileBackground"));
+        ASSERT_EQ(swatches.size(), 3);
+        EXPECT_TRUE(swatches[0]->chosen());
+        QTest::mouseClick(swatches[1], Qt::LeftButton);
+        test::letEventsRun();
+        EXPECT_FALSE(swatches[0]->chosen());
+        EXPECT_TRUE(swatches[1]->chosen());
+        StyledButton* use = shown.button("appIconAction");
+        ASSERT_TRUE(use);
+        EXPECT_TRUE(test::isOnScreen(use));
+        QTest::mouseClick(use, Qt::LeftButton);
+        test::letEventsRun();
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(decodedPNG(saved.front()).pixelColor(1, 1), QColor(0x33, 0x66, 0xCC));
     }
 }
 

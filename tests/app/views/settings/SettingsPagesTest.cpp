@@ -38,6 +38,7 @@
 #include "app/views/settings/SectionColumn.h"
 #include "app/views/settings/SeriesField.h"
 #include "app/views/settings/SettingsScreen.h"
+#include "support/SheetInput.h"
 #include "app/views/settings/model/AboutPage.h"
 #include "app/views/settings/model/AgentsPage.h"
 #include "app/views/settings/model/AppearancePage.h"
@@ -188,6 +189,63 @@ TEST_F(SettingsPages, SeriesFieldsSaveOnCommitAndShowRefusalsUntilTyping) {
     EXPECT_EQ(store.workspace().numbering.yearlyFrom, 2027);
     page.setYearly(true);
     EXPECT_EQ(store.workspace().numbering.yearlyFrom, 2027);
+}
+
+// The refusal under a series field, as the user sees it; empty when none shows.
+QString shownRefusal(SeriesField* field) {
+    for (TextLabel* label : field->findChildren<TextLabel*>())
+        if (label->isVisible() && !label->text().isEmpty()) return label->text();
+    return QString();
+}
+
+// Typed key by key in a real window: a refused number shows why; a number taken is saved; an undo
+// then shows the books' number again with no refusal left under it, and leaving the field does
+// not save the undone number again.
+TEST_F(SettingsPages, ANextNumberTypedRefusedSavedAndUndoneShowsTheBooksNumber) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        WorkspaceBooks b;
+        const Account sales = b.account("4000", "Sales", AccountType::income);
+        BusinessDocument used = b.document(DocumentKind::invoice, std::nullopt, "10", sales, "2026-03-01");
+        used.number = "INV-0019";
+        used.status = DocumentStatus::issued;
+        b.replaceDocument(used);
+        AppStore& store = over(b.books);
+        ViewContext context;
+        TestWindow window(size);
+        auto* page = new NumberingSettingsView(store, context, window.content());
+        page->resize(size.size);
+        page->show();
+        letEventsRun();
+        SeriesField* next = page->nextField(NumberSeries::invoices);
+        QLineEdit* editor = next->field()->editor();
+        EXPECT_EQ(editor->text(), "20");
+
+        typeKeyByKey(editor, QStringLiteral("5"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        letEventsRun();
+        EXPECT_EQ(editor->text(), "5");
+        EXPECT_EQ(shownRefusal(next), "Numbers only move forward. The lowest it takes is 20.");
+        EXPECT_EQ(store.workspace().numbering.invoices.next, 1);
+
+        typeKeyByKey(editor, QStringLiteral("25"));
+        EXPECT_EQ(shownRefusal(next), QString()) << "typing again takes the refusal away";
+        QTest::keyClick(editor, Qt::Key_Return);
+        letEventsRun();
+        EXPECT_EQ(store.workspace().numbering.invoices.next, 25);
+        EXPECT_EQ(editor->text(), "25");
+        EXPECT_TRUE(editor->hasFocus());
+
+        store.undoGroup()->undo();
+        letEventsRun();
+        EXPECT_EQ(store.workspace().numbering.invoices.next, 1);
+        EXPECT_EQ(editor->text(), "20") << "the field shows the books' number";
+        EXPECT_EQ(shownRefusal(next), QString());
+        page->prefixField(NumberSeries::bills)->field()->editor()->setFocus(Qt::MouseFocusReason);
+        letEventsRun();
+        EXPECT_EQ(store.workspace().numbering.invoices.next, 1) << "leaving the field saves nothing";
+        EXPECT_EQ(editor->text(), "20");
+    }
 }
 
 TEST_F(SettingsPages, TheLockSwitchesOnOnlyOnceThePasswordIsGiven) {

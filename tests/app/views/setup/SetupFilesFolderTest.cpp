@@ -86,6 +86,36 @@ TEST(SetupFilesFolderTest, AFolderCopyTakesRegularFilesOnlyAndFollowsNoLink) {
         EXPECT_FALSE(entry.is_symlink()) << entry.path();
 }
 
+// The user picks a link to the books' own folder (a shortcut on the desktop): the folder it
+// leads to is copied once, and the copy's own folder, reached there under the link's name, is
+// not copied into itself.
+TEST(SetupFilesFolderTest, AChosenLinkToTheBooksFolderIsCopiedOnceWithoutItsCopy) {
+    TempFolder temp;
+    const fs::path books = temp / "Books";
+    write(books / "Books.kelvo");
+    write(books / "statements" / "march.csv");
+    const fs::path shortcut = temp / "desktop" / "My books";
+    fs::create_directories(shortcut.parent_path());
+    fs::create_directory_symlink(books, shortcut);
+    const fs::path folder = SetupFilesFolder::folder(books / "Books.kelvo", temp.path(), "Books");
+    // Made before the pick, as the files stage makes it when it first copies a file.
+    fs::create_directories(folder);
+
+    const std::optional<std::string> copied = SetupFilesFolder::copyInto(folder, shortcut);
+    ASSERT_TRUE(copied);
+    const fs::path copy(*copied);
+    EXPECT_EQ(copy.parent_path(), folder);
+    EXPECT_TRUE(fs::is_regular_file(copy / "Books.kelvo"));
+    EXPECT_TRUE(fs::is_regular_file(copy / "statements" / "march.csv"));
+    EXPECT_FALSE(fs::exists(copy / folder.filename())) << "the copy is not copied into itself";
+    std::size_t items = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(copy)) {
+        EXPECT_FALSE(entry.is_symlink()) << entry.path();
+        ++items;
+    }
+    EXPECT_EQ(items, 3U); // Books.kelvo, statements, statements/march.csv
+}
+
 TEST(SetupFilesFolderTest, TheListNeverHoldsAPathTwice) {
     using List = std::vector<std::string>;
     EXPECT_EQ(SetupFilesFolder::added({"a", "b"}, {"b", "c", "c"}), (List{"a", "b", "c"}));

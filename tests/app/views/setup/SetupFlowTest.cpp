@@ -95,6 +95,26 @@ TEST(SetupFlowTest, ChoicesMoveTheFlowFromStageToStage) {
     EXPECT_TRUE(f.store.workspace().setup.isSkipped);
 }
 
+// The files stage's start button is off while the chat runs, and on again once it stops.
+TEST(SetupFlowTest, TheStartButtonIsOffWhileTheChatRuns) {
+    Flow f(setupBooks());
+    f.click(f.find(QStringLiteral("setupUseChat")));
+    ASSERT_EQ(f.flow->stage(), SetupStage::files);
+    auto* start = f.find<HeaderButton>(QStringLiteral("setupStartInChat"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isEnabled());
+    f.chat.setRunning(true);
+    f.settle();
+    EXPECT_FALSE(start->isEnabled());
+    const std::size_t messages = f.chat.messages().size();
+    f.click(start);
+    EXPECT_EQ(f.chat.messages().size(), messages);
+    EXPECT_EQ(f.flow->stage(), SetupStage::files);
+    f.chat.setRunning(false);
+    f.settle();
+    EXPECT_TRUE(start->isEnabled());
+}
+
 TEST(SetupFlowTest, PickingAnAppShowsItsLineAndTakesTheCopiedMarkBack) {
     Flow f(setupBooks());
     auto* connect = qobject_cast<SetupConnectView*>(f.flow->stageView());
@@ -282,6 +302,44 @@ TEST(SetupFlowTest, AnAgentsNoteStopsCountingOnceItIsFifteenMinutesOld) {
     clock.emplace(start + 5);
     f.flow->refresh();
     EXPECT_EQ(f.flow->stage(), SetupStage::connect) << "nothing else keeps the flow in the working stage";
+}
+
+// The flow reads the books once per state of the books: its ticks only age the notes and look
+// at what its stage follows outside the books, and an edit of the books is read once.
+TEST(SetupFlowTest, TheBooksAreReadOncePerStateNotAtEveryTick) {
+    constexpr double start = 800'000'000;
+    std::optional<FixedClock> clock(std::in_place, start);
+    {
+        Workspace books = setupBooks();
+        books.setup.byHand = true;
+        Flow f(std::move(books));
+        ASSERT_EQ(f.flow->stage(), SetupStage::checklist);
+        const int passes = f.flow->booksPasses();
+        SetupStageView* view = f.flow->stageView();
+        for (int i = 0; i < 5; ++i) {
+            clock.emplace(start + 3.0 * (i + 1));
+            f.flow->tick();
+            f.settle();
+        }
+        EXPECT_EQ(f.flow->booksPasses(), passes);
+        EXPECT_EQ(f.flow->stageView(), view);
+        f.store.update([](Workspace& edited) { edited.setup.byHand = false; });
+        f.settle();
+        f.flow->tick();
+        EXPECT_EQ(f.flow->booksPasses(), passes + 1);
+        EXPECT_EQ(f.flow->stage(), SetupStage::connect);
+    }
+    // A note growing old on a tick moves the stage with no new read of the books.
+    clock.emplace(start);
+    Workspace books = setupBooks();
+    addSetupNote(books, "Reading the balance sheet", "Claude Code", start - 895);
+    Flow f(std::move(books));
+    ASSERT_EQ(f.flow->stage(), SetupStage::working);
+    const int passes = f.flow->booksPasses();
+    clock.emplace(start + 5);
+    f.flow->tick();
+    EXPECT_EQ(f.flow->stage(), SetupStage::connect);
+    EXPECT_EQ(f.flow->booksPasses(), passes);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST(SetupRulesTest, TheFirstRuleThatHoldsDecidesTheStage) {
         {"an agent's mark leads to the checklist", helped, {}, false, SetupStage::checklist},
         {"a note 899 s old keeps the agent working", withNote(setupBooks(), 899), {}, false, SetupStage::working},
         {"a note 900 s old no longer counts", withNote(setupBooks(), 900), {}, false, SetupStage::connect},
-        {"a note from the future counts", withNote(setupBooks(), -60), {}, false, SetupStage::working},
+        {"a note from the future is not fresh", withNote(setupBooks(), -60), {}, false, SetupStage::connect},
         {"a hand-over time means working", withNote(setupBooks(), 5000), started, false, SetupStage::working},
         {"choosing again wins over a connected app", setupBooks(), choosing, true, SetupStage::connect},
         {"a connected app leads to the files", setupBooks(), {}, true, SetupStage::files},
@@ -211,6 +211,50 @@ TEST(SetupStoreTest, StartingOverForgetsTheHandOverWithoutAChangeOrAnUndoStep) {
     EXPECT_FALSE(store.state<SetupState>().setupStartedAt);
     EXPECT_EQ(store.workspace().history.size(), history);
     EXPECT_FALSE(store.undoGroup()->canUndo());
+}
+
+// Other books opened take nothing of the guided setup of the books left: no hand-over time, no
+// chosen chat, no pending ready step.
+TEST(SetupStoreTest, OtherBooksOpenedStartTheSetupAfresh) {
+    SetupStoreFixture fixture(setupBooks());
+    AppStore& store = fixture.store;
+    store.editState<SetupState>([](SetupState& state) {
+        state.setupStartedAt = now;
+        state.setupUsesChat = true;
+        state.setupChoosingAgent = true;
+        state.setupReadyPending = true;
+    });
+    ASSERT_EQ(SetupStore::stage(store), SetupStage::working);
+    ASSERT_TRUE(store.switchTo(setupBooks("Harbour Bakery"), std::nullopt));
+    EXPECT_EQ(store.workspace().name, "Harbour Bakery");
+    EXPECT_EQ(store.state<SetupState>(), SetupState{});
+    EXPECT_EQ(SetupStore::stage(store), SetupStage::connect);
+}
+
+// A start the chat refuses (these books have no file yet, so the agent has nothing to read)
+// stamps no hand-over time: the flow stays on the files stage with the chat's own message.
+TEST(SetupStoreTest, AStartTheChatRefusesStampsNoTime) {
+    SetupStoreFixture fixture(setupBooks());
+    AppStore& store = fixture.store;
+    AgentChat::Options options;
+    options.preferences = &fixture.preferences;
+    options.dataFolder = fixture.folder.path() / "data";
+    options.home = fixture.folder.path();
+    options.findProgram = [](AgentBackend) { return std::optional<std::filesystem::path>("/bin/true"); };
+    AgentChat chat(options);
+    SetupStore::useBuiltInChat(store);
+    SetupStore::startInChat(store, chat);
+    EXPECT_FALSE(chat.isRunning());
+    ASSERT_FALSE(chat.messages().empty());
+    EXPECT_EQ(chat.messages().back().role, ChatMessage::Role::error);
+    EXPECT_FALSE(store.state<SetupState>().setupStartedAt);
+    EXPECT_EQ(SetupStore::stage(store), SetupStage::files);
+    // While the chat runs another question, a start sends nothing and stamps nothing.
+    const std::size_t messages = chat.messages().size();
+    chat.setRunning(true);
+    SetupStore::startInChat(store, chat);
+    EXPECT_EQ(chat.messages().size(), messages);
+    EXPECT_FALSE(store.state<SetupState>().setupStartedAt);
 }
 
 TEST(SetupStoreTest, TheSetupsChoicesChangeTheStoreAsTheFlowNeeds) {

@@ -225,5 +225,24 @@ TEST(MatchNoticeTest, TheLatestUnseenMatchGetsTheNotice) {
     EXPECT_EQ(choices[0].title, QStringLiteral("S-1 · Apr 20 · $100.00"));
 }
 
+// The latest match's entry deleted since: the match before it gets the notice, not none.
+TEST(MatchNoticeTest, AMatchWhoseEntryIsGoneGivesWayToTheOneBefore) {
+    TaxBooks t;
+    t.books.closedThrough = day("2023-12-31");
+    t.sale("2024-02-01", "1000", "100");
+    t.sale("2024-05-01", "500", "50");
+    const Uuid first = t.payment("2024-04-20", "100");
+    const Uuid second = t.payment("2024-07-20", "50");
+    const LocalDate today = day("2024-08-10");
+    const std::vector<TaxReturn> returns = taxReturns(t.books, today);
+    const std::optional<MatchNotice::Notice> both = MatchNotice::notice(returns, t.books, today, {});
+    ASSERT_TRUE(both);
+    ASSERT_EQ(both->entry.id, second);
+    t.books.entries.eraseIf([&](const JournalEntry& entry) { return entry.id == second; });
+    const std::optional<MatchNotice::Notice> left = MatchNotice::notice(returns, t.books, today, {});
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->entry.id, first);
+}
+
 } // namespace
 } // namespace kelvo::history_codes_test

@@ -120,6 +120,28 @@ TEST_F(TaxesWidgets, ARowOpensItsPanelBesideTheListOrInItsPlace) {
     EXPECT_EQ(store.pageRoom(), (PageRoom{560, 560}));
 }
 
+// The Tax codes tab counts the posted lines of each code once per state of the books: a
+// narrower window refreshes the tab on the same counts; a change of the books counts again.
+TEST_F(TaxesWidgets, TheCodesTabCountsItsLinesOncePerStateOfTheBooks) {
+    TaxBooks t = booksWithASale();
+    AppStore& store = storeOver(t.books);
+    ShownPage shown(store, 1200);
+    EXPECT_FALSE(shown.page->codeLineCounts()) << "nothing counted before the tab shows";
+    shown.page->setTab("Tax codes");
+    settle();
+    const std::shared_ptr<const std::unordered_map<Uuid, int>> counted = shown.page->codeLineCounts();
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(counted->at(t.salesTax.id), 1);
+    shown.context.setContentWidth(900);
+    settle();
+    EXPECT_EQ(shown.page->codeLineCounts(), counted);
+    ASSERT_TRUE(store.perform(QStringLiteral("rename"), [](Workspace& books) { books.name = "Renamed"; }));
+    settle();
+    ASSERT_TRUE(shown.page->codeLineCounts());
+    EXPECT_NE(shown.page->codeLineCounts(), counted);
+    EXPECT_EQ(shown.page->codeLineCounts()->at(t.salesTax.id), 1);
+}
+
 TEST_F(TaxesWidgets, LeavingTheScreenForgetsWhatThePageShowed) {
     AppStore& store = storeOver(booksWithASale().books);
     {

@@ -52,7 +52,11 @@ ActivityBasis::~ActivityBasis() = default;
 const ActivitySetFacts& ActivityBasis::facts(const ChangeSet& set) const {
     const auto found = facts_.find(&set);
     if (found != facts_.end()) return found->second;
-    ActivitySetFacts made{ChangeTexts::changeTitle(books_, set), ChangeTexts::changeDetails(books_, set), std::nullopt};
+    // One index of the books for every title: an undo's or an issue's title finds what it
+    // names without a walk of the history or the documents.
+    if (!titles_) titles_ = std::make_unique<ChangeTexts::TitleIndex>(books_);
+    ActivitySetFacts made{ChangeTexts::changeTitle(books_, set, *titles_), ChangeTexts::changeDetails(books_, set),
+                          std::nullopt};
     if (!set.isUndone() && !set.undoes) {
         if (!checks_) checks_ = std::make_unique<UndoChecks>(books_);
         const std::optional<HistoryError> problem = checks_->problem(set);

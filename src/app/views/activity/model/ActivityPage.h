@@ -20,6 +20,10 @@
 
 namespace kelvo {
 
+namespace ChangeTexts {
+class TitleIndex;
+} // namespace ChangeTexts
+
 class UndoChecks;
 
 /// What a row says of one change set, worked out once per state of the books.
@@ -79,6 +83,8 @@ private:
     mutable std::vector<QString> searchable_;
     mutable std::unordered_map<const ChangeSet*, ActivitySetFacts> facts_;
     mutable std::unique_ptr<UndoChecks> checks_;
+    /// The look-ups of every row's title, over `books_`.
+    mutable std::unique_ptr<ChangeTexts::TitleIndex> titles_;
 };
 
 /// One day of the list: its date and its rows, newest first.

@@ -21,6 +21,8 @@
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
+#include "core/json/JsonNode.h"
+#include "core/json/JsonReader.h"
 #include "core/ledger/JournalIndex.h"
 #include "core/money/Format.h"
 
@@ -29,6 +31,26 @@ namespace kelvo::ChangePanelModel {
 namespace {
 
 const QString dash = QStringLiteral("—");
+
+// The fields of the books' records that hold an amount of money.
+constexpr std::string_view amountFields[] = {
+    "alreadyPaid", "amount",   "balance",     "collected",        "credit",     "debit",
+    "fees",        "monthly",  "native",      "openingValue",     "paid",       "price",
+    "profitToDate", "startValue", "statementBalance", "target",   "taxWithheld", "taxableBase",
+    "unitPrice",   "value",    "valueAdjustment", "overdueCollection", "monthlyLimit", "openingBalance"};
+
+bool isAmountField(std::string_view key) {
+    return std::find(std::begin(amountFields), std::end(amountFields), key) != std::end(amountFields);
+}
+
+// Fields whose number is a rate, a ratio or a count of units, kept with every decimal stored.
+bool isRateField(std::string_view key) {
+    const auto endsWith = [key](std::string_view tail) {
+        return key.size() >= tail.size() && key.substr(key.size() - tail.size()) == tail;
+    };
+    return endsWith("rate") || endsWith("Rate") || endsWith("Ratio") || endsWith("ratio") || key == "multiple" ||
+           key == "quantity" || endsWith("Percent") || key == "percent";
+}
 
 template <typename T>
 std::optional<T> decoded(const std::optional<std::string>& image) {
@@ -109,12 +131,45 @@ Decimal paidSum(const BusinessDocument& document) {
     return sum;
 }
 
+// A record image read exactly: its numbers keep the text they were stored with.
+std::optional<JsonDocument> exact(const std::optional<std::string>& image) {
+    if (!image) return std::nullopt;
+    try {
+        return JsonReader::parse(*image);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The currency a record's amounts are in: its own "currency", else the books'.
+CurrencyCode currencyOf(const JSONValue::Object* record) {
+    if (record)
+        if (const auto found = record->find(std::string_view("currency")); found != record->end())
+            if (const std::optional<std::string> code = found->second.string(); code && !code->empty())
+                return CurrencyCode(*code);
+    return Format::state().reportingCurrency;
+}
+
+// The card's text of `key`'s value in one version of the record: a number from its stored
+// text, anything else as `scalar` writes it.
+std::optional<QString> fieldText(std::string_view key, const JSONValue* value, const std::optional<JsonDocument>& image,
+                                 const CurrencyCode& currency) {
+    if (value && value->kind() == JSONValue::Kind::number && image)
+        if (const std::optional<JsonNode> node = image->root().find(key); node && node->isNumber())
+            if (std::optional<QString> text = numberText(key, node->numberText(), currency)) return text;
+    return scalar(value);
+}
+
 void fieldsBox(RecordCardView& card, const RecordChange& change) {
     const std::optional<JSONValue> before = parsed(change.before);
     const std::optional<JSONValue> after = parsed(change.after);
     const JSONValue::Object* old = before ? before->object() : nullptr;
     const JSONValue::Object* now = after ? after->object() : nullptr;
     if (old && now) {
+        const std::optional<JsonDocument> oldImage = exact(change.before);
+        const std::optional<JsonDocument> nowImage = exact(change.after);
+        const CurrencyCode oldCurrency = currencyOf(old);
+        const CurrencyCode nowCurrency = currencyOf(now);
         std::set<std::string_view> keys;
         for (const auto& [key, value] : *old) keys.insert(key);
         for (const auto& [key, value] : *now) keys.insert(key);
@@ -124,10 +179,21 @@ void fieldsBox(RecordCardView& card, const RecordChange& change) {
             const auto b = now->find(key);
             const JSONValue* first = a == old->end() ? nullptr : &a->second;
             const JSONValue* second = b == now->end() ? nullptr : &b->second;
-            if (first && second && *first == *second) continue;
-            const std::optional<QString> x = scalar(first);
-            const std::optional<QString> y = scalar(second);
-            if (x && y) card.diffs.push_back({ChangeTexts::fieldLabel(key), *x, *y, false});
+            // Numbers are compared as stored: two that one double holds may still differ.
+            const auto storedNumber = [key](const std::optional<JsonDocument>& image) -> std::string_view {
+                if (!image) return {};
+                const std::optional<JsonNode> node = image->root().find(key);
+                return node ? node->numberText() : std::string_view();
+            };
+            const bool numbers = first && second && first->kind() == JSONValue::Kind::number &&
+                                 second->kind() == JSONValue::Kind::number;
+            if (numbers ? storedNumber(oldImage) == storedNumber(nowImage) : first && second && *first == *second)
+                continue;
+            const std::optional<QString> x = fieldText(key, first, oldImage, oldCurrency);
+            const std::optional<QString> y = fieldText(key, second, nowImage, nowCurrency);
+            const bool amount = isAmountField(key) && (!first || first->kind() == JSONValue::Kind::number) &&
+                                (!second || second->kind() == JSONValue::Kind::number);
+            if (x && y) card.diffs.push_back({ChangeTexts::fieldLabel(key), *x, *y, amount});
             else others.insert(ChangeTexts::fieldLabel(key));
         }
         if (!others.empty()) {
@@ -235,6 +301,26 @@ std::optional<QString> scalar(const JSONValue* value) {
     }
     default: return std::nullopt;
     }
+}
+
+std::optional<QString> numberText(std::string_view key, std::string_view stored, const CurrencyCode& currency) {
+    const std::optional<Decimal> number = Decimal::parse(stored);
+    if (!number) return std::nullopt;
+    if (isAmountField(key)) return FigureText::money(*number, currency);
+    // A rate keeps the decimals it was stored with; any other number is written as it was
+    // stored too, so a whole number stays whole ("30", not "30.00").
+    int scale = 0;
+    bool whole = true;
+    if (const std::size_t point = stored.find('.'); point != std::string_view::npos) {
+        std::size_t end = point + 1;
+        for (; end < stored.size() && stored[end] >= '0' && stored[end] <= '9'; ++end)
+            if (stored[end] != '0') whole = false;
+        scale = static_cast<int>(end - point - 1);
+    }
+    if (!isRateField(key) && whole) scale = 0;
+    const QString minus = QString::fromUtf8(Format::minusSign.data(), static_cast<qsizetype>(Format::minusSign.size()));
+    return number->isNegative() ? minus + QString::fromStdString(Format::accounting(-*number, scale))
+                                : QString::fromStdString(Format::accounting(*number, scale));
 }
 
 std::vector<DiffRow> documentRows(const BusinessDocument& before, const BusinessDocument& after, const Workspace& books) {

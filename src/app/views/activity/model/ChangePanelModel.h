@@ -7,6 +7,7 @@
 
 #include "app/views/kit/model/Colors.h"
 #include "core/base/Uuid.h"
+#include "core/money/CurrencyCode.h"
 #include "core/records/ChangeSet.h"
 
 namespace kelvo {
@@ -110,8 +111,15 @@ inline constexpr std::size_t cardsBeforeShowAll = 12;
 
 /// The short text of a JSON value in a card: "—" for none, null or an empty text; "On"/"Off";
 /// a number with the reporting currency's decimals; a "YYYY-MM-DD" day as a medium date; a
-/// text up to 60 characters; none otherwise.
+/// text up to 60 characters; none otherwise. A record's field that holds a number reads through
+/// `numberText` instead, from its stored text.
 [[nodiscard]] std::optional<QString> scalar(const JSONValue* value);
+/// How the number a record's field `key` holds reads, from its exact stored text: an amount
+/// field as money in `currency` (the record's own, else the books'), a rate, ratio or quantity
+/// with every decimal it was stored with, any other whole number as a whole number. None for a
+/// text that is no number.
+[[nodiscard]] std::optional<QString> numberText(std::string_view key, std::string_view stored,
+                                                const CurrencyCode& currency);
 /// The status, total and paid rows of two versions of a document, where they differ.
 [[nodiscard]] std::vector<DiffRow> documentRows(const BusinessDocument& before, const BusinessDocument& after,
                                                 const Workspace& books);

@@ -81,11 +81,6 @@ Model build(const Workspace& books) {
     return model;
 }
 
-double listLimit(std::optional<double> windowHeight) {
-    const double sheet = windowHeight ? std::clamp(*windowHeight - 28, 320.0, 760.0) : 720.0;
-    return std::min(std::max(sheet - 200, 120.0), 360.0);
-}
-
 DeclineAll declineAll(std::size_t count) {
     return DeclineAll{trn("Decline %ld changes?", "Decline 1 change?", static_cast<long>(count)),
                       tr("Nothing in them is made. The agents are told they were declined.")};

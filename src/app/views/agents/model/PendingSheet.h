@@ -44,11 +44,6 @@ struct Model {
 /// The sheet over the books' waiting changes.
 [[nodiscard]] Model build(const Workspace& books);
 
-/// How tall the list may grow under a main window whose content is `windowHeight` high (none
-/// without one): the sheet's limit (the window less 28, within 320 and 760; 720 without a
-/// window) less 200, within 120 and 360.
-[[nodiscard]] double listLimit(std::optional<double> windowHeight);
-
 /// The question "Decline all" asks: its title with the number of changes, and its message.
 struct DeclineAll {
     QString title;

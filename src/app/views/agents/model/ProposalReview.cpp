@@ -67,9 +67,4 @@ Discard discard(const std::string& agent) {
                       agent)};
 }
 
-Height height(std::optional<double> windowHeight) {
-    const double limit = windowHeight ? std::clamp(*windowHeight - 28, 320.0, 760.0) : 720.0;
-    return Height{std::min(limit, 420.0), limit};
-}
-
 } // namespace kelvo::ProposalReview

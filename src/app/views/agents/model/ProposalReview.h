@@ -60,14 +60,4 @@ struct Discard {
 };
 [[nodiscard]] Discard discard(const std::string& agent);
 
-/// How tall the sheet may be under a main window whose content is `windowHeight` high (none
-/// without one): up to the window less 28, kept within 320 and 760 (720 without a window), and
-/// down to 420 or that limit when smaller.
-struct Height {
-    double minimum = 0;
-    double maximum = 0;
-    friend bool operator==(const Height&, const Height&) = default;
-};
-[[nodiscard]] Height height(std::optional<double> windowHeight);
-
 } // namespace kelvo::ProposalReview

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <QPointer>
 
@@ -162,28 +163,51 @@ void addDrafts(Items& items, AppStore& store, const Workspace& books) {
     }
 }
 
+// What is owed on one payable account, and the tax code that stands for it: the first of the
+// account's codes (in the books' order) with posted lines, else its first code. Codes that share
+// an account file one return, so the account's balance is shown once, under the code that
+// collected it, never again under a new code that has no lines yet.
+struct TaxOwed {
+    const TaxCode* code = nullptr;
+    Decimal balance;
+};
+
 // The balance of each tax code's payable account on `asOf`, in the account's natural sign, as
 // `Ledger::owed` gives it, for all codes in one walk of the entries that values only the lines
 // on those accounts (a few among every posted line). Accounts the chart lacks are left out.
-std::unordered_map<Uuid, Decimal> payableBalances(const Workspace& books, const Ledger& ledger, LocalDate asOf) {
+std::vector<TaxOwed> taxOwed(const Workspace& books, const Ledger& ledger, LocalDate asOf) {
     std::vector<Uuid> payables; // few: one per tax code at most
     for (const TaxCode& code : books.taxCodes) {
         if (code.payableAccountID && ledger.account(*code.payableAccountID) &&
             std::find(payables.begin(), payables.end(), *code.payableAccountID) == payables.end())
             payables.push_back(*code.payableAccountID);
     }
+    if (payables.empty()) return {};
     std::unordered_map<Uuid, Decimal> balances;
-    if (payables.empty()) return balances;
+    std::unordered_set<Uuid> codesWithLines;
     for (const Uuid& id : payables) balances.emplace(id, Decimal());
     for (const JournalEntry& entry : books.entries) {
         if (entry.status != EntryStatus::posted || entry.date > asOf) continue;
         for (const JournalLine& line : entry.lines) {
+            if (line.taxCodeID) codesWithLines.insert(*line.taxCodeID);
             if (std::find(payables.begin(), payables.end(), line.accountID) != payables.end())
                 balances[line.accountID] += line.reportingAmount(ledger.scale());
         }
     }
-    for (auto& [id, balance] : balances) balance = Ledger::naturalSign(ledger.account(id)->type, balance);
-    return balances;
+    std::vector<TaxOwed> owed;
+    for (const Uuid& id : payables) {
+        TaxOwed account{nullptr, Ledger::naturalSign(ledger.account(id)->type, balances[id])};
+        for (const TaxCode& code : books.taxCodes) {
+            if (code.payableAccountID != id) continue;
+            if (!account.code) account.code = &code;
+            if (codesWithLines.contains(code.id)) {
+                account.code = &code;
+                break;
+            }
+        }
+        owed.push_back(account);
+    }
+    return owed;
 }
 
 // Kinds 7 to 9: budgets over, taxes owed and goals needing action, read from one ledger view.
@@ -218,14 +242,11 @@ void addPlanningAndTax(Items& items, AppStore& store, const Workspace& books, Lo
     }
 
     if (owesTax) {
-        const std::unordered_map<Uuid, Decimal> balances = payableBalances(books, *ledger, today);
-        for (const TaxCode& code : books.taxCodes) {
-            if (!code.payableAccountID) continue;
-            const auto found = balances.find(*code.payableAccountID);
-            if (found == balances.end() || found->second <= Decimal()) continue;
-            items.push_back({"tax-" + code.id.toString(), QStringLiteral("building.columns"), ColorRole::textSecondary,
-                             tr("%@ owed", code.name), tr("Code %@", code.code), textKey("Pay"), AttentionGroup::money,
-                             moneyText(-found->second, books.reporting), true, std::nullopt,
+        for (const auto& [code, balance] : taxOwed(books, *ledger, today)) {
+            if (balance <= Decimal()) continue;
+            items.push_back({"tax-" + code->id.toString(), QStringLiteral("building.columns"), ColorRole::textSecondary,
+                             tr("%@ owed", code->name), tr("Code %@", code->code), textKey("Pay"),
+                             AttentionGroup::money, moneyText(-balance, books.reporting), true, std::nullopt,
                              opening(store, Screen::taxes)});
         }
     }

@@ -63,12 +63,6 @@ double width(Step step) {
     }
 }
 
-Heights heights(Step step, std::optional<double> windowHeight) {
-    const double available = windowHeight ? std::clamp(*windowHeight - 28, 320.0, 760.0) : 720.0;
-    const double least = step == Step::file ? 360 : 420;
-    return {std::min(least, available), available};
-}
-
 bool followsContent(Step step) { return step == Step::file || step == Step::result; }
 
 std::pair<StatementMapping, bool> mapping(const CSVTable& table, const std::optional<Uuid>& bankID,

@@ -24,7 +24,7 @@ struct StatementFile {
     friend bool operator==(const StatementFile&, const StatementFile&) = default;
 };
 
-/// The frame of the statement import sheet and its file step: the steps and their sizes, the
+/// The frame of the statement import sheet and its file step: the steps and their widths, the
 /// mapping a table opens with, the date examples and the texts of the file step.
 namespace ImportSheetModel {
 
@@ -41,14 +41,8 @@ enum class Mark : std::uint8_t { done, current, ahead };
 [[nodiscard]] Mark mark(Step markStep, Step current);
 /// The sheet's width: 980 on the review step, 560 on the result step, 880 otherwise.
 [[nodiscard]] double width(Step step);
-/// The height range the sheet keeps within a main window of `windowHeight` (none: none known).
-struct Heights {
-    double min = 0;
-    double max = 0;
-    friend bool operator==(const Heights&, const Heights&) = default;
-};
-[[nodiscard]] Heights heights(Step step, std::optional<double> windowHeight);
-/// The file step and the result step take their content's height; the others all they get.
+/// The file step and the result step ask for their content's height; the others for as much as
+/// the window gives a sheet (the overlay layer caps what a sheet asks for).
 [[nodiscard]] bool followsContent(Step step);
 
 /// The mapping a table opens with for the account: the one the books remember for it when it

@@ -163,7 +163,10 @@ void addDocuments(const CalendarBooks& books, LocalDate from, LocalDate through,
 void addTaxes(const CalendarBooks& books, LocalDate from, LocalDate through, std::vector<CalendarEvent>& out) {
     const StoreAction open = showTaxes();
     for (const TaxDeadline& deadline : taxDeadlines(books.books(), from, through)) {
-        const Decimal owed = books.owedToday(deadline.code);
+        // What is owed today falls due on the code's next deadline only: a later deadline
+        // carries what the months before it will owe, which no entry holds yet.
+        const bool later = books.today() <= deadline.date && nextDeadline(deadline.code, books.today()) != deadline.date;
+        const Decimal owed = later ? Decimal() : books.owedToday(deadline.code);
         CalendarEvent event;
         event.id = "tax-" + deadline.code.id.toString() + "-" + deadline.date.toString();
         event.date = deadline.date;

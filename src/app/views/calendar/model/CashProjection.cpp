@@ -15,15 +15,15 @@ DayCash calendarCash(const CalendarBooks& books, LocalDate day, const std::vecto
         fetched = calendarEvents(books, today.addingDays(1), day);
         expected = &fetched;
     }
-    Decimal cash = books.cashOn(today);
+    // The entries booked through the day, those dated after today too, and what is expected.
+    Decimal cash = books.cashOn(day);
     for (const CalendarEvent& event : *expected) {
         if (event.isExpectedAfter(today) && !(day < event.date)) cash += *event.amount;
     }
     return {cash, true};
 }
 
-ProjectedCash::ProjectedCash(const CalendarBooks& books, const std::vector<CalendarEvent>& events)
-    : books_(books), today_(books.cashOn(books.today())) {
+ProjectedCash::ProjectedCash(const CalendarBooks& books, const std::vector<CalendarEvent>& events) : books_(books) {
     std::vector<std::pair<LocalDate, Decimal>> expected;
     for (const CalendarEvent& event : events)
         if (event.isExpectedAfter(books.today())) expected.emplace_back(event.date, *event.amount);
@@ -45,7 +45,7 @@ DayCash ProjectedCash::at(LocalDate day) const {
     if (!(books_.today() < day)) return {books_.cashOn(day), false};
     const auto after = std::upper_bound(days_.begin(), days_.end(), day);
     const Decimal expected = after == days_.begin() ? Decimal() : sums_[static_cast<std::size_t>(after - days_.begin()) - 1];
-    return {today_ + expected, true};
+    return {books_.cashOn(day) + expected, true};
 }
 
 MonthSummary::MonthSummary(const std::vector<CalendarEvent>& events, std::vector<CalendarEvent> overdueEvents)

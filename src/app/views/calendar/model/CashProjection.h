@@ -16,9 +16,9 @@ struct DayCash {
 };
 
 /// The cash at the end of `day`: for today and earlier the booked balance of the money
-/// accounts; for a later day today's balance plus the expected items with an amount dated
-/// after today through the day (neither booked, nor overdue, nor drafts that move no cash),
-/// projected. `expected` is an event list the caller holds already (events it holds outside
+/// accounts; for a later day the booked balance at its end (entries dated after today count on
+/// their dates) plus the expected items with an amount dated after today through the day
+/// (neither booked, nor overdue, nor drafts that move no cash), projected. `expected` is an event list the caller holds already (events it holds outside
 /// that span, or that the projection does not count, are passed over); without one the
 /// events from tomorrow through the day are computed.
 [[nodiscard]] DayCash calendarCash(const CalendarBooks& books, LocalDate day,
@@ -35,7 +35,6 @@ public:
 
 private:
     const CalendarBooks& books_;
-    Decimal today_;
     // The days after today with expected amounts, ascending, and the sum through each.
     std::vector<LocalDate> days_;
     std::vector<Decimal> sums_;

@@ -103,7 +103,22 @@ DraftsFooter draftsFooter(const std::vector<DueRecurringRow>& preview, const Cur
     else
         footer.status = trn("%ld recurring items due", "1 recurring item due", count);
     footer.enabled = count > 0;
-    footer.question = trn("Create %ld drafts for recurring items due by today?", "Create 1 draft for recurring items due by today?", count);
+    const long atOnce = static_cast<long>(
+        std::count_if(preview.begin(), preview.end(), [](const DueRecurringRow& run) { return run.recordsAtOnce; }));
+    // Items set to post or issue are posted or issued by the same press: the question says so.
+    if (atOnce == 0) {
+        footer.question = trn("Create %ld drafts for recurring items due by today?",
+                              "Create 1 draft for recurring items due by today?", count);
+        footer.confirm = trn("Create %ld drafts", "Create 1 draft", count);
+    } else {
+        const QString what = atOnce == count
+                                 ? trn("All %ld are posted or issued at once.", "It is posted or issued at once.", count)
+                                 : trn("%ld are posted or issued at once; the rest become drafts.",
+                                       "1 is posted or issued at once; the rest become drafts.", atOnce);
+        footer.question = trn("Run %ld recurring items due by today?", "Run 1 recurring item due by today?", count) +
+                          QLatin1Char(' ') + what;
+        footer.confirm = trn("Run %ld items", "Run 1 item", count);
+    }
     for (std::size_t i = 0; i < preview.size() && i < 8; ++i) {
         const DueRecurringRow& run = preview[i];
         footer.rows.push_back({BidiText::joined({QString::fromStdString(run.name), CalendarText::date(run.date, "MMMd")}),
@@ -111,7 +126,6 @@ DraftsFooter draftsFooter(const std::vector<DueRecurringRow>& preview, const Cur
                                run.amount.isNegative() ? ColorRole::negative : ColorRole::positive});
     }
     if (count > 8) footer.more = tr("and %ld more", count - 8);
-    footer.confirm = trn("Create %ld drafts", "Create 1 draft", count);
     return footer;
 }
 

@@ -98,8 +98,12 @@ std::vector<MenuItem> modelMenu(AgentBackend backend, const std::string& model,
     for (const auto& [provider, models] : choices) {
         items.push_back(ofKind(MenuItem::Kind::divider));
         const bool local = provider.isLocal();
-        items.push_back(section(
-            BidiText::joined({QString::fromStdString(provider.name), local ? tr("free") : tr("your key")})));
+        // A server reached without a key (an Ollama elsewhere, a custom address) is no one's key:
+        // its section names it alone.
+        QStringList parts{QString::fromStdString(provider.name)};
+        if (local) parts << tr("free");
+        else if (!provider.keyHint.empty()) parts << tr("your key");
+        items.push_back(section(BidiText::joined(parts)));
         for (const AIModel& entry : models) {
             MenuItem row;
             row.title = QString::fromStdString(entry.title);

@@ -346,11 +346,6 @@ PaperStrip paperStrip(const EditorForm& form, const Workspace& books, const Pape
     return strip;
 }
 
-double heightLimit(std::optional<double> windowHeight) {
-    if (!windowHeight) return 820;
-    return std::max(*windowHeight - 80, 360.0);
-}
-
 } // namespace EditorTexts
 
 PaperLook plainLook(const Workspace& books, const CurrencyCode& currency) {

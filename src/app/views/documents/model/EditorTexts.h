@@ -148,10 +148,6 @@ struct PaperStrip {
 /// Whether a page of this look writes amounts as the app's screens do.
 [[nodiscard]] bool isPlain(const PaperLook& look);
 
-/// How high the sheet may be: 820 without a known window height, else the window's less 80,
-/// never below 360.
-[[nodiscard]] double heightLimit(std::optional<double> windowHeight);
-
 } // namespace EditorTexts
 
 /// The plain look of a page when the paper area gives none: the interface language, and the

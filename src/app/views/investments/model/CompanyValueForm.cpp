@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/RecordGone.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/TextKey.h"
@@ -41,6 +42,7 @@ CompanyValueForm CompanyValueForm::open(const std::optional<CompanyValuation>& r
     // Every stored digit is shown, so a plain Save stores the rule unchanged.
     form.multiple = NumberInput::exact(rule ? rule->multiple : Decimal(3), locale, 0);
     if (!rule) return form;
+    form.original = rule;
     form.basis = rule->basis;
     if (!rule->amount.isZero()) form.amount = NumberInput::exact(rule->amount, locale, 0);
     form.cashLessOwed = rule->cashLessOwed;
@@ -109,6 +111,27 @@ QString CompanyValueForm::chipText(const std::string& offered) {
 bool CompanyValueForm::chipChosen(const std::string& offered, const Locale& locale) const {
     const std::optional<Decimal> typed = NumberInput::parse(multiple, locale);
     return typed && Decimal::parse(offered) == *typed;
+}
+
+void CompanyValueForm::save(Workspace& books, const CompanyValueForm& opened, const Locale& locale) const {
+    const std::optional<CompanyValuation> made = built(locale);
+    if (!made) return;
+    if (original && !books.valuation) throw RecordGone();
+    const std::optional<CompanyValuation> before = opened.built(locale);
+    if (!books.valuation || !before) {
+        books.valuation = made;
+        return;
+    }
+    CompanyValuation changed = *books.valuation;
+    const auto take = [&](auto CompanyValuation::*part) {
+        if ((*made).*part != (*before).*part) changed.*part = (*made).*part;
+    };
+    take(&CompanyValuation::basis);
+    take(&CompanyValuation::multiple);
+    take(&CompanyValuation::amount);
+    take(&CompanyValuation::cashLessOwed);
+    take(&CompanyValuation::includeInvestments);
+    books.valuation = changed;
 }
 
 } // namespace kelvo

@@ -18,6 +18,8 @@ namespace kelvo {
 /// the two adjustments. The rule and its value on the day are worked out from it and a copy of
 /// the open books; the books themselves change only on saving.
 struct CompanyValueForm {
+    /// The books' rule the form opened on; none for a new one.
+    std::optional<CompanyValuation> original;
     CompanyValuation::Basis basis = CompanyValuation::Basis::revenueTTM;
     std::string multiple;
     std::string amount;
@@ -41,6 +43,14 @@ struct CompanyValueForm {
     [[nodiscard]] static QString chipText(const std::string& offered);
     /// Whether the chip of `offered` ("3") stands for the typed multiple.
     [[nodiscard]] bool chipChosen(const std::string& offered, const Locale& locale) const;
+
+    /// Stores the rule into `books`: the parts the user changed since `opened` (this form as the
+    /// sheet opened) go into the books' rule as it is now, so what an agent changed meanwhile
+    /// stays; a rule opened and removed since is `RecordGone`, not made again. Nothing to store
+    /// while `built` gives none.
+    void save(Workspace& books, const CompanyValueForm& opened, const Locale& locale) const;
+
+    friend bool operator==(const CompanyValueForm&, const CompanyValueForm&) = default;
 };
 
 } // namespace kelvo

@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/RecordGone.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/Holdings.h"
 #include "core/money/NumberInput.h"
@@ -134,6 +135,11 @@ QString PricesForm::saveTitle(const Workspace& books, const Locale& locale) cons
 }
 
 void PricesForm::save(Workspace& books, const Locale& locale) const {
+    // A price typed for a holding that is gone since is not dropped in silence.
+    for (const auto& [id, typed] : prices)
+        if (const std::optional<Decimal> value = NumberInput::parse(typed, locale);
+            value && value->signum() > 0 && holding(books, id) == nullptr)
+            throw RecordGone();
     for (const auto& [id, price] : changes(books, locale)) setPrice(books, price, id, date);
 }
 

@@ -51,7 +51,8 @@ struct PricesForm {
     [[nodiscard]] QString count(const Workspace& books, const Locale& locale) const;
     [[nodiscard]] QString saveTitle(const Workspace& books, const Locale& locale) const;
 
-    /// Stores the prices to save in `books` on the sheet's day; throws what the books refuse.
+    /// Stores the prices to save in `books` on the sheet's day; throws what the books refuse,
+    /// and `RecordGone` when a price was typed for a holding no longer in them.
     void save(Workspace& books, const Locale& locale) const;
 };
 

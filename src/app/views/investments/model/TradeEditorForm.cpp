@@ -275,7 +275,12 @@ std::vector<TradePreviewLine> TradeEditorForm::preview(const Workspace& books, c
         lines.push_back({L::ordinary, label, money(gross, hc)});
         if (trade->fees.signum() > 0) lines.push_back({L::ordinary, kelvo::tr("Fees, added to the cost"), money(trade->fees, hc)});
         lines.push_back({L::total, kelvo::tr("You pay"), money(total, hc)});
-        if (hc != rep)
+        // Without a positive rate there is nothing to convert at: the line waits for one rather
+        // than show the amount one for one.
+        if (hc != rep && trade->rate.signum() <= 0)
+            lines.push_back({L::total, kelvo::tr("In %@", rep.rawValue()), QStringLiteral("\u2014"),
+                             ColorRole::textTertiary, true});
+        else if (hc != rep)
             lines.push_back({L::total,
                              kelvo::tr("In %@ at %@", rep.rawValue(), RateText::rateText(conversion, hc, rep)),
                              money(rounded(total / conversion, rep), rep)});

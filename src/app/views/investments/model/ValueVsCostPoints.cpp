@@ -26,15 +26,16 @@ std::vector<ValueCostPoint> points(const Workspace& books, const Holding& holdin
     std::erase_if(dates, [first](LocalDate day) { return day < first; });
     std::sort(dates.begin(), dates.end());
     dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
-    // The holding's history is found once, each point replaying only the holding's own trades.
+    // The holding's history is found once and replayed once over all the points.
     const Holding* stored = kelvo::holding(books, holding.id);
     const Holding& shown = stored ? *stored : holding;
-    const HoldingHistory history = holdingHistory(books, shown.id);
+    const std::vector<HoldingLedger> ledgers =
+        replayThrough(ReplayTerms::of(books, shown), holdingHistory(books, shown.id), dates);
     std::vector<ValueCostPoint> result;
     result.reserve(dates.size());
-    for (const LocalDate& day : dates) {
-        const HoldingPosition on = position(books, shown, history, day, std::nullopt);
-        result.push_back({day, on.value.toDouble(), on.cost.toDouble()});
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+        const HoldingPosition on = positionOn(books, shown, ledgers[i], dates[i]);
+        result.push_back({dates[i], on.value.toDouble(), on.cost.toDouble()});
     }
     return result;
 }

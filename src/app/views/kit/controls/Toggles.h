@@ -22,6 +22,7 @@ public:
     };
     explicit ASegmented(QWidget* parent = nullptr);
     void setProps(const Props& props);
+    [[nodiscard]] const Props& props() const { return props_; }
     /// Runs with the index of the clicked segment (also the selected one again).
     std::function<void(std::size_t)> onPick;
     [[nodiscard]] QAbstractButton* segment(std::size_t index) const { return segments_.at(index); }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
@@ -26,29 +27,36 @@ public:
     /// Returns the widgets in order.
     template <class Make>
     const std::vector<Widget*>& sync(QBoxLayout* layout, int first, const std::vector<Key>& keys, Make&& make) {
-        std::map<Key, QPointer<Widget>> kept;
+        // A key may stand more than once (lines copied with their ids): each of its items keeps
+        // a widget of its own, the n-th item the n-th widget, so none is made again at each sync
+        // and none is left behind undeleted.
+        std::map<Key, std::deque<QPointer<Widget>>> kept;
         std::vector<Widget*> order;
         order.reserve(keys.size());
         for (const Key& key : keys) {
             QPointer<Widget> widget;
-            if (const auto found = byKey_.find(key); found != byKey_.end() && found->second) {
-                widget = found->second;
-                byKey_.erase(found);
-            } else {
+            if (const auto found = byKey_.find(key); found != byKey_.end()) {
+                while (!widget && !found->second.empty()) {
+                    widget = found->second.front();
+                    found->second.pop_front();
+                }
+            }
+            if (!widget) {
                 widget = make(key);
                 widget->setParent(layout->parentWidget());
                 // Shown now when the list is on screen, else with it.
                 widget->show();
             }
-            kept.emplace(key, widget);
+            kept[key].push_back(widget);
             order.push_back(widget);
         }
-        for (auto& [key, widget] : byKey_) {
-            if (!widget) continue;
-            layout->removeWidget(widget);
-            widget->hide();
-            widget->deleteLater();
-        }
+        for (auto& [key, widgets] : byKey_)
+            for (const QPointer<Widget>& widget : widgets) {
+                if (!widget) continue;
+                layout->removeWidget(widget);
+                widget->hide();
+                widget->deleteLater();
+            }
         byKey_ = std::move(kept);
         // Lay out again only what moved: a widget taken out of its layout and put back loses
         // nothing, but the common edit (a value) moves none.
@@ -62,16 +70,16 @@ public:
         return order_;
     }
 
-    /// The widget of `key`, if the list holds it.
+    /// The widget of `key` (of its first item where it stands more than once), if the list holds it.
     [[nodiscard]] Widget* find(const Key& key) const {
         const auto found = byKey_.find(key);
-        return found == byKey_.end() ? nullptr : found->second.data();
+        return found == byKey_.end() || found->second.empty() ? nullptr : found->second.front().data();
     }
     /// The widgets in the order of the last sync.
     [[nodiscard]] const std::vector<Widget*>& widgets() const { return order_; }
 
 private:
-    std::map<Key, QPointer<Widget>> byKey_;
+    std::map<Key, std::deque<QPointer<Widget>>> byKey_;
     std::vector<Widget*> order_;
 };
 

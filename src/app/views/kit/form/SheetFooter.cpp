@@ -1,7 +1,9 @@
 #include "app/views/kit/form/SheetFooter.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -9,7 +11,7 @@
 namespace kelvo {
 
 SheetFooter::SheetFooter(std::vector<Action> actions, QWidget* parent)
-    : QWidget(parent), actions_(std::move(actions)),
+    : QWidget(parent), actions_(std::move(actions)), statusSymbol_(new QLabel(this)),
       status_(new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, this)) {
     setObjectName(QStringLiteral("sheetFooter"));
     auto* row = new QHBoxLayout(this);
@@ -33,6 +35,9 @@ SheetFooter::SheetFooter(std::vector<Action> actions, QWidget* parent)
     };
     buttons_.assign(actions_.size(), nullptr);
     add(Side::leading);
+    statusSymbol_->setObjectName(QStringLiteral("sheetStatusSymbol"));
+    statusSymbol_->hide();
+    row->addWidget(statusSymbol_, 0, Qt::AlignVCenter);
     row->addWidget(status_, 1, Qt::AlignVCenter);
     // Takes the room while the status is hidden, so the buttons keep to their sides rather than
     // spread over the row.
@@ -59,7 +64,13 @@ void SheetFooter::setProps(const Props& props) {
         buttons_[i]->setVisible(shown.shown);
     }
     status_->setText(props.status);
-    status_->setRole(props.tone == Tone::warning ? ColorRole::warning : ColorRole::textSecondary);
+    const ColorRole tone = props.tone == Tone::warning    ? ColorRole::warning
+                           : props.tone == Tone::positive ? ColorRole::positive
+                                                          : ColorRole::textSecondary;
+    status_->setRole(tone);
+    if (props.statusSymbol)
+        statusSymbol_->setPixmap(Painting::symbol(statusSymbol_, *props.statusSymbol, 12, Icons::Weight::regular, tone));
+    statusSymbol_->setVisible(props.statusSymbol.has_value() && !props.status.isEmpty());
     // The status is what the user reads to know why a button is off.
     status_->setAccessibleName(props.status);
     // Shown even when empty: its stretch keeps the trailing buttons together at the end.

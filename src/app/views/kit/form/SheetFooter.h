@@ -9,6 +9,8 @@
 
 #include "core/base/TextKey.h"
 
+class QLabel;
+
 namespace kelvo {
 
 class StyledButton;
@@ -55,13 +57,15 @@ public:
             return button;
         }
     };
-    enum class Tone { quiet, warning };
+    enum class Tone { quiet, warning, positive };
     struct Props {
         /// One per action, in the order of the actions.
         std::vector<Button> buttons;
         /// Shown as it is, between the two sides; empty shows nothing.
         QString status;
         Tone tone = Tone::quiet;
+        /// A symbol before the status, in its tone.
+        std::optional<QString> statusSymbol;
         friend bool operator==(const Props&, const Props&) = default;
     };
     SheetFooter(std::vector<Action> actions, QWidget* parent = nullptr);
@@ -77,6 +81,7 @@ public:
 private:
     std::vector<Action> actions_;
     std::vector<StyledButton*> buttons_;
+    QLabel* statusSymbol_;
     TextLabel* status_;
     Props props_;
 };

@@ -1,7 +1,9 @@
 #include "app/views/kit/layout/FormParts.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "app/views/kit/Icons.h"
@@ -51,19 +53,25 @@ void FormRow::nameContent() {
 
 void nameByLabel(QLabel* label, QWidget* content) {
     // The control that takes the focus is what a screen reader announces: a field's inner
-    // editor, else the content itself. A name the control was given stays.
+    // editor, else the content itself. A content that holds text editors beside other controls
+    // (an amount and its currency) or in place of one another (a price of either kind, one
+    // shown) names each editor. A name the control was given stays.
     label->setBuddy(content);
     const QString name = label->text();
-    QWidget* target = content->focusProxy() ? content->focusProxy() : content;
-    if (!(target->focusPolicy() & Qt::TabFocus)) {
+    std::vector<QWidget*> targets{content->focusProxy() ? content->focusProxy() : content};
+    if (!(targets.front()->focusPolicy() & Qt::TabFocus)) {
+        std::vector<QWidget*> typed;
+        QWidget* focusable = nullptr;
         for (QWidget* child : content->findChildren<QWidget*>()) {
-            if (child->focusPolicy() & Qt::TabFocus) {
-                target = child;
-                break;
-            }
+            if (!(child->focusPolicy() & Qt::TabFocus)) continue;
+            if (!focusable) focusable = child;
+            if (qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child)) typed.push_back(child);
         }
+        if (!typed.empty()) targets = typed;
+        else if (focusable) targets = {focusable};
     }
-    for (QWidget* named : {target, content})
+    targets.push_back(content);
+    for (QWidget* named : targets)
         if (named->accessibleName().isEmpty() || named->property("kelvoRowNamed").toBool()) {
             named->setAccessibleName(name);
             named->setProperty("kelvoRowNamed", true);

@@ -12,6 +12,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/LogoProcessing.h"
+#include "app/views/kit/PanelFolder.h"
 
 namespace kelvo::LogoUpload {
 
@@ -118,7 +119,7 @@ QString choosePath(QWidget* parent) {
     const QString filter =
         kelvo::tr("Images") +
         QStringLiteral(" (*.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.svg *.svgz *.webp *.gif *.bmp)");
-    return QFileDialog::getOpenFileName(parent, kelvo::tr("Choose a logo"), QString(), filter);
+    return PanelFolder::remember(QFileDialog::getOpenFileName(parent, kelvo::tr("Choose a logo"), PanelFolder::start(), filter));
 }
 
 } // namespace kelvo::LogoUpload

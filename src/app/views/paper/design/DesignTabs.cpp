@@ -1,6 +1,6 @@
 // The three tabs of the invoice design page's controls column: look, layout (with the numbers
-// group) and text. Each control is built once per shape of the page and brought up to date by
-// an updater from the record read afresh; every write goes through the page's `edit`.
+// group) and text. Each control is made once and bound to the page's form host, which brings it
+// up to date from the record read afresh; every write goes through the page's `edit`.
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -42,14 +42,13 @@ QString shownText(std::string_view value) {
 // A segmented control over the cases of one style field: the cases in order with their English
 // labels; a nil field shows the default, and choosing the default stores nil.
 template <typename T>
-ASegmented* styleControl(InvoiceDesignSettings& page, std::vector<std::function<void()>>& updaters,
-                         std::optional<T> InvoiceStyle::* field, std::vector<T> cases, std::vector<QString> labels,
-                         bool fitsText, QWidget* parent) {
+ASegmented* styleControl(InvoiceDesignSettings& page, FormBindings& bindings, std::optional<T> InvoiceStyle::* field,
+                         std::vector<T> cases, std::vector<QString> labels, bool fitsText, QWidget* parent) {
     ASegmented* control = DesignParts::segmented(labels, fitsText, parent);
     control->onPick = [&page, field, cases](std::size_t index) {
         if (index < cases.size()) page.edit(InvoiceDesign::choose(field, cases[index]));
     };
-    updaters.push_back([&page, control, field, cases, labels, fitsText] {
+    bindings.onRefresh(control, [&page, control, field, cases, labels, fitsText] {
         const T shown = InvoiceDesign::shown(page.record().style, field);
         const auto at = std::find(cases.begin(), cases.end(), shown);
         control->setProps({labels, static_cast<std::size_t>(at - cases.begin()), fitsText});
@@ -90,7 +89,7 @@ QWidget* InvoiceDesignSettings::lookTab(QWidget* parent) {
     templates->onPick = [this](InvoiceTemplate design) {
         edit([design](DesignValues& values) { values.templateDesign = design; });
     };
-    updaters_.push_back([this, templates] {
+    host_->onRefresh(templates, [this, templates] {
         TemplatePicker::Props props;
         props.selected = record_.templateDesign;
         props.accent = record_.accent;
@@ -107,7 +106,7 @@ QWidget* InvoiceDesignSettings::lookTab(QWidget* parent) {
     colour->onChange = [this](const std::optional<std::string>& hex) {
         edit([hex](DesignValues& values) { values.accent = hex; });
     };
-    updaters_.push_back([this, colour] { colour->setProps({record_.accent, record_.logoData}); });
+    host_->onRefresh(colour, [this, colour] { colour->setProps({record_.accent, record_.logoData}); });
     groups.push_back(DesignParts::group(
         textKey("Colour"),
         textKey("Accents, the Bold band and the totals. Text on a light colour prints dark by itself."), colour,
@@ -115,7 +114,7 @@ QWidget* InvoiceDesignSettings::lookTab(QWidget* parent) {
 
     // Logo: how it prints, the name beside it, and where to change it.
     auto* logoMode = styleControl<LogoMode>(
-        *this, updaters_, &InvoiceStyle::logoMode, {LogoMode::automatic, LogoMode::square, LogoMode::wide, LogoMode::none},
+        *this, *host_, &InvoiceStyle::logoMode, {LogoMode::automatic, LogoMode::square, LogoMode::wide, LogoMode::none},
         {kelvo::tr("Auto"), kelvo::tr("Square"), kelvo::tr("Wide"), kelvo::tr("None")}, false, nullptr);
     logoMode->setObjectName(QStringLiteral("designLogoMode"));
 
@@ -147,7 +146,7 @@ QWidget* InvoiceDesignSettings::lookTab(QWidget* parent) {
     QWidget* logoGroup = DesignParts::group(
         textKey("Logo"), "", DesignParts::stack({DesignParts::row(textKey("On invoices"), logoMode, nullptr), nameBlock, link}, 12, nullptr),
         nullptr, &logoHint);
-    updaters_.push_back([this, name, nameNote, link, logoHint] {
+    host_->onRefresh(name, [this, name, nameNote, link, logoHint] {
         const ResolvedLogo logo = record_.resolvedLogo();
         logoHint->setText(kelvo::tr(InvoiceDesign::logoHint(record_)));
         name->setProps({QString::fromUtf8(textKey("Show the brand name next to the logo")),
@@ -161,20 +160,20 @@ QWidget* InvoiceDesignSettings::lookTab(QWidget* parent) {
 }
 
 QWidget* InvoiceDesignSettings::layoutTab(QWidget* parent) {
-    auto* spacing = styleControl<Density>(*this, updaters_, &InvoiceStyle::density,
+    auto* spacing = styleControl<Density>(*this, *host_, &InvoiceStyle::density,
                                           {Density::comfortable, Density::compact},
                                           {kelvo::tr("Comfortable"), kelvo::tr("Compact")}, false, nullptr);
     spacing->setObjectName(QStringLiteral("designSpacing"));
-    auto* details = styleControl<Details>(*this, updaters_, &InvoiceStyle::details,
+    auto* details = styleControl<Details>(*this, *host_, &InvoiceStyle::details,
                                           {Details::besideCustomer, Details::footer},
                                           {kelvo::tr("Beside customer"), kelvo::tr("Footer")}, false, nullptr);
     details->setObjectName(QStringLiteral("designDetails"));
-    auto* discounts = styleControl<Discounts>(*this, updaters_, &InvoiceStyle::discounts,
+    auto* discounts = styleControl<Discounts>(*this, *host_, &InvoiceStyle::discounts,
                                               {Discounts::column, Discounts::underLine},
                                               {kelvo::tr("Column"), kelvo::tr("Under line")}, false, nullptr);
     discounts->setObjectName(QStringLiteral("designDiscounts"));
     auto* note = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QString(), nullptr, true);
-    updaters_.push_back([this, note] { note->setText(kelvo::tr(InvoiceDesign::detailsNote(record_.style))); });
+    host_->onRefresh(note, [this, note] { note->setText(kelvo::tr(InvoiceDesign::detailsNote(record_.style))); });
     QWidget* page = DesignParts::group(
         textKey("Page"), textKey("Fits long names, addresses and many lines."),
         DesignParts::stack({DesignParts::row(textKey("Spacing"), spacing, nullptr),
@@ -189,7 +188,7 @@ QWidget* InvoiceDesignSettings::numbers(QWidget* parent) {
     const std::vector<Separators> marks{Separators::language, Separators::commaDot, Separators::dotComma,
                                         Separators::spaceComma};
     auto* separators = styleControl<Separators>(
-        *this, updaters_, &InvoiceStyle::separators, marks,
+        *this, *host_, &InvoiceStyle::separators, marks,
         {kelvo::tr("Follow the language"), FigureText::isolated(QStringLiteral("1,234.56")), FigureText::isolated(QStringLiteral("1.234,56")),
          FigureText::isolated(QStringLiteral("1 234,56"))},
         true, nullptr);
@@ -209,7 +208,7 @@ QWidget* InvoiceDesignSettings::numbers(QWidget* parent) {
         amount->setLayoutDirection(Qt::LeftToRight);
         row->addWidget(amount);
         lines->addWidget(line);
-        updaters_.push_back([this, amount, language] {
+        host_->onRefresh(amount, [this, amount, language] {
             amount->setText(FigureText::isolated(
                 QString::fromStdString(DesignTexts::written(language, store_.workspace().reporting, record_.style))));
         });
@@ -221,9 +220,9 @@ QWidget* InvoiceDesignSettings::numbers(QWidget* parent) {
         edit(InvoiceDesign::choose(&InvoiceStyle::currencyDisplay,
                                    index == 0 ? CurrencyDisplay::symbol : CurrencyDisplay::code));
     };
-    updaters_.push_back([this, currency] {
+    host_->onRefresh(currency, [this, currency] {
         const CurrencyCode& reporting = store_.workspace().reporting;
-        const AppLanguage language = InvoiceDesign::languageOf(language_);
+        const AppLanguage language = InvoiceDesign::languageOf(this->language());
         const Separators marks = record_.style.numberStyle();
         const QString symbol = BidiText::joined(
             {kelvo::tr("Symbol"),
@@ -235,7 +234,7 @@ QWidget* InvoiceDesignSettings::numbers(QWidget* parent) {
     });
 
     auto* note = new NoteBox(nullptr);
-    updaters_.push_back([this, note] {
+    host_->onRefresh(note, [this, note] {
         const bool follows = record_.style.numberStyle() == Separators::language;
         const QString first =
             follows ? kelvo::tr("Each invoice follows its own language. A fixed style would write every invoice of %@ "
@@ -259,38 +258,39 @@ QWidget* InvoiceDesignSettings::numbers(QWidget* parent) {
 QWidget* InvoiceDesignSettings::textTab(QWidget* parent) {
     std::vector<QWidget*> titleRows;
 
-    auto* languages = new ASelect;
-    languages->setObjectName(QStringLiteral("designLanguage"));
-    {
-        std::vector<SelectOption<QString>> options;
-        for (const AppLanguage language : DesignTexts::documentLanguages()) {
-            SelectOption<QString> option;
-            option.value = shownText(enumName(language));
-            option.label = nativeName(language);
-            options.push_back(std::move(option));
-        }
+    std::vector<SelectOption<QString>> languageOptions;
+    for (const AppLanguage language : DesignTexts::documentLanguages()) {
+        SelectOption<QString> option;
+        option.value = shownText(enumName(language));
+        option.label = nativeName(language);
+        languageOptions.push_back(std::move(option));
+    }
+    auto* languages = host_->bind(new ASelect, [languageOptions](const DesignOpening& view) {
         ASelect::Props props;
-        props.options = selectOptions(options);
-        props.selection = QString::fromStdString(language_);
+        props.options = selectOptions(languageOptions);
+        props.selection = QString::fromStdString(view.language);
         props.placeholder = QString::fromUtf8(textKey("Choose…"));
         props.symbol = QStringLiteral("character.bubble");
         props.listWidth = 260;
         props.lines = 1;
-        languages->setProps(props);
-    }
+        return props;
+    });
+    languages->setObjectName(QStringLiteral("designLanguage"));
     languages->onPick = selectPick<QString>([this](const QString& code) { setLanguage(code.toStdString()); });
     titleRows.push_back(DesignParts::row(textKey("Language"), languages, nullptr));
 
-    // One field per title; the language is the one this tab was built for.
-    const std::string code = language_;
+    // One field per title, in the language chosen (an edit writes the title of the language
+    // shown when it is typed).
     for (const Title title : DesignTexts::titles()) {
         auto* field = new AComboField;
         field->setObjectName(QStringLiteral("designTitle"));
-        field->onChange = [this, title, code](const QString& typed) {
+        field->onChange = [this, title](const QString& typed) {
             const std::string text = typed.toStdString();
+            const std::string code = language();
             edit([title, code, text](DesignValues& values) { setTitle(values.style, title, code, text); });
         };
-        updaters_.push_back([this, field, title, code] {
+        host_->onRefresh(field, [this, field, title] {
+            const std::string& code = language();
             std::vector<ComboSuggestion> suggestions;
             for (const DesignTexts::TitleSuggestion& suggestion : DesignTexts::titleSuggestions(title, code)) {
                 suggestions.push_back({QString::fromStdString(suggestion.text), std::nullopt,
@@ -307,13 +307,13 @@ QWidget* InvoiceDesignSettings::textTab(QWidget* parent) {
         });
         titleRows.push_back(DesignParts::row(DesignTexts::titleWord(title).data(), field, nullptr));
     }
-    if (code == "id") {
-        titleRows.push_back(new SymbolCaption(
-            QStringLiteral("info.circle"),
-            kelvo::tr("“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that "
-                      "title. Many businesses choose “Invoice” so customers don’t mix the two up."),
-            Theme::uiSmall(), ColorRole::textSecondary, true));
-    }
+    auto* fakturNote = new SymbolCaption(
+        QStringLiteral("info.circle"),
+        kelvo::tr("“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that "
+                  "title. Many businesses choose “Invoice” so customers don’t mix the two up."),
+        Theme::uiSmall(), ColorRole::textSecondary, true);
+    host_->onRefresh(fakturNote, [this, fakturNote] { fakturNote->setVisible(language() == "id"); });
+    titleRows.push_back(fakturNote);
     QWidget* titles = DesignParts::group(
         textKey("Document titles"),
         textKey("What each document is called in this language. The preview prints in it too. Leave empty for "
@@ -327,7 +327,7 @@ QWidget* InvoiceDesignSettings::textTab(QWidget* parent) {
             typed.isEmpty() ? std::nullopt : std::optional<std::string>(typed.toStdString());
         edit([text](DesignValues& values) { values.footer = text; });
     };
-    updaters_.push_back([this, footer] {
+    host_->onRefresh(footer, [this, footer] {
         footer->setProps({QString::fromStdString(record_.footer.value_or(std::string())),
                           QString::fromUtf8(textKey("e.g. Thank you for your business.")), 4, true, 2});
     });

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/kit/form/FormHost.h"
 #include "app/views/paper/model/DesignSample.h"
 #include "app/views/paper/model/InvoiceDesign.h"
 
@@ -23,9 +24,11 @@ struct HeldPaper;
 
 /// The settings page on which the user designs how printed documents look, for the business
 /// or for one brand (the store's design brand): a column of controls in three tabs beside a
-/// live, paged sample document. Every control reads the books afresh and writes through
-/// `edit`, one undoable change each; the page keeps no copy of the books. The store and the
-/// context outlive the page.
+/// live, paged sample document. Its controls are made once and follow, through the page's form
+/// host, the form (the tab, the sample's kind, state and language, the page shown) and the
+/// record designed, read afresh from the books at each refresh; every write goes through `edit`,
+/// one undoable change each; the page keeps no copy of the books. The store and the context
+/// outlive the page.
 class InvoiceDesignSettings : public QWidget {
     Q_OBJECT
 public:
@@ -39,7 +42,7 @@ public:
 
     // The view state, for the tabs and the preview.
     [[nodiscard]] const DesignRecord& record() const { return record_; }
-    [[nodiscard]] const std::string& language() const { return language_; }
+    [[nodiscard]] const std::string& language() const { return host_->form().language; }
     [[nodiscard]] int shownPage() const;
     [[nodiscard]] const std::vector<PagePart>& parts() const { return parts_; }
     void setTab(DesignTab tab);
@@ -50,16 +53,17 @@ public:
     void openFullSize();
 
 private:
-    void requestRefresh();
-    void refresh();
-    void rebuild();
+    /// Reads the record designed and prints the sample, before any control reads them.
+    void readBooks();
+    /// Lays the page out for its width: side by side or stacked, kept in sight of a chat panel.
+    void place();
+    void splitIfChanged();
     void split();
-    [[nodiscard]] std::string structure() const;
     [[nodiscard]] double width() const;
     /// Whether the tool row has room for the language line with its hint.
     [[nodiscard]] bool hintFits() const;
 
-    // The parts of the page; each registers in `updaters_` what brings it up to date.
+    // The parts of the page, made once; each binds what brings it up to date to the host.
     QWidget* header(QWidget* parent);
     QWidget* controls(QWidget* parent);
     QWidget* lookTab(QWidget* parent);
@@ -67,31 +71,26 @@ private:
     QWidget* numbers(QWidget* parent);
     QWidget* textTab(QWidget* parent);
     QWidget* preview(QWidget* parent);
-    QWidget* languageNote(bool withHint, QWidget* parent);
+    QWidget* languageNote(QWidget* parent);
     QWidget* fullSizeSheet();
     void closeFullSize();
 
     AppStore& store_;
     ViewContext& context_;
-    DesignTab tab_;
-    SampleKind kind_;
-    SampleState state_;
-    std::string language_;
-    int page_;
+    FormHost<DesignOpening>* host_;
     std::vector<PagePart> parts_;
     DesignRecord record_;
-    /// The sample printed as this redraw shows it, shared by the preview and the sheet.
+    /// The sample printed as this refresh shows it, shared by the preview and the sheet.
     std::shared_ptr<const HeldPaper> paper_;
 
     QVBoxLayout* column_;
-    QPointer<QWidget> content_;
-    std::string built_;
-    std::vector<std::function<void()>> updaters_;
+    QWidget* content_ = nullptr;
+    QBoxLayout* body_ = nullptr;
+    QWidget* side_ = nullptr;
+    QWidget* preview_ = nullptr;
     QPointer<QWidget> sheet_;
-    std::vector<std::function<void()>> sheetUpdaters_;
     std::string splitKey_;
     bool splitQueued_ = false;
-    bool refreshQueued_ = false;
 };
 
 } // namespace kelvo

@@ -1,6 +1,7 @@
 #include "app/views/paper/model/DesignSample.h"
 
 #include "app/l10n/L10n.h"
+#include "app/views/paper/model/InvoiceDesign.h"
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentFigures.h"
@@ -255,16 +256,36 @@ BusinessDocument cardSample(const Workspace& books, LocalDate today) {
     return doc;
 }
 
-std::string previewKey(const std::optional<Uuid>& brandID, SampleKind kind, SampleState state,
-                       const std::string& language, InvoiceTemplate design, const InvoiceStyle& style,
-                       std::size_t logoBytes) {
+std::string previewKey(const Workspace& books, const DesignRecord& record, SampleKind kind, SampleState state,
+                       const std::string& language) {
+    const std::optional<Uuid> brandID = record.brandID();
     std::string key = brandID ? brandID->toString() : std::string("main");
-    for (const std::string_view part : {kindName(kind), stateName(state), std::string_view(language), enumName(design)}) {
+    for (const std::string_view part :
+         {kindName(kind), stateName(state), std::string_view(language), enumName(record.templateDesign)}) {
         key += '|';
         key += part;
     }
     // The style's JSON differs whenever any of its fields (each custom title included) does.
-    key += '|' + encodeJson(style) + '|' + std::to_string(logoBytes);
+    key += '|' + encodeJson(record.style);
+    key += '|' + record.footer.value_or(std::string());
+    key += '|' + (record.logoAspect ? std::to_string(*record.logoAspect) : std::string("-"));
+    key += record.logoData ? "L" : "-";
+    key += record.hasIcon ? "I" : "-";
+    // What prints of the business and the brand, without the pictures and colours.
+    BusinessProfile profile = books.profile;
+    profile.logoPNG.reset();
+    profile.logoSource.reset();
+    profile.appIconPNG.reset();
+    profile.logoColor.reset();
+    profile.invoiceAccent.reset();
+    key += '|' + books.name + '|' + encodeJson(profile);
+    if (record.brand) {
+        Brand brand = *record.brand;
+        brand.logoPNG.reset();
+        brand.logoSource.reset();
+        brand.color.reset();
+        key += '|' + encodeJson(brand);
+    }
     return key;
 }
 

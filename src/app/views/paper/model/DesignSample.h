@@ -11,6 +11,8 @@
 
 namespace kelvo {
 
+struct DesignRecord;
+
 // The made-up document the invoice design page prints its design on, and what decides when its
 // pages are split again. Never stored: a fresh document, with fresh ids, on every call.
 
@@ -49,12 +51,13 @@ namespace DesignSample {
 [[nodiscard]] BusinessDocument document(const Workspace& books, LocalDate today, SampleKind kind, SampleState state,
                                         const std::string& language, const std::optional<Uuid>& brandID);
 
-/// The key of the page split: brand ("main" for the business), kind, state, language, template,
-/// the whole style and the logo's byte count, joined by "|". What is not in it (the accent, the
-/// footer, the day) redraws the pages without splitting them again.
-[[nodiscard]] std::string previewKey(const std::optional<Uuid>& brandID, SampleKind kind, SampleState state,
-                                     const std::string& language, InvoiceTemplate design, const InvoiceStyle& style,
-                                     std::size_t logoBytes);
+/// The key of the page split: brand ("main" for the business), kind, state, language, then all
+/// of `record` that can move the page's lines: template, the whole style, the footer, the logo's
+/// shape, and the details of the business and of the brand that print (their pictures left
+/// out: a logo prints at the style's size whatever its bytes). What is not in it (the accent,
+/// the day) redraws the pages without splitting them again.
+[[nodiscard]] std::string previewKey(const Workspace& books, const DesignRecord& record, SampleKind kind,
+                                     SampleState state, const std::string& language);
 
 /// What the template cards print: the books' latest invoice (no quote, no credit note, any
 /// status; the first of the latest day), else none.

@@ -1,5 +1,7 @@
 #include "app/views/planner/model/AdjustmentForm.h"
 
+#include <tuple>
+
 #include "app/views/kit/model/RecordGone.h"
 
 #include <algorithm>
@@ -186,22 +188,35 @@ QString AdjustmentForm::percentHint() const {
                      : kelvo::tr("Applies to recurring costs and the recent average.");
 }
 
-void AdjustmentForm::save(Workspace& books, const Uuid& scenario, const Adjustment& change, bool isNew) {
+void AdjustmentForm::save(Workspace& books, const Uuid& scenario, const Adjustment& opened, const Adjustment& edited,
+                          bool isNew) {
     for (std::size_t i = 0; i < books.scenarios.size(); ++i) {
         if (books.scenarios[i].id != scenario) continue;
-        Scenario edited = books.scenarios[i];
-        const auto found = std::ranges::find_if(edited.adjustments, [&](const Adjustment& a) { return a.id == change.id; });
-        if (found != edited.adjustments.end()) {
-            // Switched on or off from the scenario's list, not here: the list's state stays.
-            const bool on = found->isOn;
-            *found = change;
-            found->isOn = on;
+        Scenario changed = books.scenarios[i];
+        const auto found = std::ranges::find_if(changed.adjustments, [&](const Adjustment& a) { return a.id == edited.id; });
+        if (found != changed.adjustments.end()) {
+            Adjustment& now = *found;
+            const auto take = [](auto& field, const auto& was, const auto& typed) {
+                if (typed != was) field = typed;
+            };
+            if (std::tie(edited.kind, edited.value, edited.currency, edited.native) !=
+                std::tie(opened.kind, opened.value, opened.currency, opened.native)) {
+                now.kind = edited.kind;
+                now.value = edited.value;
+                now.currency = edited.currency;
+                now.native = edited.native;
+            }
+            take(now.title, opened.title, edited.title);
+            take(now.start, opened.start, edited.start);
+            take(now.end, opened.end, edited.end);
+            take(now.accountID, opened.accountID, edited.accountID);
+            take(now.recurringItemID, opened.recurringItemID, edited.recurringItemID);
         } else if (isNew) {
-            edited.adjustments.push_back(change);
+            changed.adjustments.push_back(edited);
         } else {
             throw RecordGone();
         }
-        books.scenarios.replace(i, std::move(edited));
+        books.scenarios.replace(i, std::move(changed));
         return;
     }
     throw RecordGone();

@@ -55,12 +55,18 @@ struct AdjustmentForm {
     /// The hint under the percentage.
     [[nodiscard]] QString percentHint() const;
 
-    /// The books with the change saved into its scenario as the scenario is now: in place (its
-    /// on/off state as the scenario's list left it), or after its last change when `isNew`.
+    /// The books with the change saved into its scenario as the scenario is now: after its last
+    /// change when `isNew`; else in place, where only what `edited` changed from `opened` (the
+    /// change as the sheet opened it) is written, so the on/off state the scenario's list left
+    /// and whatever an agent changed meanwhile in the other fields stay. What the change does
+    /// (its kind, amount and currency) is one field: their meanings go together.
     /// `RecordGone` when the scenario, or the edited change, was removed meanwhile.
-    static void save(Workspace& books, const Uuid& scenario, const Adjustment& change, bool isNew);
+    static void save(Workspace& books, const Uuid& scenario, const Adjustment& opened, const Adjustment& edited,
+                     bool isNew);
     /// The books without the change in its scenario.
     static void remove(Workspace& books, const Uuid& scenario, const Uuid& change);
+
+    friend bool operator==(const AdjustmentForm&, const AdjustmentForm&) = default;
 };
 
 /// The cash preview line: the ending cash with the change and its difference.

@@ -271,9 +271,14 @@ std::optional<RecurringItem> Form::built(const Workspace& books, LocalDate today
     if (!n) return std::nullopt;
     const std::optional<Decimal> fallback = parsedRate(books);
     if (!fallback) return std::nullopt;
+    // A saved item is built on the record as it is in the books now, not as it was when the
+    // editor opened: what this form does not show (paused, the runs made so far, a repeating
+    // invoice's own fields) stays as another writer, an agent or an undo, left it.
+    const RecurringItem* now = original ? stored(books, original->id) : nullptr;
+    const RecurringItem* base = now != nullptr ? now : (original ? &*original : nullptr);
     RecurringItem item;
-    if (original) {
-        item = *original;
+    if (base != nullptr) {
+        item = *base;
     } else {
         item.id = Uuid::random();
         item.start = start;
@@ -316,8 +321,8 @@ std::optional<RecurringItem> Form::built(const Workspace& books, LocalDate today
         if (!contactID) return std::nullopt;
         std::optional<std::vector<DocumentLine>> read = parsedLines();
         if (!read) return std::nullopt;
-        RepeatingInvoice invoice = original && original->invoice
-                                       ? *original->invoice
+        RepeatingInvoice invoice = base != nullptr && base->invoice
+                                       ? *base->invoice
                                        : RepeatingInvoice::make(std::nullopt, contactID, {}, 30, std::nullopt,
                                                                 std::nullopt, std::nullopt);
         invoice.kind = makes == Makes::bill ? std::optional(DocumentKind::bill) : std::nullopt;
@@ -344,31 +349,31 @@ std::optional<RecurringItem> Form::built(const Workspace& books, LocalDate today
     }
     // Where the schedule starts and how far it was made.
     const bool saved = isSaved(books);
-    const std::int64_t made = saved ? madeRuns(*original) : 0;
+    const std::int64_t made = saved ? madeRuns(*base) : 0;
     if (made < 1) {
         item.start = start;
         // A saved item that has made nothing keeps its own mark while its start stays.
-        item.generatedThrough = saved && (original->generatedThrough || start == original->start)
-                                    ? original->generatedThrough
+        item.generatedThrough = saved && (base->generatedThrough || start == base->start)
+                                    ? base->generatedThrough
                                     : std::optional(start.addingDays(-1));
     } else if (next == initialNext) {
         if (scheduleDiffers(*original, item.frequency, n.value_or(1))) {
             // The new schedule starts after the runs made, those made ahead of today (Create
             // now, Skip next) included, so none of its own dates counts as made before it runs.
-            const LocalDate through = std::max(original->generatedThrough.value_or(today), today);
+            const LocalDate through = std::max(base->generatedThrough.value_or(today), today);
             item.start = dayAfter(through);
             item.generatedThrough = through;
             if (item.times) item.times = std::max<std::int64_t>(*item.times - made, 1);
         } else {
-            item.start = original->start;
-            item.generatedThrough = original->generatedThrough;
+            item.start = base->start;
+            item.generatedThrough = base->generatedThrough;
         }
     } else {
         // Re-anchored on the moved run: the runs made so far, counted on the schedule they were
         // made on, come off the number of runs.
         const std::optional<std::int64_t> times = item.times;
-        item.start = original->start;
-        item.generatedThrough = original->generatedThrough;
+        item.start = base->start;
+        item.generatedThrough = base->generatedThrough;
         restart(item, next);
         if (times) item.times = std::max<std::int64_t>(*times - made, 1);
     }

@@ -1,5 +1,7 @@
 #include <QStringList>
 
+#include <algorithm>
+
 #include "app/views/recurring/model/SchedulePreview.h"
 
 #include "app/l10n/Tr.h"
@@ -10,10 +12,18 @@
 
 namespace kelvo {
 
-SchedulePreview SchedulePreview::of(const RecurringItem& preview) {
+SchedulePreview SchedulePreview::of(const RecurringItem& preview, LocalDate today) {
     LocalDate from = preview.generatedThrough ? preview.generatedThrough->addingDays(1) : preview.start;
     if (from < preview.start) from = preview.start;
-    const std::vector<RecurringRunDate> runs = runDates(preview, from, preview.start.addingMonths(96));
+    // An item that ends has every run left listed through its real last one (by its end, or
+    // its count of runs, whichever comes first); one without an end is looked at over the
+    // eight years ahead.
+    LocalDate through = std::max(from, today).addingMonths(96);
+    const std::optional<LocalDate> lastByCount = lastDate(preview);
+    if (preview.end) through = *preview.end;
+    // A shift over a weekend can move the last counted run a few days on.
+    if (lastByCount && (!preview.end || lastByCount->addingDays(7) < *preview.end)) through = lastByCount->addingDays(7);
+    const std::vector<RecurringRunDate> runs = runDates(preview, from, through);
     SchedulePreview box;
     const std::optional<LocalDate> last = runs.empty() ? std::nullopt : std::optional(runs.back().date);
     for (std::size_t i = 0; i < runs.size() && i < 3; ++i) {

@@ -10,7 +10,9 @@
 namespace kelvo {
 
 /// The next-runs box of the schedule picker: the first three runs of the previewed item with
-/// their notes, and one line for the rest, over at most eight years from its start.
+/// their notes, and one line for the rest: the item's real last run and how many runs are left
+/// when it ends, else its rule. The runs are looked for over eight years from today (or from
+/// the first unmade run when that is later), so an item started long ago lists its next runs.
 struct SchedulePreview {
     struct Row {
         QString date;
@@ -20,7 +22,7 @@ struct SchedulePreview {
     std::vector<Row> rows;
     std::optional<QString> tail;
 
-    [[nodiscard]] static SchedulePreview of(const RecurringItem& preview);
+    [[nodiscard]] static SchedulePreview of(const RecurringItem& preview, LocalDate today);
     /// The singular or plural label of a unit of `every` as typed.
     [[nodiscard]] static QString unitLabel(int unit, const QString& every);
 };

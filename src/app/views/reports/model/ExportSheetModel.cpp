@@ -134,12 +134,7 @@ ReportWriterOptions writerOptions(const AppStore& store, const ExportTarget& tar
 QString summary(const AppStore& store, const ExportTarget& target, const ExportChoices& choices,
                 const PrintMeasurer& measurer) {
     const QString paper = tr(paperName(choices.paper));
-    if (choices.pack) {
-        const PackLayout pack = MonthEndPack::layout(ReportOptionsStore::context(store), choices.month, choices.parts,
-                                                     writerOptions(store, target, choices), choices.packCompare,
-                                                     measurer);
-        return pagesText(static_cast<std::size_t>(pack.pageCount())) + BidiText::separator() + paper;
-    }
+    if (choices.pack) return packSummary(store, target, choices, packReports(store, choices), measurer);
     switch (target.kind) {
     case ExportTarget::Kind::report: {
         const Report report = exportReport(store, target.report, choices);
@@ -373,6 +368,20 @@ std::vector<LocalDate> packMonths(const AppStore& store) {
     return months;
 }
 
+QString packSummary(const AppStore& store, const ExportTarget& target, const ExportChoices& choices,
+                    const std::vector<Report>& statements, const PrintMeasurer& measurer) {
+    const PackLayout pack = MonthEndPack::layout(ReportOptionsStore::context(store), choices.month, choices.parts,
+                                                 writerOptions(store, target, choices), statements, measurer);
+    return pagesText(static_cast<std::size_t>(pack.pageCount())) + BidiText::separator() + tr(paperName(choices.paper));
+}
+
+std::vector<Report> packReports(const AppStore& store, const ExportChoices& choices) {
+    return MonthEndPack::reports(store.workspace(), choices.month,
+                                 {PackPart::profitAndLoss, PackPart::balanceSheet, PackPart::cashFlow,
+                                  PackPart::trialBalance, PackPart::receivables},
+                                 choices.packCompare);
+}
+
 QString packDetail(const AppStore& store, const Report& report, const ExportChoices& choices) {
     const LocalDate first = choices.month.startOfMonth();
     const QString base = ReportSettings::isPeriod(report.kind) ? ReportCaptions::range(first, first.endOfMonth())
@@ -388,17 +397,17 @@ QString packDetail(const AppStore& store, const Report& report, const ExportChoi
     return base;
 }
 
-std::optional<QString> extraDetail(const AppStore& store, PackPart part, const ExportChoices& choices) {
+std::optional<QString> extraDetail(const AppStore& store, PackPart part, const std::vector<Report>& statements) {
     switch (part) {
     case PackPart::cover: return tr("Income, expenses, net income and the checks");
     case PackPart::commentary: {
-        const std::vector<Report> statements =
-            MonthEndPack::reports(store.workspace(), choices.month,
-                                  {PackPart::profitAndLoss, PackPart::balanceSheet, PackPart::cashFlow},
-                                  choices.packCompare);
+        // The commentary goes with the three statements that carry one.
         int noted = 0;
         for (const Report& report : statements)
-            if (reportNote(store.workspace(), report)) ++noted;
+            if ((report.kind == ReportKind::profitAndLoss || report.kind == ReportKind::balanceSheet ||
+                 report.kind == ReportKind::cashFlow) &&
+                reportNote(store.workspace(), report))
+                ++noted;
         if (noted == 0) return tr("None yet: analyse the month’s reports first");
         return tr("%@ of 3 statements have one · the others go without", std::to_string(noted));
     }

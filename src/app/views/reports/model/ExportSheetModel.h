@@ -83,6 +83,9 @@ namespace ExportSheetModel {
 /// "PDF · 2 pages · A4", "CSV · 14 rows", … ; the page count from the pages as they split.
 [[nodiscard]] QString summary(const AppStore& store, const ExportTarget& target, const ExportChoices& choices,
                               const PrintMeasurer& measurer);
+/// The pack's summary ("9 pages · A4") from its statements as `packReports` made them.
+[[nodiscard]] QString packSummary(const AppStore& store, const ExportTarget& target, const ExportChoices& choices,
+                                  const std::vector<Report>& statements, const PrintMeasurer& measurer);
 /// The hint beside the format choice.
 [[nodiscard]] QString hint(const ExportTarget& target, bool pdf);
 /// The rows of the "Include" pane for the target and format.
@@ -122,8 +125,13 @@ namespace ExportSheetModel {
 /// The line under a statement of the pack: the dates it covers, what it is compared with, and
 /// for the trial balance its fiscal year.
 [[nodiscard]] QString packDetail(const AppStore& store, const Report& report, const ExportChoices& choices);
-/// The line under an extra part of the pack; none for a statement.
-[[nodiscard]] std::optional<QString> extraDetail(const AppStore& store, PackPart part, const ExportChoices& choices);
+/// Every statement the pack can hold for the choices' month and comparison, in pack order:
+/// made once per state of the books and month, whatever parts are ticked.
+[[nodiscard]] std::vector<Report> packReports(const AppStore& store, const ExportChoices& choices);
+/// The line under an extra part of the pack, the commentary's from the pack's `statements`
+/// (as `packReports` made them); none for a statement.
+[[nodiscard]] std::optional<QString> extraDetail(const AppStore& store, PackPart part,
+                                                 const std::vector<Report>& statements);
 /// The last day of the pack's month when the books are not closed through the earlier of it
 /// and today.
 [[nodiscard]] std::optional<LocalDate> packOpenEnd(const AppStore& store, const ExportChoices& choices);

@@ -115,8 +115,24 @@ std::optional<QString> check(const Workspace& books, const Report& report) {
     return report.kind == ReportKind::cashFlow ? tr("Matches the banks") : tr("Balanced");
 }
 
+std::optional<PackPart> statementPart(ReportKind kind) noexcept {
+    switch (kind) {
+    case ReportKind::profitAndLoss: return PackPart::profitAndLoss;
+    case ReportKind::balanceSheet: return PackPart::balanceSheet;
+    case ReportKind::cashFlow: return PackPart::cashFlow;
+    case ReportKind::trialBalance: return PackPart::trialBalance;
+    case ReportKind::receivablesAging: return PackPart::receivables;
+    default: return std::nullopt;
+    }
+}
+
 PackLayout layout(const ReportContext& context, LocalDate month, const std::set<PackPart>& parts,
                   const ReportWriterOptions& asked, bool compare, const PrintMeasurer& measurer) {
+    return layout(context, month, parts, asked, reports(context.books, month.startOfMonth(), parts, compare), measurer);
+}
+
+PackLayout layout(const ReportContext& context, LocalDate month, const std::set<PackPart>& parts,
+                  const ReportWriterOptions& asked, const std::vector<Report>& made, const PrintMeasurer& measurer) {
     const Workspace& books = context.books;
     const LocalDate first = month.startOfMonth();
     const LocalDate end = first.endOfMonth();
@@ -125,7 +141,10 @@ PackLayout layout(const ReportContext& context, LocalDate month, const std::set<
     pack.options.commentary = parts.contains(PackPart::commentary);
     const ReportContext standard{books, context.today};
 
-    const std::vector<Report> statements = reports(books, first, parts, compare);
+    std::vector<Report> statements;
+    for (const Report& report : made)
+        if (const std::optional<PackPart> part = statementPart(report.kind); part && parts.contains(*part))
+            statements.push_back(report);
     pack.forecast = parts.contains(PackPart::forecast);
     if (parts.contains(PackPart::analytics))
         pack.analyticsPages =

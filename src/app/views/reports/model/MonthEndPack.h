@@ -90,6 +90,14 @@ namespace MonthEndPack {
 /// The pack laid out for `parts`, `options` and `compare` on the context's books.
 [[nodiscard]] PackLayout layout(const ReportContext& context, LocalDate month, const std::set<PackPart>& parts,
                                 const ReportWriterOptions& options, bool compare, const PrintMeasurer& measurer);
+/// The pack laid out from statements already made by `reports` for the month (for `parts` or
+/// more: those `parts` does not hold are left out), so a sheet that keeps them for the books
+/// and the month lays out a change of paper or parts without making them again.
+[[nodiscard]] PackLayout layout(const ReportContext& context, LocalDate month, const std::set<PackPart>& parts,
+                                const ReportWriterOptions& options, const std::vector<Report>& statements,
+                                const PrintMeasurer& measurer);
+/// The part a statement of the pack is listed under; none for a report the pack does not hold.
+[[nodiscard]] std::optional<PackPart> statementPart(ReportKind kind) noexcept;
 /// The first day of the month a new pack starts on: today's month on its last day, else the
 /// month before.
 [[nodiscard]] LocalDate initialMonth(LocalDate today);

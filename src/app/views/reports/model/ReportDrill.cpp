@@ -30,6 +30,20 @@ const char* ReportDrill::kindName(ReportKind kind) noexcept {
     return "";
 }
 
+namespace {
+
+// Whether a report's cell of an account row is what the panel works out from the ledger: the
+// account's balance on a position column, or its movement over a period column. That holds for
+// the accrual profit and loss and balance sheet only: a cash-flow line is a change of cash, a
+// trial balance's cells are the balance's debit and credit sides, an aging's are documents, and
+// a cash-basis statement leaves out what was not paid.
+bool cellIsLedgerFigure(const Report& report, const ReportColumn& column) {
+    if (report.basis != ReportBasis::accrual || column.kind == ReportColumnKind::label) return false;
+    return report.kind == ReportKind::profitAndLoss || report.kind == ReportKind::balanceSheet;
+}
+
+} // namespace
+
 ReportDrill ReportDrill::make(const ReportContext& context, const Account& account, const Report& report,
                               const ReportColumn& column) {
     const Workspace& books = context.books;
@@ -47,10 +61,11 @@ ReportDrill ReportDrill::make(const ReportContext& context, const Account& accou
     subtitle << ReportCaptions::range(drill.start, drill.end);
     drill.subtitle = BidiText::joined(subtitle);
 
-    // The report's cell of the account, in the panel's column.
+    // The report's cell of the account, in the panel's column, where it is a figure of the
+    // account's own to compare.
     std::optional<Decimal> cell;
     const auto at = std::find(report.columns.begin(), report.columns.end(), column);
-    if (at != report.columns.end()) {
+    if (at != report.columns.end() && cellIsLedgerFigure(report, column)) {
         const std::size_t index = static_cast<std::size_t>(at - report.columns.begin());
         for (const ReportRow& row : report.rows) {
             if (row.accountID != account.id) continue;

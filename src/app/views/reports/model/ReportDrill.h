@@ -12,7 +12,8 @@ namespace kelvo {
 
 /// The drill-down panel of one account row: the account's opening balance, movement and
 /// closing balance over a report column's period, the register lines of that period, and
-/// whether the panel's figure agrees with the report's cell. Built on every redraw from the
+/// whether the panel's figure agrees with the report's cell (where that cell is the account's
+/// balance or movement: the accrual profit and loss and balance sheet). Built on every redraw from the
 /// books as they are, whatever basis the report was made on.
 struct ReportDrill {
     /// One fact of the strip.

@@ -5,15 +5,23 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/settings/model/BrandsPage.h"
+#include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/worktools/BrandBook.h"
+#include "core/worktools/DocumentBrand.h"
 
 namespace kelvo {
 
-BrandForm BrandForm::of(const Brand& brand) { return {brand, hasOwnPaymentDetails(brand)}; }
+BrandForm BrandForm::of(const Brand& brand) { return {brand, hasOwnPaymentDetails(brand), std::nullopt}; }
+
+BrandForm BrandForm::opened(const Brand& brand, const Workspace& books) {
+    BrandForm form = of(brand);
+    if (const Brand* stored = brandWithID(books, brand.id)) form.original = *stored;
+    return form;
+}
 
 bool BrandForm::isNew(const Workspace& books) const {
     return std::none_of(books.brands.begin(), books.brands.end(),
@@ -27,7 +35,7 @@ void BrandForm::rename(const std::string& name) {
 }
 
 bool BrandForm::canSave() const {
-    return !trimmingSpacesAndTabs(draft.name).empty() && !trimmingSpacesAndTabs(draft.prefix).empty();
+    return !UnicodeText::trimmingWhitespace(draft.name).empty() && !trimmingSpacesAndTabs(draft.prefix).empty();
 }
 
 QString BrandForm::title(const Workspace& books) const {
@@ -75,6 +83,29 @@ Brand BrandForm::saved() const {
     if (!ownBank) brand.paymentDetails.reset();
     return brand;
 }
+
+namespace {
+
+// Takes each of `members` of `edited` into `into` where it differs from `opened`'s.
+template <class... Values>
+void takeChanged(const Brand& edited, const Brand& opened, Brand& into, Values Brand::*... members) {
+    ((edited.*members != opened.*members ? void(into.*members = edited.*members) : void()), ...);
+}
+
+} // namespace
+
+Brand BrandForm::savedOver(const Brand* current) const {
+    const Brand edited = saved();
+    if (!current || !original) return edited;
+    Brand brand = *current;
+    // The fields this form edits; the design's (template, style, footer) are the design page's.
+    takeChanged(edited, *original, brand, &Brand::name, &Brand::prefix, &Brand::logoPNG, &Brand::logoSource,
+                &Brand::logoCrop, &Brand::logoSymbol, &Brand::color, &Brand::email, &Brand::phone, &Brand::website,
+                &Brand::address, &Brand::taxIDOnInvoices, &Brand::paymentDetails);
+    return brand;
+}
+
+bool BrandForm::changed() const { return !original || saved() != *original; }
 
 QString BrandForm::paymentLine(const std::optional<std::vector<PaymentDetails>>& details) {
     const QString line = BrandsPage::paymentSummary(details);

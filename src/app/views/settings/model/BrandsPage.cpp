@@ -35,15 +35,24 @@ QString summary(const Workspace& books, InvoiceTemplate design, const std::optio
     return BidiText::joined(parts);
 }
 
-std::int64_t invoiceCount(const Workspace& books, const std::optional<Uuid>& brand) {
-    std::int64_t count = 0;
+std::int64_t InvoiceCounts::of(const std::optional<Uuid>& brand) const {
+    if (!brand) return business;
+    const auto found = brands.find(*brand);
+    return found == brands.end() ? 0 : found->second;
+}
+
+InvoiceCounts invoiceCounts(const Workspace& books) {
+    InvoiceCounts counts;
     for (const BusinessDocument& document : books.documents) {
-        if (document.isQuote() || document.brandID != brand) continue;
-        // Bills carry no brand; the business's row counts invoices only.
-        if (!brand && document.kind != DocumentKind::invoice) continue;
-        ++count;
+        if (document.isQuote()) continue;
+        if (document.brandID) {
+            ++counts.brands[*document.brandID];
+        } else if (document.kind == DocumentKind::invoice) {
+            // Bills carry no brand; the business's row counts invoices only.
+            ++counts.business;
+        }
     }
-    return count;
+    return counts;
 }
 
 QString countText(std::int64_t count) {
@@ -62,7 +71,8 @@ std::vector<Row> rows(const Workspace& books, LocalDate today) {
     main.color = profile.logoColor;
     main.summary = summary(books, profile.invoiceTemplate.value_or(InvoiceTemplate::classic), std::nullopt,
                            paymentSummary(profile.paymentDetails), today);
-    main.count = countText(invoiceCount(books, std::nullopt));
+    const InvoiceCounts counts = invoiceCounts(books);
+    main.count = countText(counts.business);
     shown.push_back(std::move(main));
     for (const Brand& brand : books.brands) {
         Row row;
@@ -74,7 +84,7 @@ std::vector<Row> rows(const Workspace& books, LocalDate today) {
         const QString payment = hasOwnPaymentDetails(brand) ? paymentSummary(brand.paymentDetails)
                                                             : tr("same bank as %@", booksName);
         row.summary = summary(books, brand.templateDesign, brand.id, payment, today);
-        row.count = countText(invoiceCount(books, brand.id));
+        row.count = countText(counts.of(brand.id));
         shown.push_back(std::move(row));
     }
     return shown;

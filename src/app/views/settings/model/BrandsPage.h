@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,9 +46,16 @@ struct Row {
 /// series of `brand` (none: the books' own) and `payment`, joined with " · ".
 [[nodiscard]] QString summary(const Workspace& books, InvoiceTemplate design, const std::optional<Uuid>& brand,
                               const QString& payment, LocalDate today);
-/// The invoices of a row: for the business, invoices without a brand; for a brand, documents
-/// of that brand. Quotes never count; credit notes, drafts and void ones do.
-[[nodiscard]] std::int64_t invoiceCount(const Workspace& books, const std::optional<Uuid>& brand);
+/// The invoice count of every row, found in one pass over the documents: for the business,
+/// invoices without a brand; for a brand, documents of that brand. Quotes never count; credit
+/// notes, drafts and void ones do.
+struct InvoiceCounts {
+    std::int64_t business = 0;
+    std::map<Uuid, std::int64_t> brands;
+    /// The count of the row of `brand` (none: the business); 0 for a brand with no documents.
+    [[nodiscard]] std::int64_t of(const std::optional<Uuid>& brand) const;
+};
+[[nodiscard]] InvoiceCounts invoiceCounts(const Workspace& books);
 /// "%ld invoice" for one, "%ld invoices" for any other count.
 [[nodiscard]] QString countText(std::int64_t count);
 

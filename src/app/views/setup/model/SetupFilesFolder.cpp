@@ -31,7 +31,8 @@ bool occupied(const fs::path& path) {
 
 // Copies the chosen item's regular files and folders to `destination`. Links inside it are left
 // out, so nothing outside the chosen item is reached and nothing in it is reached twice; the
-// copy's own folder is left out too, as it may lie inside a chosen folder. The chosen item
+// copy's own folder is left out too, as it may lie inside a chosen folder (found as the same
+// folder on disk, whatever path leads to it). The chosen item
 // itself is what the user picked, a link to it included.
 bool copyRegular(const fs::path& from, const fs::path& destination, const fs::path& skipped) {
     std::error_code error;
@@ -46,7 +47,10 @@ bool copyRegular(const fs::path& from, const fs::path& destination, const fs::pa
         const fs::path target = destination / fs::relative(it->path(), from, error);
         if (error) return false;
         if (fs::is_directory(status)) {
-            if (standardized(it->path()) == skipped) {
+            // The same folder on disk, under whatever name the walk reaches it (a chosen link
+            // to the books' folder reaches the copy's folder under the link's name).
+            std::error_code unknown;
+            if (standardized(it->path()) == skipped || fs::equivalent(it->path(), skipped, unknown)) {
                 it.disable_recursion_pending();
                 continue;
             }

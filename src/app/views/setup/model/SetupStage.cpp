@@ -34,10 +34,28 @@ std::optional<SetupApp> setupAppFromRaw(std::string_view raw) noexcept {
 namespace SetupRules {
 
 SetupStage stage(const Workspace& books, const SetupState& state, bool agentConnected, double now) {
-    if (isSetupComplete(books)) return SetupStage::ready;
-    if (!books.proposals.empty()) return SetupStage::review;
-    if (books.setup.byHand || agentHelpedSetUp(books)) return SetupStage::checklist;
-    if (!books.setupNotes.empty() && now - books.setupNotes.back().date < agentNoteLife) return SetupStage::working;
+    return stage(booksFacts(books), state, agentConnected, now);
+}
+
+BooksFacts booksFacts(const Workspace& books) {
+    BooksFacts facts;
+    if (isSetupComplete(books))
+        facts.settled = SetupStage::ready;
+    else if (!books.proposals.empty())
+        facts.settled = SetupStage::review;
+    else if (books.setup.byHand || agentHelpedSetUp(books))
+        facts.settled = SetupStage::checklist;
+    if (!books.setupNotes.empty()) facts.lastNote = books.setupNotes.back().date;
+    return facts;
+}
+
+SetupStage stage(const BooksFacts& facts, const SetupState& state, bool agentConnected, double now) {
+    if (facts.settled) return *facts.settled;
+    // A note dated ahead of the clock (another computer's) says nothing of now: it is not fresh.
+    if (facts.lastNote) {
+        const double age = now - *facts.lastNote;
+        if (age >= 0 && age < agentNoteLife) return SetupStage::working;
+    }
     if (state.setupStartedAt) return SetupStage::working;
     if (state.setupChoosingAgent) return SetupStage::connect;
     if (agentConnected) return SetupStage::files;

@@ -46,9 +46,21 @@ namespace SetupRules {
 /// The stage the flow shows for `books` and the store's setup fields at `now` (seconds since
 /// 2001), with an agent app connected or not. The first rule that holds decides: complete
 /// books, an open proposal, setup by hand or helped by an agent, an agent note younger than
-/// 900 s (the last note of the list, a future one counting), a hand-over time, choosing the
+/// 900 s (the last note of the list; one dated after `now` does not count), a hand-over time, choosing the
 /// agent again, a connected agent, the built-in chat chosen; else the connect stage.
 [[nodiscard]] SetupStage stage(const Workspace& books, const SetupState& state, bool agentConnected, double now);
+
+/// What the stage reads of the books, found in one pass per state of the books: the stage the
+/// books settle by themselves (ready, review or checklist; none while the hand-over decides)
+/// and the date of the last note of the list.
+struct BooksFacts {
+    std::optional<SetupStage> settled;
+    std::optional<double> lastNote;
+    friend bool operator==(const BooksFacts&, const BooksFacts&) = default;
+};
+[[nodiscard]] BooksFacts booksFacts(const Workspace& books);
+/// The stage from the books' facts, the store's setup fields and the time, as `stage` above.
+[[nodiscard]] SetupStage stage(const BooksFacts& facts, const SetupState& state, bool agentConnected, double now);
 
 /// The agent app that works on the books: the app of the books seen last (the first of apps
 /// seen at the same moment), else the allowed connection decided last (the first on a tie);

@@ -121,10 +121,14 @@ void useAnotherAgent(AppStore& store) {
 }
 
 void startInChat(AppStore& store, AgentChat& chat) {
+    // A chat still answering takes no prompt: the start waits for it (its button is off).
+    if (chat.isRunning()) return;
     store.editState<SetupState>([](SetupState& state) { state.setupUsesChat = true; });
     store.setChatOpen(true);
     chat.send(prompt(store), store);
-    store.editState<SetupState>([](SetupState& state) { state.setupStartedAt = now(); });
+    // Stamped only once the chat took the prompt and runs it; a refusal (no file, no model, a
+    // program not found) stays on the files stage with the chat's own message.
+    if (chat.isRunning()) store.editState<SetupState>([](SetupState& state) { state.setupStartedAt = now(); });
 }
 
 void copyPrompt(AppStore& store, const Copy& copy) {

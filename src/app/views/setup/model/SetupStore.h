@@ -59,7 +59,8 @@ void setUpByHand(AppStore& store);
 void useBuiltInChat(AppStore& store);
 /// Back to the choice of agent app.
 void useAnotherAgent(AppStore& store);
-/// Starts the setup in the chat: the chat is chosen and opened, the prompt sent, the time stamped.
+/// Starts the setup in the chat: the chat is chosen and opened, the prompt sent, and the time
+/// stamped once the chat runs it. Nothing while the chat still runs.
 void startInChat(AppStore& store, AgentChat& chat);
 /// Copies the prompt for an outside agent app and stamps the time.
 void copyPrompt(AppStore& store, const Copy& copy);

@@ -35,17 +35,29 @@ std::string withSeen(std::string_view stored, const Uuid& entryID) {
 
 std::optional<Notice> notice(const std::vector<TaxReturn>& returns, const Workspace& books, LocalDate today,
                              const std::set<std::string>& seenIDs) {
-    const TaxReturn* latest = nullptr;
+    // The latest automatic match whose entry is still in the books: one whose entry was deleted
+    // since has nothing to show, and the one before it is the user's to see.
+    std::vector<const TaxReturn*> matched;
     for (const TaxReturn& taxReturn : returns) {
         const std::optional<TaxFiling>& filing = taxReturn.filing;
         if (!filing || filing->matchedAutomatically != true || !filing->entryID) continue;
         if (seenIDs.contains(filing->entryID->toString())) continue;
-        if (!latest || latest->filing->paidOn < filing->paidOn) latest = &taxReturn;
+        matched.push_back(&taxReturn);
+    }
+    std::stable_sort(matched.begin(), matched.end(), [](const TaxReturn* a, const TaxReturn* b) {
+        return b->filing->paidOn < a->filing->paidOn;
+    });
+    const TaxReturn* latest = nullptr;
+    std::optional<std::size_t> at;
+    for (const TaxReturn* candidate : matched) {
+        at = JournalIndex::firstPosition(books.entries, *candidate->filing->entryID);
+        if (at) {
+            latest = candidate;
+            break;
+        }
     }
     if (!latest) return std::nullopt;
     const TaxFiling& filing = *latest->filing;
-    const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, *filing.entryID);
-    if (!at) return std::nullopt;
     Notice shown{*latest, books.entries[*at], {}, {}, latest->isOpen(today)};
     const QString sentence =
         tr("%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.",
