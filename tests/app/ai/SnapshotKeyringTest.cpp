@@ -15,6 +15,7 @@
 #include "core/platform/FileIO.h"
 #include "core/provider/AICatalog.h"
 #include "core/provider/AIProvider.h"
+#include "support/Patience.h"
 #include "support/ProgramPaths.h"
 #include "support/ChildRun.h"
 #include "support/TempFolder.h"
@@ -69,7 +70,7 @@ TEST(SnapshotKeyringChild, RunsTheSnapshotAndFindsEverythingAsItWas) {
                     QStringLiteral("--states"), QStringLiteral("settings-app"), QStringLiteral("--only"), QStringLiteral("sheets"),
                     QStringLiteral("--1x")});
     ASSERT_TRUE(snapshot.waitForStarted(10000));
-    ASSERT_TRUE(snapshot.waitForFinished(170000)) << "the snapshot run did not end";
+    ASSERT_TRUE(snapshot.waitForFinished(170000 * test::patience)) << "the snapshot run did not end";
     const std::string said = snapshot.readAllStandardOutput().toStdString();
     EXPECT_EQ(snapshot.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(snapshot.exitCode(), 0) << said;

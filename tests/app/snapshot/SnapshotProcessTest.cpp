@@ -14,6 +14,7 @@
 
 #include "SnapshotTestSupport.h"
 #include "app/store/Screen.h"
+#include "support/Patience.h"
 #include "support/ProgramPaths.h"
 #include "support/TempFolder.h"
 
@@ -292,7 +293,7 @@ TEST(SnapshotProcessTest, TheDefaultRunWritesEveryScreenAndLeavesTheUsersFolders
     const std::filesystem::path out = folder / "shots";
     kelvo.start(QString::fromUtf8(test::programPath()), {QStringLiteral("--snapshot"), QString::fromStdString(out.string())});
     // The whole default run with its series takes one and a half minutes on an idle machine.
-    ASSERT_TRUE(kelvo.waitForFinished(280'000));
+    ASSERT_TRUE(kelvo.waitForFinished(280'000 * test::patience));
     EXPECT_EQ(kelvo.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(kelvo.exitCode(), 0) << kelvo.readAllStandardError().toStdString();
 
