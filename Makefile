@@ -1,7 +1,7 @@
 # The two commands: `make run` starts the program, `make test` builds and runs the tests.
 # SANITIZE=1 builds and tests under AddressSanitizer and UndefinedBehaviorSanitizer in a folder of
-# its own (`make test SANITIZE=1` every test, as CI does; `make test-core SANITIZE=1` the core's
-# tests alone).
+# its own (`make test SANITIZE=1` every test; `make test-core SANITIZE=1` the core's tests alone,
+# as CI does).
 # `make fuzz` builds the libFuzzer targets with clang and runs each for a while (see below).
 
 JOBS ?= $(shell nproc)
@@ -76,7 +76,7 @@ test: configure
 	@bash scripts/run-tests $(BUILD_DIR) $(JOBS) $(TEST_JOBS)
 
 # The core's tests and the fuzz replays alone, without the window app's tests, for a quick
-# sanitized run of the core (`make test-core SANITIZE=1`; CI runs every test sanitized). The
+# sanitized run of the core (`make test-core SANITIZE=1`, CI's second run). The
 # command is built (the MCP tests run it) without the window program, which was two thirds of
 # this build (cold on two cores 14 min 10 s with it, 6 min without);
 # the core's tests that start it (WINDOW_CORE_TESTS: it paints an agent's PDFs) are left out here
