@@ -688,21 +688,19 @@ TEST_F(ShellWindowTest, TheToastLeavesAfterFiveSecondsUnlessReplaced) {
     store->setToast(first);
     settleWindow();
     EXPECT_TRUE(root().toast()->isVisible());
-    // The first toast's five seconds count down; the second brings five of its own, read from
-    // the toast's timer rather than the clock, so a busy machine changes nothing.
+    // The first toast's five seconds count down; the second brings five of its own. The test
+    // holds the first one's timer back: only a timer the second toast starts again runs.
     const QTimer& lifetime = root().toast()->lifetime();
     ASSERT_TRUE(lifetime.isActive());
     EXPECT_EQ(lifetime.interval(), toastLifetimeMs);
-    QTest::qWait(20);
-    const int firstLeft = lifetime.remainingTime();
+    const_cast<QTimer&>(lifetime).stop();
     Toast second;
     second.text = QStringLiteral("Second");
     store->setToast(second);
     settleWindow();
     EXPECT_EQ(root().toast()->shownID(), second.id);
-    ASSERT_TRUE(lifetime.isActive());
+    EXPECT_TRUE(lifetime.isActive()) << "the second toast's own five seconds";
     EXPECT_EQ(lifetime.interval(), toastLifetimeMs);
-    EXPECT_GE(lifetime.remainingTime(), firstLeft) << "the second toast's own five seconds";
     // It then leaves by itself, and only the second was ever shown since.
     QElapsedTimer deadline;
     deadline.start();
