@@ -14,7 +14,7 @@
 #include "app/views/activity/ActivityView.h"
 #include "app/views/activity/ChangePanel.h"
 #include "app/views/activity/DiffBox.h"
-#include "app/views/attention/model/AttentionItems.h"
+#include "app/views/attention/AttentionItems.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/AIBadge.h"
