@@ -9,7 +9,7 @@
 #include "app/views/setup/model/AgentSnippets.h"
 #include "app/views/setup/model/SetupPrompt.h"
 #include "app/views/setup/model/SetupStage.h"
-#include "app/views/setup/model/SetupStore.h"
+#include "app/views/setup/SetupStore.h"
 #include "core/books/SetupChecklist.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/money/Format.h"
