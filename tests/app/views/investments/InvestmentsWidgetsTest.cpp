@@ -93,7 +93,9 @@ TEST_F(InvestmentsWidgets, ThePanelStandsBesideTheTableFrom960AndInItsPlaceBelow
         ASSERT_TRUE(page.panel());
         EXPECT_EQ(page.table()->isVisibleTo(&page), !alone);
         EXPECT_EQ(store.pageRoom()->wants, 960);
-        page.edit([](InvestmentsPageState& s) { s.selectedID.reset(); });
+        auto* close = page.panel()->findChild<QWidget*>(QStringLiteral("holdingPanelClose"));
+        ASSERT_TRUE(close && close->isVisible());
+        QTest::mouseClick(close, Qt::LeftButton);
         settle();
         EXPECT_FALSE(page.panel());
         EXPECT_EQ(store.pageRoom()->wants, 560);
