@@ -21410,5 +21410,9 @@
             <numerusform>غير مدرجة: %ld استثمار مقيّم بالتكلفة (%@).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>أقسام الإعدادات</translation>
+    </message>
 </context>
 </TS>

@@ -20542,5 +20542,9 @@
             <numerusform>Nicht aufgeführt: %ld zu Kosten bewertete Anlagen (%@).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>Einstellungsbereiche</translation>
+    </message>
 </context>
 </TS>

@@ -20542,5 +20542,9 @@
             <numerusform>No aparecen: %ld inversiones valoradas al coste (%@).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>Secciones de ajustes</translation>
+    </message>
 </context>
 </TS>

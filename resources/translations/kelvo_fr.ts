@@ -20542,5 +20542,9 @@
             <numerusform>Non listés : %ld placements évalués au coût (%@).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>Sections des réglages</translation>
+    </message>
 </context>
 </TS>

@@ -20325,5 +20325,9 @@
             <numerusform>Tidak dicantumkan: %ld investasi dinilai pada biaya (%@).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>Bagian pengaturan</translation>
+    </message>
 </context>
 </TS>

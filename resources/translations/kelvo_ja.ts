@@ -20325,5 +20325,9 @@
             <numerusform>一覧外: 原価評価の保有 %ld 件（%@）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>設定のセクション</translation>
+    </message>
 </context>
 </TS>

@@ -20542,5 +20542,9 @@
             <numerusform>Não listados: %ld investimentos avaliados ao custo (%@).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>Seções dos ajustes</translation>
+    </message>
 </context>
 </TS>

@@ -20325,5 +20325,9 @@
             <numerusform>未列出：%ld 项按成本估值的持仓（%@）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>设置分区</translation>
+    </message>
 </context>
 </TS>

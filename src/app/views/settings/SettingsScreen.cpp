@@ -36,6 +36,7 @@ SettingsScreen::SettingsScreen(AppStore& store, ViewContext& context, const Sett
     // whole line.
     auto* sectionsScroll = new ScrollArea(context, ScrollArea::Axis::vertical, true, body);
     sectionsScroll->setObjectName(QStringLiteral("settingsSectionsScroll"));
+    sectionsScroll->setAccessibleName(kelvo::tr("Settings sections"));
     sectionsScroll->setFixedWidth(static_cast<int>(SettingsSections::columnWidth));
     sectionsScroll->setWidget(sections_);
     row->addWidget(sectionsScroll);
