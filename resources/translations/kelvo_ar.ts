@@ -9174,8 +9174,8 @@
             <numerusform>عنصر متكرر واحد مستحق</numerusform>
             <numerusform>عنصران متكرران مستحقان</numerusform>
             <numerusform>%ld عناصر متكررة مستحقة</numerusform>
-            <numerusform>%ld عنصرًا متكررًا مستحقة</numerusform>
-            <numerusform>%ld عنصر متكرر مستحقة</numerusform>
+            <numerusform>%ld عنصرًا متكررًا مستحقًا</numerusform>
+            <numerusform>%ld عنصر متكرر مستحق</numerusform>
         </translation>
     </message>
     <message>
@@ -11130,8 +11130,8 @@
             <numerusform>قيد واحد آخر رُحّل في هذا الرد</numerusform>
             <numerusform>قيدان آخران رُحّلا في هذا الرد</numerusform>
             <numerusform>%ld قيود أخرى رُحّلت في هذا الرد</numerusform>
-            <numerusform>%ld قيدًا آخر رُحّلت في هذا الرد</numerusform>
-            <numerusform>%ld قيد آخر رُحّلت في هذا الرد</numerusform>
+            <numerusform>%ld قيدًا آخر رُحّل في هذا الرد</numerusform>
+            <numerusform>%ld قيد آخر رُحّل في هذا الرد</numerusform>
         </translation>
     </message>
     <message>
