@@ -330,35 +330,72 @@ private:
 
 LedgerModel::LedgerModel(const Workspace& books, const LedgerNames& names, const Inputs& inputs) {
     const Ledger ledger = ledgerOf(books);
-    SectionBuilder builder(books, names, inputs, ledger);
+    reporting_ = books.reporting;
+    fiscalStartMonth_ = ledger.fiscalYearStartMonth();
     if (inputs.account) {
-        const AccountRegister& reg =
-            registers_.emplace(inputs.account->id, registerOf(ledger, *inputs.account, inputs.start, inputs.end))
-                .first->second;
-        items_.reserve(reg.rows.size() + 8);
-        builder.add(*inputs.account, reg, builder.shownLines(*inputs.account, reg), sections_, items_);
-    } else {
-        registers_ = registers(ledger, inputs.start, inputs.end);
-        const std::unordered_map<Uuid, AccountRegister>& all = registers_;
-        std::size_t rows = 0;
-        for (const auto& [id, reg] : all) rows += reg.rows.empty() ? 0 : reg.rows.size() + 6;
-        items_.reserve(rows);
-        for (const Account& account : books.accounts) {
-            const auto found = all.find(account.id);
-            if (found == all.end() || found->second.rows.empty()) {
-                continue;
-            }
-            std::vector<const RegisterRow*> shown = builder.shownLines(account, found->second);
-            if (shown.empty()) {
-                ++hidden_;
-                continue;
-            }
-            builder.add(account, found->second, shown, sections_, items_);
+        addAccount(books, names, inputs, ledger, registerOf(ledger, *inputs.account, inputs.start, inputs.end));
+        return;
+    }
+    SectionBuilder builder(books, names, inputs, ledger);
+    registers_ = registers(ledger, inputs.start, inputs.end);
+    const std::unordered_map<Uuid, AccountRegister>& all = registers_;
+    std::size_t rows = 0;
+    for (const auto& [id, reg] : all) rows += reg.rows.empty() ? 0 : reg.rows.size() + 6;
+    items_.reserve(rows);
+    for (const Account& account : books.accounts) {
+        const auto found = all.find(account.id);
+        if (found == all.end() || found->second.rows.empty()) {
+            continue;
         }
+        std::vector<const RegisterRow*> shown = builder.shownLines(account, found->second);
+        if (shown.empty()) {
+            ++hidden_;
+            continue;
+        }
+        builder.add(account, found->second, shown, sections_, items_);
     }
     widest_ = builder.widest_;
     anyNegative_ = builder.anyNegative_;
     entries_ = builder.entries();
+}
+
+void LedgerModel::addAccount(const Workspace& books, const LedgerNames& names, const Inputs& inputs,
+                             const Ledger& ledger, AccountRegister reg) {
+    SectionBuilder builder(books, names, inputs, ledger);
+    const AccountRegister& kept = registers_.insert_or_assign(inputs.account->id, std::move(reg)).first->second;
+    items_.reserve(kept.rows.size() + 8);
+    builder.add(*inputs.account, kept, builder.shownLines(*inputs.account, kept), sections_, items_);
+    widest_ = builder.widest_;
+    anyNegative_ = builder.anyNegative_;
+    entries_ = builder.entries();
+}
+
+std::optional<LedgerModel> LedgerModel::patched(const LedgerModel& before, const RecordList<JournalEntry>& entriesBefore,
+                                                const Workspace& books, const LedgerNames& names,
+                                                const Inputs& inputs) {
+    // A few entries at most: past that the walk over the journal costs about as much.
+    constexpr std::size_t mostChanged = 64;
+    if (!inputs.account || !LedgerFilter(inputs.query).isEmpty()) return std::nullopt;
+    const auto register_ = before.registers_.find(inputs.account->id);
+    if (register_ == before.registers_.end() || before.registers_.size() != 1 || before.sections_.size() != 1 ||
+        !(before.sections_.front().account == *inputs.account))
+        return std::nullopt;
+    const Ledger ledger = ledgerOf(books);
+    if (before.reporting_ != books.reporting || before.fiscalStartMonth_ != ledger.fiscalYearStartMonth())
+        return std::nullopt;
+    if (const std::optional<Account> retained = retainedEarningsAccount(ledger);
+        retained && retained->id == inputs.account->id)
+        return std::nullopt;
+    const std::optional<EntryChanges> changes = entryChanges(entriesBefore, books.entries, mostChanged);
+    if (!changes) return std::nullopt;
+    std::optional<AccountRegister> reg =
+        patchedRegister(register_->second, *changes, ledger, *inputs.account, inputs.start, inputs.end);
+    if (!reg) return std::nullopt;
+    LedgerModel model;
+    model.reporting_ = books.reporting;
+    model.fiscalStartMonth_ = before.fiscalStartMonth_;
+    model.addAccount(books, names, inputs, ledger, std::move(*reg));
+    return model;
 }
 
 std::optional<std::size_t> LedgerModel::indexOf(std::string_view id) const {

@@ -25,6 +25,19 @@ PostedSpan postedSpan(const RecordList<JournalEntry>& entries) {
     return span;
 }
 
+bool patchSpan(PostedSpan& span, const EntryChanges& changes) {
+    for (const auto& gone : changes.removed) {
+        if (gone->status != EntryStatus::posted) continue;
+        if (span.earliest == gone->date || span.latest == gone->date) return false;
+    }
+    for (const auto& came : changes.added) {
+        if (came->status != EntryStatus::posted) continue;
+        if (!span.earliest || came->date < *span.earliest) span.earliest = came->date;
+        if (!span.latest || came->date > *span.latest) span.latest = came->date;
+    }
+    return true;
+}
+
 DateRange searchRange(const PostedSpan& span, LocalDate today) noexcept {
     const LocalDate from = span.earliest && *span.earliest < today ? *span.earliest : today;
     const LocalDate to = span.latest && *span.latest > today ? *span.latest : today;
