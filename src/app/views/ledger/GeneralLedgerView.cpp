@@ -31,6 +31,7 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/ledger/EntryChanges.h"
 #include "core/ledger/GeneralLedger.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
 
@@ -363,12 +364,9 @@ void GeneralLedgerView::refresh() {
 
     const JournalEntry* selected = nullptr;
     if (state.ledgerEntryID) {
-        for (const JournalEntry& entry : books.entries) {
-            if (entry.id == *state.ledgerEntryID) {
-                selected = &entry;
-                break;
-            }
-        }
+        // Through the id index kept with the journal's state, which follows its edits.
+        if (const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, *state.ledgerEntryID))
+            selected = &books.entries[*at];
     }
     const double contentWidth = context().contentWidth();
     const LedgerPage::Layout layout = LedgerPage::layout(contentWidth, selected != nullptr);
