@@ -85,6 +85,11 @@ TEST(ListPeriodTest, TheCacheFollowsAnEditOfTheEntriesAsAWalkFindsIt) {
         {"the first entry deleted", [](auto& entries) { entries.erase(0); }},
         {"the first entry voided", [&](auto& entries) { withStatus(entries, 0, EntryStatus::void_); }},
         {"the draft posted", [&](auto& entries) { withStatus(entries, 300, EntryStatus::posted); }},
+        {"the first entry edited in place", [](auto& entries) {
+             JournalEntry entry = entries[0];
+             entry.memo = "Edited";
+             entries.replace(0, std::move(entry));
+         }},
         {"the first entry moved later", [](auto& entries) {
              JournalEntry entry = entries[0];
              entry.date = listDay("2025-01-01");

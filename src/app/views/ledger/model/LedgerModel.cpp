@@ -297,6 +297,15 @@ public:
     // the books is one record of their storage, so its address names it: the rows are sorted
     // by it to drop repeats, which costs far less than a hash set of as many entries.
     [[nodiscard]] std::vector<std::shared_ptr<const JournalEntry>> entries() const {
+        if (inputs_.account) {
+            // One register: an entry's rows on the account stand together, so a repeat is the
+            // row before.
+            std::vector<std::shared_ptr<const JournalEntry>> result;
+            for (std::size_t i = 0; i < lineRows_.size(); ++i)
+                if (i == 0 || &lineRows_[i]->entry() != &lineRows_[i - 1]->entry())
+                    result.push_back(lineRows_[i]->sharedEntry());
+            return result;
+        }
         std::vector<std::pair<const JournalEntry*, std::size_t>> firsts;
         firsts.reserve(lineRows_.size());
         for (std::size_t i = 0; i < lineRows_.size(); ++i) firsts.emplace_back(&lineRows_[i]->entry(), i);

@@ -1,5 +1,7 @@
 #include "app/views/ledger/model/LedgerPage.h"
 
+#include <algorithm>
+
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/PickerOptions.h"
@@ -26,9 +28,16 @@ PostedSpan postedSpan(const RecordList<JournalEntry>& entries) {
 }
 
 bool patchSpan(PostedSpan& span, const EntryChanges& changes) {
+    // An end stays while a posted entry that came is dated on it (an entry edited in place).
+    const auto cameOn = [&](const std::optional<LocalDate>& day) {
+        return std::any_of(changes.added.begin(), changes.added.end(), [&](const auto& came) {
+            return came->status == EntryStatus::posted && day == came->date;
+        });
+    };
     for (const auto& gone : changes.removed) {
         if (gone->status != EntryStatus::posted) continue;
-        if (span.earliest == gone->date || span.latest == gone->date) return false;
+        if ((span.earliest == gone->date && !cameOn(span.earliest)) || (span.latest == gone->date && !cameOn(span.latest)))
+            return false;
     }
     for (const auto& came : changes.added) {
         if (came->status != EntryStatus::posted) continue;
