@@ -213,7 +213,10 @@ public:
                 marker.title = tr("Books closed through %@ · lines above can’t change", dayText(*closed));
                 markerPlaced = true;
             }
-            std::string id = u;
+            // Made at its full length at once: grown piece by piece it was allocated three times.
+            std::string id;
+            id.reserve(u.size() + 1 + u.size());
+            id += u;
             id += '-';
             row->line().id.appendTo(id);
             LedgerItem& item = push(LedgerItem::Kind::line, std::move(id));
