@@ -37,7 +37,8 @@ PostedAmounts::PostedAmounts(const RecordList<JournalEntry>& entries, int scale)
     for (const JournalEntry& entry : entries) {
         if (entry.status != EntryStatus::posted) continue;
         for (const JournalLine& line : entry.lines) {
-            const auto [found, added] = numbers.try_emplace(line.accountID, static_cast<std::uint32_t>(accounts_.size()));
+            const auto [found, added] =
+                numbers.try_emplace(line.accountID, static_cast<std::uint32_t>(accounts_.size()));
             if (added) accounts_.push_back(line.accountID);
             rows_.push_back(Row{entry.date, found->second, line.reportingAmount(scale)});
         }

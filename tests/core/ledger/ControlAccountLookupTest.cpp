@@ -47,16 +47,23 @@ TEST(ControlAccountLookupTest, TheControlLineIsTheOneWhoseMemoNamesTheDocument) 
     const struct {
         const char* memo;
         bool named;
-    } cases[] = {{"INV-7", true},   {"INV-7 \u00B7 Acme", true}, {"INV-7 \u00B7 ", true}, {"INV-70", false},
-                 {"INV-7 Acme", false}, {"INV-7 \u00B7", false},     {"inv-7", false},     {"INV-", false},
+    } cases[] = {{"INV-7", true},
+                 {"INV-7 \u00B7 Acme", true},
+                 {"INV-7 \u00B7 ", true},
+                 {"INV-70", false},
+                 {"INV-7 Acme", false},
+                 {"INV-7 \u00B7", false},
+                 {"inv-7", false},
+                 {"INV-", false},
                  {"", false}};
     for (const auto& each : cases) {
         DocumentBooks books;
         const Account first = books.account(1, "Customer advances", AccountType::asset);
         const Account memoed = books.account(2, "Customer deposits", AccountType::asset);
         const Account income = books.account(3, "Income", AccountType::income);
-        const JournalEntry issue = entry(1, {line(first, "4.00", "0"), line(memoed, "6.00", "0", CurrencyCode::usd(), "1", each.memo),
-                                             line(income, "0", "10.00")});
+        const JournalEntry issue =
+            entry(1, {line(first, "4.00", "0"), line(memoed, "6.00", "0", CurrencyCode::usd(), "1", each.memo),
+                      line(income, "0", "10.00")});
         books.entries.append(issue);
         const BusinessDocument doc =
             document(1, DocumentKind::invoice, "INV-7", "10.00", income, CurrencyCode::usd(), issue.id);

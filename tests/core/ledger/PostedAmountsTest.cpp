@@ -47,8 +47,9 @@ struct PlainWalk {
     }
     std::unordered_map<Uuid, Decimal> netDebits(std::optional<LocalDate> from, LocalDate through) const {
         std::unordered_map<Uuid, Decimal> totals;
-        posted(from, through,
-               [&](const JournalEntry&, const JournalLine& line, const Decimal& value) { totals[line.accountID] += value; });
+        posted(from, through, [&](const JournalEntry&, const JournalLine& line, const Decimal& value) {
+            totals[line.accountID] += value;
+        });
         return totals;
     }
     LocalDate yearStart(LocalDate asOf) const {
@@ -78,7 +79,8 @@ struct PlainWalk {
             if (!Ledger::restartsEachYear(each)) continue;
             const auto found = totals.find(each.id);
             const Decimal amount = Ledger::naturalSign(each.type, found == totals.end() ? Decimal() : found->second);
-            if (!amount.isZero()) (each.type == AccountType::income ? result.income : result.expenses).push_back({each, amount});
+            if (!amount.isZero())
+                (each.type == AccountType::income ? result.income : result.expenses).push_back({each, amount});
         }
         return result;
     }
@@ -105,7 +107,8 @@ public:
         made.id = Uuid::random();
         made.number = "JE-" + std::to_string(random_() % 1000);
         made.date = LocalDate(2025, 1, 1).addingDays(static_cast<int>(random_() % 730));
-        const EntryStatus statuses[] = {EntryStatus::posted, EntryStatus::posted, EntryStatus::draft, EntryStatus::void_};
+        const EntryStatus statuses[] = {EntryStatus::posted, EntryStatus::posted, EntryStatus::draft,
+                                        EntryStatus::void_};
         made.status = statuses[random_() % 4];
         const int lines = 1 + static_cast<int>(random_() % 4);
         for (int i = 0; i < lines; ++i) made.lines.push_back(line());
@@ -194,9 +197,9 @@ TEST(PostedAmountsTest, FiguresOverRandomEditsAreThoseOfThePlainWalk) {
             expectAsWalked(ledger, PlainWalk{books.chart, entries, 2, startMonth}, books, step);
 
             Ledger recorded = ledger;
-            JournalEntry sale = test::makeEntry("2025-08-01", {test::line(books.chart[0], "12.34"),
-                                                               test::line(books.chart[5], "-12.34")},
-                                                "JE-NEW", "Sale");
+            JournalEntry sale = test::makeEntry(
+                "2025-08-01", {test::line(books.chart[0], "12.34"), test::line(books.chart[5], "-12.34")}, "JE-NEW",
+                "Sale");
             recorded.record(sale);
             expectAsWalked(recorded, PlainWalk{books.chart, recorded.entries(), 2, startMonth}, books, step);
             expectAsWalked(ledger, PlainWalk{books.chart, entries, 2, startMonth}, books, step);
