@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/snapshot/activity/ActivityFixture.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/ActivityState.h"
 #include "app/views/activity/ActivityList.h"
 #include "app/views/activity/ActivityView.h"
@@ -18,6 +18,8 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/AIBadge.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/history/AgentReview.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/AgentProposal.h"
 #include "core/samples/SampleData.h"
