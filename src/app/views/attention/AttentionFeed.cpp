@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/attention/model/AttentionItems.h"
 
 namespace kelvo {
