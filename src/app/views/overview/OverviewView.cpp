@@ -3,9 +3,10 @@
 #include <QHBoxLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <variant>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/SetupState.h"
@@ -20,6 +21,7 @@
 #include "app/views/overview/model/OverviewText.h"
 #include "core/base/TextKey.h"
 #include "core/books/SetupChecklist.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {
