@@ -13,7 +13,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
@@ -36,6 +36,7 @@
 #include "app/views/recurring/model/RecurringWording.h"
 #include "app/views/recurring/model/SchedulePreview.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/dates/DayOfMonth.h"
 #include "core/money/Format.h"
