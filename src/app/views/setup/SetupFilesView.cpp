@@ -11,9 +11,10 @@
 
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SetupState.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/PanelFolder.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -21,7 +22,6 @@
 #include "app/views/setup/model/SetupFilesFolder.h"
 #include "app/views/setup/model/SetupPrompt.h"
 #include "app/views/setup/model/SetupStore.h"
-#include "app/views/kit/PanelFolder.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
