@@ -7,7 +7,7 @@
 
 #include "app/snapshot/SnapshotStore.h"
 #include "app/store/AnalyticsParts.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/ChartState.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/ReconciliationState.h"
@@ -17,6 +17,7 @@
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportPaper.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/tax/TaxReturn.h"
 
 namespace kelvo::Snapshot::Extras {

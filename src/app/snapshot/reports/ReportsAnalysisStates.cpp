@@ -10,9 +10,10 @@
 #include "app/services/ReportAnalyst.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/reports/ReportsStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/StoreAnalysis.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::Snapshot {
 
