@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/ShellLayout.h"
+#include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
 #include "support/EditingBooks.h"
 #include "support/TempFolder.h"
