@@ -11,9 +11,10 @@
 #include <random>
 
 #include "BenchBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/attention/model/AttentionItems.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/TradeRecording.h"

@@ -14,7 +14,7 @@
 #include "app/ai/AIKeyring.h"
 #include "app/ai/AIProviderStore.h"
 #include "app/chat/AgentChat.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/chat/ChatPanel.h"
 #include "app/views/chat/MessageList.h"
 #include "app/views/chat/ReplyText.h"
