@@ -1,5 +1,13 @@
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/ChangeTexts.h"
+#include "app/store/RecentWorkspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/history/AgentReview.h"
+#include "core/json/JSONValue.h"
+#include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentWorkspaceRequest.h"
+#include "core/records/ChangeSet.h"
 
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/Tr.h"
@@ -7,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QPointer>
 #include <QUndoCommand>
 #include <QUndoGroup>
 #include <QUndoStack>
