@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "app/l10n/L10n.h"
+#include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/invoices/DocumentShots.h"
 #include "app/store/AppStoreCore.h"

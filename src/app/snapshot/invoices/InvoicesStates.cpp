@@ -24,6 +24,7 @@
 #include "core/documents/DocumentVoiding.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/history/HistoryRecording.h"
+#include "core/records/Brand.h"
 #include "core/records/ChangeSet.h"
 #include "core/recurring/DueRecurring.h"
 #include "core/samples/SampleData.h"
