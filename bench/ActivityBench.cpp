@@ -20,6 +20,7 @@
 #include "app/views/kit/controls/SearchField.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/history/RecordImage.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"

@@ -15,6 +15,7 @@
 #include "app/views/attention/model/AttentionItems.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/TradeRecording.h"

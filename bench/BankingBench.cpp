@@ -27,6 +27,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/import/ImportCandidates.h"
 #include "core/import/StatementColumns.h"
 #include "core/preferences/Preferences.h"

@@ -19,6 +19,7 @@
 #include "app/views/chat/MessageList.h"
 #include "app/views/chat/ReplyText.h"
 #include "app/views/kit/ViewContext.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 

@@ -29,6 +29,7 @@
 #include "app/views/ledger/model/TransactionsList.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

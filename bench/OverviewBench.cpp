@@ -23,6 +23,7 @@
 #include "app/views/overview/model/TargetsModel.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 

@@ -17,6 +17,7 @@
 #include "core/banking/ReconciliationStatement.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

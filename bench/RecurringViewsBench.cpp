@@ -19,6 +19,7 @@
 #include "app/views/recurring/model/RecurringRowView.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

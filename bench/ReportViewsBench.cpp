@@ -20,6 +20,7 @@
 #include "app/views/reports/model/ReportRowViews.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

@@ -23,6 +23,7 @@
 #include "app/views/taxes/model/SummaryTab.h"
 #include "app/views/taxes/model/TaxesPageModel.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

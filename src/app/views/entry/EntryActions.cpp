@@ -23,6 +23,7 @@
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentPayments.h"
 #include "core/platform/Clock.h"
 #include "core/records/ChangeSet.h"

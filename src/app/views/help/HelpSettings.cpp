@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/HelpState.h"
 #include "app/views/help/HelpPage.h"

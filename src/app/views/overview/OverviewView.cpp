@@ -11,6 +11,7 @@
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/SetupState.h"
 #include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
