@@ -660,10 +660,6 @@ void AppStore::toggleSection(const std::string& title) {
 
 void AppStore::setChatOpen(bool open) { assign(*this, isChatOpen_, open, &AppStore::isChatOpenChanged); }
 
-void AppStore::restoreSidebarChoice() {
-    setSidebarCollapsed(preferences_->value("sidebarCollapsed").flag().value_or(false));
-}
-
 // MARK: - Edit path
 
 void AppStore::update(const Body& body, ChangeRecording recording) {

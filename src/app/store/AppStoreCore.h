@@ -401,8 +401,6 @@ public:
     /// Folds or unfolds the sidebar for now, leaving the user's stored choice as it was (the
     /// window shell folds it to make room for the chat).
     void setSidebarCollapsed(bool collapsed);
-    /// Folds or unfolds the sidebar as the user last chose.
-    void restoreSidebarChoice();
     /// The split of a window `windowWidth` points wide.
     [[nodiscard]] ShellLayout shellLayout(double windowWidth) const;
     /// Folds or unfolds the sidebar; with `autoRail`, only keeps the full sidebar against the

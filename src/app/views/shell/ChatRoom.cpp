@@ -60,7 +60,12 @@ void ChatRoom::giveBack() {
     if (!made_) return;
     const Made made = *made_;
     made_.reset();
-    if (made.foldedSidebar) store_.restoreSidebarChoice();
+    if (made.foldedSidebar) {
+        // It folded an open sidebar that the user has not folded or unfolded since.
+        movesSidebar_ = true;
+        store_.setSidebarCollapsed(false);
+        movesSidebar_ = false;
+    }
     if (made.before && made.after) {
         // A window the user moved or resized meanwhile keeps its frame. Where the program
         // cannot place windows only the size can tell.
