@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "BenchBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/activity/ActivityView.h"
 #include "app/views/activity/model/ActivityPage.h"
 #include "app/views/activity/model/ActivityRows.h"
@@ -19,9 +19,12 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/history/RecordImage.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 namespace {

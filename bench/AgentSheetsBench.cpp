@@ -16,13 +16,16 @@
 
 #include "BenchBooks.h"
 #include "app/snapshot/agents/AgentsStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/agents/PartTable.h"
 #include "app/views/agents/ProposalReviewSheet.h"
 #include "app/views/agents/model/ProposalParts.h"
 #include "app/views/kit/ViewContext.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/PendingChange.h"
 

@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <random>
 
-#include "BenchBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/attention/AttentionItems.h"
+#include "BenchBooks.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/TradeRecording.h"

@@ -12,7 +12,7 @@
 #include <random>
 
 #include "BenchBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/BankingState.h"
 #include "app/views/banking/BankingView.h"
 #include "app/views/banking/ImportReviewList.h"
@@ -26,6 +26,8 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/import/ImportCandidates.h"
 #include "core/import/StatementColumns.h"
 #include "core/preferences/Preferences.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "BenchBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/calendar/CalendarView.h"
 #include "app/views/calendar/model/CalendarBooks.h"
 #include "app/views/calendar/model/CalendarEvents.h"
@@ -20,6 +20,7 @@
 #include "app/views/calendar/model/ComingUpModel.h"
 #include "app/views/kit/ViewContext.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"

@@ -14,11 +14,12 @@
 #include "app/ai/AIKeyring.h"
 #include "app/ai/AIProviderStore.h"
 #include "app/chat/AgentChat.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/chat/ChatPanel.h"
 #include "app/views/chat/MessageList.h"
 #include "app/views/chat/ReplyText.h"
 #include "app/views/kit/ViewContext.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "BenchBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/contacts/ContactsView.h"
 #include "app/views/contacts/model/ContactPanelModel.h"
 #include "app/views/contacts/model/ContactsPage.h"
@@ -21,6 +21,8 @@
 #include "app/views/kit/ViewContext.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentPayments.h"
 #include "core/platform/Clock.h"

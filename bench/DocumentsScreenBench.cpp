@@ -11,7 +11,7 @@
 #include <random>
 
 #include "BenchBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/documents/DocumentPanel.h"
 #include "app/views/documents/model/DocumentsPageModel.h"
 #include "app/views/documents/model/EditorForm.h"
@@ -20,6 +20,8 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentPayments.h"
 #include "core/platform/Clock.h"

@@ -17,10 +17,10 @@
 
 #include "BenchBooks.h"
 #include "app/store/AccountIndex.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "app/store/state/LedgerState.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
-#include "app/store/state/LedgerState.h"
 #include "app/views/ledger/GeneralLedgerView.h"
 #include "app/views/ledger/TransactionsView.h"
 #include "app/views/ledger/model/LedgerExport.h"
@@ -29,6 +29,8 @@
 #include "app/views/ledger/model/TransactionRows.h"
 #include "app/views/ledger/model/TransactionsList.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "BenchBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/attention/AttentionParts.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/overview/OverviewView.h"
@@ -22,6 +22,8 @@
 #include "app/views/overview/model/OverviewBooks.h"
 #include "app/views/overview/model/TargetsModel.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "BenchBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/recurring/RecurringView.h"
@@ -18,6 +18,8 @@
 #include "app/views/recurring/model/RecurringPanelModel.h"
 #include "app/views/recurring/model/RecurringRowView.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

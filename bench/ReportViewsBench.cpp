@@ -9,7 +9,7 @@
 #include <random>
 
 #include "BenchBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportScreen.h"
@@ -19,6 +19,8 @@
 #include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportRowViews.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

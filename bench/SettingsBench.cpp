@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/settings/CurrencySettings.h"
@@ -18,6 +18,8 @@
 #include "app/views/settings/model/CurrencyPage.h"
 #include "app/views/settings/model/NumberingPage.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"

@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "TaxBenchBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/TaxesState.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
@@ -22,6 +22,8 @@
 #include "app/views/taxes/model/HistoryTab.h"
 #include "app/views/taxes/model/SummaryTab.h"
 #include "app/views/taxes/model/TaxesPageModel.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

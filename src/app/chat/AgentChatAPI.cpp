@@ -4,13 +4,16 @@
 #include "app/ai/OffThread.h"
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chat/ChatCeiling.h"
 #include "core/chat/ChatTexts.h"
+#include "core/json/JSONValue.h"
 #include "core/platform/Clock.h"
 #include "core/provider/AICatalog.h"
 #include "core/provider/AIClient.h"
 #include "core/provider/AIError.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 

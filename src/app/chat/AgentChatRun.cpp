@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -8,15 +9,19 @@
 #include "app/ai/MCPChatClient.h"
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "core/base/UnicodeText.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/chat/ChatCeiling.h"
 #include "core/chat/ChatTexts.h"
 #include "core/chat/LineReader.h"
+#include "core/json/JSONValue.h"
 #include "core/json/Utf8.h"
-#include "core/money/Format.h"
 #include "core/mcp/ChatKeys.h"
+#include "core/money/Format.h"
 #include "core/platform/Clock.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 

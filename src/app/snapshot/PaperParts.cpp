@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/DocumentPaper.h"
 #include "app/views/paper/PDFPassword.h"
 #include "app/views/paper/PDFSavePanel.h"
 #include "app/views/paper/model/PaperFacts.h"
 #include "app/views/paper/model/PreviewModel.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/platform/FileIO.h"
 
 namespace kelvo {

@@ -7,9 +7,10 @@
 
 #include "app/l10n/Tr.h"
 #include "app/services/AgentNoticeWatch.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/mcp/AgentWorkspaces.h"
 
 namespace kelvo {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/SampleBooks.h"
 
 namespace kelvo {

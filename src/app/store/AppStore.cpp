@@ -1,5 +1,13 @@
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/ChangeTexts.h"
+#include "app/store/RecentWorkspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/history/AgentReview.h"
+#include "core/json/JSONValue.h"
+#include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentWorkspaceRequest.h"
+#include "core/records/ChangeSet.h"
 
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/Tr.h"
@@ -7,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QPointer>
 #include <QUndoCommand>
 #include <QUndoGroup>
 #include <QUndoStack>
@@ -16,7 +25,6 @@
 #include "app/services/ReportAnalyst.h"
 #include "app/services/Updater.h"
 #include "app/store/ErrorTexts.h"
-#include "app/store/ShellWindow.h"
 #include "app/store/StoreFileWork.h"
 #include "app/store/state/InvestmentsState.h"
 #include "app/store/state/SettingsState.h"
@@ -614,7 +622,7 @@ void AppStore::goForward() {
     showWithoutHistory(target);
 }
 
-// MARK: - Window shell and chat room
+// MARK: - Window shell
 
 void AppStore::setSidebarCollapsed(bool collapsed) {
     assign(*this, isSidebarCollapsed_, collapsed, &AppStore::isSidebarCollapsedChanged);
@@ -640,10 +648,6 @@ void AppStore::toggleSidebar(bool autoRail) {
     }
     setSidebarCollapsed(!isSidebarCollapsed_);
     writePreference("sidebarCollapsed", JSONValue(isSidebarCollapsed_), false);
-    if (chatRoom_) {
-        // The user's own choice now stands; closing the chat must not undo it.
-        chatRoom_->foldedSidebar = false;
-    }
 }
 
 void AppStore::toggleSection(const std::string& title) {
@@ -654,73 +658,7 @@ void AppStore::toggleSection(const std::string& title) {
     setCollapsedSections(std::move(sections));
 }
 
-void AppStore::setChatOpen(bool open) {
-    if (open == isChatOpen_) {
-        return;
-    }
-    isChatOpen_ = open;
-    Q_EMIT isChatOpenChanged();
-    if (open) {
-        makeRoomForChat();
-    } else {
-        giveBackChatRoom();
-    }
-}
-
-void AppStore::makeRoomForChat() {
-    if (!shellWindow_) {
-        return;
-    }
-    ChatRoom room;
-    QRect frame = shellWindow_->frame();
-    if (!shellWindow_->isFullScreen()) {
-        const double sidebar = isSidebarCollapsed_ ? shell::rail : shell::fullSidebar;
-        const std::optional<QRect> area = shellWindow_->screenArea();
-        if (frame.width() - sidebar - shell::pageBesideChat < chatPanelWidth_ && area) {
-            const double lacking = sidebar + shell::pageBesideChat + chatPanelWidth_ - frame.width();
-            const int grow = static_cast<int>(std::min<double>(area->width() - frame.width(), lacking));
-            if (grow > 0) {
-                QRect wider = frame;
-                wider.setWidth(frame.width() + grow);
-                if (shellWindow_->placesWindow() && wider.right() > area->right()) {
-                    wider.moveLeft(std::max(area->left(), area->right() + 1 - wider.width()));
-                }
-                shellWindow_->setFrame(wider);
-                room.before = frame;
-                room.after = wider;
-                frame = wider;
-            }
-        }
-    }
-    // Fold the sidebar when only the rail leaves room for the least chat beside the page.
-    const double width = frame.width();
-    if (!isSidebarCollapsed_ && width - shell::fullSidebar - shell::pageBesideChat < shell::leastChat &&
-        width - shell::rail - shell::pageBesideChat >= shell::leastChat) {
-        setSidebarCollapsed(true);
-        room.foldedSidebar = true;
-    }
-    chatRoom_ = room;
-}
-
-void AppStore::giveBackChatRoom() {
-    if (!chatRoom_) {
-        return;
-    }
-    const ChatRoom room = *chatRoom_;
-    chatRoom_.reset();
-    if (room.foldedSidebar) {
-        setSidebarCollapsed(preferences_->value("sidebarCollapsed").flag().value_or(false));
-    }
-    if (room.before && room.after && shellWindow_) {
-        // A window the user moved or resized meanwhile keeps its frame. Where the program
-        // cannot place windows only the size can tell.
-        const QRect now = shellWindow_->frame();
-        const bool untouched = shellWindow_->placesWindow() ? now == *room.after : now.size() == room.after->size();
-        if (untouched) {
-            shellWindow_->setFrame(*room.before);
-        }
-    }
-}
+void AppStore::setChatOpen(bool open) { assign(*this, isChatOpen_, open, &AppStore::isChatOpenChanged); }
 
 // MARK: - Edit path
 

@@ -2,16 +2,21 @@
 // approval runs on a copy of the books and is recorded as the agent's change, reviewed at once
 // (the user has just looked at it), then published, saved and given an undo step.
 
+#include <QPointer>
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
-#include "app/store/ToolFailureText.h"
 #include "app/services/BooksLanguage.h"
+#include "app/store/AppStoreCore.h"
+#include "app/store/CardOutcome.h"
+#include "app/store/ToolFailureText.h"
 #include "core/agent/AgentTool.h"
 #include "core/books/EditError.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/history/AgentReview.h"
 #include "core/history/HistoryRecording.h"
 #include "core/import/ImportError.h"
+#include "core/records/ChangeSet.h"
 #include "core/records/LedgerError.h"
 #include "core/records/PendingChange.h"
 #include "core/setup/ProposalApply.h"

@@ -2,11 +2,16 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "app/store/CardOutcome.h"
 #include "app/store/EntryHistory.h"
 #include "app/store/StoreAnalysis.h"
 #include "core/books/EntryEditing.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/TermBilling.h"
+#include "core/history/AgentReview.h"
+#include "core/records/ChangeSet.h"
 #include "core/reports/ReportNotes.h"
 
 namespace kelvo {

@@ -2,12 +2,16 @@
 // Each builder is pure apart from setting `confirmation`; the texts are made in the interface
 // language when the prompt is built, and the actions hold the store weakly.
 
+#include <QPointer>
+
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/EntryEditing.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 namespace {

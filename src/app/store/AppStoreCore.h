@@ -79,7 +79,6 @@ class AppStore;
 class ChangeCommand;
 class ClockOnDay;
 enum class SettingsSection : std::uint8_t;
-class ShellWindow;
 class ReportAnalyst;
 class Updater;
 class AppLock;
@@ -344,11 +343,11 @@ public:
     /// A different room lets the automatic rail come back (`keepsSidebarOpen` false).
     void setPageRoom(std::optional<PageRoom> room);
     [[nodiscard]] bool isChatOpen() const noexcept { return isChatOpen_; }
-    /// Opening the chat makes room for it in the window; closing it gives that room back.
+    /// The window shell makes room for the chat while it is open (`ChatRoom`).
     void setChatOpen(bool open);
-    /// The main window the chat room resizes; none until the window shell hands it over. Not
-    /// owned; the shell clears it before the window goes.
-    void setShellWindow(ShellWindow* window) noexcept { shellWindow_ = window; }
+    /// Folds or unfolds the sidebar for now, leaving the user's stored choice as it was (the
+    /// window shell folds it to make room for the chat).
+    void setSidebarCollapsed(bool collapsed);
     /// The split of a window `windowWidth` points wide.
     [[nodiscard]] ShellLayout shellLayout(double windowWidth) const;
     /// Folds or unfolds the sidebar; with `autoRail`, only keeps the full sidebar against the
@@ -697,9 +696,6 @@ private:
     void noteRenumbered(const std::vector<Renumbering>& renumbered);
     void activateStack();
     void showWithoutHistory(Screen screen);
-    void setSidebarCollapsed(bool collapsed);
-    void makeRoomForChat();
-    void giveBackChatRoom();
     void runUndoStep(ChangeCommand& command);
     // The toast after an undo, whose button undoes the undo set `undoSetID`: "Redo", or "Undo"
     // when that set itself brought a change back (`redone`).
@@ -790,14 +786,6 @@ private:
     bool keepsSidebarOpen_ = false;
     std::optional<PageRoom> pageRoom_;
     bool isChatOpen_ = false;
-    /// What opening the chat changed, so closing it can undo just that.
-    struct ChatRoom {
-        std::optional<QRect> before;
-        std::optional<QRect> after;
-        bool foldedSidebar = false;
-    };
-    std::optional<ChatRoom> chatRoom_;
-    ShellWindow* shellWindow_ = nullptr;
     double chatPanelWidth_ = 400;
     std::set<std::string> collapsedSections_;
     std::optional<EditorSheet> sheet_;

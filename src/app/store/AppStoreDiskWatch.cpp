@@ -3,16 +3,20 @@
 // file by the state its `WorkspaceFile` last read or wrote (device, inode, size, times and, where
 // those cannot tell, the content), never by a modification date alone.
 
+#include <QPointer>
 #include <cmath>
 #include <unordered_set>
 
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguage.h"
 #include "app/services/BooksMerge.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/StoreFileWork.h"
 #include "app/store/state/ActivityState.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/records/AgentProposal.h"
+#include "core/records/ChangeSet.h"
 #include "core/records/PendingChange.h"
 
 namespace kelvo {

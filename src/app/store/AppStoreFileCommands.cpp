@@ -5,17 +5,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QUndoStack>
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppLaunch.h"
-#include "app/store/AppStore.h"
-#include "app/store/StoreFileWork.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
 #include "app/store/NewWorkspace.h"
+#include "app/store/RecentWorkspace.h"
+#include "app/store/StoreFileWork.h"
 #include "core/books/Attachments.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/books/WorkspaceMerge.h"
 #include "core/dates/ClockOnDay.h"
 #include "core/platform/AppFolders.h"

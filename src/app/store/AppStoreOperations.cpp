@@ -6,13 +6,16 @@
 #include <system_error>
 
 #include <QDateTime>
+#include <QPointer>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AccountIndex.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/books/EntryEditing.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/QuotesAndCredits.h"

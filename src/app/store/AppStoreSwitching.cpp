@@ -1,10 +1,11 @@
 // The store moving between books files: opening a file, the switch itself, the recent list,
 // the daily backup and the billing of the payment-plan terms that fell due.
 
+#include <QPointer>
 #include <QUndoStack>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/StoreFileWork.h"
 #include "app/store/state/ActivityState.h"
 #include "app/store/state/DocumentsState.h"
@@ -16,8 +17,11 @@
 #include "app/store/state/ReportsState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/store/state/SetupState.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/dates/ClockOnDay.h"
 #include "core/documents/TermBilling.h"
+#include "core/json/JSONValue.h"
 #include "core/platform/RecentPaths.h"
 #include "core/preferences/Preferences.h"
 

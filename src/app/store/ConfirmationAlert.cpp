@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 
 namespace kelvo {
 

@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/PanelFolder.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/platform/AppFolders.h"

@@ -2,7 +2,8 @@
 
 #include <QLocale>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

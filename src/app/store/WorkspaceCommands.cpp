@@ -1,6 +1,6 @@
 // The window's ways into new books and the help pages.
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/HelpState.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/store/state/SettingsState.h"

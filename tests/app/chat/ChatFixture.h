@@ -20,11 +20,12 @@
 #include "app/ai/AIKeyring.h"
 #include "app/ai/AIProviderStore.h"
 #include "app/chat/AgentChat.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
-#include "support/ProgramPaths.h"
 #include "support/EditingBooks.h"
+#include "support/ProgramPaths.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::test {

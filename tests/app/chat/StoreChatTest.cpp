@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "app/store/CardOutcome.h"
 #include "app/store/StoreAnalysis.h"
 #include "core/books/EntryEditing.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/ChangeSet.h"
 #include "support/DocumentShop.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"

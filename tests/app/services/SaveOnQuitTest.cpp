@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "app/services/SaveOnQuit.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "support/EditingBooks.h"
 #include "support/TempFolder.h"

@@ -10,7 +10,8 @@
 #include "app/snapshot/SnapshotRun.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/reports/ReportsStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/samples/SampleData.h"
 #include "support/TempFolder.h"
 

@@ -10,10 +10,11 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "app/views/kit/ViewContext.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
-#include "app/views/kit/ViewContext.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 

@@ -7,13 +7,15 @@
 #include <memory>
 #include <set>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
-#include "support/ProgramPaths.h"
 #include "support/EditingBooks.h"
+#include "support/ProgramPaths.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {

@@ -7,17 +7,20 @@
 
 #include <gtest/gtest.h>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/PlannerState.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceError.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/dates/ClockOnDay.h"
 #include "core/history/HistoryError.h"
 #include "core/history/HistoryRecording.h"
 #include "core/import/ImportError.h"
+#include "core/json/JSONValue.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/ChangeSet.h"
 #include "core/records/LedgerError.h"
 #include "core/samples/SampleData.h"
 #include "support/EditingBooks.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/ReportScreens.h"
 #include "app/store/state/InvestmentsState.h"
 #include "core/preferences/Preferences.h"

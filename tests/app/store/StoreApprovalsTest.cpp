@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "app/services/BooksLanguage.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "app/store/CardOutcome.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/AgentProposal.h"
+#include "core/records/ChangeSet.h"
 #include "core/records/PendingChange.h"
 #include "core/records/ProposalOutcome.h"
 #include "support/AgentBooks.h"

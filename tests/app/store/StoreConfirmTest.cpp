@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/ConfirmationAlert.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryRecording.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/ChangeSet.h"
 #include "support/EditingBooks.h"
 #include "support/TempFolder.h"
 

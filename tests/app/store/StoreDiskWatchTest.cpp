@@ -8,14 +8,18 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <variant>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/ActivityState.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/history/HistoryRecording.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/AgentProposal.h"
+#include "core/records/ChangeSet.h"
 #include "core/records/PendingChange.h"
 #include "support/DocumentShop.h"
 #include "support/EditingBooks.h"

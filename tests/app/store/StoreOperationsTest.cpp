@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "support/DocumentShop.h"

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/PlannerState.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentIssuing.h"
+#include "core/json/JSONValue.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "support/DocumentShop.h"

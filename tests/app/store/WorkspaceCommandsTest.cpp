@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/store/AppStore.h"
-#include "app/store/state/SettingsState.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/HelpState.h"
+#include "app/store/state/SettingsState.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/store/AppLaunch.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
 #include "app/store/NewWorkspace.h"
+#include "app/store/RecentWorkspace.h"
 #include "core/books/Attachments.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "support/DocumentShop.h"

@@ -15,7 +15,7 @@
 #include "app/snapshot/activity/ActivityFixture.h"
 #include "app/snapshot/activity/ActivityPage.h"
 #include "app/snapshot/extras/ExtrasShots.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/activity/model/ActivityKind.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/attention/AttentionList.h"
@@ -24,8 +24,10 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Select.h"
 #include "core/books/EntryEditing.h"
-#include "core/books/WorkspaceEditing.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceEditing.h"
+#include "core/history/AgentReview.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {

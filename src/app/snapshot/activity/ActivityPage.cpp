@@ -2,8 +2,9 @@
 
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/activity/ActivityView.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::Snapshot {
 

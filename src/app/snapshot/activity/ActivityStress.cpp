@@ -5,21 +5,23 @@
 #include <cstdio>
 #include <string>
 
+#include "app/snapshot/activity/ActivityFixture.h"
+#include "app/snapshot/activity/ActivityPage.h"
 #include "app/snapshot/Drive.h"
+#include "app/snapshot/extras/ExtrasShots.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/snapshot/activity/ActivityFixture.h"
-#include "app/snapshot/activity/ActivityPage.h"
-#include "app/snapshot/extras/ExtrasShots.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/agents/PendingChangesSheet.h"
 #include "app/views/agents/ProposalReviewSheet.h"
-#include "app/views/attention/AttentionList.h"
 #include "app/views/attention/AttentionItems.h"
+#include "app/views/attention/AttentionList.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryRecording.h"
 #include "core/platform/Clock.h"
+#include "core/records/ChangeSet.h"
 #include "core/records/PendingChange.h"
 #include "core/samples/SampleData.h"
 

@@ -9,7 +9,7 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/extras/ExtrasShots.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/analytics/AnalyticsView.h"
 #include "app/views/analytics/model/AnalyticsText.h"
 #include "app/views/kit/Theme.h"
@@ -19,6 +19,7 @@
 #include "app/views/reports/model/AnalyticsPrint.h"
 #include "app/views/reports/ReportOptionsStore.h"
 #include "core/analytics/AnalyticsBooks.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 

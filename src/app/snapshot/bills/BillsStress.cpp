@@ -6,8 +6,9 @@
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/invoices/DocumentShots.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/documents/model/PanelModel.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/samples/SampleData.h"
 

@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/AlertCard.h"
 #include "app/views/kit/OverlayLayer.h"
 

@@ -4,10 +4,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <variant>
 
 #include "app/snapshot/Drive.h"
 #include "app/snapshot/SnapshotShell.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/views/chart/ChartOfAccountsView.h"
 #include "core/base/EnumCases.h"

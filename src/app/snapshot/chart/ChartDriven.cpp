@@ -9,7 +9,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/chart/ChartDrive.h"
 #include "app/snapshot/chart/ChartStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/chart/AccountEditor.h"
 #include "app/views/chart/ChartList.h"
 #include "app/views/chart/ChartOfAccountsView.h"
@@ -19,6 +19,7 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/pickers/AsOfPicker.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::Snapshot {
 

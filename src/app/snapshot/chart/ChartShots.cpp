@@ -6,7 +6,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/chart/ChartStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/chart/AccountEditor.h"
 #include "core/books/WorkspaceCore.h"
 

@@ -5,15 +5,16 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "app/chat/AgentChat.h"
 #include "app/ai/AIProviderStore.h"
+#include "app/chat/AgentChat.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/chat/ChatShots.h"
 #include "app/snapshot/chat/ChatStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/chat/ChatPanel.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/samples/SampleLog.h"
 #include "core/samples/SecondCompany.h"
 

@@ -9,13 +9,15 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/providers/ProviderStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "app/views/chat/ChatEnvironment.h"
 #include "app/views/chat/ChatPanel.h"
 #include "app/views/chat/ResultCards.h"
-#include "app/views/chat/ChatEnvironment.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

@@ -17,11 +17,12 @@
 #include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/invoices/DocumentShots.h"
 #include "app/snapshot/ledger/LedgerFixture.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/analytics/ContactSummaries.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/reports/CustomerStatement.h"
 #include "core/samples/SampleData.h"
 

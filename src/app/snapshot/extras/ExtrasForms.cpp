@@ -10,7 +10,7 @@
 
 #include "app/services/AppLock.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/RecentWorkspace.h"
 #include "app/store/state/ActivityState.h"
 #include "app/store/state/HelpState.h"
@@ -22,6 +22,7 @@
 #include "app/views/shell/LockScreen.h"
 #include "app/views/shell/NewWorkspaceSheet.h"
 #include "app/views/shell/TrashWorkspaceSheet.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/json/JSONValue.h"
@@ -29,6 +30,7 @@
 #include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo::Snapshot::Extras {
 

@@ -7,7 +7,7 @@
 
 #include "app/snapshot/SnapshotStore.h"
 #include "app/store/AnalyticsParts.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/ChartState.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/ReconciliationState.h"
@@ -15,8 +15,9 @@
 #include "app/store/state/TaxesState.h"
 #include "app/views/analytics/AnalyticsView.h"
 #include "app/views/reports/ExportSheet.h"
-#include "app/views/reports/ReportPaper.h"
 #include "app/views/reports/ReportOptionsStore.h"
+#include "app/views/reports/ReportPaper.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/tax/TaxReturn.h"
 
 namespace kelvo::Snapshot::Extras {

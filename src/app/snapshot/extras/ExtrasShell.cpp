@@ -5,12 +5,13 @@
 #include "app/snapshot/extras/ExtrasShots.h"
 
 #include "app/snapshot/SnapshotStore.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/attention/AttentionList.h"
 #include "app/views/attention/AttentionItems.h"
 #include "app/views/shell/WorkspaceSwitcher.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/money/Format.h"
 

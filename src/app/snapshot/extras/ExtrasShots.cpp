@@ -10,12 +10,13 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/paper/DocumentPaper.h"
 #include "app/views/paper/model/PaperPage.h"
 #include "app/views/shell/CommandPalette.h"
 #include "app/views/shell/RootView.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::Snapshot {
 

@@ -8,14 +8,16 @@
 #include <QPainter>
 
 #include "app/l10n/L10n.h"
+#include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/invoices/DocumentShots.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/DocumentPaper.h"
 #include "app/views/paper/model/PaperPage.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIssuing.h"

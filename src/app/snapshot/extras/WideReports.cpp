@@ -5,12 +5,13 @@
 #include "app/snapshot/extras/ExtrasShots.h"
 
 #include "app/snapshot/SnapshotStore.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/planner/PlannerView.h"
 #include "app/views/planner/model/PlannerShell.h"
 #include "app/views/reports/ReportOptionsStore.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 

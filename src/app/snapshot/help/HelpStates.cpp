@@ -11,9 +11,10 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/help/HelpSettings.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {

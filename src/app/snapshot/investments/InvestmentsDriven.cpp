@@ -9,7 +9,7 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/investments/InvestmentsStates.h"
 #include "app/snapshot/invoices/DocumentShots.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "core/tradefiles/TradeFile.h"
 

@@ -5,8 +5,9 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/investments/InvestmentsStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {

@@ -11,13 +11,14 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/investments/InvestmentsStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/InvestmentsState.h"
 #include "app/views/investments/HoldingsTable.h"
 #include "app/views/investments/InvestmentsView.h"
 #include "app/views/investments/TradeEditor.h"
 #include "app/views/investments/TradeImportSheet.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/tradefiles/TradeFile.h"
 
 namespace kelvo::Snapshot {

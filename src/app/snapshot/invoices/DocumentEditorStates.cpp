@@ -6,8 +6,9 @@
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/invoices/DocumentShots.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/documents/DraftPreview.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/records/Brand.h"
 

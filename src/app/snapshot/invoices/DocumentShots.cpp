@@ -12,7 +12,7 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/contacts/ContactsStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/views/documents/DocumentEditor.h"
 #include "app/views/documents/PaymentRows.h"
@@ -22,6 +22,7 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/paper/DocumentPreview.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIndex.h"
 
 namespace kelvo::Snapshot {

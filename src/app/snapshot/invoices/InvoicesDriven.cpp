@@ -6,8 +6,9 @@
 #include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/invoices/DocumentShots.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/documents/model/PanelModel.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::Snapshot {
 

@@ -9,8 +9,8 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/store/AppStore.h"
 #include "app/snapshot/chat/ChatShots.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/attention/AttentionParts.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/overview/CashChartCard.h"
@@ -20,6 +20,8 @@
 #include "app/views/overview/model/OverviewBooks.h"
 #include "app/views/overview/model/OverviewText.h"
 #include "app/views/setup/SetupScreens.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 

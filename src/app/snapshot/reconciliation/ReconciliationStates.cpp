@@ -14,12 +14,13 @@
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/ledger/LedgerFixture.h"
 #include "app/snapshot/ledger/LedgerStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/ReconciliationState.h"
 #include "app/views/reconciliation/AddMissingSheet.h"
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {

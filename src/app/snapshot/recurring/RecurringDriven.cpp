@@ -9,12 +9,13 @@
 #include "app/snapshot/chart/ChartDrive.h"
 #include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/recurring/RecurringEditor.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {

@@ -3,10 +3,11 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/recurring/RecurringHandover.h"
 #include "app/views/recurring/RecurringView.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/samples/SampleData.h"
 

@@ -8,10 +8,11 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/recurring/RecurringEditor.h"
 #include "app/views/recurring/RecurringView.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/recurring/DueRecurring.h"
 #include "core/samples/SampleData.h"
 

@@ -8,8 +8,9 @@
 
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "core/base/EnumCases.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chart/ControlChecks.h"
 #include "core/reports/AgingReport.h"
 #include "core/reports/BalanceSheetReport.h"

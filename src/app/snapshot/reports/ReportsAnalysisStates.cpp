@@ -8,11 +8,12 @@
 #include <sys/stat.h>
 
 #include "app/services/ReportAnalyst.h"
-#include "app/snapshot/Snapshot.h"
 #include "app/snapshot/reports/ReportsStates.h"
-#include "app/store/AppStore.h"
+#include "app/snapshot/Snapshot.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/StoreAnalysis.h"
 #include "app/views/reports/ReportOptionsStore.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::Snapshot {
 

@@ -11,12 +11,13 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/reports/ReportsStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportTable.h"
 #include "app/views/reports/model/ReportPage.h"
 #include "core/base/EnumCases.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::Snapshot {
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/services/ReportAnalyst.h"
 #include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
@@ -20,19 +21,19 @@
 #include "app/snapshot/reports/ReportFixtures.h"
 #include "app/snapshot/reports/ReportsAnalysisStates.h"
 #include "app/snapshot/reports/ReportsDriven.h"
-#include "app/services/ReportAnalyst.h"
-#include "app/store/AppStore.h"
-#include "app/store/StoreAnalysis.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/ReportScreens.h"
+#include "app/store/StoreAnalysis.h"
 #include "app/store/state/ReportsState.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportScreen.h"
 #include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportPage.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/money/Format.h"
 #include "core/reports/ReportBooks.h"
 #include "core/reports/ReportNotes.h"
-#include "core/money/Format.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ai/AIProviderStore.h"
 #include "app/chat/AgentChat.h"
 #include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
@@ -18,12 +19,14 @@
 #include "app/snapshot/settings/SettingsAppBooks.h"
 #include "app/snapshot/settings/SettingsAppShot.h"
 #include "app/snapshot/settings/SettingsAppStates.h"
-#include "app/ai/AIProviderStore.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/providers/ProviderSheetView.h"
 #include "app/views/providers/ProvidersSectionView.h"
 #include "app/views/settings/model/ChatHistoryPage.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/json/JSONValue.h"
+#include "core/mcp/AgentConnections.h"
 #include "core/mcp/AgentWorkspaces.h"
 #include "core/preferences/Preferences.h"
 

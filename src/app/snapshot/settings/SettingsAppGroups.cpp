@@ -6,9 +6,11 @@
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/settings/SettingsAppBooks.h"
 #include "app/snapshot/settings/SettingsAppShot.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/providers/ProvidersSectionView.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/json/JSONValue.h"
 #include "core/json/JsonCoding.h"
 #include "core/preferences/Preferences.h"
 

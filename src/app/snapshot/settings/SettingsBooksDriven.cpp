@@ -12,7 +12,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/OverlayLayer.h"

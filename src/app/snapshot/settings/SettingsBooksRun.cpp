@@ -11,13 +11,14 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/providers/ProviderStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/logo/LogoUpload.h"
 #include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/settings/AdjustLogoSheet.h"
 #include "app/views/settings/AppIconSheet.h"
 #include "app/views/settings/BrandSheet.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 
 namespace kelvo::Snapshot {

@@ -10,10 +10,11 @@
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/settings/SettingsBooksDriven.h"
 #include "app/snapshot/settings/SettingsBooksRun.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/logo/LogoUpload.h"
 #include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/settings/BrandSheet.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/samples/SampleData.h"
 #include "core/worktools/BrandBook.h"
 

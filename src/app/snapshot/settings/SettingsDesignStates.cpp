@@ -12,10 +12,11 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/extras/ExtrasShots.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/paper/design/TemplatePicker.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/samples/SampleData.h"
 #include "core/worktools/BrandBook.h"
 

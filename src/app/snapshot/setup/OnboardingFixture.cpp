@@ -6,12 +6,14 @@
 #include "app/snapshot/SnapshotData.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/chat/ChatShots.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SetupState.h"
 #include "app/views/setup/model/SetupFilesFolder.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/SetupChecklist.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 
 namespace kelvo::Snapshot {
 

@@ -2,12 +2,12 @@
 #include <QSizeF>
 
 #include "app/snapshot/Drive.h"
-#include "app/snapshot/SnapshotFrame.h"
 #include "app/snapshot/Snapshot.h"
+#include "app/snapshot/SnapshotFrame.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/taxes/TaxesStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/contacts/TaxCodeEditor.h"
 #include "app/views/kit/controls/Buttons.h"
 

@@ -7,7 +7,7 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/taxes/TaxesStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 
 namespace kelvo::Snapshot {
 

@@ -9,7 +9,7 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/ledger/LedgerFixture.h"
 #include "app/snapshot/taxes/TaxesStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 
 namespace kelvo::Snapshot {
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/state/ActivityState.h"
 #include "app/store/state/SettingsSection.h"
@@ -29,8 +29,12 @@
 #include "app/views/kit/layout/NoResultsState.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/history/AgentReview.h"
+#include "core/json/JSONValue.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 

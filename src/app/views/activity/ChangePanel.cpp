@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EntryHistory.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/activity/DiffBox.h"
@@ -20,6 +20,8 @@
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/model/BidiText.h"
+#include "core/history/AgentReview.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 

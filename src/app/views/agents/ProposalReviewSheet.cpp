@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/agents/ProposalPartViews.h"
 #include "app/views/agents/SheetParts.h"
 #include "app/views/agents/model/ProposalReview.h"
@@ -21,6 +21,7 @@
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/ReportScreens.h"
 #include "app/store/state/LedgerState.h"
@@ -31,6 +31,7 @@
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/pickers/MonthSwitcher.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
 namespace kelvo {

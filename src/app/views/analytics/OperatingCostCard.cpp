@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/analytics/AnalyticsActions.h"
 #include "app/views/analytics/model/AnalyticsText.h"
 #include "app/views/kit/Painting.h"

@@ -1,10 +1,11 @@
 #include "app/views/attention/AttentionBell.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QTimer>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/attention/AttentionFeed.h"
 #include "app/views/attention/AttentionList.h"
 #include "app/views/attention/AttentionRow.h"

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/attention/AttentionItems.h"
 
 namespace kelvo {

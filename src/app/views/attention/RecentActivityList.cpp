@@ -4,7 +4,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/ActivityState.h"
 #include "app/views/attention/AttentionRow.h"
 #include "app/views/kit/Painting.h"

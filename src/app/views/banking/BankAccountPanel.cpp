@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/SettingsSection.h"
@@ -25,6 +25,7 @@
 #include "app/views/kit/layout/Scroll.h"
 #include "core/analytics/CurrencyPositions.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 
 namespace kelvo {

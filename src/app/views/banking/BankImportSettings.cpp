@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/banking/BankPanelParts.h"
 #include "app/views/banking/model/ImportReview.h"
 #include "app/views/kit/FontMeasurer.h"
@@ -25,6 +25,7 @@
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Contact.h"
 
 namespace kelvo {

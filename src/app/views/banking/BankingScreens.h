@@ -1,10 +1,13 @@
 #pragma once
 
-#include "app/store/AppStore.h"
+#include <variant>
+
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/views/banking/BankAccountSheet.h"
 #include "app/views/banking/BankingView.h"
 #include "app/views/banking/ImportStatementSheet.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -9,17 +9,17 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/banking/BankPanelParts.h"
 #include "app/views/banking/BankingPaint.h"
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/banking/model/ImportColumns.h"
 #include "app/views/kit/Painting.h"
-#include "app/views/kit/controls/IconLink.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/IconLink.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
@@ -30,6 +30,7 @@
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/import/StatementCell.h"
 
 // The four steps of the statement import sheet and the footer bar they share. The sheet's
@@ -40,6 +41,8 @@ namespace {
 
 using Step = ImportSheetModel::Step;
 
+// How many of a column's first values the columns step shows.
+constexpr std::size_t columnSampleCount = 3;
 
 StyledButton* button(const char* name, const char* title, QWidget* parent, bool primary = false,
                      std::optional<QString> symbol = std::nullopt, bool enabled = true) {
@@ -351,19 +354,20 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
     return stepWidget;
 }
 
+// What the columns step's controls read, worked out at each refresh from the file and the mapping.
+struct ImportStatementSheet::ColumnFacts {
+    ImportColumns::Reading reading;
+    QString bankName;
+    int rows = 0;
+    std::optional<QString> month;
+    ImportColumns::UnreadNotice notice;
+};
+
 QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     // Made once per visit of the step, for the file read (its columns stay while the step is
     // shown): a pick changes the mapping, and every control follows it through its binding, so
     // the picker just used, the scroll position and the focus stay where they are.
-    struct Facts {
-        ImportColumns::Reading reading;
-        QString bankName;
-        int rows = 0;
-        std::optional<QString> month;
-        ImportColumns::UnreadNotice notice;
-    };
-    const auto facts = std::make_shared<Facts>();
-    const CSVTable table = file_.table.value_or(CSVTable());
+    const auto facts = std::make_shared<ColumnFacts>();
 
     auto* stepWidget = new QWidget(parent);
     // What the controls read, worked out first at every refresh.
@@ -388,6 +392,34 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     stack->setContentsMargins(24, 24, 24, 24);
     stack->setSpacing(14);
 
+    addColumnsStatus(stack, body, facts);
+    stack->addWidget(columnsTable(body, facts));
+    auto* skipped = new LabelledLine(11, Theme::system(11), "importSkipped", body);
+    bindings_->onRefresh(skipped, [skipped, facts] {
+        const std::optional<QString> warning = ImportColumns::skippedWarning(facts->reading);
+        if (warning)
+            skipped->show(QStringLiteral("exclamationmark.triangle"), *warning, ColorRole::textTertiary,
+                          ColorRole::textTertiary);
+        skipped->setVisible(warning.has_value());
+    });
+    stack->addWidget(skipped);
+
+    // The options: dates, amounts and the header row.
+    auto* options = new QHBoxLayout;
+    options->setSpacing(12);
+    options->addLayout(datesOption(body, facts), 1);
+    options->addLayout(signsOption(body), 1);
+    options->addLayout(headerRowOption(body));
+    stack->addLayout(options);
+    stack->addStretch(1);
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+    column->addWidget(footer(stepWidget, columnsFooter(facts)));
+    return stepWidget;
+}
+
+void ImportStatementSheet::addColumnsStatus(QVBoxLayout* stack, QWidget* body,
+                                            const std::shared_ptr<ColumnFacts>& facts) {
     auto* status = new LabelledLine(12, Theme::uiMedium(), "importStatus", body);
     bindings_->onRefresh(status, [this, status, facts] {
         const ImportColumns::Status shown = ImportColumns::status(facts->reading, saved_, facts->bankName, facts->rows);
@@ -433,8 +465,10 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
         fix->setVisible(fixes);
     });
     stack->addWidget(box);
+}
 
-    // The table of the file's columns.
+QWidget* ImportStatementSheet::columnsTable(QWidget* body, const std::shared_ptr<ColumnFacts>& facts) {
+    const CSVTable table = file_.table.value_or(CSVTable());
     auto* tableBox = new QWidget(body);
     tableBox->setObjectName(QStringLiteral("importColumnTable"));
     auto* tableColumn = new QVBoxLayout(tableBox);
@@ -466,82 +500,75 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
         option.label = ImportColumns::roleLabel(each).toStdString();
         roleOptions.push_back(std::move(option));
     }
-    constexpr std::size_t sampleCount = 3;
-    for (std::size_t i = 0; i < table.columnCount(); ++i) {
-        auto* tableLine = new LinedPart(LinedPart::Edge::bottom, ColorRole::borderSubtle, tableBox);
-        auto* lineRow = new QHBoxLayout(tableLine);
-        lineRow->setContentsMargins(14, 10, 14, 10);
-        lineRow->setSpacing(16);
-        const QString numbered = kelvo::tr("Column %ld", static_cast<long>(i + 1));
-        auto* nameCell = new QWidget(tableLine);
-        nameCell->setFixedWidth(150);
-        auto* nameColumn = new QVBoxLayout(nameCell);
-        nameColumn->setContentsMargins(0, 0, 0, 0);
-        nameColumn->setSpacing(2);
-        auto* name = bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, QString(), nameCell, true);
-        nameColumn->addWidget(name);
-        nameColumn->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, numbered, nameCell));
-        lineRow->addWidget(nameCell, 0, Qt::AlignTop);
-        auto* values = new QVBoxLayout;
-        values->setSpacing(2);
-        std::vector<TextLabel*> sampleLabels;
-        for (std::size_t k = 0; k < sampleCount; ++k) {
-            sampleLabels.push_back(bankingLabel(Theme::amount(11), ColorRole::textSecondary, QString(), tableLine));
-            values->addWidget(sampleLabels.back());
-        }
-        values->addStretch(1);
-        lineRow->addLayout(values, 1);
-        auto* select = new ASelect;
-        select->setObjectName(QStringLiteral("importRole:") + QString::number(i));
-        select->onPick = selectPick<int>([this, i](const int& value) { setRole(static_cast<ColumnRole>(value), i); });
-        auto* outlined = new Outlined(select, tableLine);
-        outlined->setFixedWidth(220);
-        lineRow->addWidget(outlined, 0, Qt::AlignTop);
-        tableColumn->addWidget(tableLine);
-        bindings_->onRefresh(tableLine, [this, i, numbered, name, sampleLabels, select, outlined, roleOptions, facts] {
-            const CSVTable& shown = file_.table ? *file_.table : CSVTable();
-            const std::size_t firstRow = static_cast<std::size_t>(std::max(mapping_.firstRow, 0));
-            const std::vector<std::string>* headerCells =
-                mapping_.hasHeader && firstRow < shown.rows.size() ? &shown.rows[firstRow] : nullptr;
-            name->setText(headerCells && i < headerCells->size() && !(*headerCells)[i].empty()
-                              ? QString::fromStdString((*headerCells)[i])
-                              : numbered);
-            const ColumnRole role = kelvo::role(mapping_, i);
-            const std::vector<std::string> firstRows = samples(mapping_, i, shown, sampleCount);
-            for (std::size_t k = 0; k < sampleLabels.size(); ++k) {
-                sampleLabels[k]->setVisible(k < firstRows.size());
-                if (k >= firstRows.size()) continue;
-                sampleLabels[k]->setText(ImportColumns::sampleText(firstRows[k]));
-                sampleLabels[k]->setRole(role == ColumnRole::ignore ? ColorRole::textTertiary : ColorRole::textSecondary);
-            }
-            ASelect::Props props;
-            props.options = selectOptions(roleOptions);
-            props.selection = static_cast<int>(role);
-            props.listWidth = 260;
-            props.lines = 1;
-            select->setProps(props);
-            outlined->setWarn(facts->reading.unread && role == ColumnRole::date);
-        });
-    }
+    for (std::size_t i = 0; i < table.columnCount(); ++i)
+        tableColumn->addWidget(columnLine(tableBox, i, roleOptions, facts));
     auto* tableFrame = new FigureBox(body);
     auto* frameLayout = new QVBoxLayout(tableFrame);
     frameLayout->setContentsMargins(1, 1, 1, 1);
     frameLayout->addWidget(tableBox);
-    stack->addWidget(tableFrame);
+    return tableFrame;
+}
 
-    auto* skipped = new LabelledLine(11, Theme::system(11), "importSkipped", body);
-    bindings_->onRefresh(skipped, [skipped, facts] {
-        const std::optional<QString> warning = ImportColumns::skippedWarning(facts->reading);
-        if (warning)
-            skipped->show(QStringLiteral("exclamationmark.triangle"), *warning, ColorRole::textTertiary,
-                          ColorRole::textTertiary);
-        skipped->setVisible(warning.has_value());
+QWidget* ImportStatementSheet::columnLine(QWidget* tableBox, std::size_t i,
+                                          const std::vector<SelectOption<int>>& roleOptions,
+                                          const std::shared_ptr<ColumnFacts>& facts) {
+    auto* tableLine = new LinedPart(LinedPart::Edge::bottom, ColorRole::borderSubtle, tableBox);
+    auto* lineRow = new QHBoxLayout(tableLine);
+    lineRow->setContentsMargins(14, 10, 14, 10);
+    lineRow->setSpacing(16);
+    const QString numbered = kelvo::tr("Column %ld", static_cast<long>(i + 1));
+    auto* nameCell = new QWidget(tableLine);
+    nameCell->setFixedWidth(150);
+    auto* nameColumn = new QVBoxLayout(nameCell);
+    nameColumn->setContentsMargins(0, 0, 0, 0);
+    nameColumn->setSpacing(2);
+    auto* name = bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, QString(), nameCell, true);
+    nameColumn->addWidget(name);
+    nameColumn->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, numbered, nameCell));
+    lineRow->addWidget(nameCell, 0, Qt::AlignTop);
+    auto* values = new QVBoxLayout;
+    values->setSpacing(2);
+    std::vector<TextLabel*> sampleLabels;
+    for (std::size_t k = 0; k < columnSampleCount; ++k) {
+        sampleLabels.push_back(bankingLabel(Theme::amount(11), ColorRole::textSecondary, QString(), tableLine));
+        values->addWidget(sampleLabels.back());
+    }
+    values->addStretch(1);
+    lineRow->addLayout(values, 1);
+    auto* select = new ASelect;
+    select->setObjectName(QStringLiteral("importRole:") + QString::number(i));
+    select->onPick = selectPick<int>([this, i](const int& value) { setRole(static_cast<ColumnRole>(value), i); });
+    auto* outlined = new Outlined(select, tableLine);
+    outlined->setFixedWidth(220);
+    lineRow->addWidget(outlined, 0, Qt::AlignTop);
+    bindings_->onRefresh(tableLine, [this, i, numbered, name, sampleLabels, select, outlined, roleOptions, facts] {
+        const CSVTable& shown = file_.table ? *file_.table : CSVTable();
+        const std::size_t firstRow = static_cast<std::size_t>(std::max(mapping_.firstRow, 0));
+        const std::vector<std::string>* headerCells =
+            mapping_.hasHeader && firstRow < shown.rows.size() ? &shown.rows[firstRow] : nullptr;
+        name->setText(headerCells && i < headerCells->size() && !(*headerCells)[i].empty()
+                          ? QString::fromStdString((*headerCells)[i])
+                          : numbered);
+        const ColumnRole role = kelvo::role(mapping_, i);
+        const std::vector<std::string> firstRows = samples(mapping_, i, shown, columnSampleCount);
+        for (std::size_t k = 0; k < sampleLabels.size(); ++k) {
+            sampleLabels[k]->setVisible(k < firstRows.size());
+            if (k >= firstRows.size()) continue;
+            sampleLabels[k]->setText(ImportColumns::sampleText(firstRows[k]));
+            sampleLabels[k]->setRole(role == ColumnRole::ignore ? ColorRole::textTertiary : ColorRole::textSecondary);
+        }
+        ASelect::Props props;
+        props.options = selectOptions(roleOptions);
+        props.selection = static_cast<int>(role);
+        props.listWidth = 260;
+        props.lines = 1;
+        select->setProps(props);
+        outlined->setWarn(facts->reading.unread && role == ColumnRole::date);
     });
-    stack->addWidget(skipped);
+    return tableLine;
+}
 
-    // The options: dates, amounts and the header row.
-    auto* options = new QHBoxLayout;
-    options->setSpacing(12);
+QVBoxLayout* ImportStatementSheet::datesOption(QWidget* body, const std::shared_ptr<ColumnFacts>& facts) {
     auto* dates = new QVBoxLayout;
     dates->setSpacing(6);
     dates->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Dates"), body));
@@ -583,7 +610,10 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
             unmatched->setText(kelvo::tr("None of the %ld dates match this order.", static_cast<long>(facts->rows)));
         unmatched->setVisible(facts->reading.unread);
     });
-    options->addLayout(dates, 1);
+    return dates;
+}
+
+QVBoxLayout* ImportStatementSheet::signsOption(QWidget* body) {
     auto* amounts = new QVBoxLayout;
     amounts->setSpacing(6);
     amounts->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Amounts"), body));
@@ -624,7 +654,10 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     });
     amounts->addWidget(signs);
     amounts->addStretch(1);
-    options->addLayout(amounts, 1);
+    return amounts;
+}
+
+QVBoxLayout* ImportStatementSheet::headerRowOption(QWidget* body) {
     auto* headerRow = new Toggle(Toggle::Style::checkbox, body);
     headerRow->setObjectName(QStringLiteral("importHasHeader"));
     headerRow->onToggle = [this](bool on) {
@@ -639,12 +672,10 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     headerColumn->setContentsMargins(0, 26, 0, 0);
     headerColumn->addWidget(headerRow);
     headerColumn->addStretch(1);
-    options->addLayout(headerColumn);
-    stack->addLayout(options);
-    stack->addStretch(1);
-    scroll->setWidget(body);
-    column->addWidget(scroll, 1);
+    return headerColumn;
+}
 
+QWidget* ImportStatementSheet::columnsFooter(const std::shared_ptr<ColumnFacts>& facts) {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("importBack"), SheetFooter::Side::trailing, [this] { setStep(Step::file); }});
     actions.push_back({QStringLiteral("importReview"), SheetFooter::Side::trailing, [this] { startReview(); }});
@@ -661,8 +692,7 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
         props.tone = unread ? SheetFooter::Tone::warning : SheetFooter::Tone::quiet;
         content->setProps(props);
     });
-    column->addWidget(footer(stepWidget, content));
-    return stepWidget;
+    return content;
 }
 
 QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {

@@ -7,9 +7,10 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <variant>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/banking/BankingPaint.h"
@@ -20,6 +21,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/form/SheetFooter.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/import/ImportCandidates.h"
 #include "core/import/StatementColumns.h"
 #include "core/money/ShortDateOrder.h"

@@ -3,8 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +27,8 @@ class FormBindings;
 class ImportReviewList;
 class SheetFooter;
 class ViewContext;
+template <typename Value>
+struct SelectOption;
 
 /// The statement import sheet: four steps over one statement file. File: the money account it
 /// goes into and the file, dropped or chosen, read off the main thread. Columns: which column
@@ -107,6 +111,18 @@ private:
     QWidget* header(QWidget* parent);
     QWidget* fileStep(QWidget* parent);
     QWidget* columnsStep(QWidget* parent);
+    // The columns step's sections, each bound to the facts its step works out at each refresh.
+    struct ColumnFacts;
+    /// The status line and the notice when no date reads.
+    void addColumnsStatus(QVBoxLayout* stack, QWidget* body, const std::shared_ptr<ColumnFacts>& facts);
+    /// The table of the file's columns: a line each, with its first values and its role.
+    QWidget* columnsTable(QWidget* body, const std::shared_ptr<ColumnFacts>& facts);
+    QWidget* columnLine(QWidget* tableBox, std::size_t i, const std::vector<SelectOption<int>>& roleOptions,
+                        const std::shared_ptr<ColumnFacts>& facts);
+    QVBoxLayout* datesOption(QWidget* body, const std::shared_ptr<ColumnFacts>& facts);
+    QVBoxLayout* signsOption(QWidget* body);
+    QVBoxLayout* headerRowOption(QWidget* body);
+    QWidget* columnsFooter(const std::shared_ptr<ColumnFacts>& facts);
     QWidget* reviewStep(QWidget* parent);
     QWidget* resultStep(QWidget* parent);
     QWidget* footer(QWidget* parent, QWidget* content);

@@ -6,9 +6,10 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <QPointer>
 #include <algorithm>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/EntryState.h"
 #include "app/views/calendar/CalendarPaint.h"
 #include "app/views/calendar/CalendarRows.h"

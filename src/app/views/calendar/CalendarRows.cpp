@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/RecurringScreenState.h"
 #include "app/views/calendar/CalendarPaint.h"

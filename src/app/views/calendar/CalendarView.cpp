@@ -2,16 +2,17 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/HeaderActions.h"
 #include "app/views/calendar/CalendarBars.h"
+#include "app/views/calendar/CalendarGridView.h"
 #include "app/views/calendar/CalendarList.h"
 #include "app/views/calendar/ComingUpPanel.h"
-#include "app/views/calendar/CalendarGridView.h"
 #include "app/views/calendar/model/CalendarBooks.h"
 #include "app/views/calendar/model/CalendarEvents.h"
 #include "app/views/calendar/model/CalendarGrid.h"
@@ -25,6 +26,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/pickers/MonthSwitcher.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

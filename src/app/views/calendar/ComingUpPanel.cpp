@@ -8,10 +8,11 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <QPointer>
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/calendar/CalendarBars.h"
 #include "app/views/calendar/CalendarPaint.h"
 #include "app/views/calendar/CalendarRows.h"
@@ -19,6 +20,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

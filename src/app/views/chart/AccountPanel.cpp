@@ -235,7 +235,27 @@ void AccountPanel::rebuild() {
     if (const auto mismatch = labels.mismatches.find(account.id); mismatch != labels.mismatches.end())
         gap = std::pair(mismatch->second.difference, mismatch->second.kind == DocumentKind::bill);
 
-    // Header.
+    column->addWidget(panelHeader(role));
+
+    auto* scroll = new ScrollArea(context_, ScrollArea::Axis::vertical, true, content_);
+    auto* body = new QWidget;
+    auto* bodyColumn = new QVBoxLayout(body);
+    bodyColumn->setContentsMargins(20, 20, 20, 20);
+    bodyColumn->setSpacing(20);
+    bodyColumn->addWidget(panelTitle(body, role, activity, gap));
+    addPanelCards(bodyColumn, body, role, activity, entries, labels);
+    bodyColumn->addWidget(panelFacts(body, role, activity));
+    const PanelCards::Recent recent = PanelCards::recent(account, entries, props_.asOf);
+    if (recent.count > 0) bodyColumn->addWidget(recentActivity(recent, body));
+    bodyColumn->addStretch(1);
+    scroll->setWidget(body);
+    scroll->setWidgetResizable(true);
+    column->addWidget(scroll, 1);
+    column->addWidget(panelFooter(role, activity));
+}
+
+QWidget* AccountPanel::panelHeader(const std::optional<AccountRole>& role) {
+    const Account& account = props_.account;
     auto* header = new PanelBar(Painting::LineEdge::bottom, content_);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(20, 0, 20, 0);
@@ -288,14 +308,14 @@ void AccountPanel::rebuild() {
     headerRow->addWidget(previous);
     headerRow->addWidget(next);
     headerRow->addWidget(closeButton);
-    column->addWidget(header);
+    return header;
+}
 
-    // Body.
-    auto* scroll = new ScrollArea(context_, ScrollArea::Axis::vertical, true, content_);
-    auto* body = new QWidget;
-    auto* bodyColumn = new QVBoxLayout(body);
-    bodyColumn->setContentsMargins(20, 20, 20, 20);
-    bodyColumn->setSpacing(20);
+QWidget* AccountPanel::panelTitle(QWidget* body, const std::optional<AccountRole>& role,
+                                  const AccountPanelModel::Activity& activity,
+                                  const std::optional<std::pair<Decimal, bool>>& gap) {
+    const Workspace& books = store_.workspace();
+    const Account& account = props_.account;
     auto* title = new QWidget(body);
     auto* titleColumn = new QVBoxLayout(title);
     titleColumn->setContentsMargins(0, 0, 0, 0);
@@ -337,8 +357,14 @@ void AccountPanel::rebuild() {
     statusRow->addWidget(statusIcon, 0, Qt::AlignTop);
     statusRow->addWidget(statusText, 1);
     titleColumn->addLayout(statusRow);
-    bodyColumn->addWidget(title);
+    return title;
+}
 
+void AccountPanel::addPanelCards(QVBoxLayout* bodyColumn, QWidget* body, const std::optional<AccountRole>& role,
+                                 const AccountPanelModel::Activity& activity,
+                                 std::span<const JournalEntry* const> entries, const ChartRows::Labels& labels) {
+    const Workspace& books = store_.workspace();
+    const Account& account = props_.account;
     if (const std::optional<QString> text =
             AccountPanelModel::notice(account, activity, props_.balance, books.reporting, role.has_value())) {
         auto* notice = new NoticeCard(body);
@@ -370,8 +396,12 @@ void AccountPanel::rebuild() {
     if (HoldingsInAccountModel::shows(books, account))
         bodyColumn->addWidget(new HoldingsInAccount(
             store_, account.id, HoldingsInAccountModel::block(books, account, props_.asOf, props_.balance), body));
+}
 
-    // Facts.
+QWidget* AccountPanel::panelFacts(QWidget* body, const std::optional<AccountRole>& role,
+                                  const AccountPanelModel::Activity& activity) {
+    const Workspace& books = store_.workspace();
+    const Account& account = props_.account;
     auto* facts = new QWidget(body);
     auto* factsColumn = new QVBoxLayout(facts);
     factsColumn->setContentsMargins(0, 0, 0, 0);
@@ -426,17 +456,12 @@ void AccountPanel::rebuild() {
              through ? QString::fromStdString(Format::formatted(*through, "yMMMd", false, Format::state().language))
                      : kelvo::tr("Not yet"));
     }
-    bodyColumn->addWidget(facts);
-    const PanelCards::Recent recent = PanelCards::recent(
-        account, entries,
-        props_.asOf);
-    if (recent.count > 0) bodyColumn->addWidget(recentActivity(recent, body));
-    bodyColumn->addStretch(1);
-    scroll->setWidget(body);
-    scroll->setWidgetResizable(true);
-    column->addWidget(scroll, 1);
+    return facts;
+}
 
-    // Footer.
+QWidget* AccountPanel::panelFooter(const std::optional<AccountRole>& role,
+                                   const AccountPanelModel::Activity& activity) {
+    const Account& account = props_.account;
     auto* footer = new PanelBar(Painting::LineEdge::top, content_);
     auto* footerRow = new QHBoxLayout(footer);
     footerRow->setContentsMargins(20, 0, 20, 0);
@@ -484,7 +509,7 @@ void AccountPanel::rebuild() {
         };
     }
     footerRow->addWidget(primary);
-    column->addWidget(footer);
+    return footer;
 }
 
 QWidget* AccountPanel::recentActivity(const PanelCards::Recent& recent, QWidget* parent) {

@@ -8,12 +8,14 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
-#include "core/base/Uuid.h"
-#include "core/dates/LocalDate.h"
+#include "app/views/chart/model/AccountPanelModel.h"
 #include "app/views/chart/model/ChartRows.h"
 #include "app/views/chart/model/PanelCards.h"
+#include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
 #include "core/records/Account.h"
 
 class QVBoxLayout;
@@ -58,6 +60,20 @@ protected:
 
 private:
     void rebuild();
+    // The content's sections, each for the account shown with its role and activity.
+    QWidget* panelHeader(const std::optional<AccountRole>& role);
+    /// The name, the breadcrumb, the balance and the status line.
+    QWidget* panelTitle(QWidget* body, const std::optional<AccountRole>& role,
+                        const AccountPanelModel::Activity& activity,
+                        const std::optional<std::pair<Decimal, bool>>& gap);
+    /// The notice and the cards the account calls for: its balance history, currencies, control
+    /// check and holdings.
+    void addPanelCards(QVBoxLayout* bodyColumn, QWidget* body, const std::optional<AccountRole>& role,
+                       const AccountPanelModel::Activity& activity, std::span<const JournalEntry* const> entries,
+                       const ChartRows::Labels& labels);
+    QWidget* panelFacts(QWidget* body, const std::optional<AccountRole>& role,
+                        const AccountPanelModel::Activity& activity);
+    QWidget* panelFooter(const std::optional<AccountRole>& role, const AccountPanelModel::Activity& activity);
     // Enables Previous and Next for the account's place in `order`.
     void updateStepping();
     [[nodiscard]] std::optional<std::size_t> position() const;

@@ -17,7 +17,7 @@
 
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/chat/CardParts.h"
 #include "app/views/chat/ChatEnvironment.h"
 #include "app/views/chat/ChatModeViews.h"
@@ -25,13 +25,14 @@
 #include "app/views/chat/ChatPickers.h"
 #include "app/views/chat/model/CardLayout.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/PanelFolder.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
-#include "app/views/kit/PanelFolder.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Attachment.h"
 
 namespace kelvo {

@@ -1,8 +1,9 @@
 #include "app/views/chat/ChatEnvironment.h"
 
 #include "app/chat/AgentChat.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/chat/model/CardModels.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

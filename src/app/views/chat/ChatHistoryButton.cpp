@@ -9,8 +9,7 @@
 
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
-#include "core/base/TextKey.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/chat/ChatEnvironment.h"
 #include "app/views/chat/ChatParts.h"
 #include "app/views/chat/ChatPickers.h"
@@ -22,6 +21,8 @@
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/platform/Clock.h"
 
 namespace kelvo {

@@ -14,7 +14,7 @@
 #include "app/ai/AIProviderStore.h"
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/chat/ChatComposer.h"
 #include "app/views/chat/ChatHistoryButton.h"
 #include "app/views/chat/ChatParts.h"
@@ -26,6 +26,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

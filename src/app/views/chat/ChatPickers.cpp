@@ -11,8 +11,7 @@
 #include "app/ai/AIProviderStore.h"
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
-#include "core/base/TextKey.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/chat/ChatEnvironment.h"
 #include "app/views/chat/ChatParts.h"
@@ -21,6 +20,8 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "core/base/TextKey.h"
+#include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

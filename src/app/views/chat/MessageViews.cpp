@@ -17,8 +17,7 @@
 #include "app/ai/AIProviderStore.h"
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
-#include "core/base/TextKey.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/chat/CardParts.h"
 #include "app/views/chat/ChatEnvironment.h"
 #include "app/views/chat/ChatParts.h"
@@ -30,6 +29,8 @@
 #include "app/views/kit/controls/SelectableText.h"
 #include "app/views/kit/controls/Spinner.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/platform/Clock.h"
 
 namespace kelvo {

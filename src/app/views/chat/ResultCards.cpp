@@ -7,7 +7,8 @@
 
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "app/store/CardOutcome.h"
 #include "app/store/ToolFailureText.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/chat/CardParts.h"
@@ -15,8 +16,11 @@
 #include "app/views/chat/ChatParts.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/json/JSONValue.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 

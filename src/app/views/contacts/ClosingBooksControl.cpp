@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/contacts/ContactWidgets.h"
@@ -14,6 +14,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/base/TextKey.h"
 #include "core/books/Closing.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/investments/Revaluation.h"
 
 namespace kelvo {

@@ -5,12 +5,12 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <variant>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/contacts/ContactWidgets.h"
 #include "app/views/contacts/model/ContactsPage.h"
-#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
@@ -20,8 +20,10 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 
 namespace kelvo {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/DocumentPaperParts.h"
 #include "app/store/SettingsParts.h"
 #include "app/views/contacts/ClosingBooksControl.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/HeaderActions.h"
 #include "app/views/contacts/ContactList.h"
@@ -22,6 +22,8 @@
 #include "app/views/kit/lists/SummaryBar.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 

@@ -5,20 +5,22 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <variant>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/StoreBooksDates.h"
 #include "app/views/contacts/ContactWidgets.h"
 #include "app/views/contacts/StatementPaper.h"
+#include "app/views/kit/PanelFolder.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/ListPeriodPicker.h"
-#include "app/views/kit/PanelFolder.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

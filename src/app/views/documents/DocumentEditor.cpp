@@ -9,9 +9,10 @@
 
 #include <memory>
 #include <numeric>
+#include <variant>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/documents/DocumentWidgets.h"
@@ -24,18 +25,19 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/DateField.h"
+#include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
-#include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
-#include "app/views/kit/pickers/Pickers.h"
 #include "app/views/kit/model/PickerOptions.h"
+#include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
-#include "core/documents/DocumentNumbering.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentNumbering.h"
 #include "core/money/Format.h"
 #include "core/records/Brand.h"
 

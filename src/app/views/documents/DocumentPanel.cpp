@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/views/documents/DocumentWidgets.h"
 #include "app/views/documents/PaymentRows.h"
@@ -39,6 +39,7 @@
 #include "core/money/Format.h"
 #include "core/platform/Clock.h"
 #include "core/records/Attachment.h"
+#include "core/records/ChangeSet.h"
 #include "core/recurring/DueRecurring.h"
 
 namespace kelvo {

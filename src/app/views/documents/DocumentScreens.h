@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/DocumentPaperParts.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/views/documents/DocumentEditor.h"

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/state/DocumentsState.h"
@@ -21,9 +21,11 @@
 #include "app/views/kit/layout/DetailSplit.h"
 #include "app/views/kit/lists/SummaryBar.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/records/Brand.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 

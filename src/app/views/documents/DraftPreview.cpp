@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/documents/DocumentWidgets.h"
 #include "app/views/documents/model/EditorTexts.h"
 #include "app/views/kit/Painting.h"
@@ -23,6 +23,7 @@
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 
 namespace kelvo {

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/documents/DocumentWidgets.h"
 #include "app/views/documents/EditorParts.h"
 #include "app/views/kit/Painting.h"
@@ -29,6 +29,7 @@
 #include "app/views/kit/model/MoneyText.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"

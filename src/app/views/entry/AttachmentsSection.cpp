@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/entry/EntryActions.h"
 #include "app/views/entry/EntryFormParts.h"
 #include "app/views/entry/model/AttachmentRows.h"
@@ -22,6 +22,7 @@
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/books/Attachments.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -7,7 +7,7 @@
 #include <QPointer>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
 #include "app/store/state/EntryState.h"
 #include "app/store/state/SettingsSection.h"
@@ -21,9 +21,12 @@
 #include "app/views/kit/PanelFolder.h"
 #include "core/banking/Reconciling.h"
 #include "core/books/EntryEditing.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentPayments.h"
 #include "core/platform/Clock.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo::EntryActions {
 

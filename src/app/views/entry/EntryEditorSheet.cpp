@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/EntryState.h"
 #include "app/views/entry/EntryActions.h"
 #include "app/views/entry/EntryControls.h"
@@ -16,9 +16,10 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
-#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

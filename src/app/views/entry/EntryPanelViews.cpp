@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EntryHistory.h"
 #include "app/views/entry/EntryActions.h"
 #include "app/views/entry/EntryFormParts.h"
@@ -20,6 +20,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/model/BidiText.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/Ledger.h"
 #include "core/platform/Clock.h"
 

@@ -7,11 +7,10 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/goals/GoalParts.h"
 #include "app/views/goals/model/GoalChanges.h"
 #include "app/views/goals/model/GoalWords.h"
-#include "app/views/kit/model/GoalTexts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -26,9 +25,11 @@
 #include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
+#include "app/views/kit/model/GoalTexts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
 namespace kelvo {

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/goals/GoalChart.h"
 #include "app/views/goals/GoalParts.h"
 #include "app/views/goals/GoalNavigation.h"
@@ -20,6 +20,7 @@
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/planning/GoalSuggestions.h"
 
 namespace kelvo {

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/goals/GoalParts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"

@@ -1,11 +1,12 @@
 #include "app/views/goals/GoalsView.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/HeaderActions.h"
 #include "app/views/goals/GoalPanel.h"
 #include "app/views/goals/GoalParts.h"
@@ -23,6 +24,7 @@
 #include "app/views/kit/layout/Scroll.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/planning/GoalSuggestions.h"
 
 namespace kelvo {

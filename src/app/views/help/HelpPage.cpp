@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/HelpState.h"
 #include "app/views/help/HelpParts.h"
 #include "app/views/help/HelpText.h"

@@ -8,7 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/l10n/Tr.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/HelpState.h"
 #include "app/views/help/HelpPage.h"
 #include "app/views/help/HelpParts.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/investments/InvestmentsParts.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/Painting.h"
@@ -24,6 +24,7 @@
 #include "app/views/kit/layout/FormParts.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
 namespace kelvo {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/investments/HoldingNamePickers.h"
 #include "app/views/investments/TypeTile.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -21,6 +21,7 @@
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/investments/Holdings.h"
 #include "core/money/Format.h"
 

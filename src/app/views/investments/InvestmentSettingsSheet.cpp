@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/investments/InvestmentsParts.h"
 #include "app/views/investments/model/InvestmentSettingsForm.h"
 #include "app/views/investments/model/InvestmentTexts.h"
@@ -15,6 +15,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/investments/InvestmentsParts.h"
 #include "app/views/investments/InvestmentActions.h"
 #include "app/views/investments/model/InvestmentTexts.h"

@@ -3,12 +3,13 @@
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/state/InvestmentsState.h"
 #include "app/views/investments/GroupBar.h"
@@ -27,6 +28,7 @@
 #include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/investments/Holdings.h"
 
 namespace kelvo {

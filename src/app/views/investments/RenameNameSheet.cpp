@@ -2,12 +2,13 @@
 
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/investments/InvestmentsParts.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/Painting.h"
@@ -27,6 +27,7 @@
 #include "app/views/kit/model/RateText.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/HoldingHistoryQueries.h"
 #include "core/money/Format.h"

@@ -10,7 +10,7 @@
 
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/investments/HoldingNamePickers.h"
 #include "app/views/investments/InvestmentsParts.h"
 #include "app/views/investments/model/InvestmentTexts.h"
@@ -28,6 +28,7 @@
 #include "app/views/kit/pickers/NamePicker.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/ShortDateOrder.h"
 #include "core/tradefiles/TradeMappingRules.h"
 

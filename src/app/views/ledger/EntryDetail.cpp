@@ -8,7 +8,7 @@
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AccountIndex.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -25,6 +25,7 @@
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/records/Attachment.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 

@@ -8,7 +8,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AccountIndex.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/StoreBooksDates.h"
@@ -36,8 +36,10 @@
 #include "app/views/ledger/model/TransactionsSummary.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/json/JSONValue.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 

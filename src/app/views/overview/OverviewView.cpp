@@ -3,13 +3,16 @@
 #include <QHBoxLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <variant>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/SetupState.h"
 #include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/overview/CashChartCard.h"
@@ -20,6 +23,7 @@
 #include "app/views/overview/model/OverviewText.h"
 #include "core/base/TextKey.h"
 #include "core/books/SetupChecklist.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

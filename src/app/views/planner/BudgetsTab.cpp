@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/planner/BudgetList.h"

@@ -2,13 +2,15 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/planner/PlannerControls.h"
 #include "app/views/planner/model/PlannerBooks.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -4,7 +4,7 @@
 #include <QStackedWidget>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/ReportsState.h"
@@ -21,6 +21,7 @@
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerShell.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

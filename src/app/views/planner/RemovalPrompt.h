@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 
 namespace kelvo {
 

@@ -11,23 +11,24 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <QPointer>
+#include <QVBoxLayout>
 #include <memory>
 #include <numeric>
 #include <utility>
-#include <QVBoxLayout>
 
 #include "app/ai/AIProviderStore.h"
 #include "app/ai/OffThread.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
-#include "app/views/kit/controls/Spinner.h"
 #include "app/views/kit/controls/Labels.h"
+#include "app/views/kit/controls/Spinner.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/KeyedWidgets.h"

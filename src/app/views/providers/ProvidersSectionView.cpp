@@ -12,19 +12,21 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/services/ReportAnalyst.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/Select.h"
-#include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/providers/ProviderParts.h"
 #include "app/views/providers/model/ProvidersSection.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/platform/Clock.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 

@@ -6,9 +6,10 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <variant>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
@@ -26,6 +27,7 @@
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

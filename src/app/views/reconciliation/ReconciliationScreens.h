@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/reconciliation/ReconciliationView.h"
 
 namespace kelvo {

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/ReconciliationState.h"
@@ -40,6 +40,7 @@
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -17,6 +17,7 @@
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/recurring/RecurringParts.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/recurring/DueRecurring.h"
 
 namespace kelvo {

@@ -13,7 +13,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
@@ -36,6 +36,7 @@
 #include "app/views/recurring/model/RecurringWording.h"
 #include "app/views/recurring/model/SchedulePreview.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/dates/DayOfMonth.h"
 #include "core/money/Format.h"
@@ -720,6 +721,33 @@ QWidget* RecurringEditor::buildDocumentFields(QWidget* parent) {
     termsRow->addWidget(new FormRow(TextKey("Payment terms"), terms, std::nullopt, termsBox), 1);
     document->addWidget(termsBox);
 
+    document->addWidget(buildDocumentRate(fields));
+    document->addWidget(buildBrandAndReference(fields));
+
+    auto* language = host_->bind(new ASelect(fields), [this](const Form& f) {
+        ASelect::Props languages;
+        for (const SelectOption<std::string>& option : f.languageOptions(store_.workspace()))
+            languages.options.push_back({QVariant(QString::fromStdString(option.value)), option.label});
+        languages.selection = QVariant(f.language ? QString::fromStdString(*f.language) : QString());
+        return languages;
+    });
+    language->setObjectName(QStringLiteral("recurringLanguage"));
+    language->onPick = host_->editor([](Form& f, const QVariant& value) {
+        const QString code = value.toString();
+        f.language = code.isEmpty() ? std::nullopt : std::optional(code.toStdString());
+    });
+    auto* languageRow = new FormRow(TextKey("Invoice language"), language, std::nullopt, fields);
+    document->addWidget(languageRow);
+    QWidget* billVaries = buildVaries(fields);
+    host_->onRefresh(languageRow, [languageRow, billVaries, invoice] {
+        languageRow->setVisible(invoice());
+        billVaries->setVisible(!invoice());
+    });
+    document->addWidget(billVaries);
+    return fields;
+}
+
+QWidget* RecurringEditor::buildDocumentRate(QWidget* fields) {
     // The field keeps its width at the row's start.
     QHBoxLayout* rateLine = nullptr;
     QWidget* rateBox = hbox(fields, 0, rateLine);
@@ -738,8 +766,11 @@ QWidget* RecurringEditor::buildDocumentFields(QWidget* parent) {
         rateRow->setVisible(f.currency != books.reporting);
         rateRow->setLabelText(kelvo::tr("Rate · %@ per %@", sign(f.currency), sign(books.reporting)));
     });
-    document->addWidget(rateRow);
+    return rateRow;
+}
 
+QWidget* RecurringEditor::buildBrandAndReference(QWidget* fields) {
+    const auto invoice = [this] { return host_->form().makes == Form::Makes::invoice; };
     QHBoxLayout* brandLayout = nullptr;
     QWidget* brandBox = hbox(fields, 12, brandLayout);
     brandLayout->setAlignment(Qt::AlignTop);
@@ -767,29 +798,7 @@ QWidget* RecurringEditor::buildDocumentFields(QWidget* parent) {
         referenceRow->setLabelText(invoice() ? kelvo::tr("Reference or PO") : kelvo::tr("Their account or reference"));
     });
     brandLayout->addWidget(referenceRow, 1);
-    document->addWidget(brandBox);
-
-    auto* language = host_->bind(new ASelect(fields), [this](const Form& f) {
-        ASelect::Props languages;
-        for (const SelectOption<std::string>& option : f.languageOptions(store_.workspace()))
-            languages.options.push_back({QVariant(QString::fromStdString(option.value)), option.label});
-        languages.selection = QVariant(f.language ? QString::fromStdString(*f.language) : QString());
-        return languages;
-    });
-    language->setObjectName(QStringLiteral("recurringLanguage"));
-    language->onPick = host_->editor([](Form& f, const QVariant& value) {
-        const QString code = value.toString();
-        f.language = code.isEmpty() ? std::nullopt : std::optional(code.toStdString());
-    });
-    auto* languageRow = new FormRow(TextKey("Invoice language"), language, std::nullopt, fields);
-    document->addWidget(languageRow);
-    QWidget* billVaries = buildVaries(fields);
-    host_->onRefresh(languageRow, [languageRow, billVaries, invoice] {
-        languageRow->setVisible(invoice());
-        billVaries->setVisible(!invoice());
-    });
-    document->addWidget(billVaries);
-    return fields;
+    return brandBox;
 }
 
 // "Every n days, weeks, months or years", on a weekday, a day of the month or a day of a month.

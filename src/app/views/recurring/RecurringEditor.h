@@ -43,6 +43,9 @@ private:
     QWidget* buildEntryFields(QWidget* parent);
     QWidget* buildEntryRate(QWidget* parent);
     QWidget* buildDocumentFields(QWidget* parent);
+    /// The fallback rate of a document in another currency than the books'.
+    QWidget* buildDocumentRate(QWidget* parent);
+    QWidget* buildBrandAndReference(QWidget* parent);
     QWidget* buildVaries(QWidget* parent);
     QWidget* buildRepeats(QWidget* parent);
     QWidget* buildStartAndWeekend(QWidget* parent);

@@ -1,6 +1,6 @@
 #include "app/views/recurring/RecurringHandover.h"
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/RecurringScreenState.h"
 
 namespace kelvo::RecurringHandover {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/HeaderActions.h"
 #include "app/views/kit/OverlayLayer.h"
@@ -29,6 +29,7 @@
 #include "app/views/recurring/RecurringActions.h"
 #include "app/views/recurring/model/RecurringRowView.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

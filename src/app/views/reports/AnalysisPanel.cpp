@@ -7,7 +7,7 @@
 #include "app/ai/AIProviderStore.h"
 #include "app/l10n/Tr.h"
 #include "app/services/ReportAnalyst.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/StoreAnalysis.h"
 #include "app/store/state/ReportsState.h"
 #include "app/store/state/SettingsSection.h"
@@ -26,6 +26,8 @@
 #include "app/views/reports/model/ReportCaptions.h"
 #include "app/views/reports/ReportOptionsStore.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
 #include "core/reports/ReportNotes.h"
 

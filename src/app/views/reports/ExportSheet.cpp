@@ -10,9 +10,10 @@
 #include <QVBoxLayout>
 
 #include <span>
+#include <variant>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/kit/PanelFolder.h"
 #include "app/views/kit/PaperFile.h"
@@ -33,6 +34,7 @@
 #include "app/views/reports/model/ReportCsv.h"
 #include "core/base/CSVText.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/platform/FileIO.h"
 #include "core/tax/TaxLinesExport.h"
 

@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
@@ -21,6 +21,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/reports/model/ReportCaptions.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/reports/ReportNotes.h"
 
 namespace kelvo {

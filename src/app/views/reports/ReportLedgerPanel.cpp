@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/ReportScreens.h"
@@ -25,6 +25,7 @@
 #include "app/views/reports/model/ReportPage.h"
 #include "app/views/reports/model/ReportSettings.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

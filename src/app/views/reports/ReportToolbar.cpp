@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -23,6 +23,7 @@
 #include "app/views/reports/model/ReportToolbarModel.h"
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -6,12 +6,13 @@
 
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/model/ChatHistoryPage.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

@@ -2,13 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
 #include "app/services/AgentAreaText.h"
 #include "app/services/McpSnippets.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/SettingsParts.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/Painting.h"
@@ -27,6 +28,7 @@
 #include "app/views/settings/model/AgentsPage.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/json/JSONValue.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 

@@ -1,9 +1,10 @@
 #include "app/views/settings/AppIconCard.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"

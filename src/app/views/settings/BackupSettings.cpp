@@ -3,11 +3,12 @@
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/ChangeTexts.h"
-#include "app/store/AppStore.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/SettingsControls.h"
@@ -18,6 +19,7 @@
 #include "app/views/settings/model/BackupPage.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 

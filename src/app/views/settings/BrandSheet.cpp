@@ -11,12 +11,10 @@
 #include <memory>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
-#include "app/views/kit/model/BidiText.h"
-#include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/GrowingTextField.h"
@@ -28,6 +26,8 @@
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/kit/pickers/BrandColorPicker.h"
 #include "app/views/settings/PaymentDetailsCard.h"
 #include "app/views/settings/model/BusinessPage.h"

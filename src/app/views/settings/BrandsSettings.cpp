@@ -1,22 +1,23 @@
 #include "app/views/settings/BrandsSettings.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
-#include "app/views/kit/logo/BrandLogoThumb.h"
-#include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/logo/BrandLogoThumb.h"
+#include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/settings/BrandSheet.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/worktools/DocumentBrand.h"

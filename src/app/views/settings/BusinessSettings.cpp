@@ -4,10 +4,9 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/Theme.h"
-#include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/GrowingTextField.h"
@@ -19,6 +18,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/settings/AppIconCard.h"
 #include "app/views/settings/DangerZone.h"
 #include "app/views/settings/IconPicker.h"

@@ -4,13 +4,15 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "app/store/RecentWorkspace.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/model/DangerZonePage.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 
 namespace kelvo {
 

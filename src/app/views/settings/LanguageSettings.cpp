@@ -9,7 +9,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -20,6 +20,7 @@
 #include "app/views/settings/model/LanguagePage.h"
 #include "core/base/EnumCases.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/SettingsParts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -18,6 +18,7 @@
 #include "app/views/settings/model/NotificationsPage.h"
 #include "core/base/EnumCases.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

@@ -6,8 +6,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
-#include "core/base/TextKey.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
@@ -20,6 +19,7 @@
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/SeriesField.h"
 #include "app/views/settings/model/NumberingPage.h"
+#include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 
 namespace kelvo {

@@ -1,14 +1,15 @@
 #include "app/views/settings/PrivacySettings.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
 #include <cstdlib>
 #include <filesystem>
-#include <QPainter>
-#include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
 #include "app/services/AppLock.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/SettingsParts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -22,6 +23,8 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/model/PrivacyPage.h"
+#include "core/json/JSONValue.h"
+#include "core/mcp/AgentConnections.h"
 #include "core/mcp/AgentWorkspaces.h"
 #include "core/preferences/Preferences.h"
 

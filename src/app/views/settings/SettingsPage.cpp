@@ -3,10 +3,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/settings/model/SettingsSections.h"
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/SettingsParts.h"
 #include "app/store/state/SettingsState.h"
@@ -15,6 +15,7 @@
 #include "app/views/settings/SettingsRouting.h"
 #include "app/views/settings/model/SettingsSections.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -7,10 +7,11 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <variant>
 
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"

@@ -6,7 +6,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/services/McpSnippets.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"

@@ -8,7 +8,7 @@
 
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SetupState.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
@@ -25,6 +25,7 @@
 #include "app/views/setup/model/SetupStageTexts.h"
 #include "app/views/setup/SetupStore.h"
 #include "core/books/SetupChecklist.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

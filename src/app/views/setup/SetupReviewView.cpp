@@ -5,7 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguage.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"

@@ -6,7 +6,7 @@
 
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SetupState.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"

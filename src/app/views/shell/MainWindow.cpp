@@ -8,6 +8,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/shell/AppMenus.h"
+#include "app/views/shell/ChatRoom.h"
 #include "app/views/shell/PreviewWindows.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
@@ -22,7 +23,7 @@ bool placesWindows() { return QGuiApplication::platformName() != QStringLiteral(
 } // namespace
 
 MainWindow::MainWindow(AppStore& store, const ShellServices& services, QWidget* parent)
-    : QMainWindow(parent), store_(store) {
+    : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Kelvo"));
     root_ = new RootView(store, services, this);
     setCentralWidget(root_);
@@ -31,10 +32,10 @@ MainWindow::MainWindow(AppStore& store, const ShellServices& services, QWidget* 
     menus_ = new AppMenus(menuBar(), store,
                           MenuHooks{[] { FindCommand::instance().post(); }, [] { QCoreApplication::quit(); }});
     previews_ = new PreviewWindows(store, services.previewWindow, this);
-    store.setShellWindow(this);
+    new ChatRoom(store, *this, this);
 }
 
-MainWindow::~MainWindow() { store_.setShellWindow(nullptr); }
+MainWindow::~MainWindow() = default;
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);

@@ -2,7 +2,7 @@
 
 #include <QMainWindow>
 
-#include "app/store/ShellWindow.h"
+#include "app/views/shell/ShellWindow.h"
 
 namespace kelvo {
 
@@ -15,8 +15,8 @@ struct ShellServices;
 /// The program's one main window: titled "Kelvo", 1440 by 900 points at first and never
 /// smaller than 1050 by 540, with the desktop's own decorations, holding the root view and the
 /// menu bar. It keeps the document preview windows, which close with it: nothing reopens a
-/// closed main window. It is also the window the store's chat room widens and narrows. The
-/// store and the services outlive it.
+/// closed main window. Its chat room widens and narrows it while the chat is open. The store
+/// and the services outlive it.
 class MainWindow : public QMainWindow, public ShellWindow {
     Q_OBJECT
 public:
@@ -43,7 +43,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    AppStore& store_;
     RootView* root_;
     AppMenus* menus_;
     PreviewWindows* previews_;

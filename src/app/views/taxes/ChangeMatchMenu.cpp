@@ -1,12 +1,13 @@
 #include "app/views/taxes/ChangeMatchMenu.h"
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/taxes/TaxWidgets.h"
 #include "app/views/taxes/model/MatchNotice.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/tax/TaxPaymentMatching.h"
 
 namespace kelvo {

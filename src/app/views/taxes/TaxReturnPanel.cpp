@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Buttons.h"

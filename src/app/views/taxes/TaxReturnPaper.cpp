@@ -12,7 +12,7 @@
 
 #include <stdexcept>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Theme.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/snapshot/activity/ActivityFixture.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/ChangeTexts.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/PlannerState.h"
@@ -19,10 +19,13 @@
 #include "app/views/activity/model/DiffColumns.h"
 #include "app/views/activity/model/RecordOpening.h"
 #include "app/views/kit/model/FigureText.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/history/AgentReview.h"
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/ChangeSet.h"
 #include "support/HistoryRecords.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"

@@ -8,19 +8,22 @@
 
 #include <gtest/gtest.h>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/agents/PendingChangesSheet.h"
 #include "app/views/agents/PendingList.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/shell/AgentRequestSheets.h"
 #include "app/views/shell/model/AgentRequestRows.h"
-#include "core/records/PendingChange.h"
-#include "support/ProgramPaths.h"
-#include "support/ChildRun.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/json/JSONValue.h"
+#include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/platform/FileIO.h"
+#include "core/records/PendingChange.h"
 #include "support/AgentBooks.h"
+#include "support/ChildRun.h"
+#include "support/ProgramPaths.h"
 #include "support/TempFolder.h"
 #include "views/agents/AgentRequestFiles.h"
 

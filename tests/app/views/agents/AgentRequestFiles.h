@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/mcp/AgentWorkspaces.h"
 #include "core/preferences/Preferences.h"

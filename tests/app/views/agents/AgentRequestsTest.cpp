@@ -7,13 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/store/AppStore.h"
-#include "views/agents/AgentRequestFiles.h"
+#include "app/store/AppStoreCore.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/json/JSONValue.h"
 #include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/mcp/AgentWorkspaces.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
+#include "views/agents/AgentRequestFiles.h"
 
 namespace kelvo::agent_requests_test {
 namespace {

@@ -2,15 +2,17 @@
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <variant>
 
 #include "AnalyticsTestBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/ReportsState.h"
 #include "app/views/analytics/AnalyticsView.h"
 #include "app/views/analytics/CardParts.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 

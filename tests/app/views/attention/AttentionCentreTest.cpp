@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "app/l10n/L10n.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EntryHistory.h"
 #include "app/views/attention/model/AttentionCentre.h"
 #include "app/views/attention/model/RecentActivity.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/ChangeSet.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"

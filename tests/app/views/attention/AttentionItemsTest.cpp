@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "app/l10n/L10n.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/ActivityState.h"
 #include "app/views/attention/AttentionItems.h"
 #include "app/views/kit/model/BidiText.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/investments/Holdings.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/AgentProposal.h"
+#include "core/records/ChangeSet.h"
 #include "core/records/InvestmentRevaluation.h"
 #include "core/records/PendingChange.h"
 #include "support/InvestmentBooks.h"

@@ -14,7 +14,7 @@
 #include <set>
 
 #include "app/l10n/L10n.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/ActivityState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/attention/AttentionBell.h"
@@ -28,6 +28,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 

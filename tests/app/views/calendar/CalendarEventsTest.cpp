@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
+#include <variant>
 
 #include "CalendarTestBooks.h"
 #include "app/l10n/L10n.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/views/calendar/CalendarRows.h"
 #include "app/views/calendar/model/CashProjection.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/investments/Holdings.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"

@@ -14,7 +14,7 @@
 #include <set>
 
 #include "app/l10n/L10n.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/calendar/CalendarBars.h"
 #include "app/views/calendar/CalendarGridView.h"
 #include "app/views/calendar/CalendarList.h"
@@ -23,6 +23,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"

@@ -1,10 +1,11 @@
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <variant>
 
 #include "CalendarTestBooks.h"
 #include "app/snapshot/calendar/CalendarStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/EntryState.h"
 #include "app/views/calendar/CalendarBars.h"
 #include "app/views/calendar/CalendarGridView.h"
@@ -15,6 +16,7 @@
 #include "app/views/calendar/DayPopover.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ViewContext.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/TempFolder.h"

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "app/l10n/L10n.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/ChartState.h"
 #include "app/views/chart/AccountEditor.h"
 #include "app/views/chart/AccountPanel.h"
@@ -34,14 +34,15 @@
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/books/AccountRole.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/chart/ChartOfAccounts.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/SampleBooks.h"
-#include "support/SheetInput.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
+#include "support/SheetInput.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/InvestmentsState.h"
 #include "app/views/chart/HoldingsInAccount.h"
 #include "app/views/chart/model/HoldingsInAccountModel.h"

@@ -19,7 +19,7 @@
 
 #include <QScrollArea>
 #include "app/l10n/L10n.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/contacts/ClosingBooksControl.h"
 #include "app/views/contacts/ContactEditor.h"
@@ -37,6 +37,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/SheetFooter.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"

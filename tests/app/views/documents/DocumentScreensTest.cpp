@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/documents/DocumentEditor.h"
-#include "app/views/documents/EditorParts.h"
 #include "app/views/documents/DocumentPanel.h"
 #include "app/views/documents/DocumentWidgets.h"
 #include "app/views/documents/DraftPreview.h"
+#include "app/views/documents/EditorParts.h"
 #include "app/views/documents/PaymentSheet.h"
 #include "app/views/documents/model/EditorTexts.h"
 #include "app/views/kit/OverlayLayer.h"
@@ -25,14 +25,14 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/SheetFooter.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "support/OnScreen.h"
-#include "support/TempFolder.h"
-#include "support/UserInput.h"
-#include "views/documents/DocumentsTestSupport.h"
 #include "support/SheetInput.h"
+#include "support/TempFolder.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
+#include "views/documents/DocumentsTestSupport.h"
 
 namespace kelvo::document_screens_test {
 namespace {

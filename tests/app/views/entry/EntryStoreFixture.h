@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "EntryTestBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/entry/EntryActions.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"

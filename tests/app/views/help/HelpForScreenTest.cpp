@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/snapshot/SnapshotShell.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/HelpState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/help/HelpPage.h"
@@ -17,9 +17,9 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/PageArea.h"
 #include "app/views/shell/RootView.h"
+#include "app/views/shell/ShellTestSupport.h"
 #include "app/views/shell/ShellView.h"
 #include "core/preferences/Preferences.h"
-#include "app/views/shell/ShellTestSupport.h"
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
 #include "support/ScopedLanguage.h"

@@ -11,7 +11,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-#include "app/store/AppStore.h"
+#include "HelpFixture.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/HelpState.h"
 #include "app/views/help/HelpPage.h"
 #include "app/views/help/HelpParts.h"
@@ -23,8 +24,8 @@
 #include "app/views/kit/controls/IconLink.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
-#include "HelpFixture.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {

@@ -5,8 +5,9 @@
 
 #include <memory>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/investments/model/InvestmentsBasis.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "support/BidiMarks.h"
 #include "support/InvestmentBooks.h"

@@ -5,15 +5,17 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <variant>
 
 #include "app/l10n/L10n.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/EntryState.h"
 #include "app/store/state/LedgerState.h"
+#include "app/views/entry/EntryScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
-#include "app/views/entry/EntryScreens.h"
+#include "app/views/kit/lists/SummaryBar.h"
 #include "app/views/ledger/EntryDetail.h"
 #include "app/views/ledger/GeneralLedgerView.h"
 #include "app/views/ledger/JournalLinesTable.h"
@@ -22,7 +24,6 @@
 #include "app/views/ledger/NewTransactionButton.h"
 #include "app/views/ledger/TransactionListView.h"
 #include "app/views/ledger/TransactionsView.h"
-#include "app/views/kit/lists/SummaryBar.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/LedgerRows.h"
 #include "app/views/ledger/model/TransactionsSummary.h"
@@ -31,9 +32,11 @@
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/shell/ShellView.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryRecording.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/ChangeSet.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"

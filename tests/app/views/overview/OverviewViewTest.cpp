@@ -3,9 +3,10 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <gtest/gtest.h>
+#include <variant>
 
 #include "OverviewTestBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/SetupState.h"
 #include "app/views/attention/AttentionParts.h"
@@ -16,6 +17,7 @@
 #include "app/views/overview/FigureTilesView.h"
 #include "app/views/overview/OverviewView.h"
 #include "core/books/SetupChecklist.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/TempFolder.h"

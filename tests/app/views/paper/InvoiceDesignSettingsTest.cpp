@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
@@ -21,6 +21,7 @@
 #include "app/views/kit/pickers/BrandColorPicker.h"
 #include "app/views/paper/design/InvoiceDesignSettings.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/Brand.h"
 #include "support/SheetInput.h"

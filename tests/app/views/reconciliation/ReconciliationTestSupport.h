@@ -9,7 +9,8 @@
 #include <memory>
 #include <ostream>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/Reconciliation.h"
 #include "support/TempFolder.h"

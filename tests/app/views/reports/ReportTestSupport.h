@@ -7,9 +7,10 @@
 
 #include <QString>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/reports/model/PrintLayout.h"
 #include "app/views/reports/model/ReportTableFit.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 

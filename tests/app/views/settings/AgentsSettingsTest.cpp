@@ -4,13 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "app/services/McpSnippets.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/ConnectCard.h"
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/settings/AgentsSettings.h"
 #include "app/views/settings/model/AgentsPage.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/json/JSONValue.h"
 #include "support/WorkspaceBooks.h"
 #include "views/settings/SettingsPagesFixture.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ViewContext.h"
@@ -24,6 +24,7 @@
 #include "app/views/settings/BrandsSettings.h"
 #include "app/views/settings/model/BrandForm.h"
 #include "app/views/settings/model/BrandsPage.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/worktools/BrandBook.h"
 #include "support/SheetInput.h"
 #include "support/WorkspaceBooks.h"

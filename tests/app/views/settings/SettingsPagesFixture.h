@@ -12,9 +12,10 @@
 #include <optional>
 
 #include "app/services/AppLock.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/SettingsParts.h"
 #include "app/views/kit/Theme.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QEvent>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/store/AppStoreCore.h"
@@ -36,6 +37,43 @@ TEST(MainWindowTest, OpensTitledKelvoAndClosesCleanly) {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
+}
+
+// Opening the chat from the sidebar makes room for it in the window itself: at 1202 points the
+// window grows where its screen allows, else the sidebar folds to the rail so the least chat fits
+// beside the page; closing the chat gives back just that room.
+TEST(MainWindowTest, AskAIMakesRoomInTheWindowAndClosingGivesItBack) {
+    test::TempFolder folder;
+    Preferences preferences(folder / "preferences.json");
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.snapshotRun = true;
+    AppStore store(Workspace{}, std::nullopt, std::move(options));
+    const ShellServices services;
+    MainWindow window(store, services);
+    window.resize(1202, 800);
+    window.show();
+    QApplication::processEvents();
+    const QSize before = window.size();
+    ASSERT_EQ(before.width(), 1202);
+    ASSERT_FALSE(store.isSidebarCollapsed());
+
+    const auto clickAskAI = [&window] {
+        auto* ask = window.findChild<QWidget*>(QStringLiteral("askAI"));
+        ASSERT_NE(ask, nullptr);
+        ASSERT_TRUE(ask->isVisible());
+        QTest::mouseClick(ask, Qt::LeftButton, {}, ask->rect().center());
+        QApplication::processEvents();
+    };
+    clickAskAI();
+    ASSERT_TRUE(store.isChatOpen());
+    EXPECT_TRUE(window.width() > before.width() || store.isSidebarCollapsed())
+        << "width " << window.width() << ", sidebar folded " << store.isSidebarCollapsed();
+
+    clickAskAI();
+    ASSERT_FALSE(store.isChatOpen());
+    EXPECT_EQ(window.size(), before);
+    EXPECT_FALSE(store.isSidebarCollapsed());
 }
 
 } // namespace

@@ -7,33 +7,36 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <variant>
 
-#include "TaxesTestSupport.h"
 #include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/TaxesState.h"
-#include "app/views/kit/Theme.h"
-#include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/pickers/Pickers.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
 #include "app/views/taxes/MatchNoticeView.h"
+#include "app/views/taxes/model/MatchNotice.h"
+#include "app/views/taxes/model/ReturnPaper.h"
 #include "app/views/taxes/ReservePanel.h"
 #include "app/views/taxes/SummaryTabView.h"
+#include "app/views/taxes/TaxesView.h"
 #include "app/views/taxes/TaxFilingSheet.h"
 #include "app/views/taxes/TaxPaymentSheet.h"
 #include "app/views/taxes/TaxReturnList.h"
 #include "app/views/taxes/TaxReturnPanel.h"
 #include "app/views/taxes/TaxReturnPaper.h"
-#include "app/views/taxes/TaxesView.h"
-#include "app/views/taxes/model/MatchNotice.h"
-#include "app/views/taxes/model/ReturnPaper.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/tax/TaxReturnActions.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
 #include "support/TestWindow.h"
+#include "TaxesTestSupport.h"
 
 namespace kelvo::taxes_widgets_test {
 namespace {

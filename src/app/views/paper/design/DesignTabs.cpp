@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/ComboField.h"
@@ -29,6 +29,7 @@
 #include "app/views/paper/model/DesignTexts.h"
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/worktools/BrandBook.h"
 
 namespace kelvo {
