@@ -9,11 +9,13 @@
 #include "app/l10n/L10n.h"
 #include "app/store/AppStore.h"
 #include "app/store/EditorSheet.h"
+#include "app/store/ScreenRegistry.h"
 #include "app/store/state/EntryState.h"
 #include "app/store/state/LedgerState.h"
+#include "app/views/entry/EntryScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
-#include "app/views/entry/EntryScreens.h"
+#include "app/views/kit/lists/SummaryBar.h"
 #include "app/views/ledger/EntryDetail.h"
 #include "app/views/ledger/GeneralLedgerView.h"
 #include "app/views/ledger/JournalLinesTable.h"
@@ -22,18 +24,17 @@
 #include "app/views/ledger/NewTransactionButton.h"
 #include "app/views/ledger/TransactionListView.h"
 #include "app/views/ledger/TransactionsView.h"
-#include "app/views/kit/lists/SummaryBar.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/TransactionsSummary.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/PageArea.h"
 #include "app/views/shell/RootView.h"
-#include "app/views/shell/ShellServices.h"
 #include "app/views/shell/ShellView.h"
 #include "core/history/HistoryRecording.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/ScopedLanguage.h"
+#include "support/ScreenListTesting.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
 
@@ -526,9 +527,9 @@ struct ScreensWindow {
 
     explicit ScreensWindow(QSize size) {
         s.parts = entryPanelParts();
-        registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
-                              services.pages[Screen::journal], s.parts);
-        registerEntryEditors(services.editors[EditorKind::entry], services.editors[EditorKind::voidEntry]);
+        ScreenRegistry screens = ScreenListTesting::registry(services);
+        registerLedgerScreens(screens, s.parts);
+        registerEntryEditors(screens);
         s.open();
         s.store->setScreen(Screen::transactions);
         window = std::make_unique<MainWindow>(*s.store, services);
