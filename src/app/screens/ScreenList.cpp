@@ -92,8 +92,7 @@ ScreenList::ScreenList(ScreenListInputs inputs)
     registerLedgerScreens(screens, entryParts_);
     registerReconciliationScreens(screens);
     registerRecurringScreens(screens);
-    registerReportScreens(screens);
-    registerExportSheet(screens, inputs.writesFiles ? writingExportParts() : ExportParts{});
+    registerReportScreens(screens, inputs.writesFiles ? writingExportParts() : ExportParts{});
     registerTaxesScreens(screens);
     screens.previewWindow([](AppStore& books, const PreviewRequest& request) -> QWidget* {
         return new DocumentPreviewWindow(books, DocumentPreviewRequest{request.documentID, request.term});

@@ -6,9 +6,10 @@
 
 namespace kelvo {
 
-/// Registers the pages of the report screens: profit and loss, balance sheet, cash flow, trial
-/// balance, aging and realized gains.
-inline void registerReportScreens(ScreenRegistry& screens) {
+/// Registers the pages of the report screens (profit and loss, balance sheet, cash flow, trial
+/// balance, aging and realized gains) and the export sheet, which every screen opens through
+/// the store's export case; `exportParts` are kept for the life of the program.
+inline void registerReportScreens(ScreenRegistry& screens, ExportParts exportParts) {
     const auto page = [](ReportKind kind) -> PageFactory {
         return [kind](const PageRoute&, AppStore& store, ViewContext& context) -> QWidget* {
             return new ReportScreen(store, context, kind);
@@ -20,15 +21,11 @@ inline void registerReportScreens(ScreenRegistry& screens) {
     screens.page(Screen::trialBalance, page(ReportKind::trialBalance));
     screens.page(Screen::aging, page(ReportKind::receivablesAging));
     screens.page(Screen::investmentGains, page(ReportKind::realizedGains));
-}
-
-/// Registers the export sheet, which every screen opens through the store's export case.
-/// `parts` are kept for the life of the program.
-inline void registerExportSheet(ScreenRegistry& screens, ExportParts parts) {
-    screens.editor(EditorKind::exportSheet, [parts = std::move(parts)](const SheetRoute& route, AppStore& store,
-                                                                       ViewContext&, std::function<void()> close) {
-        return makeExportSheet(route.sheet, store, parts, std::move(close));
-    });
+    screens.editor(EditorKind::exportSheet,
+                   [parts = std::move(exportParts)](const SheetRoute& route, AppStore& store, ViewContext&,
+                                                    std::function<void()> close) {
+                       return makeExportSheet(route.sheet, store, parts, std::move(close));
+                   });
 }
 
 } // namespace kelvo
