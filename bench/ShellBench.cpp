@@ -11,9 +11,9 @@
 
 #include "BenchBooks.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/ScreenRegistry.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/shell/MainWindow.h"
-#include "app/views/shell/ShellServices.h"
 #include "app/views/shell/model/PaletteCommands.h"
 #include "core/books/StarterBooks.h"
 #include "core/help/HelpLibrary.h"

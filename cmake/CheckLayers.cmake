@@ -13,7 +13,9 @@ cmake_minimum_required(VERSION 3.25)
 # the store's value headers, the services and l10n) and never the store itself: it neither
 # includes store/AppStore*.h nor names `AppStore`, so a model computes from the values it is
 # given and a step that changes the books stays a store operation the view calls; every file
-# of the app lies in an area's folder.
+# of the app lies in an area's folder; only the list of screens (screens/ScreenList.h) declares
+# `ScreenList`, the one class that may make the key a screen's registration needs, and no file
+# of the app names the tests' `ScreenListTesting`.
 
 # reach_<area>: the area itself and, recursively, what it uses.
 function(kelvo_layers_reach entries)
@@ -126,6 +128,14 @@ if(DEFINED APP_DIR)
         list(APPEND faults "${file}: app headers are included by their path from src: ${line}")
       endif()
     endforeach()
+    # A screen is registered in the list of screens alone: another class of its name, or the
+    # tests' key, would open a second way in.
+    if(NOT path STREQUAL "screens/ScreenList.h" AND NOT path STREQUAL "store/ScreenRegistry.h")
+      file(STRINGS "${file}" keys REGEX "(class|struct)[ \t]+ScreenList[ \t]*($|[:{])|ScreenListTesting")
+      foreach(line IN LISTS keys)
+        list(APPEND faults "${file}: only screens/ScreenList.h makes the key of a screen's registration: ${line}")
+      endforeach()
+    endif()
   endforeach()
 endif()
 

@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "BooksScreens.h"
+#include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
+#include "app/screens/ScreenList.h"
 #include "app/services/AgentNoticeBus.h"
-#include "app/services/AppNotifications.h"
 #include "app/services/AppInstance.h"
-#include "app/services/DiskEncryption.h"
+#include "app/services/AppNotifications.h"
 #include "app/services/BooksLanguage.h"
+#include "app/services/DiskEncryption.h"
 #include "app/services/LauncherBadge.h"
 #include "app/services/ProcessEntry.h"
 #include "app/services/SaveOnQuit.h"
@@ -25,39 +26,32 @@
 #include "app/snapshot/SnapshotRun.h"
 #include "app/store/AppLaunch.h"
 #include "app/store/ProgramSetting.h"
-#include "app/views/attention/AttentionBell.h"
+#include "app/views/contacts/StatementPaper.h"
+#include "app/views/documents/model/DocumentActions.h"
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/paper/AgentPDF.h"
-#include "app/views/shell/MainWindow.h"
-#include "app/views/shell/ShellServices.h"
-#include "app/chat/AgentChat.h"
-#include "app/views/analytics/AnalyticsScreens.h"
-#include "app/views/attention/AttentionParts.h"
-#include "app/views/chat/ChatScreens.h"
-#include "app/views/contacts/StatementPaper.h"
-#include "app/snapshot/PaperParts.h"
-#include "app/views/documents/model/DocumentActions.h"
-#include "app/views/entry/EntryScreens.h"
-#include "app/views/goals/GoalsScreens.h"
 #include "app/views/reports/ReportsAgentPDF.h"
-#include "app/views/reports/ReportOptionsStore.h"
-#include "app/views/overview/OverviewScreens.h"
-#include "app/views/planner/PlannerScreens.h"
-#include "app/views/providers/ProviderScreens.h"
-#include "app/views/settings/SettingsScreens.h"
-#include "app/views/setup/SetupScreens.h"
-#include "app/snapshot/SettingsScreenParts.h"
+#include "app/views/shell/MainWindow.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/mcp/AgentPDFProcess.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
 #include "core/preferences/Preferences.h"
-#include "core/records/Attachment.h"
 
 namespace {
 
 using namespace kelvo;
+
+// Opens the reminder message of the overdue invoice `documentID` in the desktop's mail program.
+void openReminderMail(const AppStore& store, const Uuid& documentID) {
+    const Workspace& books = store.workspace();
+    const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, documentID);
+    if (!at) return;
+    if (const std::optional<std::string> address =
+            DocumentActions::reminderAddress(books, books.documents[*at], store.today()))
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
+}
 
 // Asked when the books could not be saved as the program ends: true quits all the same.
 bool quitWithoutSaving(const AppStore& store) {
@@ -135,68 +129,30 @@ int main(int argc, char* argv[]) {
     SaveOnQuit saveOnQuit([&store] { return store->saveStatus() == SaveStatus::saved() || store->saveNow(); },
                           [&store] { return quitWithoutSaving(*store); });
 
-    // The screen areas register their pages and editors here as they are built; until then
-    // the shell shows each screen's placeholder.
-    ShellServices services;
-    // The parts of an entry's detail panel that the entry editor's area builds; kept for the
-    // whole run, as the pages that show entries read them. Invoices and bills take its
-    // attachments section too.
-    const EntryPanelParts entryParts = entryPanelParts();
-    DocumentPaperParts paperParts = documentPaperParts();
-    paperParts.attachments = entryParts.attachments;
-    registerBooksScreens(services, entryParts, paperParts);
-    // The bell in every screen's corner, which also puts its count on the launcher icon.
+    // The bell in every screen's corner also puts its count on the launcher icon.
     LauncherBadge launcher(QDBusConnection::sessionBus());
-    services.attentionBell = [&launcher](AppStore& books, ViewContext& context) -> QWidget* {
-        return new AttentionBell(books, context, [&launcher](int count) { launcher.update(count); });
-    };
     // The one chat session of the app, beside the store; it ends any agent program it runs
     // before the program quits.
     AgentChat chat;
+    // The screens, kept for the whole run: the pages keep references to the parts it holds.
     // Screens that ask the agent open the chat panel and send the question to this session.
-    services.askAgent = [&chat, &store](const QString& question) {
-        store->setChatOpen(true);
-        chat.send(question, *store);
-    };
-    // The home screen, with the attention centre's rows and the guided setup of new books, which
-    // hands its requests to this chat.
-    OverviewParts overviewParts = overviewAttentionParts();
-    overviewParts.setupFlow = setupFlowPart([&chat]() -> AgentChat& { return chat; });
-    registerOverviewScreens(services.pages[Screen::overview], std::move(overviewParts));
-    // The goals screens ask the chat about a goal and open reminder messages of overdue invoices.
-    GoalsServices goalsServices;
-    goalsServices.ask = services.askAgent;
-    goalsServices.emailReminder = [&store](const Uuid& documentID) {
-        const Workspace& books = store->workspace();
-        const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, documentID);
-        if (!at) return;
-        if (const std::optional<std::string> address =
-                DocumentActions::reminderAddress(books, books.documents[*at], store->today()))
-            QDesktopServices::openUrl(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
-    };
-    registerGoalsScreens(services.pages[Screen::goals], services.editors[EditorKind::goal], goalsServices);
-    registerProviderScreens(services.editors[EditorKind::aiProvider], AIProviderStore::shared());
-    // The settings screen, with the pages and parts other areas build for it; kept for the run.
-    SettingsParts settingsParts = settingsScreenParts(chat, AIProviderStore::shared());
-    settingsParts.rescheduleReminders = [&notifications](const AppStore& books) {
-        notifications.reschedule(books.workspace(), books.today(), books.isSampleBooks());
-    };
-    settingsParts.diskEncryption = &DiskEncryption::isOnInBackground;
-    registerSettingsScreen(services.pages[Screen::settings], settingsParts);
-    registerChatPanel(services.chatPanel, chat, AIProviderStore::shared(), ChatServices{paperParts.exportPDF, {}, {}});
-    // The analytics screen, with the report screens' options and the chat it hands questions to.
-    AnalyticsParts analyticsParts;
-    analyticsParts.reportOptions = &ReportOptionsStore::options;
-    analyticsParts.setReportOptions = &ReportOptionsStore::setOptions;
-    analyticsParts.ask = [&chat](AppStore& books, const QString& question) {
-        books.setChatOpen(true);
-        chat.send(question, books);
-    };
-    registerAnalyticsScreens(services.pages[Screen::analytics], analyticsParts);
-    // The planner asks the agent for scenarios through the same chat session.
-    registerPlannerScreens(services.pages[Screen::planner], services.editors[EditorKind::budget],
-                           services.editors[EditorKind::adjustment], services.askAgent);
-    MainWindow window(*store, services);
+    const ScreenList screens(ScreenListInputs{
+        .chat = [&chat]() -> AgentChat& { return chat; },
+        .agentsPageChat = &chat,
+        .askAgent =
+            [&chat, &store](const QString& question) {
+                store->setChatOpen(true);
+                chat.send(question, *store);
+            },
+        .emailReminder = [&store](const Uuid& documentID) { openReminderMail(*store, documentID); },
+        .rescheduleReminders =
+            [&notifications](const AppStore& books) {
+                notifications.reschedule(books.workspace(), books.today(), books.isSampleBooks());
+            },
+        .diskEncryption = &DiskEncryption::isOnInBackground,
+        .attentionCount = [&launcher](int count) { launcher.update(count); },
+    });
+    MainWindow window(*store, screens.services());
     saveOnQuit.watchWindow(&window);
     window.show();
     window.raise();

@@ -1,74 +1,33 @@
 #include "app/snapshot/SnapshotShell.h"
-#include "app/snapshot/SnapshotBooksScreens.h"
 
 #include "app/l10n/Tr.h"
-#include "app/snapshot/PaperParts.h"
+#include "app/screens/ScreenList.h"
 #include "app/snapshot/chat/ChatShots.h"
 #include "app/snapshot/providers/ProviderStates.h"
+#include "app/store/AppStore.h"
 #include "app/store/state/EntryState.h"
-#include "app/views/analytics/AnalyticsScreens.h"
-#include "app/views/attention/AttentionBell.h"
-#include "app/views/activity/ActivityScreens.h"
-#include "app/views/attention/AttentionParts.h"
-#include "app/views/calendar/CalendarScreens.h"
-#include "app/views/chat/ChatScreens.h"
-#include "app/views/entry/EntryScreens.h"
-#include "app/views/goals/GoalsScreens.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
-#include "core/money/Format.h"
-#include "app/views/overview/OverviewScreens.h"
-#include "app/views/providers/ProviderScreens.h"
-#include "app/views/settings/SettingsScreens.h"
-#include "app/views/setup/SetupScreens.h"
-#include "app/snapshot/SettingsScreenParts.h"
-#include "app/views/kit/ViewContext.h"
-#include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/shell/RootView.h"
-#include "app/views/planner/PlannerScreens.h"
-#include "app/views/shell/ShellServices.h"
-#include "core/records/Attachment.h"
+#include "core/money/Format.h"
 
 namespace kelvo::Snapshot {
 
-// A screen no area registers shows the shell's titled placeholder, as it does in the program.
-const ShellServices& programServices() {
-    static const EntryPanelParts entryParts = entryPanelParts();
-    static const ShellServices services = [] {
-        ShellServices filled;
-        registerActivityScreens(filled.pages[Screen::agents]);
-        registerCalendarScreens(filled.pages[Screen::calendar]);
-        // The home screen with the guided setup, speaking to the chat of the shot being taken.
-        OverviewParts overviewParts = overviewAttentionParts();
-        overviewParts.setupFlow = setupFlowPart([]() -> AgentChat& { return shotChat(); });
-        registerOverviewScreens(filled.pages[Screen::overview], std::move(overviewParts));
-        AnalyticsParts analyticsParts;
-        analyticsParts.reportOptions = &ReportOptionsStore::options;
-        analyticsParts.setReportOptions = &ReportOptionsStore::setOptions;
-        registerAnalyticsScreens(filled.pages[Screen::analytics], analyticsParts);
-        DocumentPaperParts paperParts = documentPaperParts();
-        paperParts.attachments = entryParts.attachments;
-        registerBooksScreens(filled, entryParts, paperParts);
-        // Shots ask no chat and open no mail.
-        registerGoalsScreens(filled.pages[Screen::goals], filled.editors[EditorKind::goal], GoalsServices{});
-        registerPlannerScreens(filled.pages[Screen::planner], filled.editors[EditorKind::budget],
-                               filled.editors[EditorKind::adjustment], {});
-        // The bell in each screen's corner; a snapshot run tells no launcher.
-        filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
-            return new AttentionBell(books, bellContext);
-        };
-        registerProviderScreens(filled.editors[EditorKind::aiProvider], AIProviderStore::shared());
-        static const SettingsParts settingsParts = settingsScreenParts(snapshotChat(), AIProviderStore::shared());
-        registerSettingsScreen(filled.pages[Screen::settings], settingsParts);
-        // The chat panel over the chat the shot shows (a fresh one unless the shot set one).
-        filled.chatPanel = [](AppStore& books, ViewContext& panelContext) -> QWidget* {
-            return new ChatPanel(books, shotChat(), AIProviderStore::shared(), panelContext);
-        };
-        return filled;
-    }();
-    return services;
+// The program's one list of screens, as shots show them: the guided setup and the chat panel
+// speak to the chat of the shot being taken; shots ask no agent, open no mail, tell no
+// launcher and write no file. A screen no area registers shows the shell's titled
+// placeholder, as it does in the program.
+const ScreenList& programScreens() {
+    static const ScreenList list(ScreenListInputs{
+        .chat = []() -> AgentChat& { return shotChat(); },
+        .agentsPageChat = &snapshotChat(),
+        .writesFiles = false,
+    });
+    return list;
 }
+
+const ShellServices& programServices() { return programScreens().services(); }
 
 namespace {
 
@@ -103,8 +62,7 @@ SnapshotView rootView(AppStore& store) {
 }
 
 SnapshotView rootView(AppStore& store, Screen screen, PageFactory page) {
-    auto services = std::make_shared<ShellServices>(programServices());
-    services->pages[screen] = std::move(page);
+    auto services = std::make_shared<ShellServices>(programScreens().withPage(screen, std::move(page)));
     return [&store, services = std::shared_ptr<const ShellServices>(std::move(services))](ViewContext& context) {
         formatFor(store);
         auto* root = new RootView(store, *services);
@@ -127,10 +85,9 @@ SnapshotView editorView(AppStore& store, EditorSheet sheet) {
         inputs.reconciling = store.reconciling();
         const auto route = sheetRoute(sheet, inputs);
         const auto* found = std::get_if<SheetRoute>(&route);
-        const ShellServices& services = programServices();
-        const auto factory = found ? services.editors.find(found->editor) : services.editors.end();
-        if (factory != services.editors.end() && factory->second)
-            if (QWidget* editor = factory->second(*found, store, context, [] {})) return editor;
+        const EditorFactory* factory = found ? programServices().editor(found->editor) : nullptr;
+        if (factory)
+            if (QWidget* editor = (*factory)(*found, store, context, [] {})) return editor;
         // An editor no area registers yet, or one that refuses the sheet's payload, shows its
         // title, as the window's sheet host does.
         auto* placeholder = new TextLabel(Theme::ui(), ColorRole::textSecondary);

@@ -2,16 +2,19 @@
 
 #include "app/snapshot/SnapshotFrame.h"
 #include "app/store/EditorSheet.h"
-#include "app/views/shell/ShellServices.h"
+#include "app/store/ScreenRegistry.h"
 
 namespace kelvo {
 
 class AppStore;
+class ScreenList;
 
 namespace Snapshot {
 
-/// The window's services with the pages and editors of every screen area the program registers,
-/// as shots show them (no chat is asked, no mail opened); made on first use, kept for the process.
+/// The program's list of screens as shots show them (no chat is asked, no mail opened, no file
+/// written); made on first use, kept for the process.
+[[nodiscard]] const ScreenList& programScreens();
+/// Its services: the pages and editors of every screen area.
 [[nodiscard]] const ShellServices& programServices();
 
 /// The main window's whole content over `store`: the window shell showing the store's screen,

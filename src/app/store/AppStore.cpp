@@ -29,23 +29,18 @@
 #include "app/store/state/InvestmentsState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/model/Colors.h"
-#include "core/books/EditError.h"
-#include "core/books/EntryEditError.h"
 #include "core/books/WorkspaceError.h"
 #include "core/dates/ClockOnDay.h"
 #include "core/documents/TermBilling.h"
-#include "core/history/HistoryError.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
-#include "core/import/ImportError.h"
 #include "core/json/DecodingError.h"
 #include "core/json/JsonError.h"
 #include "core/money/Format.h"
 #include "core/money/Money.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
-#include "core/records/LedgerError.h"
 #include "core/toolbox/PendingChanges.h"
 
 namespace kelvo {
@@ -685,24 +680,10 @@ bool AppStore::perform(const QString& title, const Body& body) {
 }
 
 QString AppStore::describe(const std::exception& error) const {
-    // Dates as day and month, as the kit writes them.
-    const auto day = [](LocalDate date) { return Format::formatted(date, "MMMd", false, Format::state().language); };
-    if (const auto* e = dynamic_cast<const ImportError*>(&error)) {
-        if (e->errorCase() == ImportError::Case::noRate) {
-            return kelvo::tr("There’s no %@ rate for %@. Add one in Settings → Currencies, then import again.",
-                             e->currency().rawValue(), day(e->date()));
-        }
-        return kelvo::tr("Choose a bank or card account to import into.");
-    }
-    if (const auto* e = dynamic_cast<const HistoryError*>(&error);
-        e && (e->errorCase() == HistoryError::Case::reconciled || e->errorCase() == HistoryError::Case::dependedOn)) {
-        return ChangeTexts::undoProblemText(workspace_, *e);
-    }
-    if (const auto* e = dynamic_cast<const LedgerError*>(&error))
-        return ledgerErrorText(*e, workspace_.reporting, workspace_.closedThrough);
-    if (const auto* e = dynamic_cast<const EntryEditError*>(&error)) return entryErrorText(*e);
-    if (const auto* e = dynamic_cast<const EditError*>(&error)) return editErrorText(*e);
-    // Every other error of the books carries its own complete sentence.
+    // Every error of the core says how it is worded, in the terms of these books; anything
+    // else carries its own complete sentence.
+    if (const auto* e = dynamic_cast<const Error*>(&error))
+        return errorSentenceText(e->sentence(), ErrorSentenceBooks{workspace_.reporting, workspace_.closedThrough});
     return QString::fromUtf8(error.what());
 }
 

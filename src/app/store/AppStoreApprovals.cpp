@@ -40,15 +40,9 @@ QString approvalTitle(const PendingChange& approved) { return kelvo::tr("Approva
 } // namespace
 
 QString AppStore::errorText(const std::exception& error) const {
-    // The ledger's and the import's errors carry no sentence of their own, and the chart's carry
-    // an English one: `describe` words them.
-    if (dynamic_cast<const LedgerError*>(&error) || dynamic_cast<const ImportError*>(&error) ||
-        dynamic_cast<const EditError*>(&error)) {
-        return describe(error);
-    }
     // A tool's sentences are written for agents, in English: the window words them itself.
     if (const auto* refusal = dynamic_cast<const ToolError*>(&error)) return ToolFailureText::of(*refusal).joined();
-    return QString::fromUtf8(error.what());
+    return describe(error);
 }
 
 std::optional<ChangeSet> AppStore::recordAgentChange(Workspace& books, const Workspace& before,

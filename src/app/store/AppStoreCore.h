@@ -716,8 +716,9 @@ private:
     [[nodiscard]] std::filesystem::path supportFolder() const;
     [[nodiscard]] FilePanels& panels();
     [[nodiscard]] FileManager& fileManager();
-    // The text of an error a step of an agent's or another Part's operation threw: its own
-    // sentence, or `describe`'s for the errors that carry none.
+    [[nodiscard]] const AccountIndex& accountIndex() const;
+    // The text of an error a step of an agent's operation threw: a tool's refusal as the window
+    // words it, any other as `describe` does.
     [[nodiscard]] QString errorText(const std::exception& error) const;
     // Records the difference from `before` as a change by the agent `agent` through `via`,
     // marked reviewed; none when nothing changed.

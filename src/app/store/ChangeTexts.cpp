@@ -7,6 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/EntryHistory.h"
+#include "app/store/ErrorTexts.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
@@ -409,22 +410,12 @@ QString undoProblemText(const Workspace& books, const HistoryError& problem) {
         return kelvo::tr("%ld of these records changed again since. Undoing would also remove those later changes.",
                          static_cast<long>(problem.count()));
     case Case::reconciled:
-        return kelvo::tr("%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.",
-                         problem.entryNumber());
+    case Case::dependedOn: return errorSentenceText(problem.sentence(), {});
     case Case::unreadable: return kelvo::tr("This change can’t be read any more.");
     case Case::alreadyUndone: return kelvo::tr("This change was already undone.");
     case Case::linked:
-        return kelvo::tr("It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.");
-    case Case::dependedOn: {
-        // A setting that depends is named by its key ("controlAccounts.receivable"): the user
-        // reads the setting's own title.
-        QString dependent = QString::fromStdString(problem.dependent());
-        const std::string_view key(problem.dependent());
-        if (const std::optional<const char*> setting = settingName(key.substr(0, key.find('.'))))
-            dependent = kelvo::tr(*setting);
-        return kelvo::tr("Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.",
-                         QString::fromStdString(problem.removed()), dependent);
-    }
+        return kelvo::tr(
+            "It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.");
     }
     return {};
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "core/base/ErrorSentence.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
 
@@ -12,6 +13,19 @@ namespace kelvo {
 class EditError;
 class EntryEditError;
 class LedgerError;
+
+/// What the values of an error's sentence read from the open books.
+struct ErrorSentenceBooks {
+    /// The currency amounts are written in.
+    CurrencyCode reporting;
+    /// The books' closed-through date; none: the error's own date is named.
+    std::optional<LocalDate> closedThrough;
+};
+
+/// The sentence the user reads for `sentence`, in the interface language: its key translated
+/// with its values in their slots (dates as month and day, amounts as money in the books'
+/// reporting currency), or the sentence as it is written.
+[[nodiscard]] QString errorSentenceText(const ErrorSentence& sentence, const ErrorSentenceBooks& books);
 
 /// The sentence the user reads for a posting check that failed: the totals of `unbalanced` as
 /// money in `reporting`, and for a closed period the books' `closedThrough` date (the error's
@@ -24,7 +38,7 @@ class LedgerError;
 [[nodiscard]] QString entryErrorText(const EntryEditError& error);
 
 /// The sentence the user reads for a refused change of the chart or the entries, in the
-/// interface language; the core's own sentence for the cases that name an account's role.
+/// interface language.
 [[nodiscard]] QString editErrorText(const EditError& error);
 
 } // namespace kelvo

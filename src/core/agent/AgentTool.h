@@ -26,9 +26,9 @@ struct ToolOutcome {
 };
 
 /// A refusal of a tool call, whose message the model reads and passes on to the user.
-class ToolError : public Error {
+class ToolError : public WrittenError {
 public:
-    explicit ToolError(const std::string& message) : Error(message) {}
+    explicit ToolError(const std::string& message) : WrittenError(message) {}
 
     /// The message.
     [[nodiscard]] std::string message() const { return what(); }

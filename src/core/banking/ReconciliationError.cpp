@@ -28,7 +28,10 @@ std::string sentence(ReconciliationError::Case errorCase, const Decimal& differe
 } // namespace
 
 ReconciliationError::ReconciliationError(Case errorCase, Decimal difference, std::optional<LocalDate> through)
-    : Error(sentence(errorCase, difference, through)), case_(errorCase), difference_(difference), through_(through) {}
+    : WrittenError(kelvo::sentence(errorCase, difference, through)),
+      case_(errorCase),
+      difference_(difference),
+      through_(through) {}
 
 ReconciliationError ReconciliationError::coversFinished(LocalDate through) {
     return ReconciliationError(Case::coversFinished, Decimal(), through);

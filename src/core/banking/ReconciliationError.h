@@ -11,7 +11,7 @@ namespace kelvo {
 
 /// A reconciliation operation the books refuse; `what()` is the user's sentence. The books are
 /// unchanged when it is thrown.
-class ReconciliationError : public Error {
+class ReconciliationError : public WrittenError {
 public:
     /// What was refused, in the fixed order of the cases.
     enum class Case : std::uint8_t {

@@ -34,7 +34,7 @@ std::string sentence(Base64Error::Case errorCase, std::size_t position) {
 } // namespace
 
 Base64Error::Base64Error(Case errorCase, std::size_t position)
-    : Error(sentence(errorCase, position)), case_(errorCase), position_(position) {}
+    : WrittenError(kelvo::sentence(errorCase, position)), case_(errorCase), position_(position) {}
 
 std::string base64Encoded(std::span<const std::uint8_t> bytes) {
     std::string text;

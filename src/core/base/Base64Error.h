@@ -7,7 +7,7 @@
 namespace kelvo {
 
 /// A text that is not standard Base64. `what()` names the fault and where it is.
-class Base64Error : public Error {
+class Base64Error : public WrittenError {
 public:
     /// What is wrong with the text.
     enum class Case {

@@ -8,7 +8,7 @@
 namespace kelvo {
 
 /// Why a file could not be attached, or why a stored name was not used.
-class AttachmentError : public Error {
+class AttachmentError : public WrittenError {
 public:
     enum class Case : std::uint8_t {
         /// Reading the source file failed.

@@ -78,7 +78,7 @@ std::string readStoredFile(const std::filesystem::path& path, const std::string&
 } // namespace
 
 AttachmentError::AttachmentError(Case errorCase, const std::string& sentence, std::string fileName)
-    : Error(sentence), case_(errorCase), fileName_(std::move(fileName)) {}
+    : WrittenError(sentence), case_(errorCase), fileName_(std::move(fileName)) {}
 
 AttachmentError AttachmentError::unreadable(std::string fileName) {
     const std::string sentence = "Couldn\u2019t read " + printable(fileName) + ".";

@@ -8,7 +8,7 @@ namespace kelvo {
 
 /// Why the books could not be closed through a date. The closing control shows it under its
 /// own title; `what()` gives a plain English sentence for logs and tools.
-class CloseError : public Error {
+class CloseError : public WrittenError {
 public:
     /// The cases, in their fixed order.
     enum class Case : std::uint8_t {

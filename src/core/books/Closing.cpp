@@ -15,7 +15,7 @@ const char* sentence(CloseError::Case errorCase) {
 
 } // namespace
 
-CloseError::CloseError(Case errorCase) : Error(sentence(errorCase)), case_(errorCase) {}
+CloseError::CloseError(Case errorCase) : WrittenError(kelvo::sentence(errorCase)), case_(errorCase) {}
 
 void closeBooks(Workspace& books, LocalDate through, LocalDate today) {
     if (books.profile.openingDate && through < *books.profile.openingDate) {

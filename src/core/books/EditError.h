@@ -43,6 +43,9 @@ public:
 
     /// The case.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }
+    /// The sentence the window app shows: the tables' text of the case with its values.
+    [[nodiscard]] ErrorSentence sentence() const override;
+
     /// The code, number or account name the sentence names.
     [[nodiscard]] const std::string& text() const noexcept { return text_; }
     /// The role of `accountRequired` and `notEligible`; nullopt otherwise.

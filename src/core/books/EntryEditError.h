@@ -41,6 +41,9 @@ public:
 
     /// Which refusal.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }
+    /// The sentence the window app shows: the tables' text of the case with its values.
+    [[nodiscard]] ErrorSentence sentence() const override;
+
     /// The entry's number.
     [[nodiscard]] const std::string& number() const noexcept { return number_; }
     /// The lock of `locked`; none for the other cases.

@@ -321,4 +321,49 @@ void restoreEntry(Workspace& books, const Uuid& entryID) {
     post(books, std::move(restored), at);
 }
 
+ErrorSentence EntryEditError::sentence() const {
+    using Kind = ErrorSentence::Kind;
+    const ErrorSentence::Value number{Kind::text, number_};
+    const ErrorSentence::Value date =
+        date_ ? ErrorSentence::Value{Kind::day, date_->toString()} : ErrorSentence::Value{};
+    switch (case_) {
+    case Case::notPosted:
+        return ErrorSentence::keyed(TextKey("%@ isn’t recorded in the books. Edit or post it as a draft."), {number});
+    case Case::notRestorable:
+        return ErrorSentence::keyed(
+            TextKey("%@ was voided with its invoice, payment or trade, so it comes back from there."), {number});
+    case Case::locked:
+        if (!lock_) break;
+        switch (lock_->kind()) {
+        case EntryLock::Kind::closed:
+            return ErrorSentence::keyed(
+                TextKey("The books are closed through %@. Reopen the period to change %@, or record a correction "
+                        "after it."),
+                {{Kind::day, lock_->closedThrough().toString()}, number});
+        case EntryLock::Kind::document:
+            return ErrorSentence::keyed(TextKey("%@ belongs to %@. Change it there."),
+                                        {number, {Kind::text, ownerNumber_}});
+        case EntryLock::Kind::investment:
+            return ErrorSentence::keyed(TextKey("%@ was made by a trade on Investments. Change the trade there."),
+                                        {number});
+        case EntryLock::Kind::taxFiling:
+            return ErrorSentence::keyed(TextKey("%@ is the payment of a filed tax return. Change it on Taxes."),
+                                        {number});
+        }
+        break;
+    case Case::reconciled:
+        return ErrorSentence::keyed(TextKey("%@ is matched to the bank statement of %@. Its amount, date and bank "
+                                            "account can’t change unless that reconciliation is reopened."),
+                                    {number, date});
+    case Case::reconciledVoid:
+        return ErrorSentence::keyed(
+            TextKey("%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it."),
+            {number, date});
+    case Case::alreadyRecorded:
+        return ErrorSentence::keyed(TextKey("%@ is already in the books. Edit it, or void it, from Transactions."),
+                                    {number});
+    }
+    return ErrorSentence::asWritten(what());
+}
+
 } // namespace kelvo

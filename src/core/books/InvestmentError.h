@@ -13,7 +13,7 @@ namespace kelvo {
 /// The refusal of an investment operation: a trade, a holding's price, a holding's removal, a
 /// revaluation, or an ordinary entry on an account that holdings book to. Each case carries the
 /// value its sentence needs; the sentence is `what()`.
-class InvestmentError : public Error {
+class InvestmentError : public WrittenError {
 public:
     /// The refusals, in their fixed order.
     enum class Case : std::uint8_t {
@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    InvestmentError(Case errorCase, const std::string& sentence) : Error(sentence), case_(errorCase) {}
+    InvestmentError(Case errorCase, const std::string& sentence) : WrittenError(sentence), case_(errorCase) {}
 
     Case case_;
     Decimal held_;

@@ -147,7 +147,7 @@ std::string_view defaultMemo(TransactionKind kind) noexcept {
 }
 
 TransactionBuildError::TransactionBuildError(Case errorCase)
-    : Error(std::string(buildErrorSentence(errorCase))), case_(errorCase) {}
+    : WrittenError(std::string(buildErrorSentence(errorCase))), case_(errorCase) {}
 
 SimpleTransaction::SimpleTransaction(TransactionKind kind, LocalDate date, std::string memo,
                                      std::optional<Uuid> contactID, Uuid bankAccountID, CurrencyCode currency,

@@ -8,7 +8,7 @@ namespace kelvo {
 
 /// Why a simple transaction form gives no lines. Carries no values; `what()` is a short sentence the
 /// callers may word their own way.
-class TransactionBuildError : public Error {
+class TransactionBuildError : public WrittenError {
 public:
     /// The refusals, in the order they are checked.
     enum class Case : std::uint8_t {

@@ -4,9 +4,8 @@
 
 namespace kelvo {
 
-WorkspaceError::WorkspaceError(Case errorCase, const std::string& sentence, std::int64_t version,
-                               std::string path)
-    : Error(sentence), case_(errorCase), version_(version), path_(std::move(path)) {}
+WorkspaceError::WorkspaceError(Case errorCase, const std::string& sentence, std::int64_t version, std::string path)
+    : WrittenError(sentence), case_(errorCase), version_(version), path_(std::move(path)) {}
 
 WorkspaceError WorkspaceError::newerVersion(std::int64_t version) {
     // The same sentence for every version: the number means nothing to the user.

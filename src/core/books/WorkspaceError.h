@@ -9,7 +9,7 @@ namespace kelvo {
 
 /// Why a books file was refused or not written. Malformed documents are `JsonError` and
 /// `DecodingError`; failures of the disk are `FileError`.
-class WorkspaceError : public Error {
+class WorkspaceError : public WrittenError {
 public:
     enum class Case : std::uint8_t {
         /// The file was saved by a newer version of the program; nothing was read or written.

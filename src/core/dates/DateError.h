@@ -8,7 +8,7 @@
 namespace kelvo {
 
 /// A refused date or date computation. `what()` is the sentence shown to the user.
-class DateError : public Error {
+class DateError : public WrittenError {
 public:
     enum class Case : std::uint8_t {
         invalidText,       ///< Text that is not a date: "Invalid date " and the text, unchanged.
@@ -17,7 +17,7 @@ public:
         invalidInstant,    ///< An instant without a calendar date (not finite, too far away).
     };
 
-    DateError(Case errorCase, const std::string& sentence) : Error(sentence), case_(errorCase) {}
+    DateError(Case errorCase, const std::string& sentence) : WrittenError(sentence), case_(errorCase) {}
 
     /// Which kind of refusal this is.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }

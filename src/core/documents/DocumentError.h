@@ -11,7 +11,7 @@ namespace kelvo {
 /// A rule of the business documents engine that refuses an operation. `what()` is the complete
 /// English sentence for the user (or, through a tool, for a language model to pass on). The
 /// operation that throws it has changed nothing, unless its own comment says otherwise.
-class DocumentError : public Error {
+class DocumentError : public WrittenError {
 public:
     /// The refusals, in their fixed order.
     enum class Case : std::uint8_t {
@@ -67,7 +67,7 @@ public:
 
 private:
     DocumentError(Case errorCase, std::string text, Decimal first, Decimal second, const std::string& sentence)
-        : Error(sentence), case_(errorCase), text_(std::move(text)), first_(first), second_(second) {}
+        : WrittenError(sentence), case_(errorCase), text_(std::move(text)), first_(first), second_(second) {}
 
     Case case_;
     std::string text_;

@@ -53,7 +53,7 @@ enum class NumberSeries : std::uint8_t { invoices, bills, entries };
 [[nodiscard]] std::int64_t lowestNextNumber(const Workspace& books, NumberSeries series, LocalDate date);
 
 /// A next number the settings refuse.
-class NextNumberProblem : public Error {
+class NextNumberProblem : public WrittenError {
 public:
     enum class Case : std::uint8_t {
         tooLow,     ///< below the lowest value the series accepts (`lowest`)
@@ -70,7 +70,7 @@ public:
 
 private:
     NextNumberProblem(Case errorCase, std::int64_t lowest, const std::string& sentence)
-        : Error(sentence), case_(errorCase), lowest_(lowest) {}
+        : WrittenError(sentence), case_(errorCase), lowest_(lowest) {}
     Case case_;
     std::int64_t lowest_;
 };

@@ -93,7 +93,10 @@ Balances balancesOf(const Workspace& books, const Uuid& bank, const CurrencyCode
 } // namespace
 
 SaleInvoiceError::SaleInvoiceError(Case errorCase, std::string number, std::optional<LocalDate> date)
-    : Error(sentence(errorCase, number, date)), case_(errorCase), number_(std::move(number)), date_(date) {}
+    : WrittenError(kelvo::sentence(errorCase, number, date)),
+      case_(errorCase),
+      number_(std::move(number)),
+      date_(date) {}
 
 SaleInvoiceResult invoiceFromSale(Workspace& books, const Uuid& entryID, const std::optional<Uuid>& contactID) {
     using Case = SaleInvoiceError::Case;

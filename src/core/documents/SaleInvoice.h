@@ -25,7 +25,7 @@ struct SaleInvoiceResult {
 
 /// Why a sale entry cannot become an invoice. `what()` names the entry's number (the complete
 /// sentence for the user or a language model); nothing was changed.
-class SaleInvoiceError : public Error {
+class SaleInvoiceError : public WrittenError {
 public:
     enum class Case : std::uint8_t {
         notPosted,

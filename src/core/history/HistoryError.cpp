@@ -52,4 +52,24 @@ HistoryError HistoryError::dependedOn(std::string removed, std::string dependent
     return error;
 }
 
+ErrorSentence HistoryError::sentence() const {
+    using Kind = ErrorSentence::Kind;
+    switch (case_) {
+    case Case::reconciled:
+        return ErrorSentence::keyed(
+            TextKey("%@ is matched to a finished bank reconciliation. Reopen that reconciliation first."),
+            {{Kind::text, entryNumber_}});
+    case Case::dependedOn:
+        return ErrorSentence::keyed(
+            TextKey("Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first."),
+            {{Kind::text, removed_}, {Kind::setting, dependent_}});
+    case Case::closedPeriod:
+    case Case::changedSince:
+    case Case::unreadable:
+    case Case::alreadyUndone:
+    case Case::linked: break;
+    }
+    return ErrorSentence::asWritten(what());
+}
+
 } // namespace kelvo

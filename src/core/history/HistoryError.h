@@ -48,6 +48,9 @@ public:
 
     /// Which reason this is.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }
+    /// The sentence the window app shows: the tables' text of a reconciled entry and of a
+    /// record another still depends on, with their values; the others' `what()` as written.
+    [[nodiscard]] ErrorSentence sentence() const override;
     /// The date in the closed period (`closedPeriod` only).
     [[nodiscard]] const std::optional<LocalDate>& date() const noexcept { return date_; }
     /// The number of records changed since (`changedSince` only; 0 otherwise).

@@ -25,4 +25,12 @@ ImportError ImportError::notABankAccount() {
                        "Choose a bank or card account to import into.");
 }
 
+ErrorSentence ImportError::sentence() const {
+    if (case_ == Case::noRate)
+        return ErrorSentence::keyed(
+            TextKey("There’s no %@ rate for %@. Add one in Settings → Currencies, then import again."),
+            {{ErrorSentence::Kind::text, currency_.rawValue()}, {ErrorSentence::Kind::day, date_.toString()}});
+    return ErrorSentence::keyed(TextKey("Choose a bank or card account to import into."));
+}
+
 } // namespace kelvo

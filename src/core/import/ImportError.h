@@ -25,6 +25,9 @@ public:
     [[nodiscard]] static ImportError notABankAccount();
 
     [[nodiscard]] Case errorCase() const noexcept { return case_; }
+    /// The sentence the window app shows: the tables' text of the case with its values.
+    [[nodiscard]] ErrorSentence sentence() const override;
+
     /// The currency of `noRate`.
     [[nodiscard]] const CurrencyCode& currency() const noexcept { return currency_; }
     /// The line date of `noRate`.

@@ -436,7 +436,7 @@ private:
 } // namespace
 
 ReadError::ReadError(Case errorCase, std::string sheet, const std::string& sentence)
-    : Error(sentence), case_(errorCase), sheet_(std::move(sheet)) {}
+    : WrittenError(sentence), case_(errorCase), sheet_(std::move(sheet)) {}
 
 ReadError ReadError::noSheet(const std::string& name) {
     return ReadError(Case::noSheet, name, "There\u2019s no sheet named \u201C" + name + "\u201D in the workbook.");

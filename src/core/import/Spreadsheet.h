@@ -22,7 +22,7 @@
 namespace kelvo::Spreadsheet {
 
 /// Why a workbook could not be read; `what()` is the user's sentence.
-class ReadError : public Error {
+class ReadError : public WrittenError {
 public:
     enum class Case : std::uint8_t {
         noSheet,    ///< no sheet of the asked name

@@ -20,7 +20,7 @@ bool isPlainName(std::string_view key) {
 } // namespace
 
 DecodingError::DecodingError(DecodingErrorCase errorCase, std::string problem)
-    : Error(problem), case_(errorCase), problem_(std::move(problem)) {
+    : WrittenError(problem), case_(errorCase), problem_(std::move(problem)) {
     compose();
 }
 

@@ -24,7 +24,7 @@ enum class DecodingErrorCase {
 ///
 /// The path is assembled while the error travels out of the nested decoders: each level
 /// prepends its key or index, so decoding pays nothing for paths until something fails.
-class DecodingError : public Error {
+class DecodingError : public WrittenError {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 

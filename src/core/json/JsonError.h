@@ -31,7 +31,7 @@ enum class JsonErrorCase {
 ///
 /// Reading errors carry the byte offset (from 0) at which the fault was found; writing errors
 /// have no offset (`offset()` gives `npos`).
-class JsonError : public Error {
+class JsonError : public WrittenError {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 

@@ -158,8 +158,8 @@ std::string standardCurrencyText(const Decimal& amount, const CurrencyCode& curr
 } // namespace
 
 MoneyError::MoneyError(Case errorCase, CurrencyCode left, CurrencyCode right)
-    : Error("An amount in " + left.rawValue() + " cannot be combined with one in " + right.rawValue() +
-            " without converting it first."),
+    : WrittenError("An amount in " + left.rawValue() + " cannot be combined with one in " + right.rawValue() +
+                   " without converting it first."),
       case_(errorCase),
       left_(std::move(left)),
       right_(std::move(right)) {}

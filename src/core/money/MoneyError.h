@@ -9,7 +9,7 @@ namespace kelvo {
 
 /// Thrown when two amounts of different currencies meet in `+` or `-`; callers convert one
 /// of them to the other's currency first (see `RateTable::toReporting`).
-class MoneyError : public Error {
+class MoneyError : public WrittenError {
 public:
     /// What went wrong.
     enum class Case {

@@ -9,7 +9,7 @@ namespace kelvo {
 
 /// A file operation that failed. The sentence names the file and the system's reason, for
 /// example `Could not read the file "/home/ann/Books.kelvo": No such file or directory.`
-class FileError : public Error {
+class FileError : public WrittenError {
 public:
     /// The operation that failed.
     enum class Case {

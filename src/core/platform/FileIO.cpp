@@ -256,13 +256,13 @@ bool statTarget(const fs::path& target, bool followLinks, struct stat& info, int
 } // namespace
 
 FileError::FileError(Case operation, std::filesystem::path path, int errorNumber)
-    : Error(sentenceFor(operation, path, errorNumber)),
+    : WrittenError(sentenceFor(operation, path, errorNumber)),
       case_(operation),
       path_(std::move(path)),
       errorNumber_(errorNumber) {}
 
 FileError::FileError(Case operation, std::filesystem::path path, Reason reason)
-    : Error(sentenceFor(operation, path, reason)),
+    : WrittenError(sentenceFor(operation, path, reason)),
       case_(operation),
       path_(std::move(path)),
       errorNumber_(errorNumberFor(reason)),

@@ -187,12 +187,12 @@ Sha256::Sha256(Sha256&&) noexcept = default;
 Sha256& Sha256::operator=(Sha256&&) noexcept = default;
 
 void Sha256::update(std::string_view bytes) {
-    if (!state_ || state_->finished) throw Error("A finished SHA-256 digest cannot take more bytes.");
+    if (!state_ || state_->finished) throw WrittenError("A finished SHA-256 digest cannot take more bytes.");
     state_->add(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
 std::string Sha256::hexDigest() {
-    if (!state_ || state_->finished) throw Error("A SHA-256 digest can be taken only once.");
+    if (!state_ || state_->finished) throw WrittenError("A SHA-256 digest can be taken only once.");
     State& state = *state_;
     const std::uint64_t bits = state.length * 8;
     // The padding: one bit, zeros up to 56 bytes into a block, then the length in bits.

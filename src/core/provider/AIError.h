@@ -10,7 +10,7 @@ namespace kelvo {
 /// A provider failure: a complete sentence for the user, with the HTTP status of the failed
 /// exchange or one of the negative pseudo-statuses below. The connection check sorts failures
 /// by status.
-class AIError : public Error {
+class AIError : public WrittenError {
 public:
     /// No answer within the request's timeout.
     static constexpr int timedOut = -1;
@@ -25,7 +25,7 @@ public:
     static constexpr int noReply = -5;
 
     explicit AIError(const std::string& message, std::optional<int> status = std::nullopt)
-        : Error(message), status_(status) {}
+        : WrittenError(message), status_(status) {}
 
     [[nodiscard]] std::string message() const { return what(); }
     [[nodiscard]] std::optional<int> status() const noexcept { return status_; }

@@ -8,9 +8,9 @@ namespace kelvo {
 
 /// Thrown when a provider call stops because its cancel token was cancelled. It is not a
 /// failure to show: the caller asked for the stop.
-class CancelledError : public Error {
+class CancelledError : public WrittenError {
 public:
-    CancelledError() : Error("The request was cancelled.") {}
+    CancelledError() : WrittenError("The request was cancelled.") {}
 };
 
 /// Lets another thread stop a blocking provider call: a retry wait ends at once and an

@@ -393,6 +393,27 @@ EntrySource JsonCoding<EntrySource>::decode(JsonPullReader& reader, DecodeContex
 template struct RecordCoding<JournalLine>;
 template struct RecordCoding<JournalEntry>;
 
+ErrorSentence LedgerError::sentence() const {
+    using Kind = ErrorSentence::Kind;
+    switch (case_) {
+    case Case::lineIsEmpty: return ErrorSentence::keyed(TextKey("Every line needs a debit or a credit amount."));
+    case Case::lineHasBothSides: return ErrorSentence::keyed(TextKey("A line can have a debit or a credit, not both."));
+    case Case::negativeAmount:
+        return ErrorSentence::keyed(TextKey("Amounts can’t be negative. Use the other column instead."));
+    case Case::invalidRate: return ErrorSentence::keyed(TextKey("Exchange rates must be greater than zero."));
+    case Case::unknownAccount: return ErrorSentence::keyed(TextKey("Pick an account for every line."));
+    case Case::unbalanced:
+        return ErrorSentence::keyed(TextKey("Debits (%@) and credits (%@) must be equal."),
+                                    {{Kind::money, debits_.toString()}, {Kind::money, credits_.toString()}});
+    case Case::periodClosed:
+        // The error carries the refused date; the sentence names the books' closing date.
+        return ErrorSentence::keyed(TextKey("The books are closed through %@. Pick a later date."),
+                                    {{Kind::closedThrough, date_ ? date_->toString() : std::string()}});
+    case Case::tooFewLines: return ErrorSentence::keyed(TextKey("An entry needs at least two lines."));
+    }
+    return ErrorSentence::asWritten(what());
+}
+
 } // namespace kelvo
 
 // MARK: Hashing

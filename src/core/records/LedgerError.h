@@ -38,6 +38,10 @@ public:
 
     /// The case.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }
+    /// The sentence the window app shows: the tables' text of the case with its values (the totals in the
+    /// books' reporting currency, the books' own closing day).
+    [[nodiscard]] ErrorSentence sentence() const override;
+
     /// The offending line of the line cases; the nil id otherwise.
     [[nodiscard]] const Uuid& lineID() const noexcept { return lineID_; }
     /// The debit total of `unbalanced`; 0 otherwise.

@@ -7,7 +7,7 @@
 namespace kelvo {
 
 /// A number series that cannot hand out another number.
-class NumberingError : public Error {
+class NumberingError : public WrittenError {
 public:
     /// Why no number could be made.
     enum class Case {

@@ -49,7 +49,8 @@ std::string padded(std::string text, std::int64_t value, std::int64_t digits) {
 } // namespace
 
 NumberingError::NumberingError(Case errorCase, std::string_view prefix)
-    : Error("The number series " + std::string(prefix) + " has no higher number left to give."), case_(errorCase) {}
+    : WrittenError("The number series " + std::string(prefix) + " has no higher number left to give."),
+      case_(errorCase) {}
 
 void NumberingSettings::setYearly(bool on, LocalDate today) {
     if (on == yearly) return;

@@ -12,7 +12,7 @@ namespace kelvo {
 
 /// Why a setup proposal cannot be applied. `what()` is the plain sentence tools hand to
 /// agents; the app words the same cases in the user's language from the payload.
-class ProposalError : public Error {
+class ProposalError : public WrittenError {
 public:
     /// The refusals, in their fixed order.
     enum class Case : std::uint8_t {
@@ -57,7 +57,7 @@ public:
     }
 
 private:
-    ProposalError(Case errorCase, const std::string& sentence) : Error(sentence), case_(errorCase) {}
+    ProposalError(Case errorCase, const std::string& sentence) : WrittenError(sentence), case_(errorCase) {}
 
     Case case_;
     std::string text_;

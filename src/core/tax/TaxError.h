@@ -8,7 +8,7 @@ namespace kelvo {
 
 /// Why paying, refunding, filing or taking back a tax return was refused. The books are left
 /// as they were.
-class TaxError : public Error {
+class TaxError : public WrittenError {
 public:
     /// The refusals, in their fixed order.
     enum class Case : std::uint8_t {
@@ -26,6 +26,8 @@ public:
     [[nodiscard]] Case errorCase() const noexcept { return case_; }
     /// The sentence of `errorCase`.
     [[nodiscard]] static const char* sentence(Case errorCase) noexcept;
+    /// The sentence the window app shows: `what()`, as written.
+    using WrittenError::sentence;
 
     /// Same case.
     friend bool operator==(const TaxError& a, const TaxError& b) noexcept { return a.case_ == b.case_; }

@@ -87,7 +87,7 @@ TaxFiling filedWithoutPayment(const TaxReturn& taxReturn, LocalDate on, bool not
 
 } // namespace
 
-TaxError::TaxError(Case errorCase) : Error(sentence(errorCase)), case_(errorCase) {}
+TaxError::TaxError(Case errorCase) : WrittenError(sentence(errorCase)), case_(errorCase) {}
 
 const char* TaxError::sentence(Case errorCase) noexcept {
     switch (errorCase) {

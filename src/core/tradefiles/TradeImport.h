@@ -89,7 +89,7 @@ struct TradeImportItem {
 };
 
 /// Why a trade import was refused; `what()` is the user's sentence.
-class TradeImportError : public Error {
+class TradeImportError : public WrittenError {
 public:
     enum class Case : std::uint8_t {
         nothingToImport, ///< no importable item was passed
@@ -100,7 +100,7 @@ public:
     friend bool operator==(const TradeImportError& a, const TradeImportError& b) { return a.case_ == b.case_; }
 
 private:
-    TradeImportError(Case errorCase, const std::string& sentence) : Error(sentence), case_(errorCase) {}
+    TradeImportError(Case errorCase, const std::string& sentence) : WrittenError(sentence), case_(errorCase) {}
     Case case_;
 };
 

@@ -17,7 +17,7 @@ namespace kelvo {
 // brand keeps, its bank details and its invoice titles.
 
 /// A brand the books refuse to store.
-class BrandError : public Error {
+class BrandError : public WrittenError {
 public:
     enum class Case : std::uint8_t {
         emptyName,     ///< "Give the brand a name."
@@ -35,7 +35,7 @@ public:
     [[nodiscard]] Case errorCase() const noexcept { return case_; }
 
 private:
-    BrandError(Case errorCase, const std::string& sentence) : Error(sentence), case_(errorCase) {}
+    BrandError(Case errorCase, const std::string& sentence) : WrittenError(sentence), case_(errorCase) {}
     Case case_;
 };
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "SnapshotTestSupport.h"
-#include "app/snapshot/SettingsScreenParts.h"
+#include "app/screens/SettingsScreenParts.h"
 #include "app/snapshot/SnapshotRun.h"
 #include "app/snapshot/settings/SettingsMoneyDriven.h"
 #include "app/snapshot/settings/SettingsMoneyMoreStates.h"
-#include "core/books/WorkspaceFile.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/Account.h"
 #include "core/samples/SampleData.h"

@@ -7,9 +7,14 @@ namespace {
 
 TEST(ErrorTest, CarriesItsSentence) {
     try {
-        throw Error("The books file could not be read.");
-    } catch (const std::exception& e) {
+        throw WrittenError("The books file could not be read.");
+    } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "The books file could not be read.");
+        // Shown as it is written: no key of the tables, no values.
+        const ErrorSentence sentence = e.sentence();
+        EXPECT_FALSE(sentence.key());
+        EXPECT_TRUE(sentence.values().empty());
+        EXPECT_EQ(sentence.written(), "The books file could not be read.");
     }
 }
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/snapshot/PaperParts.h"
+#include "app/screens/PaperParts.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"

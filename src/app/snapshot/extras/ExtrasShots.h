@@ -12,8 +12,8 @@
 
 #include "app/snapshot/SnapshotFrame.h"
 #include "app/store/EditorSheet.h"
+#include "app/store/ScreenRegistry.h"
 #include "app/views/kit/model/Colors.h"
-#include "app/views/shell/ShellServices.h"
 #include "core/books/WorkspaceCore.h"
 
 class QPainter;

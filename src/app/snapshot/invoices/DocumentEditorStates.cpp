@@ -1,7 +1,7 @@
 #include <cstdio>
 
+#include "app/screens/PaperParts.h"
 #include "app/snapshot/Drive.h"
-#include "app/snapshot/PaperParts.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/invoices/DocumentShots.h"

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
+#include "app/screens/PaperParts.h"
 #include "app/snapshot/Drive.h"
-#include "app/snapshot/PaperParts.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"

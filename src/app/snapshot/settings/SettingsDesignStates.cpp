@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/snapshot/SettingsScreenParts.h"
+#include "app/screens/SettingsScreenParts.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"

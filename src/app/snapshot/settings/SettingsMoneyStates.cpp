@@ -14,7 +14,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/RegionPreferences.h"
-#include "app/snapshot/SettingsScreenParts.h"
+#include "app/screens/SettingsScreenParts.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"

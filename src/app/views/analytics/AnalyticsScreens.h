@@ -1,17 +1,17 @@
 #pragma once
 
 #include "app/store/AnalyticsParts.h"
+#include "app/store/ScreenRegistry.h"
 #include "app/views/analytics/AnalyticsView.h"
 
 namespace kelvo {
 
-/// Fills the window's entry for the analytics screen, with the parts other areas build. `Page`
-/// is the shell's factory type, taken as a template so this area needs nothing of the shell.
-template <typename Page>
-void registerAnalyticsScreens(Page& page, AnalyticsParts parts) {
-    page = [parts = std::move(parts)](const auto&, AppStore& store, ViewContext& context) -> QWidget* {
-        return new AnalyticsView(store, context, parts);
-    };
+/// Registers the analytics screen, with the parts other areas build.
+inline void registerAnalyticsScreens(ScreenRegistry& screens, AnalyticsParts parts) {
+    screens.page(Screen::analytics,
+                 [parts = std::move(parts)](const PageRoute&, AppStore& store, ViewContext& context) -> QWidget* {
+                     return new AnalyticsView(store, context, parts);
+                 });
 }
 
 } // namespace kelvo

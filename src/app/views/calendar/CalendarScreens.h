@@ -1,14 +1,15 @@
 #pragma once
 
+#include "app/store/ScreenRegistry.h"
 #include "app/views/calendar/CalendarView.h"
 
 namespace kelvo {
 
-/// Fills the window's entry for the calendar: its page on the current month's grid. `Page` is
-/// the shell's factory type, taken as a template so this area needs nothing of the shell.
-template <typename Page>
-void registerCalendarScreens(Page& page) {
-    page = [](const auto&, AppStore& store, ViewContext& context) -> QWidget* { return new CalendarView(store, context); };
+/// Registers the calendar's page, on the current month's grid.
+inline void registerCalendarScreens(ScreenRegistry& screens) {
+    screens.page(Screen::calendar, [](const PageRoute&, AppStore& store, ViewContext& context) -> QWidget* {
+        return new CalendarView(store, context);
+    });
 }
 
 } // namespace kelvo

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/store/EntryPanelParts.h"
+#include "app/store/ScreenRegistry.h"
 #include "app/views/entry/EntryEditorSheet.h"
 #include "app/views/entry/VoidEntrySheet.h"
 
@@ -13,18 +14,19 @@ namespace kelvo {
 /// any record id: entries, invoices and bills alike), the history and the footer.
 [[nodiscard]] EntryPanelParts entryPanelParts();
 
-/// Fills the window's entries for the entry editor and the void sheet. `Editor` is the shell's
-/// factory type, taken as a template so this area needs nothing of the shell; its route carries
-/// the entry, the day the editor treats as today, and a new entry's kind and bank account.
-template <typename Editor>
-void registerEntryEditors(Editor& entry, Editor& voidEntry) {
-    entry = [](const auto& route, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
-        return new EntryEditorSheet(store, context, {route.entry, route.today, route.kind, route.bankID},
-                                    std::move(close));
-    };
-    voidEntry = [](const auto& route, AppStore& store, ViewContext&, std::function<void()> close) -> QWidget* {
-        return route.entry ? new VoidEntrySheet(store, *route.entry, std::move(close)) : nullptr;
-    };
+/// Registers the entry editor and the void sheet; the route carries the entry, the day the
+/// editor treats as today, and a new entry's kind and bank account.
+inline void registerEntryEditors(ScreenRegistry& screens) {
+    screens.editor(
+        EditorKind::entry,
+        [](const SheetRoute& route, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
+            return new EntryEditorSheet(store, context, {route.entry, route.today, route.kind, route.bankID},
+                                        std::move(close));
+        });
+    screens.editor(EditorKind::voidEntry,
+                   [](const SheetRoute& route, AppStore& store, ViewContext&, std::function<void()> close) -> QWidget* {
+                       return route.entry ? new VoidEntrySheet(store, *route.entry, std::move(close)) : nullptr;
+                   });
 }
 
 } // namespace kelvo

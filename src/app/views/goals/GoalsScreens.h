@@ -4,26 +4,27 @@
 #include <variant>
 
 #include "app/store/EditorSheet.h"
+#include "app/store/ScreenRegistry.h"
 #include "app/views/goals/GoalEditor.h"
 #include "app/views/goals/GoalsView.h"
 #include "app/views/goals/model/GoalsPage.h"
 
 namespace kelvo {
 
-/// Fills the window's entries for the goals: the Goals page (on its "Active" tab, with the
-/// record another screen asked to bring into view selected) and the goal editor. `services`
-/// reach the chat and the reminder messages. `Page` and `Editor` are the shell's factory
-/// types, taken as templates so this area needs nothing of the shell.
-template <typename Page, typename Editor>
-void registerGoalsScreens(Page& page, Editor& editor, GoalsServices services) {
-    page = [services](const auto& route, AppStore& store, ViewContext& context) -> QWidget* {
+/// Registers the goals: the Goals page (on its "Active" tab, with the record another screen
+/// asked to bring into view selected) and the goal editor. `services` reach the chat and the
+/// reminder messages.
+inline void registerGoalsScreens(ScreenRegistry& screens, GoalsServices services) {
+    screens.page(Screen::goals, [services](const PageRoute& route, AppStore& store, ViewContext& context) -> QWidget* {
         return new GoalsView(store, context, services, route.selectedID,
                              route.tab.empty() ? std::string(GoalsPage::active) : std::string(route.tab));
-    };
-    editor = [](const auto& route, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
-        const auto* sheet = std::get_if<sheets::EditGoal>(&route.sheet);
-        return sheet ? new GoalEditor(store, context, sheet->goal, route.today, std::move(close)) : nullptr;
-    };
+    });
+    screens.editor(
+        EditorKind::goal,
+        [](const SheetRoute& route, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
+            const auto* sheet = std::get_if<sheets::EditGoal>(&route.sheet);
+            return sheet ? new GoalEditor(store, context, sheet->goal, route.today, std::move(close)) : nullptr;
+        });
 }
 
 } // namespace kelvo

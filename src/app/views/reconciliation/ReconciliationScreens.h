@@ -1,18 +1,17 @@
 #pragma once
 
 #include "app/store/AppStoreCore.h"
+#include "app/store/ScreenRegistry.h"
 #include "app/views/reconciliation/ReconciliationView.h"
 
 namespace kelvo {
 
-/// Fills the window's entry for the Reconciliation page. `Page` is the shell's factory type,
-/// taken as a template so this area needs nothing of the shell. Adding a missing transaction
-/// opens the entry editor through the store's sheet.
-template <typename Page>
-void registerReconciliationScreens(Page& page) {
-    page = [](const auto&, AppStore& store, ViewContext& context) -> QWidget* {
+/// Registers the Reconciliation page. Adding a missing transaction opens the entry editor
+/// through the store's sheet.
+inline void registerReconciliationScreens(ScreenRegistry& screens) {
+    screens.page(Screen::reconciliation, [](const PageRoute&, AppStore& store, ViewContext& context) -> QWidget* {
         return new ReconciliationView(store, context);
-    };
+    });
 }
 
 } // namespace kelvo

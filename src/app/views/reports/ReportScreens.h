@@ -1,35 +1,31 @@
 #pragma once
 
+#include "app/store/ScreenRegistry.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportScreen.h"
 
 namespace kelvo {
 
-/// Fills the window's pages of the report screens: profit and loss, balance sheet, cash flow,
-/// trial balance, aging and realized gains. `Page` is the shell's factory type, taken as a template so this area
-/// needs nothing of the shell.
-template <typename Pages>
-void registerReportScreens(Pages& pages) {
-    const auto page = [](ReportKind kind) {
-        return [kind](const auto&, AppStore& store, ViewContext& context) -> QWidget* {
+/// Registers the pages of the report screens (profit and loss, balance sheet, cash flow, trial
+/// balance, aging and realized gains) and the export sheet, which every screen opens through
+/// the store's export case; `exportParts` are kept for the life of the program.
+inline void registerReportScreens(ScreenRegistry& screens, ExportParts exportParts) {
+    const auto page = [](ReportKind kind) -> PageFactory {
+        return [kind](const PageRoute&, AppStore& store, ViewContext& context) -> QWidget* {
             return new ReportScreen(store, context, kind);
         };
     };
-    pages[Screen::profitAndLoss] = page(ReportKind::profitAndLoss);
-    pages[Screen::balanceSheet] = page(ReportKind::balanceSheet);
-    pages[Screen::cashFlow] = page(ReportKind::cashFlow);
-    pages[Screen::trialBalance] = page(ReportKind::trialBalance);
-    pages[Screen::aging] = page(ReportKind::receivablesAging);
-    pages[Screen::investmentGains] = page(ReportKind::realizedGains);
-}
-
-/// Fills the window's export sheet, which every screen opens through the store's export case.
-/// `Editor` is the shell's editor factory type; `parts` are kept for the life of the program.
-template <typename Editor>
-void registerExportSheet(Editor& editor, ExportParts parts) {
-    editor = [parts = std::move(parts)](const auto& route, AppStore& store, ViewContext&, std::function<void()> close) {
-        return makeExportSheet(route.sheet, store, parts, std::move(close));
-    };
+    screens.page(Screen::profitAndLoss, page(ReportKind::profitAndLoss));
+    screens.page(Screen::balanceSheet, page(ReportKind::balanceSheet));
+    screens.page(Screen::cashFlow, page(ReportKind::cashFlow));
+    screens.page(Screen::trialBalance, page(ReportKind::trialBalance));
+    screens.page(Screen::aging, page(ReportKind::receivablesAging));
+    screens.page(Screen::investmentGains, page(ReportKind::realizedGains));
+    screens.editor(EditorKind::exportSheet,
+                   [parts = std::move(exportParts)](const SheetRoute& route, AppStore& store, ViewContext&,
+                                                    std::function<void()> close) {
+                       return makeExportSheet(route.sheet, store, parts, std::move(close));
+                   });
 }
 
 } // namespace kelvo

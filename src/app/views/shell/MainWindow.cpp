@@ -6,12 +6,12 @@
 #include <QScreen>
 
 #include "app/store/AppStoreCore.h"
+#include "app/store/ScreenRegistry.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/shell/AppMenus.h"
 #include "app/views/shell/ChatRoom.h"
 #include "app/views/shell/PreviewWindows.h"
 #include "app/views/shell/RootView.h"
-#include "app/views/shell/ShellServices.h"
 #include "app/views/shell/model/WindowFit.h"
 
 namespace kelvo {
@@ -31,7 +31,7 @@ MainWindow::MainWindow(AppStore& store, const ShellServices& services, QWidget* 
     resize(openingSize(QSize(1440, 900), screenArea(), minimumSize()));
     menus_ = new AppMenus(menuBar(), store,
                           MenuHooks{[] { FindCommand::instance().post(); }, [] { QCoreApplication::quit(); }});
-    previews_ = new PreviewWindows(store, services.previewWindow, this);
+    previews_ = new PreviewWindows(store, services.previewWindow(), this);
     new ChatRoom(store, *this, this);
 }
 

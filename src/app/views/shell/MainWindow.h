@@ -10,7 +10,7 @@ class AppStore;
 class AppMenus;
 class PreviewWindows;
 class RootView;
-struct ShellServices;
+class ShellServices;
 
 /// The program's one main window: titled "Kelvo", 1440 by 900 points at first and never
 /// smaller than 1050 by 540, with the desktop's own decorations, holding the root view and the

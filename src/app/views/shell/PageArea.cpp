@@ -3,11 +3,11 @@
 #include <QResizeEvent>
 
 #include "app/store/AppStoreCore.h"
-#include "app/store/state/RecurringScreenState.h"
+#include "app/store/ScreenRegistry.h"
 #include "app/store/state/DocumentsState.h"
+#include "app/store/state/RecurringScreenState.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/shell/PlaceholderPage.h"
-#include "app/views/shell/ShellServices.h"
 
 namespace kelvo {
 
@@ -33,12 +33,10 @@ void PageArea::refresh() {
     route_ = std::move(route);
     formatVersion_ = store_.formatVersion();
     delete page_.data();
-    const auto factory = services_.pages.find(route_.screen);
-    page_ = factory != services_.pages.end() && factory->second
-                ? factory->second(route_, store_, context_)
-                : new PlaceholderPage(route_.screen, store_, context_);
+    const PageFactory* factory = services_.page(route_.screen);
+    page_ = factory ? (*factory)(route_, store_, context_) : new PlaceholderPage(route_.screen, store_, context_);
     if (ScreenHeader* header = page_->findChild<ScreenHeader*>()) {
-        if (services_.attentionBell) header->setAttentionBell(services_.attentionBell(store_, context_));
+        if (services_.attentionBell()) header->setAttentionBell(services_.attentionBell()(store_, context_));
         // Beside every title: the help page of what the window shows.
         auto* help = new HelpButton;
         help->onClick = [&store = store_] { store.openHelpForScreen(); };

@@ -3,13 +3,13 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/views/shell/model/PageRoute.h"
+#include "app/store/PageRoute.h"
 
 namespace kelvo {
 
 class AppStore;
 class ViewContext;
-struct ShellServices;
+class ShellServices;
 
 /// The page area of the main window: the page of the store's screen, built by the screen's
 /// area (or a placeholder) with its route. The page is built anew when the screen, its

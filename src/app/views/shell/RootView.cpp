@@ -4,10 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/services/AppLock.h"
-#include "app/store/AppStoreCore.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/services/AppLock.h"
+#include "app/store/AppStoreCore.h"
+#include "app/store/ScreenRegistry.h"
 #include "app/views/kit/AlertCard.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
@@ -18,7 +19,6 @@
 #include "app/views/shell/LockScreen.h"
 #include "app/views/shell/NewWorkspaceSheet.h"
 #include "app/views/shell/SheetHost.h"
-#include "app/views/shell/ShellServices.h"
 #include "app/views/shell/ShellView.h"
 #include "app/views/shell/ToastView.h"
 #include "app/views/shell/TrashWorkspaceSheet.h"
@@ -187,14 +187,14 @@ void RootView::followPalette() {
         palette_->onClose = [this] { store_.setCommandMenuOpen(false); };
         palette_->onRun = [this](const PaletteAction& action) {
             store_.setCommandMenuOpen(false);
-            runPaletteAction(action, store_, services_.askAgent);
+            runPaletteAction(action, store_, services_.askAgent());
         };
         palette_->onAsk = [this](const QString& question) {
             store_.setCommandMenuOpen(false);
             PaletteAction action;
             action.command = PaletteAction::Command::askAgent;
             action.question = question;
-            runPaletteAction(action, store_, services_.askAgent);
+            runPaletteAction(action, store_, services_.askAgent());
         };
         const auto place = [this] {
             if (!palette_) return;

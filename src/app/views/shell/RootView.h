@@ -17,7 +17,7 @@ class CommandPalette;
 class ToastView;
 class SheetHost;
 class FilePanels;
-struct ShellServices;
+class ShellServices;
 
 /// The one view of the main window. It shows the welcome view or the shell; over them the
 /// launch screen, the command palette and the toast; on the window's overlay layer every

@@ -4,16 +4,16 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/store/AppStoreCore.h"
-#include "app/store/state/EntryState.h"
 #include "app/l10n/Tr.h"
+#include "app/store/AppStoreCore.h"
+#include "app/store/ScreenRegistry.h"
+#include "app/store/state/EntryState.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
-#include "app/views/kit/form/StepBack.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
-#include "app/views/shell/ShellServices.h"
+#include "app/views/kit/form/StepBack.h"
 
 namespace kelvo {
 
@@ -89,10 +89,8 @@ void SheetHost::follow() {
     const SheetRoute& found = std::get<SheetRoute>(route);
     AppStore* store = &store_;
     const std::function<void()> close = [store] { store->setSheet(std::nullopt); };
-    const auto factory = services_.editors.find(found.editor);
-    QWidget* editor = factory != services_.editors.end() && factory->second
-                          ? factory->second(found, store_, context_, close)
-                          : placeholderEditor(found, close);
+    const EditorFactory* factory = services_.editor(found.editor);
+    QWidget* editor = factory ? (*factory)(found, store_, context_, close) : placeholderEditor(found, close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), editor, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     // A sheet of steps goes back a step; any other sheet, or one at its first step, closes.
     connect(escape, &QShortcut::activated, editor, [editor, close] {

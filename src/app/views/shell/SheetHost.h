@@ -11,7 +11,7 @@ namespace kelvo {
 
 class AppStore;
 class ViewContext;
-struct ShellServices;
+class ShellServices;
 
 /// Presents the store's editor sheet on the window's overlay layer: the editor its area
 /// registered for the case (or a placeholder with the editor's title), given the records the

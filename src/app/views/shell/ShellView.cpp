@@ -5,12 +5,12 @@
 #include <QVBoxLayout>
 
 #include "app/store/AppStoreCore.h"
+#include "app/store/ScreenRegistry.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/ChatPlaceholder.h"
 #include "app/views/shell/ChatResizeHandle.h"
 #include "app/views/shell/PageArea.h"
-#include "app/views/shell/ShellServices.h"
 #include "app/views/shell/SidebarView.h"
 
 namespace kelvo {
@@ -92,7 +92,7 @@ void ShellView::relayout() {
     }
     if (!chat_) {
         // Made when first opened and kept, so the conversation stays while the panel is closed.
-        QWidget* panel = services_.chatPanel ? services_.chatPanel(store_, context_) : new ChatPlaceholder(store_);
+        QWidget* panel = services_.chatPanel() ? services_.chatPanel()(store_, context_) : new ChatPlaceholder(store_);
         chat_ = new ChatFrame(panel, this);
     }
     auto* frame = static_cast<ChatFrame*>(chat_.data());

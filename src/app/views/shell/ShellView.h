@@ -12,7 +12,7 @@ class ViewContext;
 class SidebarView;
 class PageArea;
 class ChatResizeHandle;
-struct ShellServices;
+class ShellServices;
 
 /// The frame every screen lives in: the sidebar, the page, and the agent chat panel beside
 /// the page when it fits or floating over the page's trailing side when it does not, with the

@@ -10,6 +10,7 @@
 #include "app/l10n/L10n.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
+#include "app/store/ScreenRegistry.h"
 #include "app/store/state/EntryState.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/entry/EntryScreens.h"
@@ -30,7 +31,6 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/PageArea.h"
 #include "app/views/shell/RootView.h"
-#include "app/views/shell/ShellServices.h"
 #include "app/views/shell/ShellView.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryRecording.h"
@@ -38,6 +38,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/records/ChangeSet.h"
 #include "support/ScopedLanguage.h"
+#include "support/ScreenListTesting.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
 
@@ -628,9 +629,9 @@ struct ScreensWindow {
 
     explicit ScreensWindow(QSize size) {
         s.parts = entryPanelParts();
-        registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
-                              services.pages[Screen::journal], s.parts);
-        registerEntryEditors(services.editors[EditorKind::entry], services.editors[EditorKind::voidEntry]);
+        ScreenRegistry screens = ScreenListTesting::registry(services);
+        registerLedgerScreens(screens, s.parts);
+        registerEntryEditors(screens);
         s.open();
         s.store->setScreen(Screen::transactions);
         window = std::make_unique<MainWindow>(*s.store, services);

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/store/AppStoreCore.h"
+#include "app/store/ScreenRegistry.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/RootView.h"
-#include "app/views/shell/ShellServices.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/views/shell/model/PageRoute.h"
+#include "app/store/PageRoute.h"
 
 namespace kelvo {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/views/shell/model/SheetRoute.h"
+#include "app/store/SheetRoute.h"
 #include "support/SampleBooks.h"
 
 namespace kelvo {

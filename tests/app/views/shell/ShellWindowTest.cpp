@@ -20,41 +20,42 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
+#include "app/store/ScreenRegistry.h"
+#include "app/store/state/DocumentsState.h"
+#include "app/store/state/EntryState.h"
 #include "app/store/state/HelpState.h"
 #include "app/store/state/SettingsState.h"
-#include "app/store/state/EntryState.h"
-#include "app/store/state/DocumentsState.h"
 #include "app/views/agents/AgentSheets.h"
 #include "app/views/kit/AlertCard.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/StepBack.h"
 #include "app/views/kit/pickers/ListPeriodPicker.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
-#include "app/views/kit/form/StepBack.h"
-#include "app/views/kit/Theme.h"
 #include "app/views/shell/CommandPalette.h"
 #include "app/views/shell/LockScreen.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/NewWorkspaceSheet.h"
 #include "app/views/shell/PageArea.h"
 #include "app/views/shell/RootView.h"
-#include "app/views/shell/ShellServices.h"
 #include "app/views/shell/ShellView.h"
 #include "app/views/shell/ToastView.h"
 #include "app/views/shell/ShellCommands.h"
-#include "app/views/shell/model/ToastModel.h"
 #include "app/views/shell/model/SidebarModel.h"
+#include "app/views/shell/model/ToastModel.h"
 #include "core/books/WorkspaceFile.h"
-#include "core/money/Format.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/mcp/AgentWorkspaceRequest.h"
+#include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
-#include "app/views/kit/controls/Select.h"
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
 #include "support/ScopedLanguage.h"
+#include "support/ScreenListTesting.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -361,11 +362,12 @@ public:
 
 TEST_F(ShellWindowTest, EscapeTakesASheetOfStepsBackAStepThenClosesIt) {
     StepsSheet* shown = nullptr;
-    services.editors[EditorKind::prices] = [&](const SheetRoute&, AppStore&, ViewContext&, std::function<void()>) {
-        shown = new StepsSheet;
-        shown->setFocusPolicy(Qt::StrongFocus);
-        return shown;
-    };
+    ScreenListTesting::registry(services).editor(
+        EditorKind::prices, [&](const SheetRoute&, AppStore&, ViewContext&, std::function<void()>) {
+            shown = new StepsSheet;
+            shown->setFocusPolicy(Qt::StrongFocus);
+            return shown;
+        });
     store->setSheet(sheets::Prices{});
     settleWindow();
     ASSERT_NE(shown, nullptr);
@@ -512,7 +514,8 @@ TEST_F(ShellWindowTest, TheOpenSwitcherKeepsItsRowsWhenTheBooksChange) {
 // "Approve all" in the window closes the pending changes sheet and leaves the toast.
 TEST_F(ShellWindowTest, ApproveAllClosesThePendingSheetWithItsToast) {
     ASSERT_FALSE(store->workspace().pending.empty());
-    registerAgentSheets(services.editors[EditorKind::pendingChanges], services.editors[EditorKind::proposal]);
+    ScreenRegistry screens = ScreenListTesting::registry(services);
+    registerAgentSheets(screens);
     store->setSheet(EditorSheet{sheets::Pending{}});
     settleWindow();
     ASSERT_EQ(layer().sheets().size(), 1U);

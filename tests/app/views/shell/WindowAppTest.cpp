@@ -17,6 +17,7 @@
 #include "app/services/AppLock.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
+#include "app/store/ScreenRegistry.h"
 #include "app/store/state/HelpState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/Theme.h"
@@ -29,13 +30,13 @@
 #include "app/views/shell/NewWorkspaceSheet.h"
 #include "app/views/shell/PreviewWindows.h"
 #include "app/views/shell/TrashWorkspaceSheet.h"
-#include "app/views/shell/ShellServices.h"
 #include "app/views/shell/MenuCommands.h"
 #include "app/views/shell/model/WindowFit.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "support/ProgramPaths.h"
 #include "support/SampleBooks.h"
+#include "support/ScreenListTesting.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
 
@@ -361,10 +362,10 @@ TEST_F(WindowAppTest, OnePreviewWindowPerRequestHiddenWhileLockedAndClosedWithTh
     const auto store = storeOn(std::nullopt);
     ShellServices services;
     int made = 0;
-    services.previewWindow = [&made](AppStore& books, const PreviewRequest& request) {
+    ScreenListTesting::registry(services).previewWindow([&made](AppStore& books, const PreviewRequest& request) {
         ++made;
         return makePreview(books, request);
-    };
+    });
     auto window = std::make_unique<MainWindow>(*store, services);
     window->show();
     settle();

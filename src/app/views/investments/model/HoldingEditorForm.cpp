@@ -190,7 +190,8 @@ void HoldingEditorForm::save(Workspace& books, const HoldingEditorForm& opened, 
     }
     const bool traded = std::ranges::any_of(books.trades, [&](const InvestmentTrade& t) { return t.holdingID == changed.id; });
     if (traded && (changed.type != stored->type || changed.currency != stored->currency))
-        throw Error(kelvo::tr("%@ has trades, so its type and currency can’t change.", changed.name).toStdString());
+        throw WrittenError(
+            kelvo::tr("%@ has trades, so its type and currency can’t change.", changed.name).toStdString());
     kelvo::save(books, std::move(changed));
 }
 

@@ -5,6 +5,6 @@
 namespace kelvo {
 
 RecordGone::RecordGone()
-    : Error(kelvo::tr("It was deleted while this editor was open, so nothing was saved.").toStdString()) {}
+    : WrittenError(kelvo::tr("It was deleted while this editor was open, so nothing was saved.").toStdString()) {}
 
 } // namespace kelvo

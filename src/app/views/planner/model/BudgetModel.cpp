@@ -304,7 +304,8 @@ void save(Workspace& books, const std::optional<Budget>& opened, const Budget& e
         return std::ranges::any_of(books.budgets, [&](const Budget& b) { return b.accountID == account && b.id != self; });
     };
     if (!opened) {
-        if (taken(edited.accountID, edited.id)) throw Error(kelvo::tr("That account already has a limit.").toStdString());
+        if (taken(edited.accountID, edited.id))
+            throw WrittenError(kelvo::tr("That account already has a limit.").toStdString());
         books.budgets.append(edited);
         return;
     }
@@ -314,7 +315,8 @@ void save(Workspace& books, const std::optional<Budget>& opened, const Budget& e
         if (edited.accountID != opened->accountID) changed.accountID = edited.accountID;
         if (edited.monthly != opened->monthly) changed.monthly = edited.monthly;
         if (edited.alerts != opened->alerts) changed.alerts = edited.alerts;
-        if (taken(changed.accountID, changed.id)) throw Error(kelvo::tr("That account already has a limit.").toStdString());
+        if (taken(changed.accountID, changed.id))
+            throw WrittenError(kelvo::tr("That account already has a limit.").toStdString());
         books.budgets.replace(i, std::move(changed));
         return;
     }

@@ -1,6 +1,6 @@
-#include "app/snapshot/SettingsScreenParts.h"
+#include "app/screens/SettingsScreenParts.h"
 
-#include "app/snapshot/PaperParts.h"
+#include "app/screens/PaperParts.h"
 #include "app/views/banking/BankImportSettingsPart.h"
 #include "app/views/contacts/ContactsScreens.h"
 #include "app/views/help/HelpScreens.h"

@@ -1,4 +1,4 @@
-#include "app/views/shell/model/SheetRoute.h"
+#include "app/store/SheetRoute.h"
 
 #include <algorithm>
 
@@ -69,9 +69,10 @@ std::variant<SheetRoute, SheetRefusal> sheetRoute(const EditorSheet& sheet, cons
                 route.editor = EditorKind::renameGroup;
                 // A group lives in its accounts: one that none of its type holds any more (an
                 // agent moved them all) is gone, and renaming it would change nothing.
-                const bool held = std::any_of(books.accounts.begin(), books.accounts.end(), [&](const Account& account) {
-                    return account.type == payload.type && account.group == payload.name;
-                });
+                const bool held =
+                    std::any_of(books.accounts.begin(), books.accounts.end(), [&](const Account& account) {
+                        return account.type == payload.type && account.group == payload.name;
+                    });
                 if (!held) refusal = SheetRefusal{gone()};
             } else if constexpr (std::is_same_v<T, sheets::Recurring>) {
                 route.editor = EditorKind::recurring;

@@ -1,4 +1,4 @@
-#include "app/snapshot/PaperParts.h"
+#include "app/screens/PaperParts.h"
 
 #include <QImage>
 #include <QPainter>

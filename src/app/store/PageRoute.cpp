@@ -1,4 +1,4 @@
-#include "app/views/shell/model/PageRoute.h"
+#include "app/store/PageRoute.h"
 
 namespace kelvo {
 namespace {

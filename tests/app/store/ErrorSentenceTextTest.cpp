@@ -1,0 +1,56 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/l10n/Tr.h"
+#include "app/store/ErrorTexts.h"
+#include "core/history/HistoryError.h"
+#include "core/import/ImportError.h"
+#include "core/records/LedgerError.h"
+#include "support/ScopedLanguage.h"
+
+namespace kelvo {
+namespace {
+
+// Each kind of value is written in the terms of the open books it is given.
+TEST(ErrorSentenceTextTest, ValuesAreWrittenInTheTermsOfTheBooks) {
+    const test::ScopedLanguage english(AppLanguage::en);
+    const ErrorSentenceBooks euros{CurrencyCode("EUR"), LocalDate(2026, 3, 31)};
+    const ErrorSentenceBooks open{CurrencyCode("USD"), std::nullopt};
+    const struct {
+        const char* name;
+        ErrorSentence sentence;
+        ErrorSentenceBooks books;
+        const char* text;
+    } cases[] = {
+        {"amounts in the books' currency", LedgerError::unbalanced(Decimal(100), Decimal(-90)).sentence(), euros,
+         "Debits (€100.00) and credits (−€90.00) must be equal."},
+        {"the books' closing day", LedgerError::periodClosed(LocalDate(2026, 2, 14)).sentence(), euros,
+         "The books are closed through Mar 31. Pick a later date."},
+        {"the refused day in books not closed", LedgerError::periodClosed(LocalDate(2026, 2, 14)).sentence(), open,
+         "The books are closed through Feb 14. Pick a later date."},
+        {"a day as month and day", ImportError::noRate(CurrencyCode("GBP"), LocalDate(2026, 5, 2)).sentence(), open,
+         "There’s no GBP rate for May 2. Add one in Settings → Currencies, then import again."},
+        {"a setting by its title",
+         HistoryError::dependedOn("1250 · Receivables", "controlAccounts.receivable").sentence(), open,
+         "Undoing would remove 1250 · Receivables, which Accounts used by invoices and bills still uses. Change or "
+         "undo Accounts used by invoices and bills first."},
+        {"a record by its label", HistoryError::dependedOn("Lumen Analytics", "Q-0005").sentence(), open,
+         "Undoing would remove Lumen Analytics, which Q-0005 still uses. Change or undo Q-0005 first."},
+        {"a sentence as written", WrittenError("The books file could not be read.").sentence(), open,
+         "The books file could not be read."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(errorSentenceText(c.sentence, c.books).toStdString(), c.text) << c.name;
+}
+
+// A worded error reads in the interface language; one written by the core stays as written.
+TEST(ErrorSentenceTextTest, AWordedErrorIsTranslatedAndAWrittenOneIsNot) {
+    const test::ScopedLanguage german(AppLanguage::de);
+    const QString worded = errorSentenceText(LedgerError::tooFewLines().sentence(), {});
+    EXPECT_EQ(worded, kelvo::tr("An entry needs at least two lines."));
+    EXPECT_NE(worded.toStdString(), "An entry needs at least two lines.");
+    EXPECT_EQ(errorSentenceText(WrittenError("Plain.").sentence(), {}), QStringLiteral("Plain."));
+}
+
+} // namespace
+} // namespace kelvo
