@@ -4,7 +4,7 @@
 #include "app/screens/ScreenList.h"
 #include "app/snapshot/chat/ChatShots.h"
 #include "app/snapshot/providers/ProviderStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/EntryState.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"

@@ -716,7 +716,6 @@ private:
     [[nodiscard]] std::filesystem::path supportFolder() const;
     [[nodiscard]] FilePanels& panels();
     [[nodiscard]] FileManager& fileManager();
-    [[nodiscard]] const AccountIndex& accountIndex() const;
     // The text of an error a step of an agent's operation threw: a tool's refusal as the window
     // words it, any other as `describe` does.
     [[nodiscard]] QString errorText(const std::exception& error) const;

@@ -5,18 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "app/snapshot/reports/ReportsLive.h"
-#include "app/snapshot/reports/ReportsStates.h"
+#include "SnapshotTestSupport.h"
 #include "app/snapshot/SnapshotRun.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/store/AppStore.h"
+#include "app/snapshot/reports/ReportsLive.h"
+#include "app/snapshot/reports/ReportsStates.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/reports/ReportOptionsStore.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/reports/ReportNotes.h"
 #include "core/samples/SampleData.h"
-#include "SnapshotTestSupport.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {

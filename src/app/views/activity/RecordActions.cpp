@@ -3,12 +3,13 @@
 #include <QPointer>
 
 #include "app/l10n/Tr.h"
-#include "app/views/kit/model/BidiText.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/RecurringScreenState.h"
 #include "app/store/state/SettingsState.h"
+#include "app/views/kit/model/BidiText.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
 #include "core/records/Attachment.h"
 #include "core/records/Brand.h"

@@ -2,7 +2,6 @@
 
 #include <QTimer>
 
-#include "app/store/AppStore.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/attention/AttentionItems.h"
 

@@ -11,7 +11,7 @@
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguage.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/ActivityState.h"
 #include "app/views/attention/model/AttentionTexts.h"
 #include "app/views/kit/model/BidiText.h"

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/store/AppStore.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/RecurringScreenState.h"

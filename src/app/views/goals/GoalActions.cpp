@@ -1,7 +1,7 @@
 #include "app/views/goals/GoalActions.h"
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/goals/model/GoalChanges.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "core/base/TextKey.h"

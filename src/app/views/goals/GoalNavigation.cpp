@@ -1,12 +1,13 @@
 #include "app/views/goals/GoalNavigation.h"
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/ReportScreens.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/ReportsState.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::GoalNavigation {
 

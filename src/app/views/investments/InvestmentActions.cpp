@@ -1,7 +1,7 @@
 #include "app/views/investments/InvestmentActions.h"
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/SettingsState.h"
 #include "core/investments/Holdings.h"

@@ -6,7 +6,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/kit/model/BidiText.h"

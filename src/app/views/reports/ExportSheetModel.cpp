@@ -4,7 +4,7 @@
 
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/reports/model/ReportPage.h"
 #include "app/views/reports/model/ReportPagination.h"

@@ -1,6 +1,6 @@
 #include "app/views/reports/ReportOptionsStore.h"
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/ReportsState.h"
 #include "app/views/reports/model/ReportSettings.h"
 #include "core/preferences/Preferences.h"

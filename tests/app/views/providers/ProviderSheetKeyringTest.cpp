@@ -13,13 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "app/ai/AIProviderStore.h"
-#include "app/store/AppStore.h"
 #include "app/store/AppStoreCore.h"
-#include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/providers/ProviderSheetView.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "core/provider/AICatalog.h"
 #include "support/HeldKeyring.h"
