@@ -169,11 +169,12 @@ struct UnpaidRows {
     void add(const BusinessDocument& document, std::size_t position) {
         placeRows(document, codes, [&](Standing standing, DocumentListRow&& row) {
             std::vector<SharedListRow>& rows = group(standing);
-            const auto at = std::upper_bound(rows.begin(), rows.end(), std::tie(row.dueDate, row.document.number, position),
-                                             [](const auto& key, const SharedListRow& kept) {
-                                                 const DocumentListRow& other = *kept.row;
-                                                 return key < std::tie(other.dueDate, other.document.number, kept.position);
-                                             });
+            const auto at =
+                std::upper_bound(rows.begin(), rows.end(), std::tie(row.dueDate, row.document.number, position),
+                                 [](const auto& key, const SharedListRow& kept) {
+                                     const DocumentListRow& other = *kept.row;
+                                     return key < std::tie(other.dueDate, other.document.number, kept.position);
+                                 });
             rows.insert(at, SharedListRow{std::make_shared<const DocumentListRow>(std::move(row)), position});
         });
     }

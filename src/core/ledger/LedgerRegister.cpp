@@ -189,7 +189,8 @@ std::optional<AccountRegister> patchedRegister(const AccountRegister& before, co
     };
     std::vector<Line> lines;
     lines.reserve(before.rows.size() + 4);
-    for (const RegisterRow& row : before.rows) lines.push_back(Line{row.sharedEntry(), &row.line(), row.debit() - row.credit()});
+    for (const RegisterRow& row : before.rows)
+        lines.push_back(Line{row.sharedEntry(), &row.line(), row.debit() - row.credit()});
     Decimal openingDebit; // the change of the net debit before the period
     const auto onAccount = [&](const JournalEntry& entry) {
         if (entry.status != EntryStatus::posted || entry.date > std::max(from, to)) return false;

@@ -97,9 +97,9 @@ struct OpeningClosing {
 /// lines and one pass over the register's rows for the running balances, never a walk of the
 /// journal. None when an added line would tie with another entry's on date and number (their
 /// order is the stored order, which the register does not keep).
-[[nodiscard]] std::optional<AccountRegister> patchedRegister(const AccountRegister& before,
-                                                             const EntryChanges& changes, const Ledger& ledger,
-                                                             const Account& account, LocalDate from, LocalDate to);
+[[nodiscard]] std::optional<AccountRegister> patchedRegister(const AccountRegister& before, const EntryChanges& changes,
+                                                             const Ledger& ledger, const Account& account,
+                                                             LocalDate from, LocalDate to);
 
 /// The register of every account of the chart (accounts without lines included, with 0 and
 /// no rows), keyed by account id, in one walk over the posted lines; equal for every account

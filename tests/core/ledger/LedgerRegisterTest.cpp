@@ -205,39 +205,48 @@ TEST(LedgerRegisterTest, ARegisterPatchedByAnEditIsTheRegisterBuiltAfresh) {
         /// Whether the register is patched; else the edit is one a patch leaves to a new walk.
         bool patched = true;
     };
-    const auto edited = [](Ledger::EntryList& entries, std::size_t at, const std::function<void(JournalEntry&)>& change) {
+    const auto edited = [](Ledger::EntryList& entries, std::size_t at,
+                           const std::function<void(JournalEntry&)>& change) {
         JournalEntry entry = entries[at];
         change(entry);
         entries.replace(at, std::move(entry));
     };
     const std::vector<Edit> edits = {
-        {"add", [](Ledger::EntryList& entries, const Account& bank, const Account& rent) {
-             entries.append(test::makeEntry("2024-12-20", {test::line(rent, "7.25", "0"), test::line(bank, "0", "7.25")},
-                                            "8", "Added"));
+        {"add",
+         [](Ledger::EntryList& entries, const Account& bank, const Account& rent) {
+             entries.append(test::makeEntry(
+                 "2024-12-20", {test::line(rent, "7.25", "0"), test::line(bank, "0", "7.25")}, "8", "Added"));
          }},
-        {"add before every period", [](Ledger::EntryList& entries, const Account& bank, const Account& rent) {
-             entries.append(test::makeEntry("2023-05-01", {test::line(rent, "3", "0"), test::line(bank, "0", "3")}, "9",
-                                            "Old"));
+        {"add before every period",
+         [](Ledger::EntryList& entries, const Account& bank, const Account& rent) {
+             entries.append(
+                 test::makeEntry("2023-05-01", {test::line(rent, "3", "0"), test::line(bank, "0", "3")}, "9", "Old"));
          }},
-        {"change an old entry's amount", [&](Ledger::EntryList& entries, const Account& bank, const Account& rent) {
+        {"change an old entry's amount",
+         [&](Ledger::EntryList& entries, const Account& bank, const Account& rent) {
              edited(entries, 0, [&](JournalEntry& entry) {
                  entry.lines = {test::line(rent, "15.01", "0"), test::line(bank, "0", "15.01")};
              });
          }},
-        {"move a date earlier", [&](Ledger::EntryList& entries, const Account&, const Account&) {
+        {"move a date earlier",
+         [&](Ledger::EntryList& entries, const Account&, const Account&) {
              edited(entries, 3, [](JournalEntry& entry) { entry.date = day("2024-11-30"); });
          }},
-        {"move a date later, into the next fiscal year", [&](Ledger::EntryList& entries, const Account&, const Account&) {
+        {"move a date later, into the next fiscal year",
+         [&](Ledger::EntryList& entries, const Account&, const Account&) {
              edited(entries, 1, [](JournalEntry& entry) { entry.date = day("2025-04-05"); });
          }},
-        {"void", [&](Ledger::EntryList& entries, const Account&, const Account&) {
+        {"void",
+         [&](Ledger::EntryList& entries, const Account&, const Account&) {
              edited(entries, 2, [](JournalEntry& entry) { entry.status = EntryStatus::void_; });
          }},
-        {"post a draft", [&](Ledger::EntryList& entries, const Account&, const Account&) {
+        {"post a draft",
+         [&](Ledger::EntryList& entries, const Account&, const Account&) {
              edited(entries, 5, [](JournalEntry& entry) { entry.status = EntryStatus::posted; });
          }},
         {"delete", [](Ledger::EntryList& entries, const Account&, const Account&) { entries.erase(1); }},
-        {"re-record an old entry at the end", [](Ledger::EntryList& entries, const Account&, const Account&) {
+        {"re-record an old entry at the end",
+         [](Ledger::EntryList& entries, const Account&, const Account&) {
              JournalEntry entry = entries[0];
              entry.memo = "Changed";
              entries.erase(0);

@@ -85,17 +85,20 @@ TEST(ListPeriodTest, TheCacheFollowsAnEditOfTheEntriesAsAWalkFindsIt) {
         {"the first entry deleted", [](auto& entries) { entries.erase(0); }},
         {"the first entry voided", [&](auto& entries) { withStatus(entries, 0, EntryStatus::void_); }},
         {"the draft posted", [&](auto& entries) { withStatus(entries, 300, EntryStatus::posted); }},
-        {"the first entry edited in place", [](auto& entries) {
+        {"the first entry edited in place",
+         [](auto& entries) {
              JournalEntry entry = entries[0];
              entry.memo = "Edited";
              entries.replace(0, std::move(entry));
          }},
-        {"the first entry moved later", [](auto& entries) {
+        {"the first entry moved later",
+         [](auto& entries) {
              JournalEntry entry = entries[0];
              entry.date = listDay("2025-01-01");
              entries.replace(0, std::move(entry));
          }},
-        {"every entry but the first deleted", [](auto& entries) {
+        {"every entry but the first deleted",
+         [](auto& entries) {
              while (entries.size() > 1) entries.erase(1);
          }},
     };
@@ -114,8 +117,7 @@ TEST(ListPeriodTest, TheCacheFollowsAnEditOfTheEntriesAsAWalkFindsIt) {
         EXPECT_EQ(cache.firstDate(entries, today), listDay("2024-02-02"));
         edit.apply(entries);
         cache.invalidate();
-        EXPECT_EQ(cache.firstDate(entries, today),
-                  ListPeriod::firstDate(ListPeriod::earliestPosted(entries), today));
+        EXPECT_EQ(cache.firstDate(entries, today), ListPeriod::firstDate(ListPeriod::earliestPosted(entries), today));
     }
 }
 

@@ -27,9 +27,10 @@ LocalDate FirstDateCache::firstDate(const RecordList<JournalEntry>& entries, Loc
         const std::optional<EntryChanges> changes =
             from_ ? entryChanges(*from_, entries, mostChanged) : std::optional<EntryChanges>();
         // The first date stays while a posted entry that came is dated on it.
-        const auto keptFirst = changes && std::any_of(changes->added.begin(), changes->added.end(), [&](const auto& came) {
-            return came->status == EntryStatus::posted && earliest_ == came->date;
-        });
+        const auto keptFirst =
+            changes && std::any_of(changes->added.begin(), changes->added.end(), [&](const auto& came) {
+                return came->status == EntryStatus::posted && earliest_ == came->date;
+            });
         const auto wasFirst = [&](const std::shared_ptr<const JournalEntry>& gone) {
             return gone->status == EntryStatus::posted && earliest_ == gone->date && !keptFirst;
         };

@@ -12,8 +12,8 @@
 #include "app/views/kit/model/ListPeriod.h"
 #include "app/views/kit/model/SelectOption.h"
 #include "core/base/RecordList.h"
-#include "core/ledger/EntryChanges.h"
 #include "core/dates/DateRange.h"
+#include "core/ledger/EntryChanges.h"
 #include "core/records/Account.h"
 #include "core/records/Journal.h"
 
