@@ -461,7 +461,7 @@ std::vector<SheetCase> sheetCases() {
         {"PaymentBill", [](Sweep& s) { s.edit(sheets::Payment{s.records.issuedBill->id}); }},
         // Recurring.
         {"RecurringNew", edit(sheets::Recurring{}), {{"recurringName", "Sweep retainer"}, {"recurringAmount", "12"}},
-         {"recurringDebit", "recurringCredit"}},
+         {"recurringDebit", "recurringCredit"}, Qt::ControlModifier},
         {"RecurringInvoiceLines", [](Sweep& s) { s.edit(sheets::Recurring{s.records.recurringInvoice}); }},
         {"RecurringDuePreview",
          [](Sweep& s) {
