@@ -150,7 +150,7 @@ QWidget* buildOptionList(const ASelect::Props& props, QSize room, const std::fun
     new ScrollFade(scroll, ColorRole::bgElevated);
     // A list short enough to have no search shows all its rows, within the window: the rows of
     // a taller script would otherwise pass the usual height and cut its first or last option.
-    const bool searches = OptionListModel::showsSearch(props.options.size());
+    const bool searches = props.alwaysSearches || OptionListModel::showsSearch(props.options.size());
     const int most = searches ? listMaxHeight : std::max(listMaxHeight, room.height() - 80);
     const auto fit = [scroll, view, panel, most] {
         scroll->setFixedHeight(std::min(most, view->sizeHint().height()));

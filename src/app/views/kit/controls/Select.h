@@ -33,6 +33,9 @@ public:
         /// The open list widens from `listWidth` to what its longest option needs, within the
         /// window, so long names show whole.
         bool listFits = false;
+        /// The list has its search however few its options: an account picker's, where an
+        /// account is found by typing its code or name in every picker alike.
+        bool alwaysSearches = false;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit ASelect(QWidget* parent = nullptr);

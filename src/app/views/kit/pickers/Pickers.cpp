@@ -49,7 +49,8 @@ void AccountPicker::setProps(const Props& props) {
                        .listWidth = 260,
                        .lines = props.lines,
                        .hugs = std::nullopt,
-                       .listFits = props.listFits});
+                       .listFits = props.listFits,
+                       .alwaysSearches = true});
 }
 
 CurrencyPicker::CurrencyPicker(QWidget* parent) : ASelect(parent) {
