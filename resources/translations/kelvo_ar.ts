@@ -21285,5 +21285,13 @@
             <numerusform>تشغيل %ld بند</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>تجاهل تغييراتك؟</translation>
+    </message>
+    <message>
+        <source>What you typed hasn’t been saved.</source>
+        <translation>ما كتبته لم يُحفظ بعد.</translation>
+    </message>
 </context>
 </TS>

@@ -20477,5 +20477,13 @@
             <numerusform>Ejecutar %ld elementos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>¿Descartar los cambios?</translation>
+    </message>
+    <message>
+        <source>What you typed hasn’t been saved.</source>
+        <translation>Lo que has escrito no se ha guardado.</translation>
+    </message>
 </context>
 </TS>

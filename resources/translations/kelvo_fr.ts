@@ -20477,5 +20477,13 @@
             <numerusform>Exécuter %ld éléments</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>Abandonner vos modifications ?</translation>
+    </message>
+    <message>
+        <source>What you typed hasn’t been saved.</source>
+        <translation>Ce que vous avez saisi n’a pas été enregistré.</translation>
+    </message>
 </context>
 </TS>

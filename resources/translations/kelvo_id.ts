@@ -20275,5 +20275,13 @@
             <numerusform>Jalankan %ld item</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>Buang perubahan Anda?</translation>
+    </message>
+    <message>
+        <source>What you typed hasn’t been saved.</source>
+        <translation>Yang Anda ketik belum disimpan.</translation>
+    </message>
 </context>
 </TS>

@@ -20275,5 +20275,13 @@
             <numerusform>%ld件を実行</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>変更を破棄しますか？</translation>
+    </message>
+    <message>
+        <source>What you typed hasn’t been saved.</source>
+        <translation>入力した内容は保存されていません。</translation>
+    </message>
 </context>
 </TS>

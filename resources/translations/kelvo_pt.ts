@@ -20477,5 +20477,13 @@
             <numerusform>Executar %ld itens</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>Descartar suas alterações?</translation>
+    </message>
+    <message>
+        <source>What you typed hasn’t been saved.</source>
+        <translation>O que você digitou não foi salvo.</translation>
+    </message>
 </context>
 </TS>

@@ -20275,5 +20275,13 @@
             <numerusform>执行 %ld 个项目</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>放弃更改？</translation>
+    </message>
+    <message>
+        <source>What you typed hasn’t been saved.</source>
+        <translation>你输入的内容尚未保存。</translation>
+    </message>
 </context>
 </TS>
