@@ -7,6 +7,7 @@
 #include "app/store/AppStore.h"
 #include "app/views/banking/model/BankPanelModel.h"
 #include "app/views/banking/model/BankingText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/banking/model/ImportSheetModel.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/import/ImportError.h"
@@ -106,7 +107,8 @@ std::vector<Skipped> skippedParts(const StatementImportResult& result, const Wor
 std::optional<BalanceCard> balanceCard(const StatementImportResult& result, const QString& bankName) {
     if (!result.balanceCheck) return std::nullopt;
     const StatementBalanceCheck& check = *result.balanceCheck;
-    const QString statement = BankingText::money(check.statement, result.currency);
+    // A long sentence that wraps: each amount keeps its sign on its line.
+    const QString statement = FigureText::unbroken(BankingText::money(check.statement, result.currency));
     const QString on = BankingText::date(check.date, "MMMd");
     if (check.matches()) {
         return BalanceCard{QStringLiteral("checkmark.circle"), ColorRole::positive,
@@ -116,7 +118,8 @@ std::optional<BalanceCard> balanceCard(const StatementImportResult& result, cons
     return BalanceCard{QStringLiteral("exclamationmark.triangle"), ColorRole::warning,
                        tr("Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the "
                           "difference.",
-                          statement, on, bankName, BankingText::money(check.books, result.currency))};
+                          statement, on, bankName,
+                          FigureText::unbroken(BankingText::money(check.books, result.currency)))};
 }
 
 QString bankName(const StatementImportResult& result, const Workspace& books) {
