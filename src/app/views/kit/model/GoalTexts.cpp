@@ -20,7 +20,7 @@ std::string localeNumber(const Decimal& value, int decimals) {
     const Decimal rounded = value.rounded(decimals, RoundingMode::bankers);
     // The accounting form writes the magnitude grouped with the locale's marks.
     const std::string magnitude = Format::accounting(rounded.magnitude(), decimals);
-    return rounded.isNegative() ? "-" + magnitude : magnitude;
+    return rounded.isNegative() ? std::string(Format::minusSign) + magnitude : magnitude;
 }
 
 QString exampleTarget(const Decimal& amount, const CurrencyCode& currency) {
