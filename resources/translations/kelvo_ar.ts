@@ -10243,8 +10243,8 @@
         <translation>يحتاج إلى انتباه</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>لا توجد أهداف بعد. حدد هدفًا في الأهداف، مثل إيراد شهري متكرر ٥٠ ألف دولار بحلول يونيو.</translation>
+        <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
+        <translation>لا توجد أهداف بعد. حدد هدفًا في الأهداف، مثل إيراد شهري متكرر %@ بحلول يونيو.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -15737,8 +15737,8 @@
         <translation>خط لا تريد تجاوزه</translation>
     </message>
     <message>
-        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>الهدف رقم تصل إليه بحلول تاريخ، مثل ٢٥ ألف دولار إيرادات متكررة شهرية بحلول يونيو. الحد الآمن خط لا تريد تجاوزه، مثل نقد يغطي ٦ أشهر من التكاليف. يتحقق Kelvo من كليهما مقابل دفاترك كل يوم.</translation>
+        <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>الهدف رقم تصل إليه بحلول تاريخ، مثل %@ إيرادات متكررة شهرية بحلول يونيو. الحد الآمن خط لا تريد تجاوزه، مثل نقد يغطي ٦ أشهر من التكاليف. يتحقق Kelvo من كليهما مقابل دفاترك كل يوم.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -16268,8 +16268,8 @@
         <translation>على الأكثر</translation>
     </message>
     <message>
-        <source>e.g. $50K MRR by June</source>
-        <translation>مثلًا ٥٠ ألف دولار إيرادات متكررة شهرية بحلول يونيو</translation>
+        <source>e.g. %@ MRR by June</source>
+        <translation>مثلًا %@ إيرادات متكررة شهرية بحلول يونيو</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -21413,6 +21413,13 @@
     <message>
         <source>Settings sections</source>
         <translation>أقسام الإعدادات</translation>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>تجاهل تغييراتك؟</translation>
+    </message>
+    <message>
+        <source>What you typed hasn’t been saved.</source>
+        <translation>ما كتبته لم يُحفظ بعد.</translation>
     </message>
 </context>
 </TS>

@@ -9839,8 +9839,8 @@
         <translation>Braucht Aufmerksamkeit</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>Noch keine Ziele. Legen Sie eines unter Ziele an, etwa 50.000 $ MRR bis Juni.</translation>
+        <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
+        <translation>Noch keine Ziele. Legen Sie eines unter Ziele an, etwa %@ MRR bis Juni.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -15165,8 +15165,8 @@
         <translation>Eine Linie, die Sie nicht überschreiten wollen</translation>
     </message>
     <message>
-        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>Ein Ziel ist eine Zahl, die Sie bis zu einem Datum erreichen wollen, etwa 25.000 $ MRR bis Juni. Eine Leitplanke ist eine Linie, die Sie nicht überschreiten wollen, etwa Liquidität für 6 Monate Kosten. Kelvo prüft beides täglich anhand Ihrer Bücher.</translation>
+        <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>Ein Ziel ist eine Zahl, die Sie bis zu einem Datum erreichen wollen, etwa %@ MRR bis Juni. Eine Leitplanke ist eine Linie, die Sie nicht überschreiten wollen, etwa Liquidität für 6 Monate Kosten. Kelvo prüft beides täglich anhand Ihrer Bücher.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15692,8 +15692,8 @@
         <translation>höchstens</translation>
     </message>
     <message>
-        <source>e.g. $50K MRR by June</source>
-        <translation>z. B. 50.000 $ MRR bis Juni</translation>
+        <source>e.g. %@ MRR by June</source>
+        <translation>z. B. %@ MRR bis Juni</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -20545,6 +20545,13 @@
     <message>
         <source>Settings sections</source>
         <translation>Einstellungsbereiche</translation>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>What you typed hasn’t been saved.</source>
+        <translation>Was Sie eingegeben haben, ist noch nicht gespeichert.</translation>
     </message>
 </context>
 </TS>

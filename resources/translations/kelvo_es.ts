@@ -9839,8 +9839,8 @@
         <translation>Requiere atención</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>Aún no hay objetivos. Crea uno en Objetivos, como 50.000 $ de MRR para junio.</translation>
+        <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
+        <translation>Aún no hay objetivos. Crea uno en Objetivos, como %@ de MRR para junio.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -15165,8 +15165,8 @@
         <translation>Una línea que no quieres cruzar</translation>
     </message>
     <message>
-        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>Un objetivo es una cifra que alcanzar en una fecha, como 25 K $ de MRR en junio. Un límite es una línea que no quieres cruzar, como tener efectivo para 6 meses de costes. Kelvo comprueba ambos con tus libros cada día.</translation>
+        <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>Un objetivo es una cifra que alcanzar en una fecha, como %@ de MRR en junio. Un límite es una línea que no quieres cruzar, como tener efectivo para 6 meses de costes. Kelvo comprueba ambos con tus libros cada día.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15692,8 +15692,8 @@
         <translation>como máximo</translation>
     </message>
     <message>
-        <source>e.g. $50K MRR by June</source>
-        <translation>p. ej., 50 K $ de MRR en junio</translation>
+        <source>e.g. %@ MRR by June</source>
+        <translation>p. ej., %@ de MRR en junio</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -20545,6 +20545,13 @@
     <message>
         <source>Settings sections</source>
         <translation>Secciones de ajustes</translation>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>¿Descartar los cambios?</translation>
+    </message>
+    <message>
+        <source>What you typed hasn’t been saved.</source>
+        <translation>Lo que has escrito no se ha guardado.</translation>
     </message>
 </context>
 </TS>

@@ -9839,8 +9839,8 @@
         <translation>À traiter</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>Aucun objectif pour l’instant. Créez-en un dans Objectifs, par exemple 50 000 $ de MRR d’ici juin.</translation>
+        <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
+        <translation>Aucun objectif pour l’instant. Créez-en un dans Objectifs, par exemple %@ de MRR d’ici juin.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -15165,8 +15165,8 @@
         <translation>Une ligne à ne pas franchir</translation>
     </message>
     <message>
-        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>Un objectif est un chiffre à atteindre avant une date, comme 25 k$ de MRR d’ici juin. Un garde-fou est une ligne à ne pas franchir, comme une trésorerie couvrant 6 mois de charges. Kelvo vérifie les deux dans vos comptes chaque jour.</translation>
+        <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>Un objectif est un chiffre à atteindre avant une date, comme %@ de MRR d’ici juin. Un garde-fou est une ligne à ne pas franchir, comme une trésorerie couvrant 6 mois de charges. Kelvo vérifie les deux dans vos comptes chaque jour.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15692,8 +15692,8 @@
         <translation>au plus</translation>
     </message>
     <message>
-        <source>e.g. $50K MRR by June</source>
-        <translation>p. ex. 50 k$ de MRR d’ici juin</translation>
+        <source>e.g. %@ MRR by June</source>
+        <translation>p. ex. %@ de MRR d’ici juin</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -20545,6 +20545,13 @@
     <message>
         <source>Settings sections</source>
         <translation>Sections des réglages</translation>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>Abandonner vos modifications ?</translation>
+    </message>
+    <message>
+        <source>What you typed hasn’t been saved.</source>
+        <translation>Ce que vous avez saisi n’a pas été enregistré.</translation>
     </message>
 </context>
 </TS>

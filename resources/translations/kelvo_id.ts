@@ -9738,8 +9738,8 @@
         <translation>Perlu perhatian</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>Belum ada target. Buat di Sasaran, misalnya MRR $50K pada Juni.</translation>
+        <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
+        <translation>Belum ada target. Buat di Sasaran, misalnya MRR %@ pada Juni.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -15022,8 +15022,8 @@
         <translation>Batas yang tidak ingin Anda lewati</translation>
     </message>
     <message>
-        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>Target adalah angka yang ingin dicapai pada suatu tanggal, misalnya MRR $25K pada bulan Juni. Batas aman adalah garis yang tidak ingin Anda lewati, misalnya kas yang menutup biaya 6 bulan. Kelvo memeriksa keduanya terhadap pembukuan Anda setiap hari.</translation>
+        <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>Target adalah angka yang ingin dicapai pada suatu tanggal, misalnya MRR %@ pada bulan Juni. Batas aman adalah garis yang tidak ingin Anda lewati, misalnya kas yang menutup biaya 6 bulan. Kelvo memeriksa keduanya terhadap pembukuan Anda setiap hari.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15548,8 +15548,8 @@
         <translation>maksimal</translation>
     </message>
     <message>
-        <source>e.g. $50K MRR by June</source>
-        <translation>mis. MRR $50K pada Juni</translation>
+        <source>e.g. %@ MRR by June</source>
+        <translation>mis. MRR %@ pada Juni</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -20328,6 +20328,13 @@
     <message>
         <source>Settings sections</source>
         <translation>Bagian pengaturan</translation>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>Buang perubahan Anda?</translation>
+    </message>
+    <message>
+        <source>What you typed hasn’t been saved.</source>
+        <translation>Yang Anda ketik belum disimpan.</translation>
     </message>
 </context>
 </TS>

@@ -9738,8 +9738,8 @@
         <translation>要対応</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>目標はまだありません。「目標」で設定しましょう(例:6月までにMRR 5万ドル)。</translation>
+        <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
+        <translation>目標はまだありません。「目標」で設定しましょう(例:6月までにMRR %@)。</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -15022,8 +15022,8 @@
         <translation>越えたくないライン</translation>
     </message>
     <message>
-        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>目標は期日までに達成したい数値です（例：6月までに MRR 25K ドル）。ガードレールは越えたくないラインです（例：現金で6か月分の費用をまかなう）。Kelvo は毎日、帳簿と照らし合わせて両方を確認します。</translation>
+        <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>目標は期日までに達成したい数値です（例：6月までに MRR %@）。ガードレールは越えたくないラインです（例：現金で6か月分の費用をまかなう）。Kelvo は毎日、帳簿と照らし合わせて両方を確認します。</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15548,8 +15548,8 @@
         <translation>以下</translation>
     </message>
     <message>
-        <source>e.g. $50K MRR by June</source>
-        <translation>例：6月までに MRR 50K ドル</translation>
+        <source>e.g. %@ MRR by June</source>
+        <translation>例：6月までに MRR %@</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -20328,6 +20328,13 @@
     <message>
         <source>Settings sections</source>
         <translation>設定のセクション</translation>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>変更を破棄しますか？</translation>
+    </message>
+    <message>
+        <source>What you typed hasn’t been saved.</source>
+        <translation>入力した内容は保存されていません。</translation>
     </message>
 </context>
 </TS>

@@ -9839,8 +9839,8 @@
         <translation>Precisa de atenção</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>Ainda não há metas. Crie uma em Metas, como US$ 50 mil de MRR até junho.</translation>
+        <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
+        <translation>Ainda não há metas. Crie uma em Metas, como %@ de MRR até junho.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -15165,8 +15165,8 @@
         <translation>Uma linha que você não quer cruzar</translation>
     </message>
     <message>
-        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>Uma meta é um número a atingir até uma data, como US$ 25 mil de MRR até junho. Um limite é uma linha que você não quer cruzar, como ter caixa para 6 meses de custos. O Kelvo verifica ambos nos seus livros todos os dias.</translation>
+        <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>Uma meta é um número a atingir até uma data, como %@ de MRR até junho. Um limite é uma linha que você não quer cruzar, como ter caixa para 6 meses de custos. O Kelvo verifica ambos nos seus livros todos os dias.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15692,8 +15692,8 @@
         <translation>no máximo</translation>
     </message>
     <message>
-        <source>e.g. $50K MRR by June</source>
-        <translation>ex.: US$ 50 mil de MRR até junho</translation>
+        <source>e.g. %@ MRR by June</source>
+        <translation>ex.: %@ de MRR até junho</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -20545,6 +20545,13 @@
     <message>
         <source>Settings sections</source>
         <translation>Seções dos ajustes</translation>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>Descartar suas alterações?</translation>
+    </message>
+    <message>
+        <source>What you typed hasn’t been saved.</source>
+        <translation>O que você digitou não foi salvo.</translation>
     </message>
 </context>
 </TS>

@@ -9738,8 +9738,8 @@
         <translation>需要关注</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>还没有目标。在“目标”中设置一个,例如 6 月前 MRR 达到 5 万美元。</translation>
+        <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
+        <translation>还没有目标。在“目标”中设置一个,例如 6 月前 MRR 达到 %@。</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -15022,8 +15022,8 @@
         <translation>不想越过的界线</translation>
     </message>
     <message>
-        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>目标是在某个日期前要达到的数字，例如 6 月前 MRR 达到 2.5 万美元。护栏是不想越过的界线，例如现金足够覆盖 6 个月的成本。Kelvo 每天都会对照账簿检查两者。</translation>
+        <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>目标是在某个日期前要达到的数字，例如 6 月前 MRR 达到 %@。护栏是不想越过的界线，例如现金足够覆盖 6 个月的成本。Kelvo 每天都会对照账簿检查两者。</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15548,8 +15548,8 @@
         <translation>至多</translation>
     </message>
     <message>
-        <source>e.g. $50K MRR by June</source>
-        <translation>例如：6 月前 MRR 达到 5 万美元</translation>
+        <source>e.g. %@ MRR by June</source>
+        <translation>例如：6 月前 MRR 达到 %@</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -20328,6 +20328,13 @@
     <message>
         <source>Settings sections</source>
         <translation>设置分区</translation>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>放弃更改？</translation>
+    </message>
+    <message>
+        <source>What you typed hasn’t been saved.</source>
+        <translation>你输入的内容尚未保存。</translation>
     </message>
 </context>
 </TS>

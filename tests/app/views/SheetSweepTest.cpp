@@ -283,10 +283,19 @@ void typeEveryField(QWidget* sheet) {
     }
 }
 
-// Escape takes the sheet away (a sheet of steps goes back a step first), also after popovers.
+// Escape takes the sheet away (a sheet of steps goes back a step first), also after popovers; a
+// sheet holding what was typed asks first, and goes when the user answers Discard.
 void expectEscapeCloses(Sweep& sweep, QWidget* opened) {
     const QPointer<QWidget> sheet(opened);
-    for (int press = 0; press < 4 && sheet && sweep.sheet() == sheet; ++press) pressKey(&sweep.window, Qt::Key_Escape);
+    for (int press = 0; press < 4 && sheet && sweep.sheet() == sheet; ++press) {
+        pressKey(&sweep.window, Qt::Key_Escape);
+        if (const std::optional<Confirmation> asked = sweep.store.confirmation()) {
+            EXPECT_EQ(sweep.sheet(), sheet) << "the sheet went before the user answered";
+            sweep.store.setConfirmation(std::nullopt);
+            if (asked->action) asked->action();
+            letEventsRun();
+        }
+    }
     EXPECT_TRUE(!sheet || sweep.sheet() != sheet) << "Escape left the sheet open";
 }
 
@@ -359,6 +368,51 @@ TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
         for (const Typed& typed : row.saves)
             EXPECT_NE(books.find(typed.text), std::string::npos) << typed.field << ": \"" << typed.text
                                                                  << "\" is not in the saved books";
+    }
+}
+
+// Escape on an entry being written: untouched, the sheet closes; with an amount typed, it asks
+// and keeps the sheet and the typing until the user answers, Keep closing the question only and
+// Discard closing the sheet.
+TEST(SheetHostEscapeTest, AnEntryWithTypingAsksBeforeEscapeThrowsItAway) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Sweep sweep(size);
+        sweep.edit(sheets::NewEntry{TransactionKind::moneyOut, std::nullopt});
+        letEventsRun();
+        QPointer<QWidget> sheet(sweep.sheet());
+        ASSERT_TRUE(sheet);
+        pressKey(&sweep.window, Qt::Key_Escape);
+        EXPECT_FALSE(sweep.store.confirmation());
+        EXPECT_TRUE(!sheet || sweep.sheet() != sheet) << "an untouched sheet closes at once";
+
+        sweep.edit(sheets::NewEntry{TransactionKind::moneyOut, std::nullopt});
+        letEventsRun();
+        sheet = sweep.sheet();
+        ASSERT_TRUE(sheet);
+        auto* amount = sheet->findChild<TextField*>(QStringLiteral("amountText"));
+        ASSERT_TRUE(amount);
+        EXPECT_TRUE(typesAndKeeps(amount, QStringLiteral("20")));
+        pressKey(&sweep.window, Qt::Key_Escape);
+        const std::optional<Confirmation> asked = sweep.store.confirmation();
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->title, QStringLiteral("Discard your changes?"));
+        EXPECT_TRUE(asked->destructive);
+        EXPECT_EQ(sweep.sheet(), sheet);
+        // Keep: the question goes, the sheet and its amount stay.
+        sweep.store.setConfirmation(std::nullopt);
+        letEventsRun();
+        ASSERT_EQ(sweep.sheet(), sheet);
+        EXPECT_EQ(amount->editor()->text(), QStringLiteral("20"));
+        // Escape again, and Discard.
+        pressKey(&sweep.window, Qt::Key_Escape);
+        const std::optional<Confirmation> again = sweep.store.confirmation();
+        ASSERT_TRUE(again && again->action);
+        sweep.store.setConfirmation(std::nullopt);
+        again->action();
+        letEventsRun();
+        EXPECT_TRUE(!sheet || sweep.sheet() != sheet);
+        EXPECT_FALSE(sweep.store.sheet());
     }
 }
 
@@ -463,7 +517,7 @@ std::vector<SheetCase> sheetCases() {
         {"PaymentBill", [](Sweep& s) { s.edit(sheets::Payment{s.records.issuedBill->id}); }},
         // Recurring.
         {"RecurringNew", edit(sheets::Recurring{}), {{"recurringName", "Sweep retainer"}, {"recurringAmount", "12"}},
-         {"recurringDebit", "recurringCredit"}},
+         {"recurringDebit", "recurringCredit"}, Qt::ControlModifier},
         {"RecurringInvoiceLines", [](Sweep& s) { s.edit(sheets::Recurring{s.records.recurringInvoice}); }},
         {"RecurringDuePreview",
          [](Sweep& s) {

@@ -215,7 +215,8 @@ QWidget* BankAccountSheet::buildCurrencies(QWidget* parent) {
         // currency beside the chips reads as one the account holds. Its list offers what was
         // picked last first (the reporting currency at first); any pick, that one too, adds a
         // currency not listed yet.
-        return CurrencyPicker::Props{&store_.workspace(), f.newCurrency, false, std::nullopt, QString::fromUtf8(textKey("Add"))};
+        return CurrencyPicker::Props{&store_.workspace(), f.newCurrency, false, std::nullopt, QString::fromUtf8(textKey("Add")),
+                                     f.account.currencies};
     });
     picker->setObjectName(QStringLiteral("addCurrency"));
     picker->onSelect = host_->editor([](Form& f, const CurrencyCode& c) { f = withCurrency(std::move(f), c); });

@@ -545,7 +545,8 @@ QWidget* AccountEditor::buildCurrencies(QWidget* parent) {
         // beside the chips reads as one the account holds (and, with none listed, as one the note
         // says is not set). Its list offers what was picked last first (the reporting currency at
         // first); a pick of a currency not listed yet adds it at the end.
-        return CurrencyPicker::Props{&store_.workspace(), f.newCurrency, false, std::nullopt, QString::fromUtf8(textKey("Add"))};
+        return CurrencyPicker::Props{&store_.workspace(), f.newCurrency, false, std::nullopt, QString::fromUtf8(textKey("Add")),
+                                     f.account.currencies};
     });
     picker->setObjectName(QStringLiteral("addCurrency"));
     picker->onSelect = host_->editor([](AccountForm::Form& f, const CurrencyCode& code) {

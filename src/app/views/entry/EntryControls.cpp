@@ -229,6 +229,7 @@ void SymbolMoneyField::setProps(const Props& props) {
     field.currency = props.currency;
     field.size = 12;
     field.enabled = props.enabled;
+    field.completesDecimals = true;
     field.placeholder = props.quiet ? std::optional<QString>(QString()) : std::nullopt;
     MoneyField::setProps(field);
     sign_->setText(RateText::moneySign(props.currency));

@@ -2,7 +2,6 @@
 
 #include <QHideEvent>
 #include <QKeySequence>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -62,10 +61,7 @@ EntryEditorSheet::EntryEditorSheet(AppStore& store, ViewContext& context, const 
     bindSheet();
     bindForm();
 
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
-        auto* shortcut = new QShortcut(keys, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &EntryEditorSheet::confirm);
-    }
+    saveOnControlReturn(this, [this] { confirm(); });
     connect(&store_, &AppStore::workspaceChanged, this, [this] {
         readBooks();
         host_->requestRefresh();

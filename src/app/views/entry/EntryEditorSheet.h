@@ -13,6 +13,7 @@
 #include "app/views/entry/model/EntryEditor.h"
 #include "app/views/entry/model/EntrySheet.h"
 #include "app/views/kit/form/FormHost.h"
+#include "app/views/kit/form/HoldsEdits.h"
 #include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/model/OptionList.h"
 
@@ -62,7 +63,7 @@ protected:
 /// the form of the kind, and the buttons, enabled as the draft and its first problem allow. It
 /// works on its own copy of what it edits; only saving changes the books, as one step through
 /// the store. Closing it in any way lets go of the reconciliation it was opened for.
-class EntryEditorSheet : public QWidget {
+class EntryEditorSheet : public QWidget, public HoldsEdits {
     Q_OBJECT
 public:
     /// What the sheet opens on: an entry (none: a new one), the day it treats as today, and for a
@@ -92,9 +93,12 @@ public:
     template <class Change>
     [[nodiscard]] auto editor(Change change) {
         return host_->editor([this, change = std::move(change)](EntryEditor& editor, auto&&... values) {
+            edited_ = true;
             change(editor, *books_, values...);
         });
     }
+    /// True once a control of the sheet was edited: Escape then asks before the typing is lost.
+    [[nodiscard]] bool holdsEdits() const override { return edited_; }
     /// Changes the editor's state and shows the result at once, as a script does (the tests, the
     /// snapshot runs); the controls' own edits go through `editor`.
     void edit(const std::function<void(EntryEditor&, const EntryBooks&)>& change);
@@ -145,6 +149,7 @@ private:
     EntryFormOptions options_;
     std::optional<Uuid> optionsContact_;
 
+    bool edited_ = false;
     SheetScaffold* scaffold_ = nullptr;
     SheetFooter* footer_ = nullptr;
     QVBoxLayout* content_ = nullptr;

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -130,10 +129,7 @@ VoidEntrySheet::VoidEntrySheet(AppStore& store, JournalEntry entry, std::functio
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scaffold);
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
-        auto* shortcut = new QShortcut(keys, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, footer, [footer] { (void)footer->press(QStringLiteral("voidEntry")); });
-    }
+    saveOnControlReturn(this, [footer] { (void)footer->press(QStringLiteral("voidEntry")); });
     host_->refreshNow();
 }
 

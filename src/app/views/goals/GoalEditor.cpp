@@ -289,7 +289,7 @@ QWidget* GoalEditor::buildForm() {
     // The name, with the name written for the goal as its placeholder.
     auto* name = host_->bind(new TextField(content), [this](const GoalEditorForm& f) {
         return TextField::Props{QString::fromStdString(f.name), facts_.draft ? QString::fromStdString(facts_.draft->name)
-                                                                             : QString::fromUtf8(textKey("e.g. $50K MRR by June"))};
+                                                                             : kelvo::tr("e.g. %@ MRR by June", exampleTarget(Decimal(50000), facts_.books->books().reporting))};
     });
     name->setObjectName(QStringLiteral("goalName"));
     name->setFixedHeight(30);

@@ -7,6 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/goals/GoalParts.h"
+#include "app/views/kit/model/GoalTexts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/Theme.h"
@@ -77,8 +78,9 @@ EmptyGoals::EmptyGoals(AppStore& store, QWidget* parent) : QWidget(parent), stor
     texts->addWidget(text(Theme::system(16, QFont::DemiBold), ColorRole::textPrimary, kelvo::tr("Set your first goal"), this));
     TextLabel* explanation = text(
         Theme::uiSmall(), ColorRole::textSecondary,
-        kelvo::tr("A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to "
-                  "cross, like cash covering 6 months of costs. Kelvo checks both against your books every day."),
+        kelvo::tr("A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to "
+                  "cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.",
+                  exampleTarget(Decimal(25000), store_.workspace().reporting)),
         this, true);
     texts->addWidget(explanation);
     column->addLayout(texts);

@@ -100,6 +100,14 @@ void acceptOnReturn(QWidget* sheet, std::function<void()> accept) {
     }
 }
 
+void saveOnControlReturn(QWidget* sheet, std::function<void()> save) {
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut =
+            new QShortcut(QKeySequence(Qt::CTRL | key), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, sheet, save);
+    }
+}
+
 double SheetScaffold::titleHeight() const {
     const int width = qRound(props_.width);
     return titleBlock_->hasHeightForWidth() ? titleBlock_->heightForWidth(width) : titleBlock_->sizeHint().height();

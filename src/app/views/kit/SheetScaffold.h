@@ -79,6 +79,10 @@ private:
 /// Escape stays with whoever presents the sheet.
 void acceptOnReturn(QWidget* sheet, std::function<void()> accept);
 
+/// Makes Ctrl+Return (and Ctrl+Enter) anywhere in `sheet` run `save`: the key of an entry
+/// sheet with many fields, where a Return typed in a field must not save half a form.
+void saveOnControlReturn(QWidget* sheet, std::function<void()> save);
+
 /// A part of a sheet's form that scrolls by itself (a list of lines) while the rest stays:
 /// as tall as its content when small, never below `minRoom` when larger. It gives up its own
 /// scrolling while the sheet's whole middle scrolls.

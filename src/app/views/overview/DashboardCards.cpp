@@ -10,6 +10,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/model/GoalTexts.h"
 #include "app/views/kit/cards/OverviewCards.h"
 #include "core/base/TextKey.h"
 
@@ -377,12 +378,13 @@ void MonthProfitCard::paintEvent(QPaintEvent* event) {
 
 TargetsCard::TargetsCard(QWidget* parent) : StackCard(parent) { setObjectName(QStringLiteral("overviewTargets")); }
 
-void TargetsCard::setRows(const std::vector<TargetsModel::Row>& rows) {
+void TargetsCard::setRows(const std::vector<TargetsModel::Row>& rows, const CurrencyCode& currency) {
     header_->setProps(kelvo::tr("Targets"), std::nullopt, kelvo::tr("Goals"), [this] {
         if (onOpen) onOpen();
     });
-    if (rows == shown_ && !rows_.empty()) return;
+    if (rows == shown_ && currency == shownIn_ && !rows_.empty()) return;
     shown_ = rows;
+    shownIn_ = currency;
     std::vector<QWidget*> widgets;
     for (const TargetsModel::Row& row : rows) {
         auto* widget = new TargetRow(row, this);
@@ -392,7 +394,8 @@ void TargetsCard::setRows(const std::vector<TargetsModel::Row>& rows) {
         widgets.push_back(widget);
     }
     if (widgets.empty())
-        widgets.push_back(new NoteRow(kelvo::tr("No targets yet. Set one in Goals, like $50K MRR by June."),
+        widgets.push_back(new NoteRow(kelvo::tr("No targets yet. Set one in Goals, like %@ MRR by June.",
+                                                exampleTarget(Decimal(50000), currency)),
                                       QMargins(16, 8, 16, 8), this));
     StackCard::setRows(std::move(widgets), !rows.empty());
 }

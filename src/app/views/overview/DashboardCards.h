@@ -79,11 +79,13 @@ class TargetsCard : public StackCard {
     Q_OBJECT
 public:
     explicit TargetsCard(QWidget* parent = nullptr);
-    void setRows(const std::vector<TargetsModel::Row>& rows);
+    /// The rows, or a note with an example target in the books' `currency` while there are none.
+    void setRows(const std::vector<TargetsModel::Row>& rows, const CurrencyCode& currency);
     std::function<void()> onOpen;
 
 private:
     std::vector<TargetsModel::Row> shown_;
+    CurrencyCode shownIn_;
 };
 
 /// The bank and cash accounts with their total and the card accounts with what is owed, side by

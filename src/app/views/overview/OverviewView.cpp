@@ -293,7 +293,7 @@ void OverviewView::fillDashboard() {
         dashboard_->attention()->setItems(std::move(rows), total);
     }
     dashboard_->profit()->setCard(figures_->profit);
-    dashboard_->targets()->setRows(figures_->targets);
+    dashboard_->targets()->setRows(figures_->targets, books.reporting());
     dashboard_->accounts()->setCard(figures_->accounts, !wide);
     dashboard_->setLayout(wide, OverviewLayout::showsSetupCard(books.books()));
 }

@@ -359,7 +359,14 @@ ProviderSheetView::ProviderSheetView(AppStore& store, ViewContext& context, AIPr
     host_->onRefresh(problem, [this, problem] {
         if (saveProblem_)
             problem->setProps({QStringLiteral("exclamationmark.triangle"), *saveProblem_, NoticeTone::warning, std::nullopt, std::nullopt});
-        problem->setVisible(saveProblem_.has_value() && host_->form().step != 1);
+        const bool shown = saveProblem_.has_value() && host_->form().step != 1;
+        problem->setVisible(shown);
+        // Said below the form's end: a Save that failed is brought into sight in a form that
+        // scrolls, or the user sees nothing happen.
+        if (shown && scaffold_)
+            QTimer::singleShot(0, scaffold_, [scaffold = QPointer<SheetScaffold>(scaffold_), problem = QPointer<QWidget>(problem)] {
+                if (scaffold && problem) scaffold->reveal(problem);
+            });
     });
     steps->addWidget(problem);
     steps->addStretch(1);

@@ -456,7 +456,7 @@ RecurringEditor::RecurringEditor(AppStore& store, ViewContext& context, std::opt
     contentColumn->addWidget(buildLines(content));
 
     footer_ = buildFooter();
-    acceptOnReturn(this, [this] {
+    saveOnControlReturn(this, [this] {
         // The button as it stands after the last key.
         if (host_->refreshQueued()) host_->refreshNow();
         footer_->press(QStringLiteral("sheetConfirm"));

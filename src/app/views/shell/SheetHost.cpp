@@ -10,6 +10,8 @@
 #include "app/store/state/EntryState.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/form/HoldsEdits.h"
+#include "app/views/kit/form/StepBack.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -92,9 +94,20 @@ void SheetHost::follow() {
     const EditorFactory* factory = services_.editor(found.editor);
     QWidget* editor = factory ? (*factory)(found, store_, context_, close) : placeholderEditor(found, close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), editor, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    // A sheet of steps goes back a step; any other sheet, or one at its first step, closes.
-    connect(escape, &QShortcut::activated, editor, [editor, close] {
+    // A sheet of steps goes back a step; any other sheet, or one at its first step, closes,
+    // after asking when it holds what the user typed.
+    connect(escape, &QShortcut::activated, editor, [editor, close, store] {
         if (auto* steps = dynamic_cast<StepBack*>(editor); steps && steps->stepBack()) return;
+        if (const auto* edits = dynamic_cast<HoldsEdits*>(editor); edits && edits->holdsEdits()) {
+            Confirmation ask;
+            ask.title = kelvo::tr("Discard your changes?");
+            ask.message = kelvo::tr("What you typed hasn’t been saved.");
+            ask.button = kelvo::tr("Discard");
+            ask.destructive = true;
+            ask.action = close;
+            store->setConfirmation(std::move(ask));
+            return;
+        }
         close();
     });
     shownID_ = id;

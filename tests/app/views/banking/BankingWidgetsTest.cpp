@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -22,6 +23,8 @@
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/books/WorkspaceEditing.h"
 #include "support/ScopedLanguage.h"
+#include "support/SheetInput.h"
+#include "support/TestWindow.h"
 #include "support/WorkspaceBooks.h"
 #include "views/banking/BankingTestSupport.h"
 
@@ -217,6 +220,54 @@ TEST(BankAccountSheetTest, TheAddCurrencyPickerReadsAddAndAddsAnyPick) {
         pick(reporting);
         EXPECT_EQ(sheet.form().account.currencies, (std::vector<CurrencyCode>{reporting, CurrencyCode::sgd()}));
         pick(CurrencyCode::sgd()); // the face still reads Add after a pick
+    }
+}
+
+// The add-currency picker's open list offers only currencies the account does not list yet: a
+// currency picked and shown as a chip is gone from the list the next time it opens.
+TEST(BankAccountSheetTest, TheAddCurrencyListLeavesOutTheCurrenciesAlreadyListed) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        PageBooks p;
+        BankingStore store(p.b.books);
+        ViewContext context;
+        const CurrencyCode reporting = store->workspace().reporting;
+        Account account = p.bank;
+        account.currencies = {reporting};
+        auto* opened = new BankAccountSheet(*store, context, account, {});
+        SheetInWindow shown(opened, size.size);
+        const auto offered = [&] {
+            auto* picker = shown.find<CurrencyPicker>("addCurrency");
+            EXPECT_TRUE(picker);
+            std::vector<CurrencyCode> codes;
+            if (!picker) return codes;
+            bringIntoView(picker);
+            QTest::mouseClick(picker, Qt::LeftButton);
+            letEventsRun();
+            auto* list = picker->popover() ? picker->popover()->findChild<OptionListView*>() : nullptr;
+            EXPECT_TRUE(list);
+            if (!list) return codes;
+            for (const auto& row : list->rows())
+                codes.push_back(picker->props().options[row.option].value.value<CurrencyCode>());
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : list, Qt::Key_Escape);
+            letEventsRun();
+            return codes;
+        };
+        const auto holds = [](const std::vector<CurrencyCode>& codes, const CurrencyCode& code) {
+            return std::ranges::find(codes, code) != codes.end();
+        };
+        const std::vector<CurrencyCode> first = offered();
+        EXPECT_FALSE(first.empty());
+        EXPECT_FALSE(holds(first, reporting));
+        EXPECT_TRUE(holds(first, CurrencyCode::eur()));
+        ASSERT_TRUE(chooseOptionWhere(shown.find<CurrencyPicker>("addCurrency"), [](const AnyOption& option) {
+            return option.value.value<CurrencyCode>() == CurrencyCode::eur();
+        }));
+        EXPECT_EQ(opened->form().account.currencies, (std::vector<CurrencyCode>{reporting, CurrencyCode::eur()}));
+        const std::vector<CurrencyCode> again = offered();
+        EXPECT_FALSE(holds(again, reporting));
+        EXPECT_FALSE(holds(again, CurrencyCode::eur()));
+        EXPECT_TRUE(holds(again, CurrencyCode::sgd()));
     }
 }
 

@@ -176,10 +176,15 @@ TEST(EntryEditorSheetTest, MoneyOutTypedKeyByKeyShowsWhatWasTypedAndPostsIt) {
         EXPECT_TRUE(firstAmount->editor()->hasFocus());
         ASSERT_TRUE(chooseOptionLabelled(secondCategory, fixture.shop.software.displayName()));
         EXPECT_TRUE(secondCategory->shownText().contains(QStringLiteral("Software")));
+        // Left, a split's amount reads with its cents, as the empty row's "0.00" beside it does.
+        EXPECT_EQ(firstAmount->editor()->text(), QStringLiteral("1,000.00"));
         typeKeyByKey(secondAmount->editor(), QStringLiteral("234.5"));
         EXPECT_EQ(secondAmount->editor()->text(), QStringLiteral("234.5"));
         EXPECT_TRUE(secondAmount->editor()->hasFocus());
         EXPECT_EQ(shown.find<SymbolMoneyField>("splitAmount0"), firstAmount) << "a row was made again";
+        QTest::keyClick(secondAmount->editor(), Qt::Key_Tab);
+        letEventsRun();
+        EXPECT_EQ(secondAmount->editor()->text(), QStringLiteral("234.50"));
         ASSERT_TRUE(post->isEnabled());
         EXPECT_TRUE(isOnScreen(post));
         QTest::mouseClick(post, Qt::LeftButton);
@@ -279,7 +284,7 @@ TEST(EntryEditorSheetTest, JournalLinesKeepTheirFieldsAsLinesComeAndGo) {
         QTest::mouseClick(shown.find<QWidget>("removeLine1"), Qt::LeftButton);
         letEventsRun();
         EXPECT_EQ(shown.find<SymbolMoneyField>("lineDebit0"), debit);
-        EXPECT_EQ(debit->editor()->text(), QStringLiteral("75"));
+        EXPECT_EQ(debit->editor()->text(), QStringLiteral("75.00")) << "left, a line's amount reads with its cents";
         EXPECT_EQ(shown.find<SymbolMoneyField>("lineCredit3"), lastCredit);
         EXPECT_FALSE(shown.find<QWidget>("lineCredit4"));
         typeKeyByKey(lastCredit->editor(), QStringLiteral("75"));
@@ -292,7 +297,7 @@ TEST(EntryEditorSheetTest, JournalLinesKeepTheirFieldsAsLinesComeAndGo) {
             letEventsRun();
         }
         EXPECT_EQ(shown.find<SymbolMoneyField>("lineCredit1"), lastCredit);
-        EXPECT_EQ(lastCredit->editor()->text(), QStringLiteral("75"));
+        EXPECT_EQ(lastCredit->editor()->text(), QStringLiteral("75.00"));
         auto* post = shown.find<StyledButton>("post");
         const auto* sheet = static_cast<EntryEditorSheet*>(shown.sheet);
         ASSERT_TRUE(post->isEnabled()) << sheet->model().problem.value_or(QString()).toStdString();

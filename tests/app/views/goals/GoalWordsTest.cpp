@@ -8,6 +8,7 @@
 #include "app/views/goals/model/GoalChartModel.h"
 #include "app/views/goals/model/GoalWords.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/GoalTexts.h"
 #include "core/money/Format.h"
 #include "support/ScopedLanguage.h"
 
@@ -40,6 +41,14 @@ TEST(GoalWordsTest, SignedMetricWritesPointsUnitsAndMoneyWithTheirSign) {
         {"compact money abbreviates", "25000", cash, true, QStringLiteral("+$25K")},
     };
     for (const Case& c : cases) EXPECT_EQ(GoalWords::signedMetric(dec(c.value), c.metric, usd, c.compact), c.text) << c.name;
+}
+
+// A negative gross margin, as its goal and the goal's name write it, carries the minus sign the
+// interface writes everywhere, not a hyphen.
+TEST(GoalWordsTest, ANegativeMetricValueReadsWithAMinusSign) {
+    EXPECT_EQ(formatMetric(dec("-0.052"), GoalMetric(GoalMetric::GrossMargin{}), usd), minus + QStringLiteral("5.2%"));
+    EXPECT_EQ(formatMetric(dec("0.4"), GoalMetric(GoalMetric::GrossMargin{}), usd), QStringLiteral("40.0%"));
+    EXPECT_EQ(QString::fromStdString(localeNumber(dec("-1234.5"), 1)), minus + QStringLiteral("1,234.5"));
 }
 
 TEST(GoalWordsTest, BarCaptionReadsWhereTheGoalStands) {

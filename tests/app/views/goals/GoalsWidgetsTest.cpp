@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "core/planning/GoalValues.h"
 #include "core/samples/SampleData.h"
 #include "support/SheetInput.h"
+#include "support/TestWindow.h"
 
 namespace kelvo::goals_test {
 namespace {
@@ -266,6 +268,37 @@ TEST_F(GoalsWidgets, ANewGoalTypedKeyByKeyShowsAndSavesWhatWasTyped) {
         EXPECT_EQ(saved.kind, Goal::Kind::guardrail);
         EXPECT_EQ(saved.metric, cash);
         EXPECT_EQ(saved.target, dec("25000"));
+    }
+}
+
+// Books kept in pounds show their examples of a target in pounds: the empty page's explanation
+// and the new goal's name field, where dollars used to stand whatever the books' currency.
+TEST_F(GoalsWidgets, TheExamplesOfATargetAreInTheBooksCurrency) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Workspace books = SampleData::demo();
+        books.reporting = CurrencyCode("GBP");
+        books.goals = {};
+        AppStore& store = fixture.over(books, SampleData::demoToday());
+        ViewContext context;
+        TestWindow window(size);
+        auto* page = new GoalsView(store, context, GoalsServices{}, std::nullopt);
+        window.setCentralWidget(page);
+        window.show();
+        settle();
+        auto* empty = page->findChild<EmptyGoals*>(QStringLiteral("goalsEmpty"));
+        ASSERT_TRUE(empty && empty->isVisible());
+        QStringList shown;
+        for (const QLabel* label : empty->findChildren<QLabel*>())
+            if (label->isVisible()) shown << label->text();
+        const QString all = shown.join(QLatin1Char('\n'));
+        EXPECT_TRUE(all.contains(QStringLiteral("like £25K MRR by June"))) << all.toStdString();
+        EXPECT_FALSE(all.contains(QLatin1Char('$'))) << all.toStdString();
+
+        SheetInWindow editor(new GoalEditor(store, context, std::nullopt, store.today(), [] {}), size.size);
+        auto* name = shownIn<TextField>(editor, "goalName");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->editor()->placeholderText(), QStringLiteral("e.g. £50K MRR by June"));
     }
 }
 

@@ -3,8 +3,11 @@
 #include <optional>
 
 #include "app/l10n/L10n.h"
+#include "app/views/banking/model/ImportResult.h"
 #include "app/views/chart/model/AccountPanelModel.h"
 #include "app/views/chart/model/RoleSwitch.h"
+#include "app/views/kit/TextBlock.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/reconciliation/model/AddMissingForm.h"
@@ -51,6 +54,24 @@ TEST(FigureTextTest, APieceIsOneLeftToRightFigureOrAFigureOfWordsInItsOwnDirecti
             return FigureText::piece(c.text);
         }();
         EXPECT_EQ(piece, c.expected) << c.language << " " << c.text.toStdString();
+    }
+}
+
+// The import result's balance check, wrapped at any width in a label's font, keeps each amount's
+// sign on the line of its figure: no line ends with a lone "−".
+TEST(FigureTextTest, TheBalanceCheckNeverBreaksBetweenASignAndItsFigure) {
+    const QString minus = QString::fromUtf8("\u2212");
+    StatementImportResult result;
+    result.currency = CurrencyCode::usd();
+    result.balanceCheck = StatementBalanceCheck{LocalDate(2026, 11, 30), dec("-1234.5"), dec("-1200")};
+    const std::optional<ImportResult::BalanceCard> card = ImportResult::balanceCard(result, QStringLiteral("Mercury"));
+    ASSERT_TRUE(card);
+    const QFont font = Theme::ui();
+    for (int width = 20; width <= 420; ++width) {
+        for (const QString& line : TextBlock::lines(font, card->text, width)) {
+            const QString shown = line.trimmed();
+            EXPECT_FALSE(shown.endsWith(minus)) << width << " px: \"" << shown.toStdString() << "\"";
+        }
     }
 }
 

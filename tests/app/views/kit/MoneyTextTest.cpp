@@ -111,6 +111,31 @@ TEST(MoneyTextTest, LeavingTheFieldRegroupsWithoutPadding) {
     EXPECT_EQ(short_.text, "12.5");
 }
 
+// A compact amount field, once left, writes its cents in full; what does not read as a number
+// is only regrouped.
+TEST(MoneyTextTest, ACompletedAmountWritesTheCurrencysDecimals) {
+    const struct {
+        const char* text;
+        CurrencyCode currency;
+        int extraDecimals;
+        const Locale& locale;
+        const char* expected;
+    } cases[] = {
+        {"20", CurrencyCode::usd(), 0, english, "20.00"},
+        {"1,2534", CurrencyCode::usd(), 0, english, "12,534.00"},
+        {"12.5", CurrencyCode::usd(), 0, english, "12.50"},
+        {"12.345", CurrencyCode::usd(), 2, english, "12.345"},
+        {"20", CurrencyCode("JPY"), 0, english, "20"},
+        {"1234", CurrencyCode::usd(), 0, german, "1.234,00"},
+        {"", CurrencyCode::usd(), 0, english, ""},
+        {"12.", CurrencyCode::usd(), 0, english, "12."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(MoneyText::completed(c.text, c.currency, false, c.extraDecimals, c.locale), c.expected);
+    }
+}
+
 TEST(MoneyTextTest, AStyleWithADecimalComma) {
     Field field;
     field.locale = german;

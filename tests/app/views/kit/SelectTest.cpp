@@ -17,6 +17,8 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "support/ScopedFormatLanguage.h"
+#include "support/SheetInput.h"
+#include "support/TestWindow.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -135,6 +137,65 @@ TEST_F(SelectTest, SearchBarFromElevenOptionsTakesFocusFiltersAndPicksTheFirstOn
     QTest::keyClick(search(), Qt::Key_Return);
     EXPECT_EQ(picks, std::vector<int>{1});
     EXPECT_FALSE(select->isOpen());
+}
+
+// The keyboard works an open list as the mouse does, in a real window at both sizes: Up and Down
+// move the highlight from the chosen row, Return picks it and the focus comes back to the
+// field; in a list with a search, Down from the search field and Return pick the highlighted
+// match rather than the first.
+TEST(SelectKeysTest, UpDownAndReturnPickFromTheListAndItsSearch) {
+    const auto press = [](Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "no focus to type into";
+        QTest::keyClick(focus, key);
+        test::letEventsRun();
+    };
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        test::TestWindow window(size);
+        auto* form = new QWidget;
+        auto* select = new ASelect(form);
+        select->setGeometry(40, 40, 240, 30);
+        window.setCentralWidget(form);
+        std::vector<int> picks;
+        select->onPick = selectPick<int>([&](const int& value) { picks.push_back(value); });
+        const auto showing = [&](int count, int selection) {
+            ASelect::Props props;
+            props.options = selectOptions(numbered(count));
+            props.selection = selection;
+            select->setProps(props);
+        };
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        showing(5, 1);
+        QTest::mouseClick(select, Qt::LeftButton);
+        test::letEventsRun();
+        ASSERT_TRUE(select->isOpen());
+        auto* list = select->popover()->findChild<OptionListView*>();
+        ASSERT_TRUE(list);
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        EXPECT_EQ(list->highlighted(), QVariant::fromValue(3));
+        press(Qt::Key_Up);
+        press(Qt::Key_Return);
+        EXPECT_EQ(picks, std::vector<int>{2});
+        EXPECT_FALSE(select->isOpen());
+        EXPECT_TRUE(select->hasFocus()) << "the focus did not come back to the field";
+
+        showing(12, 0);
+        QTest::mouseClick(select, Qt::LeftButton);
+        test::letEventsRun();
+        ASSERT_TRUE(select->isOpen());
+        for (const QChar c : QStringLiteral("option 1")) {
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            test::letEventsRun();
+        }
+        press(Qt::Key_Down); // 1, then 10
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        EXPECT_EQ(picks, (std::vector<int>{2, 10}));
+        EXPECT_FALSE(select->isOpen());
+    }
 }
 
 // A list taller than its popover keeps every row and scrolls, its cut edge faded; it is not

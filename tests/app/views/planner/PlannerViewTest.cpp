@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -280,7 +281,25 @@ TEST(PlannerViewTest, ANewLimitTypedKeyByKeyShowsAndSavesWhatWasTyped) {
         });
         ASSERT_NE(free, store.workspace().accounts.end());
         const Uuid picked = free->id;
-        ASSERT_TRUE(chooseOptionLabelled(account, free->displayName()));
+        // Found as in every account picker: its code typed into the list's search, Return picks.
+        bringIntoView(account);
+        QTest::mouseClick(account, Qt::LeftButton);
+        letEventsRun();
+        ASSERT_TRUE(account->isOpen());
+        auto* search = account->popover()->findChild<QLineEdit*>(QStringLiteral("search"));
+        ASSERT_TRUE(search && search->isVisible()) << "the budget's account list has no search";
+        EXPECT_TRUE(search->hasFocus());
+        for (const char c : free->code) {
+            QTest::keyClick(search, c);
+            letEventsRun();
+        }
+        EXPECT_EQ(search->text().toStdString(), free->code);
+        auto* list = account->popover()->findChild<OptionListView*>();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->rows().size(), 1U);
+        QTest::keyClick(search, Qt::Key_Return);
+        letEventsRun();
+        EXPECT_FALSE(account->isOpen());
         EXPECT_TRUE(account->shownText().contains(QString::fromStdString(free->name))) << account->shownText().toStdString();
         auto* field = shown.find<MoneyField>("budgetAmount");
         ASSERT_TRUE(field);

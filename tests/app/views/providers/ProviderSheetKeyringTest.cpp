@@ -22,7 +22,9 @@
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "core/provider/AICatalog.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "support/HeldKeyring.h"
+#include "support/OnScreen.h"
 #include "support/SavedProvider.h"
 #include "support/ScriptedTransport.h"
 #include "support/SheetInput.h"
@@ -157,6 +159,29 @@ TEST(ProviderSheetKeyringTest, ACancelledSaveLeavesTheSheetAsItWasAndDropsTheLat
     EXPECT_FALSE(s.sheet->savePending());
     EXPECT_TRUE(s.problemShown());
     EXPECT_EQ(s.closed, 0);
+}
+
+// A Save the keyring refuses says why where the user looks: the sentence under the form is
+// scrolled into sight in a real window at both sizes, not left below the cut of the sheet.
+TEST(ProviderSheetKeyringTest, ARefusedSaveBringsItsSentenceIntoSight) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        KeyringSheet s;
+        s.sheet->hide();
+        test::TestWindow window(size);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        OverlayLayer::of(&window)->openSheet(s.sheet);
+        settle();
+        s.click("sheetSave");
+        ASSERT_EQ(s.keyring.waiting(), 1U);
+        s.keyring.answer(QStringLiteral("No keyring could keep this one."));
+        settle();
+        const auto* problem = s.sheet->findChild<QWidget*>(QStringLiteral("saveProblem"));
+        ASSERT_TRUE(problem);
+        EXPECT_TRUE(test::isOnScreen(problem));
+        EXPECT_EQ(s.closed, 0);
+    }
 }
 
 TEST(ProviderSheetKeyringTest, ClosingTheSheetWhileTheKeyringAsksDropsTheAnswer) {

@@ -273,7 +273,14 @@ TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
         // The first line still shows its choices after the others were made.
         EXPECT_EQ(cards[0]->findChild<ASelect*>(QStringLiteral("recurringLineTax"))->shownText().toStdString(), "Tax");
 
+        // Return typed in a field leaves the form as it is; Ctrl+Return saves it, as in every
+        // entry sheet.
         QTest::keyClick(name->editor(), Qt::Key_Return);
+        letEventsRun();
+        EXPECT_EQ(closed, 0);
+        EXPECT_TRUE(store.workspace().recurring.empty());
+        EXPECT_EQ(name->editor()->text().toStdString(), "Retainer");
+        QTest::keyClick(name->editor(), Qt::Key_Return, Qt::ControlModifier);
         letEventsRun();
         EXPECT_EQ(closed, 1);
         ASSERT_EQ(store.workspace().recurring.size(), 1U);

@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankPanelModel.h"
 #include "app/views/banking/model/BankingText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/banking/model/ImportSheetModel.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/WorkspaceCore.h"
@@ -92,7 +93,8 @@ std::vector<Skipped> skippedParts(const StatementImportResult& result, const Wor
 std::optional<BalanceCard> balanceCard(const StatementImportResult& result, const QString& bankName) {
     if (!result.balanceCheck) return std::nullopt;
     const StatementBalanceCheck& check = *result.balanceCheck;
-    const QString statement = BankingText::money(check.statement, result.currency);
+    // A long sentence that wraps: each amount keeps its sign on its line.
+    const QString statement = FigureText::unbroken(BankingText::money(check.statement, result.currency));
     const QString on = BankingText::date(check.date, "MMMd");
     if (check.matches()) {
         return BalanceCard{QStringLiteral("checkmark.circle"), ColorRole::positive,
@@ -102,7 +104,8 @@ std::optional<BalanceCard> balanceCard(const StatementImportResult& result, cons
     return BalanceCard{QStringLiteral("exclamationmark.triangle"), ColorRole::warning,
                        tr("Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the "
                           "difference.",
-                          statement, on, bankName, BankingText::money(check.books, result.currency))};
+                          statement, on, bankName,
+                          FigureText::unbroken(BankingText::money(check.books, result.currency)))};
 }
 
 QString bankName(const StatementImportResult& result, const Workspace& books) {

@@ -112,10 +112,11 @@ public:
         }
         return joined;
     }
-    /// A signed amount, the sign kept in front of it on a right-to-left page.
+    /// A signed amount, the sign kept in front of it on a right-to-left page; zero has no sign.
     [[nodiscard]] std::string signedMoney(const Decimal& amount) const {
-        if (!rightToLeft_) return (amount.signum() >= 0 ? "+" : "") + money(amount);
-        return BidiText::signedNumber(amount.signum() >= 0 ? "+" : "-", money(amount.magnitude()), true);
+        if (!rightToLeft_) return (amount.signum() > 0 ? "+" : "") + money(amount);
+        const std::string_view sign = amount.signum() > 0 ? "+" : amount.signum() < 0 ? "-" : "";
+        return BidiText::signedNumber(sign, money(amount.magnitude()), true);
     }
 
 private:

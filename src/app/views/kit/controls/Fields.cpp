@@ -210,8 +210,9 @@ void MoneyField::edited(const QString& proposed) {
 }
 
 void MoneyField::regroup() {
-    const std::string text = MoneyText::regrouped(props_.text, props_.currency, props_.allowsNegative,
-                                                  props_.extraDecimals, Format::state().locale);
+    const auto write = props_.completesDecimals && !editor_->hasFocus() ? MoneyText::completed : MoneyText::regrouped;
+    const std::string text =
+        write(props_.text, props_.currency, props_.allowsNegative, props_.extraDecimals, Format::state().locale);
     if (text == props_.text) return;
     const QString shown = QString::fromStdString(text);
     const int caret = MoneyText::caretKeepingDistanceFromEnd(editor_->text().toStdU16String(),

@@ -133,6 +133,9 @@ public:
         double size = 12;
         Qt::Alignment alignment = Qt::AlignTrailing;
         bool enabled = true;
+        /// Left, shown or given a new currency while not focused, the amount is written with
+        /// the currency's decimals in full ("20.00"), as a compact amount in a list of them reads.
+        bool completesDecimals = false;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit MoneyField(QWidget* parent = nullptr);

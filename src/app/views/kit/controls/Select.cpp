@@ -1,11 +1,13 @@
 #include "app/views/kit/controls/Select.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -105,6 +107,28 @@ private:
     QLineEdit* field_;
 };
 
+// Up and Down typed in the search field move the list's highlight, the caret staying put. Owned
+// by the field it watches.
+class ArrowsToList : public QObject {
+public:
+    ArrowsToList(QLineEdit* field, OptionListView* list) : QObject(field), list_(list) { field->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && list_) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Down || key == Qt::Key_Up) {
+                list_->moveHighlight(key == Qt::Key_Down ? 1 : -1);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<OptionListView> list_;
+};
+
 // The width a list needs to show every option on one line: the row's insets, the check mark
 // column, the code column and the detail beside the label, as a row is painted, and the slack a
 // coded label keeps before it wraps.
@@ -150,7 +174,7 @@ QWidget* buildOptionList(const ASelect::Props& props, QSize room, const std::fun
     new ScrollFade(scroll, ColorRole::bgElevated);
     // A list short enough to have no search shows all its rows, within the window: the rows of
     // a taller script would otherwise pass the usual height and cut its first or last option.
-    const bool searches = OptionListModel::showsSearch(props.options.size());
+    const bool searches = props.alwaysSearches || OptionListModel::showsSearch(props.options.size());
     const int most = searches ? listMaxHeight : std::max(listMaxHeight, room.height() - 80);
     const auto fit = [scroll, view, panel, most] {
         scroll->setFixedHeight(std::min(most, view->sizeHint().height()));
@@ -165,6 +189,11 @@ QWidget* buildOptionList(const ASelect::Props& props, QSize room, const std::fun
             fit();
         });
         QObject::connect(search->field(), &QLineEdit::returnPressed, view, [view] { view->pickFirst(); });
+        new ArrowsToList(search->field(), view);
+    } else {
+        // The keys reach the rows themselves.
+        view->setFocusPolicy(Qt::StrongFocus);
+        panel->setFocusProxy(view);
     }
     layout->addWidget(scroll);
     fit();
@@ -283,7 +312,45 @@ int OptionListView::rowAt(QPoint point) const {
 
 void OptionListView::pickFirst() {
     if (rows_.empty() || !onPick) return;
+    for (const OptionListModel::Row& row : rows_)
+        if (highlighted_.isValid() && options_[row.option].value == highlighted_) {
+            onPick(highlighted_); // may delete this list
+            return;
+        }
     onPick(options_[rows_.front().option].value); // may delete this list
+}
+
+void OptionListView::moveHighlight(int step) {
+    if (rows_.empty() || step == 0) return;
+    std::optional<std::size_t> from;
+    for (std::size_t i = 0; i < rows_.size() && !from; ++i)
+        if (highlighted_.isValid() && options_[rows_[i].option].value == highlighted_) from = i;
+    if (!from) from = selectedRow();
+    const auto last = static_cast<std::ptrdiff_t>(rows_.size()) - 1;
+    const std::ptrdiff_t at = from ? static_cast<std::ptrdiff_t>(*from) + step : (step > 0 ? step - 1 : last + step + 1);
+    const auto index = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(at, 0, last));
+    highlighted_ = options_[rows_[index].option].value;
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            const QRect row = rowRect(index);
+            const QPoint centre = mapTo(scroll->widget(), row.center());
+            scroll->ensureVisible(centre.x(), centre.y(), 0, row.height() / 2 + listPadding);
+            break;
+        }
+    update();
+}
+
+void OptionListView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Down: moveHighlight(1); return;
+    case Qt::Key_Up: moveHighlight(-1); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (highlighted_.isValid()) pickFirst(); // may delete this list
+        return;
+    default: QWidget::keyPressEvent(event);
+    }
 }
 
 void OptionListView::mouseMoveEvent(QMouseEvent* event) {

@@ -33,6 +33,9 @@ public:
         /// The open list widens from `listWidth` to what its longest option needs, within the
         /// window, so long names show whole.
         bool listFits = false;
+        /// The list has its search however few its options: an account picker's, where an
+        /// account is found by typing its code or name in every picker alike.
+        bool alwaysSearches = false;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit ASelect(QWidget* parent = nullptr);
@@ -74,7 +77,9 @@ private:
 };
 
 /// The open list of a select: the shown rows (with their headers) painted in one widget, the
-/// row under the pointer highlighted; a click picks. Made fresh at each opening.
+/// row under the pointer highlighted; a click picks. Up and Down move the highlight, Return
+/// (Enter, Space) picks it, from the list itself or from its search field. Made fresh at each
+/// opening.
 class OptionListView : public QWidget {
     Q_OBJECT
 public:
@@ -89,8 +94,11 @@ public:
     [[nodiscard]] const QVariant& highlighted() const { return highlighted_; }
     /// Runs with the value of the row clicked or of the first row on Return.
     std::function<void(const QVariant&)> onPick;
-    /// Picks the first shown row; nothing when none is shown.
+    /// Picks the highlighted row, else the first shown; nothing when none is shown.
     void pickFirst();
+    /// Moves the highlight `step` rows down (up when negative), from the highlighted row, else
+    /// the chosen one, else from before the first; it stops at either end and scrolls into view.
+    void moveHighlight(int step);
     [[nodiscard]] QSize sizeHint() const override;
     /// All its rows: the scroll area it stands in scrolls it rather than squeeze it (rows of a
     /// taller script would otherwise be cut off with nothing to scroll). Not its width: it is
@@ -103,6 +111,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Placed {

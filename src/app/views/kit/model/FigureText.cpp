@@ -32,4 +32,16 @@ QString money(const Decimal& amount, const CurrencyCode& currency, bool plus) {
     return isolated(BidiText::unwrapped(text));
 }
 
+QString unbroken(const QString& figure) {
+    // The sign stands first, or first after the isolate (and mark) the figure came in.
+    qsizetype sign = 0;
+    while (sign < figure.size() && (figure[sign] == QChar(0x2066) || figure[sign] == QChar(0x2068) ||
+                                    figure[sign] == QChar(0x200E)))
+        ++sign;
+    if (sign + 1 >= figure.size() || (figure[sign] != QChar(0x2212) && figure[sign] != QLatin1Char('+'))) return figure;
+    QString joined = figure;
+    joined.insert(sign + 1, QChar(0x2060));
+    return joined;
+}
+
 } // namespace kelvo::FigureText

@@ -26,4 +26,9 @@ namespace kelvo::FigureText {
 /// with `plus`), isolated as a whole in a right-to-left interface.
 [[nodiscard]] QString money(const Decimal& amount, const CurrencyCode& currency, bool plus = false);
 
+/// `figure` ("−$1,234.50", "+$250.00") with a word joiner after its leading sign, also inside
+/// the isolate it came in: set in a sentence that wraps, the sign never ends a line apart
+/// from its digits. Unchanged without a leading sign.
+[[nodiscard]] QString unbroken(const QString& figure);
+
 } // namespace kelvo::FigureText

@@ -2,6 +2,7 @@
 
 #include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
 
 namespace kelvo {
@@ -19,7 +20,11 @@ std::string localeNumber(const Decimal& value, int decimals) {
     const Decimal rounded = value.rounded(decimals, RoundingMode::bankers);
     // The accounting form writes the magnitude grouped with the locale's marks.
     const std::string magnitude = Format::accounting(rounded.magnitude(), decimals);
-    return rounded.isNegative() ? "-" + magnitude : magnitude;
+    return rounded.isNegative() ? std::string(Format::minusSign) + magnitude : magnitude;
+}
+
+QString exampleTarget(const Decimal& amount, const CurrencyCode& currency) {
+    return FigureText::piece(QString::fromStdString(Format::compact(amount, currency)));
 }
 
 QString formatMetric(const Decimal& value, const GoalMetric& metric, const CurrencyCode& currency) {

@@ -27,6 +27,10 @@ namespace kelvo {
 [[nodiscard]] QString goalAutoName(const Goal& goal, const CurrencyCode& currency,
                                    const std::optional<std::string>& accountName);
 
+/// The amount of the example target a user is shown before their first goal ("$25K" of
+/// "like $25K MRR by June"), short and in the books' `currency`.
+[[nodiscard]] QString exampleTarget(const Decimal& amount, const CurrencyCode& currency);
+
 /// The goal's own name, or `goalAutoName` without an account name when it has none.
 [[nodiscard]] QString goalDisplayName(const Goal& goal, const CurrencyCode& currency);
 

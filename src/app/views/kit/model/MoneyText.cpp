@@ -42,6 +42,15 @@ std::string regrouped(const std::string& text, const CurrencyCode& currency, boo
     return NumberInput::grouped(text, currency.minorUnits() + extraDecimals, locale, allowsNegative);
 }
 
+std::string completed(const std::string& text, const CurrencyCode& currency, bool allowsNegative, int extraDecimals,
+                      const Locale& locale) {
+    const std::string grouped = regrouped(text, currency, allowsNegative, extraDecimals, locale);
+    const std::optional<Decimal> value = NumberInput::parse(grouped, locale);
+    if (!value) return grouped;
+    return regrouped(NumberInput::exact(*value, locale, currency.minorUnits()), currency, allowsNegative, extraDecimals,
+                     locale);
+}
+
 std::string update(const std::string& before, const std::string& proposed, const CurrencyCode& currency,
                    bool allowsNegative, int extraDecimals, const Locale& locale) {
     const UChar32 separator = firstCodePoint(locale.decimalSeparator());

@@ -18,6 +18,12 @@ namespace kelvo::MoneyText {
 [[nodiscard]] std::string regrouped(const std::string& text, const CurrencyCode& currency, bool allowsNegative,
                                     int extraDecimals, const Locale& locale);
 
+/// `regrouped`, its decimals then written out to the currency's minor units at least ("20"
+/// becomes "20.00", "3.5" "3.50"), as a compact amount field shows what it holds once left. A
+/// text that does not read as a number is only regrouped.
+[[nodiscard]] std::string completed(const std::string& text, const CurrencyCode& currency, bool allowsNegative,
+                                    int extraDecimals, const Locale& locale);
+
 /// Where the caret goes in `after` to keep its distance from the end it had in `before`
 /// (`caret` counted in characters of `before`), within the text.
 [[nodiscard]] int caretKeepingDistanceFromEnd(const std::u16string& before, int caret,

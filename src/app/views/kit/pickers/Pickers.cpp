@@ -1,5 +1,7 @@
 #include "app/views/kit/pickers/Pickers.h"
 
+#include <algorithm>
+
 #include "app/views/kit/Text.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/base/TextKey.h"
@@ -47,7 +49,8 @@ void AccountPicker::setProps(const Props& props) {
                        .listWidth = 260,
                        .lines = props.lines,
                        .hugs = std::nullopt,
-                       .listFits = props.listFits});
+                       .listFits = props.listFits,
+                       .alwaysSearches = true});
 }
 
 CurrencyPicker::CurrencyPicker(QWidget* parent) : ASelect(parent) {
@@ -61,9 +64,13 @@ void CurrencyPicker::setProps(const Props& props) {
     const std::string language = Format::state().language;
     const std::vector<CurrencyCode> first =
         PickerOptions::offeredFirst(props.selection, props.inUse ? *props.inUse : booksCurrencies(props.books));
-    ASelect::Props select = currencySelect(selectOptions(PickerOptions::currencies(first, props.wide, language)),
-                                           QVariant::fromValue(props.selection));
+    std::vector<SelectOption<CurrencyCode>> options = PickerOptions::currencies(first, props.wide, language);
     const bool adds = !props.addLabel.isEmpty();
+    if (adds)
+        std::erase_if(options, [&](const SelectOption<CurrencyCode>& option) {
+            return std::ranges::find(props.listed, option.value) != props.listed.end();
+        });
+    ASelect::Props select = currencySelect(selectOptions(options), QVariant::fromValue(props.selection));
     if (adds) {
         select.selection = QVariant();
         select.placeholder = props.addLabel;

@@ -52,6 +52,8 @@ public:
         /// English key. Set, the picker adds a currency to a list beside it: its face reads
         /// this label, not the last pick, which would read as one more currency held.
         QString addLabel;
+        /// With `addLabel`: the currencies already in the list beside it, not offered again.
+        std::vector<CurrencyCode> listed;
     };
     explicit CurrencyPicker(QWidget* parent = nullptr);
     void setProps(const Props& props);
