@@ -21413,6 +21413,7 @@
     <message>
         <source>Settings sections</source>
         <translation>أقسام الإعدادات</translation>
+    </message>
     <message>
         <source>Discard your changes?</source>
         <translation>تجاهل تغييراتك؟</translation>

@@ -20545,6 +20545,7 @@
     <message>
         <source>Settings sections</source>
         <translation>Einstellungsbereiche</translation>
+    </message>
     <message>
         <source>Discard your changes?</source>
         <translation>Änderungen verwerfen?</translation>

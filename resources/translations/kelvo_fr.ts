@@ -20545,6 +20545,7 @@
     <message>
         <source>Settings sections</source>
         <translation>Sections des réglages</translation>
+    </message>
     <message>
         <source>Discard your changes?</source>
         <translation>Abandonner vos modifications ?</translation>

@@ -20328,6 +20328,7 @@
     <message>
         <source>Settings sections</source>
         <translation>Bagian pengaturan</translation>
+    </message>
     <message>
         <source>Discard your changes?</source>
         <translation>Buang perubahan Anda?</translation>

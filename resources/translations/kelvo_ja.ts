@@ -20328,6 +20328,7 @@
     <message>
         <source>Settings sections</source>
         <translation>設定のセクション</translation>
+    </message>
     <message>
         <source>Discard your changes?</source>
         <translation>変更を破棄しますか？</translation>

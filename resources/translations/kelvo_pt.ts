@@ -20545,6 +20545,7 @@
     <message>
         <source>Settings sections</source>
         <translation>Seções dos ajustes</translation>
+    </message>
     <message>
         <source>Discard your changes?</source>
         <translation>Descartar suas alterações?</translation>

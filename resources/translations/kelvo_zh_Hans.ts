@@ -20328,6 +20328,7 @@
     <message>
         <source>Settings sections</source>
         <translation>设置分区</translation>
+    </message>
     <message>
         <source>Discard your changes?</source>
         <translation>放弃更改？</translation>

@@ -33,7 +33,7 @@
 #include "app/views/reconciliation/ReconciliationScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/reports/ReportScreens.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/settings/SettingsScreens.h"
 #include "app/views/setup/SetupScreens.h"
 #include "app/views/taxes/TaxReturnPaper.h"

@@ -22,7 +22,6 @@
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "core/provider/AICatalog.h"
-#include "app/views/kit/OverlayLayer.h"
 #include "support/HeldKeyring.h"
 #include "support/OnScreen.h"
 #include "support/SavedProvider.h"
@@ -60,7 +59,7 @@ struct KeyringSheet {
     QPointer<ProviderSheetView> sheet;
     std::unique_ptr<test::SheetInWindow> shown;
 
-    KeyringSheet() {
+    explicit KeyringSheet(QSize windowSize = test::windowSizes[0].size) {
         AppStoreOptions options;
         options.preferences = &preferences;
         options.snapshotRun = true;
@@ -76,7 +75,7 @@ struct KeyringSheet {
         transport->reply("/models", 200, "{\"data\":[" + listing + "]}");
         providers.setTransport(transport);
         sheet = new ProviderSheetView(*store, context, providers, std::nullopt, listed, 3, [this] { ++closed; });
-        shown = std::make_unique<test::SheetInWindow>(sheet, test::windowSizes[0].size);
+        shown = std::make_unique<test::SheetInWindow>(sheet, windowSize);
         typeTheNewKey();
     }
     // The window goes first, and its overlay layer with the sheet it holds.
@@ -166,13 +165,7 @@ TEST(ProviderSheetKeyringTest, ACancelledSaveLeavesTheSheetAsItWasAndDropsTheLat
 TEST(ProviderSheetKeyringTest, ARefusedSaveBringsItsSentenceIntoSight) {
     for (const test::WindowSize& size : test::windowSizes) {
         SCOPED_TRACE(size.name);
-        KeyringSheet s;
-        s.sheet->hide();
-        test::TestWindow window(size);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        OverlayLayer::of(&window)->openSheet(s.sheet);
-        settle();
+        KeyringSheet s(size.size);
         s.click("sheetSave");
         ASSERT_EQ(s.keyring.waiting(), 1U);
         s.keyring.answer(QStringLiteral("No keyring could keep this one."));
