@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QUndoGroup>
 
 #include <algorithm>
 #include <fstream>
