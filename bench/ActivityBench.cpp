@@ -159,7 +159,7 @@ void BM_ActivityImportPanel(benchmark::State& state) {
     const AppStore store(largeBooks(), std::nullopt, std::move(options));
     const ChangeSet& import = store.workspace().history[0];
     for (auto _ : state) {
-        const ChangePanelView view = ChangePanelModel::panel(store, {&import}, false);
+        const ChangePanelView view = ChangePanelModel::panel(store.workspace(), store.accountIndex(), {&import}, false);
         benchmark::DoNotOptimize(view.cards.data());
     }
 }

@@ -100,8 +100,30 @@ void readingTool(benchmark::State& state, const char* name, const JSONValue& inp
     }
 }
 
+// The same question on a state of the books no reader has asked about: one entry added
+// before each call, as the first question after an edit finds the books. What a reader keeps
+// per state is made again here; `readingTool` shows the questions after it.
+void readingToolAfterAnEdit(benchmark::State& state, const char* name, const JSONValue& input) {
+    const Workspace& base = books(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Workspace working = base;
+        JournalEntry added = base.entries.back();
+        added.id = Uuid::random();
+        working.entries.append(std::move(added));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(
+            AgentToolbox::run(name, input, working, today, "Bench", AgentPermission::allow).result.kind());
+    }
+}
+
 void BM_ListAccounts(benchmark::State& state) { readingTool(state, "list_accounts", JSONValue::makeObject({})); }
 BENCHMARK(BM_ListAccounts)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_ListAccountsAfterAnEdit(benchmark::State& state) {
+    readingToolAfterAnEdit(state, "list_accounts", JSONValue::makeObject({}));
+}
+BENCHMARK(BM_ListAccountsAfterAnEdit)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BM_AccountLedgerThisYear(benchmark::State& state) {
     const Workspace& base = books(static_cast<int>(state.range(0)));
@@ -163,6 +185,11 @@ namespace {
 void BM_Overview(benchmark::State& state) { readingTool(state, "get_overview", JSONValue::makeObject({})); }
 BENCHMARK(BM_Overview)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+void BM_OverviewAfterAnEdit(benchmark::State& state) {
+    readingToolAfterAnEdit(state, "get_overview", JSONValue::makeObject({}));
+}
+BENCHMARK(BM_OverviewAfterAnEdit)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 void BM_ListUpcomingYear(benchmark::State& state) {
     readingTool(state, "list_upcoming", JSONValue::makeObject({{"days", 366}}));
 }
@@ -176,6 +203,11 @@ void BM_BusinessMetrics(benchmark::State& state) {
     readingTool(state, "get_business_metrics", JSONValue::makeObject({}));
 }
 BENCHMARK(BM_BusinessMetrics)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_BusinessMetricsAfterAnEdit(benchmark::State& state) {
+    readingToolAfterAnEdit(state, "get_business_metrics", JSONValue::makeObject({}));
+}
+BENCHMARK(BM_BusinessMetricsAfterAnEdit)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BM_Forecast24Months(benchmark::State& state) {
     readingTool(state, "get_forecast", JSONValue::makeObject({{"months", 24}}));

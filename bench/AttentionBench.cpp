@@ -12,7 +12,7 @@
 
 #include "BenchBooks.h"
 #include "app/store/AppStore.h"
-#include "app/views/attention/model/AttentionItems.h"
+#include "app/views/attention/AttentionItems.h"
 #include "core/books/StarterBooks.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/investments/Holdings.h"

@@ -222,6 +222,23 @@ void BM_UnpaidDocumentsAfterIssuingOnACopy(benchmark::State& state) {
 }
 BENCHMARK(BM_UnpaidDocumentsAfterIssuingOnACopy)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
+// The same with the lists' rows shared rather than copied: the issued invoice's rows placed
+// among the kept ones.
+void BM_SharedUnpaidDocumentsAfterIssuingOnACopy(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
+    const FixedClock clock(788'011'200.0);
+    BooksWithDraft base{paidBooks(entries), {}};
+    base.draft = invoice(base.books, LocalDate(2026, 1, 5), 1, false, false);
+    saveDocument(base.books, base.draft);
+    benchmark::DoNotOptimize(sharedUnpaidDocuments(base.books, LocalDate(2025, 6, 1), 7).later.size());
+    for (auto _ : state) {
+        Workspace copy = base.books;
+        issue(copy, base.draft.id);
+        benchmark::DoNotOptimize(sharedUnpaidDocuments(copy, LocalDate(2025, 6, 1), 7).later.size());
+    }
+}
+BENCHMARK(BM_SharedUnpaidDocumentsAfterIssuingOnACopy)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
 void BM_NewCreditNoteAndIssueIt(benchmark::State& state) {
     const Workspace& base = books(static_cast<int>(state.range(0)));
     const FixedClock clock(788'011'200.0);

@@ -30,6 +30,7 @@
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/ledger/Ledger.h"
+#include "core/ledger/PostedAmounts.h"
 #include "core/records/Holding.h"
 #include "core/records/InvestmentTrade.h"
 #include "core/records/Reconciliation.h"
@@ -196,6 +197,30 @@ void BM_WalkJournalByPosition(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(b.entries.size()));
 }
 BENCHMARK(BM_WalkJournalByPosition)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// The pass the ledger's balances make: over the valued posted lines laid out in order, adding
+// every reporting amount; timed per line. The table is made once, before the timing.
+void BM_WalkPostedAmounts(benchmark::State& state) {
+    const Workspace& b = books(static_cast<int>(state.range(0)));
+    const std::shared_ptr<const PostedAmounts> table = PostedAmounts::of(b.entries, b.reporting.minorUnits());
+    for (auto _ : state) {
+        Decimal sum;
+        for (const PostedAmounts::Row& row : table->rows()) sum += row.amount;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(table->rows().size()));
+}
+BENCHMARK(BM_WalkPostedAmounts)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// Making that table for a state of the books no reader has asked about: one conversion of
+// every posted line.
+void BM_MakePostedAmounts(benchmark::State& state) {
+    const Workspace& b = books(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PostedAmounts(b.entries, b.reporting.minorUnits()).rows().size());
+    }
+}
+BENCHMARK(BM_MakePostedAmounts)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // MARK: One edit
 

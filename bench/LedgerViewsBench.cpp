@@ -3,8 +3,9 @@
 // without and with a search, its CSV text, the transactions list of all dates with a search
 // (its sorted base list kept, as the page keeps it), the row data of one screenful of each
 // list, and the transactions page refreshing after one edit of the books. Posting one entry and
-// the refresh of each screen that follows run on 10,000 and 100,000 entries side by side, so
-// the growth of an edit's cost is read in one run.
+// the refresh of each screen that follows, and the general ledger after an old entry's amount
+// changed, run on 10,000 and 100,000 entries side by side, so the growth of an edit's cost is
+// read in one run.
 #include <QApplication>
 
 #include <map>
@@ -186,6 +187,17 @@ struct BenchStore {
             books.entries.append(std::move(entry));
         });
     }
+    // Gives the books' eighth entry, among the first posted through the bank, a new amount:
+    // every later running balance of the bank moves.
+    void editOld(int round) {
+        store.update([&](Workspace& books) {
+            JournalEntry entry = books.entries[7];
+            const Decimal amount = Decimal::fromParts(false, static_cast<unsigned>(1000 + round % 997), -2);
+            entry.lines[0].debit = amount;
+            entry.lines[1].credit = amount;
+            books.entries.replace(7, std::move(entry));
+        });
+    }
     Preferences preferences;
     AppStore store;
     ViewContext context;
@@ -209,7 +221,9 @@ void BM_TransactionsPostOneEntry(benchmark::State& state) {
 }
 BENCHMARK(BM_TransactionsPostOneEntry)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-void BM_GeneralLedgerPostOneEntry(benchmark::State& state) {
+// The bank's ledger over all dates, refreshed after each of a run of edits of one kind.
+enum class LedgerEdit { post, amountOfAnOldEntry };
+void generalLedgerAfterEdits(benchmark::State& state, LedgerEdit edit) {
     const Workspace& books = sizedBooks(static_cast<int>(state.range(0)));
     BenchStore bench(books, Screen::generalLedger);
     const Uuid bank = books.accounts[0].id;
@@ -223,11 +237,20 @@ void BM_GeneralLedgerPostOneEntry(benchmark::State& state) {
     QApplication::processEvents();
     int round = 0;
     for (auto _ : state) {
-        bench.postOne(++round);
+        if (edit == LedgerEdit::post) {
+            bench.postOne(++round);
+        } else {
+            bench.editOld(++round);
+        }
         QApplication::processEvents();
     }
 }
+
+void BM_GeneralLedgerPostOneEntry(benchmark::State& state) { generalLedgerAfterEdits(state, LedgerEdit::post); }
 BENCHMARK(BM_GeneralLedgerPostOneEntry)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_GeneralLedgerEditAnOldEntry(benchmark::State& state) { generalLedgerAfterEdits(state, LedgerEdit::amountOfAnOldEntry); }
+BENCHMARK(BM_GeneralLedgerEditAnOldEntry)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kelvo

@@ -16,7 +16,7 @@
 #include "app/views/reports/ReportTable.h"
 #include "app/views/reports/model/AnalyticsPrint.h"
 #include "app/views/reports/model/ReportDrill.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportRowViews.h"
 #include "core/books/StarterBooks.h"
 #include "core/preferences/Preferences.h"

@@ -10,7 +10,10 @@ cmake_minimum_required(VERSION 3.25)
 # own headers and those of every area it reaches through that list. No file of the core includes
 # Qt or the app. A file of the app includes any core header, and of the app only the folders its
 # area reaches; a file under a model/ folder includes no widgets of the app (only model/ folders,
-# the store, the services and l10n); every file of the app lies in an area's folder.
+# the store's value headers, the services and l10n) and never the store itself: it neither
+# includes store/AppStore*.h nor names `AppStore`, so a model computes from the values it is
+# given and a step that changes the books stays a store operation the view calls; every file
+# of the app lies in an area's folder.
 
 # reach_<area>: the area itself and, recursively, what it uses.
 function(kelvo_layers_reach entries)
@@ -98,6 +101,12 @@ if(DEFINED APP_DIR)
     set(in_model FALSE)
     if(path MATCHES "(^|/)model/")
       set(in_model TRUE)
+      # Forward declarations and signatures count too: a model that names the store can be
+      # handed it.
+      file(STRINGS "${file}" naming REGEX "(^|[^A-Za-z0-9_])AppStore([^A-Za-z0-9_]|$)" LIMIT_COUNT 1)
+      if(naming)
+        list(APPEND faults "${file}: a model takes the books as values and never names the store: ${naming}")
+      endif()
     endif()
     kelvo_layers_includes("${file}" includes)
     foreach(line IN LISTS includes)
@@ -110,6 +119,8 @@ if(DEFINED APP_DIR)
           list(APPEND faults "${file}: the area \"${area}\" may not include from \"${target}\": ${line}")
         elseif(in_model AND included MATCHES "^views/" AND NOT included MATCHES "/model/")
           list(APPEND faults "${file}: a model includes no widgets: ${line}")
+        elseif(in_model AND included MATCHES "^store/AppStore")
+          list(APPEND faults "${file}: a model includes no store, only its value headers: ${line}")
         endif()
       elseif(line MATCHES "\"\\.\\./")
         list(APPEND faults "${file}: app headers are included by their path from src: ${line}")

@@ -40,7 +40,7 @@
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/goals/GoalsScreens.h"
 #include "app/views/reports/ReportsAgentPDF.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/overview/OverviewScreens.h"
 #include "app/views/planner/PlannerScreens.h"
 #include "app/views/providers/ProviderScreens.h"

@@ -6776,10 +6776,6 @@
         </translation>
     </message>
     <message>
-        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
-        <translation>تم العثور على %ld نموذجًا في %@. الأسعار غير مدرجة هناك: أضفها ليعمل احتساب التكاليف والحد الشهري.</translation>
-    </message>
-    <message>
         <source>Free</source>
         <translation>مجاني</translation>
     </message>
@@ -7341,10 +7337,6 @@
         <source>%ld active</source>
         <translation>%ld نشطة</translation>
     </message>
-    <message>
-        <source>%ld bills entered</source>
-        <translation>تم إدخال %ld فواتير موردين</translation>
-    </message>
     <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
         <translation>
@@ -7422,10 +7414,6 @@
             <numerusform>%ld مسودة قيد بانتظار التأكيد</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld draft entries to confirm in Transactions</source>
-        <translation>%ld مسودات قيود بانتظار التأكيد في المعاملات</translation>
-    </message>
     <message numerus="yes">
         <source>%ld draft invoices</source>
         <translation>
@@ -7436,10 +7424,6 @@
             <numerusform>%ld مسودة فاتورة</numerusform>
             <numerusform>%ld مسودة فاتورة</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld draft invoices or bills</source>
-        <translation>%ld مسودات فواتير عملاء أو موردين</translation>
     </message>
     <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
@@ -7482,10 +7466,6 @@
             <numerusform>تم تسجيل %ld قيد</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld entries recorded now</source>
-        <translation>تسجيل %ld قيود الآن</translation>
-    </message>
     <message numerus="yes">
         <source>%ld entries, recorded</source>
         <translation>
@@ -7496,10 +7476,6 @@
             <numerusform>%ld قيدًا، مسجلة</numerusform>
             <numerusform>%ld قيد، مسجلة</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld invoices issued</source>
-        <translation>تم إصدار %ld فواتير</translation>
     </message>
     <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
@@ -9198,8 +9174,8 @@
             <numerusform>عنصر متكرر واحد مستحق</numerusform>
             <numerusform>عنصران متكرران مستحقان</numerusform>
             <numerusform>%ld عناصر متكررة مستحقة</numerusform>
-            <numerusform>%ld عنصرًا متكررًا مستحقة</numerusform>
-            <numerusform>%ld عنصر متكرر مستحقة</numerusform>
+            <numerusform>%ld عنصرًا متكررًا مستحقًا</numerusform>
+            <numerusform>%ld عنصر متكرر مستحق</numerusform>
         </translation>
     </message>
     <message>
@@ -11154,8 +11130,8 @@
             <numerusform>قيد واحد آخر رُحّل في هذا الرد</numerusform>
             <numerusform>قيدان آخران رُحّلا في هذا الرد</numerusform>
             <numerusform>%ld قيود أخرى رُحّلت في هذا الرد</numerusform>
-            <numerusform>%ld قيدًا آخر رُحّلت في هذا الرد</numerusform>
-            <numerusform>%ld قيد آخر رُحّلت في هذا الرد</numerusform>
+            <numerusform>%ld قيدًا آخر رُحّل في هذا الرد</numerusform>
+            <numerusform>%ld قيد آخر رُحّل في هذا الرد</numerusform>
         </translation>
     </message>
     <message>
@@ -12156,10 +12132,6 @@
         <translation>%ld عملات · بـ %@ بأسعار %@</translation>
     </message>
     <message>
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
-        <translation>يستخدم %ld قيدًا هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. أرشفه بدلًا من ذلك: يبقى سجله في تقاريرك.</translation>
-    </message>
-    <message>
         <source>%ld in a closed period</source>
         <translation>%ld في فترة مقفلة</translation>
     </message>
@@ -12885,10 +12857,6 @@
             <numerusform>%ld سطرًا من كشف الحساب بلا قيد</numerusform>
             <numerusform>%ld سطر من كشف الحساب بلا قيد</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
-        <translation>%ld أسطر من كشف الحساب بلا قيد (%@). إنها في الملخص، جاهزة للإضافة.</translation>
     </message>
     <message numerus="yes">
         <source>%ld statements</source>
@@ -15259,10 +15227,6 @@
             <numerusform>%ld تغييرًا أصغر</numerusform>
             <numerusform>%ld تغيير أصغر</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld-mo avg</source>
-        <translation>متوسط %ld شهر</translation>
     </message>
     <message>
         <source>1 month of books</source>
@@ -18880,10 +18844,6 @@
         <translation>السعر الجديد</translation>
     </message>
     <message>
-        <source>Not listed: %ld holdings valued at cost (%@).</source>
-        <translation>غير مدرجة: %ld استثمارات مقيّمة بالتكلفة (%@).</translation>
-    </message>
-    <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
         <translation>غير مدرج: استثمار واحد مقيّم بالتكلفة (%@).</translation>
     </message>
@@ -21284,6 +21244,175 @@
             <numerusform>تشغيل %ld بندًا</numerusform>
             <numerusform>تشغيل %ld بند</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ pts vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@ نقطة مقابل %1$ld شهر سابق</numerusform>
+            <numerusform>%2$@ نقطة مقابل الشهر السابق</numerusform>
+            <numerusform>%2$@ نقطة مقابل الشهرين السابقين</numerusform>
+            <numerusform>%2$@ نقطة مقابل %1$ld أشهر سابقة</numerusform>
+            <numerusform>%2$@ نقطة مقابل %1$ld شهرًا سابقًا</numerusform>
+            <numerusform>%2$@ نقطة مقابل %1$ld شهر سابق</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@ مقابل %1$ld شهر سابق</numerusform>
+            <numerusform>%2$@ مقابل الشهر السابق</numerusform>
+            <numerusform>%2$@ مقابل الشهرين السابقين</numerusform>
+            <numerusform>%2$@ مقابل %1$ld أشهر سابقة</numerusform>
+            <numerusform>%2$@ مقابل %1$ld شهرًا سابقًا</numerusform>
+            <numerusform>%2$@ مقابل %1$ld شهر سابق</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld-mo avg</source>
+        <translation>
+            <numerusform>متوسط %ld شهر</numerusform>
+            <numerusform>متوسط شهر واحد</numerusform>
+            <numerusform>متوسط شهرين</numerusform>
+            <numerusform>متوسط %ld أشهر</numerusform>
+            <numerusform>متوسط %ld شهرًا</numerusform>
+            <numerusform>متوسط %ld شهر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>
+            <numerusform>%ld مسودة قيد بانتظار التأكيد في المعاملات</numerusform>
+            <numerusform>مسودة قيد واحدة بانتظار التأكيد في المعاملات</numerusform>
+            <numerusform>مسودتا قيد بانتظار التأكيد في المعاملات</numerusform>
+            <numerusform>%ld مسودات قيود بانتظار التأكيد في المعاملات</numerusform>
+            <numerusform>%ld مسودةَ قيد بانتظار التأكيد في المعاملات</numerusform>
+            <numerusform>%ld مسودة قيد بانتظار التأكيد في المعاملات</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries recorded now</source>
+        <translation>
+            <numerusform>تسجيل %ld قيد الآن</numerusform>
+            <numerusform>تسجيل قيد واحد الآن</numerusform>
+            <numerusform>تسجيل قيدين الآن</numerusform>
+            <numerusform>تسجيل %ld قيود الآن</numerusform>
+            <numerusform>تسجيل %ld قيدًا الآن</numerusform>
+            <numerusform>تسجيل %ld قيد الآن</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld invoices issued</source>
+        <translation>
+            <numerusform>تم إصدار %ld فاتورة</numerusform>
+            <numerusform>تم إصدار فاتورة واحدة</numerusform>
+            <numerusform>تم إصدار فاتورتين</numerusform>
+            <numerusform>تم إصدار %ld فواتير</numerusform>
+            <numerusform>تم إصدار %ld فاتورةً</numerusform>
+            <numerusform>تم إصدار %ld فاتورة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld bills entered</source>
+        <translation>
+            <numerusform>تم إدخال %ld فاتورة مورد</numerusform>
+            <numerusform>تم إدخال فاتورة مورد واحدة</numerusform>
+            <numerusform>تم إدخال فاتورتي مورد</numerusform>
+            <numerusform>تم إدخال %ld فواتير موردين</numerusform>
+            <numerusform>تم إدخال %ld فاتورةَ مورد</numerusform>
+            <numerusform>تم إدخال %ld فاتورة مورد</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft invoices or bills</source>
+        <translation>
+            <numerusform>%ld مسودة فاتورة</numerusform>
+            <numerusform>مسودة فاتورة واحدة</numerusform>
+            <numerusform>مسودتا فاتورة</numerusform>
+            <numerusform>%ld مسودات فواتير</numerusform>
+            <numerusform>%ld مسودةَ فاتورة</numerusform>
+            <numerusform>%ld مسودة فاتورة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>
+            <numerusform>يستخدم %ld قيد هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. أرشفه بدلًا من ذلك: يبقى سجله في تقاريرك.</numerusform>
+            <numerusform>يستخدم قيد واحد هذا الحساب (الرصيد %2$@)، لذا لا يمكن حذفه. أرشفه بدلًا من ذلك: يبقى سجله في تقاريرك.</numerusform>
+            <numerusform>يستخدم قيدان هذا الحساب (الرصيد %2$@)، لذا لا يمكن حذفه. أرشفه بدلًا من ذلك: يبقى سجله في تقاريرك.</numerusform>
+            <numerusform>تستخدم %ld قيود هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. أرشفه بدلًا من ذلك: يبقى سجله في تقاريرك.</numerusform>
+            <numerusform>يستخدم %ld قيدًا هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. أرشفه بدلًا من ذلك: يبقى سجله في تقاريرك.</numerusform>
+            <numerusform>يستخدم %ld قيد هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. أرشفه بدلًا من ذلك: يبقى سجله في تقاريرك.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries are on this statement.</source>
+        <translation>
+            <numerusform>%2$ld من %1$ld قيد موجودة في كشف الحساب هذا.</numerusform>
+            <numerusform>%2$ld من قيد واحد موجود في كشف الحساب هذا.</numerusform>
+            <numerusform>%2$ld من قيدين موجودة في كشف الحساب هذا.</numerusform>
+            <numerusform>%2$ld من %1$ld قيود موجودة في كشف الحساب هذا.</numerusform>
+            <numerusform>%2$ld من %1$ld قيدًا موجودة في كشف الحساب هذا.</numerusform>
+            <numerusform>%2$ld من %1$ld قيد موجودة في كشف الحساب هذا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld months</source>
+        <translation>
+            <numerusform>%2$ld من %1$ld شهر</numerusform>
+            <numerusform>%2$ld من شهر واحد</numerusform>
+            <numerusform>%2$ld من شهرين</numerusform>
+            <numerusform>%2$ld من %1$ld أشهر</numerusform>
+            <numerusform>%2$ld من %1$ld شهرًا</numerusform>
+            <numerusform>%2$ld من %1$ld شهر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>
+            <numerusform>%ld سطر من كشف الحساب بلا قيد (%@). إنها في الملخص، جاهزة للإضافة.</numerusform>
+            <numerusform>سطر واحد من كشف الحساب بلا قيد (%2$@). إنه في الملخص، جاهز للإضافة.</numerusform>
+            <numerusform>سطران من كشف الحساب بلا قيد (%2$@). إنهما في الملخص، جاهزان للإضافة.</numerusform>
+            <numerusform>%ld أسطر من كشف الحساب بلا قيد (%@). إنها في الملخص، جاهزة للإضافة.</numerusform>
+            <numerusform>%ld سطرًا من كشف الحساب بلا قيد (%@). إنها في الملخص، جاهزة للإضافة.</numerusform>
+            <numerusform>%ld سطر من كشف الحساب بلا قيد (%@). إنها في الملخص، جاهزة للإضافة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>
+            <numerusform>تم العثور على %ld نموذج في %@. الأسعار غير مدرجة هناك: أضفها ليعمل احتساب التكاليف والحد الشهري.</numerusform>
+            <numerusform>تم العثور على نموذج واحد في %2$@. الأسعار غير مدرجة هناك: أضفها ليعمل احتساب التكاليف والحد الشهري.</numerusform>
+            <numerusform>تم العثور على نموذجين في %2$@. الأسعار غير مدرجة هناك: أضفها ليعمل احتساب التكاليف والحد الشهري.</numerusform>
+            <numerusform>تم العثور على %ld نماذج في %@. الأسعار غير مدرجة هناك: أضفها ليعمل احتساب التكاليف والحد الشهري.</numerusform>
+            <numerusform>تم العثور على %ld نموذجًا في %@. الأسعار غير مدرجة هناك: أضفها ليعمل احتساب التكاليف والحد الشهري.</numerusform>
+            <numerusform>تم العثور على %ld نموذج في %@. الأسعار غير مدرجة هناك: أضفها ليعمل احتساب التكاليف والحد الشهري.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found dates, descriptions and amounts in %2$ld of %1$ld rows</source>
+        <translation>
+            <numerusform>عُثر على التواريخ والأوصاف والمبالغ في %2$ld من %1$ld صف</numerusform>
+            <numerusform>عُثر على التواريخ والأوصاف والمبالغ في %2$ld من صف واحد</numerusform>
+            <numerusform>عُثر على التواريخ والأوصاف والمبالغ في %2$ld من صفين</numerusform>
+            <numerusform>عُثر على التواريخ والأوصاف والمبالغ في %2$ld من %1$ld صفوف</numerusform>
+            <numerusform>عُثر على التواريخ والأوصاف والمبالغ في %2$ld من %1$ld صفًا</numerusform>
+            <numerusform>عُثر على التواريخ والأوصاف والمبالغ في %2$ld من %1$ld صف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>
+            <numerusform>غير مدرجة: %ld استثمار مقيّم بالتكلفة (%@).</numerusform>
+            <numerusform>غير مدرج: استثمار واحد مقيّم بالتكلفة (%2$@).</numerusform>
+            <numerusform>غير مدرجين: استثماران مقيّمان بالتكلفة (%2$@).</numerusform>
+            <numerusform>غير مدرجة: %ld استثمارات مقيّمة بالتكلفة (%@).</numerusform>
+            <numerusform>غير مدرجة: %ld استثمارًا مقيّمًا بالتكلفة (%@).</numerusform>
+            <numerusform>غير مدرجة: %ld استثمار مقيّم بالتكلفة (%@).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>أقسام الإعدادات</translation>
     </message>
 </context>
 </TS>

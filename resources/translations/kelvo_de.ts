@@ -6520,10 +6520,6 @@
         </translation>
     </message>
     <message>
-        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
-        <translation>%ld Modelle bei %@ gefunden. Dort stehen keine Preise: Tragen Sie sie ein, damit Kosten und Monatslimit funktionieren.</translation>
-    </message>
-    <message>
         <source>Free</source>
         <translation>Kostenlos</translation>
     </message>
@@ -7077,10 +7073,6 @@
         <source>%ld active</source>
         <translation>%ld aktiv</translation>
     </message>
-    <message>
-        <source>%ld bills entered</source>
-        <translation>%ld Eingangsrechnungen erfasst</translation>
-    </message>
     <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
         <translation>
@@ -7130,20 +7122,12 @@
             <numerusform>%ld Buchungsentwürfe zu bestätigen</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld draft entries to confirm in Transactions</source>
-        <translation>%ld Buchungsentwürfe in Umsätzen zu bestätigen</translation>
-    </message>
     <message numerus="yes">
         <source>%ld draft invoices</source>
         <translation>
             <numerusform>%ld Rechnungsentwurf</numerusform>
             <numerusform>%ld Rechnungsentwürfe</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld draft invoices or bills</source>
-        <translation>%ld Entwürfe von Rechnungen</translation>
     </message>
     <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
@@ -7174,20 +7158,12 @@
             <numerusform>%ld Buchungen erfasst</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld entries recorded now</source>
-        <translation>%ld Buchungen jetzt erfasst</translation>
-    </message>
     <message numerus="yes">
         <source>%ld entries, recorded</source>
         <translation>
             <numerusform>%ld Buchung, erfasst</numerusform>
             <numerusform>%ld Buchungen, erfasst</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld invoices issued</source>
-        <translation>%ld Rechnungen gestellt</translation>
     </message>
     <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
@@ -11708,10 +11684,6 @@
         <translation>%ld Währungen · in %@ zu Kursen vom %@</translation>
     </message>
     <message>
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
-        <translation>%ld Buchungen verwenden dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Archivieren Sie es stattdessen: Seine Historie bleibt in Ihren Berichten.</translation>
-    </message>
-    <message>
         <source>%ld in a closed period</source>
         <translation>%ld in einem abgeschlossenen Zeitraum</translation>
     </message>
@@ -12401,10 +12373,6 @@
             <numerusform>%ld Kontoauszugszeile hat keine Buchung</numerusform>
             <numerusform>%ld Kontoauszugszeilen haben keine Buchung</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
-        <translation>%ld Kontoauszugszeilen haben keine Buchung (%@). Sie stehen in der Übersicht, bereit zum Hinzufügen.</translation>
     </message>
     <message numerus="yes">
         <source>%ld statements</source>
@@ -14703,10 +14671,6 @@
             <numerusform>%ld kleinere Änderung</numerusform>
             <numerusform>%ld kleinere Änderungen</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld-mo avg</source>
-        <translation>Ø %ld Mon.</translation>
     </message>
     <message>
         <source>1 month of books</source>
@@ -18240,10 +18204,6 @@
         <translation>Neuer Preis</translation>
     </message>
     <message>
-        <source>Not listed: %ld holdings valued at cost (%@).</source>
-        <translation>Nicht aufgeführt: %ld zu Kosten bewertete Anlagen (%@).</translation>
-    </message>
-    <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
         <translation>Nicht aufgeführt: 1 zu Kosten bewertete Anlage (%@).</translation>
     </message>
@@ -20476,6 +20436,115 @@
             <numerusform>%ld Posten ausführen</numerusform>
             <numerusform>%ld Posten ausführen</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ pts vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@ Pkt. ggü. vorh. %1$ld Mon.</numerusform>
+            <numerusform>%2$@ Pkt. ggü. vorh. %1$ld Mon.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@ ggü. vorh. %1$ld Mon.</numerusform>
+            <numerusform>%2$@ ggü. vorh. %1$ld Mon.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld-mo avg</source>
+        <translation>
+            <numerusform>Ø %ld Mon.</numerusform>
+            <numerusform>Ø %ld Mon.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>
+            <numerusform>%ld Buchungsentwurf in Umsätzen zu bestätigen</numerusform>
+            <numerusform>%ld Buchungsentwürfe in Umsätzen zu bestätigen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries recorded now</source>
+        <translation>
+            <numerusform>%ld Buchung jetzt erfasst</numerusform>
+            <numerusform>%ld Buchungen jetzt erfasst</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld invoices issued</source>
+        <translation>
+            <numerusform>%ld Rechnung gestellt</numerusform>
+            <numerusform>%ld Rechnungen gestellt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld bills entered</source>
+        <translation>
+            <numerusform>%ld Eingangsrechnung erfasst</numerusform>
+            <numerusform>%ld Eingangsrechnungen erfasst</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft invoices or bills</source>
+        <translation>
+            <numerusform>%ld Rechnungsentwurf</numerusform>
+            <numerusform>%ld Entwürfe von Rechnungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>
+            <numerusform>%ld Buchung verwendet dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Archivieren Sie es stattdessen: Seine Historie bleibt in Ihren Berichten.</numerusform>
+            <numerusform>%ld Buchungen verwenden dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Archivieren Sie es stattdessen: Seine Historie bleibt in Ihren Berichten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries are on this statement.</source>
+        <translation>
+            <numerusform>%2$ld von %1$ld Buchung steht auf diesem Kontoauszug.</numerusform>
+            <numerusform>%2$ld von %1$ld Buchungen stehen auf diesem Kontoauszug.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld months</source>
+        <translation>
+            <numerusform>%2$ld von %1$ld Monat</numerusform>
+            <numerusform>%2$ld von %1$ld Monaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>
+            <numerusform>%ld Kontoauszugszeile hat keine Buchung (%@). Sie steht in der Übersicht, bereit zum Hinzufügen.</numerusform>
+            <numerusform>%ld Kontoauszugszeilen haben keine Buchung (%@). Sie stehen in der Übersicht, bereit zum Hinzufügen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>
+            <numerusform>%ld Modell bei %@ gefunden. Dort stehen keine Preise: Tragen Sie sie ein, damit Kosten und Monatslimit funktionieren.</numerusform>
+            <numerusform>%ld Modelle bei %@ gefunden. Dort stehen keine Preise: Tragen Sie sie ein, damit Kosten und Monatslimit funktionieren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found dates, descriptions and amounts in %2$ld of %1$ld rows</source>
+        <translation>
+            <numerusform>Datum, Beschreibung und Betrag in %2$ld von %1$ld Zeile gefunden</numerusform>
+            <numerusform>Datum, Beschreibung und Betrag in %2$ld von %1$ld Zeilen gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>
+            <numerusform>Nicht aufgeführt: %ld zu Kosten bewertete Anlage (%@).</numerusform>
+            <numerusform>Nicht aufgeführt: %ld zu Kosten bewertete Anlagen (%@).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>Einstellungsbereiche</translation>
     </message>
 </context>
 </TS>

@@ -6520,10 +6520,6 @@
         </translation>
     </message>
     <message>
-        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
-        <translation>Se encontraron %ld modelos en %@. Allí no figuran los precios: añádelos para que funcionen los costes y el límite mensual.</translation>
-    </message>
-    <message>
         <source>Free</source>
         <translation>Gratis</translation>
     </message>
@@ -7077,10 +7073,6 @@
         <source>%ld active</source>
         <translation>%ld activos</translation>
     </message>
-    <message>
-        <source>%ld bills entered</source>
-        <translation>%ld facturas de proveedor registradas</translation>
-    </message>
     <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
         <translation>
@@ -7130,20 +7122,12 @@
             <numerusform>%ld borradores de asiento por confirmar</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld draft entries to confirm in Transactions</source>
-        <translation>%ld borradores de asiento por confirmar en Transacciones</translation>
-    </message>
     <message numerus="yes">
         <source>%ld draft invoices</source>
         <translation>
             <numerusform>%ld borrador de factura</numerusform>
             <numerusform>%ld borradores de factura</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld draft invoices or bills</source>
-        <translation>%ld borradores de factura</translation>
     </message>
     <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
@@ -7174,20 +7158,12 @@
             <numerusform>%ld asientos registrados</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld entries recorded now</source>
-        <translation>%ld asientos registrados ahora</translation>
-    </message>
     <message numerus="yes">
         <source>%ld entries, recorded</source>
         <translation>
             <numerusform>%ld asiento, registrado</numerusform>
             <numerusform>%ld asientos, registrados</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld invoices issued</source>
-        <translation>%ld facturas emitidas</translation>
     </message>
     <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
@@ -11708,10 +11684,6 @@
         <translation>%ld monedas · en %@ a tipos del %@</translation>
     </message>
     <message>
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
-        <translation>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Archívela en su lugar: su historial se mantiene en sus informes.</translation>
-    </message>
-    <message>
         <source>%ld in a closed period</source>
         <translation>%ld en un periodo cerrado</translation>
     </message>
@@ -12401,10 +12373,6 @@
             <numerusform>%ld línea del extracto no tiene asiento</numerusform>
             <numerusform>%ld líneas del extracto no tienen asiento</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
-        <translation>%ld líneas del extracto no tienen asiento (%@). Están en el resumen, listas para añadir.</translation>
     </message>
     <message numerus="yes">
         <source>%ld statements</source>
@@ -14703,10 +14671,6 @@
             <numerusform>%ld cambio menor</numerusform>
             <numerusform>%ld cambios menores</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld-mo avg</source>
-        <translation>Prom. %ld meses</translation>
     </message>
     <message>
         <source>1 month of books</source>
@@ -18240,10 +18204,6 @@
         <translation>Precio nuevo</translation>
     </message>
     <message>
-        <source>Not listed: %ld holdings valued at cost (%@).</source>
-        <translation>No aparecen: %ld inversiones valoradas al coste (%@).</translation>
-    </message>
-    <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
         <translation>No aparece: 1 inversión valorada al coste (%@).</translation>
     </message>
@@ -20476,6 +20436,115 @@
             <numerusform>Ejecutar %ld elemento</numerusform>
             <numerusform>Ejecutar %ld elementos</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ pts vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@ pts vs. %1$ld mes previo</numerusform>
+            <numerusform>%2$@ pts vs. %1$ld meses previos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@ vs. %1$ld mes previo</numerusform>
+            <numerusform>%2$@ vs. %1$ld meses previos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld-mo avg</source>
+        <translation>
+            <numerusform>Prom. %ld mes</numerusform>
+            <numerusform>Prom. %ld meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>
+            <numerusform>%ld borrador de asiento por confirmar en Transacciones</numerusform>
+            <numerusform>%ld borradores de asiento por confirmar en Transacciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries recorded now</source>
+        <translation>
+            <numerusform>%ld asiento registrado ahora</numerusform>
+            <numerusform>%ld asientos registrados ahora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld invoices issued</source>
+        <translation>
+            <numerusform>%ld factura emitida</numerusform>
+            <numerusform>%ld facturas emitidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld bills entered</source>
+        <translation>
+            <numerusform>%ld factura de proveedor registrada</numerusform>
+            <numerusform>%ld facturas de proveedor registradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft invoices or bills</source>
+        <translation>
+            <numerusform>%ld borrador de factura</numerusform>
+            <numerusform>%ld borradores de factura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>
+            <numerusform>%ld asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Archívela en su lugar: su historial se mantiene en sus informes.</numerusform>
+            <numerusform>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Archívela en su lugar: su historial se mantiene en sus informes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries are on this statement.</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld asiento está en este extracto.</numerusform>
+            <numerusform>%2$ld de %1$ld asientos están en este extracto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld months</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld mes</numerusform>
+            <numerusform>%2$ld de %1$ld meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>
+            <numerusform>%ld línea del extracto no tiene asiento (%@). Está en el resumen, lista para añadir.</numerusform>
+            <numerusform>%ld líneas del extracto no tienen asiento (%@). Están en el resumen, listas para añadir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>
+            <numerusform>Se encontró %ld modelo en %@. Allí no figuran los precios: añádelos para que funcionen los costes y el límite mensual.</numerusform>
+            <numerusform>Se encontraron %ld modelos en %@. Allí no figuran los precios: añádelos para que funcionen los costes y el límite mensual.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found dates, descriptions and amounts in %2$ld of %1$ld rows</source>
+        <translation>
+            <numerusform>Se encontraron fechas, descripciones e importes en %2$ld de %1$ld fila</numerusform>
+            <numerusform>Se encontraron fechas, descripciones e importes en %2$ld de %1$ld filas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>
+            <numerusform>No aparece: %ld inversión valorada al coste (%@).</numerusform>
+            <numerusform>No aparecen: %ld inversiones valoradas al coste (%@).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>Secciones de ajustes</translation>
     </message>
 </context>
 </TS>

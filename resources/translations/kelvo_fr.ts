@@ -6520,10 +6520,6 @@
         </translation>
     </message>
     <message>
-        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
-        <translation>%ld modèles trouvés chez %@. Les prix n’y figurent pas : ajoutez-les pour que les coûts et la limite mensuelle fonctionnent.</translation>
-    </message>
-    <message>
         <source>Free</source>
         <translation>Gratuit</translation>
     </message>
@@ -7077,10 +7073,6 @@
         <source>%ld active</source>
         <translation>%ld actifs</translation>
     </message>
-    <message>
-        <source>%ld bills entered</source>
-        <translation>%ld factures fournisseur saisies</translation>
-    </message>
     <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
         <translation>
@@ -7130,20 +7122,12 @@
             <numerusform>%ld brouillons d’écriture à confirmer</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld draft entries to confirm in Transactions</source>
-        <translation>%ld brouillons d’écriture à confirmer dans Transactions</translation>
-    </message>
     <message numerus="yes">
         <source>%ld draft invoices</source>
         <translation>
             <numerusform>%ld brouillon de facture</numerusform>
             <numerusform>%ld brouillons de facture</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld draft invoices or bills</source>
-        <translation>%ld brouillons de facture</translation>
     </message>
     <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
@@ -7174,20 +7158,12 @@
             <numerusform>%ld écritures enregistrées</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld entries recorded now</source>
-        <translation>%ld écritures enregistrées maintenant</translation>
-    </message>
     <message numerus="yes">
         <source>%ld entries, recorded</source>
         <translation>
             <numerusform>%ld écriture, enregistrée</numerusform>
             <numerusform>%ld écritures, enregistrées</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld invoices issued</source>
-        <translation>%ld factures émises</translation>
     </message>
     <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
@@ -11708,10 +11684,6 @@
         <translation>%ld devises · en %@ aux cours du %@</translation>
     </message>
     <message>
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
-        <translation>%ld écritures utilisent ce compte (solde %@), il ne peut donc pas être supprimé. Archivez-le plutôt : son historique reste dans vos rapports.</translation>
-    </message>
-    <message>
         <source>%ld in a closed period</source>
         <translation>%ld dans une période clôturée</translation>
     </message>
@@ -12401,10 +12373,6 @@
             <numerusform>%ld ligne du relevé n’a pas d’écriture</numerusform>
             <numerusform>%ld lignes du relevé n’ont pas d’écriture</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
-        <translation>%ld lignes du relevé n’ont pas d’écriture (%@). Elles sont dans le récapitulatif, prêtes à être ajoutées.</translation>
     </message>
     <message numerus="yes">
         <source>%ld statements</source>
@@ -14703,10 +14671,6 @@
             <numerusform>%ld variation plus petite</numerusform>
             <numerusform>%ld variations plus petites</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld-mo avg</source>
-        <translation>Moy. %ld mois</translation>
     </message>
     <message>
         <source>1 month of books</source>
@@ -18240,10 +18204,6 @@
         <translation>Nouveau prix</translation>
     </message>
     <message>
-        <source>Not listed: %ld holdings valued at cost (%@).</source>
-        <translation>Non listés : %ld placements évalués au coût (%@).</translation>
-    </message>
-    <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
         <translation>Non listé : 1 placement évalué au coût (%@).</translation>
     </message>
@@ -20476,6 +20436,115 @@
             <numerusform>Exécuter %ld élément</numerusform>
             <numerusform>Exécuter %ld éléments</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ pts vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@ pts vs %1$ld mois précédent</numerusform>
+            <numerusform>%2$@ pts vs %1$ld mois précédents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@ vs %1$ld mois précédent</numerusform>
+            <numerusform>%2$@ vs %1$ld mois précédents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld-mo avg</source>
+        <translation>
+            <numerusform>Moy. %ld mois</numerusform>
+            <numerusform>Moy. %ld mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>
+            <numerusform>%ld brouillon d’écriture à confirmer dans Transactions</numerusform>
+            <numerusform>%ld brouillons d’écriture à confirmer dans Transactions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries recorded now</source>
+        <translation>
+            <numerusform>%ld écriture enregistrée maintenant</numerusform>
+            <numerusform>%ld écritures enregistrées maintenant</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld invoices issued</source>
+        <translation>
+            <numerusform>%ld facture émise</numerusform>
+            <numerusform>%ld factures émises</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld bills entered</source>
+        <translation>
+            <numerusform>%ld facture fournisseur saisie</numerusform>
+            <numerusform>%ld factures fournisseur saisies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft invoices or bills</source>
+        <translation>
+            <numerusform>%ld brouillon de facture</numerusform>
+            <numerusform>%ld brouillons de facture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>
+            <numerusform>%ld écriture utilise ce compte (solde %@), il ne peut donc pas être supprimé. Archivez-le plutôt : son historique reste dans vos rapports.</numerusform>
+            <numerusform>%ld écritures utilisent ce compte (solde %@), il ne peut donc pas être supprimé. Archivez-le plutôt : son historique reste dans vos rapports.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries are on this statement.</source>
+        <translation>
+            <numerusform>%2$ld sur %1$ld écriture figure sur ce relevé.</numerusform>
+            <numerusform>%2$ld sur %1$ld écritures figurent sur ce relevé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld months</source>
+        <translation>
+            <numerusform>%2$ld mois sur %1$ld</numerusform>
+            <numerusform>%2$ld mois sur %1$ld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>
+            <numerusform>%ld ligne du relevé n’a pas d’écriture (%@). Elle est dans le récapitulatif, prête à être ajoutée.</numerusform>
+            <numerusform>%ld lignes du relevé n’ont pas d’écriture (%@). Elles sont dans le récapitulatif, prêtes à être ajoutées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>
+            <numerusform>%ld modèle trouvé chez %@. Les prix n’y figurent pas : ajoutez-les pour que les coûts et la limite mensuelle fonctionnent.</numerusform>
+            <numerusform>%ld modèles trouvés chez %@. Les prix n’y figurent pas : ajoutez-les pour que les coûts et la limite mensuelle fonctionnent.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found dates, descriptions and amounts in %2$ld of %1$ld rows</source>
+        <translation>
+            <numerusform>Dates, libellés et montants trouvés dans %2$ld ligne sur %1$ld</numerusform>
+            <numerusform>Dates, libellés et montants trouvés dans %2$ld lignes sur %1$ld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>
+            <numerusform>Non listé : %ld placement évalué au coût (%@).</numerusform>
+            <numerusform>Non listés : %ld placements évalués au coût (%@).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>Sections des réglages</translation>
     </message>
 </context>
 </TS>

@@ -6456,10 +6456,6 @@
         </translation>
     </message>
     <message>
-        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
-        <translation>Ditemukan %ld model di %@. Harganya tidak tercantum di sana: tambahkan agar biaya dan batas bulanan berfungsi.</translation>
-    </message>
-    <message>
         <source>Free</source>
         <translation>Gratis</translation>
     </message>
@@ -7011,10 +7007,6 @@
         <source>%ld active</source>
         <translation>%ld aktif</translation>
     </message>
-    <message>
-        <source>%ld bills entered</source>
-        <translation>%ld tagihan dicatat</translation>
-    </message>
     <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
         <translation>
@@ -7057,19 +7049,11 @@
             <numerusform>%ld draf jurnal untuk dikonfirmasi</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld draft entries to confirm in Transactions</source>
-        <translation>%ld draf jurnal untuk dikonfirmasi di Transaksi</translation>
-    </message>
     <message numerus="yes">
         <source>%ld draft invoices</source>
         <translation>
             <numerusform>%ld draf faktur</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld draft invoices or bills</source>
-        <translation>%ld draf faktur atau tagihan</translation>
     </message>
     <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
@@ -7097,19 +7081,11 @@
             <numerusform>%ld jurnal dicatat</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld entries recorded now</source>
-        <translation>%ld jurnal dicatat sekarang</translation>
-    </message>
     <message numerus="yes">
         <source>%ld entries, recorded</source>
         <translation>
             <numerusform>%ld jurnal, dicatat</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld invoices issued</source>
-        <translation>%ld faktur diterbitkan</translation>
     </message>
     <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
@@ -11596,10 +11572,6 @@
         <translation>%ld mata uang · dalam %@ dengan kurs %@</translation>
     </message>
     <message>
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
-        <translation>%ld entri memakai akun ini (saldo %@), jadi akun ini tidak bisa dihapus. Arsipkan saja: riwayatnya tetap ada di laporan Anda.</translation>
-    </message>
-    <message>
         <source>%ld in a closed period</source>
         <translation>%ld dalam periode yang ditutup</translation>
     </message>
@@ -12280,10 +12252,6 @@
         <translation>
             <numerusform>%ld baris rekening koran tidak punya entri</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
-        <translation>%ld baris rekening koran tidak punya entri (%@). Semuanya ada di ringkasan, siap ditambahkan.</translation>
     </message>
     <message numerus="yes">
         <source>%ld statements</source>
@@ -14564,10 +14532,6 @@
         <translation>
             <numerusform>%ld perubahan kecil</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld-mo avg</source>
-        <translation>Rata-rata %ld bln</translation>
     </message>
     <message>
         <source>1 month of books</source>
@@ -18080,10 +18044,6 @@
         <translation>Harga baru</translation>
     </message>
     <message>
-        <source>Not listed: %ld holdings valued at cost (%@).</source>
-        <translation>Tidak dicantumkan: %ld investasi dinilai pada biaya (%@).</translation>
-    </message>
-    <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
         <translation>Tidak dicantumkan: 1 investasi dinilai pada biaya (%@).</translation>
     </message>
@@ -20274,6 +20234,100 @@
         <translation>
             <numerusform>Jalankan %ld item</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ pts vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@ poin vs %1$ld bln sebelumnya</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@ vs %1$ld bln sebelumnya</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld-mo avg</source>
+        <translation>
+            <numerusform>Rata-rata %ld bln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>
+            <numerusform>%ld draf jurnal untuk dikonfirmasi di Transaksi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries recorded now</source>
+        <translation>
+            <numerusform>%ld jurnal dicatat sekarang</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld invoices issued</source>
+        <translation>
+            <numerusform>%ld faktur diterbitkan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld bills entered</source>
+        <translation>
+            <numerusform>%ld tagihan dicatat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft invoices or bills</source>
+        <translation>
+            <numerusform>%ld draf faktur atau tagihan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>
+            <numerusform>%ld entri memakai akun ini (saldo %@), jadi akun ini tidak bisa dihapus. Arsipkan saja: riwayatnya tetap ada di laporan Anda.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries are on this statement.</source>
+        <translation>
+            <numerusform>%2$ld dari %1$ld entri ada di rekening koran ini.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld months</source>
+        <translation>
+            <numerusform>%2$ld dari %1$ld bulan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>
+            <numerusform>%ld baris rekening koran tidak punya entri (%@). Semuanya ada di ringkasan, siap ditambahkan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>
+            <numerusform>Ditemukan %ld model di %@. Harganya tidak tercantum di sana: tambahkan agar biaya dan batas bulanan berfungsi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found dates, descriptions and amounts in %2$ld of %1$ld rows</source>
+        <translation>
+            <numerusform>Tanggal, deskripsi, dan jumlah ditemukan di %2$ld dari %1$ld baris</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>
+            <numerusform>Tidak dicantumkan: %ld investasi dinilai pada biaya (%@).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>Bagian pengaturan</translation>
     </message>
 </context>
 </TS>

@@ -6456,10 +6456,6 @@
         </translation>
     </message>
     <message>
-        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
-        <translation>%ld 個のモデルが %@ で見つかりました。価格は掲載されていないので、費用と月の上限が機能するよう追加してください。</translation>
-    </message>
-    <message>
         <source>Free</source>
         <translation>無料</translation>
     </message>
@@ -7011,10 +7007,6 @@
         <source>%ld active</source>
         <translation>有効 %ld 件</translation>
     </message>
-    <message>
-        <source>%ld bills entered</source>
-        <translation>請求書（仕入）%ld 件を計上</translation>
-    </message>
     <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
         <translation>
@@ -7057,19 +7049,11 @@
             <numerusform>確認待ちの仕訳下書き %ld 件</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld draft entries to confirm in Transactions</source>
-        <translation>取引で確認待ちの仕訳下書き %ld 件</translation>
-    </message>
     <message numerus="yes">
         <source>%ld draft invoices</source>
         <translation>
             <numerusform>請求書の下書き %ld 件</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld draft invoices or bills</source>
-        <translation>請求書の下書き %ld 件</translation>
     </message>
     <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
@@ -7097,19 +7081,11 @@
             <numerusform>仕訳 %ld 件を記帳</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld entries recorded now</source>
-        <translation>仕訳 %ld 件を今すぐ記帳</translation>
-    </message>
     <message numerus="yes">
         <source>%ld entries, recorded</source>
         <translation>
             <numerusform>仕訳 %ld 件、記帳</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld invoices issued</source>
-        <translation>請求書 %ld 件を発行</translation>
     </message>
     <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
@@ -11596,10 +11572,6 @@
         <translation>%ld 通貨 · %@ 換算（%@ のレート）</translation>
     </message>
     <message>
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
-        <translation>%ld 件の仕訳がこの勘定を使っているため（残高 %@）、削除できません。代わりにアーカイブしてください。履歴はレポートに残ります。</translation>
-    </message>
-    <message>
         <source>%ld in a closed period</source>
         <translation>%ld 件は締め済みの期間内</translation>
     </message>
@@ -12280,10 +12252,6 @@
         <translation>
             <numerusform>明細書の %ld 行に仕訳がありません</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
-        <translation>明細書の %ld 行に仕訳がありません（%@）。サマリーから追加できます。</translation>
     </message>
     <message numerus="yes">
         <source>%ld statements</source>
@@ -14564,10 +14532,6 @@
         <translation>
             <numerusform>ほか %ld 件の小さな変化</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld-mo avg</source>
-        <translation>%ld か月平均</translation>
     </message>
     <message>
         <source>1 month of books</source>
@@ -18080,10 +18044,6 @@
         <translation>新しい価格</translation>
     </message>
     <message>
-        <source>Not listed: %ld holdings valued at cost (%@).</source>
-        <translation>一覧外: 原価評価の保有 %ld 件（%@）。</translation>
-    </message>
-    <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
         <translation>一覧外: 原価評価の保有 1 件（%@）。</translation>
     </message>
@@ -20274,6 +20234,100 @@
         <translation>
             <numerusform>%ld件を実行</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ pts vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@ pt（前 %1$ld か月比）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@（前 %1$ld か月比）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld-mo avg</source>
+        <translation>
+            <numerusform>%ld か月平均</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>
+            <numerusform>取引で確認待ちの仕訳下書き %ld 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries recorded now</source>
+        <translation>
+            <numerusform>仕訳 %ld 件を今すぐ記帳</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld invoices issued</source>
+        <translation>
+            <numerusform>請求書 %ld 件を発行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld bills entered</source>
+        <translation>
+            <numerusform>仕入請求書 %ld 件を計上</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft invoices or bills</source>
+        <translation>
+            <numerusform>請求書の下書き %ld 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>
+            <numerusform>%ld 件の仕訳がこの勘定を使っているため（残高 %@）、削除できません。代わりにアーカイブしてください。履歴はレポートに残ります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries are on this statement.</source>
+        <translation>
+            <numerusform>%1$ld 件中 %2$ld 件の仕訳がこの明細書にあります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld months</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld か月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>
+            <numerusform>明細書の %ld 行に仕訳がありません（%@）。サマリーから追加できます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>
+            <numerusform>%ld 個のモデルが %@ で見つかりました。価格は掲載されていないので、費用と月の上限が機能するよう追加してください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found dates, descriptions and amounts in %2$ld of %1$ld rows</source>
+        <translation>
+            <numerusform>%1$ld 行中 %2$ld 行で日付、内容、金額が見つかりました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>
+            <numerusform>一覧外: 原価評価の保有 %ld 件（%@）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>設定のセクション</translation>
     </message>
 </context>
 </TS>

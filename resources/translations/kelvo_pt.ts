@@ -6520,10 +6520,6 @@
         </translation>
     </message>
     <message>
-        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
-        <translation>Foram encontrados %ld modelos em %@. Os preços não estão listados: adicione-os para que os custos e o limite mensal funcionem.</translation>
-    </message>
-    <message>
         <source>Free</source>
         <translation>Grátis</translation>
     </message>
@@ -7077,10 +7073,6 @@
         <source>%ld active</source>
         <translation>%ld ativos</translation>
     </message>
-    <message>
-        <source>%ld bills entered</source>
-        <translation>%ld contas a pagar lançadas</translation>
-    </message>
     <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
         <translation>
@@ -7130,20 +7122,12 @@
             <numerusform>%ld rascunhos de lançamento para confirmar</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld draft entries to confirm in Transactions</source>
-        <translation>%ld rascunhos de lançamento para confirmar em Transações</translation>
-    </message>
     <message numerus="yes">
         <source>%ld draft invoices</source>
         <translation>
             <numerusform>%ld rascunho de fatura</numerusform>
             <numerusform>%ld rascunhos de fatura</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld draft invoices or bills</source>
-        <translation>%ld rascunhos de fatura</translation>
     </message>
     <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
@@ -7174,20 +7158,12 @@
             <numerusform>%ld lançamentos registrados</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld entries recorded now</source>
-        <translation>%ld lançamentos registrados agora</translation>
-    </message>
     <message numerus="yes">
         <source>%ld entries, recorded</source>
         <translation>
             <numerusform>%ld lançamento, registrado</numerusform>
             <numerusform>%ld lançamentos, registrados</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld invoices issued</source>
-        <translation>%ld faturas emitidas</translation>
     </message>
     <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
@@ -11708,10 +11684,6 @@
         <translation>%ld moedas · em %@ às taxas de %@</translation>
     </message>
     <message>
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
-        <translation>%ld lançamentos usam esta conta (saldo %@), por isso não pode ser excluída. Arquive-a em vez disso: o histórico continua nos seus relatórios.</translation>
-    </message>
-    <message>
         <source>%ld in a closed period</source>
         <translation>%ld em um período fechado</translation>
     </message>
@@ -12401,10 +12373,6 @@
             <numerusform>%ld linha do extrato não tem lançamento</numerusform>
             <numerusform>%ld linhas do extrato não têm lançamento</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
-        <translation>%ld linhas do extrato não têm lançamento (%@). Estão no resumo, prontas para adicionar.</translation>
     </message>
     <message numerus="yes">
         <source>%ld statements</source>
@@ -14703,10 +14671,6 @@
             <numerusform>%ld variação menor</numerusform>
             <numerusform>%ld variações menores</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld-mo avg</source>
-        <translation>Média %ld meses</translation>
     </message>
     <message>
         <source>1 month of books</source>
@@ -18240,10 +18204,6 @@
         <translation>Novo preço</translation>
     </message>
     <message>
-        <source>Not listed: %ld holdings valued at cost (%@).</source>
-        <translation>Não listados: %ld investimentos avaliados ao custo (%@).</translation>
-    </message>
-    <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
         <translation>Não listado: 1 investimento avaliado ao custo (%@).</translation>
     </message>
@@ -20476,6 +20436,115 @@
             <numerusform>Executar %ld item</numerusform>
             <numerusform>Executar %ld itens</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ pts vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@ pts vs %1$ld mês anterior</numerusform>
+            <numerusform>%2$@ pts vs %1$ld meses anteriores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@ vs %1$ld mês anterior</numerusform>
+            <numerusform>%2$@ vs %1$ld meses anteriores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld-mo avg</source>
+        <translation>
+            <numerusform>Média %ld mês</numerusform>
+            <numerusform>Média %ld meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>
+            <numerusform>%ld rascunho de lançamento para confirmar em Transações</numerusform>
+            <numerusform>%ld rascunhos de lançamento para confirmar em Transações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries recorded now</source>
+        <translation>
+            <numerusform>%ld lançamento registrado agora</numerusform>
+            <numerusform>%ld lançamentos registrados agora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld invoices issued</source>
+        <translation>
+            <numerusform>%ld fatura emitida</numerusform>
+            <numerusform>%ld faturas emitidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld bills entered</source>
+        <translation>
+            <numerusform>%ld conta a pagar lançada</numerusform>
+            <numerusform>%ld contas a pagar lançadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft invoices or bills</source>
+        <translation>
+            <numerusform>%ld rascunho de fatura</numerusform>
+            <numerusform>%ld rascunhos de fatura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>
+            <numerusform>%ld lançamento usa esta conta (saldo %@), por isso não pode ser excluída. Arquive-a em vez disso: o histórico continua nos seus relatórios.</numerusform>
+            <numerusform>%ld lançamentos usam esta conta (saldo %@), por isso não pode ser excluída. Arquive-a em vez disso: o histórico continua nos seus relatórios.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries are on this statement.</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld lançamento está neste extrato.</numerusform>
+            <numerusform>%2$ld de %1$ld lançamentos estão neste extrato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld months</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld mês</numerusform>
+            <numerusform>%2$ld de %1$ld meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>
+            <numerusform>%ld linha do extrato não tem lançamento (%@). Está no resumo, pronta para adicionar.</numerusform>
+            <numerusform>%ld linhas do extrato não têm lançamento (%@). Estão no resumo, prontas para adicionar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>
+            <numerusform>Foi encontrado %ld modelo em %@. Os preços não estão listados: adicione-os para que os custos e o limite mensal funcionem.</numerusform>
+            <numerusform>Foram encontrados %ld modelos em %@. Os preços não estão listados: adicione-os para que os custos e o limite mensal funcionem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found dates, descriptions and amounts in %2$ld of %1$ld rows</source>
+        <translation>
+            <numerusform>Foram encontradas datas, descrições e valores em %2$ld de %1$ld linha</numerusform>
+            <numerusform>Foram encontradas datas, descrições e valores em %2$ld de %1$ld linhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>
+            <numerusform>Não listado: %ld investimento avaliado ao custo (%@).</numerusform>
+            <numerusform>Não listados: %ld investimentos avaliados ao custo (%@).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>Seções dos ajustes</translation>
     </message>
 </context>
 </TS>

@@ -6456,10 +6456,6 @@
         </translation>
     </message>
     <message>
-        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
-        <translation>找到 %ld 个模型，位于 %@。那里没有列出价格：请添加价格，以便费用和每月上限正常工作。</translation>
-    </message>
-    <message>
         <source>Free</source>
         <translation>免费</translation>
     </message>
@@ -7011,10 +7007,6 @@
         <source>%ld active</source>
         <translation>%ld 个进行中</translation>
     </message>
-    <message>
-        <source>%ld bills entered</source>
-        <translation>已登记 %ld 张账单</translation>
-    </message>
     <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
         <translation>
@@ -7057,19 +7049,11 @@
             <numerusform>%ld 笔分录草稿待确认</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld draft entries to confirm in Transactions</source>
-        <translation>%ld 笔分录草稿待在“交易”中确认</translation>
-    </message>
     <message numerus="yes">
         <source>%ld draft invoices</source>
         <translation>
             <numerusform>%ld 张发票草稿</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld draft invoices or bills</source>
-        <translation>%ld 张发票或账单草稿</translation>
     </message>
     <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
@@ -7097,19 +7081,11 @@
             <numerusform>已记录 %ld 笔分录</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%ld entries recorded now</source>
-        <translation>现在记录 %ld 笔分录</translation>
-    </message>
     <message numerus="yes">
         <source>%ld entries, recorded</source>
         <translation>
             <numerusform>%ld 笔分录，已记录</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld invoices issued</source>
-        <translation>已开具 %ld 张发票</translation>
     </message>
     <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
@@ -11596,10 +11572,6 @@
         <translation>%ld 种货币 · 按 %@ 以 %@ 汇率计</translation>
     </message>
     <message>
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
-        <translation>%ld 笔分录使用此账户（余额 %@），因此无法删除。请改为归档：其历史记录会保留在报表中。</translation>
-    </message>
-    <message>
         <source>%ld in a closed period</source>
         <translation>%ld 笔在已结账期间</translation>
     </message>
@@ -12280,10 +12252,6 @@
         <translation>
             <numerusform>%ld 行对账单没有对应分录</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
-        <translation>%ld 行对账单没有对应分录（%@）。它们在摘要中，可随时添加。</translation>
     </message>
     <message numerus="yes">
         <source>%ld statements</source>
@@ -14564,10 +14532,6 @@
         <translation>
             <numerusform>%ld 项较小变化</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%ld-mo avg</source>
-        <translation>%ld 个月均值</translation>
     </message>
     <message>
         <source>1 month of books</source>
@@ -18080,10 +18044,6 @@
         <translation>新价格</translation>
     </message>
     <message>
-        <source>Not listed: %ld holdings valued at cost (%@).</source>
-        <translation>未列出：%ld 项按成本估值的持仓（%@）。</translation>
-    </message>
-    <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
         <translation>未列出：1 项按成本估值的持仓（%@）。</translation>
     </message>
@@ -20274,6 +20234,100 @@
         <translation>
             <numerusform>执行 %ld 个项目</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ pts vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@ 个百分点，较前 %1$ld 个月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ vs prior %1$ld mo</source>
+        <translation>
+            <numerusform>%2$@，较前 %1$ld 个月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld-mo avg</source>
+        <translation>
+            <numerusform>%ld 个月均值</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>
+            <numerusform>%ld 笔分录草稿待在“交易”中确认</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries recorded now</source>
+        <translation>
+            <numerusform>现在记录 %ld 笔分录</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld invoices issued</source>
+        <translation>
+            <numerusform>已开具 %ld 张发票</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld bills entered</source>
+        <translation>
+            <numerusform>已登记 %ld 张账单</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld draft invoices or bills</source>
+        <translation>
+            <numerusform>%ld 张发票或账单草稿</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>
+            <numerusform>%ld 笔分录使用此账户（余额 %@），因此无法删除。请改为归档：其历史记录会保留在报表中。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries are on this statement.</source>
+        <translation>
+            <numerusform>此对账单上有 %2$ld/%1$ld 笔分录。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld months</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 个月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>
+            <numerusform>%ld 行对账单没有对应分录（%@）。它们在摘要中，可随时添加。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>
+            <numerusform>找到 %ld 个模型，位于 %@。那里没有列出价格：请添加价格，以便费用和每月上限正常工作。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found dates, descriptions and amounts in %2$ld of %1$ld rows</source>
+        <translation>
+            <numerusform>在 %1$ld 行中的 %2$ld 行找到了日期、描述和金额</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>
+            <numerusform>未列出：%ld 项按成本估值的持仓（%@）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>设置分区</translation>
     </message>
 </context>
 </TS>

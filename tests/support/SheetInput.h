@@ -13,6 +13,7 @@
 
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/form/SheetFooter.h"
@@ -111,6 +112,28 @@ inline bool chooseOptionLabelled(ASelect* select, const std::string& label) {
     return chooseOptionWhere(select, [&](const AnyOption& option) {
         return option.label == label || (option.code && *option.code + " · " + option.label == label);
     });
+}
+
+/// Opens `field`'s calendar with a click, steps with its month arrows to the month of `day` and
+/// clicks the day, as the user picks a date; false when the calendar did not open.
+inline bool pickDay(ADateField* field, LocalDate day) {
+    if (!field) return false;
+    bringIntoView(field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    letEventsRun();
+    auto* calendar = field->popover() ? field->popover()->findChild<MonthCalendar*>() : nullptr;
+    if (!calendar) return false;
+    const auto shown = [calendar] { return calendar->month().year() * 12 + calendar->month().month(); };
+    const int wanted = day.year() * 12 + day.month();
+    for (int step = 0; step < 240 && shown() != wanted; ++step) {
+        auto* arrow = calendar->findChild<QWidget*>(shown() > wanted ? QStringLiteral("previousMonth")
+                                                                     : QStringLiteral("nextMonth"));
+        if (!arrow) return false;
+        QTest::mouseClick(arrow, Qt::LeftButton);
+    }
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, calendar->cellRect(day.day()).center());
+    letEventsRun();
+    return !field->isOpen();
 }
 
 /// A sheet opened over a real top-level window of `size`, as the window app opens it: the

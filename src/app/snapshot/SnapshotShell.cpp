@@ -24,7 +24,7 @@
 #include "app/views/setup/SetupScreens.h"
 #include "app/snapshot/SettingsScreenParts.h"
 #include "app/views/kit/ViewContext.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/planner/PlannerScreens.h"
 #include "app/views/shell/ShellServices.h"

@@ -2,6 +2,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/EntryHistory.h"
 #include "app/store/StoreAnalysis.h"
 #include "core/books/EntryEditing.h"
 #include "core/documents/DocumentIssuing.h"
@@ -9,19 +10,6 @@
 #include "core/reports/ReportNotes.h"
 
 namespace kelvo {
-
-namespace {
-
-std::optional<ChangeSet> newestTouching(const Workspace& books, const Uuid& id, bool undoOnly) {
-    for (std::size_t i = books.history.size(); i-- > 0;) {
-        const ChangeSet& set = books.history[i];
-        if (undoOnly && !set.undoes) continue;
-        if (set.touches(id)) return set;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 CardOutcome AppStore::approveDraftEntry(const Uuid& id) {
     const JournalEntry* found = nullptr;
@@ -39,7 +27,7 @@ CardOutcome AppStore::approveDraftEntry(const Uuid& id) {
     } catch (const std::exception& error) {
         return {std::nullopt, errorText(error)};
     }
-    return {newestTouching(workspace_, id, false), std::nullopt};
+    return {newestChangeTouching(workspace_, id, false), std::nullopt};
 }
 
 CardOutcome AppStore::approveDraftDocument(const Uuid& id) {
@@ -61,7 +49,7 @@ CardOutcome AppStore::approveDraftDocument(const Uuid& id) {
     } catch (const std::exception& error) {
         return {std::nullopt, errorText(error)};
     }
-    return {newestTouching(workspace_, id, false), std::nullopt};
+    return {newestChangeTouching(workspace_, id, false), std::nullopt};
 }
 
 void AppStore::declineDraftDocument(const Uuid& id, std::function<void()> then) {
@@ -89,7 +77,7 @@ void AppStore::declineDraftDocument(const Uuid& id, std::function<void()> then) 
 }
 
 std::optional<ChangeSet> AppStore::undoSetOf(const Uuid& recordID) const {
-    return newestTouching(workspace_, recordID, true);
+    return newestChangeTouching(workspace_, recordID, true);
 }
 
 ReportAnalyst::Request analysisRequest(AppStore& store, Report report, std::vector<std::string> columnTitles,

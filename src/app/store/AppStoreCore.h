@@ -29,11 +29,16 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "app/store/AlertMessage.h"
+#include "app/store/Confirmation.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/PreviewRequest.h"
+#include "app/store/ReconcilingContext.h"
 #include "app/store/SampleBooks.h"
+#include "app/store/SaveStatus.h"
 #include "app/store/Screen.h"
 #include "app/store/ShellLayout.h"
+#include "app/store/Toast.h"
 #include "app/views/kit/model/AppearanceSetting.h"
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
@@ -85,64 +90,6 @@ class AccountIndex;
 class FileManager;
 class FilePanels;
 struct NewWorkspace;
-
-/// Where the books stand against their file.
-struct SaveStatus {
-    enum class Kind : std::uint8_t { failed, saved, saving, notSaved };
-    Kind kind = Kind::notSaved;
-    /// Why the last save failed (`failed` only).
-    QString reason;
-
-    [[nodiscard]] static SaveStatus failed(QString reason) { return {Kind::failed, std::move(reason)}; }
-    [[nodiscard]] static SaveStatus saved() { return {Kind::saved, {}}; }
-    [[nodiscard]] static SaveStatus saving() { return {Kind::saving, {}}; }
-    [[nodiscard]] static SaveStatus notSaved() { return {Kind::notSaved, {}}; }
-    [[nodiscard]] bool isFailed() const noexcept { return kind == Kind::failed; }
-    friend bool operator==(const SaveStatus&, const SaveStatus&) = default;
-};
-
-/// A short message at the foot of the window, with an optional way back.
-struct Toast {
-    Uuid id = Uuid::random();
-    QString symbol;
-    /// Already in the interface language.
-    QString text;
-    std::optional<QString> actionTitle;
-    /// Runs on the main thread when the user presses the action; holds the store weakly.
-    std::function<void()> action;
-    /// Stays until the store takes it away or another toast replaces it, instead of leaving
-    /// after its few seconds: the words of a state that lasts (a save that keeps failing).
-    bool lasting = false;
-};
-
-/// A refused step: a short title and a complete sentence.
-struct AlertMessage {
-    Uuid id = Uuid::random();
-    QString title;
-    QString message;
-};
-
-/// A question asked before a step.
-struct Confirmation {
-    struct Secondary {
-        QString title;
-        std::function<void()> action;
-    };
-    Uuid id = Uuid::random();
-    QString title;
-    QString message;
-    QString button;
-    bool destructive = false;
-    std::function<void()> action;
-    std::optional<Secondary> secondary;
-};
-
-/// The bank reconciliation the entry editor ticks new entries in.
-struct ReconcilingContext {
-    Uuid id;
-    LocalDate statementDate;
-    friend bool operator==(const ReconcilingContext&, const ReconcilingContext&) = default;
-};
 
 /// What the store reaches in the parts of the app built elsewhere (the interface language, the
 /// region's number style, reminder notifications, the activity log's titles, the view kit's
@@ -525,6 +472,9 @@ public:
     /// The account with this id, none when there is none. Answered from an index built once
     /// per state of the account list.
     [[nodiscard]] const Account* account(const Uuid& id) const;
+    /// The books' accounts by id, built once per state of the account list, for view models
+    /// that look accounts up per row.
+    [[nodiscard]] const AccountIndex& accountIndex() const;
     /// The entry's effect on cash (money accounts of type asset), none when it touches no cash
     /// account; see `AccountIndex::cashEffect`.
     [[nodiscard]] std::optional<Decimal> cashEffect(const JournalEntry& entry) const;
@@ -770,7 +720,6 @@ private:
     [[nodiscard]] std::filesystem::path supportFolder() const;
     [[nodiscard]] FilePanels& panels();
     [[nodiscard]] FileManager& fileManager();
-    [[nodiscard]] const AccountIndex& accountIndex() const;
     // The text of an error a step of an agent's or another Part's operation threw: its own
     // sentence, or `describe`'s for the errors that carry none.
     [[nodiscard]] QString errorText(const std::exception& error) const;

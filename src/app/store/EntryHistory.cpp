@@ -148,4 +148,13 @@ QString authorName(const ChangeAuthor& author) {
     return author.isAgent() ? QString::fromStdString(author.name) : kelvo::tr("You");
 }
 
+std::optional<ChangeSet> newestChangeTouching(const Workspace& books, const Uuid& id, bool undoOnly) {
+    for (std::size_t i = books.history.size(); i-- > 0;) {
+        const ChangeSet& set = books.history[i];
+        if (undoOnly && !set.undoes) continue;
+        if (set.touches(id)) return set;
+    }
+    return std::nullopt;
+}
+
 } // namespace kelvo

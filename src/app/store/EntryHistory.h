@@ -62,4 +62,9 @@ struct EditDiff {
 /// Who made a change: the agent's name, or "You" in the interface language.
 [[nodiscard]] QString authorName(const ChangeAuthor& author);
 
+/// The newest change set of the books' history that touches the record `id` (with `undoOnly`,
+/// the newest that undoes a change of it); none when no set does. Walks the history from its
+/// end.
+[[nodiscard]] std::optional<ChangeSet> newestChangeTouching(const Workspace& books, const Uuid& id, bool undoOnly);
+
 } // namespace kelvo

@@ -59,7 +59,14 @@ ToolOutcome searchEntries(const ToolCall& call) {
     for (const Contact& contact : books.contacts) contacts.try_emplace(contact.id, &contact);
     std::unordered_map<Uuid, std::string> loweredNames;
 
-    std::vector<const JournalEntry*> kept;
+    // Each match with its date beside it, so putting the matches in order reads the entry
+    // records only where two dates tie.
+    struct Match {
+        LocalDate date;
+        std::size_t at;
+        const JournalEntry* entry;
+    };
+    std::vector<Match> kept;
     for (const JournalEntry& entry : books.entries) {
         if (status != "all" && enumName(entry.status) != status) continue;
         if (hasFrom && entry.date < from) continue;
@@ -85,20 +92,29 @@ ToolOutcome searchEntries(const ToolCall& call) {
             }
             if (!found) continue;
         }
-        kept.push_back(&entry);
+        kept.push_back(Match{entry.date, kept.size(), &entry});
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const JournalEntry* a, const JournalEntry* b) {
-        if (a->date != b->date) return a->date > b->date;
-        return a->number > b->number;
-    });
-    if (kept.size() > static_cast<std::size_t>(limit)) kept.resize(static_cast<std::size_t>(limit));
+    // Newest first by date, then by number; matches that tie on both keep their stored order.
+    // Only the first `limit` are answered, so only they are put in order: O(n log limit) for n
+    // matches rather than a sort of every match.
+    const std::size_t answered = std::min(kept.size(), static_cast<std::size_t>(limit));
+    // Books are mostly stored oldest first: taken newest first, most matches fall behind the
+    // ones kept at their first comparison.
+    std::reverse(kept.begin(), kept.end());
+    std::partial_sort(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(answered), kept.end(),
+                      [](const Match& a, const Match& b) {
+                          if (a.date != b.date) return a.date > b.date;
+                          if (a.entry->number != b.entry->number) return a.entry->number > b.entry->number;
+                          return a.at < b.at;
+                      });
 
     // Account names only for the entries answered.
     std::unordered_map<Uuid, std::string> accountNames;
     for (const Account& account : books.accounts) accountNames.try_emplace(account.id, account.displayName());
     JSONValue::Array answer;
-    answer.reserve(kept.size());
-    for (const JournalEntry* entry : kept) {
+    answer.reserve(answered);
+    for (std::size_t at = 0; at < answered; ++at) {
+        const JournalEntry* entry = kept[at].entry;
         JSONValue::Array lines;
         lines.reserve(entry->lines.size());
         for (const JournalLine& line : entry->lines) lines.push_back(lineJSON(line, accountNames, books.reporting));

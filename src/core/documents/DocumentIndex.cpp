@@ -234,8 +234,10 @@ void DocumentIndex::append(RecordList<BusinessDocument>& documents, BusinessDocu
         open = movedOpen(documents, documents.size(), document);
     }
     if (state) state->raise(document);
+    std::shared_ptr<void> unpaid = movedUnpaidRows(documents, documents.size(), document);
     const Uuid id = document.id;
     documents.append(std::move(document));
+    attachUnpaidRows(documents, std::move(unpaid));
     if (taken) {
         index->append(id);
         documents.attach(std::move(index));
@@ -251,6 +253,7 @@ void DocumentIndex::replace(RecordList<BusinessDocument>& documents, std::size_t
     // The same id at the same place: the id index of the old state answers for the new one.
     const std::shared_ptr<IdIndex> index = documents.attachment<IdIndex>();
     std::shared_ptr<OpenDocuments> open = movedOpen(documents, at, document);
+    std::shared_ptr<void> unpaid = movedUnpaidRows(documents, at, document);
     const BusinessDocument& old = documents[at];
     if (old.number == document.number && numberGroup(old) == numberGroup(document)) {
         // The same number too: every look-up of the old state answers for the new one, so both
@@ -259,6 +262,7 @@ void DocumentIndex::replace(RecordList<BusinessDocument>& documents, std::size_t
         const std::shared_ptr<NumberCounts> numbers =
             old.kind == document.kind ? documents.attachment<NumberCounts>() : movedNumbers(documents, &old, &document);
         documents.replace(at, std::move(document));
+        attachUnpaidRows(documents, std::move(unpaid));
         if (index) documents.attach(index);
         if (state) documents.attach(state);
         if (numbers) documents.attach(numbers);
@@ -277,6 +281,7 @@ void DocumentIndex::replace(RecordList<BusinessDocument>& documents, std::size_t
         }
     }
     documents.replace(at, std::move(document));
+    attachUnpaidRows(documents, std::move(unpaid));
     if (index) documents.attach(index);
     if (state) documents.attach(std::move(state));
     if (numbers) documents.attach(std::move(numbers));

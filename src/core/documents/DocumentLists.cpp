@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentIndex.h"
@@ -61,31 +62,46 @@ Decimal balanceLeft(const BusinessDocument& document, std::span<const TaxCode> c
     return document.billedTotal(codes) - document.amountPaid() - document.amountCredited();
 }
 
-// Puts the rows of `document` in their groups as of `today`, `soon` the last day due soon.
-void place(UnpaidDocuments& groups, const BusinessDocument& document, std::span<const TaxCode> codes, LocalDate today,
-           LocalDate soon) {
+// The group a row of the unpaid lists belongs to whatever the date; an open row is overdue,
+// due soon or later by its due date.
+enum class Standing { refundDue, open, draft };
+
+// Hands the rows of `document` to `take(standing, row)`, in installment order.
+template <typename Take>
+void placeRows(const BusinessDocument& document, std::span<const TaxCode> codes, Take&& take) {
     if (document.isQuote() || document.status == DocumentStatus::voided) return;
     if (document.status == DocumentStatus::draft) {
-        groups.drafts.push_back(DocumentListRow{document, std::nullopt, document.dueDate, document.total(codes)});
+        take(Standing::draft, DocumentListRow{document, std::nullopt, document.dueDate, document.total(codes)});
         return;
     }
     if (document.isCreditNote()) return;
     const Decimal balance = balanceLeft(document, codes);
     if (balance.isNegative()) {
-        groups.refundDue.push_back(DocumentListRow{document, std::nullopt, document.dueDate, -balance});
+        take(Standing::refundDue, DocumentListRow{document, std::nullopt, document.dueDate, -balance});
         return;
     }
-    const auto file = [&](DocumentListRow&& row) {
-        auto& group = row.dueDate < today ? groups.overdue : (row.dueDate <= soon ? groups.dueSoon : groups.later);
-        group.push_back(std::move(row));
-    };
     // Without a plan the whole document is its one installment, open by the balance just
     // found: its figures are not worked out again.
     if (!document.hasPlan()) {
-        if (balance.signum() > 0) file(DocumentListRow{document, std::nullopt, document.dueDate, balance});
+        if (balance.signum() > 0)
+            take(Standing::open, DocumentListRow{document, std::nullopt, document.dueDate, balance});
         return;
     }
-    eachOpenRow(document, codes, file);
+    eachOpenRow(document, codes, [&](DocumentListRow&& row) { take(Standing::open, std::move(row)); });
+}
+
+// Puts the rows of `document` in their groups as of `today`, `soon` the last day due soon.
+void place(UnpaidDocuments& groups, const BusinessDocument& document, std::span<const TaxCode> codes, LocalDate today,
+           LocalDate soon) {
+    placeRows(document, codes, [&](Standing standing, DocumentListRow&& row) {
+        switch (standing) {
+        case Standing::refundDue: groups.refundDue.push_back(std::move(row)); return;
+        case Standing::draft: groups.drafts.push_back(std::move(row)); return;
+        case Standing::open: break;
+        }
+        auto& group = row.dueDate < today ? groups.overdue : (row.dueDate <= soon ? groups.dueSoon : groups.later);
+        group.push_back(std::move(row));
+    });
 }
 
 // Sorts `rows` by due date, then number as text; rows that tie keep their order. A row holds
@@ -129,7 +145,118 @@ void sortGroups(UnpaidDocuments& groups) {
         sortRows(*group);
 }
 
+// The whole books' rows of one state of the documents, judged under `codes`: each group sorted
+// by due date, then number as text, then the document's place, a document's rows in
+// installment order, as `sortRows` orders the rows placed document after document. Attached
+// to the state; never changed once attached, except by an edit of a list that alone holds it.
+struct UnpaidRows {
+    std::vector<TaxCode> codes;
+    std::vector<SharedListRow> refundDue;
+    std::vector<SharedListRow> open;
+    std::vector<SharedListRow> drafts;
+
+    std::vector<SharedListRow>& group(Standing standing) {
+        switch (standing) {
+        case Standing::refundDue: return refundDue;
+        case Standing::draft: return drafts;
+        case Standing::open: break;
+        }
+        return open;
+    }
+
+    // Files the rows of `document`, at `position` in the documents, each after the rows that
+    // sort before it or tie with it.
+    void add(const BusinessDocument& document, std::size_t position) {
+        placeRows(document, codes, [&](Standing standing, DocumentListRow&& row) {
+            std::vector<SharedListRow>& rows = group(standing);
+            const auto at = std::upper_bound(rows.begin(), rows.end(), std::tie(row.dueDate, row.document.number, position),
+                                             [](const auto& key, const SharedListRow& kept) {
+                                                 const DocumentListRow& other = *kept.row;
+                                                 return key < std::tie(other.dueDate, other.document.number, kept.position);
+                                             });
+            rows.insert(at, SharedListRow{std::make_shared<const DocumentListRow>(std::move(row)), position});
+        });
+    }
+};
+
+std::shared_ptr<UnpaidRows> placedRows(const RecordList<BusinessDocument>& documents, std::span<const TaxCode> codes) {
+    auto rows = std::make_shared<UnpaidRows>();
+    rows->codes.assign(codes.begin(), codes.end());
+    UnpaidRows& made = *rows;
+    // In list order, each group's rows then sorted as `sortRows` sorts them.
+    for (const std::size_t at : DocumentIndex::openPositions(documents, codes)) {
+        placeRows(documents[at], codes, [&](Standing standing, DocumentListRow&& row) {
+            made.group(standing).push_back(SharedListRow{std::make_shared<const DocumentListRow>(std::move(row)), at});
+        });
+    }
+    for (std::vector<SharedListRow>* group : {&made.refundDue, &made.open, &made.drafts}) {
+        std::stable_sort(group->begin(), group->end(), [](const SharedListRow& a, const SharedListRow& b) {
+            return std::tie(a.row->dueDate, a.row->document.number) < std::tie(b.row->dueDate, b.row->document.number);
+        });
+    }
+    return rows;
+}
+
+// The kept rows of the state `documents`, placed on the first question under `codes`. Made
+// outside the attachment's lock, since placing asks the state for its open documents: two
+// threads asking at once may both place them, and either answer is the state's.
+std::shared_ptr<const UnpaidRows> keptRows(const RecordList<BusinessDocument>& documents,
+                                           std::span<const TaxCode> codes) {
+    std::shared_ptr<UnpaidRows> rows = documents.attachment<UnpaidRows>();
+    if (!rows || !std::equal(rows->codes.begin(), rows->codes.end(), codes.begin(), codes.end())) {
+        // None yet, or the tax codes changed since: placed under these, for this state from now on.
+        rows = placedRows(documents, codes);
+        documents.attach(rows);
+    }
+    return rows;
+}
+
 } // namespace
+
+std::shared_ptr<void> movedUnpaidRows(RecordList<BusinessDocument>& documents, std::size_t at,
+                                      const BusinessDocument& document) {
+    // Held by this list alone, the rows change in place; otherwise a copy of the row pointers.
+    std::shared_ptr<UnpaidRows> rows = documents.takeAttachment<UnpaidRows>();
+    if (!rows) {
+        const std::shared_ptr<UnpaidRows> before = documents.attachment<UnpaidRows>();
+        if (!before) return nullptr;
+        rows = std::make_shared<UnpaidRows>(*before);
+    }
+    if (at < documents.size()) {
+        for (std::vector<SharedListRow>* group : {&rows->refundDue, &rows->open, &rows->drafts})
+            std::erase_if(*group, [at](const SharedListRow& kept) { return kept.position == at; });
+    }
+    rows->add(document, at);
+    return rows;
+}
+
+void attachUnpaidRows(const RecordList<BusinessDocument>& documents, std::shared_ptr<void> rows) {
+    if (rows) documents.attach(std::static_pointer_cast<UnpaidRows>(std::move(rows)));
+}
+
+SharedUnpaidDocuments sharedUnpaidDocuments(const Workspace& books, LocalDate today, std::int64_t soonDays) {
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    const LocalDate soon = today.addingDays(soonDays);
+    std::shared_ptr<const UnpaidRows> rows = keptRows(books.documents, codes);
+    SharedUnpaidDocuments shared;
+    const std::span<const SharedListRow> open(rows->open);
+    // Sorted by due date first: overdue, due soon and later are three runs of the open rows.
+    const auto dueFrom = [&](LocalDate day) {
+        return static_cast<std::size_t>(
+            std::partition_point(open.begin(), open.end(),
+                                 [day](const SharedListRow& kept) { return kept.row->dueDate < day; }) -
+            open.begin());
+    };
+    const std::size_t soonFrom = dueFrom(today);
+    const std::size_t laterFrom = std::max(soonFrom, dueFrom(soon.addingDays(1)));
+    shared.refundDue = rows->refundDue;
+    shared.overdue = open.first(soonFrom);
+    shared.dueSoon = open.subspan(soonFrom, laterFrom - soonFrom);
+    shared.later = open.subspan(laterFrom);
+    shared.drafts = rows->drafts;
+    shared.keep = std::move(rows);
+    return shared;
+}
 
 bool listedAsUnpaid(const BusinessDocument& document, std::span<const TaxCode> codes) {
     if (document.isQuote() || document.status == DocumentStatus::voided) return false;
@@ -153,14 +280,15 @@ UnpaidDocuments unpaidDocuments(const Workspace& books, std::span<const Business
 }
 
 UnpaidDocuments unpaidDocuments(const Workspace& books, LocalDate today, std::int64_t soonDays) {
-    const std::vector<TaxCode> codes = taxCodesOf(books);
-    const LocalDate soon = today.addingDays(soonDays);
-    UnpaidDocuments groups;
-    // In list order, as a walk over all of them would meet them: ties sort the same way.
-    for (const std::size_t at : DocumentIndex::openPositions(books.documents, codes))
-        place(groups, books.documents[at], codes, today, soon);
-    sortGroups(groups);
-    return groups;
+    const SharedUnpaidDocuments shared = sharedUnpaidDocuments(books, today, soonDays);
+    const auto copied = [](std::span<const SharedListRow> rows) {
+        std::vector<DocumentListRow> copies;
+        copies.reserve(rows.size());
+        for (const SharedListRow& kept : rows) copies.push_back(*kept.row);
+        return copies;
+    };
+    return UnpaidDocuments{copied(shared.refundDue), copied(shared.overdue), copied(shared.dueSoon),
+                           copied(shared.later), copied(shared.drafts)};
 }
 
 Decimal paidRecently(const Workspace& books, std::span<const BusinessDocument> documents, LocalDate today,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +15,7 @@ namespace kelvo {
 // What documents still owe, grouped for the documents screens and reports: a refund to pay
 // back, money overdue, due soon, due later, and drafts; a document with a plan is listed once
 // per open term. Computed on demand: one walk over the documents given, or for the whole books
-// over the open documents their index keeps (see `DocumentIndex::openPositions`).
+// from the rows kept with the state of their documents (see `sharedUnpaidDocuments`).
 
 /// One line of a documents list: a whole document or one open term of it.
 struct DocumentListRow {
@@ -56,6 +58,39 @@ struct UnpaidDocuments {
 /// invoice or bill (not a credit note or quote) with a refund due or an installment open. What
 /// it says depends on the document and the tax codes alone, never on the date.
 [[nodiscard]] bool listedAsUnpaid(const BusinessDocument& document, std::span<const TaxCode> codes);
+
+/// A row of the whole books' unpaid lists as they are kept: the row, shared by every state of
+/// the books that lists it unchanged, and the place of its document in the books' documents.
+struct SharedListRow {
+    std::shared_ptr<const DocumentListRow> row;
+    std::size_t position = 0;
+};
+
+/// The whole books' unpaid lists grouped as `unpaidDocuments` groups them, in the same order,
+/// with their rows shared rather than copied. The rows are kept with the state of the
+/// documents (see `RecordList::attachment`): the first question on a state places its open
+/// documents, and appending or replacing one document carries them over by that document's
+/// rows alone, so a run of edits and questions costs the documents edited and a copy of the
+/// lists' row pointers at most, never a copy of a document. `keep` holds the rows the spans
+/// show; the lists stay valid while it lives.
+struct SharedUnpaidDocuments {
+    std::shared_ptr<const void> keep;
+    std::span<const SharedListRow> refundDue;
+    std::span<const SharedListRow> overdue;
+    std::span<const SharedListRow> dueSoon;
+    std::span<const SharedListRow> later;
+    std::span<const SharedListRow> drafts;
+};
+[[nodiscard]] SharedUnpaidDocuments sharedUnpaidDocuments(const Workspace& books, LocalDate today,
+                                                          std::int64_t soonDays);
+
+/// Carries the kept unpaid rows of `documents` (when its state has them) over to the state in
+/// which the document at `at` is `document` (an append when `at` is the size): the rows to
+/// attach to that state once it is made, or null. Called by `DocumentIndex` around its edits.
+[[nodiscard]] std::shared_ptr<void> movedUnpaidRows(RecordList<BusinessDocument>& documents, std::size_t at,
+                                                    const BusinessDocument& document);
+/// Attaches what `movedUnpaidRows` gave to the state after the edit.
+void attachUnpaidRows(const RecordList<BusinessDocument>& documents, std::shared_ptr<void> rows);
 
 /// `documents` grouped as of `today`, with a due-soon window of `soonDays` days.
 [[nodiscard]] UnpaidDocuments unpaidDocuments(const Workspace& books, std::span<const BusinessDocument> documents,

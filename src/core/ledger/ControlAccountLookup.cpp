@@ -12,9 +12,9 @@ namespace {
 bool memoNamesDocument(const std::optional<std::string>& memo, const std::string& number) {
     if (!memo) return false;
     const std::string_view text = *memo;
-    if (text == number) return true;
-    const std::string prefix = number + " \u00B7 ";
-    return text.starts_with(prefix);
+    if (!text.starts_with(number)) return false;
+    const std::string_view rest = text.substr(number.size());
+    return rest.empty() || rest.starts_with(" \u00B7 ");
 }
 
 bool containsIgnoringCase(const std::string& name, std::string_view part) {

@@ -66,6 +66,12 @@ const Ledger::EntryIndex& Ledger::entryIndex() const {
     return index;
 }
 
+const PostedAmounts& Ledger::postedAmounts() const {
+    PostedTable& posted = *posted_;
+    std::call_once(posted.once, [&] { posted.table = PostedAmounts::of(entries_, scale_); });
+    return *posted.table;
+}
+
 const Account* Ledger::account(const Uuid& id) const {
     const auto& byID = accountIndex().byID;
     const auto found = byID.find(id);
@@ -109,6 +115,7 @@ void Ledger::record(JournalEntry entry) {
         removeStored(id, nullptr);
     }
     entries_.append(std::move(entry));
+    posted_ = std::make_shared<PostedTable>();
 
     if (entryIndex_.use_count() == 1 && entryIndex_->built) {
         // Every entry with the id is gone and the new one is last: only that key changes.
@@ -159,9 +166,18 @@ Decimal Ledger::netDebit(const Uuid& accountID, std::optional<LocalDate> from, L
 }
 
 std::unordered_map<Uuid, Decimal> Ledger::netDebits(std::optional<LocalDate> from, LocalDate through) const {
+    const PostedAmounts& posted = postedAmounts();
+    std::vector<Decimal> sums(posted.accounts().size());
+    std::vector<char> touched(sums.size());
+    posted.forEach(from, through, [&](const PostedAmounts::Row& row) {
+        sums[row.account] += row.amount;
+        touched[row.account] = 1;
+    });
     std::unordered_map<Uuid, Decimal> totals;
     totals.reserve(accounts_.size());
-    forEachPostedLine(from, through, [&](const PostedLine& p) { totals[p.line->accountID] += p.amount; });
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        if (touched[i] != 0) totals.try_emplace(posted.accounts()[i], std::move(sums[i]));
+    }
     return totals;
 }
 
@@ -211,14 +227,23 @@ std::unordered_map<Uuid, Decimal> Ledger::yearBalances(LocalDate asOf) const {
     const AccountIndex& index = accountIndex();
     std::unordered_map<Uuid, Decimal> result;
     result.reserve(accounts_.size());
-    for (const Account& a : accounts_) result.try_emplace(a.id);
-    walkPosted(std::nullopt, asOf, [&](const JournalEntry& e, const JournalLine& l) {
-        const auto found = index.byID.find(l.accountID);
-        if (found == index.byID.end()) return;
-        const Account& a = accounts_[found->second];
-        if (restartsEachYear(a) && e.date < yearStart) return;
-        result[a.id] += l.reportingAmount(scale_);
+    // Sums by position in the chart; an id the chart holds twice sums at its first place.
+    std::vector<Decimal> sums(accounts_.size());
+    const PostedAmounts& posted = postedAmounts();
+    const std::vector<std::size_t> places = posted.positions([&](const Uuid& id) {
+        const auto found = index.byID.find(id);
+        return found == index.byID.end() ? PostedAmounts::none : found->second;
     });
+    posted.forEach(std::nullopt, asOf, [&](const PostedAmounts::Row& row) {
+        const std::size_t place = places[row.account];
+        if (place == PostedAmounts::none) return;
+        if (restartsEachYear(accounts_[place]) && row.date < yearStart) return;
+        sums[place] += row.amount;
+    });
+    for (std::size_t i = 0; i < accounts_.size(); ++i) {
+        const Account& a = accounts_[i];
+        if (index.byID.find(a.id)->second == i) result.try_emplace(a.id, std::move(sums[i]));
+    }
     for (const Account& a : accounts_) {
         Decimal& value = result[a.id];
         value = naturalSign(a.type, value);
@@ -233,8 +258,12 @@ Decimal Ledger::cash(LocalDate asOf) const {
     }
     Decimal total;
     if (cashAccounts.empty()) return total;
-    walkPosted(std::nullopt, asOf, [&](const JournalEntry&, const JournalLine& l) {
-        if (cashAccounts.contains(l.accountID)) total += l.reportingAmount(scale_);
+    const PostedAmounts& posted = postedAmounts();
+    std::vector<char> isCash;
+    isCash.reserve(posted.accounts().size());
+    for (const Uuid& id : posted.accounts()) isCash.push_back(cashAccounts.contains(id) ? 1 : 0);
+    posted.forEach(std::nullopt, asOf, [&](const PostedAmounts::Row& row) {
+        if (isCash[row.account] != 0) total += row.amount;
     });
     return total;
 }

@@ -15,6 +15,7 @@
 #include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
+#include "core/ledger/PostedAmounts.h"
 #include "core/money/CurrencyCode.h"
 #include "core/money/Money.h"
 #include "core/records/Account.h"
@@ -89,6 +90,7 @@ public:
     void setReporting(CurrencyCode reporting) {
         reporting_ = std::move(reporting);
         scale_ = reporting_.minorUnits();
+        posted_ = std::make_shared<PostedTable>();
     }
     /// `reporting().minorUnits()`.
     [[nodiscard]] int scale() const noexcept { return scale_; }
@@ -139,6 +141,11 @@ public:
             for (const JournalLine& l : e.lines) visit(PostedLine{&e, &l, l.reportingAmount(scale_), &element});
         }
     }
+
+    /// The posted lines valued at the ledger's scale, in stored order (see `PostedAmounts`):
+    /// found or made on the first call, shared with the other readers of the same entries, and
+    /// kept by this ledger until its entries or its reporting currency change.
+    [[nodiscard]] const PostedAmounts& postedAmounts() const;
 
     /// Sum of the reporting amounts of the posted lines on account `accountID` dated from
     /// `from` (nullopt: since the first entry) through `through`; positive when debits weigh
@@ -235,6 +242,13 @@ private:
     int fiscalYearStartMonth_ = 1;
     std::shared_ptr<AccountIndex> accountIndex_ = std::make_shared<AccountIndex>();
     std::shared_ptr<EntryIndex> entryIndex_ = std::make_shared<EntryIndex>();
+    // The valued posted lines of `entries_`, made once; replaced (not changed) when the entries
+    // or the scale change, so copies of this ledger keep the table of their own entries.
+    struct PostedTable {
+        std::once_flag once;
+        std::shared_ptr<const PostedAmounts> table;
+    };
+    std::shared_ptr<PostedTable> posted_ = std::make_shared<PostedTable>();
     // Records that looked for their id by scanning, before the entry index was worth building.
     int scansWithoutIndex_ = 0;
 };

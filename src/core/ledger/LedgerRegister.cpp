@@ -174,4 +174,90 @@ std::unordered_map<Uuid, OpeningClosing> registerBalances(const Ledger& ledger, 
     return result;
 }
 
+std::optional<AccountRegister> patchedRegister(const AccountRegister& before, const EntryChanges& changes,
+                                               const Ledger& ledger, const Account& account, LocalDate from,
+                                               LocalDate to) {
+    const int month = ledger.fiscalYearStartMonth();
+    const LocalDate yearStart = FiscalYear::start(from, month);
+    const bool restarts = Ledger::restartsEachYear(account);
+    // The rows without their balances, which are worked out again below: each with its
+    // reporting amount, debit positive.
+    struct Line {
+        std::shared_ptr<const JournalEntry> entry;
+        const JournalLine* line;
+        Decimal amount;
+    };
+    std::vector<Line> lines;
+    lines.reserve(before.rows.size() + 4);
+    for (const RegisterRow& row : before.rows) lines.push_back(Line{row.sharedEntry(), &row.line(), row.debit() - row.credit()});
+    Decimal openingDebit; // the change of the net debit before the period
+    const auto onAccount = [&](const JournalEntry& entry) {
+        if (entry.status != EntryStatus::posted || entry.date > std::max(from, to)) return false;
+        for (const JournalLine& line : entry.lines)
+            if (line.accountID == account.id) return true;
+        return false;
+    };
+    const auto rowsOf = [&](const JournalEntry& entry) {
+        const auto first = std::partition_point(lines.begin(), lines.end(), [&](const Line& line) {
+            const JournalEntry& other = *line.entry;
+            return other.date != entry.date ? other.date < entry.date : other.number < entry.number;
+        });
+        auto last = first;
+        while (last != lines.end() && last->entry->date == entry.date && last->entry->number == entry.number) ++last;
+        return std::pair(first, last);
+    };
+    // Whether `entry` bears on the register's rows; a line before the period moves the opening
+    // by `sign` times its amount.
+    const auto inPeriod = [&](const JournalEntry& entry, int sign) {
+        if (!onAccount(entry)) return false;
+        if (entry.date < from) {
+            if (restarts && entry.date < yearStart) return false;
+            for (const JournalLine& line : entry.lines) {
+                if (line.accountID != account.id) continue;
+                const Decimal amount = line.reportingAmount(ledger.scale());
+                openingDebit += sign > 0 ? amount : -amount;
+            }
+            return false;
+        }
+        return entry.date <= to;
+    };
+    for (const auto& gone : changes.removed) {
+        if (!inPeriod(*gone, -1)) continue;
+        const auto [first, last] = rowsOf(*gone);
+        const auto mine = std::remove_if(first, last, [&](const Line& line) { return line.entry.get() == gone.get(); });
+        if (mine == last) return std::nullopt; // not in the register it was said to be in
+        lines.erase(mine, last);
+    }
+    for (const auto& came : changes.added) {
+        if (!inPeriod(*came, 1)) continue;
+        const auto [first, last] = rowsOf(*came);
+        if (first != last) return std::nullopt; // a tie: the stored order decides
+        std::vector<Line> added;
+        for (const JournalLine& line : came->lines)
+            if (line.accountID == account.id) added.push_back(Line{came, &line, line.reportingAmount(ledger.scale())});
+        lines.insert(first, added.begin(), added.end());
+    }
+
+    // The running balances, as the walk over the journal makes them.
+    AccountRegister after;
+    after.opening = before.opening + Ledger::naturalSign(account.type, openingDebit);
+    Decimal running = after.opening;
+    int fiscalYear = FiscalYear::yearOf(from, month);
+    after.rows.reserve(lines.size());
+    for (Line& line : lines) {
+        if (restarts) {
+            const int year = FiscalYear::yearOf(line.entry->date, month);
+            if (year != fiscalYear) {
+                running = Decimal();
+                fiscalYear = year;
+            }
+        }
+        running += Ledger::naturalSign(account.type, line.amount);
+        after.rows.emplace_back(std::move(line.entry), *line.line, line.amount, running);
+    }
+    if (restarts && fiscalYear != FiscalYear::yearOf(to, month)) running = Decimal();
+    after.closing = running;
+    return after;
+}
+
 } // namespace kelvo

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
+#include "core/ledger/EntryChanges.h"
 #include "core/ledger/Ledger.h"
 #include "core/records/Account.h"
 #include "core/records/Journal.h"
@@ -87,6 +89,17 @@ struct OpeningClosing {
 /// need not be in the chart; its type decides the sign and the fiscal-year restarts. One walk
 /// over the posted lines through `to`; only the account's own entries are sorted.
 [[nodiscard]] AccountRegister registerOf(const Ledger& ledger, const Account& account, LocalDate from, LocalDate to);
+
+/// `before`, the register of `account` over `from` through `to` on an earlier state of the
+/// journal, made the register of the same account and days on `ledger`, whose entries differ
+/// from that state by `changes` (the reporting currency, the fiscal-year start and the account
+/// as before): equal to `registerOf(ledger, account, from, to)`. Costs the changed entries'
+/// lines and one pass over the register's rows for the running balances, never a walk of the
+/// journal. None when an added line would tie with another entry's on date and number (their
+/// order is the stored order, which the register does not keep).
+[[nodiscard]] std::optional<AccountRegister> patchedRegister(const AccountRegister& before,
+                                                             const EntryChanges& changes, const Ledger& ledger,
+                                                             const Account& account, LocalDate from, LocalDate to);
 
 /// The register of every account of the chart (accounts without lines included, with 0 and
 /// no rows), keyed by account id, in one walk over the posted lines; equal for every account

@@ -24,10 +24,15 @@ public:
                 restarts_.push_back(Ledger::restartsEachYear(account));
             }
         }
-        ledger.forEachPostedLine(from, through, [&](const PostedLine& posted) {
-            const auto found = index_.find(posted.line->accountID);
-            if (found == index_.end()) return;
-            if (counts(restarts_[found->second] != 0, posted.entry->date)) sums_[found->second] += posted.amount;
+        const PostedAmounts& posted = ledger.postedAmounts();
+        const std::vector<std::size_t> places = posted.positions([&](const Uuid& id) {
+            const auto found = index_.find(id);
+            return found == index_.end() ? PostedAmounts::none : found->second;
+        });
+        posted.forEach(from, through, [&](const PostedAmounts::Row& row) {
+            const std::size_t place = places[row.account];
+            if (place == PostedAmounts::none) return;
+            if (counts(restarts_[place] != 0, row.date)) sums_[place] += row.amount;
         });
     }
 

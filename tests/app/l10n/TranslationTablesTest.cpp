@@ -386,6 +386,39 @@ TEST(TranslationTablesTest, ArabicCountsZeroWithTheSingularNotThePluralOfAFew) {
     }
 }
 
+// An Arabic noun after a figure takes one of several forms by the figure ("٣ أيام", "١١ يومًا",
+// "١٠٠ يوم"), so a text whose count meets a noun is a count text. The nouns are those the count
+// texts already count: where one follows a figure in a plain text in use, the text shows one
+// fixed form for every number.
+TEST(TranslationTablesTest, ArabicCountsMeetNounsOnlyInCountTexts) {
+    const auto table = readTable(fs::path(test::sourceFolder()) / "resources" / "translations" / "kelvo_ar.ts");
+    ASSERT_FALSE(table.empty());
+    const QRegularExpression counted(QStringLiteral("%(\\d+\\$)?l{0,2}d\\s+([\\x{0600}-\\x{06FF}]+)"));
+    std::set<QString> nouns;
+    for (const auto& [source, entry] : table) {
+        if (!entry.numerus) continue;
+        std::set<QString> words;
+        for (const std::string& form : entry.forms) {
+            const QRegularExpressionMatch match = counted.match(QString::fromStdString(form));
+            if (match.hasMatch()) words.insert(match.captured(2));
+        }
+        // A word after the figure that changes with it is a counted noun; one alike after every
+        // figure ("٣ متأخرة", "١١ متأخرة") stands apart from it.
+        if (words.size() > 1) nouns.insert(words.begin(), words.end());
+    }
+    ASSERT_FALSE(nouns.empty());
+    for (const std::string& key : keysInSources().plain) {
+        const auto found = table.find(key);
+        if (found == table.end()) continue;
+        const QString text = QString::fromStdString(found->second.translation);
+        for (auto matches = counted.globalMatch(text); matches.hasNext();) {
+            const QString word = matches.next().captured(2);
+            EXPECT_FALSE(nouns.contains(word)) << "a count meets a noun in a plain text: " << key << " -> "
+                                               << text.toStdString();
+        }
+    }
+}
+
 // The direction of `text` by its first strong character outside isolates, as a label lays it
 // out; none without one.
 std::optional<QChar::Direction> firstStrong(const QString& text) {

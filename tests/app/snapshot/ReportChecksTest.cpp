@@ -5,7 +5,7 @@
 
 #include "app/snapshot/reports/ReportChecks.h"
 #include "app/snapshot/reports/ReportFixtures.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "core/books/StarterBooks.h"
 #include "core/records/Account.h"
 #include "core/records/Journal.h"

@@ -11,7 +11,7 @@
 #include "app/snapshot/reports/ReportsLive.h"
 #include "app/snapshot/reports/ReportsStates.h"
 #include "app/store/AppStore.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/reports/ReportNotes.h"
 #include "core/samples/SampleData.h"

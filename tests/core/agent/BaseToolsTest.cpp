@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "core/documents/DocumentIssuing.h"
 #include "core/help/HelpLibrary.h"
 #include "core/records/Contact.h"
@@ -242,6 +247,48 @@ TEST(EntrySearchTest, LimitsAndOrder) {
     const std::vector<std::string> numbers = numbersOf(shop.search(JSONValue::makeObject({{"limit", 100}})));
     EXPECT_LT(std::find(numbers.begin(), numbers.end(), "JE-0100"),
               std::find(numbers.begin(), numbers.end(), "JE-0099"));
+}
+
+// Over random books full of ties of date and number, the answer is the first `limit` of the
+// matches in the order a stable sort gives them: newest date, then highest number, then the
+// order they are stored in.
+TEST(EntrySearchTest, AnswerOverRandomBooksIsTheStableSortOfTheMatches) {
+    std::mt19937 random(29);
+    for (int round = 0; round < 12; ++round) {
+        AgentShop shop;
+        const EntryStatus statuses[] = {EntryStatus::posted, EntryStatus::draft, EntryStatus::void_};
+        const int count = 20 + static_cast<int>(random() % 300);
+        for (int i = 0; i < count; ++i) {
+            JournalEntry made = shop.entry("JE-" + std::to_string(random() % 6), statuses[random() % 3]);
+            made.date = day("2026-01-01").addingDays(static_cast<int>(random() % 5));
+            made.memo = (random() % 2 == 0 ? "Sale " : "Rent ") + std::to_string(i);
+            shop.books.entries.append(made);
+        }
+        std::vector<const JournalEntry*> matches;
+        for (const JournalEntry& entry : shop.books.entries) {
+            if (entry.status == EntryStatus::posted && entry.memo.starts_with("Sale")) matches.push_back(&entry);
+        }
+        std::stable_sort(matches.begin(), matches.end(), [](const JournalEntry* a, const JournalEntry* b) {
+            if (a->date != b->date) return a->date > b->date;
+            return a->number > b->number;
+        });
+        const std::int64_t limit = static_cast<std::int64_t>(random() % 101);
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < matches.size() && i < static_cast<std::size_t>(limit); ++i) {
+            expected.push_back(matches[i]->number + " " + matches[i]->date.toString() + " " + matches[i]->memo);
+        }
+        const JSONValue answer =
+            AgentToolbox::perform("search_entries",
+                                  JSONValue::makeObject({{"text", "sale"}, {"status", "posted"}, {"limit", limit}}),
+                                  shop.books, shop.today, "A", AgentPermission::ask)
+                .result;
+        std::vector<std::string> answered;
+        for (const JSONValue& entry : *answer.array()) {
+            answered.push_back(entry["number"]->string().value_or("") + " " + entry["date"]->string().value_or("") +
+                               " " + entry["memo"]->string().value_or(""));
+        }
+        ASSERT_EQ(answered, expected) << "round " << round << " with limit " << limit;
+    }
 }
 
 TEST(EntrySearchTest, Filters) {

@@ -403,6 +403,21 @@ TEST(BooksIndexesTest, OpenDocumentsCarriedAcrossRandomEditsAreThoseAWalkFinds) 
         EXPECT_EQ(DocumentIndex::openPositions(books.documents, codes), walked) << "step " << step;
         EXPECT_EQ(unpaidDocuments(books, today, 7), unpaidDocuments(books, books.documents.toVector(), today, 7))
             << "step " << step;
+        // The shared lists show the same rows, each naming its document's place.
+        const SharedUnpaidDocuments shared = sharedUnpaidDocuments(books, today, 7);
+        const UnpaidDocuments copied = unpaidDocuments(books, books.documents.toVector(), today, 7);
+        const auto rowsOf = [&](std::span<const SharedListRow> rows) {
+            std::vector<DocumentListRow> made;
+            for (const SharedListRow& kept : rows) {
+                made.push_back(*kept.row);
+                EXPECT_EQ(books.documents[kept.position].id, kept.row->document.id) << "step " << step;
+            }
+            return made;
+        };
+        EXPECT_EQ((UnpaidDocuments{rowsOf(shared.refundDue), rowsOf(shared.overdue), rowsOf(shared.dueSoon),
+                                   rowsOf(shared.later), rowsOf(shared.drafts)}),
+                  copied)
+            << "step " << step;
     };
     expectAsWalked(states.back(), -1);
     int opened = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,131 @@ TEST(LedgerRegisterTest, RowsKeepTheirEntryAfterTheLedgerChanges) {
     ledger.record(replacement);
     EXPECT_EQ(reg.rows.at(0).entry().memo, "Entry 1");
     EXPECT_EQ(ledger.entries().back().memo, "Changed");
+}
+
+TEST(LedgerRegisterTest, ARegisterPatchedByAnEditIsTheRegisterBuiltAfresh) {
+    // Rent (restarting each fiscal year, from April) and the bank over three periods; the
+    // entries: 2024-03-20, 2024-12-15, 2025-01-10 (two lines on rent), 2025-04-02, and one on
+    // 2025-02-01 between the bank and capital alone.
+    struct Edit {
+        const char* name;
+        std::function<void(Ledger::EntryList&, const Account& bank, const Account& rent)> apply;
+        /// Whether the register is patched; else the edit is one a patch leaves to a new walk.
+        bool patched = true;
+    };
+    const auto edited = [](Ledger::EntryList& entries, std::size_t at, const std::function<void(JournalEntry&)>& change) {
+        JournalEntry entry = entries[at];
+        change(entry);
+        entries.replace(at, std::move(entry));
+    };
+    const std::vector<Edit> edits = {
+        {"add", [](Ledger::EntryList& entries, const Account& bank, const Account& rent) {
+             entries.append(test::makeEntry("2024-12-20", {test::line(rent, "7.25", "0"), test::line(bank, "0", "7.25")},
+                                            "8", "Added"));
+         }},
+        {"add before every period", [](Ledger::EntryList& entries, const Account& bank, const Account& rent) {
+             entries.append(test::makeEntry("2023-05-01", {test::line(rent, "3", "0"), test::line(bank, "0", "3")}, "9",
+                                            "Old"));
+         }},
+        {"change an old entry's amount", [&](Ledger::EntryList& entries, const Account& bank, const Account& rent) {
+             edited(entries, 0, [&](JournalEntry& entry) {
+                 entry.lines = {test::line(rent, "15.01", "0"), test::line(bank, "0", "15.01")};
+             });
+         }},
+        {"move a date earlier", [&](Ledger::EntryList& entries, const Account&, const Account&) {
+             edited(entries, 3, [](JournalEntry& entry) { entry.date = day("2024-11-30"); });
+         }},
+        {"move a date later, into the next fiscal year", [&](Ledger::EntryList& entries, const Account&, const Account&) {
+             edited(entries, 1, [](JournalEntry& entry) { entry.date = day("2025-04-05"); });
+         }},
+        {"void", [&](Ledger::EntryList& entries, const Account&, const Account&) {
+             edited(entries, 2, [](JournalEntry& entry) { entry.status = EntryStatus::void_; });
+         }},
+        {"post a draft", [&](Ledger::EntryList& entries, const Account&, const Account&) {
+             edited(entries, 5, [](JournalEntry& entry) { entry.status = EntryStatus::posted; });
+         }},
+        {"delete", [](Ledger::EntryList& entries, const Account&, const Account&) { entries.erase(1); }},
+        {"re-record an old entry at the end", [](Ledger::EntryList& entries, const Account&, const Account&) {
+             JournalEntry entry = entries[0];
+             entry.memo = "Changed";
+             entries.erase(0);
+             entries.append(std::move(entry));
+         }},
+        {"tie with another entry on date and number",
+         [](Ledger::EntryList& entries, const Account& bank, const Account& rent) {
+             JournalEntry twin = entries[2];
+             twin.id = Uuid::random();
+             for (JournalLine& line : twin.lines) line.id = Uuid::random();
+             twin.lines = {test::line(rent, "1", "0"), test::line(bank, "0", "1")};
+             entries.append(std::move(twin));
+         },
+         false},
+    };
+    struct Period {
+        const char* from;
+        const char* to;
+    };
+    for (const Edit& edit : edits) {
+        for (const Period period : {Period{"2024-01-01", "2025-12-31"}, Period{"2024-12-01", "2025-01-31"},
+                                    Period{"2025-04-01", "2025-04-30"}}) {
+            LedgerBooks books(4);
+            const Account& bank = books.account("1000", "Bank", AccountType::asset);
+            const Account& equity = books.account("3000", "Capital", AccountType::equity);
+            const Account& rent = books.account("6000", "Rent", AccountType::expense);
+            books.transfer("2024-03-20", rent, bank, "15", "1");
+            books.transfer("2024-12-15", rent, bank, "40", "2");
+            books.post("2025-01-10", {{rent, "20", "0"}, {rent, "5", "0"}, {bank, "0", "25"}}, "3");
+            books.transfer("2025-04-02", rent, bank, "5", "4");
+            books.transfer("2025-02-01", bank, equity, "100", "5");
+            books.transfer("2025-01-20", rent, bank, "2", "6", EntryStatus::draft);
+            const Ledger before = books.ledger();
+            Ledger::EntryList entries = before.entries();
+            edit.apply(entries, bank, rent);
+            const Ledger after(before.accounts(), entries, before.reporting(), std::nullopt, 4);
+            const std::optional<EntryChanges> changes = entryChanges(before.entries(), entries, 8);
+            ASSERT_TRUE(changes);
+            for (const Account* account : {&bank, &rent}) {
+                SCOPED_TRACE(std::string(edit.name) + ", " + account->name + " from " + period.from);
+                const AccountRegister was = registerOf(before, *account, day(period.from), day(period.to));
+                const std::optional<AccountRegister> patched =
+                    patchedRegister(was, *changes, after, *account, day(period.from), day(period.to));
+                const AccountRegister afresh = registerOf(after, *account, day(period.from), day(period.to));
+                if (!edit.patched && afresh.rows.size() > was.rows.size()) {
+                    EXPECT_FALSE(patched);
+                    continue;
+                }
+                ASSERT_TRUE(patched);
+                EXPECT_EQ(*patched, afresh);
+                EXPECT_EQ(balances(*patched), balances(afresh));
+            }
+        }
+    }
+}
+
+TEST(LedgerRegisterTest, EntryChangesFollowTheRecordsThatCameAndWent) {
+    LedgerBooks books;
+    const Account& bank = books.account("1000", "Bank", AccountType::asset);
+    const Account& equity = books.account("3000", "Capital", AccountType::equity);
+    for (int i = 0; i < 600; ++i) books.transfer("2024-03-01", bank, equity, "1", "1");
+    const Ledger::EntryList before = books.ledger().entries();
+    Ledger::EntryList after = before;
+    const auto third = after.element(3);
+    after.erase(3);
+    after.append(*third); // re-recorded: a new record of the same entry
+    JournalEntry changed = after[400];
+    changed.memo = "Changed";
+    after.replace(400, changed);
+    const std::optional<EntryChanges> changes = entryChanges(before, after, 4);
+    ASSERT_TRUE(changes);
+    ASSERT_EQ(changes->removed.size(), 2u);
+    EXPECT_EQ(changes->removed[0], before.element(3));
+    EXPECT_EQ(changes->removed[1], before.element(401));
+    ASSERT_EQ(changes->added.size(), 2u);
+    EXPECT_EQ(changes->added[0]->memo, "Changed");
+    EXPECT_EQ(changes->added[1]->id, third->id);
+    // More changes than asked for are none.
+    EXPECT_FALSE(entryChanges(before, after, 1));
+    EXPECT_TRUE(entryChanges(before, before, 0));
 }
 
 } // namespace

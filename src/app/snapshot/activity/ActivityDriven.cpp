@@ -20,7 +20,7 @@
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/attention/AttentionList.h"
 #include "app/views/attention/AttentionRow.h"
-#include "app/views/attention/model/AttentionItems.h"
+#include "app/views/attention/AttentionItems.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Select.h"
 #include "core/books/EntryEditing.h"

@@ -17,7 +17,7 @@
 #include "app/views/agents/PendingChangesSheet.h"
 #include "app/views/agents/ProposalReviewSheet.h"
 #include "app/views/attention/AttentionList.h"
-#include "app/views/attention/model/AttentionItems.h"
+#include "app/views/attention/AttentionItems.h"
 #include "core/history/HistoryRecording.h"
 #include "core/platform/Clock.h"
 #include "core/records/PendingChange.h"

@@ -17,7 +17,7 @@
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportPaper.h"
 #include "app/views/reports/model/AnalyticsPrint.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"

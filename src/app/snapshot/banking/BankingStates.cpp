@@ -20,6 +20,7 @@
 #include "app/views/banking/BankImportSettings.h"
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/ImportStatementSheet.h"
+#include "app/views/banking/StatementImport.h"
 #include "app/views/banking/model/ImportResult.h"
 #include "app/views/chart/AccountEditor.h"
 #include "core/analytics/AnalyticsBooks.h"
@@ -582,8 +583,9 @@ void renderBankingLive(const std::filesystem::path& folder) {
             if (candidate.duplicateOf || candidate.inClosedPeriod || !candidate.suggestion.accountID) continue;
             choices.push_back({candidate.line, *candidate.suggestion.accountID, candidate.suggestion.contactID});
         }
-        const std::optional<StatementImportResult> result = ImportResult::runStatementImport(
-            *importStore, choices, candidates, *reviewed.bankID, reviewed.name, {}, mapping, *reviewed.table, read.lines);
+        const std::optional<StatementImportResult> result =
+            StatementImport::run(*importStore, choices, candidates, *reviewed.bankID, reviewed.name, {}, mapping,
+                                 *reviewed.table, read.lines);
         if (result) {
             say("import added " + std::to_string(result->added.size()) + " · duplicates " +
                 std::to_string(result->duplicates.size()) + " · closed " + std::to_string(result->closed.size()) +

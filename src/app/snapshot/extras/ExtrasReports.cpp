@@ -16,7 +16,7 @@
 #include "app/views/analytics/AnalyticsView.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportPaper.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "core/tax/TaxReturn.h"
 
 namespace kelvo::Snapshot::Extras {

@@ -7,7 +7,7 @@
 #include "app/snapshot/SnapshotStore.h"
 #include "app/store/AppStore.h"
 #include "app/views/attention/AttentionList.h"
-#include "app/views/attention/model/AttentionItems.h"
+#include "app/views/attention/AttentionItems.h"
 #include "app/views/shell/WorkspaceSwitcher.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"

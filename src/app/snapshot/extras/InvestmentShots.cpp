@@ -17,7 +17,7 @@
 #include "app/views/investments/model/InvestmentsPage.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/planner/PlannerView.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "core/import/CSVTable.h"
 #include "core/investments/InvestmentOrdering.h"
 #include "core/money/Format.h"

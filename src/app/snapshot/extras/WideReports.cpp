@@ -8,7 +8,7 @@
 #include "app/store/AppStore.h"
 #include "app/views/planner/PlannerView.h"
 #include "app/views/planner/model/PlannerShell.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
 #include "core/money/Format.h"

@@ -22,7 +22,7 @@
 #include "app/views/recurring/RecurringEditor.h"
 #include "app/views/recurring/RecurringPanel.h"
 #include "app/views/recurring/RecurringView.h"
-#include "app/views/recurring/model/RecurringActions.h"
+#include "app/views/recurring/RecurringActions.h"
 #include "app/views/recurring/model/RecurringBasis.h"
 #include "app/views/recurring/model/RecurringWording.h"
 #include "core/books/WorkspaceEditing.h"

@@ -12,7 +12,7 @@
 #include "app/snapshot/reports/ReportsStates.h"
 #include "app/store/AppStore.h"
 #include "app/store/StoreAnalysis.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 
 namespace kelvo::Snapshot {
 

@@ -26,7 +26,7 @@
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportPaper.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportPage.h"
 #include "core/books/StarterBooks.h"
 #include "core/documents/DocumentFigures.h"

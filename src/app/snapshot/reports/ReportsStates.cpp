@@ -27,7 +27,7 @@
 #include "app/store/state/ReportsState.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportScreen.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportPage.h"
 #include "core/books/StarterBooks.h"
 #include "core/reports/ReportBooks.h"

@@ -15,7 +15,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/SetupState.h"
 #include "app/views/setup/model/SetupStage.h"
-#include "app/views/setup/model/SetupStore.h"
+#include "app/views/setup/SetupStore.h"
 #include "app/views/shell/WelcomeView.h"
 #include "core/platform/Clock.h"
 #include "core/samples/SampleData.h"

@@ -371,7 +371,7 @@ void ActivityView::refreshPanel(const std::vector<ActivityItem>& items) {
         panel_->close = [this] { edit([](ActivityPageState& s) { s.selectedID.reset(); }); };
         panel_->showAll = [this] { requestRefresh(); };
     }
-    panel_->setView(ChangePanelModel::panel(store_, sets, panel_->showsAll()));
+    panel_->setView(ChangePanelModel::panel(store_.workspace(), store_.accountIndex(), sets, panel_->showsAll()));
     split_->setProps({ActivityPage::panelWidth, ActivityPage::minListWidth, true});
 }
 

@@ -10,7 +10,7 @@
 #include "app/store/EntryHistory.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/activity/DiffBox.h"
-#include "app/views/activity/model/RecordActions.h"
+#include "app/views/activity/RecordActions.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"

@@ -122,7 +122,7 @@ OperatingCostCard::OperatingCostCard(const Op::Table& table, const AnalyticsMode
     headingRow->addWidget(category, 1);
     if (wide)
         headingRow->addWidget(
-            cell(text(kelvo::tr("%ld-mo avg", table.bookedMonths), headingFont, ColorRole::textTertiary), amountCell));
+            cell(text(kelvo::trn("%ld-mo avg", "1-mo avg", table.bookedMonths), headingFont, ColorRole::textTertiary), amountCell));
     headingRow->addWidget(cell(text(previous, headingFont, ColorRole::textTertiary), amountCell));
     headingRow->addWidget(cell(text(current, headingFont, ColorRole::textTertiary), amountCell));
     headingRow->addWidget(cell(text(kelvo::tr("Change"), headingFont, ColorRole::textTertiary), changeWidth));

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "app/store/AppStore.h"
-#include "app/views/attention/model/AttentionItems.h"
+#include "app/views/attention/AttentionItems.h"
 
 namespace kelvo {
 

@@ -122,7 +122,8 @@ RecentActivityList::RecentActivityList(AppStore& store, std::function<void()> cl
 }
 
 void RecentActivityList::refresh() {
-    std::vector<RecentActivityRow> rows = recentActivity(store_, Clock::now());
+    std::vector<RecentActivityRow> rows = recentActivity(
+        store_.workspace().history, [this](const ChangeSet& set) { return store_.changeTitle(set); }, Clock::now());
     if (rows == rows_ && (rowsLayout_->count() > 0 || rows.empty())) return;
     rows_ = std::move(rows);
     while (QLayoutItem* old = rowsLayout_->takeAt(0)) {

@@ -14,6 +14,7 @@
 #include "app/store/state/LedgerState.h"
 #include "app/views/banking/BankingPaint.h"
 #include "app/views/banking/ImportReviewList.h"
+#include "app/views/banking/StatementImport.h"
 #include "app/views/banking/model/ImportColumns.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -329,8 +330,8 @@ void ImportStatementSheet::finish() {
     const ImportReview::Picked picked = ImportReview::picked(candidates_, rows_);
     const StatementLines read = parsed();
     std::optional<StatementImportResult> posted =
-        ImportResult::runStatementImport(store_, picked.choices, candidates_, *bankID_, file_.name, picked.rules, mapping_,
-                                         file_.table.value_or(CSVTable()), read.lines);
+        StatementImport::run(store_, picked.choices, candidates_, *bankID_, file_.name, picked.rules, mapping_,
+                             file_.table.value_or(CSVTable()), read.lines);
     if (!posted) return;
     result_ = std::move(posted);
     step_ = Step::result;

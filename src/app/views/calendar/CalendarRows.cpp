@@ -7,6 +7,8 @@
 #include <QTimer>
 
 #include "app/store/AppStore.h"
+#include "app/store/state/DocumentsState.h"
+#include "app/store/state/RecurringScreenState.h"
 #include "app/views/calendar/CalendarPaint.h"
 #include "app/views/calendar/model/CalendarListModel.h"
 #include "app/views/kit/Painting.h"
@@ -26,12 +28,43 @@ QFont amountFont() { return Theme::amount(12); }
 
 } // namespace
 
-void runLater(AppStore& store, StoreAction action) {
+void follow(AppStore& store, const CalendarTarget& target) {
+    using K = CalendarTarget::Kind;
+    const Uuid& id = target.id;
+    switch (target.kind) {
+    case K::entry:
+        store.setSelectedEntryID(id);
+        store.setScreen(Screen::transactions);
+        return;
+    case K::recurring:
+        store.editState<RecurringScreenState>([&](RecurringScreenState& state) { state.focusRecurringID = id; });
+        store.setScreen(Screen::recurring);
+        return;
+    case K::invoice:
+    case K::bill:
+        store.editState<DocumentsState>([&](DocumentsState& state) { state.focusDocumentID = id; });
+        store.setScreen(target.kind == K::bill ? Screen::bills : Screen::invoices);
+        return;
+    case K::payment: store.setSheet(EditorSheet(sheets::Payment{id})); return;
+    case K::taxes: store.setScreen(Screen::taxes); return;
+    case K::holding:
+        store.setFocusRecordID(id);
+        store.setScreen(Screen::investments);
+        return;
+    }
+}
+
+void runLater(AppStore& store, std::function<void(AppStore&)> action) {
     if (!action) return;
     QPointer<AppStore> guard(&store);
     QTimer::singleShot(0, &store, [guard, action = std::move(action)] {
         if (guard) action(*guard);
     });
+}
+
+void runLater(AppStore& store, std::optional<CalendarTarget> target) {
+    if (!target) return;
+    runLater(store, [target = *target](AppStore& on) { follow(on, target); });
 }
 
 CalendarRowList::CalendarRowList(AppStore& store, QWidget* parent) : QWidget(parent), store_(store) {

@@ -13,9 +13,14 @@ namespace kelvo {
 
 class AppStore;
 
-/// Runs a store action one turn of the event loop later, on the store, so that a screen the
-/// action leaves (and the control that asked for it) may go away meanwhile.
-void runLater(AppStore& store, StoreAction action);
+/// Follows `target` now: selects or focuses its record first and shows its screen second, so
+/// that the screen finds the record when it opens.
+void follow(AppStore& store, const CalendarTarget& target);
+/// Runs `action` on the store one turn of the event loop later, so that a screen the action
+/// leaves (and the control that asked for it) may go away meanwhile; nothing when empty.
+void runLater(AppStore& store, std::function<void(AppStore&)> action);
+/// Follows `target` in the same way; nothing for none.
+void runLater(AppStore& store, std::optional<CalendarTarget> target);
 
 /// A column of compact event rows, painted as one widget (the day popover's and the coming-up
 /// panel's lists): the symbol, the title over its detail line, the amount and the chevron, or

@@ -203,7 +203,7 @@ void CalendarView::buildHeader() {
 }
 
 const CalendarBooks& CalendarView::books() {
-    if (!books_) books_ = CalendarBooks::of(store_);
+    if (!books_) books_ = CalendarBooks::of(store_.workspace(), store_.today());
     return *books_;
 }
 

@@ -92,7 +92,7 @@ void ReplyCardsView::scheduleRefresh() {
 }
 
 Context ReplyCardsView::context(const BooksIndex& index) const {
-    Context result{environment_.store, index};
+    Context result{index, environment_.store.accountIndex(), environment_.store.today()};
     result.agentName = environment_.chat.agentName();
     result.mode = environment_.chat.mode();
     result.running = environment_.chat.isRunning();

@@ -10,7 +10,7 @@
 #include "app/store/AppStore.h"
 #include "app/views/goals/GoalChart.h"
 #include "app/views/goals/GoalParts.h"
-#include "app/views/goals/model/GoalNavigation.h"
+#include "app/views/goals/GoalNavigation.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"

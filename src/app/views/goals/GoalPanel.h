@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "app/views/goals/GoalsServices.h"
-#include "app/views/goals/model/GoalActions.h"
+#include "app/views/goals/GoalActions.h"
 #include "app/views/goals/model/GoalPanelModel.h"
 
 class QVBoxLayout;

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "app/views/goals/model/GoalActions.h"
+#include "app/views/goals/GoalActions.h"
 #include "app/views/goals/model/GoalBarModel.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Dropdown.h"

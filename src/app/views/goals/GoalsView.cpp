@@ -11,7 +11,7 @@
 #include "app/views/goals/GoalParts.h"
 #include "app/views/goals/GoalRowList.h"
 #include "app/views/goals/GoalsEmpty.h"
-#include "app/views/goals/model/GoalNavigation.h"
+#include "app/views/goals/GoalNavigation.h"
 #include "app/views/goals/model/GoalPanelModel.h"
 #include "app/views/goals/model/GoalsPage.h"
 #include "app/views/kit/OverlayLayer.h"

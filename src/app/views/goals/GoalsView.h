@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "app/views/goals/GoalsServices.h"
-#include "app/views/goals/model/GoalActions.h"
+#include "app/views/goals/GoalActions.h"
 #include "app/views/goals/model/GoalBooksIndex.h"
 #include "app/views/kit/ScreenBase.h"
 

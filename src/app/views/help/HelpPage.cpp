@@ -65,7 +65,7 @@ HelpPage::HelpPage(AppStore& store, const HelpLibrary& library, const HelpTopic&
         for (const HelpTopic& page : related) {
             auto* chip = new RelatedChip(QString::fromStdString(page.title));
             chip->setObjectName(QStringLiteral("helpRelated:") + QString::fromStdString(page.id));
-            chip->onClick = [&store = store_, id = page.id] { HelpPaneModel::show(store, id); };
+            chip->onClick = [&store = store_, id = page.id] { store.setState(HelpPaneModel::showing(id)); };
             chips_.push_back(chip);
             chips.push_back(chip);
         }

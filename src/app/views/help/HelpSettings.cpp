@@ -170,7 +170,7 @@ void HelpSettings::refresh() {
     back->setObjectName(QStringLiteral("helpAllTopics"));
     back->setProps({kelvo::tr("All topics"), QStringLiteral("chevron.backward"), false, Theme::uiSmall(),
                     ColorRole::textSecondary});
-    back->onClick = [&store = store_] { HelpPaneModel::show(store, std::nullopt); };
+    back->onClick = [&store = store_] { store.setState(HelpPaneModel::showing(std::nullopt)); };
     backLine->addWidget(back);
     backLine->addStretch(1);
     parts->addWidget(backRow);
@@ -194,7 +194,7 @@ void HelpSettings::showTopics() {
     const std::vector<HelpPaneModel::TopicRow> shown = HelpPaneModel::rows(query_, library_, HelpPageModel::helpLanguage());
     for (const HelpPaneModel::TopicRow& topic : shown) {
         auto* line = new TopicRowView(topic, card);
-        line->onClick = [&store = store_, id = topic.id] { HelpPaneModel::show(store, id); };
+        line->onClick = [&store = store_, id = topic.id] { store.setState(HelpPaneModel::showing(id)); };
         rows->addWidget(line);
     }
     if (shown.empty()) {
@@ -267,7 +267,9 @@ QWidget* HelpSettings::agentsCard() {
     line->addWidget(texts, 1, Qt::AlignVCenter);
     line->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::accentText, kelvo::tr("Read the agents’ guide"), card),
                     0, Qt::AlignVCenter);
-    card->onClick = [&store = store_] { HelpPaneModel::show(store, std::string(HelpPaneModel::agentsTopic)); };
+    card->onClick = [&store = store_] {
+        store.setState(HelpPaneModel::showing(std::string(HelpPaneModel::agentsTopic)));
+    };
     return card;
 }
 

@@ -10,7 +10,7 @@
 #include "app/views/investments/ValueVsCostChart.h"
 #include "app/views/investments/model/HoldingPanelFacts.h"
 #include "app/views/investments/model/HoldingPanelModel.h"
-#include "app/views/investments/model/InvestmentActions.h"
+#include "app/views/investments/InvestmentActions.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"

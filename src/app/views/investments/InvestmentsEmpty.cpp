@@ -7,7 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/investments/InvestmentsParts.h"
-#include "app/views/investments/model/InvestmentActions.h"
+#include "app/views/investments/InvestmentActions.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/investments/model/InvestmentsPage.h"
 #include "app/views/kit/Painting.h"

@@ -17,7 +17,7 @@
 #include "app/views/investments/InvestmentsEmpty.h"
 #include "app/views/investments/InvestmentsParts.h"
 #include "app/views/investments/SummaryBandView.h"
-#include "app/views/investments/model/InvestmentActions.h"
+#include "app/views/investments/InvestmentActions.h"
 #include "app/views/investments/model/SummaryBand.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Text.h"

@@ -29,7 +29,9 @@
 #include "app/views/ledger/model/LedgerRows.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/ledger/EntryChanges.h"
 #include "core/ledger/GeneralLedger.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
 
@@ -261,11 +263,24 @@ void GeneralLedgerView::refreshBooks() {
     const Workspace& books = store_.workspace();
     if (!booksChanged_ && names_) return;
     names_ = std::make_shared<const LedgerNames>(books);
-    span_ = LedgerPage::postedSpan(books.entries);
-    voided_.clear();
-    for (const JournalEntry& entry : books.entries)
-        if (entry.status == EntryStatus::void_) voided_.push_back(&entry);
-    modelInputs_.reset();
+    if (!booksEntries_.sharesStorageWith(books.entries)) {
+        // The posted span and the voided entries follow the entries an edit changed; a larger
+        // change walks the journal again.
+        constexpr std::size_t mostChanged = 64;
+        const std::optional<EntryChanges> changes = entryChanges(booksEntries_, books.entries, mostChanged);
+        if (changes && LedgerPage::patchSpan(span_, *changes)) {
+            for (const auto& gone : changes->removed)
+                std::erase(voided_, gone.get());
+            for (const auto& came : changes->added)
+                if (came->status == EntryStatus::void_) voided_.push_back(came.get());
+        } else {
+            span_ = LedgerPage::postedSpan(books.entries);
+            voided_.clear();
+            for (const JournalEntry& entry : books.entries)
+                if (entry.status == EntryStatus::void_) voided_.push_back(&entry);
+        }
+        booksEntries_ = books.entries;
+    }
 }
 
 QString GeneralLedgerView::originText() const {
@@ -314,6 +329,7 @@ void GeneralLedgerView::refreshBar() {
 }
 
 void GeneralLedgerView::refresh() {
+    const bool booksMoved = booksChanged_ || !names_;
     refreshBooks();
     booksChanged_ = false;
     const Workspace& books = store_.workspace();
@@ -326,10 +342,13 @@ void GeneralLedgerView::refresh() {
     const bool inputsChanged = !modelInputs_ || modelInputs_->account != shown.account ||
                                modelInputs_->query != shown.query || modelInputs_->start != shown.start ||
                                modelInputs_->end != shown.end;
-    if (!model_ || inputsChanged) {
-        model_ = std::make_shared<const LedgerModel>(books, *names_,
-                                               LedgerModel::Inputs{shown.account, shown.start, shown.end, shown.query,
-                                                                   store_.today()});
+    if (!model_ || inputsChanged || booksMoved) {
+        const LedgerModel::Inputs inputs{shown.account, shown.start, shown.end, shown.query, store_.today()};
+        std::optional<LedgerModel> patched;
+        if (model_ && !inputsChanged) patched = LedgerModel::patched(*model_, modelEntries_, books, *names_, inputs);
+        model_ = patched ? std::make_shared<const LedgerModel>(std::move(*patched))
+                         : std::make_shared<const LedgerModel>(books, *names_, inputs);
+        modelEntries_ = books.entries;
         modelInputs_ = shown;
         std::vector<Uuid> ids;
         ids.reserve(model_->entries().size());
@@ -345,12 +364,9 @@ void GeneralLedgerView::refresh() {
 
     const JournalEntry* selected = nullptr;
     if (state.ledgerEntryID) {
-        for (const JournalEntry& entry : books.entries) {
-            if (entry.id == *state.ledgerEntryID) {
-                selected = &entry;
-                break;
-            }
-        }
+        // Through the id index kept with the journal's state, which follows its edits.
+        if (const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, *state.ledgerEntryID))
+            selected = &books.entries[*at];
     }
     const double contentWidth = context().contentWidth();
     const LedgerPage::Layout layout = LedgerPage::layout(contentWidth, selected != nullptr);

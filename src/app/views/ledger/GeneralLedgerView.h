@@ -79,6 +79,11 @@ private:
     /// Shared with the table, which paints it until it takes the next one.
     std::shared_ptr<const LedgerModel> model_;
     std::optional<LedgerPage::Shown> modelInputs_;
+    /// The journal the model was made from, shared with that state of the books: an edit
+    /// patches the model by the entries that changed since.
+    RecordList<JournalEntry> modelEntries_;
+    /// The journal `span_` and `voided_` were worked out from.
+    RecordList<JournalEntry> booksEntries_;
     std::vector<Uuid> entryIDs_;
     bool builtOnce_ = false;
     bool scrolled_ = false;

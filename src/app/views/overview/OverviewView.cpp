@@ -256,7 +256,7 @@ void OverviewView::refresh() {
 }
 
 void OverviewView::fillDashboard() {
-    if (!books_) books_ = OverviewBooks::of(store_);
+    if (!books_) books_ = OverviewBooks::of(store_.workspace(), store_.today());
     const OverviewBooks& books = *books_;
     const bool fresh = !figures_;
     if (fresh) {

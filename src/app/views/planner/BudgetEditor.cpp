@@ -177,7 +177,7 @@ BudgetEditor::BudgetEditor(AppStore& store, ViewContext&, std::optional<Budget> 
 BudgetEditor::~BudgetEditor() = default;
 
 const PlannerBooks& BudgetEditor::books() {
-    if (!books_) books_ = PlannerBooks::of(store_);
+    if (!books_) books_ = PlannerBooks::of(store_.workspace(), store_.today());
     return *books_;
 }
 

@@ -89,7 +89,7 @@ PlannerView::PlannerView(AppStore& store, ViewContext& context, AskAgent ask, QS
 PlannerView::~PlannerView() = default;
 
 const PlannerBooks& PlannerView::books() {
-    if (!books_) books_ = PlannerBooks::of(store_);
+    if (!books_) books_ = PlannerBooks::of(store_.workspace(), store_.today());
     return *books_;
 }
 

@@ -716,9 +716,11 @@ QWidget* ProviderSheetView::buildModels(QWidget* parent) {
             const auto count = static_cast<std::int64_t>(s.result->models.size());
             const QString host = q(s.draft.host());
             found->label()->setText(ProviderSheet::needsPrices(s)
-                                        ? kelvo::tr("Found %ld models at %@. Prices aren’t listed there: add them so costs "
-                                                    "and the monthly limit work.",
-                                                    count, host)
+                                        ? kelvo::trn("Found %ld models at %@. Prices aren’t listed there: add them so costs "
+                                                     "and the monthly limit work.",
+                                                     "Found 1 model at %2$@. Prices aren’t listed there: add them so "
+                                                     "costs and the monthly limit work.",
+                                                     count, host)
                                         : kelvo::trn("Found %ld models at %@.", "Found 1 model at %2$@.", count, host));
         }
         result->showResult(s.checking || ok ? std::nullopt : s.result, s.draft);

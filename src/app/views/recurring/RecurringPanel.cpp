@@ -14,7 +14,7 @@
 #include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/recurring/RecurringParts.h"
-#include "app/views/recurring/model/RecurringActions.h"
+#include "app/views/recurring/RecurringActions.h"
 #include "app/views/recurring/model/RecurringPanelModel.h"
 #include "core/base/TextKey.h"
 

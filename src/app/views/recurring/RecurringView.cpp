@@ -26,7 +26,7 @@
 #include "app/views/recurring/RecurringList.h"
 #include "app/views/recurring/RecurringNotices.h"
 #include "app/views/recurring/RecurringPanel.h"
-#include "app/views/recurring/model/RecurringActions.h"
+#include "app/views/recurring/RecurringActions.h"
 #include "app/views/recurring/model/RecurringRowView.h"
 #include "core/base/TextKey.h"
 

@@ -24,7 +24,7 @@
 #include "app/views/reports/NoteEditor.h"
 #include "app/views/reports/model/AnalysisPanelModel.h"
 #include "app/views/reports/model/ReportCaptions.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "core/base/TextKey.h"
 #include "core/preferences/Preferences.h"
 #include "core/reports/ReportNotes.h"

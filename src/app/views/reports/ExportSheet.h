@@ -14,7 +14,7 @@
 #include "app/store/EditorSheet.h"
 #include "app/store/TaxReturnPaperParts.h"
 #include "app/views/kit/form/FormHost.h"
-#include "app/views/reports/model/ExportSheetModel.h"
+#include "app/views/reports/ExportSheetModel.h"
 
 namespace kelvo {
 

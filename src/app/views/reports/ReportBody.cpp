@@ -15,7 +15,7 @@
 #include "app/views/reports/ReportTable.h"
 #include "app/views/reports/model/KeyFigures.h"
 #include "app/views/reports/model/ReportFootnote.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportPage.h"
 #include "app/views/reports/model/ReportRowViews.h"
 

@@ -19,6 +19,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/reports/ReportNavigation.h"
 #include "app/views/reports/ReportTable.h"
 #include "app/views/reports/model/ReportPage.h"
 #include "core/base/TextKey.h"
@@ -214,7 +215,7 @@ ReportLedgerPanel::ReportLedgerPanel(AppStore& store, ViewContext& context, QWid
     open_->setProps({QString::fromUtf8(textKey("Open in General ledger")), QStringLiteral("arrow.up.right")});
     open_->onClick = [this] {
         ReportColumn column{column_.kind, {}, drill_.start, drill_.end, true, false};
-        ReportPage::openLedger(store_, accountID_, column);
+        ReportNavigation::openLedger(store_, accountID_, column);
     };
     footRow->addWidget(open_);
     layout->addWidget(foot);

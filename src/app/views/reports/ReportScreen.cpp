@@ -18,9 +18,10 @@
 #include "app/views/reports/AnalysisPanel.h"
 #include "app/views/reports/ReportBody.h"
 #include "app/views/reports/ReportLedgerPanel.h"
+#include "app/views/reports/ReportNavigation.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/ReportToolbar.h"
 #include "app/views/reports/model/ReportDrill.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportPage.h"
 #include "app/views/reports/model/ReportSettings.h"
 #include "core/base/TextKey.h"
@@ -57,7 +58,7 @@ ReportScreen::ReportScreen(AppStore& store, ViewContext& context, ReportKind kin
     body_->onOpen = [this](const ReportRow& row) {
         const ReportPage::RowClick click = ReportPage::click(store_.workspace(), row, drill_);
         switch (click.kind) {
-        case ReportPage::RowClick::Kind::document: ReportPage::openDocument(store_, click.id); break;
+        case ReportPage::RowClick::Kind::document: ReportNavigation::openDocument(store_, click.id); break;
         case ReportPage::RowClick::Kind::investments: {
             const Uuid account = click.id;
             store_.setScreen(Screen::investments);

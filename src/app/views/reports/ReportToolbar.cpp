@@ -18,7 +18,7 @@
 #include "app/views/kit/pickers/PeriodPicker.h"
 #include "app/views/reports/ReportViewMenu.h"
 #include "app/views/reports/ToolbarMenuButton.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportSettings.h"
 #include "app/views/reports/model/ReportToolbarModel.h"
 #include "core/base/EnumCases.h"

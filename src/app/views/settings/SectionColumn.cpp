@@ -75,12 +75,12 @@ private:
 
 SectionColumn::SectionColumn(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("settingsSections"));
-    setFixedWidth(static_cast<int>(SettingsSections::columnWidth));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 16, 10, 16);
     layout->setSpacing(2);
     for (const SettingsSections::Group& group : SettingsSections::groups()) {
         auto* heading = new TextLabel(Theme::system(11, QFont::Medium), ColorRole::textTertiary, this);
+        heading->setObjectName(QStringLiteral("settingsGroupHeading"));
         heading->setText(trKit(group.heading));
         heading->setContentsMargins(8, 12, 8, 4);
         heading->keepLeading();

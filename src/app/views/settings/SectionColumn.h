@@ -11,10 +11,11 @@ namespace kelvo {
 
 class SectionRow;
 
-/// The settings screen's section column, 220 wide with a hairline at its trailing edge: the
+/// The settings screen's section column, with a hairline at its trailing edge: the
 /// headed groups of section rows, and at its foot the note that the settings stay on this
 /// computer and the program's version. A click on another row leaves through `onSelect`; the
-/// screen owns the selection and sets new props.
+/// screen owns the selection and sets new props, and gives the column its width (220) in a
+/// scroll area of its own.
 class SectionColumn : public QWidget {
     Q_OBJECT
 public:

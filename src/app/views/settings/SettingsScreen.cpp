@@ -32,7 +32,14 @@ SettingsScreen::SettingsScreen(AppStore& store, ViewContext& context, const Sett
     sections_->onSelect = [this](SettingsSection section) {
         store_.editState<SettingsState>([section](SettingsState& state) { state.settingsSection = section; });
     };
-    row->addWidget(sections_);
+    // A window too short for every group scrolls the column, so each heading and row keeps its
+    // whole line.
+    auto* sectionsScroll = new ScrollArea(context, ScrollArea::Axis::vertical, true, body);
+    sectionsScroll->setObjectName(QStringLiteral("settingsSectionsScroll"));
+    sectionsScroll->setAccessibleName(kelvo::tr("Settings sections"));
+    sectionsScroll->setFixedWidth(static_cast<int>(SettingsSections::columnWidth));
+    sectionsScroll->setWidget(sections_);
+    row->addWidget(sectionsScroll);
     scroll_ = new ScrollArea(context, ScrollArea::Axis::vertical, true, body);
     scroll_->setObjectName(QStringLiteral("settingsPageScroll"));
     scroll_->setAccessibleName(kelvo::tr("Settings"));

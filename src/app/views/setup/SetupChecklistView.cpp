@@ -19,7 +19,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/setup/SetupParts.h"
 #include "app/views/setup/model/SetupChecklistModel.h"
-#include "app/views/setup/model/SetupStore.h"
+#include "app/views/setup/SetupStore.h"
 #include "core/base/TextKey.h"
 #include "core/books/SetupChecklist.h"
 #include "core/books/WorkspaceCore.h"

@@ -12,7 +12,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/setup/SetupParts.h"
 #include "app/views/setup/model/AgentSnippets.h"
-#include "app/views/setup/model/SetupStore.h"
+#include "app/views/setup/SetupStore.h"
 
 namespace kelvo {
 

@@ -20,7 +20,7 @@
 #include "app/views/setup/SetupParts.h"
 #include "app/views/setup/model/SetupFilesFolder.h"
 #include "app/views/setup/model/SetupPrompt.h"
-#include "app/views/setup/model/SetupStore.h"
+#include "app/views/setup/SetupStore.h"
 #include "app/views/kit/PanelFolder.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"

@@ -23,7 +23,7 @@
 #include "app/views/setup/SetupStepper.h"
 #include "app/views/setup/SetupWorkingView.h"
 #include "app/views/setup/model/SetupStageTexts.h"
-#include "app/views/setup/model/SetupStore.h"
+#include "app/views/setup/SetupStore.h"
 #include "core/books/SetupChecklist.h"
 
 namespace kelvo {

@@ -13,7 +13,7 @@
 #include "app/views/setup/SetupParts.h"
 #include "app/views/setup/model/SetupChecklistModel.h"
 #include "app/views/setup/model/SetupStageTexts.h"
-#include "app/views/setup/model/SetupStore.h"
+#include "app/views/setup/SetupStore.h"
 #include "core/base/TextKey.h"
 #include "core/books/SetupChecklist.h"
 #include "core/books/WorkspaceCore.h"

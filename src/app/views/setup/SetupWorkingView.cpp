@@ -15,7 +15,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/setup/SetupParts.h"
 #include "app/views/setup/model/SetupStageTexts.h"
-#include "app/views/setup/model/SetupStore.h"
+#include "app/views/setup/SetupStore.h"
 #include "core/books/WorkspaceCore.h"
 
 namespace kelvo {

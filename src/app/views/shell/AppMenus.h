@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-#include "app/views/shell/model/MenuCommands.h"
+#include "app/views/shell/MenuCommands.h"
 
 class QAction;
 class QMenu;

@@ -23,7 +23,7 @@
 #include "app/views/shell/ToastView.h"
 #include "app/views/shell/TrashWorkspaceSheet.h"
 #include "app/views/shell/WelcomeView.h"
-#include "app/views/shell/model/ShellCommands.h"
+#include "app/views/shell/ShellCommands.h"
 #include "app/views/shell/model/ShellFrame.h"
 #include "core/books/Closing.h"
 #include "core/money/Format.h"

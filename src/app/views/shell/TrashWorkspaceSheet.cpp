@@ -15,7 +15,7 @@
 #include "app/views/kit/form/SheetFooter.h"
 #include "core/base/TextKey.h"
 #include "app/views/shell/Paint.h"
-#include "app/views/shell/model/ShellCommands.h"
+#include "app/views/shell/ShellCommands.h"
 #include "app/views/shell/model/TrashRule.h"
 #include "core/books/WorkspaceFile.h"
 

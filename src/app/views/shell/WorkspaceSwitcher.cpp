@@ -17,7 +17,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/shell/Paint.h"
-#include "app/views/shell/model/ShellCommands.h"
+#include "app/views/shell/ShellCommands.h"
 #include "app/views/shell/model/SwitcherModel.h"
 #include "core/books/WorkspaceFile.h"
 

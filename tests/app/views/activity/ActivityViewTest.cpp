@@ -14,10 +14,11 @@
 #include "app/views/activity/ActivityView.h"
 #include "app/views/activity/ChangePanel.h"
 #include "app/views/activity/DiffBox.h"
-#include "app/views/attention/model/AttentionItems.h"
+#include "app/views/attention/AttentionItems.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/AIBadge.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/AgentProposal.h"
 #include "core/samples/SampleData.h"
@@ -116,11 +117,13 @@ TEST_F(ActivityViewTest, AGroupFoldsAndTheSelectionFollowsTheListWhenItsRowLeave
 
     // On "To review" the void leaves the list once reviewed: the selection moves on.
     const Uuid voided = fixture().ids.at("void");
-    page.edit([&](ActivityPageState& s) {
-        s.tab = "To review";
-        s.selectedID = voided;
-    });
+    auto* tabs = page.findChild<Tabs*>(QStringLiteral("activityTabs"));
+    ASSERT_TRUE(tabs && tabs->tab(QStringLiteral("To review")));
+    QTest::mouseClick(tabs->tab(QStringLiteral("To review")), Qt::LeftButton);
     settle();
+    ASSERT_TRUE(page.list()->viewport()->rect().contains(page.list()->lineRect(voided).center()));
+    click(page, page.list()->lineRect(voided));
+    ASSERT_EQ(page.pageState().selectedID, voided);
     store->markReviewed({voided});
     settle();
     ASSERT_TRUE(page.pageState().selectedID);

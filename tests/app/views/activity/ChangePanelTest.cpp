@@ -12,11 +12,12 @@
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/SettingsState.h"
+#include "app/views/activity/RecordActions.h"
 #include "app/views/activity/model/ActivityPage.h"
 #include "app/views/activity/model/ActivityRows.h"
 #include "app/views/activity/model/ChangePanelModel.h"
 #include "app/views/activity/model/DiffColumns.h"
-#include "app/views/activity/model/RecordActions.h"
+#include "app/views/activity/model/RecordOpening.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
@@ -55,9 +56,17 @@ const Snapshot::ActivityFixture& fixture() {
     return made;
 }
 
+// The panel and a card over the store's books and its account index, as the screen makes them.
+ChangePanelView panelOver(const AppStore& store, const std::vector<const ChangeSet*>& sets, bool showAll) {
+    return ChangePanelModel::panel(store.workspace(), store.accountIndex(), sets, showAll);
+}
+RecordCardView cardOver(const AppStore& store, const RecordChange& change, const ChangeSet& set, bool alone) {
+    return ChangePanelModel::card(store.workspace(), store.accountIndex(), change, set, alone);
+}
+
 ChangePanelView panelOf(const Books& books, const std::string& key) {
     const ChangeSet& set = books.set(fixture().ids.at(key));
-    return ChangePanelModel::panel(*books.store, {&set}, false);
+    return panelOver(*books.store, {&set}, false);
 }
 
 RecordChange change(std::string collection, std::string id, std::optional<std::string> before,
@@ -110,7 +119,7 @@ TEST(ChangePanelTest, TheRowThePanelAndTheUndoPromptWriteTheTimeAlike) {
         // The day period stays with the time: a no-break space (a narrow one in newer locale data).
         EXPECT_EQ(QString(row).replace(QChar(0x202F), QChar(0x00A0)), QString(time).replace(QLatin1Char(' '), QChar(0x00A0)))
             << row.toStdString();
-        EXPECT_TRUE(ChangePanelModel::panel(*books.store, {&set}, false).headerLine.endsWith(row));
+        EXPECT_TRUE(panelOver(*books.store, {&set}, false).headerLine.endsWith(row));
         books.store->confirmUndo(set.id, false);
         ASSERT_TRUE(books.store->confirmation());
         const QString message = books.store->confirmation()->message;
@@ -159,7 +168,7 @@ TEST(ChangePanelTest, AGroupCountsRecordsOldestSetFirstAndHoldsBackCardsPastTwel
     const Books books(fixture().w);
     std::vector<const ChangeSet*> group;
     for (const char* key : {"group-3", "group-2", "group-1"}) group.push_back(&books.set(fixture().ids.at(key)));
-    const ChangePanelView view = ChangePanelModel::panel(*books.store, group, false);
+    const ChangePanelView view = panelOver(*books.store, group, false);
     EXPECT_FALSE(view.title);
     EXPECT_EQ(view.sectionLabel, QStringLiteral("3 CHANGES"));
     ASSERT_EQ(view.cards.size(), 3U);
@@ -173,7 +182,7 @@ TEST(ChangePanelTest, AGroupCountsRecordsOldestSetFirstAndHoldsBackCardsPastTwel
     EXPECT_EQ(import.showAll, QStringLiteral("and 18 more · Show all"));
     EXPECT_EQ(import.sectionLabel, QStringLiteral("WHAT CHANGED"));
     EXPECT_EQ(import.noteText, QStringLiteral("Undo puts every record back the way it was, as one new change you can redo."));
-    const ChangePanelView all = ChangePanelModel::panel(*books.store, {&books.set(fixture().ids.at("import"))}, true);
+    const ChangePanelView all = panelOver(*books.store, {&books.set(fixture().ids.at("import"))}, true);
     EXPECT_EQ(all.cards.size(), 30U);
     EXPECT_FALSE(all.showAll);
 }
@@ -204,7 +213,7 @@ TEST(ChangePanelTest, CardsGoByKindThenDateThenLabelWhateverTheIds) {
 
     // The fixture's import of thirty card purchases: by date, then number.
     const Books books(fixture().w);
-    const ChangePanelView all = ChangePanelModel::panel(*books.store, {&books.set(fixture().ids.at("import"))}, true);
+    const ChangePanelView all = panelOver(*books.store, {&books.set(fixture().ids.at("import"))}, true);
     ASSERT_EQ(all.cards.size(), 30U);
     for (std::size_t i = 1; i < all.cards.size(); ++i) {
         const std::optional<JournalEntry> before = readRecordImage<JournalEntry>(*all.cards[i - 1].change->after);
@@ -267,7 +276,7 @@ TEST(ChangePanelTest, ScalarsAndFieldsShowShortTextsAndNameTheRest) {
     small.history.append(set);
     const Books books(small);
     const ChangeSet& stored = books.set(test::id(1));
-    const RecordCardView card = ChangePanelModel::card(*books.store, stored.changes[0], stored, false);
+    const RecordCardView card = cardOver(*books.store, stored.changes[0], stored, false);
     EXPECT_EQ(card.title, QStringLiteral("Acme"));
     EXPECT_EQ(card.symbol, QStringLiteral("person"));
     ASSERT_EQ(card.diffs.size(), 2U);
@@ -275,7 +284,7 @@ TEST(ChangePanelTest, ScalarsAndFieldsShowShortTextsAndNameTheRest) {
     EXPECT_EQ(card.diffs[1], (DiffRow{QStringLiteral("Payment terms days"), QStringLiteral("—"), QStringLiteral("30"), false}));
     EXPECT_EQ(card.changedLine, QStringLiteral("Changed: Amounts and accounts, Logo"));
 
-    const RecordCardView setting = ChangePanelModel::card(*books.store, stored.changes[1], stored, false);
+    const RecordCardView setting = cardOver(*books.store, stored.changes[1], stored, false);
     EXPECT_EQ(setting.title, QStringLiteral("Business details · Phone"));
     EXPECT_EQ(setting.diffs, (std::vector<DiffRow>{{QStringLiteral("Value"), QStringLiteral("+1"), QStringLiteral("+2"), false}}));
     EXPECT_TRUE(setting.canOpen);
@@ -322,7 +331,7 @@ TEST(ChangePanelTest, EachNumberReadsInItsOwnKindFromItsStoredText) {
                                              {change("contacts", test::idText(3), image(c.before), image(c.after))}));
         const Books books(small);
         const ChangeSet& stored = books.set(test::id(1));
-        const RecordCardView card = ChangePanelModel::card(*books.store, stored.changes[0], stored, false);
+        const RecordCardView card = cardOver(*books.store, stored.changes[0], stored, false);
         ASSERT_EQ(card.diffs.size(), 1U);
         EXPECT_EQ(card.diffs[0].before.toStdString(), c.shownBefore.toStdString());
         EXPECT_EQ(card.diffs[0].after.toStdString(), c.shownAfter.toStdString());
@@ -344,7 +353,7 @@ TEST(ChangePanelTest, CardsAreTitledByTheRecordTheirListHoldsNow) {
     small.history.append(set);
     const Books books(small);
     const ChangeSet& stored = books.set(test::id(1));
-    const auto title = [&](std::size_t i) { return ChangePanelModel::card(*books.store, stored.changes[i], stored, false).title; };
+    const auto title = [&](std::size_t i) { return cardOver(*books.store, stored.changes[i], stored, false).title; };
     EXPECT_EQ(title(0), QStringLiteral("JE-0001 · Lunch"));
     EXPECT_EQ(title(1), QString::fromStdString(travel.displayName()));
     EXPECT_NE(title(2), QString::fromStdString(travel.displayName()));
@@ -377,7 +386,7 @@ TEST(ChangePanelTest, AnEntrysCardNamesItInTheOrderOfItsTitle) {
                                              {change("entries", test::idText(1), "{}", "{}")}));
         const Books books(small);
         const ChangeSet& stored = books.set(test::id(1));
-        const RecordCardView card = ChangePanelModel::card(*books.store, stored.changes[0], stored, true);
+        const RecordCardView card = cardOver(*books.store, stored.changes[0], stored, true);
         EXPECT_EQ(card.title, c.card) << c.memo;
         // The title holds the same text, with nothing around it that would set it apart.
         EXPECT_TRUE(ChangeTexts::changeTitle(books.store->workspace(), stored).contains(QString::fromStdString(label)))
@@ -400,13 +409,13 @@ TEST(ChangePanelTest, RemovedRecordsAndStatusChangesOfDocuments) {
     small.history.append(set);
     const Books books(small);
     const ChangeSet& stored = books.set(test::id(1));
-    const RecordCardView status = ChangePanelModel::card(*books.store, stored.changes[0], stored, false);
+    const RecordCardView status = cardOver(*books.store, stored.changes[0], stored, false);
     EXPECT_EQ(status.title, QStringLiteral("INV-0007"));
     EXPECT_EQ(status.diffs, (std::vector<DiffRow>{{QStringLiteral("Status"), QStringLiteral("Draft"), QStringLiteral("Issued"), false}}));
-    const RecordCardView memoOnly = ChangePanelModel::card(*books.store, stored.changes[1], stored, false);
+    const RecordCardView memoOnly = cardOver(*books.store, stored.changes[1], stored, false);
     ASSERT_EQ(memoOnly.diffs.size(), 1U); // no document row differs: the fields box
     EXPECT_EQ(memoOnly.diffs[0].label, QStringLiteral("Description"));
-    const RecordCardView removed = ChangePanelModel::card(*books.store, stored.changes[2], stored, false);
+    const RecordCardView removed = cardOver(*books.store, stored.changes[2], stored, false);
     EXPECT_EQ(removed.word, QStringLiteral("Removed"));
     EXPECT_EQ(removed.wordRole, ColorRole::negative);
     EXPECT_EQ(removed.title, QStringLiteral("Report notes"));
@@ -421,12 +430,12 @@ TEST(ChangePanelTest, ARecordOpensWhereItLives) {
     small.documents.append(bill);
     Books books(small);
     AppStore& store = *books.store;
-    EXPECT_TRUE(RecordActions::canOpen(store, change("entries", test::idText(1), {}, "{}")));
-    EXPECT_FALSE(RecordActions::canOpen(store, change("entries", test::idText(5), {}, "{}"))); // gone
-    EXPECT_FALSE(RecordActions::canOpen(store, change("documents", "not-a-uuid", {}, "{}")));
-    EXPECT_TRUE(RecordActions::canOpen(store, change("budgets", test::idText(5), {}, "{}")));
-    EXPECT_TRUE(RecordActions::canOpen(store, change("settings", "closedThrough", {}, "{}")));
-    EXPECT_FALSE(RecordActions::canOpen(store, change("reportNotes", test::idText(5), {}, "{}")));
+    EXPECT_TRUE(RecordOpening::canOpen(store.workspace(), change("entries", test::idText(1), {}, "{}")));
+    EXPECT_FALSE(RecordOpening::canOpen(store.workspace(), change("entries", test::idText(5), {}, "{}"))); // gone
+    EXPECT_FALSE(RecordOpening::canOpen(store.workspace(), change("documents", "not-a-uuid", {}, "{}")));
+    EXPECT_TRUE(RecordOpening::canOpen(store.workspace(), change("budgets", test::idText(5), {}, "{}")));
+    EXPECT_TRUE(RecordOpening::canOpen(store.workspace(), change("settings", "closedThrough", {}, "{}")));
+    EXPECT_FALSE(RecordOpening::canOpen(store.workspace(), change("reportNotes", test::idText(5), {}, "{}")));
 
     RecordActions::open(store, change("documents", test::idText(2), {}, "{}"));
     EXPECT_EQ(store.screen(), Screen::bills);
@@ -473,7 +482,7 @@ TEST(ChangePanelTest, UndoingOneRecordAsksFirstAndLeavesTheRestOfTheChange) {
     EXPECT_FALSE(after.isUndone());
     ASSERT_TRUE(after.undoneRecords);
     EXPECT_EQ(*after.undoneRecords, std::vector<std::string>{first.id});
-    const RecordCardView card = ChangePanelModel::card(store, after.changes.front(), after, false);
+    const RecordCardView card = cardOver(store, after.changes.front(), after, false);
     EXPECT_TRUE(card.undone);
     EXPECT_EQ(card.control, RecordCardView::Control::undoneWord);
 

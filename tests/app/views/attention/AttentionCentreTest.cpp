@@ -135,7 +135,8 @@ struct HistoryFixture {
         AppStoreOptions options;
         options.preferences = &preferences;
         store = std::make_unique<AppStore>(std::move(books), std::nullopt, options);
-        return recentActivity(*store, 100'000);
+        return recentActivity(
+            store->workspace().history, [this](const ChangeSet& set) { return store->changeTitle(set); }, 100'000);
     }
 };
 

@@ -10,7 +10,7 @@
 #include "app/l10n/L10n.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/ActivityState.h"
-#include "app/views/attention/model/AttentionItems.h"
+#include "app/views/attention/AttentionItems.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/investments/Holdings.h"
 #include "core/money/Format.h"

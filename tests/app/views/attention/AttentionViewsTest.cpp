@@ -23,7 +23,7 @@
 #include "app/views/attention/AttentionRow.h"
 #include "app/views/attention/NeedsYouList.h"
 #include "app/views/attention/RecentActivityList.h"
-#include "app/views/attention/model/AttentionItems.h"
+#include "app/views/attention/AttentionItems.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"

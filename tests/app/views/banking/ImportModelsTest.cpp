@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/l10n/L10n.h"
+#include "app/views/banking/StatementImport.h"
 #include "app/views/banking/model/ImportColumns.h"
 #include "app/views/banking/model/ImportResult.h"
 #include "app/views/banking/model/ImportReview.h"
@@ -313,8 +314,8 @@ TEST(ImportResultTest, AnImportIsOneChangeThatRemembersTheMappingAndARefusedOneC
     foreign.accounts.replace(0, usdBank);
     BankingStore refused(foreign);
     const std::size_t before = refused->workspace().entries.size();
-    EXPECT_FALSE(ImportResult::runStatementImport(*refused, picked.choices, r.candidates, r.bank.id, "nov.csv",
-                                                  picked.rules, mapping, file, r.lines()));
+    EXPECT_FALSE(StatementImport::run(*refused, picked.choices, r.candidates, r.bank.id, "nov.csv", picked.rules,
+                                      mapping, file, r.lines()));
     ASSERT_TRUE(refused->alert());
     EXPECT_EQ(refused->alert()->title, QStringLiteral("Couldn’t import the statement"));
     EXPECT_EQ(refused->workspace().entries.size(), before);
@@ -322,7 +323,7 @@ TEST(ImportResultTest, AnImportIsOneChangeThatRemembersTheMappingAndARefusedOneC
     EXPECT_EQ(refused->workspace().importRules.size(), 1u);
 
     BankingStore store(r.b.books);
-    const std::optional<StatementImportResult> result = ImportResult::runStatementImport(
+    const std::optional<StatementImportResult> result = StatementImport::run(
         *store, picked.choices, r.candidates, r.bank.id, "nov.csv", picked.rules, mapping, file, r.lines());
     ASSERT_TRUE(result);
     EXPECT_EQ(result->added.size(), 2u);

@@ -4,6 +4,7 @@
 #include "app/l10n/L10n.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/DocumentsState.h"
+#include "app/views/calendar/CalendarRows.h"
 #include "app/views/calendar/model/CashProjection.h"
 #include "core/investments/Holdings.h"
 #include "core/ledger/Ledger.h"
@@ -279,10 +280,11 @@ TEST(CalendarEventsTest, OpeningAnEventSelectsItsRecordBeforeTheScreen) {
     std::optional<Uuid> focusedWhenShown;
     QObject::connect(&store, &AppStore::screenChanged,
                      [&] { focusedWhenShown = store.state<DocumentsState>().focusDocumentID; });
-    events[0].open(store);
+    ASSERT_TRUE(events[0].open);
+    follow(store, *events[0].open);
     EXPECT_EQ(store.screen(), Screen::bills);
     EXPECT_EQ(focusedWhenShown, bill.id);
-    events[0].action->run(store);
+    follow(store, events[0].action->run);
     ASSERT_TRUE(store.sheet());
     const auto* payment = std::get_if<sheets::Payment>(&*store.sheet());
     ASSERT_TRUE(payment);

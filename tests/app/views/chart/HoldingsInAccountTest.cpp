@@ -4,6 +4,7 @@
 
 #include "app/store/AppStore.h"
 #include "app/store/state/InvestmentsState.h"
+#include "app/views/chart/HoldingsInAccount.h"
 #include "app/views/chart/model/HoldingsInAccountModel.h"
 #include "core/investments/Holdings.h"
 #include "core/ledger/Ledger.h"
@@ -126,7 +127,7 @@ TEST(HoldingsInAccountTest, OpenOnInvestmentsFiltersToTheAccountOverAnEarlierCho
     store.setScreen(Screen::chartOfAccounts);
     store.setFocusRecordID(b.apple.id);
 
-    HoldingsInAccountModel::openOnInvestments(store, b.stocks.id);
+    HoldingsInAccount::openOnInvestments(store, b.stocks.id);
     EXPECT_EQ(store.screen(), Screen::investments);
     EXPECT_EQ(store.state<InvestmentsState>().investmentsAccountID, std::optional<Uuid>(b.stocks.id));
     EXPECT_FALSE(store.focusRecordID().has_value());

@@ -85,7 +85,9 @@ struct ScreensFixture : ::testing::Test {
         open();
         auto editor = std::make_unique<DocumentEditor>(*store, context, DocumentPaperParts{}, DocumentKind::invoice,
                                                        stored(draft), std::nullopt, today, [&closed] { ++closed; });
-        editor->edit([](EditorForm& form) { form.memo = "Mine"; });
+        editor->show();
+        settle();
+        EXPECT_TRUE(typesAndKeeps(editor->findChild<TextField*>(QStringLiteral("editorNote")), QStringLiteral("Mine")));
         return editor;
     }
     [[nodiscard]] const BusinessDocument& stored(const Uuid& id) const {
@@ -115,7 +117,10 @@ TEST_F(ScreensFixture, ARefusedPaymentKeepsTheSheetAndWhatWasTyped) {
     open();
     int closed = 0;
     PaymentSheet sheet(*store, context, stored(invoice), today, false, [&] { ++closed; });
-    sheet.edit([](PaymentForm& form) { form.date = day("2026-01-05"); });
+    sheet.show();
+    settle();
+    auto* date = sheet.findChild<ADateField*>(QStringLiteral("paymentDate"));
+    ASSERT_TRUE(pickDay(date, day("2026-01-05")));
     store->perform(QStringLiteral("close"), [](Workspace& books) { books.closedThrough = day("2026-01-31"); });
     EXPECT_FALSE(sheet.record());
     EXPECT_TRUE(stored(invoice).payments.empty());
@@ -123,7 +128,7 @@ TEST_F(ScreensFixture, ARefusedPaymentKeepsTheSheetAndWhatWasTyped) {
     EXPECT_EQ(sheet.form().amount, "100.00");
     EXPECT_EQ(sheet.form().date, day("2026-01-05"));
     // Once the date is open again the same sheet records.
-    sheet.edit([](PaymentForm& form) { form.date = day("2026-03-19"); });
+    ASSERT_TRUE(pickDay(date, day("2026-03-19")));
     EXPECT_TRUE(sheet.record());
     EXPECT_EQ(stored(invoice).payments.size(), 1U);
 }
@@ -216,11 +221,9 @@ TEST_F(ScreensFixture, TheEditorLaysOutAHundredLinesWithinItsWidth) {
         << inView.y() << "+" << inView.height() << " in " << scroller->viewport()->height();
 
     // A keystroke in the last line changes the total.
-    const Uuid last = long100.lines.back().id;
-    editor.edit([&](EditorForm& form) {
-        for (EditorLine& line : form.lines)
-            if (line.id == last) line.price = "1010";
-    });
+    auto* lastPrice = lastCard->findChild<MoneyField*>(QStringLiteral("linePrice"));
+    ASSERT_NE(lastPrice, nullptr);
+    typeKeyByKey(lastPrice->editor(), QStringLiteral("1010"));
     settle();
     const EditorDerived derived = editor.form().derive(store->workspace());
     EXPECT_EQ(derived.builtTotal, dec("2000"));

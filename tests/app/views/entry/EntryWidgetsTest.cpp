@@ -49,7 +49,9 @@ TEST(EntryEditorSheetTest, TypingAndSwitchingFollowTheStateAndPostingNeedsNoProb
     // Ctrl+Return does nothing while Post is disabled.
     sheet->confirm();
     EXPECT_EQ(closed, 0);
-    sheet->edit([&](EntryEditor& e, const EntryBooks&) { e.splits[0].accountID = fixture.shop.rent.id; });
+    ASSERT_TRUE(chooseOptionLabelled(sheet->findChild<ASelect*>(QStringLiteral("categoryPicker")),
+                                     fixture.shop.rent.displayName()));
+    EXPECT_EQ(sheet->editor().splits[0].accountID, fixture.shop.rent.id);
     EXPECT_TRUE(sheet->model().buttons.postEnabled);
 
     auto* kinds = sheet->findChild<KindPicker*>(QStringLiteral("kindPicker"));
@@ -84,7 +86,9 @@ TEST(EntryEditorSheetTest, APostedEntryOffersOnlySaveChangesOnceSomethingChanged
     EXPECT_TRUE(save->isVisible());
     EXPECT_FALSE(post->isVisible());
     EXPECT_FALSE(sheet.model().buttons.saveChangesEnabled);
-    sheet.edit([](EntryEditor& e, const EntryBooks&) { e.memo = "Rent"; });
+    auto* memo = sheet.findChild<TextField*>(QStringLiteral("memoField"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(typesAndKeeps(memo, QStringLiteral("Rent")));
     EXPECT_TRUE(sheet.model().buttons.saveChangesEnabled);
     EXPECT_NE(sheet.findChild<QWidget*>(QStringLiteral("editingNote")), nullptr);
 }

@@ -2,7 +2,7 @@
 
 #include "GoalsTestSupport.h"
 #include "app/l10n/L10n.h"
-#include "app/views/goals/model/GoalActions.h"
+#include "app/views/goals/GoalActions.h"
 #include "app/views/goals/model/GoalChanges.h"
 #include "app/views/kit/model/RecordGone.h"
 #include "app/views/goals/model/GoalEditorForm.h"

@@ -14,7 +14,7 @@
 #include "app/views/goals/GoalRowList.h"
 #include "app/views/goals/GoalsView.h"
 #include "app/views/goals/GoalsServices.h"
-#include "app/views/goals/model/GoalActions.h"
+#include "app/views/goals/GoalActions.h"
 #include "app/views/goals/model/GoalEditorForm.h"
 #include "app/views/goals/model/GoalChanges.h"
 #include "app/views/kit/Theme.h"

@@ -7,7 +7,7 @@
 #include "app/store/state/SettingsState.h"
 #include "app/views/investments/model/HoldingPanelFacts.h"
 #include "app/views/investments/model/HoldingPanelModel.h"
-#include "app/views/investments/model/InvestmentActions.h"
+#include "app/views/investments/InvestmentActions.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/investments/model/InvestmentsPage.h"
 #include "app/views/investments/model/TradeEditorForm.h"

@@ -93,7 +93,9 @@ TEST_F(InvestmentsWidgets, ThePanelStandsBesideTheTableFrom960AndInItsPlaceBelow
         ASSERT_TRUE(page.panel());
         EXPECT_EQ(page.table()->isVisibleTo(&page), !alone);
         EXPECT_EQ(store.pageRoom()->wants, 960);
-        page.edit([](InvestmentsPageState& s) { s.selectedID.reset(); });
+        auto* close = page.panel()->findChild<QWidget*>(QStringLiteral("holdingPanelClose"));
+        ASSERT_TRUE(close && close->isVisible());
+        QTest::mouseClick(close, Qt::LeftButton);
         settle();
         EXPECT_FALSE(page.panel());
         EXPECT_EQ(store.pageRoom()->wants, 560);
@@ -107,10 +109,10 @@ TEST_F(InvestmentsWidgets, SavingATradeRecordsItAndClosesTheEditor) {
     ViewContext context;
     bool closed = false;
     TradeEditor editor(store, context, std::nullopt, stock.id, TradeKind::buy, b.today, [&closed] { closed = true; });
-    editor.edit([](TradeEditorForm& form) {
-        form.quantity = "4";
-        form.price = "25";
-    });
+    editor.show();
+    settle();
+    typeInto(editor.findChild<NumberField*>(QStringLiteral("tradeQuantity")), QStringLiteral("4"));
+    typeInto(editor.findChild<NumberField*>(QStringLiteral("tradePrice")), QStringLiteral("25"));
     EXPECT_TRUE(editor.save());
     EXPECT_TRUE(closed);
     ASSERT_EQ(store.workspace().trades.size(), 1U);
@@ -360,16 +362,15 @@ TEST_F(InvestmentsWidgets, ASaleShowsTheOtherCostMethodUnderItsPreviewUnlessOver
     auto* row = editor.findChild<QWidget*>(QStringLiteral("tradeOtherMethod"));
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->isVisibleTo(&editor)) << "no figures typed yet";
-    editor.edit([](TradeEditorForm& form) {
-        form.quantity = "10";
-        form.price = "25";
-    });
+    auto* quantity = editor.findChild<NumberField*>(QStringLiteral("tradeQuantity"));
+    typeInto(quantity, QStringLiteral("10"));
+    typeInto(editor.findChild<NumberField*>(QStringLiteral("tradePrice")), QStringLiteral("25"));
     EXPECT_TRUE(row->isVisibleTo(&editor));
     bool said = false;
     for (QLabel* label : row->findChildren<QLabel*>())
         said = said || label->text().startsWith(QStringLiteral("Cost method: Oldest first"));
     EXPECT_TRUE(said);
-    editor.edit([](TradeEditorForm& form) { form.quantity = "25"; });
+    typeInto(quantity, QStringLiteral("25"));
     EXPECT_FALSE(row->isVisibleTo(&editor));
 }
 
@@ -625,11 +626,16 @@ TEST_F(InvestmentsWidgets, APreviewShowsOnlyItsLatestLines) {
     TradeEditor editor(store, context, std::nullopt, stock.id, TradeKind::sell, b.today, [] {});
     editor.show();
     settle();
-    editor.edit([](TradeEditorForm& form) {
-        form.quantity = "4";
-        form.price = "25";
-    });
-    editor.edit([](TradeEditorForm& form) { form.price = "30"; });
+    // Keys sent at once, as a fast typist's arrive: every change comes before the event loop
+    // runs the deletions of the lines it replaced.
+    auto* quantity = editor.findChild<NumberField*>(QStringLiteral("tradeQuantity"));
+    auto* price = editor.findChild<NumberField*>(QStringLiteral("tradePrice"));
+    ASSERT_TRUE(quantity && price);
+    QTest::keyClicks(quantity->editor(), QStringLiteral("4"));
+    QTest::keyClicks(price->editor(), QStringLiteral("25"));
+    QTest::keyClick(price->editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(price->editor(), QStringLiteral("30"));
+    ASSERT_EQ(editor.form().price, "30");
     // One turn for the posted shows and layouts; the deletions wait for the event loop.
     QApplication::processEvents();
     int proceeds = 0;

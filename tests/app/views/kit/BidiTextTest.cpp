@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTextBoundaryFinder>
+
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 #include "support/BidiMarks.h"
@@ -118,6 +120,47 @@ TEST(BidiTextTest, PathStepsRunInTheReadingDirectionWithAChevronPointingAlong) {
     for (const auto& c : cases) {
         const test::ScopedFormatLanguage formatsInLanguage(c.language);
         EXPECT_EQ(BidiText::path(c.steps), c.expected) << c.language << " " << c.steps.join('|').toStdString();
+    }
+}
+
+// The characters after which a wrapping label may end a line inside `text` (its end aside),
+// marks of no width skipped back to the character they follow.
+QString charactersBeforeBreaks(const QString& text) {
+    QString before;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary()) {
+        qsizetype back = at - 1;
+        while (back > 0 && (text[back] == QChar(0x200B) || text[back] == QChar(0x2060))) --back;
+        before += text[back];
+    }
+    return before;
+}
+
+TEST(BidiTextTest, APathShownRightToLeftBreaksOnlyAfterItsSlashes) {
+    const struct {
+        QString path;
+        BidiText::Isolate kind;
+        QString breaksAfter; // one slash for each place a line may end
+    } cases[] = {
+        {QStringLiteral("/home/you/Books/Dental Care Setup files"), BidiText::Isolate::leftToRight, "////"},
+        {QStringLiteral("/tmp/kelvo-onboarding-8471F14D-5802/Documents/") + QString::fromUtf8("ملفات إعداد Dental Care"),
+         BidiText::Isolate::leftToRight, "////"},
+        {QStringLiteral("Chart of accounts (2025) - final.csv"), BidiText::Isolate::firstStrong, ""},
+        {QStringLiteral("/"), BidiText::Isolate::leftToRight, ""},
+    };
+    for (const auto& c : cases) {
+        {
+            const test::ScopedFormatLanguage formatsInArabic("ar");
+            const QString shown = BidiText::filePath(c.path, c.kind);
+            EXPECT_EQ(charactersBeforeBreaks(shown), c.breaksAfter) << c.path.toStdString();
+            EXPECT_EQ(shown.front(), c.kind == BidiText::Isolate::leftToRight ? lri.front() : fsi.front());
+            // Read without its marks, the shown path is the path.
+            QString read = BidiText::unwrapped(shown);
+            read.remove(QChar(0x200B)).remove(QChar(0x2060)).replace(QChar(0x00A0), u' ');
+            EXPECT_EQ(read, c.path);
+        }
+        const test::ScopedFormatLanguage formatsInEnglish("en");
+        EXPECT_EQ(BidiText::filePath(c.path, c.kind), c.path);
     }
 }
 

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "app/store/AppStoreCore.h"
@@ -61,6 +63,60 @@ TEST(ListPeriodTest, CacheKeepsTheFirstDateUntilTheBooksChange) {
     EXPECT_EQ(cache.firstDate({}, listDay("2024-01-01")), listDay("2024-01-01"));
     cache.invalidate();
     EXPECT_EQ(cache.firstDate({}, today), today);
+}
+
+TEST(ListPeriodTest, TheCacheFollowsAnEditOfTheEntriesAsAWalkFindsIt) {
+    // Books of 300 posted entries from 2024-02-02 on, one a day, and a draft; each edit is
+    // told to the cache as the store tells it.
+    struct Edit {
+        const char* name;
+        std::function<void(RecordList<JournalEntry>&)> apply;
+    };
+    const auto dated = [](const char* date, EntryStatus status) { return test::makeEntry(date, {}, "", "", status); };
+    const auto withStatus = [](RecordList<JournalEntry>& entries, std::size_t at, EntryStatus status) {
+        JournalEntry entry = entries[at];
+        entry.status = status;
+        entries.replace(at, std::move(entry));
+    };
+    const std::vector<Edit> edits = {
+        {"an earlier entry posted", [&](auto& entries) { entries.append(dated("2023-07-01", EntryStatus::posted)); }},
+        {"a later entry posted", [&](auto& entries) { entries.append(dated("2025-07-01", EntryStatus::posted)); }},
+        {"an earlier draft", [&](auto& entries) { entries.append(dated("2022-01-01", EntryStatus::draft)); }},
+        {"the first entry deleted", [](auto& entries) { entries.erase(0); }},
+        {"the first entry voided", [&](auto& entries) { withStatus(entries, 0, EntryStatus::void_); }},
+        {"the draft posted", [&](auto& entries) { withStatus(entries, 300, EntryStatus::posted); }},
+        {"the first entry edited in place", [](auto& entries) {
+             JournalEntry entry = entries[0];
+             entry.memo = "Edited";
+             entries.replace(0, std::move(entry));
+         }},
+        {"the first entry moved later", [](auto& entries) {
+             JournalEntry entry = entries[0];
+             entry.date = listDay("2025-01-01");
+             entries.replace(0, std::move(entry));
+         }},
+        {"every entry but the first deleted", [](auto& entries) {
+             while (entries.size() > 1) entries.erase(1);
+         }},
+    };
+    const LocalDate today = listDay("2026-03-10");
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        std::vector<JournalEntry> made;
+        for (int i = 0; i < 300; ++i) {
+            JournalEntry entry = dated("2024-02-02", EntryStatus::posted);
+            entry.date = entry.date.addingDays(i);
+            made.push_back(std::move(entry));
+        }
+        made.push_back(dated("2023-01-01", EntryStatus::draft));
+        RecordList<JournalEntry> entries(std::move(made));
+        ListPeriod::FirstDateCache cache;
+        EXPECT_EQ(cache.firstDate(entries, today), listDay("2024-02-02"));
+        edit.apply(entries);
+        cache.invalidate();
+        EXPECT_EQ(cache.firstDate(entries, today),
+                  ListPeriod::firstDate(ListPeriod::earliestPosted(entries), today));
+    }
 }
 
 TEST(ListPeriodTest, ChoicesResolveAgainstTheBooks) {

@@ -24,6 +24,7 @@
 #include "app/views/ledger/TransactionsView.h"
 #include "app/views/kit/lists/SummaryBar.h"
 #include "app/views/ledger/model/LedgerModel.h"
+#include "app/views/ledger/model/LedgerRows.h"
 #include "app/views/ledger/model/TransactionsSummary.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/PageArea.h"
@@ -248,6 +249,155 @@ TEST(GeneralLedgerViewTest, TheRowsOnScreenStayAcrossAnEditOfTheBooks) {
     EXPECT_EQ(rows->topRowID(), before);
 }
 
+// Five more entries besides the two March ones: two on 11 March (numbers 3 and 4), one in the
+// next week, one in February and a journal of rent and sales alone.
+void postFiveMore(Screens& s) {
+    s.b.post("2025-03-11", {{s.bank, "12", "0"}, {s.sales, "0", "12"}});
+    s.b.post("2025-03-11", {{s.rent, "9.99", "0"}, {s.bank, "0", "9.99"}});
+    s.b.post("2025-03-17", {{s.rent, "5", "0"}, {s.bank, "0", "5"}});
+    s.b.post("2025-02-24", {{s.bank, "100", "0"}, {s.sales, "0", "100"}});
+    s.b.post("2025-03-12", {{s.rent, "1", "0"}, {s.sales, "0", "1"}});
+}
+
+// One edit of the books `postFiveMore` made, as the store applies it.
+struct BooksEdit {
+    const char* name;
+    std::function<void(Workspace&, const Screens&)> apply;
+};
+
+std::size_t positionOf(const Workspace& books, const Uuid& id) {
+    for (std::size_t i = 0; i < books.entries.size(); ++i)
+        if (books.entries[i].id == id) return i;
+    return books.entries.size();
+}
+
+void edited(Workspace& books, const Uuid& id, const std::function<void(JournalEntry&)>& change) {
+    JournalEntry entry = books.entries[positionOf(books, id)];
+    change(entry);
+    books.entries.replace(positionOf(books, id), std::move(entry));
+}
+
+// The edits a screen's refresh after an edit must follow as a page built afresh shows them.
+const std::vector<BooksEdit>& booksEdits() {
+    static const std::vector<BooksEdit> edits = {
+        {"add", [](Workspace& books, const Screens& s) {
+             books.entries.append(
+                 makeEntry("2025-03-12", {line(s.bank, "7.25", "0"), line(s.sales, "0", "7.25")}, "5", "Added"));
+         }},
+        {"edit amount", [](Workspace& books, const Screens& s) {
+             edited(books, s.sale.id, [&](JournalEntry& entry) {
+                 entry.lines = {line(s.bank, "50.01", "0"), line(s.sales, "0", "50.01")};
+             });
+         }},
+        {"change date across weeks", [](Workspace& books, const Screens& s) {
+             edited(books, s.paid.id, [](JournalEntry& entry) { entry.date = day("2025-03-18"); });
+         }},
+        {"move onto a busy day", [](Workspace& books, const Screens& s) {
+             edited(books, s.paid.id, [](JournalEntry& entry) { entry.date = day("2025-03-11"); });
+         }},
+        {"move a date earlier, out of the month", [](Workspace& books, const Screens& s) {
+             edited(books, s.paid.id, [](JournalEntry& entry) { entry.date = day("2025-02-20"); });
+         }},
+        {"tie in date and number", [](Workspace& books, const Screens& s) {
+             books.entries.append(makeEntry("2025-03-11", {line(s.rent, "3", "0"), line(s.bank, "0", "3")}, "3", "Twin"));
+         }},
+        {"void", [](Workspace& books, const Screens& s) {
+             edited(books, s.sale.id, [](JournalEntry& entry) { entry.status = EntryStatus::void_; });
+         }},
+        {"delete", [](Workspace& books, const Screens& s) { books.entries.erase(positionOf(books, s.paid.id)); }},
+        {"rename an account", [](Workspace& books, const Screens&) {
+             Account bank = books.accounts[0];
+             bank.name = "Main bank";
+             books.accounts.replace(0, bank);
+         }},
+        {"edit the oldest entry", [](Workspace& books, const Screens& s) {
+             for (std::size_t i = 0; i < books.entries.size(); ++i) {
+                 if (books.entries[i].date != day("2025-02-24")) continue;
+                 JournalEntry entry = books.entries[i];
+                 entry.lines = {line(s.bank, "90", "0"), line(s.sales, "0", "90")};
+                 entry.memo = "Older";
+                 books.entries.replace(i, std::move(entry));
+             }
+         }},
+        {"record an entry again at the end", [](Workspace& books, const Screens& s) {
+             JournalEntry entry = books.entries[positionOf(books, s.sale.id)];
+             entry.memo = "Recorded again";
+             books.entries.erase(positionOf(books, s.sale.id));
+             books.entries.append(std::move(entry));
+         }},
+    };
+    return edits;
+}
+
+// What the general ledger page shows: each row's text as the list gives it, each row's figures
+// and, for a posted line, the texts painted on it; the sections' figures behind the strip and
+// the closing row; the entries the detail pages through.
+std::vector<std::string> shownBy(const GeneralLedgerView& page, const Workspace& books) {
+    std::vector<std::string> shown;
+    const LedgerNames names(books);
+    const QAbstractItemModel& rows = *page.table()->list()->model();
+    const LedgerModel& model = *page.model();
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const LedgerItem& item = model.items()[static_cast<std::size_t>(row)];
+        std::string text = rows.data(rows.index(row, 0), Qt::AccessibleTextRole).toString().toStdString();
+        text += " | " + item.id + " " + item.sub.value_or(QString()).toStdString() + " amount " +
+                item.amount.toString() + " balance " + item.balance.toString() + " dr " + item.debit.toString() +
+                " cr " + item.credit.toString() + " " + std::to_string(item.lines) + "/" + std::to_string(item.of) +
+                (item.restart ? " restarts" : "");
+        if (item.kind == LedgerItem::Kind::line) {
+            const Account& account = model.sections()[static_cast<std::size_t>(item.section)].account;
+            const LedgerRows::LineView view =
+                LedgerRows::lineView(item, account, names, books.reporting, false);
+            text += " " + item.row->entry().id.toString() + " " + view.date.toStdString() + " " +
+                    view.number.toStdString() + " " + view.title.toStdString() + " " +
+                    LedgerRows::joined(view.subtitle).toStdString() + (view.debit ? " Dr" : " Cr");
+        }
+        shown.push_back(std::move(text));
+    }
+    for (const LedgerSection& section : model.sections())
+        shown.push_back(section.account.name + " opening " + section.opening.toString() + " closing " +
+                        section.closing.toString() + " dr " + section.debit.toString() + " cr " +
+                        section.credit.toString() + " net " + section.net.toString() + " lines " +
+                        std::to_string(section.lines));
+    shown.push_back("widest " + model.widest().toString() + (model.anyNegative() ? " negative" : ""));
+    for (const auto& entry : model.entries()) shown.push_back(entry->id.toString());
+    return shown;
+}
+
+TEST(GeneralLedgerViewTest, ARefreshAfterAnEditShowsWhatAFullRebuildShows) {
+    // Each edit runs on the bank, on rent and on all accounts, over all dates and over March.
+    for (const BooksEdit& edit : booksEdits()) {
+        for (const int shownAccount : {0, 1, 2}) {
+            for (const bool allDates : {true, false}) {
+                const PeriodChoice period = allDates ? PeriodChoice::ofPreset(DatePreset::allTime)
+                                                     : PeriodChoice::ofMonth(day("2025-03-01"));
+                Screens s;
+                SCOPED_TRACE(std::string(edit.name) + " on account " + std::to_string(shownAccount) +
+                             (allDates ? ", all dates" : ", March"));
+                postFiveMore(s);
+                s.open();
+                s.store->setScreen(Screen::generalLedger);
+                const std::optional<Uuid> account =
+                    shownAccount == 0 ? std::optional(s.bank.id) : shownAccount == 1 ? std::optional(s.rent.id) : std::nullopt;
+                s.store->editState<LedgerState>([&](LedgerState& state) {
+                    state.ledgerAccountID = account;
+                    state.ledgerPeriod = period;
+                });
+                GeneralLedgerView page(*s.store, s.context, s.parts);
+                Screens::place(page, 1200);
+                s.store->update([&](Workspace& books) { edit.apply(books, s); });
+                Screens::settle();
+                const std::vector<std::string> afterEdit = shownBy(page, s.store->workspace());
+
+                GeneralLedgerView rebuilt(*s.store, s.context, s.parts);
+                Screens::place(rebuilt, 1200);
+                EXPECT_EQ(afterEdit, shownBy(rebuilt, s.store->workspace()));
+                EXPECT_GT(afterEdit.size(), 3U);
+            }
+        }
+    }
+}
+
 TEST(TransactionsViewTest, PanelWidthsFollowTheContentWidth) {
     struct Case {
         double width;
@@ -315,63 +465,12 @@ TransactionsShown shownBy(TransactionsView& page) {
 }
 
 TEST(TransactionsViewTest, ARefreshAfterAnEditShowsWhatAFullRebuildShows) {
-    // Besides the two March entries: two on 11 March (numbers 3 and 4), one in the next week,
-    // one in February and a journal without the bank; each edit runs on three tabs.
-    struct Edit {
-        const char* name;
-        std::function<void(Workspace&, const Screens&)> apply;
-    };
-    const auto at = [](const Workspace& books, const Uuid& id) {
-        for (std::size_t i = 0; i < books.entries.size(); ++i)
-            if (books.entries[i].id == id) return i;
-        return books.entries.size();
-    };
-    const std::vector<Edit> edits = {
-        {"add", [](Workspace& books, const Screens& s) {
-             JournalEntry added = makeEntry("2025-03-12", {line(s.bank, "7.25", "0"), line(s.sales, "0", "7.25")}, "5",
-                                            "Added");
-             books.entries.append(std::move(added));
-         }},
-        {"edit amount", [&](Workspace& books, const Screens& s) {
-             JournalEntry edited = books.entries[at(books, s.sale.id)];
-             edited.lines = {line(s.bank, "50.01", "0"), line(s.sales, "0", "50.01")};
-             books.entries.replace(at(books, s.sale.id), edited);
-         }},
-        {"change date across weeks", [&](Workspace& books, const Screens& s) {
-             JournalEntry moved = books.entries[at(books, s.paid.id)];
-             moved.date = day("2025-03-18");
-             books.entries.replace(at(books, s.paid.id), moved);
-         }},
-        {"move onto a busy day", [&](Workspace& books, const Screens& s) {
-             JournalEntry moved = books.entries[at(books, s.paid.id)];
-             moved.date = day("2025-03-11");
-             books.entries.replace(at(books, s.paid.id), moved);
-         }},
-        {"tie in date and number", [](Workspace& books, const Screens& s) {
-             JournalEntry twin = makeEntry("2025-03-11", {line(s.rent, "3", "0"), line(s.bank, "0", "3")}, "3", "Twin");
-             books.entries.append(std::move(twin));
-         }},
-        {"void", [&](Workspace& books, const Screens& s) {
-             JournalEntry voided = books.entries[at(books, s.sale.id)];
-             voided.status = EntryStatus::void_;
-             books.entries.replace(at(books, s.sale.id), voided);
-         }},
-        {"delete", [&](Workspace& books, const Screens& s) { books.entries.erase(at(books, s.paid.id)); }},
-        {"rename an account", [](Workspace& books, const Screens&) {
-             Account bank = books.accounts[0];
-             bank.name = "Main bank";
-             books.accounts.replace(0, bank);
-         }},
-    };
-    for (const Edit& edit : edits) {
+    // Each edit runs on three tabs.
+    for (const BooksEdit& edit : booksEdits()) {
         for (const char* tab : {"All", "Money out", "Manual journals"}) {
             SCOPED_TRACE(std::string(edit.name) + " on " + tab);
             Screens s;
-            s.b.post("2025-03-11", {{s.bank, "12", "0"}, {s.sales, "0", "12"}});
-            s.b.post("2025-03-11", {{s.rent, "9.99", "0"}, {s.bank, "0", "9.99"}});
-            s.b.post("2025-03-17", {{s.rent, "5", "0"}, {s.bank, "0", "5"}});
-            s.b.post("2025-02-24", {{s.bank, "100", "0"}, {s.sales, "0", "100"}});
-            s.b.post("2025-03-12", {{s.rent, "1", "0"}, {s.sales, "0", "1"}});
+            postFiveMore(s);
             s.open();
             s.store->setScreen(Screen::transactions);
             TransactionsView page(*s.store, s.context, s.parts, tab, "");

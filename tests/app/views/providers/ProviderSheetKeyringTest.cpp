@@ -8,18 +8,24 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 #include "app/ai/AIProviderStore.h"
 #include "app/store/AppStore.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/providers/ProviderSheetView.h"
 #include "core/preferences/Preferences.h"
 #include "core/provider/AICatalog.h"
 #include "support/HeldKeyring.h"
 #include "support/SavedProvider.h"
+#include "support/ScriptedTransport.h"
+#include "support/SheetInput.h"
 #include "support/TempFolder.h"
+#include "support/TestWindow.h"
 
 namespace kelvo {
 namespace {
@@ -31,8 +37,12 @@ void settle() {
     }
 }
 
-// The models step of the sheet over a listed provider, in a window of its own, with a new key
-// pasted in; the keyring holds every store until the test answers it.
+const char* const toolReply =
+    R"({"choices":[{"message":{"content":null,"tool_calls":[{"id":"1","function":{"name":"ping","arguments":"{}"}}]}}]})";
+
+// The models step of the sheet over a listed provider, in a real window, after the user went
+// back to the connection, typed a new key and came on again; the keyring holds every store
+// until the test answers it.
 struct KeyringSheet {
     test::TempFolder folder;
     Preferences preferences{folder / "preferences.json"};
@@ -44,6 +54,7 @@ struct KeyringSheet {
                       AICatalog::defaults(AIProviderKind::openai), std::nullopt, "1111"};
     int closed = 0;
     QPointer<ProviderSheetView> sheet;
+    std::unique_ptr<test::SheetInWindow> shown;
 
     KeyringSheet() {
         AppStoreOptions options;
@@ -51,13 +62,35 @@ struct KeyringSheet {
         options.snapshotRun = true;
         store = std::make_unique<AppStore>(Workspace{}, std::nullopt, std::move(options));
         EXPECT_FALSE(test::saveProvider(providers, listed, std::nullopt));
+        // The check that follows the new key finds the provider answering and its models there.
+        auto transport = std::make_shared<test::ScriptedTransport>("https://api.openai.com/v1");
+        std::string listing;
+        for (const AIModel& model : listed.models) {
+            listing += (listing.empty() ? "" : ",") + ("{\"id\":\"" + model.id + "\"}");
+            transport->reply("/chat/completions", 200, toolReply);
+        }
+        transport->reply("/models", 200, "{\"data\":[" + listing + "]}");
+        providers.setTransport(transport);
         sheet = new ProviderSheetView(*store, context, providers, std::nullopt, listed, 3, [this] { ++closed; });
-        const_cast<ProviderSheet::State&>(sheet->state()).key = "sk-new-key-7777";
-        sheet->resize(560, 700);
-        sheet->show();
-        settle();
+        shown = std::make_unique<test::SheetInWindow>(sheet, test::windowSizes[0].size);
+        typeTheNewKey();
     }
-    ~KeyringSheet() { delete sheet.data(); }
+    // The window goes first, and its overlay layer with the sheet it holds.
+    ~KeyringSheet() {
+        shown.reset();
+        QThreadPool::globalInstance()->waitForDone(10000);
+    }
+    // As the user gives a new key: back to the connection, the key typed key by key, and on.
+    void typeTheNewKey() {
+        click("sheetBack");
+        auto* key = shown->find<TextField>("providerKey");
+        ASSERT_NE(key, nullptr);
+        EXPECT_TRUE(test::typesAndKeeps(key, QStringLiteral("sk-new-key-7777")));
+        click("sheetContinue");
+        EXPECT_TRUE(QTest::qWaitFor([this] { return sheet && !sheet->state().checking; }, 30'000));
+        settle();
+        EXPECT_EQ(sheet->state().step, 3);
+    }
     QAbstractButton* button(const char* name) const { return sheet->findChild<QAbstractButton*>(QString::fromLatin1(name)); }
     void click(const char* name) const {
         QAbstractButton* found = button(name);
@@ -127,7 +160,9 @@ TEST(ProviderSheetKeyringTest, ACancelledSaveLeavesTheSheetAsItWasAndDropsTheLat
 TEST(ProviderSheetKeyringTest, ClosingTheSheetWhileTheKeyringAsksDropsTheAnswer) {
     KeyringSheet s;
     s.click("sheetSave");
-    delete s.sheet.data();
+    OverlayLayer::of(&s.shown->window)->closeSheet(s.sheet);
+    settle();
+    EXPECT_TRUE(s.sheet.isNull());
     s.keyring.answer();
     settle();
     EXPECT_EQ(s.closed, 0);

@@ -145,7 +145,7 @@ TEST(ReconciliationPartsModelTest, EmptyStatesInTheirOrder) {
     EXPECT_EQ(StatementRows::empty(some, 0, "x", "Not ticked"), StatementRows::Empty::noResults);
     EXPECT_EQ(StatementRows::empty(some, 0, "", "Not ticked"), StatementRows::Empty::allTicked);
     EXPECT_EQ(StatementRows::empty(some, 0, "", "Out"), StatementRows::Empty::nothingHere);
-    EXPECT_EQ(StatementRows::allTickedMessage(some), QStringLiteral("1 of 1 entries are on this statement."));
+    EXPECT_EQ(StatementRows::allTickedMessage(some), QStringLiteral("1 of 1 entry is on this statement."));
 }
 
 TEST(ReconciliationPartsModelTest, PeriodTitleIsTheMonthWhenTheStatementKeepsToOne) {

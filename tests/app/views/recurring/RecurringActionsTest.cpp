@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/l10n/AppLanguage.h"
-#include "app/views/recurring/model/RecurringActions.h"
+#include "app/views/recurring/RecurringActions.h"
 #include "app/views/recurring/model/RecurringEditorForm.h"
 #include "app/views/recurring/model/RecurringPage.h"
 #include "app/views/recurring/model/RecurringPanelModel.h"

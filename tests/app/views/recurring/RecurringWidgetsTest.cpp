@@ -53,7 +53,9 @@ TEST_F(RecurringWidgets, ThePanelStandsBesideTheListFrom960AndInItsPlaceBelow) {
         ASSERT_TRUE(page.panel());
         EXPECT_EQ(page.list()->isVisibleTo(&page), !alone);
         EXPECT_EQ(store.pageRoom()->wants, 960);
-        page.edit([](RecurringPageState& state) { state.selectedID.reset(); });
+        auto* close = page.panel()->findChild<QWidget*>(QStringLiteral("recurringPanelClose"));
+        ASSERT_TRUE(close && close->isVisible());
+        QTest::mouseClick(close, Qt::LeftButton);
         settle();
         EXPECT_EQ(store.pageRoom()->wants, 560);
     }

@@ -23,7 +23,7 @@
 #include "app/views/reports/NoteEditor.h"
 #include "app/views/reports/ReportScreen.h"
 #include "app/views/reports/model/AnalysisPanelModel.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "core/reports/ReportNotes.h"
 #include "core/samples/SampleData.h"
 #include "support/TempFolder.h"

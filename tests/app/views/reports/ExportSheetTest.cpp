@@ -18,7 +18,7 @@
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/paper/PDFPassword.h"
 #include "app/views/reports/ExportSheet.h"
-#include "app/views/reports/model/ExportSheetModel.h"
+#include "app/views/reports/ExportSheetModel.h"
 #include "core/money/Format.h"
 #include "core/reports/ReportNotes.h"
 #include "core/samples/SampleData.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/views/reports/model/AnalyticsPrint.h"
-#include "app/views/reports/model/ExportSheetModel.h"
+#include "app/views/reports/ExportSheetModel.h"
 #include "app/views/reports/model/ForecastPrint.h"
 #include "app/views/reports/model/MonthEndPack.h"
 #include "core/money/Format.h"

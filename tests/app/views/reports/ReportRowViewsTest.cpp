@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportRowLabels.h"
 #include "app/views/reports/model/ReportRowViews.h"
 #include "core/money/Format.h"

@@ -7,7 +7,7 @@
 #include "app/views/reports/ReportBody.h"
 #include "app/views/reports/ReportScreen.h"
 #include "app/views/reports/ReportTable.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "core/samples/SampleData.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/store/state/ReportsState.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportSettings.h"
 #include "support/ReportBooksSupport.h"
 #include "support/Values.h"

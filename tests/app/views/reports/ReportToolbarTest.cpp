@@ -5,7 +5,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/reports/ReportToolbar.h"
 #include "app/views/reports/ToolbarMenuButton.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "core/samples/SampleData.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"

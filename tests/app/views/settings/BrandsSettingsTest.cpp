@@ -448,7 +448,12 @@ TEST_F(BrandPages, TheDesignButtonSavesThenOpensTheBrandsDesign) {
     BrandsSettings* page = shown(store);
     page->edit(fit);
     ASSERT_TRUE(page->sheet());
-    page->sheet()->edit([](BrandForm& form) { form.draft.phone = "+62 21"; });
+    const QList<TextField*> fields = page->sheet()->findChildren<TextField*>();
+    auto phone = std::find_if(fields.begin(), fields.end(), [](TextField* field) {
+        return field->editor()->accessibleName() == QStringLiteral("Phone");
+    });
+    ASSERT_NE(phone, fields.end()) << "the phone field is named by its label";
+    EXPECT_TRUE(typesAndKeeps(*phone, QStringLiteral("+62 21")));
     settle();
     EXPECT_TRUE(page->sheet()->save(true));
     EXPECT_EQ(store.workspace().brands[0].phone, std::string("+62 21"));

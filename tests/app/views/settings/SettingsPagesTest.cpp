@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -53,6 +55,8 @@
 #include "core/preferences/Preferences.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
+#include "support/OnScreen.h"
+#include "support/TestWindow.h"
 #include "support/ScopedNumberLocale.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
@@ -98,6 +102,50 @@ TEST_F(SettingsPages, SectionsSelectTheirPageAfreshAndAskForRoom) {
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->rateValue().empty());
     EXPECT_EQ(store.pageRoom(), (PageRoom{810, 810}));
+}
+
+// However short the window, each group heading of the section column keeps its whole line (in
+// Arabic the marks below the letters too): the column scrolls, and its last row is reached with
+// the wheel and clicked.
+TEST_F(SettingsPages, GroupHeadingsKeepTheirWholeLineAndEveryRowIsReachedAtBothSizes) {
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    for (const WindowSize& size : windowSizes) {
+        AppStore& store = over(WorkspaceBooks(CurrencyCode::eur()).books);
+        ViewContext context;
+        TestWindow window(size);
+        auto* fill = new QVBoxLayout(window.content());
+        fill->setContentsMargins(0, 0, 0, 0);
+        auto* screen = new SettingsScreen(store, context, parts_);
+        fill->addWidget(screen);
+        settle();
+        const QList<TextLabel*> headings = screen->findChildren<TextLabel*>(QStringLiteral("settingsGroupHeading"));
+        ASSERT_EQ(headings.size(), 3) << size.name;
+        // The window keeps its size: the column does not ask for more height than it has.
+        EXPECT_EQ(window.size(), size.size) << size.name;
+        for (const TextLabel* heading : headings) {
+            const QMargins margins = heading->contentsMargins();
+            EXPECT_GE(heading->height(), QFontMetrics(heading->font()).height() + margins.top() + margins.bottom())
+                << size.name << " " << heading->text().toStdString();
+        }
+        QWidget* about = screen->sections()->row(SettingsSection::about);
+        ASSERT_NE(about, nullptr);
+        EXPECT_GE(about->height(), 28) << size.name;
+        auto* scroll = screen->findChild<QWidget*>(QStringLiteral("settingsSectionsScroll"));
+        ASSERT_NE(scroll, nullptr) << size.name;
+        auto* viewport = scroll->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport"));
+        ASSERT_NE(viewport, nullptr);
+        for (int turn = 0; turn < 10 && !test::isOnScreen(about); ++turn) {
+            const QPoint middle = viewport->rect().center();
+            QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+            settle();
+        }
+        ASSERT_TRUE(test::isOnScreen(about)) << size.name;
+        QTest::mouseClick(about, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(store.state<SettingsState>().settingsSection, SettingsSection::about) << size.name;
+    }
 }
 
 // The new rate's date starts on the books' today, not the computer's clock.

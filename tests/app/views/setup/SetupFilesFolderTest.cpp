@@ -5,7 +5,7 @@
 
 #include "SetupTestBooks.h"
 #include "app/views/setup/model/SetupFilesFolder.h"
-#include "app/views/setup/model/SetupStore.h"
+#include "app/views/setup/SetupStore.h"
 
 namespace kelvo::setup_files_folder_test {
 namespace {

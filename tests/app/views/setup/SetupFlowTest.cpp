@@ -15,7 +15,7 @@
 #include "app/views/setup/SetupFlow.h"
 #include "app/views/setup/SetupStageView.h"
 #include "app/views/setup/SetupStepper.h"
-#include "app/views/setup/model/SetupStore.h"
+#include "app/views/setup/SetupStore.h"
 #include "core/books/SetupChecklist.h"
 #include "core/platform/Clock.h"
 #include "core/records/AgentProposal.h"

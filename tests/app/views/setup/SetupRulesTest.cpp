@@ -9,7 +9,7 @@
 #include "app/views/setup/model/AgentSnippets.h"
 #include "app/views/setup/model/SetupPrompt.h"
 #include "app/views/setup/model/SetupStage.h"
-#include "app/views/setup/model/SetupStore.h"
+#include "app/views/setup/SetupStore.h"
 #include "core/books/SetupChecklist.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/money/Format.h"
@@ -165,7 +165,9 @@ TEST(SetupPromptTest, OnlyTheShownPromptIsolatesPathsInArabic) {
         const QString shown = SetupPrompt::text(books, folder, present, true);
         for (const QChar mark : {QChar(0x2066), QChar(0x2068), QChar(0x2069)}) EXPECT_FALSE(handed.contains(mark));
         EXPECT_TRUE(handed.contains(QStringLiteral("/home/you/Books/Setup files")));
-        EXPECT_TRUE(shown.contains(QStringLiteral("\u2066/home/you/Books/Setup files\u2069"))) << shown.toStdString();
+        // The folder and the names held together, breaking only after a slash.
+        EXPECT_TRUE(shown.contains(QStringLiteral("\u2066/\u200Bhome/\u200Byou/\u200BBooks/\u200BSetup\u00A0files\u2069")))
+            << shown.toStdString();
         EXPECT_TRUE(shown.contains(QStringLiteral("\u2068a.csv\u2069"))) << shown.toStdString();
         EXPECT_TRUE(shown.contains(QStringLiteral("\u2068Dental Care\u2069"))) << shown.toStdString();
     }

@@ -7,6 +7,7 @@
 #include "app/store/NewWorkspace.h"
 #include "app/views/shell/model/NewWorkspaceForm.h"
 #include "core/records/Account.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -78,6 +79,11 @@ TEST(NewWorkspaceFormTest, TheSummaryNamesTheStarterTaxCodes) {
     EXPECT_TRUE(starterSummary(form).contains(QStringLiteral("the tax codes SALES, EXEMPT.")));
     form.tax = TaxStyle::vat;
     EXPECT_TRUE(starterSummary(form).contains(QStringLiteral("the tax codes VAT, VAT-IN, EXEMPT.")));
+    // In Arabic the codes are parted by the Arabic comma, each its own piece, so they read from
+    // the right in their order.
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    EXPECT_TRUE(starterSummary(form).contains(QString::fromUtf8("\u2068VAT\u2069، \u2068VAT-IN\u2069، \u2068EXEMPT\u2069")))
+        << starterSummary(form).toStdString();
 }
 
 TEST(NewWorkspaceFormTest, NewBooksCarryTheProfileFiscalYearAndDocumentLanguage) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 
 #include <set>
 #include <gtest/gtest.h>
@@ -15,6 +16,10 @@
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/ColorDot.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/SymbolCell.h"
+#include "app/views/kit/controls/Toggles.h"
 #include "app/views/shell/CommandPalette.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/NewWorkspaceSheet.h"
@@ -29,6 +34,7 @@
 #include "core/preferences/Preferences.h"
 #include "support/SampleBooks.h"
 #include "support/ScopedLanguage.h"
+#include "support/SheetInput.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -97,14 +103,38 @@ const std::vector<State>& states() {
          [](AppStore& store, MainWindow& window) {
              store.newWorkspace();
              settle();
+             // Filled in as the user fills it: the name typed, VAT and its rate, an icon logo
+             // and its colour clicked.
              auto* sheet = OverlayLayer::of(&window)->findChild<NewWorkspaceSheet*>();
-             NewWorkspaceForm form = sheet->form();
-             form.name = "Harbor & Pine Studio";
-             form.tax = TaxStyle::vat;
-             form.taxRate = "21";
-             form.logoSymbol = "leaf";
-             form.logoColor = "#3DBE8B";
-             sheet->setForm(form);
+             ASSERT_TRUE(sheet);
+             test::typeKeyByKey(sheet->findChild<TextField*>(QStringLiteral("businessName"))->editor(),
+                                QStringLiteral("Harbor & Pine Studio"));
+             auto* tax = sheet->findChild<ASegmented*>(QStringLiteral("taxStyle"));
+             ASSERT_TRUE(tax);
+             QTest::mouseClick(tax->segment(static_cast<std::size_t>(TaxStyle::vat)), Qt::LeftButton);
+             test::letEventsRun();
+             test::typeKeyByKey(sheet->findChild<NumberField*>(QStringLiteral("taxRate"))->editor(),
+                                QStringLiteral("21"));
+             auto* mode = sheet->findChild<ASegmented*>(QStringLiteral("logoMode"));
+             ASSERT_TRUE(mode);
+             QTest::mouseClick(mode->segment(1), Qt::LeftButton);
+             test::letEventsRun();
+             for (SymbolCell* cell : sheet->findChildren<SymbolCell*>())
+                 if (cell->symbol() == QStringLiteral("leaf")) {
+                     test::bringIntoView(cell);
+                     QTest::mouseClick(cell, Qt::LeftButton);
+                 }
+             test::letEventsRun();
+             for (ColorDot* dot : sheet->findChildren<ColorDot*>())
+                 if (dot->color() == "#3DBE8B") {
+                     test::bringIntoView(dot);
+                     QTest::mouseClick(dot, Qt::LeftButton);
+                 }
+             test::letEventsRun();
+             EXPECT_EQ(sheet->form().name, "Harbor & Pine Studio");
+             EXPECT_EQ(sheet->form().taxRate, "21");
+             EXPECT_EQ(sheet->form().logoSymbol, std::optional<std::string>("leaf"));
+             EXPECT_EQ(sheet->form().logoColor, std::optional<std::string>("#3DBE8B"));
          }},
         {"trash",
          [](AppStore& store, MainWindow& window) {

@@ -42,7 +42,7 @@
 #include "app/views/shell/ShellServices.h"
 #include "app/views/shell/ShellView.h"
 #include "app/views/shell/ToastView.h"
-#include "app/views/shell/model/ShellCommands.h"
+#include "app/views/shell/ShellCommands.h"
 #include "app/views/shell/model/ToastModel.h"
 #include "app/views/shell/model/SidebarModel.h"
 #include "core/books/WorkspaceFile.h"

@@ -30,7 +30,7 @@
 #include "app/views/shell/PreviewWindows.h"
 #include "app/views/shell/TrashWorkspaceSheet.h"
 #include "app/views/shell/ShellServices.h"
-#include "app/views/shell/model/MenuCommands.h"
+#include "app/views/shell/MenuCommands.h"
 #include "app/views/shell/model/WindowFit.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"

@@ -3,10 +3,12 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "TaxesTestSupport.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/TaxesState.h"
 #include "app/views/kit/Theme.h"
@@ -14,16 +16,16 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
-#include "app/views/kit/pickers/Pickers.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/pickers/Pickers.h"
 #include "app/views/taxes/MatchNoticeView.h"
 #include "app/views/taxes/ReservePanel.h"
 #include "app/views/taxes/SummaryTabView.h"
 #include "app/views/taxes/TaxFilingSheet.h"
 #include "app/views/taxes/TaxPaymentSheet.h"
 #include "app/views/taxes/TaxReturnList.h"
-#include "app/views/taxes/TaxReturnPaper.h"
 #include "app/views/taxes/TaxReturnPanel.h"
+#include "app/views/taxes/TaxReturnPaper.h"
 #include "app/views/taxes/TaxesView.h"
 #include "app/views/taxes/model/MatchNotice.h"
 #include "app/views/taxes/model/ReturnPaper.h"
@@ -31,7 +33,7 @@
 #include "core/tax/TaxReturnActions.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
-#include "TaxesTestSupport.h"
+#include "support/TestWindow.h"
 
 namespace kelvo::taxes_widgets_test {
 namespace {
@@ -311,10 +313,17 @@ TEST_F(TaxesWidgets, FilingPaidOutsideShowsItsPickerInTheFormAndFilesAgainstTheA
 TEST_F(TaxesWidgets, TheReservePanelSavesTheRateAsOneStep) {
     AppStore& store = storeOver(booksWithASale().books);
     ViewContext context;
-    ReservePanel panel(store, context, day("2024-01-01"));
+    TestWindow window(windowSizes[0]);
+    auto* column = new QVBoxLayout(window.content());
+    auto* shown = new ReservePanel(store, context, day("2024-01-01"), window.content());
+    column->addWidget(shown);
+    ReservePanel& panel = *shown;
     panel.setProps({IncomeTaxReserve{}, day("2024-01-01"), {"income-tax-reserve"}, false});
+    letEventsRun();
     EXPECT_FALSE(panel.save()) << "nothing changed";
-    panel.edit([](ReservePanelModel::Fields& fields) { fields.rate = "12.5"; });
+    auto* rate = panel.findChild<NumberField*>(QStringLiteral("reserveRate"));
+    ASSERT_NE(rate, nullptr);
+    EXPECT_TRUE(typesAndKeeps(rate, QStringLiteral("12.5")));
     ASSERT_TRUE(panel.save());
     EXPECT_EQ(store.workspace().tax.incomeTaxRate, dec("0.125"));
     EXPECT_EQ(panel.fields().openedRate, "12.5");
@@ -322,7 +331,7 @@ TEST_F(TaxesWidgets, TheReservePanelSavesTheRateAsOneStep) {
 
     // An agent changes the rate while the panel is open: saving the user's rate asks first.
     store.update([](Workspace& books) { books.tax.incomeTaxRate = dec("0.3"); });
-    panel.edit([](ReservePanelModel::Fields& fields) { fields.rate = "20"; });
+    EXPECT_TRUE(typesAndKeeps(rate, QStringLiteral("20")));
     EXPECT_FALSE(panel.save());
     ASSERT_TRUE(store.confirmation());
     EXPECT_EQ(store.workspace().tax.incomeTaxRate, dec("0.3"));

@@ -9,10 +9,10 @@
 #include "app/l10n/ListText.h"
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AccountIndex.h"
 #include "app/store/ChangeTexts.h"
 #include "app/store/EntryHistory.h"
-#include "app/views/activity/model/RecordActions.h"
+#include "app/views/activity/model/RecordOpening.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/books/WorkspaceCore.h"
@@ -78,8 +78,7 @@ QString symbolOf(const std::string& collection) {
     return QStringLiteral("square.stack");
 }
 
-QString cardTitle(const AppStore& store, const RecordChange& change) {
-    const Workspace& books = store.workspace();
+QString cardTitle(const Workspace& books, const AccountIndex& accounts, const RecordChange& change) {
     if (change.collection == "settings") {
         // A setting recorded in parts ("profile.phone") is named by its setting and the part.
         const std::string_view id = change.id;
@@ -107,9 +106,10 @@ QString cardTitle(const AppStore& store, const RecordChange& change) {
             if (const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, *id))
                 return QString::fromStdString(shownNumber(books.documents[*at]));
         } else if (change.collection == "contacts") {
-            if (const Contact* contact = store.contact(*id)) return QString::fromStdString(contact->name);
+            for (const Contact& contact : books.contacts)
+                if (contact.id == *id) return QString::fromStdString(contact.name);
         } else if (change.collection == "accounts") {
-            if (const Account* account = store.account(*id)) return QString::fromStdString(account->displayName());
+            if (const Account* account = accounts.account(*id)) return QString::fromStdString(account->displayName());
         }
     }
     if (const std::optional<std::string> label = recordLabel(change)) return QString::fromStdString(*label);
@@ -212,10 +212,10 @@ void fieldsBox(RecordCardView& card, const RecordChange& change) {
     card.wordRole = ColorRole::textSecondary;
 }
 
-void linesNow(RecordCardView& card, const AppStore& store, const JournalEntry& entry) {
+void linesNow(RecordCardView& card, const AccountIndex& accounts, const JournalEntry& entry) {
     card.showsLines = true;
     for (const JournalLine& line : entry.lines) {
-        const Account* account = store.account(line.accountID);
+        const Account* account = accounts.account(line.accountID);
         const QString name = account ? QString::fromStdString(account->displayName()) : QStringLiteral("?");
         const bool debit = line.debit > Decimal();
         const QString amount = (debit ? kelvo::tr("Dr") : kelvo::tr("Cr")) + QLatin1Char(' ') +
@@ -224,8 +224,7 @@ void linesNow(RecordCardView& card, const AppStore& store, const JournalEntry& e
     }
 }
 
-void content(RecordCardView& card, const AppStore& store, const RecordChange& change) {
-    const Workspace& books = store.workspace();
+void content(RecordCardView& card, const Workspace& books, const AccountIndex& accounts, const RecordChange& change) {
     if (!change.before) {
         const bool entry = change.collection == "entries";
         card.word = entry ? kelvo::tr("Recorded") : kelvo::tr("Added");
@@ -260,7 +259,7 @@ void content(RecordCardView& card, const AppStore& store, const RecordChange& ch
                 for (const EditDiff& diff : editDiffs(books, *before, *after))
                     card.diffs.push_back({diff.label, diff.before, diff.after, diff.isAmount});
             }
-            linesNow(card, store, *after);
+            linesNow(card, accounts, *after);
             return;
         }
     }
@@ -376,19 +375,19 @@ std::vector<const RecordChange*> cardOrder(const ChangeSet& set) {
     return ordered;
 }
 
-RecordCardView card(const AppStore& store, const RecordChange& change, const ChangeSet& set, bool alone) {
-    UndoChecks checks(store.workspace());
-    return card(store, checks, change, set, alone);
+RecordCardView card(const Workspace& books, const AccountIndex& accounts, const RecordChange& change,
+                    const ChangeSet& set, bool alone) {
+    UndoChecks checks(books);
+    return card(books, accounts, checks, change, set, alone);
 }
 
-RecordCardView card(const AppStore& store, UndoChecks& checks, const RecordChange& change, const ChangeSet& set,
-                    bool alone) {
-    const Workspace& books = store.workspace();
+RecordCardView card(const Workspace& books, const AccountIndex& accounts, UndoChecks& checks,
+                    const RecordChange& change, const ChangeSet& set, bool alone) {
     RecordCardView card;
     card.change = &change;
     card.set = &set;
     card.symbol = symbolOf(change.collection);
-    card.title = cardTitle(store, change);
+    card.title = cardTitle(books, accounts, change);
     card.undone = set.isUndone() ||
                   (set.undoneRecords && std::find(set.undoneRecords->begin(), set.undoneRecords->end(), change.id) !=
                                             set.undoneRecords->end());
@@ -401,13 +400,13 @@ RecordCardView card(const AppStore& store, UndoChecks& checks, const RecordChang
         card.lockHelp = ChangeTexts::undoProblemText(books, *problem);
     } else if (set.changes.size() == 1) card.control = C::undoSet;
     else if (!problem) card.control = C::undoRecord;
-    card.canOpen = RecordActions::canOpen(store, change);
-    content(card, store, change);
+    card.canOpen = RecordOpening::canOpen(books, change);
+    content(card, books, accounts, change);
     return card;
 }
 
-ChangePanelView panel(const AppStore& store, const std::vector<const ChangeSet*>& sets, bool showAll) {
-    const Workspace& books = store.workspace();
+ChangePanelView panel(const Workspace& books, const AccountIndex& accounts, const std::vector<const ChangeSet*>& sets,
+                      bool showAll) {
     const ChangeSet& first = *sets.front();
     ChangePanelView view;
     view.firstID = first.id;
@@ -431,7 +430,7 @@ ChangePanelView panel(const AppStore& store, const std::vector<const ChangeSet*>
     const std::size_t shown = all ? count : cardsBeforeShowAll;
     UndoChecks checks(books);
     for (std::size_t i = 0; i < shown; ++i)
-        view.cards.push_back(card(store, checks, *records[i].second, *records[i].first, count == 1));
+        view.cards.push_back(card(books, accounts, checks, *records[i].second, *records[i].first, count == 1));
     if (!all) view.showAll = kelvo::tr("and %ld more · Show all", static_cast<long>(count - cardsBeforeShowAll));
 
     std::vector<HistoryError> problems;

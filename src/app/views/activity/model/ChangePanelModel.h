@@ -12,7 +12,7 @@
 
 namespace kelvo {
 
-class AppStore;
+class AccountIndex;
 struct Workspace;
 struct JournalEntry;
 struct BusinessDocument;
@@ -95,19 +95,21 @@ namespace ChangePanelModel {
 /// Cards shown before "Show all".
 inline constexpr std::size_t cardsBeforeShowAll = 12;
 
-/// The card of `change` of `set` over the store's books; `alone` when it is the panel's only
-/// card, which then leaves undoing to the panel.
-[[nodiscard]] RecordCardView card(const AppStore& store, const RecordChange& change, const ChangeSet& set, bool alone);
-/// The same with the undo tests answered by `checks`, made over the store's books.
-[[nodiscard]] RecordCardView card(const AppStore& store, UndoChecks& checks, const RecordChange& change,
+/// The card of `change` of `set` over `books`, whose accounts `accounts` indexes; `alone` when
+/// it is the panel's only card, which then leaves undoing to the panel.
+[[nodiscard]] RecordCardView card(const Workspace& books, const AccountIndex& accounts, const RecordChange& change,
                                   const ChangeSet& set, bool alone);
+/// The same with the undo tests answered by `checks`, made over `books`.
+[[nodiscard]] RecordCardView card(const Workspace& books, const AccountIndex& accounts, UndoChecks& checks,
+                                  const RecordChange& change, const ChangeSet& set, bool alone);
 /// The record changes of `set` in the order its cards show them: by collection in the order the
 /// set holds them, then by the record's date, its label and its id. The history keeps a set's
 /// records sorted by id, and ids are random, so that order alone would differ from one copy of
 /// the same books to another; this one reads like the books.
 [[nodiscard]] std::vector<const RecordChange*> cardOrder(const ChangeSet& set);
-/// The panel of `sets` (newest first, never empty) over the store's books.
-[[nodiscard]] ChangePanelView panel(const AppStore& store, const std::vector<const ChangeSet*>& sets, bool showAll);
+/// The panel of `sets` (newest first, never empty) over `books`, whose accounts `accounts` indexes.
+[[nodiscard]] ChangePanelView panel(const Workspace& books, const AccountIndex& accounts,
+                                    const std::vector<const ChangeSet*>& sets, bool showAll);
 
 /// The short text of a JSON value in a card: "—" for none, null or an empty text; "On"/"Off";
 /// a number with the reporting currency's decimals; a "YYYY-MM-DD" day as a medium date; a

@@ -60,7 +60,7 @@ std::optional<CardChip> changeChip(const Decimal& share, const std::optional<Dec
     const QString joined =
         AnalyticsText::signedNumber(fell ? Format::minusSign : std::string_view("+"),
                                     QString::fromStdString(CountText::decimal(points.magnitude(), 0)));
-    return CardChip{kelvo::tr("%@ pts vs prior %ld mo", joined, static_cast<std::int64_t>(range)),
+    return CardChip{kelvo::trn("%2$@ pts vs prior %1$ld mo", "%2$@ pts vs prior 1 mo", static_cast<std::int64_t>(range), joined),
                     fell ? CardChip::Tone::negative : CardChip::Tone::positive,
                     fell ? QStringLiteral("arrow.down.right") : QStringLiteral("arrow.up.right")};
 }

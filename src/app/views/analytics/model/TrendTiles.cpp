@@ -65,8 +65,8 @@ std::array<TrendTile, 4> tiles(const AnalyticsModel& m) {
     if (comparable) {
         const Decimal change = (revenue - priorRevenue) / priorRevenue;
         const bool fell = change.signum() < 0;
-        revenueTile.chip = {kelvo::tr("%@ vs prior %ld mo", AnalyticsText::signedPercent(change * Decimal(100)),
-                                      static_cast<std::int64_t>(m.range)),
+        revenueTile.chip = {kelvo::trn("%2$@ vs prior %1$ld mo", "%2$@ vs prior 1 mo", static_cast<std::int64_t>(m.range),
+                                       AnalyticsText::signedPercent(change * Decimal(100))),
                             fell ? CardChip::Tone::negative : CardChip::Tone::positive,
                             fell ? QStringLiteral("arrow.down.right") : QStringLiteral("arrow.up.right")};
     } else if (bookedCount == static_cast<std::size_t>(m.range)) {

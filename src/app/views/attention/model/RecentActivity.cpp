@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
 #include "app/store/ChangeTexts.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/history/ActivityItems.h"
@@ -33,8 +32,8 @@ QString activitySymbol(ChangeSummary::Action action) {
     return QStringLiteral("pencil");
 }
 
-std::vector<RecentActivityRow> recentActivity(const AppStore& store, double now) {
-    const RecordList<ChangeSet>& history = store.workspace().history;
+std::vector<RecentActivityRow> recentActivity(const RecordList<ChangeSet>& history,
+                                              const std::function<QString(const ChangeSet&)>& title, double now) {
     std::vector<const ChangeSet*> newest;
     for (std::size_t i = history.size(); i-- > 0 && newest.size() < recentActivitySets;) {
         const ChangeSet& set = history[i];
@@ -49,9 +48,8 @@ std::vector<RecentActivityRow> recentActivity(const AppStore& store, double now)
         row.id = item.id();
         row.symbol = agent ? QStringLiteral("sparkles") : activitySymbol(first.summary.action);
         row.symbolRole = agent ? ColorRole::info : ColorRole::textSecondary;
-        row.title = item.sets.size() > 1 && first.prompt
-                        ? ChangeTexts::quoted(QString::fromStdString(*first.prompt))
-                        : store.changeTitle(first);
+        row.title = item.sets.size() > 1 && first.prompt ? ChangeTexts::quoted(QString::fromStdString(*first.prompt))
+                                                         : title(first);
         row.undone = first.isUndone();
         // A set is never later than now: one stamped ahead of this computer's clock (books
         // written on another computer) reads as just made rather than as still to come.

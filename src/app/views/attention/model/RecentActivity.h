@@ -1,16 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QString>
 
 #include "app/views/kit/model/Colors.h"
+#include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
 #include "core/records/ChangeSet.h"
 
 namespace kelvo {
-
-class AppStore;
 
 /// One row of the recent changes under the bell: a change set, or an agent's sets for one
 /// request grouped as the activity log groups them.
@@ -34,10 +34,13 @@ struct RecentActivityRow {
 inline constexpr std::size_t recentActivityRows = 7;
 inline constexpr std::size_t recentActivitySets = 30;
 
-/// The rows of the newest 30 change sets of the store's books that undo nothing (sets that
-/// were undone stay), grouped into activity rows, the first 7; times relative to `now`
-/// (seconds since 2001-01-01 UTC), a set stamped after `now` reading as made now. Costs at most 30 sets, however long the history is.
-[[nodiscard]] std::vector<RecentActivityRow> recentActivity(const AppStore& store, double now);
+/// The rows of the newest 30 change sets of the books' `history` that undo nothing (sets that
+/// were undone stay), grouped into activity rows, the first 7, a row without a prompt named by
+/// `title` (the store's title of a change set); times relative to `now` (seconds since
+/// 2001-01-01 UTC), a set stamped after `now` reading as made now. Costs at most 30 sets,
+/// however long the history is.
+[[nodiscard]] std::vector<RecentActivityRow>
+recentActivity(const RecordList<ChangeSet>& history, const std::function<QString(const ChangeSet&)>& title, double now);
 
 /// The symbol of a change's action.
 [[nodiscard]] QString activitySymbol(ChangeSummary::Action action);

@@ -178,13 +178,11 @@ QString currencyNote(const Form& form, const Facts& facts) {
 
 std::optional<QString> entriesNotice(const Form& form, const Facts& facts) {
     if (!form.original || facts.role || facts.entries <= 0) return std::nullopt;
-    if (facts.entries == 1)
-        return tr("1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays "
-                  "in your reports.",
-                  facts.balance);
-    return tr("%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history "
-              "stays in your reports.",
-              facts.entries, facts.balance);
+    return trn("%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history "
+               "stays in your reports.",
+               "1 entry uses this account (balance %2$@), so it can’t be deleted. Archive it instead: its history stays "
+               "in your reports.",
+               facts.entries, facts.balance);
 }
 
 bool canArchive(const Form& form, const Facts& facts) { return form.original && !facts.role; }

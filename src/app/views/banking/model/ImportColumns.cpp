@@ -74,8 +74,9 @@ Status status(const Reading& reading, bool saved, const QString& bankName, int f
     if (reading.unread)
         return {trn("These choices read 0 of %ld rows", "These choices read 0 of 1 row", fileRows), warning};
     if (reading.complete)
-        return {tr("Found dates, descriptions and amounts in %ld of %ld rows",
-                   static_cast<long>(reading.lines.lines.size()), fileRows),
+        return {trn("Found dates, descriptions and amounts in %2$ld of %1$ld rows",
+                    "Found dates, descriptions and amounts in %2$ld of 1 row", fileRows,
+                    static_cast<long>(reading.lines.lines.size())),
                 QStringLiteral("checkmark.circle"), ColorRole::textPrimary, ColorRole::positive};
     return {tr("Choose the date, description and amount columns"), QStringLiteral("exclamationmark.circle")};
 }

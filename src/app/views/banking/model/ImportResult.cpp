@@ -4,33 +4,19 @@
 
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
 #include "app/views/banking/model/BankPanelModel.h"
 #include "app/views/banking/model/BankingText.h"
 #include "app/views/banking/model/ImportSheetModel.h"
 #include "app/views/kit/model/BidiText.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/import/ImportError.h"
 #include "core/import/StatementFile.h"
 
 namespace kelvo::ImportResult {
 
-std::optional<StatementImportResult> runStatementImport(AppStore& store, std::span<const ImportChoice> choices,
-                                                        std::span<const ImportCandidate> candidates, const Uuid& bankID,
-                                                        const std::string& file, std::span<const ImportRule> rules,
-                                                        const StatementMapping& mapping, const CSVTable& table,
-                                                        std::span<const BankLine> lines) {
-    const QString title = QStringLiteral("Couldn’t import the statement");
-    if (const std::optional<StatementProblem> problem = directionProblem(mapping, table)) {
-        store.setAlert(AlertMessage{Uuid::random(), tr("Couldn’t import the statement"),
-                                    ImportSheetModel::problemText(*problem)});
-        return std::nullopt;
-    }
-    std::vector<JournalEntry> added;
-    const bool posted = store.perform(title, [&](Workspace& books) {
-        added = importStatement(books, choices, bankID, file, rules, mapping, EntryStatus::posted);
-    });
-    if (!posted) return std::nullopt;
-    const Workspace& books = store.workspace();
+StatementImportResult outcome(const Workspace& books, std::span<const ImportChoice> choices,
+                              std::span<const ImportCandidate> candidates, const Uuid& bankID, const std::string& file,
+                              std::vector<JournalEntry> added, std::span<const BankLine> lines) {
     StatementImportResult result;
     result.bankID = bankID;
     result.file = file;

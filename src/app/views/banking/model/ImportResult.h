@@ -17,8 +17,6 @@
 
 namespace kelvo {
 
-class AppStore;
-
 /// The outcome of one posted statement import.
 struct StatementImportResult {
     Uuid bankID;
@@ -43,15 +41,14 @@ struct StatementImportResult {
 /// Posting a reviewed statement and what the result step says of it.
 namespace ImportResult {
 
-/// Posts the chosen lines into the money account as one undoable change of the books, titled
-/// "Couldn’t import the statement" when refused (an alert says why, the books stay as they
-/// were, none is returned), and gives what was posted and skipped. A mapping whose unsigned
-/// amounts need a direction column is refused first. `lines` are every line read from the
-/// file: the balance check reads them all.
-[[nodiscard]] std::optional<StatementImportResult>
-runStatementImport(AppStore& store, std::span<const ImportChoice> choices, std::span<const ImportCandidate> candidates,
-                   const Uuid& bankID, const std::string& file, std::span<const ImportRule> rules,
-                   const StatementMapping& mapping, const CSVTable& table, std::span<const BankLine> lines);
+/// What posting the chosen lines into the money account `bankID` made of `books`, the books
+/// after the posting: the entries `added`, the reviewed lines skipped as repeats or as in a
+/// closed period, the money in and out and the statement's balance against the books. `lines`
+/// are every line read from the file: the balance check reads them all.
+[[nodiscard]] StatementImportResult outcome(const Workspace& books, std::span<const ImportChoice> choices,
+                                            std::span<const ImportCandidate> candidates, const Uuid& bankID,
+                                            const std::string& file, std::vector<JournalEntry> added,
+                                            std::span<const BankLine> lines);
 
 /// "1 transaction added to %@" or "%ld transactions added to %@".
 [[nodiscard]] QString headline(const StatementImportResult& result, const QString& bankName);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/store/AppStore.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/ledger/Ledger.h"
@@ -50,8 +49,8 @@ CalendarBooks::CalendarBooks(Workspace books, LocalDate today)
     }
 }
 
-std::shared_ptr<const CalendarBooks> CalendarBooks::of(const AppStore& store) {
-    return std::make_shared<const CalendarBooks>(store.workspace(), store.today());
+std::shared_ptr<const CalendarBooks> CalendarBooks::of(const Workspace& books, LocalDate today) {
+    return std::make_shared<const CalendarBooks>(books, today);
 }
 
 Decimal CalendarBooks::cashOn(LocalDate day) const {

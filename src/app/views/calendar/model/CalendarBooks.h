@@ -20,8 +20,6 @@
 
 namespace kelvo {
 
-class AppStore;
-
 /// The open books as the calendar reads them on one day: one walk of the entries builds the
 /// entries in date order and the cash at the end of every day that moved it, so a screen that
 /// asks for the events of a few weeks and for fifty cash figures reads only those weeks'
@@ -34,8 +32,8 @@ class AppStore;
 class CalendarBooks {
 public:
     CalendarBooks(Workspace books, LocalDate today);
-    /// The store's books on the store's today.
-    [[nodiscard]] static std::shared_ptr<const CalendarBooks> of(const AppStore& store);
+    /// A shared copy of `books` on `today` (the store's books and day).
+    [[nodiscard]] static std::shared_ptr<const CalendarBooks> of(const Workspace& books, LocalDate today);
 
     [[nodiscard]] const Workspace& books() const noexcept { return books_; }
     [[nodiscard]] LocalDate today() const noexcept { return today_; }

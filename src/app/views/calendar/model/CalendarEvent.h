@@ -11,11 +11,10 @@
 #include "app/views/kit/model/Colors.h"
 #include "core/base/Decimal.h"
 #include "core/base/EnumCases.h"
+#include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
 
 namespace kelvo {
-
-class AppStore;
 
 /// What a calendar event stands for.
 enum class CalendarKind : std::uint8_t {
@@ -69,14 +68,28 @@ inline constexpr ColorPair investmentColors{0xF2994A, 0xC2410C};
     return {};
 }
 
-/// What a click on an event does to the store. It captures ids, never records, so it acts on
-/// whatever record bears the id when it runs. Main thread.
-using StoreAction = std::function<void(AppStore&)>;
+/// Where a click on an event leads: the record it stands for, by its id, never the record, so
+/// that it reaches whatever record bears the id when it is followed, and the screen that shows
+/// it. A plain value: the calendar's screen follows it through the store.
+struct CalendarTarget {
+    enum class Kind : std::uint8_t {
+        entry,     ///< the entry selected in the transactions
+        recurring, ///< the recurring item selected on the recurring screen
+        invoice,   ///< the invoice selected on its screen
+        bill,      ///< the bill selected on its screen
+        payment,   ///< the payment sheet of the invoice or bill
+        taxes,     ///< the taxes screen
+        holding,   ///< the holding brought into view on the investments screen
+    };
+    Kind kind = Kind::taxes;
+    Uuid id;
+    friend bool operator==(const CalendarTarget&, const CalendarTarget&) = default;
+};
 
 /// The one action an event offers, with its button text (already translated).
 struct CalendarAction {
     QString label;
-    StoreAction run;
+    CalendarTarget run;
 };
 
 /// One money event of the calendar, computed from the books on demand and never stored.
@@ -97,8 +110,8 @@ struct CalendarEvent {
     bool isOverdue = false;
     /// A draft that moves no cash.
     bool isNonCash = false;
-    /// Shows the record the event stands for; may be empty.
-    StoreAction open;
+    /// Shows the record the event stands for; none for an event that opens nothing.
+    std::optional<CalendarTarget> open;
     std::optional<CalendarAction> action;
 
     /// Whether the event is an entry already in the books: kind money in or money out.

@@ -77,7 +77,7 @@ void addEntries(const CalendarBooks& books, LocalDate from, LocalDate through, s
                 event.subtitle = joined.isEmpty() ? tr("Draft") : tr("Draft") + dot() + joined;
                 event.amount = effect;
             }
-            event.action = CalendarAction{tr("Review"), event.open};
+            event.action = CalendarAction{tr("Review"), *event.open};
         } else {
             event.subtitle = joined;
             event.amount = effect;
@@ -106,7 +106,7 @@ void addRecurring(const CalendarBooks& books, LocalDate from, LocalDate through,
         QString subtitle = tr("Recurring");
         if (!(item.amount.currency == reporting))
             subtitle += dot() + FigureText::money(item.amount.amount, item.amount.currency);
-        const StoreAction open = showRecurring(item.id);
+        const CalendarTarget open = showRecurring(item.id);
         const QString label = dueActionLabel(item.dueAction);
         for (const LocalDate date : upcoming(item, from, through)) {
             CalendarEvent event;
@@ -165,7 +165,7 @@ void addDocuments(const CalendarBooks& books, LocalDate from, LocalDate through,
 }
 
 void addTaxes(const CalendarBooks& books, LocalDate from, LocalDate through, std::vector<CalendarEvent>& out) {
-    const StoreAction open = showTaxes();
+    const CalendarTarget open = showTaxes();
     for (const TaxDeadline& deadline : taxDeadlines(books.books(), from, through)) {
         // What is owed today falls due on the code's next deadline only: a later deadline
         // carries what the months before it will owe, which no entry holds yet.
@@ -205,7 +205,7 @@ std::vector<CalendarEvent> investmentEvents(const CalendarBooks& books, LocalDat
         event.kind = CalendarKind::investment;
         event.symbol = QStringLiteral("chart.line.uptrend.xyaxis");
         event.open = showHolding(holding.id);
-        event.action = CalendarAction{tr("Open"), event.open};
+        event.action = CalendarAction{tr("Open"), *event.open};
         return event;
     };
     for (const InvestmentCashEvent& cash : investmentCashEvents(books.books(), from, through)) {

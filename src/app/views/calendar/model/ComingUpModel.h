@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#include "app/store/AppStore.h"
 #include "app/views/calendar/model/CalendarEvent.h"
 #include "app/views/calendar/model/CalendarGrid.h"
 #include "core/money/CurrencyCode.h"

@@ -1,8 +1,6 @@
 #include "app/views/chart/model/HoldingsInAccountModel.h"
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStoreCore.h"
-#include "app/store/state/InvestmentsState.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/HoldingTexts.h"
 #include "core/books/WorkspaceCore.h"
@@ -40,13 +38,6 @@ Block block(const Workspace& books, const Account& account, LocalDate asOf, cons
         result.tone = ColorRole::warning;
     }
     return result;
-}
-
-void openOnInvestments(AppStore& store, const Uuid& accountID) {
-    // The filter first: showing the investments screen keeps it, where any other screen drops it.
-    store.editState<InvestmentsState>([&](InvestmentsState& state) { state.investmentsAccountID = accountID; });
-    store.setFocusRecordID(std::nullopt);
-    store.setScreen(Screen::investments);
 }
 
 } // namespace kelvo::HoldingsInAccountModel

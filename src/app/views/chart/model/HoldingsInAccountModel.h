@@ -12,7 +12,6 @@
 
 namespace kelvo {
 
-class AppStore;
 struct Workspace;
 
 /// The holdings block of an investment account's panel, as plain values: the holdings booked
@@ -55,9 +54,6 @@ struct Block {
 /// The block of `account` on `asOf`, whose ledger balance on that day is `balance`: the open,
 /// unarchived positions booked to it, their total, and the agreement of the two.
 [[nodiscard]] Block block(const Workspace& books, const Account& account, LocalDate asOf, const Decimal& balance);
-
-/// Opens the investments page filtered to `accountID`, with no record to bring into view.
-void openOnInvestments(AppStore& store, const Uuid& accountID);
 
 } // namespace HoldingsInAccountModel
 } // namespace kelvo

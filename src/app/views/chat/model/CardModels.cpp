@@ -5,11 +5,12 @@
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguage.h"
+#include "app/store/AccountIndex.h"
 #include "app/store/AccountText.h"
-#include "app/store/AppStore.h"
 #include "app/store/ChangeTexts.h"
-#include "app/views/kit/model/BidiText.h"
+#include "app/store/EntryHistory.h"
 #include "app/views/chat/model/ModeModel.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/base/TextKey.h"
 #include "core/books/SimpleTransaction.h"
@@ -31,6 +32,13 @@ namespace kelvo::Cards {
 namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
+
+const Contact* contactOf(const Context& context, const std::optional<Uuid>& id) {
+    if (!id) return nullptr;
+    for (const Contact& contact : context.index.books().contacts)
+        if (contact.id == *id) return &contact;
+    return nullptr;
+}
 
 // The number a document shows: its own, or "Draft" (translated) while it has none.
 QString numberOf(const BusinessDocument& document) {
@@ -95,7 +103,7 @@ void goneNotes(Card& card, const Context& context, const ChatMessage& message, c
                                          MomentText::timeOfDay(decision ? decision->date : context.now))));
         return;
     }
-    if (const std::optional<ChangeSet> undone = context.store.undoSetOf(id))
+    if (const std::optional<ChangeSet> undone = newestChangeTouching(context.index.books(), id, true))
         card.pieces.emplace_back(note(tr("Undone by you at %@ · still in Activity", MomentText::timeOfDay(undone->date))));
     card.buttons.push_back(button(textKey("See Activity"), "clock.arrow.circlepath", Action::seeActivity));
     card.screen = Screen::agents;
@@ -134,11 +142,11 @@ QString entryTitle(const Context& context, const JournalEntry& entry) {
     QString text;
     if (!entry.memo.empty())
         text = q(entry.memo);
-    else if (const Account* main = context.store.mainAccount(entry))
+    else if (const Account* main = context.accounts.mainAccount(entry))
         text = q(main->name);
     else
         text = q(entry.number);
-    if (const Contact* contact = context.store.contact(entry.contactID)) {
+    if (const Contact* contact = contactOf(context, entry.contactID)) {
         const QString name = q(contact->name);
         if (!name.isEmpty() && !text.contains(name)) text = BidiText::joined({text, name});
     }
@@ -169,8 +177,7 @@ EntryLines entryLines(const Context& context, const JournalEntry& entry) {
         const JournalLine& line = entry.lines[i];
         QString account = line.debit > Decimal() ? tr("Dr") : tr("Cr");
         account += u' ';
-        if (const Account* found = context.store.account(line.accountID))
-            account += AccountText::inSentence(*found);
+        if (const Account* found = context.accounts.account(line.accountID)) account += AccountText::inSentence(*found);
         result.lines.push_back(
             {account, q(Format::plain(line.reportingAmount(scale).magnitude(), shownScale))});
     }
@@ -193,7 +200,7 @@ std::optional<QString> foreignLine(const Workspace& books, const BusinessDocumen
 }
 
 QString contactName(const Context& context, const BusinessDocument& document) {
-    if (const Contact* contact = context.store.contact(document.contactID)) return q(contact->name);
+    if (const Contact* contact = contactOf(context, document.contactID)) return q(contact->name);
     return document.kind == DocumentKind::bill ? tr("No vendor") : tr("No customer");
 }
 
@@ -206,7 +213,7 @@ std::optional<std::pair<QString, ColorRole>> documentBadge(const Context& contex
         for (const Payment& payment : document.payments) latest = std::max(latest, payment.date);
         return std::pair(tr("Paid %@", dateText(latest, "MMMd")), ColorRole::positive);
     }
-    const LocalDate today = context.store.today();
+    const LocalDate today = context.today;
     if (overdueAmount(document, today, codes) > Decimal()) {
         const std::int64_t days = std::max<std::int64_t>(1, today.daysSince(document.dueDate));
         return std::pair(trn("%ld d late", "1 d late", days), ColorRole::negative);
@@ -595,7 +602,7 @@ Card pendingCard(const Context& context, const ChatMessage& message, const Uuid&
     const BusinessDocument* targetDocument = first ? context.index.documentNumbered(*first) : nullptr;
     const JournalEntry* targetEntry = first && !targetDocument ? context.index.entryNumbered(*first) : nullptr;
     if (targetDocument) {
-        if (const Contact* contact = context.store.contact(targetDocument->contactID))
+        if (const Contact* contact = contactOf(context, targetDocument->contactID))
             title = BidiText::joined({title, q(contact->name)});
     }
     std::optional<QString> amount;
@@ -729,7 +736,7 @@ Card failureCard(const Context& context, const ChatStep& step, const std::string
 Card overdueCard(const Context& context, DocumentKind kind) {
     Card card;
     const Workspace& books = context.index.books();
-    const LocalDate today = context.store.today();
+    const LocalDate today = context.today;
     const std::vector<TaxCode> codes = codesOf(books);
     const bool bills = kind == DocumentKind::bill;
     struct Late {
@@ -763,7 +770,7 @@ Card overdueCard(const Context& context, DocumentKind kind) {
         for (std::size_t i = 0; i < late.size() && i < 3; ++i) {
             const Late& each = late[i];
             OverdueTable::Row row;
-            const Contact* contact = context.store.contact(each.document->contactID);
+            const Contact* contact = contactOf(context, each.document->contactID);
             row.name = contact ? q(contact->name) : QString();
             row.number = numberOf(*each.document);
             row.due = dateText(each.from, "MMMd");

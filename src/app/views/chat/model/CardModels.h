@@ -23,7 +23,7 @@
 
 namespace kelvo {
 
-class AppStore;
+class AccountIndex;
 
 /// What the result cards under a reply show and offer, without widgets: one view model per
 /// card of `ChatCards::cards`, each worked out afresh from the message and the books as they
@@ -201,8 +201,10 @@ struct Item {
 
 /// What the cards read besides the message.
 struct Context {
-    const AppStore& store;
+    /// The books the cards read, as they are now, and their accounts by id.
     const BooksIndex& index;
+    const AccountIndex& accounts;
+    LocalDate today;
     /// The chat's agent name and mode, whether a reply runs and which message is written.
     std::string agentName;
     ChatMode mode = ChatMode::approve;

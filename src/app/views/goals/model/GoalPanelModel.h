@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/views/goals/model/GoalNavigation.h"
+#include "app/views/goals/model/GoalDestination.h"
 #include "app/views/kit/model/CardChip.h"
 #include "app/views/kit/model/Colors.h"
 #include "core/analytics/AnalyticsBooks.h"

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
 #include "app/store/state/HelpState.h"
 #include "core/help/HelpLibrary.h"
 
@@ -56,11 +55,10 @@ std::string_view symbol(std::string_view id) {
     return "book";
 }
 
-void show(AppStore& store, std::optional<std::string> topic) {
-    // The whole state is the topic: made anew rather than edited in place.
+HelpState showing(std::optional<std::string> topic) {
     HelpState next;
     next.helpTopicID = std::move(topic);
-    store.setState(std::move(next));
+    return next;
 }
 
 std::optional<HelpTopic> shownPage(const std::optional<std::string>& topicID, const HelpLibrary& library,

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/store/state/HelpState.h"
 #include "core/help/HelpTopic.h"
 
 namespace kelvo {
 
-class AppStore;
 class HelpLibrary;
 
 /// What the help pane shows: the open page or the list of pages with its search.
@@ -23,9 +23,9 @@ inline constexpr std::string_view agentsTopic = "for-agents";
 /// The symbol of a page's row; "book" for a page without a symbol of its own.
 [[nodiscard]] std::string_view symbol(std::string_view id);
 
-/// Stores `topic` as the help page to show (none: the list), without checking that a page has
-/// it.
-void show(AppStore& store, std::optional<std::string> topic);
+/// The help state that shows `topic` (none: the list), without checking that a page has it:
+/// the whole state is the topic, so it is made anew rather than edited in place.
+[[nodiscard]] HelpState showing(std::optional<std::string> topic);
 
 /// The page to show for the stored topic: none (the list shows) without an id or when no page
 /// in `language` has it.

@@ -213,7 +213,7 @@ std::optional<HoldingTerm> term(const HoldingPanelInputs& in) {
     bar.total = std::max<std::int64_t>(1, monthsBetween(*start, *maturity));
     const std::int64_t run = monthsBetween(*start, in.today());
     bar.elapsed = run > 0 ? std::min(run, bar.total) : 0;
-    bar.months = kelvo::tr("%ld of %ld months", bar.elapsed, bar.total);
+    bar.months = kelvo::trn("%2$ld of %1$ld months", "%2$ld of 1 month", bar.total, bar.elapsed);
     bar.start = T::date(*start, "yMMMd");
     bar.end = kelvo::tr("Matures %@", T::date(*maturity, "yMMMd"));
     if (const std::optional<Decimal> amount = payment(in.holding, in.position.cost, *start))

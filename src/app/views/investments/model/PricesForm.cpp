@@ -112,10 +112,9 @@ QString PricesForm::note(const Workspace& books) const {
     if (left.empty()) return kelvo::tr("Month end revalues holdings at market with these prices.");
     QStringList names;
     for (const Holding& each : left) names << T::sentenceName(each.name);
-    const QString head = left.size() == 1
-                             ? kelvo::tr("Not listed: 1 holding valued at cost (%@).", names.front())
-                             : kelvo::tr("Not listed: %ld holdings valued at cost (%@).",
-                                         static_cast<std::int64_t>(left.size()), ListText::joined(names));
+    const QString head = kelvo::trn("Not listed: %ld holdings valued at cost (%@).",
+                                    "Not listed: 1 holding valued at cost (%2$@).", static_cast<std::int64_t>(left.size()),
+                                    ListText::joined(names));
     return head + QStringLiteral(" ") +
            kelvo::tr("Their price changes nothing in the books; set one from the holding’s panel if you want to see it.");
 }

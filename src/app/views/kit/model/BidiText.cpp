@@ -1,5 +1,9 @@
 #include "app/views/kit/model/BidiText.h"
 
+#include <QTextBoundaryFinder>
+
+#include <vector>
+
 #include "app/l10n/DigitSeparator.h"
 #include "core/money/Format.h"
 
@@ -80,6 +84,27 @@ QStringList shownParts(const QStringList& parts) {
 
 QString path(const QStringList& steps) {
     return shownParts(steps).join(interfaceIsRightToLeft() ? QStringLiteral(" \u2190 ") : QStringLiteral(" \u203A "));
+}
+
+QString filePath(const QString& path, Isolate kind) {
+    if (!interfaceIsRightToLeft() || path.isEmpty()) return path;
+    // Spaces turn into no-break ones; where the line breaking rules still allow a break, but
+    // after a slash, a word joiner takes it away; and a slash offers its break even before a
+    // letter.
+    QString joined = path;
+    joined.replace(u' ', QChar(0x00A0));
+    std::vector<bool> breaksBefore(static_cast<std::size_t>(joined.size()) + 1, false);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, joined);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < joined.size(); at = breaks.toNextBoundary())
+        breaksBefore[static_cast<std::size_t>(at)] = true;
+    QString held;
+    held.reserve(joined.size() * 2);
+    for (qsizetype at = 0; at < joined.size(); ++at) {
+        if (breaksBefore[static_cast<std::size_t>(at)] && joined[at - 1] != u'/') held += QChar(0x2060);
+        held += joined[at];
+        if (joined[at] == u'/' && at + 1 < joined.size()) held += QChar(0x200B);
+    }
+    return isolated(held, kind);
 }
 
 QString arrow() { return interfaceIsRightToLeft() ? QStringLiteral(" \u2190 ") : QStringLiteral(" \u2192 "); }

@@ -56,6 +56,14 @@ enum class Isolate {
 /// isolate is not wrapped again.
 [[nodiscard]] QString path(const QStringList& steps);
 
+/// A folder's or a file's path shown inside a sentence: in a right-to-left interface in `kind`'s
+/// isolate (left to right, as a path reads; a file name alone may take its first letter's), and
+/// held together so a wrapping label breaks it only after one of its slashes, never inside a name
+/// ("Dental Care", "kelvo-2026"): a name broken there would set its two pieces at the far ends of
+/// two lines. Unchanged in a left-to-right interface. For the screen only: the marks it adds name
+/// no file, so a path handed to a program or the clipboard is the plain one.
+[[nodiscard]] QString filePath(const QString& path, Isolate kind = Isolate::leftToRight);
+
 /// The arrow from one value to the one after it (" → "), spaced; leftwards (" ← ") in a
 /// right-to-left interface, so it points along the reading direction. Arrows are not mirrored
 /// characters: the one chosen is the one drawn, in any font and any run.

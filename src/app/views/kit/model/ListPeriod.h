@@ -35,23 +35,20 @@ struct BooksDates {
 }
 
 /// Keeps the earliest posted date of one state of the books until told the books changed, so
-/// a screen asking for the first date on every redraw walks the entries once per change.
+/// a screen asking for the first date on every redraw walks the entries once per change, and
+/// an edit of a few entries not even that: the date then follows the entries it changed.
 /// The caller calls `invalidate` whenever the books change; the entries passed must be those
 /// of the current state.
 class FirstDateCache {
 public:
-    [[nodiscard]] LocalDate firstDate(const RecordList<JournalEntry>& entries, LocalDate today) {
-        if (!known_) {
-            earliest_ = earliestPosted(entries);
-            known_ = true;
-        }
-        return ListPeriod::firstDate(earliest_, today);
-    }
+    [[nodiscard]] LocalDate firstDate(const RecordList<JournalEntry>& entries, LocalDate today);
     void invalidate() noexcept { known_ = false; }
 
 private:
     bool known_ = false;
     std::optional<LocalDate> earliest_;
+    /// The entries `earliest_` was worked out from, shared with that state of the books.
+    std::optional<RecordList<JournalEntry>> from_;
 };
 
 /// The English names of the presets list screens offer, in menu order ("Year to date" is not

@@ -213,7 +213,10 @@ public:
                 marker.title = tr("Books closed through %@ · lines above can’t change", dayText(*closed));
                 markerPlaced = true;
             }
-            std::string id = u;
+            // Made at its full length at once: grown piece by piece it was allocated three times.
+            std::string id;
+            id.reserve(u.size() + 1 + u.size());
+            id += u;
             id += '-';
             row->line().id.appendTo(id);
             LedgerItem& item = push(LedgerItem::Kind::line, std::move(id));
@@ -297,6 +300,15 @@ public:
     // the books is one record of their storage, so its address names it: the rows are sorted
     // by it to drop repeats, which costs far less than a hash set of as many entries.
     [[nodiscard]] std::vector<std::shared_ptr<const JournalEntry>> entries() const {
+        if (inputs_.account) {
+            // One register: an entry's rows on the account stand together, so a repeat is the
+            // row before.
+            std::vector<std::shared_ptr<const JournalEntry>> result;
+            for (std::size_t i = 0; i < lineRows_.size(); ++i)
+                if (i == 0 || &lineRows_[i]->entry() != &lineRows_[i - 1]->entry())
+                    result.push_back(lineRows_[i]->sharedEntry());
+            return result;
+        }
         std::vector<std::pair<const JournalEntry*, std::size_t>> firsts;
         firsts.reserve(lineRows_.size());
         for (std::size_t i = 0; i < lineRows_.size(); ++i) firsts.emplace_back(&lineRows_[i]->entry(), i);
@@ -330,35 +342,72 @@ private:
 
 LedgerModel::LedgerModel(const Workspace& books, const LedgerNames& names, const Inputs& inputs) {
     const Ledger ledger = ledgerOf(books);
-    SectionBuilder builder(books, names, inputs, ledger);
+    reporting_ = books.reporting;
+    fiscalStartMonth_ = ledger.fiscalYearStartMonth();
     if (inputs.account) {
-        const AccountRegister& reg =
-            registers_.emplace(inputs.account->id, registerOf(ledger, *inputs.account, inputs.start, inputs.end))
-                .first->second;
-        items_.reserve(reg.rows.size() + 8);
-        builder.add(*inputs.account, reg, builder.shownLines(*inputs.account, reg), sections_, items_);
-    } else {
-        registers_ = registers(ledger, inputs.start, inputs.end);
-        const std::unordered_map<Uuid, AccountRegister>& all = registers_;
-        std::size_t rows = 0;
-        for (const auto& [id, reg] : all) rows += reg.rows.empty() ? 0 : reg.rows.size() + 6;
-        items_.reserve(rows);
-        for (const Account& account : books.accounts) {
-            const auto found = all.find(account.id);
-            if (found == all.end() || found->second.rows.empty()) {
-                continue;
-            }
-            std::vector<const RegisterRow*> shown = builder.shownLines(account, found->second);
-            if (shown.empty()) {
-                ++hidden_;
-                continue;
-            }
-            builder.add(account, found->second, shown, sections_, items_);
+        addAccount(books, names, inputs, ledger, registerOf(ledger, *inputs.account, inputs.start, inputs.end));
+        return;
+    }
+    SectionBuilder builder(books, names, inputs, ledger);
+    registers_ = registers(ledger, inputs.start, inputs.end);
+    const std::unordered_map<Uuid, AccountRegister>& all = registers_;
+    std::size_t rows = 0;
+    for (const auto& [id, reg] : all) rows += reg.rows.empty() ? 0 : reg.rows.size() + 6;
+    items_.reserve(rows);
+    for (const Account& account : books.accounts) {
+        const auto found = all.find(account.id);
+        if (found == all.end() || found->second.rows.empty()) {
+            continue;
         }
+        std::vector<const RegisterRow*> shown = builder.shownLines(account, found->second);
+        if (shown.empty()) {
+            ++hidden_;
+            continue;
+        }
+        builder.add(account, found->second, shown, sections_, items_);
     }
     widest_ = builder.widest_;
     anyNegative_ = builder.anyNegative_;
     entries_ = builder.entries();
+}
+
+void LedgerModel::addAccount(const Workspace& books, const LedgerNames& names, const Inputs& inputs,
+                             const Ledger& ledger, AccountRegister reg) {
+    SectionBuilder builder(books, names, inputs, ledger);
+    const AccountRegister& kept = registers_.insert_or_assign(inputs.account->id, std::move(reg)).first->second;
+    items_.reserve(kept.rows.size() + 8);
+    builder.add(*inputs.account, kept, builder.shownLines(*inputs.account, kept), sections_, items_);
+    widest_ = builder.widest_;
+    anyNegative_ = builder.anyNegative_;
+    entries_ = builder.entries();
+}
+
+std::optional<LedgerModel> LedgerModel::patched(const LedgerModel& before, const RecordList<JournalEntry>& entriesBefore,
+                                                const Workspace& books, const LedgerNames& names,
+                                                const Inputs& inputs) {
+    // A few entries at most: past that the walk over the journal costs about as much.
+    constexpr std::size_t mostChanged = 64;
+    if (!inputs.account || !LedgerFilter(inputs.query).isEmpty()) return std::nullopt;
+    const auto register_ = before.registers_.find(inputs.account->id);
+    if (register_ == before.registers_.end() || before.registers_.size() != 1 || before.sections_.size() != 1 ||
+        !(before.sections_.front().account == *inputs.account))
+        return std::nullopt;
+    const Ledger ledger = ledgerOf(books);
+    if (before.reporting_ != books.reporting || before.fiscalStartMonth_ != ledger.fiscalYearStartMonth())
+        return std::nullopt;
+    if (const std::optional<Account> retained = retainedEarningsAccount(ledger);
+        retained && retained->id == inputs.account->id)
+        return std::nullopt;
+    const std::optional<EntryChanges> changes = entryChanges(entriesBefore, books.entries, mostChanged);
+    if (!changes) return std::nullopt;
+    std::optional<AccountRegister> reg =
+        patchedRegister(register_->second, *changes, ledger, *inputs.account, inputs.start, inputs.end);
+    if (!reg) return std::nullopt;
+    LedgerModel model;
+    model.reporting_ = books.reporting;
+    model.fiscalStartMonth_ = before.fiscalStartMonth_;
+    model.addAccount(books, names, inputs, ledger, std::move(*reg));
+    return model;
 }
 
 std::optional<std::size_t> LedgerModel::indexOf(std::string_view id) const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/base/Decimal.h"
+#include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
 #include "core/ledger/LedgerRegister.h"
@@ -20,6 +21,7 @@
 
 namespace kelvo {
 
+class Ledger;
 struct Workspace;
 
 /// The names a ledger search and its export read for every line: account display names and
@@ -122,6 +124,17 @@ public:
 
     /// Builds the model. The all-accounts ledger takes every register from one walk.
     LedgerModel(const Workspace& books, const LedgerNames& names, const Inputs& inputs);
+    /// The model of `inputs` on `books`, made from `before`, the model of the same inputs on
+    /// books whose journal was `entriesBefore`: equal to the model built afresh, for the cost
+    /// of the entries that changed and one pass over the account's rows. None where it is
+    /// built afresh instead: all accounts, a search, the retained earnings account (whose
+    /// earlier years' profit every income and expense line moves), another reporting
+    /// currency or fiscal-year start, more than a few entries changed, or an added line tied
+    /// with another entry's on date and number.
+    [[nodiscard]] static std::optional<LedgerModel> patched(const LedgerModel& before,
+                                                            const RecordList<JournalEntry>& entriesBefore,
+                                                            const Workspace& books, const LedgerNames& names,
+                                                            const Inputs& inputs);
     // The id index points into `items_` and the items into `registers_`: a move keeps them
     // valid, a copy would not.
     LedgerModel(LedgerModel&&) noexcept = default;
@@ -151,6 +164,11 @@ public:
     [[nodiscard]] std::optional<std::size_t> indexOf(std::string_view id) const;
 
 private:
+    LedgerModel() = default;
+    // The one account's section from its register, which the model takes.
+    void addAccount(const Workspace& books, const LedgerNames& names, const Inputs& inputs, const Ledger& ledger,
+                    AccountRegister reg);
+
     std::vector<LedgerSection> sections_;
     std::vector<LedgerItem> items_;
     int hidden_ = 0;
@@ -160,6 +178,9 @@ private:
     /// The registers the line items point into; a move of the map keeps its nodes in place.
     std::unordered_map<Uuid, AccountRegister> registers_;
     mutable std::unordered_map<std::string_view, std::size_t> positions_;
+    /// What the registers were worked out under, which a patch must find unchanged.
+    CurrencyCode reporting_;
+    int fiscalStartMonth_ = 1;
 };
 
 } // namespace kelvo

@@ -1,5 +1,7 @@
 #include "app/views/ledger/model/LedgerPage.h"
 
+#include <algorithm>
+
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/PickerOptions.h"
@@ -23,6 +25,26 @@ PostedSpan postedSpan(const RecordList<JournalEntry>& entries) {
         if (!span.latest || entry.date > *span.latest) span.latest = entry.date;
     }
     return span;
+}
+
+bool patchSpan(PostedSpan& span, const EntryChanges& changes) {
+    // An end stays while a posted entry that came is dated on it (an entry edited in place).
+    const auto cameOn = [&](const std::optional<LocalDate>& day) {
+        return std::any_of(changes.added.begin(), changes.added.end(), [&](const auto& came) {
+            return came->status == EntryStatus::posted && day == came->date;
+        });
+    };
+    for (const auto& gone : changes.removed) {
+        if (gone->status != EntryStatus::posted) continue;
+        if ((span.earliest == gone->date && !cameOn(span.earliest)) || (span.latest == gone->date && !cameOn(span.latest)))
+            return false;
+    }
+    for (const auto& came : changes.added) {
+        if (came->status != EntryStatus::posted) continue;
+        if (!span.earliest || came->date < *span.earliest) span.earliest = came->date;
+        if (!span.latest || came->date > *span.latest) span.latest = came->date;
+    }
+    return true;
 }
 
 DateRange searchRange(const PostedSpan& span, LocalDate today) noexcept {

@@ -12,6 +12,7 @@
 #include "app/views/kit/model/ListPeriod.h"
 #include "app/views/kit/model/SelectOption.h"
 #include "core/base/RecordList.h"
+#include "core/ledger/EntryChanges.h"
 #include "core/dates/DateRange.h"
 #include "core/records/Account.h"
 #include "core/records/Journal.h"
@@ -35,6 +36,9 @@ struct PostedSpan {
     friend bool operator==(const PostedSpan&, const PostedSpan&) = default;
 };
 [[nodiscard]] PostedSpan postedSpan(const RecordList<JournalEntry>& entries);
+/// Moves `span` by the entries `changes` removed and added; false, `span` unchanged, when a
+/// removed posted entry lay on one of its ends (the span is then worked out again).
+[[nodiscard]] bool patchSpan(PostedSpan& span, const EntryChanges& changes);
 
 /// The dates a search looks through: from the earlier of the first posted date and today to
 /// the later of the last posted date and today; today alone without posted entries.

@@ -9,6 +9,7 @@
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/ledger/EntryChanges.h"
 #include "core/dates/DatePreset.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
@@ -79,28 +80,22 @@ std::vector<Entry> sorted(std::vector<Entry> entries) {
 
 bool patch(std::vector<Entry>& sortedBase, const RecordList<JournalEntry>& before, const Workspace& after,
            const Filters& filters, const ListPeriod::BooksDates& dates) {
-    const RecordList<JournalEntry>& now = after.entries;
-    const auto [front, back] = now.sharedEnds(before);
-    if (front + back > before.size() || front + back > now.size()) return false;
-    const std::size_t removedEnd = before.size() - back;
-    const std::size_t addedEnd = now.size() - back;
-    if (removedEnd - front > mostPatched || addedEnd - front > mostPatched) return false;
+    const std::optional<EntryChanges> changes = entryChanges(before, after.entries, mostPatched);
+    if (!changes) return false;
     const LocalDate opening = openingOf(after);
     const std::optional<DateRange> range = rangeOf(filters, dates);
     const auto firstNotBefore = [&](const JournalEntry& entry) {
         return std::lower_bound(sortedBase.begin(), sortedBase.end(), entry,
                                 [](const Entry& a, const JournalEntry& b) { return listedBefore(*a, b); });
     };
-    for (std::size_t i = front; i < removedEnd; ++i) {
-        const Entry& gone = before.element(i);
+    for (const Entry& gone : changes->removed) {
         if (!inBase(*gone, opening, filters, range)) continue;
         auto at = firstNotBefore(*gone);
         while (at != sortedBase.end() && *at != gone && !listedBefore(*gone, **at)) ++at;
         if (at == sortedBase.end() || *at != gone) return false;
         sortedBase.erase(at);
     }
-    for (std::size_t i = front; i < addedEnd; ++i) {
-        const Entry& added = now.element(i);
+    for (const Entry& added : changes->added) {
         if (!inBase(*added, opening, filters, range)) continue;
         const auto at = firstNotBefore(*added);
         if (at != sortedBase.end() && !listedBefore(*added, **at)) return false;

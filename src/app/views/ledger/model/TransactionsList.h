@@ -66,8 +66,8 @@ struct Filters {
 [[nodiscard]] std::vector<Entry> sorted(std::vector<Entry> entries);
 
 /// Brings `sortedBase`, the base list of the books' entries `before` in list order, to the base
-/// list of `after` when the entries changed by a few entries added, replaced or removed, the
-/// opening date and filters staying. False when more changed, or when an added entry ties in
+/// list of `after` when the entries changed by a few entries added, replaced, removed or
+/// recorded again at the end (see `entryChanges`), the opening date and filters staying. False when more changed, or when an added entry ties in
 /// date and number with a listed one (their order then follows the books'): `sortedBase` is
 /// then left part-way and the list is to be made in full.
 [[nodiscard]] bool patch(std::vector<Entry>& sortedBase, const RecordList<JournalEntry>& before, const Workspace& after,

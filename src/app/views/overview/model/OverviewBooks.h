@@ -8,8 +8,6 @@
 
 namespace kelvo {
 
-class AppStore;
-
 /// The open books as the overview's cards read them on one day: a copy of the books (which
 /// shares their lists) and the analytics index over it, built once per books state so that six
 /// cards and a dozen months of figures cost one walk of the entries.
@@ -23,8 +21,8 @@ public:
     OverviewBooks(const OverviewBooks&) = delete;
     OverviewBooks& operator=(const OverviewBooks&) = delete;
 
-    /// The store's books on the store's today.
-    [[nodiscard]] static std::shared_ptr<const OverviewBooks> of(const AppStore& store);
+    /// A shared copy of `books` on `today` (the store's books and day).
+    [[nodiscard]] static std::shared_ptr<const OverviewBooks> of(const Workspace& books, LocalDate today);
 
     [[nodiscard]] const Workspace& books() const noexcept { return books_; }
     [[nodiscard]] const AnalyticsBooks& analytics() const noexcept { return analytics_; }

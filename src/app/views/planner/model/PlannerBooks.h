@@ -8,8 +8,6 @@
 
 namespace kelvo {
 
-class AppStore;
-
 /// The open books as the planner reads them on one day: a copy of the books (which shares their
 /// lists), the analytics index over it and today's cash, made once per books state so that the
 /// forecast, the scenario runs and the budget figures of one refresh cost one walk of the entries.
@@ -22,8 +20,8 @@ public:
     PlannerBooks(const PlannerBooks&) = delete;
     PlannerBooks& operator=(const PlannerBooks&) = delete;
 
-    /// The store's books on the store's today.
-    [[nodiscard]] static std::shared_ptr<const PlannerBooks> of(const AppStore& store);
+    /// A shared copy of `books` on `today` (the store's books and day).
+    [[nodiscard]] static std::shared_ptr<const PlannerBooks> of(const Workspace& books, LocalDate today);
 
     [[nodiscard]] const Workspace& books() const noexcept { return books_; }
     [[nodiscard]] const AnalyticsBooks& analytics() const noexcept { return analytics_; }

@@ -135,8 +135,8 @@ QString noEntriesMessage(const Account& account, const Reconciliation& reconcili
 }
 
 QString allTickedMessage(const ReconciliationStatus& status) {
-    return kelvo::tr("%ld of %ld entries are on this statement.", static_cast<long>(status.tickedCount()),
-                     static_cast<long>(status.items.size()));
+    return kelvo::trn("%2$ld of %1$ld entries are on this statement.", "%2$ld of 1 entry is on this statement.",
+                      static_cast<long>(status.items.size()), static_cast<long>(status.tickedCount()));
 }
 
 QString bannerDate(LocalDate day, LocalDate today) {
@@ -172,8 +172,9 @@ Banner banner(const Reconciliation& reconciliation, const ReconciliationStatus& 
         QStringList amounts;
         for (const StatementLineNote& note : left)
             amounts.push_back(ReconciliationText::money(note.amount, reconciliation.currency, true));
-        made.message = kelvo::tr("%ld statement lines have no entry (%@). They’re in the summary, ready to add.",
-                                 static_cast<long>(left.size()), ListText::joined(amounts));
+        made.message = kelvo::trn("%ld statement lines have no entry (%@). They’re in the summary, ready to add.",
+                                  "1 statement line has no entry (%2$@). It’s in the summary, ready to add.",
+                                  static_cast<long>(left.size()), ListText::joined(amounts));
     }
     return made;
 }

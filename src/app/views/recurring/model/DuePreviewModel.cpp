@@ -137,16 +137,19 @@ DuePreview preview(const RecurringBasis& basis, const std::unordered_set<Uuid>& 
     sheet.title = trn("Create %2$ld due from %1$ld items", "Create %2$ld due from 1 item", pairs.size(), allRuns);
     sheet.subtitle = tr("Everything due up to today, %@. Untick what you don’t want now: it stays due.",
                         date(basis.today(), "yMMMd"));
-    const auto addSum = [&](const Sum& sum, const char* one, const char* many, ColorRole color) {
+    const auto addSum = [&](const Sum& sum, const QString& text, ColorRole color) {
         if (sum.count == 0) return;
-        sheet.summary.push_back({sum.count == 1 ? tr(one) : tr(many, sum.count), money(sum.value), color});
+        sheet.summary.push_back({text, money(sum.value), color});
     };
-    addSum(draftEntries, textKey("1 draft entry to confirm in Transactions"), textKey("%ld draft entries to confirm in Transactions"),
+    addSum(draftEntries,
+           trn("%ld draft entries to confirm in Transactions", "1 draft entry to confirm in Transactions", draftEntries.count),
            ColorRole::textPrimary);
-    addSum(recordedEntries, textKey("1 entry recorded now"), textKey("%ld entries recorded now"), ColorRole::textPrimary);
-    addSum(issuedInvoices, textKey("1 invoice issued"), textKey("%ld invoices issued"), ColorRole::positive);
-    addSum(enteredBills, textKey("1 bill entered"), textKey("%ld bills entered"), ColorRole::textPrimary);
-    addSum(draftDocuments, textKey("1 draft invoice or bill"), textKey("%ld draft invoices or bills"), ColorRole::textPrimary);
+    addSum(recordedEntries, trn("%ld entries recorded now", "1 entry recorded now", recordedEntries.count),
+           ColorRole::textPrimary);
+    addSum(issuedInvoices, trn("%ld invoices issued", "1 invoice issued", issuedInvoices.count), ColorRole::positive);
+    addSum(enteredBills, trn("%ld bills entered", "1 bill entered", enteredBills.count), ColorRole::textPrimary);
+    addSum(draftDocuments, trn("%ld draft invoices or bills", "1 draft invoice or bill", draftDocuments.count),
+           ColorRole::textPrimary);
     std::int64_t reminders = 0;
     for (const RecurringFacts& facts : basis.items()) {
         const RecurringItem& item = *facts.item;

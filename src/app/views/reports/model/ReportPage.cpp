@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "app/store/AppStore.h"
-#include "app/store/state/DocumentsState.h"
-#include "app/store/state/LedgerState.h"
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "app/views/reports/model/ReportSettings.h"
@@ -116,25 +113,6 @@ RowClick click(const Workspace& books, const ReportRow& row, const std::optional
     if (investmentAccountIDs(books).contains(*row.accountID)) return {RowClick::Kind::investments, *row.accountID};
     if (drilled == row.accountID) return {RowClick::Kind::closeDrill, *row.accountID};
     return {RowClick::Kind::drill, *row.accountID};
-}
-
-void openDocument(AppStore& store, const Uuid& id) {
-    for (const BusinessDocument& document : store.workspace().documents) {
-        if (document.id != id) continue;
-        const DocumentKind kind = document.kind;
-        store.editState<DocumentsState>([&](DocumentsState& state) { state.focusDocumentID = id; });
-        store.setScreen(kind == DocumentKind::bill ? Screen::bills : Screen::invoices);
-        return;
-    }
-}
-
-void openLedger(AppStore& store, const Uuid& accountID, const ReportColumn& column) {
-    const LocalDate start = column.from.value_or(fiscalYearStart(store.workspace(), column.to));
-    store.editState<LedgerState>([&](LedgerState& state) {
-        state.ledgerAccountID = accountID;
-        state.ledgerRange = DateRange{std::min(start, column.to), column.to};
-    });
-    store.setScreen(Screen::generalLedger);
 }
 
 } // namespace kelvo::ReportPage

@@ -11,8 +11,6 @@
 
 namespace kelvo {
 
-class AppStore;
-
 /// What the report screen can show for a report.
 struct ReportScreenState {
     enum class Kind : std::uint8_t {
@@ -70,12 +68,6 @@ struct RowClick {
 /// account opens the investments screen; another account opens its drill-down, or closes it
 /// when it is the one shown.
 [[nodiscard]] RowClick click(const Workspace& books, const ReportRow& row, const std::optional<Uuid>& drilled);
-
-/// Opens a business document on its list screen; nothing for an unknown id.
-void openDocument(AppStore& store, const Uuid& id);
-/// Opens the general ledger of an account over a column's dates: from the column's start, or
-/// the start of the fiscal year holding its end.
-void openLedger(AppStore& store, const Uuid& accountID, const ReportColumn& column);
 
 } // namespace ReportPage
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/store/AppStoreCore.h"
+#include "app/store/Confirmation.h"
 
 namespace kelvo {
 

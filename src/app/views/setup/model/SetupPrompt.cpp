@@ -7,6 +7,7 @@
 
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/platform/FileIO.h"
@@ -20,12 +21,12 @@ QString fileName(const std::string& path) {
 }
 
 QString text(const Workspace& books, const std::filesystem::path& folder, const Exists& exists, bool onScreen) {
-    const bool isolates = onScreen && Format::isRightToLeft(Format::state().language);
-    const auto piece = [isolates](const QString& shown, QChar opening) {
-        return isolates && !shown.isEmpty() ? opening + shown + QChar(0x2069) : shown;
+    // A path is held together on screen and breaks only after its slashes; the books' name is
+    // isolated alone.
+    const auto piece = [onScreen](const QString& shown, BidiText::Isolate kind) {
+        return onScreen ? BidiText::filePath(shown, kind) : shown;
     };
-    constexpr QChar firstStrong(0x2068);
-    constexpr QChar leftToRight(0x2066);
+    const auto name = [onScreen](const QString& shown) { return onScreen ? BidiText::firstStrong(shown) : shown; };
     const QString currency = QString::fromStdString(books.reporting.rawValue());
     QString identity = currency;
     if (const auto& opening = books.profile.openingDate) {
@@ -35,9 +36,9 @@ QString text(const Workspace& books, const std::filesystem::path& folder, const 
     std::vector<std::string> present;
     std::vector<std::string> missing;
     for (const std::string& path : books.setup.files)
-        (exists(path) ? present : missing).push_back(piece(fileName(path), firstStrong).toStdString());
+        (exists(path) ? present : missing).push_back(piece(fileName(path), BidiText::Isolate::firstStrong).toStdString());
 
-    const QString where = piece(QString::fromStdString(folder.string()), leftToRight);
+    const QString where = piece(QString::fromStdString(folder.string()), BidiText::Isolate::leftToRight);
     QString files;
     // The names are parted by the language's comma: a Latin one between them in an Arabic
     // sentence reads as a stray mark.
@@ -52,7 +53,7 @@ QString text(const Workspace& books, const std::filesystem::path& folder, const 
         files += QStringLiteral(" ") + kelvo::tr("Left out: %@ (moved or deleted).", ListText::joined(missing));
 
     const QStringList parts{
-        kelvo::tr("Set up my Kelvo books “%@” (%@).", piece(QString::fromStdString(books.name), firstStrong), identity),
+        kelvo::tr("Set up my Kelvo books “%@” (%@).", name(QString::fromStdString(books.name)), identity),
         kelvo::tr("Call get_setup first."),
         files,
         kelvo::tr("Ask me about anything you can’t tell from them, then send everything in one propose_setup: "

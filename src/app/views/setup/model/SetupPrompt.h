@@ -27,7 +27,8 @@ using Exists = std::function<bool(const std::string& path)>;
 ///
 /// `onScreen` asks for the form the screen shows: in a right-to-left interface the folder, the
 /// file names and the books' name are each isolated, so a path keeps its slashes in order
-/// inside the Arabic sentences. The text handed to an agent never has these marks, since an
+/// inside the Arabic sentences and a line breaks a path only after one of its slashes, never
+/// inside a name. The text handed to an agent never has these marks, since an
 /// agent that copies a path with them would name no file.
 [[nodiscard]] QString text(const Workspace& books, const std::filesystem::path& folder, const Exists& exists,
                            bool onScreen = false);

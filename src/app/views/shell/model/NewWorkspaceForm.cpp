@@ -1,7 +1,9 @@
 #include "app/views/shell/model/NewWorkspaceForm.h"
 
 #include "app/l10n/L10n.h"
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/StarterBooks.h"
 #include "core/money/CurrencyCode.h"
@@ -62,11 +64,11 @@ QString starterSummary(const NewWorkspaceForm& form) {
     if (books.taxCodes.empty()) {
         return trn("Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.", "Starts with 1 account and no tax codes. Change any of them later in Chart of accounts.", accounts);
     }
-    std::string codes;
-    for (const TaxCode& code : books.taxCodes) {
-        if (!codes.empty()) codes += ", ";
-        codes += code.code;
-    }
+    // Parted by the language's comma, each code isolated: in an Arabic sentence the Latin codes
+    // would otherwise run together left to right, the last one read first.
+    QStringList shown;
+    for (const TaxCode& code : books.taxCodes) shown << BidiText::firstStrong(QString::fromStdString(code.code));
+    const QString codes = ListText::joined(shown);
     return trn("Starts with %ld accounts and the tax codes %@. Change any of them later.", "Starts with 1 account and the tax codes %2$@. Change any of them later.", accounts, codes);
 }
 

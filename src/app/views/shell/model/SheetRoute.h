@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
+#include "app/store/ReconcilingContext.h"
 #include "core/records/AgentProposal.h"
 #include "core/tax/TaxReturn.h"
 

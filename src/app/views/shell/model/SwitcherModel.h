@@ -6,7 +6,8 @@
 
 #include <QString>
 
-#include "app/store/AppStoreCore.h"
+#include "app/store/RecentWorkspace.h"
+#include "app/store/SaveStatus.h"
 #include "app/views/kit/model/Colors.h"
 
 namespace kelvo {

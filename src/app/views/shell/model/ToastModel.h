@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/store/AppStoreCore.h"
+#include "app/store/Toast.h"
 #include "app/views/kit/model/Colors.h"
 
 namespace kelvo {

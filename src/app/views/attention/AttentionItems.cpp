@@ -1,4 +1,4 @@
-#include "app/views/attention/model/AttentionItems.h"
+#include "app/views/attention/AttentionItems.h"
 
 #include <algorithm>
 #include <map>

@@ -5,6 +5,7 @@
 #include "app/store/state/ReportOptions.h"
 #include "app/views/reports/model/ReportCaptions.h"
 #include "app/views/reports/model/ReportSettings.h"
+#include "app/views/reports/model/ScreenReport.h"
 
 namespace kelvo {
 
@@ -35,11 +36,5 @@ void forget(AppStore& store, ReportKind kind);
 [[nodiscard]] Report report(const AppStore& store, ReportKind kind, const std::optional<ReportOptions>& options = {});
 
 } // namespace ReportOptionsStore
-
-/// The report of `kind` for `options` on `books` with `today`: period reports over the range
-/// the options cover (the comparison only with the single layout), position reports on their
-/// as-of date, an aging on the side the options' `aging` names, realized gains over the range.
-[[nodiscard]] Report buildScreenReport(const Workspace& books, LocalDate today, ReportKind kind,
-                                       const ReportOptions& options);
 
 } // namespace kelvo

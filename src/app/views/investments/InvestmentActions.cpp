@@ -1,4 +1,4 @@
-#include "app/views/investments/model/InvestmentActions.h"
+#include "app/views/investments/InvestmentActions.h"
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"

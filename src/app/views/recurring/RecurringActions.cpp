@@ -1,6 +1,6 @@
 #include <QStringList>
 
-#include "app/views/recurring/model/RecurringActions.h"
+#include "app/views/recurring/RecurringActions.h"
 
 #include <algorithm>
 

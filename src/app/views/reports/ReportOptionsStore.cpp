@@ -1,4 +1,4 @@
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 
 #include "app/store/AppStore.h"
 #include "app/store/state/ReportsState.h"
@@ -60,27 +60,5 @@ Report report(const AppStore& store, ReportKind kind, const std::optional<Report
 }
 
 } // namespace ReportOptionsStore
-
-Report buildScreenReport(const Workspace& books, LocalDate today, ReportKind kind, const ReportOptions& options) {
-    const int fiscalStart = reportFiscalStartMonth(books);
-    const DateRange range = ReportSettings::range(options, today, fiscalStart);
-    ReportRequest request;
-    request.kind = ReportSettings::isAging(kind)
-                       ? (options.aging == DocumentKind::bill ? ReportKind::payablesAging : ReportKind::receivablesAging)
-                       : kind;
-    request.from = range.from;
-    request.to = ReportSettings::isPeriod(kind) || kind == ReportKind::realizedGains
-                     ? range.to
-                     : ReportSettings::asOfDate(options, today, fiscalStart);
-    request.layout = ReportSettings::isPeriod(kind) ? options.layout : ReportLayout::single;
-    request.comparison = kind == ReportKind::balanceSheet || options.layout == ReportLayout::single
-                             ? options.comparison
-                             : ReportComparison::none;
-    request.today = today;
-    request.basis = options.basis;
-    request.showsEmpty = options.showsEmpty;
-    request.aging = options.agingView;
-    return buildReport(books, request).value_or(Report{});
-}
 
 } // namespace kelvo

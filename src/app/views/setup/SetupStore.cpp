@@ -1,4 +1,4 @@
-#include "app/views/setup/model/SetupStore.h"
+#include "app/views/setup/SetupStore.h"
 
 #include <QStandardPaths>
 

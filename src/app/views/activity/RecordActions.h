@@ -13,9 +13,6 @@ namespace RecordActions {
 /// Asks before undoing the one record `change` of `set`; on confirmation the store undoes it
 /// as a new change by the user. The prompt holds the store weakly.
 void confirmUndoRecord(AppStore& store, const RecordChange& change, const ChangeSet& set);
-/// Whether the record can be opened on a screen: its collection has one and, for most, the
-/// record still exists.
-[[nodiscard]] bool canOpen(const AppStore& store, const RecordChange& change);
 /// Shows the record's screen with the record focused; the screen left goes on the back stack.
 void open(AppStore& store, const RecordChange& change);
 

@@ -1,4 +1,4 @@
-#include "app/views/shell/model/MenuCommands.h"
+#include "app/views/shell/MenuCommands.h"
 
 #include <QUndoGroup>
 

@@ -1,4 +1,4 @@
-#include "app/views/shell/model/ShellCommands.h"
+#include "app/views/shell/ShellCommands.h"
 
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"

@@ -9,8 +9,6 @@
 
 namespace kelvo {
 
-class AppStore;
-
 /// Where a row of the goal panel leads: another screen, set up through the store's navigation
 /// state. Running one never changes the books.
 struct GoalDestination {
@@ -33,10 +31,5 @@ struct GoalDestination {
     LocalDate to;
     friend bool operator==(const GoalDestination&, const GoalDestination&) = default;
 };
-
-namespace GoalNavigation {
-/// Sets the store's navigation state for `destination` and shows its screen.
-void go(AppStore& store, const GoalDestination& destination);
-} // namespace GoalNavigation
 
 } // namespace kelvo

@@ -1,4 +1,4 @@
-#include "app/views/goals/model/GoalActions.h"
+#include "app/views/goals/GoalActions.h"
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"

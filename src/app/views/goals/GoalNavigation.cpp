@@ -1,4 +1,4 @@
-#include "app/views/goals/model/GoalNavigation.h"
+#include "app/views/goals/GoalNavigation.h"
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"

@@ -1,4 +1,4 @@
-#include "app/views/reports/model/ExportSheetModel.h"
+#include "app/views/reports/ExportSheetModel.h"
 
 #include <QStringList>
 

@@ -12,7 +12,7 @@
 #include "app/views/reports/model/ExportTarget.h"
 #include "app/views/reports/model/MonthEndPack.h"
 #include "app/views/reports/model/PrintLayout.h"
-#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "core/tax/TaxReturn.h"
 
 namespace kelvo {

@@ -1,4 +1,4 @@
-#include "app/views/activity/model/RecordActions.h"
+#include "app/views/activity/RecordActions.h"
 
 #include <QPointer>
 
@@ -16,14 +16,6 @@
 namespace kelvo::RecordActions {
 
 namespace {
-
-template <typename List>
-bool holds(const List& list, const std::optional<Uuid>& id) {
-    if (!id) return false;
-    for (const auto& record : list)
-        if (record.id == *id) return true;
-    return false;
-}
 
 const BusinessDocument* document(const Workspace& books, const std::optional<Uuid>& id) {
     if (id)
@@ -69,26 +61,6 @@ void confirmUndoRecord(AppStore& store, const RecordChange& change, const Change
         if (self) self->undoRecord(recordID, setID, name);
     };
     store.setConfirmation(std::move(prompt));
-}
-
-bool canOpen(const AppStore& store, const RecordChange& change) {
-    const std::string& c = change.collection;
-    if (c == "settings") return true;
-    const std::optional<Uuid> id = Uuid::parse(change.id);
-    if (!id) return false;
-    const Workspace& books = store.workspace();
-    if (c == "entries") return holds(books.entries, id);
-    if (c == "documents") return holds(books.documents, id);
-    if (c == "contacts") return holds(books.contacts, id);
-    if (c == "accounts") return holds(books.accounts, id);
-    if (c == "goals") return holds(books.goals, id);
-    if (c == "recurring") return holds(books.recurring, id);
-    if (c == "brands") return holds(books.brands, id);
-    if (c == "holdings") return holds(books.holdings, id);
-    if (c == "trades") return holds(books.trades, id);
-    if (c == "attachments") return holds(books.attachments, id);
-    return c == "budgets" || c == "scenarios" || c == "taxCodes" || c == "taxFilings" || c == "reconciliations" ||
-           c == "importRules" || c == "revaluations";
 }
 
 void open(AppStore& store, const RecordChange& change) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/base/RecordList.h"
+#include "core/records/Journal.h"
+
+namespace kelvo {
+
+/// The entries that differ between two states of a journal: those of the state before that
+/// the state after no longer holds, and those of the state after that came in their stead,
+/// each in stored order. An entry kept but moved (taken out and appended again, as a
+/// re-recorded entry is) may be in both lists. The records are shared with the two states.
+struct EntryChanges {
+    std::vector<std::shared_ptr<const JournalEntry>> removed;
+    std::vector<std::shared_ptr<const JournalEntry>> added;
+};
+
+/// The changes from `before` to `after`, found past the ends both states still share
+/// (`RecordList::sharedEnds`) by matching the stored records between them in order, so two
+/// states an edit or two apart cost O(chunks + chunk size) plus a pointer comparison for each
+/// element between the first and the last change; none when more than `most` entries were
+/// removed or added.
+[[nodiscard]] std::optional<EntryChanges> entryChanges(const RecordList<JournalEntry>& before,
+                                                       const RecordList<JournalEntry>& after, std::size_t most);
+
+} // namespace kelvo
