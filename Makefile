@@ -1,7 +1,7 @@
 # The two commands: `make run` starts the program, `make test` builds and runs the tests.
 # SANITIZE=1 builds and tests under AddressSanitizer and UndefinedBehaviorSanitizer in a folder of
-# its own (`make test SANITIZE=1` every test; `make test-core SANITIZE=1` the core's tests alone,
-# as CI does).
+# its own (`make test SANITIZE=1` every test, as CI does; `make test-core SANITIZE=1` the core's
+# tests alone).
 # `make fuzz` builds the libFuzzer targets with clang and runs each for a while (see below).
 
 JOBS ?= $(shell nproc)
@@ -31,9 +31,15 @@ CMAKE_FLAGS += -DCMAKE_CXX_COMPILER=$(CXX_COMPILER)
 # a third less compiling, while the tests run about as fast (their time is in Qt's own code and
 # in the event loop's timers). `build-release` holds the optimised program that `make run`
 # starts and `make bench` measures, without the tests.
+# The sanitized build (SANITIZE=1, in `build-sanitize`) is a test build too: every file at -O0
+# (Debug: assertions on, line tables for the reports) in the test build's unity batches; in the
+# optimised build's smaller ones it made 498 compiles against 434 and about 15 % more CPU time.
+# Cold on two cores, building it and running every test under the sanitizers took 35 minutes
+# (3,870 CPU-s: compiles 2,120, links 140, the snapshot runs most of the rest), and its folder
+# came to 17 GB before its programs' relocations were packed (about 120 MB less a program).
 ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-sanitize
-CMAKE_FLAGS += -DKELVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+CMAKE_FLAGS += -DKELVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DKELVO_OPTIMISE=OFF
 else
 BUILD_DIR ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_OPTIMISE=OFF
@@ -76,7 +82,7 @@ test: configure
 	@bash scripts/run-tests $(BUILD_DIR) $(JOBS) $(TEST_JOBS)
 
 # The core's tests and the fuzz replays alone, without the window app's tests, for a quick
-# sanitized run of the core (`make test-core SANITIZE=1`, CI's second run). The
+# sanitized run of the core (`make test-core SANITIZE=1`). The
 # command is built (the MCP tests run it) without the window program, which was two thirds of
 # this build (cold on two cores 14 min 10 s with it, 6 min without);
 # the core's tests that start it (WINDOW_CORE_TESTS: it paints an agent's PDFs) are left out here

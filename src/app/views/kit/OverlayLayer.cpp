@@ -169,6 +169,14 @@ OverlayLayer::OverlayLayer(QWidget* window) : QWidget(window) {
     Painting::followTheme(this); // the shadows take the appearance's opacity
 }
 
+OverlayLayer::~OverlayLayer() {
+    // Let go of unclosed (no callbacks, no focus moved), so a control closing its popover as it
+    // goes finds none left to close; then deleted one at a time, each found anew.
+    open_.clear();
+    sheets_.clear();
+    while (auto* child = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
+}
+
 OverlayLayer* OverlayLayer::of(QWidget* widget) {
     QWidget* window = widget->window();
     if (auto* existing = window->findChild<OverlayLayer*>(QStringLiteral("overlayLayer"), Qt::FindDirectChildrenOnly))

@@ -75,6 +75,10 @@ class OverlayLayer : public QWidget {
 public:
     /// The layer of `widget`'s top-level window.
     [[nodiscard]] static OverlayLayer* of(QWidget* widget);
+    /// Deletes the popovers and sheets while the layer is whole, without closing them: a
+    /// control inside one closes its own popover through the layer as it goes (PopoverHandle),
+    /// and the focus leaving them reaches the layer too.
+    ~OverlayLayer() override;
 
     /// Opens a popover on `edge` of `anchor` with content fresh from `factory`; `closed` runs
     /// when it closes by a dismissal (not when the opener closes it). Where the window has no

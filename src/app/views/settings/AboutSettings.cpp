@@ -122,7 +122,9 @@ void AboutSettings::refresh() {
     if (status && sentence) headerColumn->addWidget(status);
     replace(header_, header);
 
-    QWidget* update = new QWidget;
+    // An empty placeholder only where there is no card: one made first and then replaced by
+    // the card would belong to no one.
+    QWidget* update = nullptr;
     if (state.kind == Updater::State::Kind::available && state.feed) {
         const UpdateFeed& feed = *state.feed;
         auto* card = new SettingsCard(SettingsCard::Look{ColorRole::accentSubtle, 1, ColorRole::accent, 1, 1, 8});
@@ -154,11 +156,12 @@ void AboutSettings::refresh() {
                                    Theme::system(11.5), ColorRole::textTertiary, true, card));
         update = card;
     }
+    if (!update) update = new QWidget;
     replace(update_, update);
     // Nothing to show takes no room, nor the page's spacing.
     update->setVisible(update->layout() != nullptr);
 
-    QWidget* automatic = new QWidget;
+    QWidget* automatic = nullptr;
     if (configured) {
         auto* box = new SettingsBox;
         auto* toggle = SettingsLayout::settingsSwitch(updater.checksAutomatically(), true,
@@ -169,6 +172,8 @@ void AboutSettings::refresh() {
                                              "is sent."),
                                    toggle, true));
         automatic = box;
+    } else {
+        automatic = new QWidget;
     }
     replace(automatic_, automatic);
     automatic->setVisible(configured);

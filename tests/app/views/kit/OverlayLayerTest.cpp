@@ -494,6 +494,26 @@ TEST_P(SheetInWindowTest, AControlGoneWithItsPopoverOpenLeavesTheKeysWithTheShee
     EXPECT_EQ(layer->sheet(), sheet.sheet);
 }
 
+// The layer taken away (its window destroyed while not active, as a snapshot's frame is) with a
+// picker's popover open over a popover that holds the picker: the picker, deleted with the
+// layer's popovers, closes its own through a layer still whole.
+TEST_P(SheetInWindowTest, TheLayerGoneWithAPickersPopoverOpenInAPopoverGoesCleanly) {
+    Sheet sheet = openSheet(true);
+    PickerButton* picker = nullptr;
+    layer->openPopover(sheet.name, Edge::bottom, [&picker] {
+        picker = new PickerButton;
+        return picker;
+    });
+    test::letEventsRun();
+    picker->open();
+    test::letEventsRun();
+    ASSERT_EQ(layer->popovers().size(), 2u);
+    QPointer<PickerButton> pickerGone(picker);
+    delete layer;
+    layer = nullptr;
+    EXPECT_TRUE(pickerGone.isNull());
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SheetInWindowTest, ::testing::ValuesIn(test::windowSizes),
                          [](const auto& info) { return std::string(info.param.name); });
 

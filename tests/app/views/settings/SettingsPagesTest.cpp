@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QUndoGroup>
 
 #include <algorithm>
 #include <fstream>
