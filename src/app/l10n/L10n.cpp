@@ -125,11 +125,27 @@ int pluralCount(std::int64_t count) {
     return static_cast<int>(1'000'000 + size % 1'000'000);
 }
 
+// How many `L10n::ValuesAsGiven` live on this thread.
+thread_local int valuesAsGivenDepth = 0;
+
 // The text of a translation (or of the English `english` where there is none) with `arguments`
 // filled in: numbers in the interface's digits, a doubled period after an inserted text that
-// ends in one collapsed, and in Arabic the base direction of a translated `key`.
+// ends in one collapsed, and in Arabic the base direction of a translated `key`. In a
+// right-to-left interface each inserted text goes into a first-strong isolate: a Latin name
+// ("«Old pass»") would otherwise take the sentence's closing quote or stop into its own
+// left-to-right run and turn it round. These texts are for the screen; a text printed in a
+// document's language comes from `string`, which fills nothing.
 std::string filledTranslation(std::string_view english, const std::optional<std::string>& translation,
                               std::string_view key, AppLanguage language, std::span<const FormatArgument> arguments) {
+    std::vector<FormatArgument> isolatedArguments;
+    if (isRightToLeft(language) && valuesAsGivenDepth == 0) {
+        isolatedArguments.reserve(arguments.size());
+        for (const FormatArgument& argument : arguments)
+            isolatedArguments.push_back(argument.kind() == FormatArgument::Kind::text
+                                            ? FormatArgument(BidiText::isolatedValue(argument.text()))
+                                            : argument);
+        arguments = isolatedArguments;
+    }
     std::string text = Placeholders::fill(translation ? *translation : english, arguments, Format::state().textLocale);
     std::vector<std::string> inserted;
     for (const FormatArgument& argument : arguments)
@@ -289,6 +305,10 @@ std::string L10n::number(std::int64_t value) {
     const std::array<FormatArgument, 1> argument{FormatArgument(value)};
     return Placeholders::fill("%lld", argument, Format::state().textLocale);
 }
+
+L10n::ValuesAsGiven::ValuesAsGiven() { ++valuesAsGivenDepth; }
+
+L10n::ValuesAsGiven::~ValuesAsGiven() { --valuesAsGivenDepth; }
 
 std::string L10n::text(std::string_view key, std::span<const FormatArgument> arguments) {
     return filledText(key, key, arguments);

@@ -95,6 +95,17 @@ public:
     [[nodiscard]] static std::string textInContext(std::string_view key, std::string_view context,
                                                    std::span<const FormatArgument> arguments);
 
+    /// While one lives on a thread, the texts filled there take their values as given: for a
+    /// text that leaves the interface (a prompt handed to an agent, a file), where the isolates
+    /// that keep a Latin value apart in a right-to-left sentence on screen would be stray marks.
+    class ValuesAsGiven {
+    public:
+        ValuesAsGiven();
+        ~ValuesAsGiven();
+        ValuesAsGiven(const ValuesAsGiven&) = delete;
+        ValuesAsGiven& operator=(const ValuesAsGiven&) = delete;
+    };
+
 private:
     [[nodiscard]] static std::string filledText(std::string_view key, std::string_view looked,
                                                 std::span<const FormatArgument> arguments);

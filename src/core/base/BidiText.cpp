@@ -47,4 +47,24 @@ std::string withBaseDirection(std::string_view text, bool rightToLeft) {
     return std::string(text);
 }
 
+std::string isolatedValue(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    // A left-to-right letter outside every isolate the text already holds.
+    bool leftToRight = false;
+    int depth = 0;
+    for (std::int32_t offset = 0; offset < length && !leftToRight;) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, offset, length, c);
+        if (c >= 0x2066 && c <= 0x2068) ++depth;
+        else if (c == 0x2069) depth = std::max(0, depth - 1);
+        else leftToRight = depth == 0 && c >= 0 && u_charDirection(c) == U_LEFT_TO_RIGHT;
+    }
+    if (!leftToRight) return std::string(text);
+    std::string result;
+    result.reserve(firstStrongIsolate.size() + text.size() + popIsolate.size());
+    result.append(firstStrongIsolate).append(text).append(popIsolate);
+    return result;
+}
+
 } // namespace kelvo::BidiText

@@ -32,4 +32,11 @@ inline constexpr std::string_view rightToLeftMark = "\xE2\x80\x8F";
 /// alphabetic character, is returned unchanged. Only ever adds one mark, at the front.
 [[nodiscard]] std::string withBaseDirection(std::string_view text, bool rightToLeft);
 
+/// `text` in a first-strong isolate (laid out in its own first letter's direction: a Latin
+/// name left to right) when it holds a left-to-right letter outside the isolates it already
+/// has, so it cannot take the punctuation of the right-to-left sentence it is put into into its
+/// own run. A text without one (Arabic words, digits, signs, a list of names each isolated
+/// already) cannot, and is returned unchanged.
+[[nodiscard]] std::string isolatedValue(std::string_view text);
+
 } // namespace kelvo::BidiText

@@ -19,6 +19,7 @@
 #include "core/dates/LocalDate.h"
 #include "core/money/Format.h"
 #include "support/ScopedFormatLanguage.h"
+#include "support/BidiMarks.h"
 #include "support/ScopedLanguage.h"
 #include "support/Values.h"
 
@@ -184,6 +185,57 @@ TEST_F(L10nTest, TrFillsArgumentsCollapsesPeriodsAndUndoublesPercent) {
     EXPECT_EQ(L10n::text("%@ approved %@", runtime), "Ann approved %@");
 }
 
+// In a right-to-left interface a text with a Latin letter filled into a sentence sits in its own
+// isolate, so it cannot take the sentence's closing quote into its run and show two quotes
+// pointing the same way; the quotes and the words around stay outside it. Arabic words and digits
+// need none; a value already isolated is not wrapped again; a left-to-right interface, and a text
+// filled for outside the interface, get no marks.
+TEST_F(L10nTest, ValuesFilledIntoARightToLeftSentenceAreIsolated) {
+    const std::string open(BidiText::firstStrongIsolate);
+    const std::string close(BidiText::popIsolate);
+    const std::string ltrCode = std::string(BidiText::leftToRightIsolate) + "GB-204" + close;
+    const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
+    const struct {
+        const char* name;
+        QString actual;
+        std::string expected;
+    } cases[] = {
+        {"Latin name in quotes", tr("Edit “%@”", QStringLiteral("Old coworking pass · Shoreditch")),
+         "تعديل «" + open + "Old coworking pass · Shoreditch" + close + "»"},
+        {"Arabic name in quotes", tr("Edit “%@”", QStringLiteral("اشتراك المكتب")),
+         "تعديل «اشتراك المكتب»"},
+        {"digits only", tr("Edit “%@”", QStringLiteral("٢٠٢٦")), "تعديل «٢٠٢٦»"},
+        {"mixed name in quotes", tr("Moved “%@” to the Trash", QStringLiteral("Acme مكتب")),
+         "نُقل «" + open + "Acme مكتب" + close + "» إلى سلة المهملات"},
+        {"two values", tr("Created “%@” for %@", "Q3 books", "Ledger bot"),
+         "تم إنشاء «" + open + "Q3 books" + close + "» لـ " + open + "Ledger bot" + close},
+        {"value already isolated", tr("Edit “%@”", QString::fromStdString(ltrCode)), "تعديل «" + ltrCode + "»"},
+        {"empty value", tr("Edit “%@”", QString()), "تعديل «»"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.actual.toStdString(), c.expected);
+        // Both quotes belong to the Arabic sentence's right-to-left run, whatever the name.
+        const qsizetype opening = c.actual.indexOf(u'«');
+        const qsizetype closing = c.actual.lastIndexOf(u'»');
+        ASSERT_GE(opening, 0);
+        ASSERT_GT(closing, opening);
+        EXPECT_EQ(test::rightToLeftLevel(c.actual, opening), 1);
+        EXPECT_EQ(test::rightToLeftLevel(c.actual, closing), 1);
+    }
+    {
+        const test::ScopedLanguage inFrench(AppLanguage::fr, test::ScopedLanguage::textsOnly);
+        EXPECT_EQ(tr("Edit “%@”", QStringLiteral("Old pass")).toStdString().find(open), std::string::npos);
+    }
+    {
+        const L10n::ValuesAsGiven asGiven;
+        EXPECT_EQ(tr("Edit “%@”", QStringLiteral("Old pass")).toStdString(), "تعديل «Old pass»");
+    }
+    EXPECT_EQ(tr("Edit “%@”", QStringLiteral("Old pass")).toStdString(), "تعديل «" + open + "Old pass" + close + "»");
+    // Texts printed in a language of their own are not filled here and carry no marks.
+    EXPECT_EQ(L10n::string("Edit “%@”", AppLanguage::ar), "تعديل «%@»");
+}
+
 // Counts in interface texts are written in the digits of the interface language, whether filled
 // into a text or shown alone; amounts keep the number style and dates their own digits.
 TEST_F(L10nTest, NumbersInTextsTakeTheInterfaceLanguagesDigits) {
@@ -340,7 +392,7 @@ TEST_F(L10nTest, CountTextsTakeTheFormOfTheLanguagesPluralRule) {
         AppLanguage language;
         const char* code;
         std::array<const char*, 10> days;
-        std::array<const char*, 10> added; // "%ld transactions added to %@" with "Acme"
+        std::array<const char*, 10> added; // "%ld transactions added to %@" with "Acme", isolated in Arabic
     } cases[] = {
         {AppLanguage::en, "en",
          {"0 days", "1 day", "2 days", "3 days", "10 days", "11 days", "99 days", "100 days", "101 days", "102 days"},
@@ -357,10 +409,10 @@ TEST_F(L10nTest, CountTextsTakeTheFormOfTheLanguagesPluralRule) {
           "102 transactions ajoutées à Acme"}},
         {AppLanguage::ar, "ar",
          {"٠ يوم", "يوم واحد", "يومان", "٣ أيام", "١٠ أيام", "١١ يومًا", "٩٩ يومًا", "١٠٠ يوم", "١٠١ يوم", "١٠٢ يوم"},
-         {"أُضيفت ٠ معاملة إلى Acme", "أُضيفت معاملة واحدة إلى Acme", "أُضيفت معاملتان إلى Acme",
-          "أُضيفت ٣ معاملات إلى Acme", "أُضيفت ١٠ معاملات إلى Acme", "أُضيفت ١١ معاملةً إلى Acme",
-          "أُضيفت ٩٩ معاملةً إلى Acme", "أُضيفت ١٠٠ معاملة إلى Acme", "أُضيفت ١٠١ معاملة إلى Acme",
-          "أُضيفت ١٠٢ معاملة إلى Acme"}},
+         {"أُضيفت ٠ معاملة إلى \u2068Acme\u2069", "أُضيفت معاملة واحدة إلى \u2068Acme\u2069", "أُضيفت معاملتان إلى \u2068Acme\u2069",
+          "أُضيفت ٣ معاملات إلى \u2068Acme\u2069", "أُضيفت ١٠ معاملات إلى \u2068Acme\u2069", "أُضيفت ١١ معاملةً إلى \u2068Acme\u2069",
+          "أُضيفت ٩٩ معاملةً إلى \u2068Acme\u2069", "أُضيفت ١٠٠ معاملة إلى \u2068Acme\u2069", "أُضيفت ١٠١ معاملة إلى \u2068Acme\u2069",
+          "أُضيفت ١٠٢ معاملة إلى \u2068Acme\u2069"}},
     };
     for (const auto& c : cases) {
         const test::ScopedLanguage inLanguage(c.language, c.code);

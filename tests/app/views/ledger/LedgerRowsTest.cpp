@@ -280,7 +280,7 @@ TEST(LedgerFiguresTest, NoticesComeInTheirOrder) {
     } voidCases[] = {
         {AppLanguage::en, "en", "March 2025 only holds 2 voided entries."},
         {AppLanguage::fr, "fr", "March 2025 ne contient que 2 écritures annulées."},
-        {AppLanguage::ar, "ar", "لا تحتوي March 2025 إلا على قيدين ملغيين."},
+        {AppLanguage::ar, "ar", "لا تحتوي \u2068March 2025\u2069 إلا على قيدين ملغيين."},
     };
     for (const auto& c : voidCases) {
         SCOPED_TRACE(c.format);

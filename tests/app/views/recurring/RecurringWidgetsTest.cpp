@@ -13,7 +13,11 @@
 #include "app/views/recurring/RecurringHandover.h"
 #include "app/views/recurring/RecurringList.h"
 #include "app/views/recurring/RecurringView.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "support/BidiMarks.h"
+#include "support/OnScreen.h"
 #include "support/RecurringBooks.h"
+#include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
@@ -95,6 +99,36 @@ struct EditingRent {
         editor.change([](RecurringEditorForm& form) { form.name = "Office rent"; });
     }
 };
+
+// In Arabic the editor of a stored item with a Latin name shows the name between the sentence's
+// own quotes, «…», both in the sentence's right-to-left run: the closing quote once joined the
+// name's left-to-right run and showed pointing the same way as the opening one.
+TEST_F(RecurringWidgets, AnArabicEditorTitleKeepsALatinNameBetweenItsQuotes) {
+    const ScopedLanguage inArabic(AppLanguage::ar);
+    const QString name = QStringLiteral("Old coworking pass · Shoreditch");
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books books;
+        const RecurringItem pass = books.item("Old coworking pass · Shoreditch", books.rent, books.bank);
+        AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+        ViewContext context;
+        TestWindow window(size);
+        auto* editor = new RecurringEditor(store, context, pass, store.today(), [] {});
+        OverlayLayer::of(&window)->openSheet(editor);
+        letEventsRun();
+        auto* block = editor->findChild<QWidget*>(QStringLiteral("sheetTitle"));
+        ASSERT_NE(block, nullptr);
+        EXPECT_TRUE(isOnScreen(block));
+        auto* title = block->findChild<TextLabel*>();
+        ASSERT_NE(title, nullptr);
+        const QString shown = title->text();
+        EXPECT_EQ(shown, QStringLiteral("تعديل «") + fsi + name + pdi + QStringLiteral("»"));
+        EXPECT_EQ(rightToLeftLevel(shown, shown.indexOf(u'«')), 1);
+        EXPECT_EQ(rightToLeftLevel(shown, shown.lastIndexOf(u'»')), 1);
+        EXPECT_EQ(rightToLeftLevel(shown, shown.indexOf(u'O')), 2);
+        OverlayLayer::of(&window)->closeSheet(editor);
+    }
+}
 
 TEST_F(RecurringWidgets, AnItemChangedByAnAgentIsSavedOnlyWhenTheUserSaysSo) {
     EditingRent opened(fixture);

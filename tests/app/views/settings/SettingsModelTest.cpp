@@ -105,7 +105,7 @@ TEST(CurrencyPageModel, TheDirectionKeepsItsUnitInOnePiece) {
     };
     const std::vector<Case> cases{
         {AppLanguage::en, "en", "IDR per 1 USD"},
-        {AppLanguage::ar, "ar", "\u200FIDR لكل \u2066١ USD\u2069"},
+        {AppLanguage::ar, "ar", "\u200F\u2068IDR\u2069 لكل \u2066١ USD\u2069"},
         {AppLanguage::ja, "ja", "1 USD あたり IDR"},
     };
     for (const Case& c : cases) {

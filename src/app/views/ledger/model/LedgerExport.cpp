@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/base/CSVText.h"
@@ -24,6 +25,9 @@ std::string number(const Decimal& value, int scale) {
 
 std::vector<Row> rows(const Workspace& books, const LedgerNames& names, const LedgerModel& model, LocalDate start,
                       LocalDate end) {
+    // The rows go to a file: a value in a right-to-left sentence is written as it is, without the
+    // marks that keep it in place on screen.
+    const L10n::ValuesAsGiven asGiven;
     const int scale = books.reporting.minorUnits();
     const auto number = [scale](const Decimal& value) { return LedgerExport::number(value, scale); };
     const std::string earlierText = tr("Earnings from earlier years · not posted").toStdString();

@@ -439,6 +439,8 @@ QString kindTitle(AIProviderKind kind) { return kelvo::tr(ProviderKinds::title(k
 QString withMaskedKey(QString sentence, const std::string& hint) {
     if (hint.empty() || !Format::isRightToLeft(Format::state().language)) return sentence;
     const QString masked = QStringLiteral("••••") + QString::fromStdString(hint);
+    // The interface texts isolate the hint they are given; the dots go into the isolate with it.
+    sentence.replace(QStringLiteral("••••") + QString::fromStdString(BidiText::isolatedValue(hint)), masked);
     return sentence.replace(masked, QChar(0x2066) + masked + QChar(0x2069));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
@@ -21,6 +22,8 @@ QString fileName(const std::string& path) {
 }
 
 QString text(const Workspace& books, const std::filesystem::path& folder, const Exists& exists, bool onScreen) {
+    // The prompt handed to the agent carries its values as given; the shown one marks them itself.
+    const L10n::ValuesAsGiven asGiven;
     // A path is held together on screen and breaks only after its slashes; the books' name is
     // isolated alone.
     const auto piece = [onScreen](const QString& shown, BidiText::Isolate kind) {
