@@ -152,6 +152,29 @@ TEST_P(GrowingSheetTest, ItFollowsItsWidthWithItsFooterWhole) {
     }
 }
 
+// A short sheet that takes Return takes Ctrl+Return too, the key every longer sheet saves with:
+// a user who saves with it elsewhere is not left with a sheet that ignores the key.
+TEST_P(GrowingSheetTest, ReturnAndCtrlReturnBothAcceptAShortSheetFromItsField) {
+    int accepted = 0;
+    acceptOnReturn(sheet, [&accepted] { ++accepted; });
+    layer->openSheet(sheet);
+    test::letEventsRun();
+    ASSERT_EQ(QApplication::focusWidget(), field->editor());
+    test::typeText(window.get(), QStringLiteral("12"));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } presses[] = {{Qt::Key_Return, Qt::ControlModifier},
+                   {Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier},
+                   {Qt::Key_Return, Qt::NoModifier}};
+    for (const auto& press : presses) {
+        const int before = accepted;
+        test::pressKey(window.get(), press.key, press.modifiers);
+        EXPECT_EQ(accepted, before + 1) << press.key << " with " << press.modifiers.toInt();
+        EXPECT_EQ(field->editor()->text(), QStringLiteral("12"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, GrowingSheetTest, ::testing::ValuesIn(test::windowSizes),
                          [](const auto& info) { return std::string(info.param.name); });
 
