@@ -1,6 +1,7 @@
 #include "app/snapshot/Drive.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QScrollArea>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -141,6 +142,11 @@ QWidget* Drive::sheet() const {
 }
 
 void Drive::shotSheet(const std::filesystem::path& file) {
+    // A sheet can come some turns late on a busy machine (its books' file work runs on a thread
+    // of its own): wait for it, to a deadline far past any machine's need, before saying it never
+    // came.
+    const QDeadlineTimer deadline(60'000);
+    while ((!this->sheet() || !this->sheet()->isVisible()) && !deadline.hasExpired()) settle(1);
     QWidget* sheet = this->sheet();
     if (!sheet || !sheet->isVisible()) {
         Snapshot::say("no sheet for " + fileName(file));
