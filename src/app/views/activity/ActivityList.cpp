@@ -9,6 +9,8 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include <utility>
+
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -439,6 +441,11 @@ QRect ActivityList::lineRect(const Uuid& id) const {
 }
 
 void ActivityList::bringIntoView(const Uuid& id) {
+    if (!isVisible()) {
+        awaitsShow_ = id;
+        return;
+    }
+    awaitsShow_.reset();
     const std::vector<ActivityLine>& lines = model_->lines();
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (lines[i].kind != ActivityLine::Kind::day && lines[i].id == id) {
@@ -468,6 +475,11 @@ QSize ActivityList::sizeHint() const {
     int height = 0;
     for (const ActivityLine& line : model_->lines()) height += heightOf(line);
     return {600, height};
+}
+
+void ActivityList::showEvent(QShowEvent* event) {
+    ListView::showEvent(event);
+    if (const std::optional<Uuid> id = std::exchange(awaitsShow_, std::nullopt)) bringIntoView(*id);
 }
 
 void ActivityList::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/views/activity/model/ActivityRows.h"
@@ -23,7 +24,9 @@ public:
     [[nodiscard]] const std::vector<ActivityLine>& lines() const;
     /// Where the line with `id` lies now, in viewport coordinates; empty when not listed.
     [[nodiscard]] QRect lineRect(const Uuid& id) const;
-    /// Scrolls the line with `id` into sight, when listed.
+    /// Scrolls the line with `id` into sight, when listed. Before the list is first shown its
+    /// viewport has no size yet, so it waits for the show: else it would scroll to fit a line in
+    /// a sliver and leave the top cut though the line was in sight all along.
     void bringIntoView(const Uuid& id);
     /// Where the named control of the row `id` lies ("undo", "redo", "toggle"), in viewport
     /// coordinates; empty when the row shows none.
@@ -48,6 +51,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
@@ -56,6 +60,8 @@ private:
 
     ActivityListModel* model_;
     int covered_ = 0;
+    // The line to bring into sight once the list is shown.
+    std::optional<Uuid> awaitsShow_;
 };
 
 } // namespace kelvo

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -80,6 +81,26 @@ TEST_F(ActivityViewTest, AFocusRequestWinsOverATabRequestAndOpensThePanel) {
     settle();
     EXPECT_FALSE(page.pageState().selectedID);
     EXPECT_FALSE(page.panel());
+}
+
+TEST_F(ActivityViewTest, AFocusRequestScrollsOnlyWhenItsRowIsOutOfSight) {
+    // The void is on the first screen of the list: the list stays at its top, first row whole.
+    // The oldest change lies far below: the list comes down until its row is in sight.
+    const Uuid oldest = store->workspace().history.front().id;
+    for (const Uuid& focus : {fixture().ids.at("void"), oldest}) {
+        store->setState(ActivityState{std::string("All"), focus});
+        ActivityView page(*store, context);
+        page.resize(1440, 900);
+        page.show();
+        settle();
+        ASSERT_EQ(page.pageState().selectedID, focus);
+        const QRect row = page.list()->lineRect(focus);
+        ASSERT_FALSE(row.isEmpty());
+        EXPECT_TRUE(page.list()->viewport()->rect().contains(row)) << row.y();
+        const bool firstScreen = focus != oldest;
+        EXPECT_EQ(page.list()->verticalScrollBar()->value() == 0, firstScreen)
+            << page.list()->verticalScrollBar()->value();
+    }
 }
 
 TEST_F(ActivityViewTest, ClickingARowSelectsItAndItsUndoAsksTheStore) {
