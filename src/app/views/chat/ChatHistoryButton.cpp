@@ -1,6 +1,7 @@
 #include "app/views/chat/ChatHistoryButton.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -100,7 +101,10 @@ void ChatHistoryButton::toggle() {
         auto* content = new QWidget;
         auto* column = ChatParts::column(content, 0);
         column->setContentsMargins(8, 8, 8, 8);
-        column->addWidget(self->makeList());
+        QWidget* list = self->makeList();
+        column->addWidget(list);
+        // The popover gives its content the focus: the caret goes to the search.
+        content->setFocusProxy(list);
         return content;
     });
 }
@@ -129,6 +133,7 @@ QWidget* ChatHistoryButton::makeList() {
         self->fillRows();
     };
     column->addWidget(search);
+    list->setFocusProxy(search->editor());
     empty_ = ChatParts::label(QString(), Theme::uiSmall(), ColorRole::textTertiary, true, list);
     empty_->setContentsMargins(8, 6, 8, 6);
     column->addWidget(empty_);

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -450,6 +451,9 @@ void ChatPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     booksID_.reset();
     useBooks();
+    // Opened (Ctrl+J, Ask AI), the panel takes the keys: the question is typed straight away.
+    if (!event->spontaneous())
+        if (QPlainTextEdit* field = composer_->field()) field->setFocus(Qt::OtherFocusReason);
 }
 
 void ChatPanel::hideEvent(QHideEvent* event) {

@@ -28,7 +28,8 @@ class ViewContext;
 /// cost, the earlier chats and the new-chat and close buttons; the thread's messages with the
 /// line of what a question sees, the welcome of an empty thread and a button back to the
 /// newest message; and the composer at its foot. Files dropped anywhere on it wait for the next
-/// question. Shown, and whenever other books open, it makes the chat use the open books.
+/// question. Shown, and whenever other books open, it makes the chat use the open books; shown,
+/// it also puts the caret in the question field.
 ///
 /// The store, the chat, the provider store and the view context outlive the panel.
 class ChatPanel : public QWidget {

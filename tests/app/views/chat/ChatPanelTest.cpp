@@ -3,6 +3,8 @@
 // switched while a reply streams.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -39,6 +41,8 @@
 #include "support/SavedProvider.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
+#include "support/TestWindow.h"
+#include "support/UserInput.h"
 
 namespace kelvo {
 namespace {
@@ -211,6 +215,37 @@ TEST(ChatPanel, FitsItsNarrowestAndWidestWidths) {
     }
 }
 
+// Opening the panel (Ctrl+J, Ask AI) puts the caret in its question field, whatever had the
+// focus on the page: the question is typed straight away, key by key, and lands in the field.
+TEST(ChatPanel, OpeningItPutsTheCaretInTheQuestionField) {
+    PendingChat f;
+    for (const test::WindowSize size : test::windowSizes) {
+        test::TestWindow window(size);
+        auto* row = new QHBoxLayout(window.content());
+        auto* page = new QLineEdit(window.content());
+        row->addWidget(page, 1);
+        auto* panel = new ChatPanel(*f.store, *f.chat, f.providers, f.context, {}, window.content());
+        row->addWidget(panel);
+        panel->hide();
+        QPlainTextEdit* field = panel->composer()->field();
+        ASSERT_NE(field, nullptr);
+        for (int time = 0; time < 2; ++time) { // the first opening and a later one
+            page->setFocus();
+            test::letEventsRun();
+            ASSERT_TRUE(page->hasFocus()) << size.name;
+            panel->show();
+            test::letEventsRun();
+            EXPECT_TRUE(field->hasFocus()) << size.name;
+            test::typeText(&window, QStringLiteral("Why?"));
+            EXPECT_EQ(field->toPlainText().toStdString(), "Why?") << size.name;
+            EXPECT_TRUE(page->text().isEmpty()) << size.name;
+            EXPECT_TRUE(window.rect().contains(field->mapTo(&window, field->rect().bottomRight()))) << size.name;
+            panel->hide();
+            test::letEventsRun();
+        }
+    }
+}
+
 TEST(ChatPanel, ASwitchedThreadDropsTheStreamingReply) {
     PendingChat f;
     f.chat->setMessages({});
@@ -346,6 +381,40 @@ TEST(ChatModeLine, ItsHintShowsWholeInsideThePanelAtEveryWidth) {
                 EXPECT_FALSE(hint->shownLines().join(QString()).contains(QChar(0x2026))) << where;
             }
         }
+    }
+}
+
+// The history menu opens with the caret in its search: the user types at once, key by key, and
+// the rows follow each key.
+TEST(ChatHistoryMenu, OpensWithTheCaretInItsSearch) {
+    PendingChat f;
+    f.chat->use(f.store->workspace().id);
+    f.chat->setMessages(f.chat->messages());
+    f.chat->newChat();
+    for (const test::WindowSize size : test::windowSizes) {
+        test::TestWindow window(size);
+        auto* column = new QHBoxLayout(window.content());
+        column->addStretch(1);
+        auto* panel = new ChatPanel(*f.store, *f.chat, f.providers, f.context, {}, window.content());
+        column->addWidget(panel);
+        test::letEventsRun();
+        auto* button = panel->findChild<QAbstractButton*>(QStringLiteral("historyButton"));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        test::letEventsRun();
+        auto* search = window.findChild<QWidget*>(QStringLiteral("historySearch"));
+        ASSERT_NE(search, nullptr) << size.name;
+        auto* editor = search->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->hasFocus()) << size.name;
+        const auto rows = [&] { return window.findChildren<QWidget*>(QStringLiteral("threadRow")).size(); };
+        test::typeText(&window, QStringLiteral("void"));
+        EXPECT_EQ(editor->text().toStdString(), "void") << size.name;
+        EXPECT_EQ(rows(), 1) << size.name;
+        test::typeText(&window, QStringLiteral("q"));
+        EXPECT_EQ(rows(), 0) << size.name;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        test::letEventsRun();
     }
 }
 
