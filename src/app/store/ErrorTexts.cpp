@@ -7,10 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/ChangeTexts.h"
 #include "core/base/Decimal.h"
-#include "core/books/EditError.h"
-#include "core/books/EntryEditError.h"
 #include "core/money/Format.h"
-#include "core/records/LedgerError.h"
 
 namespace kelvo {
 
@@ -65,14 +62,5 @@ QString errorSentenceText(const ErrorSentence& sentence, const ErrorSentenceBook
     for (const ErrorSentence::Value& value : sentence.values()) values.emplace_back(valueText(value, books));
     return QString::fromStdString(L10n::text(sentence.key()->view(), values));
 }
-
-QString ledgerErrorText(const LedgerError& error, const CurrencyCode& reporting,
-                        std::optional<LocalDate> closedThrough) {
-    return errorSentenceText(error.sentence(), ErrorSentenceBooks{reporting, closedThrough});
-}
-
-QString entryErrorText(const EntryEditError& error) { return errorSentenceText(error.sentence(), {}); }
-
-QString editErrorText(const EditError& error) { return errorSentenceText(error.sentence(), {}); }
 
 } // namespace kelvo
