@@ -8,6 +8,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/ChangeTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/Decimal.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
@@ -33,13 +34,6 @@ std::string closedText(const ErrorSentenceBooks& books, std::string_view iso, st
     return books.closedThrough ? dateText(*books.closedThrough, pattern) : dateText(iso, pattern);
 }
 
-// A code, number or name the user wrote, kept in one piece in its own direction inside a
-// right-to-left sentence.
-std::string isolated(const std::string& text) {
-    if (!Format::isRightToLeft(Format::state().language)) return text;
-    return "\u2068" + text + "\u2069";
-}
-
 // What depends on a removed record: a setting by its key ("controlAccounts.receivable"), which
 // the user reads as the setting's own title; any other label as it is.
 std::string dependentText(const std::string& dependent) {
@@ -53,7 +47,9 @@ FormatArgument valueArgument(const ErrorSentence::Value& value, const ErrorSente
     using Kind = ErrorSentence::Kind;
     switch (value.kind) {
     case Kind::text: return value.text;
-    case Kind::userText: return isolated(value.text);
+    case Kind::userText:
+        // Kept whole, in its own direction, inside a right-to-left sentence.
+        return BidiText::interfaceIsRightToLeft() ? BidiText::isolated(value.text) : value.text;
     case Kind::day: return dateText(value.text, "MMMd");
     case Kind::date: return dateText(value.text, "yMMMd");
     case Kind::count: {
