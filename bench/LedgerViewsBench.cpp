@@ -13,8 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 #include "BenchBooks.h"
 #include "app/store/AccountIndex.h"
 #include "app/store/AppStoreCore.h"
@@ -28,7 +26,6 @@
 #include "app/views/ledger/model/LedgerRows.h"
 #include "app/views/ledger/model/TransactionRows.h"
 #include "app/views/ledger/model/TransactionsList.h"
-#include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
@@ -43,22 +40,8 @@ const LocalDate today(2026, 6, 30);
 const Workspace& sizedBooks(int count) {
     static std::map<int, Workspace> made;
     auto at = made.find(count);
-    if (at != made.end()) return at->second;
-    std::mt19937 random(7);
-    Workspace books = emptyBooks("Large", CurrencyCode::usd());
-    books.accounts = bench::makeChart(60);
-    Account bank = books.accounts[0];
-    bank.isBank = true;
-    bank.name = "Main bank";
-    books.accounts.replace(0, bank);
-    books.entries = bench::makeSales(count, books.accounts, random);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count / 5); ++i) {
-        JournalEntry entry = books.entries[i];
-        entry.lines[0].accountID = bank.id;
-        entry.memo = "Sale " + std::to_string(i);
-        books.entries.replace(i, entry);
-    }
-    return made.emplace(count, std::move(books)).first->second;
+    if (at == made.end()) at = made.emplace(count, bench::salesThroughABank(count, count / 5)).first;
+    return at->second;
 }
 
 const Workspace& largeBooks() { return sizedBooks(entryCount); }
