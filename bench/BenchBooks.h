@@ -8,6 +8,7 @@
 #include "core/base/Decimal.h"
 #include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
+#include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
@@ -94,6 +95,27 @@ inline RecordList<Account> makeChart(int count) {
         accounts.append(account);
     }
     return accounts;
+}
+
+/// Books "Large" of `count` sales (`makeSales`, seeded alike every time) over a chart of 60
+/// accounts (`makeChart`) whose first, "Main bank", is a bank account: the first `throughBank`
+/// sales ("Sale 0", ...) move money through it.
+inline Workspace salesThroughABank(int count, int throughBank) {
+    std::mt19937 random(7);
+    Workspace books = emptyBooks("Large", CurrencyCode::usd());
+    books.accounts = makeChart(60);
+    Account bank = books.accounts[0];
+    bank.isBank = true;
+    bank.name = "Main bank";
+    books.accounts.replace(0, bank);
+    books.entries = makeSales(count, books.accounts, random);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(throughBank); ++i) {
+        JournalEntry entry = books.entries[i];
+        entry.lines[0].accountID = bank.id;
+        entry.memo = "Sale " + std::to_string(i);
+        books.entries.replace(i, std::move(entry));
+    }
+    return books;
 }
 
 } // namespace kelvo::bench

@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 #include "BenchBooks.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/ChartState.h"
@@ -19,7 +17,6 @@
 #include "app/views/chart/model/ChartRows.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
-#include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/chart/ChartOfAccounts.h"
 #include "core/preferences/Preferences.h"
@@ -34,22 +31,7 @@ const LocalDate asOf(2026, 6, 30);
 // 100,000 sales over 60 accounts; the first 20,000 of them also move money through one bank
 // account, so it carries 20,000 lines.
 const Workspace& largeBooks() {
-    static const Workspace books = [] {
-        std::mt19937 random(7);
-        Workspace made = emptyBooks("Large", CurrencyCode::usd());
-        made.accounts = bench::makeChart(60);
-        Account bank = made.accounts[0];
-        bank.isBank = true;
-        bank.name = "Main bank";
-        made.accounts.replace(0, bank);
-        made.entries = bench::makeSales(entryCount, made.accounts, random);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(bankLines); ++i) {
-            JournalEntry entry = made.entries[i];
-            entry.lines[0].accountID = bank.id;
-            made.entries.replace(i, entry);
-        }
-        return made;
-    }();
+    static const Workspace books = bench::salesThroughABank(entryCount, bankLines);
     return books;
 }
 

@@ -13,8 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 #include "BenchBooks.h"
 #include "app/store/AccountIndex.h"
 #include "app/store/AppStoreCore.h"
@@ -28,7 +26,6 @@
 #include "app/views/ledger/model/LedgerRows.h"
 #include "app/views/ledger/model/TransactionRows.h"
 #include "app/views/ledger/model/TransactionsList.h"
-#include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
@@ -43,22 +40,8 @@ const LocalDate today(2026, 6, 30);
 const Workspace& sizedBooks(int count) {
     static std::map<int, Workspace> made;
     auto at = made.find(count);
-    if (at != made.end()) return at->second;
-    std::mt19937 random(7);
-    Workspace books = emptyBooks("Large", CurrencyCode::usd());
-    books.accounts = bench::makeChart(60);
-    Account bank = books.accounts[0];
-    bank.isBank = true;
-    bank.name = "Main bank";
-    books.accounts.replace(0, bank);
-    books.entries = bench::makeSales(count, books.accounts, random);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count / 5); ++i) {
-        JournalEntry entry = books.entries[i];
-        entry.lines[0].accountID = bank.id;
-        entry.memo = "Sale " + std::to_string(i);
-        books.entries.replace(i, entry);
-    }
-    return made.emplace(count, std::move(books)).first->second;
+    if (at == made.end()) at = made.emplace(count, bench::salesThroughABank(count, count / 5)).first;
+    return at->second;
 }
 
 const Workspace& largeBooks() { return sizedBooks(entryCount); }
@@ -132,37 +115,6 @@ void BM_ScreenfulOfRows(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenfulOfRows)->Unit(benchmark::kMicrosecond);
 
-void BM_TransactionsRefreshAfterOneEdit(benchmark::State& state) {
-    Theme::setSnapshot(true);
-    Preferences preferences(std::filesystem::temp_directory_path() / "kelvo-ledger-bench-preferences.json");
-    AppStoreOptions options;
-    options.preferences = &preferences;
-    options.snapshotRun = true;
-    AppStore store(largeBooks(), std::nullopt, std::move(options));
-    store.setToday(today);
-    store.setScreen(Screen::transactions);
-    ViewContext context;
-    const EntryPanelParts parts;
-    TransactionsView page(store, context, parts, "All", "");
-    TransactionsList::Filters filters = page.filters();
-    filters.period = PeriodChoice::ofPreset(DatePreset::allTime);
-    page.setFilters(filters);
-    page.resize(1200, 900);
-    page.show();
-    QApplication::processEvents();
-    int round = 0;
-    for (auto _ : state) {
-        const std::string memo = "Edited " + std::to_string(++round);
-        store.update([&](Workspace& books) {
-            JournalEntry entry = books.entries[7];
-            entry.memo = memo;
-            books.entries.replace(7, entry);
-        });
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(BM_TransactionsRefreshAfterOneEdit)->Unit(benchmark::kMillisecond);
-
 // A store on `books` for the screen benchmarks, in a snapshot run (fixed theme and week).
 struct BenchStore {
     explicit BenchStore(const Workspace& books, Screen screen)
@@ -206,15 +158,42 @@ struct BenchStore {
     const EntryPanelParts parts;
 };
 
-void BM_TransactionsPostOneEntry(benchmark::State& state) {
-    BenchStore bench(sizedBooks(static_cast<int>(state.range(0))), Screen::transactions);
-    TransactionsView page(bench.store, bench.context, bench.parts, "All", "");
-    TransactionsList::Filters filters = page.filters();
-    filters.period = PeriodChoice::ofPreset(DatePreset::allTime);
-    page.setFilters(filters);
+// Shows `page` at 1200 × 900 and lets it build.
+void showPage(QWidget& page) {
     page.resize(1200, 900);
     page.show();
     QApplication::processEvents();
+}
+
+// Shows the transactions page over all dates.
+void showAllDates(TransactionsView& page) {
+    TransactionsList::Filters filters = page.filters();
+    filters.period = PeriodChoice::ofPreset(DatePreset::allTime);
+    page.setFilters(filters);
+    showPage(page);
+}
+
+void BM_TransactionsRefreshAfterOneEdit(benchmark::State& state) {
+    BenchStore bench(largeBooks(), Screen::transactions);
+    TransactionsView page(bench.store, bench.context, bench.parts, "All", "");
+    showAllDates(page);
+    int round = 0;
+    for (auto _ : state) {
+        const std::string memo = "Edited " + std::to_string(++round);
+        bench.store.update([&](Workspace& books) {
+            JournalEntry entry = books.entries[7];
+            entry.memo = memo;
+            books.entries.replace(7, entry);
+        });
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TransactionsRefreshAfterOneEdit)->Unit(benchmark::kMillisecond);
+
+void BM_TransactionsPostOneEntry(benchmark::State& state) {
+    BenchStore bench(sizedBooks(static_cast<int>(state.range(0))), Screen::transactions);
+    TransactionsView page(bench.store, bench.context, bench.parts, "All", "");
+    showAllDates(page);
     int round = 0;
     for (auto _ : state) {
         bench.postOne(++round);
@@ -234,9 +213,7 @@ void generalLedgerAfterEdits(benchmark::State& state, LedgerEdit edit) {
         ledger.ledgerPeriod = PeriodChoice::ofPreset(DatePreset::allTime);
     });
     GeneralLedgerView page(bench.store, bench.context, bench.parts);
-    page.resize(1200, 900);
-    page.show();
-    QApplication::processEvents();
+    showPage(page);
     int round = 0;
     for (auto _ : state) {
         if (edit == LedgerEdit::post) {

@@ -87,7 +87,7 @@ DocumentPaperParts documentPaperParts() {
             if (choice->password) bytes = PDFPassword::protectedBytes(bytes, *choice->password);
             writeFileAtomically(choice->path, bytes);
         } catch (const std::exception& error) {
-            store.setAlert(AlertMessage{Uuid::random(), tr("Couldn’t export"), QString::fromUtf8(error.what())});
+            store.setAlert(AlertMessage{Uuid::random(), tr("Couldn’t export"), store.describe(error)});
         }
     };
     return parts;

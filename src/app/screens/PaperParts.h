@@ -6,8 +6,8 @@
 namespace kelvo {
 
 /// The printed-page parts of the invoice and bill screens, made from the paper area's painter,
-/// page split, preview window and PDF writer: the program and the snapshot renderer both hand
-/// these to the document screens, which cannot include the paper area themselves.
+/// page split, preview window and PDF writer: the list of screens hands these to the document
+/// screens, which cannot include the paper area themselves.
 [[nodiscard]] DocumentPaperParts documentPaperParts();
 
 /// The printed pages of `request` over the books as they are now, dated `today`: split over

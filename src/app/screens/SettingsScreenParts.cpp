@@ -27,8 +27,6 @@ SettingsParts settingsScreenParts(AgentChat& chat, AIProviderStore& providers) {
     registerHelpSettings(parts);
     registerBankImportSettings(parts, [] { return Snapshot::bankRuleDraft(); });
     registerInvoiceDesignSettings(parts, [] { return Snapshot::designOpening(); });
-    // Shots do not depend on the disk of the computer that renders them.
-    parts.diskEncryption = [](const std::function<void(std::optional<bool>)>& done) { done(true); };
     parts.chatModels = [&chat, &providers](AppStore& store, ViewContext&, QWidget* parent) -> QWidget* {
         return new ChatModelsView(store, chat, providers, parent);
     };

@@ -14,9 +14,9 @@ class AIProviderStore;
 /// The parts of the settings screens that other areas build, made from those areas: the AI
 /// providers' views of the agents page over `providers` and `chat`, the pages of the business,
 /// brands and invoice design, the bank import and help sections, and the printed sample pages of the paper
-/// area. The program and the snapshot renderer both hand these to the settings screen, which
-/// cannot include those areas itself; the reminder planning is the program's to add. The chat
-/// and the providers outlive the parts.
+/// area. The list of screens hands these to the settings screen, which cannot include those
+/// areas itself; the reminder planning and the disk's answer are the run's to add
+/// (`ScreenListInputs`). The chat and the providers outlive the parts.
 [[nodiscard]] SettingsParts settingsScreenParts(AgentChat& chat, AIProviderStore& providers);
 
 namespace Snapshot {

@@ -22,6 +22,8 @@ const ScreenList& programScreens() {
     static const ScreenList list(ScreenListInputs{
         .chat = []() -> AgentChat& { return shotChat(); },
         .agentsPageChat = &snapshotChat(),
+        // Shots do not depend on the disk of the computer that renders them.
+        .diskEncryption = [](const std::function<void(std::optional<bool>)>& done) { done(true); },
         .writesFiles = false,
     });
     return list;

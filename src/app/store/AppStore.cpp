@@ -683,7 +683,7 @@ QString AppStore::describe(const std::exception& error) const {
     // Every error of the core says how it is worded, in the terms of these books; anything
     // else carries its own complete sentence.
     if (const auto* e = dynamic_cast<const Error*>(&error))
-        return errorSentenceText(e->sentence(), ErrorSentenceBooks{workspace_.reporting, workspace_.closedThrough});
+        return errorSentenceText(e->sentence(), ErrorSentenceBooks::of(workspace_));
     return QString::fromUtf8(error.what());
 }
 

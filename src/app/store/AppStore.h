@@ -1,8 +1,9 @@
 #pragma once
 
 // The store with every header its parts come from: the books, their file, the records, the
-// agents' requests and the recent files. New code includes "app/store/AppStoreCore.h" and the
-// headers of what it uses instead; this header stays for the files that read all of it here.
+// agents' requests and the recent files, gathered as the precompiled header of the targets
+// whose files read most of them (the store's, the snapshot renderer's). No file includes it:
+// each includes "app/store/AppStoreCore.h" and the headers of what it uses.
 
 #include <filesystem>
 #include <functional>

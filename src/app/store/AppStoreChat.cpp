@@ -1,7 +1,6 @@
 #include <QPointer>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/CardOutcome.h"
 #include "app/store/EntryHistory.h"

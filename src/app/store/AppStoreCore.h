@@ -4,7 +4,7 @@
 // types. The books, their file and the records the store holds or hands out are only declared
 // here, so that including the store does not read every record header; a file that reads the
 // books includes the core headers it uses ("core/books/WorkspaceCore.h", the records). AppStore.h
-// includes this header with all of those, for files written before the split.
+// gathers this header with all of those, as a precompiled header.
 
 #ifndef Q_MOC_RUN
 #include <concepts>

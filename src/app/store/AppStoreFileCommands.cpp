@@ -166,7 +166,7 @@ void AppStore::openFreshSample(const std::optional<std::string>& besides) {
         // The place is free or holds demo books: writing over them is meant.
         file.save(books, WorkspaceFile::SaveMode::overwrite);
     } catch (const std::exception& error) {
-        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t create the sample"), QString::fromUtf8(error.what())});
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t create the sample"), describe(error)});
         return;
     }
     AppLaunch::markSampleBuilt(*preferences_, samples_.demoVersion);
@@ -198,8 +198,7 @@ bool AppStore::createWorkspace(const NewWorkspace& choice) {
         // The save panel asked the user before a file there is replaced.
         file.save(books, WorkspaceFile::SaveMode::overwrite);
     } catch (const std::exception& error) {
-        setAlert(
-            AlertMessage{Uuid::random(), kelvo::tr("Couldn’t create the workspace"), QString::fromUtf8(error.what())});
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t create the workspace"), describe(error)});
         return true;
     }
     if (isOpenFile(file.path())) replaceOpenBooks(books, file);
@@ -253,7 +252,7 @@ void AppStore::exportCopy() {
             }
         }
     } catch (const std::exception& error) {
-        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Export failed"), QString::fromUtf8(error.what())});
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Export failed"), describe(error)});
     }
 }
 

@@ -169,7 +169,7 @@ bool AppStore::backUpNow() {
         }
         throw std::filesystem::filesystem_error("copy", file_->path(), folder / name, failure);
     } catch (const std::exception& error) {
-        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), QString::fromUtf8(error.what())});
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), describe(error)});
         return false;
     }
 }

@@ -213,7 +213,7 @@ void AppStore::backUp() {
         // Backups are files of this computer: named by its date, also for books that pin a day.
         (void)file_->backUpIfNeeded(computersToday(), backupsKept);
     } catch (const std::exception& error) {
-        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), QString::fromUtf8(error.what())});
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), describe(error)});
     }
 }
 

@@ -398,26 +398,7 @@ QString quoted(const QString& text) {
 }
 
 QString undoProblemText(const Workspace& books, const HistoryError& problem) {
-    using Case = HistoryError::Case;
-    switch (problem.errorCase()) {
-    case Case::closedPeriod: {
-        const LocalDate date = problem.date().value_or(LocalDate::today());
-        const LocalDate closed = books.closedThrough.value_or(date);
-        return kelvo::tr("This touches %@, and the books are closed through %@. Reopen the period to undo it.",
-                         dateText(date), dateText(closed));
-    }
-    case Case::changedSince:
-        return kelvo::tr("%ld of these records changed again since. Undoing would also remove those later changes.",
-                         static_cast<long>(problem.count()));
-    case Case::reconciled:
-    case Case::dependedOn: return errorSentenceText(problem.sentence(), {});
-    case Case::unreadable: return kelvo::tr("This change can’t be read any more.");
-    case Case::alreadyUndone: return kelvo::tr("This change was already undone.");
-    case Case::linked:
-        return kelvo::tr(
-            "It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.");
-    }
-    return {};
+    return errorSentenceText(problem.sentence(), ErrorSentenceBooks::of(books));
 }
 
 } // namespace kelvo::ChangeTexts

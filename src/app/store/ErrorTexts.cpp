@@ -1,34 +1,37 @@
 #include "app/store/ErrorTexts.h"
 
+#include <charconv>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/l10n/Tr.h"
 #include "app/store/ChangeTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/Decimal.h"
-#include "core/books/EditError.h"
-#include "core/books/EntryEditError.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
-#include "core/records/LedgerError.h"
 
 namespace kelvo {
 
 namespace {
 
-std::string monthDay(LocalDate date) { return Format::formatted(date, "MMMd", false, Format::state().language); }
-
-// An ISO date of a sentence's value as month and day; empty for none.
-std::string monthDay(std::string_view iso) {
-    const std::optional<LocalDate> date = LocalDate::parse(iso);
-    return date ? monthDay(*date) : std::string();
+// A date as `pattern` writes it ("MMMd": month and day; "yMMMd": with the year) in the
+// interface language.
+std::string dateText(LocalDate date, std::string_view pattern) {
+    return Format::formatted(date, pattern, false, Format::state().language);
 }
 
-// A code, number or name the user wrote, kept in one piece in its own direction inside a
-// right-to-left sentence.
-std::string isolated(const std::string& text) {
-    if (!Format::isRightToLeft(Format::state().language)) return text;
-    return "\u2068" + text + "\u2069";
+// An ISO date of a sentence's value so; empty for none.
+std::string dateText(std::string_view iso, std::string_view pattern) {
+    const std::optional<LocalDate> date = LocalDate::parse(iso);
+    return date ? dateText(*date, pattern) : std::string();
+}
+
+// The books' closed-through date, else the sentence's own (ISO), as `pattern` writes it.
+std::string closedText(const ErrorSentenceBooks& books, std::string_view iso, std::string_view pattern) {
+    return books.closedThrough ? dateText(*books.closedThrough, pattern) : dateText(iso, pattern);
 }
 
 // What depends on a removed record: a setting by its key ("controlAccounts.receivable"), which
@@ -40,17 +43,27 @@ std::string dependentText(const std::string& dependent) {
     return dependent;
 }
 
-std::string valueText(const ErrorSentence::Value& value, const ErrorSentenceBooks& books) {
+FormatArgument valueArgument(const ErrorSentence::Value& value, const ErrorSentenceBooks& books) {
     using Kind = ErrorSentence::Kind;
     switch (value.kind) {
     case Kind::text: return value.text;
-    case Kind::userText: return isolated(value.text);
-    case Kind::day: return monthDay(value.text);
+    case Kind::userText:
+        // Kept whole, in its own direction, inside a right-to-left sentence.
+        return BidiText::interfaceIsRightToLeft() ? BidiText::isolated(value.text) : value.text;
+    case Kind::day: return dateText(value.text, "MMMd");
+    case Kind::date: return dateText(value.text, "yMMMd");
+    case Kind::count: {
+        std::int64_t count = 0;
+        const auto [end, fault] = std::from_chars(value.text.data(), value.text.data() + value.text.size(), count);
+        if (fault == std::errc() && end == value.text.data() + value.text.size()) return count;
+        return value.text;
+    }
     case Kind::money: {
         const std::optional<Decimal> amount = Decimal::parse(value.text);
         return amount ? Format::money(*amount, books.reporting) : value.text;
     }
-    case Kind::closedThrough: return books.closedThrough ? monthDay(*books.closedThrough) : monthDay(value.text);
+    case Kind::closedThrough: return closedText(books, value.text, "MMMd");
+    case Kind::closedThroughDate: return closedText(books, value.text, "yMMMd");
     case Kind::setting: return dependentText(value.text);
     }
     return value.text;
@@ -58,21 +71,14 @@ std::string valueText(const ErrorSentence::Value& value, const ErrorSentenceBook
 
 } // namespace
 
+ErrorSentenceBooks ErrorSentenceBooks::of(const Workspace& books) { return {books.reporting, books.closedThrough}; }
+
 QString errorSentenceText(const ErrorSentence& sentence, const ErrorSentenceBooks& books) {
     if (!sentence.key()) return QString::fromStdString(sentence.written());
     std::vector<FormatArgument> values;
     values.reserve(sentence.values().size());
-    for (const ErrorSentence::Value& value : sentence.values()) values.emplace_back(valueText(value, books));
+    for (const ErrorSentence::Value& value : sentence.values()) values.push_back(valueArgument(value, books));
     return QString::fromStdString(L10n::text(sentence.key()->view(), values));
 }
-
-QString ledgerErrorText(const LedgerError& error, const CurrencyCode& reporting,
-                        std::optional<LocalDate> closedThrough) {
-    return errorSentenceText(error.sentence(), ErrorSentenceBooks{reporting, closedThrough});
-}
-
-QString entryErrorText(const EntryEditError& error) { return errorSentenceText(error.sentence(), {}); }
-
-QString editErrorText(const EditError& error) { return errorSentenceText(error.sentence(), {}); }
 
 } // namespace kelvo

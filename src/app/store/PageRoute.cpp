@@ -3,11 +3,12 @@
 namespace kelvo {
 namespace {
 
-// "goals-" and the id in its standard upper-case form, or the prefix alone.
-std::string identityOf(std::string_view prefix, const std::optional<Uuid>& id) {
-    std::string identity(prefix);
-    if (id) identity += id->toString();
-    return identity;
+// A page that opens with `id` selected, known by `prefix` ("goals-") and the id in its standard
+// upper-case form, or by the prefix alone.
+void focusOn(PageRoute& route, std::string_view prefix, const std::optional<Uuid>& id) {
+    route.selectedID = id;
+    route.identity = std::string(prefix);
+    if (id) route.identity += id->toString();
 }
 
 } // namespace
@@ -25,9 +26,8 @@ PageRoute pageRoute(Screen screen, const PageFocus& focus) {
     case S::analytics: route.preference = "analyticsRange"; break;
     case S::planner: route.tab = "Forecast"; break;
     case S::goals:
-        route.selectedID = focus.record;
+        focusOn(route, "goals-", focus.record);
         route.tab = "Active";
-        route.identity = identityOf("goals-", focus.record);
         break;
     case S::transactions: route.tab = "All"; break;
     case S::journal:
@@ -38,30 +38,23 @@ PageRoute pageRoute(Screen screen, const PageFocus& focus) {
     case S::bills: {
         const bool bills = screen == S::bills;
         route.documentKind = bills ? DocumentKind::bill : DocumentKind::invoice;
-        route.selectedID = focus.document;
+        focusOn(route, bills ? "bills-" : "invoices-", focus.document);
         route.tab = "Unpaid";
-        route.identity = identityOf(bills ? "bills-" : "invoices-", focus.document);
         break;
     }
     case S::recurring:
-        route.selectedID = focus.recurring;
+        focusOn(route, "recurring-", focus.recurring);
         route.tab = "Active";
-        route.identity = identityOf("recurring-", focus.recurring);
         break;
     case S::investments:
-        route.selectedID = focus.record;
+        focusOn(route, "investments-", focus.record);
         route.tab = "Type";
-        route.identity = identityOf("investments-", focus.record);
         break;
-    case S::contacts:
-        route.selectedID = focus.record;
-        route.identity = identityOf("contacts-", focus.record);
-        break;
+    case S::contacts: focusOn(route, "contacts-", focus.record); break;
     case S::chartOfAccounts:
-        route.selectedID = focus.record;
+        focusOn(route, "accounts-", focus.record);
         route.tab = "All";
         route.preference = "chartStarterNoticeDismissed";
-        route.identity = identityOf("accounts-", focus.record);
         break;
     case S::reconciliation: route.tab = "All"; break;
     case S::taxes:

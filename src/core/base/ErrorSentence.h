@@ -20,14 +20,17 @@ class ErrorSentence {
 public:
     /// How the app writes a value into its slot.
     enum class Kind : std::uint8_t {
-        text,          ///< as written: an entry's number, a currency code
-        userText,      ///< a code or name the user wrote, kept in its own direction in a
-                       ///< right-to-left sentence
-        day,           ///< a date (ISO), written as its day and month
-        money,         ///< an amount (decimal text) in the books' reporting currency
-        closedThrough, ///< the books' closed-through day, else this date (ISO; empty: none)
-        setting,       ///< what depends: a setting's path ("controlAccounts.receivable"),
-                       ///< written as the setting's title, or any other label as written
+        text,              ///< as written: an entry's number, a currency code
+        userText,          ///< a code or name the user wrote, kept in its own direction in a
+                           ///< right-to-left sentence
+        day,               ///< a date (ISO), written as its day and month
+        date,              ///< a date (ISO), written as its day, month and year
+        count,             ///< a whole number (decimal digits), in the interface's digits
+        money,             ///< an amount (decimal text) in the books' reporting currency
+        closedThrough,     ///< the books' closed-through day, else this date (ISO; empty: none)
+        closedThroughDate, ///< the same, written with its year
+        setting,           ///< what depends: a setting's path ("controlAccounts.receivable"),
+                           ///< written as the setting's title, or any other label as written
     };
 
     struct Value {

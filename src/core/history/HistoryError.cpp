@@ -55,19 +55,29 @@ HistoryError HistoryError::dependedOn(std::string removed, std::string dependent
 ErrorSentence HistoryError::sentence() const {
     using Kind = ErrorSentence::Kind;
     switch (case_) {
+    case Case::closedPeriod: {
+        const std::string day = date_ ? date_->toString() : std::string();
+        return ErrorSentence::keyed(
+            TextKey("This touches %@, and the books are closed through %@. Reopen the period to undo it."),
+            {{Kind::date, day}, {Kind::closedThroughDate, day}});
+    }
+    case Case::changedSince:
+        return ErrorSentence::keyed(
+            TextKey("%ld of these records changed again since. Undoing would also remove those later changes."),
+            {{Kind::count, std::to_string(count_)}});
     case Case::reconciled:
         return ErrorSentence::keyed(
             TextKey("%@ is matched to a finished bank reconciliation. Reopen that reconciliation first."),
             {{Kind::text, entryNumber_}});
+    case Case::unreadable: return ErrorSentence::keyed(TextKey("This change can’t be read any more."));
+    case Case::alreadyUndone: return ErrorSentence::keyed(TextKey("This change was already undone."));
+    case Case::linked:
+        return ErrorSentence::keyed(TextKey(
+            "It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead."));
     case Case::dependedOn:
         return ErrorSentence::keyed(
             TextKey("Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first."),
             {{Kind::text, removed_}, {Kind::setting, dependent_}});
-    case Case::closedPeriod:
-    case Case::changedSince:
-    case Case::unreadable:
-    case Case::alreadyUndone:
-    case Case::linked: break;
     }
     return ErrorSentence::asWritten(what());
 }

@@ -48,8 +48,8 @@ public:
 
     /// Which reason this is.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }
-    /// The sentence the window app shows: the tables' text of a reconciled entry and of a
-    /// record another still depends on, with their values; the others' `what()` as written.
+    /// The sentence the window app shows: the tables' text of the case with its values (the
+    /// books' own closing date for a closed period).
     [[nodiscard]] ErrorSentence sentence() const override;
     /// The date in the closed period (`closedPeriod` only).
     [[nodiscard]] const std::optional<LocalDate>& date() const noexcept { return date_; }

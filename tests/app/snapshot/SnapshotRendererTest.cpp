@@ -1,4 +1,5 @@
 #include <QLocale>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -7,11 +8,15 @@
 
 #include "SnapshotTestSupport.h"
 #include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/state/SettingsSection.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Labels.h"
+#include "app/views/settings/model/PrivacyPage.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
@@ -49,6 +54,30 @@ TEST(SnapshotRendererTest, AShotWritesMoneyInItsOwnStoresCurrency) {
         const std::unique_ptr<QWidget> made(view(context));
         EXPECT_EQ(Format::state().reportingCurrency, CurrencyCode::usd());
     }
+}
+
+// The privacy page of a shot shows the disk encrypted, as on any computer that renders it:
+// its badge is as wide as "Enabled", not as "Unknown".
+TEST(SnapshotRendererTest, AShotShowsTheDiskEncryptedWhateverComputerRendersIt) {
+    const SnapshotCommandLine commandLine({});
+    const std::unique_ptr<AppStore> store = Snapshot::store(SampleData::demo());
+    store->openSettings(SettingsSection::privacy);
+    ViewContext context;
+    const std::unique_ptr<QWidget> made(Snapshot::rootView(*store)(context));
+    made->resize(1440, 900);
+    made->show();
+    const auto badgeWidth = [](std::optional<bool> answer) {
+        const PrivacyPage::DiskStatus status = PrivacyPage::diskStatus(answer);
+        return Badge::widthFor({QString::fromUtf8(status.text), status.role, status.role, QString(status.symbol)},
+                               kelvo::tr(status.text)) +
+               8;
+    };
+    ASSERT_NE(badgeWidth(true), badgeWidth(std::nullopt));
+    // The badge comes with the page, once the shell has laid it out; its answer right after.
+    const auto badge = [&] { return made->findChild<QWidget*>(QStringLiteral("diskStatus")); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return badge() && badge()->isVisible(); }, 60'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return badge()->width() == badgeWidth(true); }, 60'000))
+        << badge()->width() << " wide";
 }
 
 TEST(SnapshotRendererTest, ADarkShotIsTwoPixelsPerPointOverTheDarkBackground) {

@@ -745,6 +745,9 @@ TEST(AppStoreUndoTest, AStepRefusedThroughTheEditMenuLeavesTheStack) {
     store->undoGroup()->undo(); // the entry lies in a closed period now
     ASSERT_TRUE(store->alert());
     EXPECT_EQ(store->alert()->title, "Couldn’t undo");
+    // Worded as the activity page words it, with the books' own closing date.
+    EXPECT_EQ(store->alert()->message.toStdString(),
+              "This touches Jan 5, 2026, and the books are closed through Jan 31, 2026. Reopen the period to undo it.");
     EXPECT_EQ(stack->count(), 0);
     EXPECT_EQ(store->workspace().entries.size(), 1u);
 }

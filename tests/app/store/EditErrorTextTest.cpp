@@ -31,7 +31,7 @@ template <typename Body> void inLanguage(AppLanguage language, Body body) {
 TEST(EditErrorTextTest, RoleRefusalsReadInEnglishAsTheBooksWordThem) {
     for (const EditError& error : roleRefusals()) {
         SCOPED_TRACE(error.what());
-        EXPECT_EQ(editErrorText(error).toStdString(), std::string(error.what()));
+        EXPECT_EQ(errorSentenceText(error.sentence()).toStdString(), std::string(error.what()));
     }
 }
 
@@ -40,7 +40,7 @@ TEST(EditErrorTextTest, RoleRefusalsAreTranslatedWithTheNameKeptWhole) {
         QStringList seen;
         for (const EditError& error : roleRefusals()) {
             SCOPED_TRACE(error.what());
-            const QString text = editErrorText(error);
+            const QString text = errorSentenceText(error.sentence());
             EXPECT_NE(text.toStdString(), std::string(error.what()));
             // The Latin name sits in its own isolate inside the Arabic sentence.
             EXPECT_TRUE(text.contains(QChar(0x2068) + QStringLiteral("Main Checking") + QChar(0x2069))) << text.toStdString();

@@ -31,6 +31,11 @@ TEST(ErrorSentenceTextTest, ValuesAreWrittenInTheTermsOfTheBooks) {
          "The books are closed through Feb 14. Pick a later date."},
         {"a day as month and day", ImportError::noRate(CurrencyCode("GBP"), LocalDate(2026, 5, 2)).sentence(), open,
          "There’s no GBP rate for May 2. Add one in Settings → Currencies, then import again."},
+        {"dates with their year, the books' closing one", HistoryError::closedPeriod(LocalDate(2026, 2, 14)).sentence(),
+         euros,
+         "This touches Feb 14, 2026, and the books are closed through Mar 31, 2026. Reopen the period to undo it."},
+        {"a count", HistoryError::changedSince(12).sentence(), open,
+         "12 of these records changed again since. Undoing would also remove those later changes."},
         {"a setting by its title",
          HistoryError::dependedOn("1250 · Receivables", "controlAccounts.receivable").sentence(), open,
          "Undoing would remove 1250 · Receivables, which Accounts used by invoices and bills still uses. Change or "
@@ -50,6 +55,14 @@ TEST(ErrorSentenceTextTest, AWordedErrorIsTranslatedAndAWrittenOneIsNot) {
     EXPECT_EQ(worded, kelvo::tr("An entry needs at least two lines."));
     EXPECT_NE(worded.toStdString(), "An entry needs at least two lines.");
     EXPECT_EQ(errorSentenceText(WrittenError("Plain.").sentence(), {}), QStringLiteral("Plain."));
+}
+
+// A count is a number of the sentence: written in the interface's digits, like the others.
+TEST(ErrorSentenceTextTest, ACountIsWrittenInTheInterfacesDigits) {
+    const test::ScopedLanguage arabic(AppLanguage::ar);
+    const QString text = errorSentenceText(HistoryError::changedSince(12).sentence());
+    EXPECT_TRUE(text.contains(QString::fromUtf8("١٢"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("12"))) << text.toStdString();
 }
 
 } // namespace

@@ -37,7 +37,12 @@ std::vector<ErrorSentence> everyWordedCase() {
         EditError::taxRateOutOfRange("GST").sentence(),
         ImportError::noRate(CurrencyCode("GBP"), day).sentence(),
         ImportError::notABankAccount().sentence(),
+        HistoryError::closedPeriod(LocalDate(2026, 1, 5)).sentence(),
+        HistoryError::changedSince(3).sentence(),
         HistoryError::reconciled("J-7").sentence(),
+        HistoryError::unreadable().sentence(),
+        HistoryError::alreadyUndone().sentence(),
+        HistoryError::linked().sentence(),
         HistoryError::dependedOn("1250 · Receivables", "controlAccounts.receivable").sentence(),
     };
     for (LedgerError::Case c :
@@ -71,17 +76,6 @@ TEST(ErrorSentenceSlotsTest, NoTwoWordedCasesShareAKey) {
     std::set<std::string_view> keys;
     for (const ErrorSentence& sentence : everyWordedCase())
         if (sentence.key()) EXPECT_TRUE(keys.insert(sentence.key()->view()).second) << sentence.key()->key();
-}
-
-// The cases the app has no words of its own for are shown as the core writes them.
-TEST(ErrorSentenceSlotsTest, TheHistoryCasesWithoutWordsAreShownAsWritten) {
-    for (const HistoryError& error :
-         {HistoryError::changedSince(3), HistoryError::unreadable(), HistoryError::alreadyUndone(),
-          HistoryError::linked(), HistoryError::closedPeriod(LocalDate(2026, 1, 5))}) {
-        const ErrorSentence sentence = error.sentence();
-        EXPECT_FALSE(sentence.key()) << error.what();
-        EXPECT_EQ(sentence.written(), error.what());
-    }
 }
 
 } // namespace

@@ -351,7 +351,7 @@ TEST(EntryErrorTextTest, EachRefusalHasItsSentence) {
          "JE-9 is matched to the bank statement of Oct 31. Reopen that reconciliation before voiding it."},
         {EntryEditError::alreadyRecorded("JE-9"), "JE-9 is already in the books. Edit it, or void it, from Transactions."},
     };
-    for (const Row& row : rows) EXPECT_EQ(entryErrorText(row.error), QString::fromUtf8(row.text));
+    for (const Row& row : rows) EXPECT_EQ(errorSentenceText(row.error.sentence()), QString::fromUtf8(row.text));
 }
 
 // MARK: - Footer

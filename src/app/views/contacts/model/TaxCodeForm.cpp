@@ -52,7 +52,7 @@ std::optional<QString> TaxCodeForm::refusal(const Workspace& books, const Locale
     if (!typed) return std::nullopt;
     const std::optional<EditError> refused = taxCodeRefusal(books, *typed);
     if (!refused) return std::nullopt;
-    return editErrorText(*refused);
+    return errorSentenceText(refused->sentence());
 }
 
 std::optional<TaxCode> TaxCodeForm::saved(const Locale& locale) const {

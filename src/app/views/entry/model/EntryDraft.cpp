@@ -198,10 +198,10 @@ std::optional<QString> problem(const EntryEditor& editor, const EntryBooks& book
     try {
         made->validate(books.accountIDs(), books.reporting().minorUnits());
     } catch (const LedgerError& error) {
-        return ledgerErrorText(error, books.reporting(), books.books().closedThrough);
+        return errorSentenceText(error.sentence(), {books.reporting(), books.books().closedThrough});
     }
     if (const std::optional<LocalDate>& closed = books.books().closedThrough; closed && editor.date <= *closed)
-        return ledgerErrorText(LedgerError::periodClosed(editor.date), books.reporting(), closed);
+        return errorSentenceText(LedgerError::periodClosed(editor.date).sentence(), {books.reporting(), closed});
     return std::nullopt;
 }
 
