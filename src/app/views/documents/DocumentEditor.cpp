@@ -200,9 +200,7 @@ DocumentEditor::DocumentEditor(AppStore& store, ViewContext& context, DocumentPa
     });
     layout->addWidget(scaffold);
 
-    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this, nullptr, nullptr,
-                               Qt::WidgetWithChildrenShortcut);
-    connect(save, &QShortcut::activated, this, [this] {
+    saveOnControlReturn(this, [this] {
         // The footer presses the default button as it stands after the last key.
         if (host_->refreshQueued()) host_->refreshNow();
         const EditorTexts::Footer footer = EditorTexts::footer(host_->form(), derived_, store_.workspace());

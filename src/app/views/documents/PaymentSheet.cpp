@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -257,14 +256,11 @@ PaymentSheet::PaymentSheet(AppStore& store, ViewContext& context, const Business
     stack->addWidget(buildResult(content));
 
     footer_ = buildFooter();
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            // The button as it stands after the last key.
-            if (host_->refreshQueued()) host_->refreshNow();
-            footer_->press(QStringLiteral("paymentRecord"));
-        });
-    }
+    acceptOnReturn(this, [this] {
+        // The button as it stands after the last key.
+        if (host_->refreshQueued()) host_->refreshNow();
+        footer_->press(QStringLiteral("paymentRecord"));
+    });
     auto* scaffold = new SheetScaffold(content, footer_, this);
     host_->onRefresh(scaffold, [this, scaffold] {
         const Workspace& books = store_.workspace();

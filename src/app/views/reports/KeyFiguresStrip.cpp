@@ -233,12 +233,18 @@ void KeyFiguresStrip::paintEvent(QPaintEvent*) {
                 }
                 case KeyFigure::Second::Kind::compare: {
                     const QFont text = reportFigureFont(11, false);
+                    const QFont change = Theme::system(11, QFont::Medium);
+                    // The change stays whole; in a tile too narrow for the line the compared
+                    // figure before it gives way.
+                    const double room =
+                        second.change ? under.width() - Painting::textWidth(change, *second.change) - 6 : under.width();
+                    const double width =
+                        std::clamp<double>(Painting::textWidth(text, second.text), 0, std::max(0.0, room));
                     painter.setFont(text);
                     painter.setPen(Theme::color(ColorRole::textTertiary));
-                    const double width = std::min<double>(Painting::textWidth(text, second.text), under.width());
-                    Painting::drawText(painter, reportPlaced(under, 0, width, under.top(), smallHeight, rtl), leading, second.text);
+                    Painting::drawText(painter, reportPlaced(under, 0, width, under.top(), smallHeight, rtl), leading,
+                                       QFontMetricsF(text).elidedText(second.text, Qt::ElideRight, width));
                     if (second.change) {
-                        const QFont change = Theme::system(11, QFont::Medium);
                         painter.setFont(change);
                         painter.setPen(Theme::color(second.color));
                         Painting::drawText(painter,

@@ -112,6 +112,32 @@ TEST_F(ScreensFixture, APaymentIsRecordedOnceHoweverOftenTheButtonIsPressed) {
     EXPECT_EQ(closed, 1);
 }
 
+// The payment sheet saves with the keys every sheet saves with: Return, and Ctrl+Return, the
+// key of the longer sheets, pressed in the amount just typed at both window sizes.
+TEST_F(ScreensFixture, APaymentTypedKeyByKeyIsRecordedWithReturnOrControlReturn) {
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ControlModifier})
+        for (const WindowSize& size : windowSizes) {
+            SCOPED_TRACE(std::string(size.name) + (modifier == Qt::ControlModifier ? " ctrl" : ""));
+            const Uuid invoice = shop.issued({{"Design", "1", "100"}});
+            open();
+            TestWindow window(size);
+            int closed = 0;
+            auto* sheet = new PaymentSheet(*store, context, stored(invoice), today, false, [&] { ++closed; });
+            OverlayLayer::of(&window)->openSheet(sheet);
+            letEventsRun();
+            auto* amount = sheet->findChild<BigAmountField*>();
+            ASSERT_NE(amount, nullptr);
+            amount->editor()->setFocus();
+            amount->editor()->selectAll();
+            typeKeyByKey(amount->editor(), QStringLiteral("40.25"));
+            QTest::keyClick(amount->editor(), Qt::Key_Return, modifier);
+            letEventsRun();
+            EXPECT_EQ(closed, 1);
+            ASSERT_EQ(stored(invoice).payments.size(), 1U);
+            EXPECT_EQ(stored(invoice).payments.front().amount, dec("40.25"));
+        }
+}
+
 TEST_F(ScreensFixture, ARefusedPaymentKeepsTheSheetAndWhatWasTyped) {
     const Uuid invoice = shop.issued({{"Design", "1", "100"}});
     open();

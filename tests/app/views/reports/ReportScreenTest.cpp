@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/store/state/ReportsState.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/reports/ReportBody.h"
 #include "app/views/reports/ReportScreen.h"
 #include "app/views/reports/ReportTable.h"
+#include "app/views/reports/model/KeyFigures.h"
 #include "app/views/reports/ReportOptionsStore.h"
 #include "core/samples/SampleData.h"
 #include "support/ScopedFormatLanguage.h"
@@ -178,6 +180,41 @@ TEST_F(ReportScreenTest, AKeyFiguresPercentageReadsLeftToRightInArabic) {
         if (figure.second && figure.second->text.contains(u'%')) note = figure.second->text;
     EXPECT_TRUE(note.contains(QRegularExpression(QString::fromUtf8("^\u2066\u200E[+\u2212][0-9.]+%\u2069 "))))
         << note.toStdString();
+}
+
+// Beside the drill-down panel at the least window size the strip is narrow: each tile's compare
+// line ("2025 $199,454.57 +18.8%") is drawn whole on one line in its tile, so tiles too narrow
+// for it go two to a line rather than cutting the change off.
+TEST_F(ReportScreenTest, EveryKeyFigureTileHoldsItsWholeCompareLine) {
+    AppStore& store = fixture.over(SampleData::demo(), day("2026-12-31"), true);
+    store.setScreen(Screen::profitAndLoss);
+    ReportOptions options = ReportOptionsStore::options(store, ReportKind::profitAndLoss);
+    options.preset = DatePreset::yearToDate;
+    options.comparison = ReportComparison::previousYear;
+    ReportOptionsStore::setOptions(store, options, ReportKind::profitAndLoss);
+    ReportBody body(store);
+    body.resize(900, 600);
+    const Report report = ReportOptionsStore::report(store, ReportKind::profitAndLoss, options);
+    body.setReport(report, options, std::nullopt);
+    const std::vector<KeyFigure> tiles = *body.keyFigures();
+    const QFontMetricsF figure(reportFigureFont(11, false));
+    const QFontMetricsF change(Theme::system(11, QFont::Medium));
+    for (const double width : {548.0, 700.0, 1100.0}) {
+        SCOPED_TRACE(width);
+        const KeyFigureRows rows = KeyFigures::rows(report, tiles, width, ReportFontMeasurer());
+        for (const std::vector<int>& line : rows.rows) {
+            const double slots =
+                rows.rows.size() > 1 ? std::max<double>(static_cast<double>(line.size()), 2) : line.size();
+            const double inner = (width - 12 * (slots - 1)) / slots - 32;
+            for (const int at : line) {
+                const KeyFigure& tile = tiles[static_cast<std::size_t>(at)];
+                ASSERT_TRUE(tile.second && tile.second->change) << tile.label.toStdString();
+                const double needed = figure.horizontalAdvance(tile.second->text) + 6 +
+                                      change.horizontalAdvance(*tile.second->change);
+                EXPECT_LE(needed, inner) << (tile.second->text + u' ' + *tile.second->change).toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -318,6 +318,19 @@ std::vector<KeyFigure> aging(const ReportContext& context, const Report& report,
             std::move(bar)};
 }
 
+// The width a tile without a bar needs: its value at `size` or its compare line (the compared
+// figure, a gap, the change), whichever is wider, and the tile's padding. The compare line is
+// drawn on one line and never elided, so a tile narrower than it would cut the change off.
+double neededWidth(const KeyFigure& figure, double size, const ReportMeasurer& measurer) {
+    double inner = figure.value.isEmpty() ? 0 : measured(measurer, figure.value, size, true);
+    if (figure.second && figure.second->kind == KeyFigure::Second::Kind::compare) {
+        double line = measured(measurer, figure.second->text, 11, true);
+        if (figure.second->change) line += 6 + measured(measurer, *figure.second->change, 11, false);
+        inner = std::max(inner, line);
+    }
+    return inner + 32;
+}
+
 } // namespace
 
 std::optional<int> base(const Report& report) {
@@ -368,8 +381,7 @@ bool fits(const std::vector<KeyFigure>& tiles, double size, bool arrows, double 
             continue;
         }
         ++plain;
-        const double needed = figure.value.isEmpty() ? 32 : measured(measurer, figure.value, size, true) + 32;
-        widest = std::max(widest, needed);
+        widest = std::max(widest, neededWidth(figure, size, measurer));
     }
     if (!anyBar) return width >= gaps + widest * n;
     const double slot = slotWidth(width);
