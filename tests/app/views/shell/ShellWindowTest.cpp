@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -66,7 +67,12 @@ void settleWindow() { test::settleShell(); }
 // Panels that answer the trades file a test put in, and no books file.
 struct TradesPanels final : FilePanels {
     std::optional<std::filesystem::path> trades;
-    std::optional<std::filesystem::path> saveBooks(const QString&, const QString&) override { return std::nullopt; }
+    /// How many times the save panel for new books was asked for (and cancelled).
+    int booksSavesAsked = 0;
+    std::optional<std::filesystem::path> saveBooks(const QString&, const QString&) override {
+        ++booksSavesAsked;
+        return std::nullopt;
+    }
     std::optional<std::filesystem::path> openBooks(const QString&) override { return std::nullopt; }
     std::optional<std::filesystem::path> openTrades(const QString&) override { return trades; }
 };
@@ -579,6 +585,32 @@ TEST_F(ShellWindowTest, TheNewWorkspaceLogoShowsTheLetterAfterLeadingBlanks) {
     const QImage plain = typed("Acme");
     EXPECT_EQ(typed("  Acme"), plain);
     EXPECT_NE(typed("   "), plain);
+}
+
+// A named new workspace is created with the keys of every short sheet, typed in its name field:
+// Return, Enter and either with Ctrl ask for the save panel (cancelled here, so the sheet stays).
+TEST_F(ShellWindowTest, TheNewWorkspaceSheetCreatesOnReturnAndOnCtrlReturn) {
+    store->newWorkspace();
+    settleWindow();
+    auto* sheet = layer().findChild<NewWorkspaceSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    auto* name = sheet->findChild<QWidget*>(QStringLiteral("businessName"))->findChild<QLineEdit*>();
+    ASSERT_NE(name, nullptr);
+    for (const char c : std::string_view("Harbor")) {
+        QTest::keyClicks(name, QString(QChar::fromLatin1(c)));
+        settleWindow();
+    }
+    ASSERT_TRUE(name->hasFocus());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ControlModifier}) {
+            SCOPED_TRACE(QKeySequence(modifier | key).toString().toStdString());
+            const int before = panels->booksSavesAsked;
+            QTest::keyClick(name, key, modifier);
+            settleWindow();
+            EXPECT_EQ(panels->booksSavesAsked, before + 1);
+            EXPECT_EQ(layer().findChild<NewWorkspaceSheet*>(), sheet) << "a cancelled panel keeps the sheet";
+            EXPECT_EQ(name->text(), QStringLiteral("Harbor"));
+        }
 }
 
 TEST_F(ShellWindowTest, ReturnNeverApprovesAnAgentAndEscapeRefuses) {
