@@ -97,8 +97,9 @@ void EntryEditorSheet::readBooks() {
     options_.contacts = selectOptions(MoneyForm::contactOptions(books, host_->form().contactID));
     options_.categoriesIn = selectOptions(MoneyForm::categoryOptions(books, true));
     options_.categoriesOut = selectOptions(MoneyForm::categoryOptions(books, false));
-    options_.taxes = selectOptions(MoneyForm::taxOptions(books));
+    options_.taxes = selectOptions(MoneyForm::taxOptions(books, host_->form().taxCodeID));
     optionsContact_ = host_->form().contactID;
+    optionsTax_ = host_->form().taxCodeID;
 }
 
 void EntryEditorSheet::bindModel() {
@@ -108,6 +109,11 @@ void EntryEditorSheet::bindModel() {
         if (host_->form().contactID != optionsContact_) {
             options_.contacts = selectOptions(MoneyForm::contactOptions(books_->books(), host_->form().contactID));
             optionsContact_ = host_->form().contactID;
+        }
+        // So is a tax code that is no choice, such as an exempt one a line carries.
+        if (host_->form().taxCodeID != optionsTax_) {
+            options_.taxes = selectOptions(MoneyForm::taxOptions(books_->books(), host_->form().taxCodeID));
+            optionsTax_ = host_->form().taxCodeID;
         }
         model_ = EntrySheet::build(host_->form(), *books_, writtenOn());
     });

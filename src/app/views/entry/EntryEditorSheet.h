@@ -148,6 +148,7 @@ private:
     EntrySheet::Model model_;
     EntryFormOptions options_;
     std::optional<Uuid> optionsContact_;
+    std::optional<Uuid> optionsTax_;
 
     bool edited_ = false;
     SheetScaffold* scaffold_ = nullptr;

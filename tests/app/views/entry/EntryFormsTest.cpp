@@ -334,7 +334,7 @@ TEST(MoneyFormTest, TaxChoicesAndTheirLabels) {
     ASSERT_EQ(choices.size(), 2u);
     EXPECT_EQ(choices[0]->code, "GST");
     EXPECT_EQ(choices[1]->code, "VAT");
-    const auto options = MoneyForm::taxOptions(shop.books);
+    const auto options = MoneyForm::taxOptions(shop.books, std::nullopt);
     EXPECT_EQ(options[0].label, "GST · 12.5%");
     EXPECT_EQ(options[1].label, "VAT · 7.5%");
 }

@@ -93,6 +93,40 @@ TEST(EntryEditorSheetTest, APostedEntryOffersOnlySaveChangesOnceSomethingChanged
     EXPECT_NE(sheet.findChild<QWidget*>(QStringLiteral("editingNote")), nullptr);
 }
 
+// A money in whose income line carries a code that is no tax choice (a zero rate, as an
+// exempt sale) opens with that code shown in the tax select, not "Choose…", and saving an edit
+// keeps it on the line.
+TEST(EntryEditorSheetTest, AnEntrysExemptTaxCodeIsShownAndKeptThroughAnEdit) {
+    EntryStoreFixture fixture;
+    JournalLine income = line(fixture.shop.sales, "0", "100");
+    income.taxCodeID = fixture.shop.zero.id;
+    const JournalEntry received =
+        makeEntry("2026-03-01", {line(fixture.shop.checking, "100", "0"), income}, "JE-0001", "Sale");
+    fixture.shop.books.entries.append(received);
+    auto store = fixture.memoryStore();
+    ViewContext context;
+    EntryEditorSheet sheet(*store, context, {received, day("2026-03-10"), std::nullopt, std::nullopt}, {});
+    sheet.show();
+    settle();
+    auto* tax = sheet.findChild<ASelect*>(QStringLiteral("taxPicker"));
+    ASSERT_NE(tax, nullptr);
+    ASSERT_TRUE(tax->isVisible());
+    EXPECT_FALSE(tax->showsPlaceholder());
+    EXPECT_EQ(tax->shownText(), QStringLiteral("ZERO · 0%"));
+    auto* memo = sheet.findChild<TextField*>(QStringLiteral("memoField"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(typesAndKeeps(memo, QStringLiteral("Sale paid")));
+    auto* save = sheet.findChild<StyledButton*>(QStringLiteral("saveChanges"));
+    ASSERT_NE(save, nullptr);
+    QTest::mouseClick(save, Qt::LeftButton);
+    settle();
+    const JournalEntry& saved = store->workspace().entries.front();
+    EXPECT_EQ(saved.memo, "Sale paid");
+    EXPECT_TRUE(std::any_of(saved.lines.begin(), saved.lines.end(), [&](const JournalLine& kept) {
+        return kept.accountID == fixture.shop.sales.id && kept.taxCodeID == fixture.shop.zero.id;
+    }));
+}
+
 TEST(EntryEditorSheetTest, AddingLinesRebuildsTheTableOnTheNextTurn) {
     EntryStoreFixture fixture;
     auto store = fixture.memoryStore();

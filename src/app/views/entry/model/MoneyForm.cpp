@@ -25,11 +25,18 @@ std::string codesText(const std::vector<CurrencyCode>& codes) {
 
 } // namespace
 
+namespace {
+
+bool isTaxChoice(const TaxCode& code) {
+    return code.kind != TaxCode::Kind::withholding && code.payableAccountID && code.rate > Decimal(0);
+}
+
+} // namespace
+
 std::vector<const TaxCode*> taxChoices(const Workspace& books) {
     std::vector<const TaxCode*> choices;
     for (const TaxCode& code : books.taxCodes) {
-        if (code.kind != TaxCode::Kind::withholding && code.payableAccountID && code.rate > Decimal(0))
-            choices.push_back(&code);
+        if (isTaxChoice(code)) choices.push_back(&code);
     }
     return choices;
 }
@@ -44,13 +51,14 @@ std::string percentText(const Decimal& fraction) {
     return pattern.replace(one, 1, number);
 }
 
-std::vector<SelectOption<std::optional<Uuid>>> taxOptions(const Workspace& books) {
+std::vector<SelectOption<std::optional<Uuid>>> taxOptions(const Workspace& books, const std::optional<Uuid>& chosen) {
     std::vector<SelectOption<std::optional<Uuid>>> options;
-    for (const TaxCode* code : taxChoices(books)) {
+    for (const TaxCode& code : books.taxCodes) {
+        if (!isTaxChoice(code) && code.id != chosen) continue;
         SelectOption<std::optional<Uuid>> option;
-        option.value = code->id;
+        option.value = code.id;
         option.label =
-            BidiText::joined({QString::fromStdString(code->code), QString::fromStdString(percentText(code->rate))})
+            BidiText::joined({QString::fromStdString(code.code), QString::fromStdString(percentText(code.rate))})
                 .toStdString();
         options.push_back(std::move(option));
     }

@@ -26,8 +26,10 @@ namespace MoneyForm {
 /// The tax codes the tax select offers, in stored order: not withholding, with a payable
 /// account and a rate above 0.
 [[nodiscard]] std::vector<const TaxCode*> taxChoices(const Workspace& books);
-/// The tax select's options: "GST · 12.5%" per choice.
-[[nodiscard]] std::vector<SelectOption<std::optional<Uuid>>> taxOptions(const Workspace& books);
+/// The tax select's options: "GST · 12.5%" per choice, and the chosen code where it is none
+/// (an exempt code a line already carries), so the select shows what the entry holds.
+[[nodiscard]] std::vector<SelectOption<std::optional<Uuid>>> taxOptions(const Workspace& books,
+                                                                       const std::optional<Uuid>& chosen);
 /// A tax rate (a fraction) as a percentage with up to 3 decimals in the number locale.
 [[nodiscard]] std::string percentText(const Decimal& fraction);
 /// The money accounts offered by the bank selects: not archived, in stored order, each with its
