@@ -21422,5 +21422,9 @@
         <source>What you typed hasn’t been saved.</source>
         <translation>ما كتبته لم يُحفظ بعد.</translation>
     </message>
+    <message>
+        <source>Type the payment terms as a whole number of days.</source>
+        <translation>اكتب شروط الدفع عددًا صحيحًا من الأيام.</translation>
+    </message>
 </context>
 </TS>

@@ -20554,5 +20554,9 @@
         <source>What you typed hasn’t been saved.</source>
         <translation>Was Sie eingegeben haben, ist noch nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>Type the payment terms as a whole number of days.</source>
+        <translation>Geben Sie das Zahlungsziel als ganze Zahl von Tagen ein.</translation>
+    </message>
 </context>
 </TS>

@@ -20554,5 +20554,9 @@
         <source>What you typed hasn’t been saved.</source>
         <translation>Lo que has escrito no se ha guardado.</translation>
     </message>
+    <message>
+        <source>Type the payment terms as a whole number of days.</source>
+        <translation>Escribe las condiciones de pago como un número entero de días.</translation>
+    </message>
 </context>
 </TS>

@@ -20554,5 +20554,9 @@
         <source>What you typed hasn’t been saved.</source>
         <translation>Ce que vous avez saisi n’a pas été enregistré.</translation>
     </message>
+    <message>
+        <source>Type the payment terms as a whole number of days.</source>
+        <translation>Saisissez les conditions de paiement en nombre entier de jours.</translation>
+    </message>
 </context>
 </TS>

@@ -20337,5 +20337,9 @@
         <source>What you typed hasn’t been saved.</source>
         <translation>Yang Anda ketik belum disimpan.</translation>
     </message>
+    <message>
+        <source>Type the payment terms as a whole number of days.</source>
+        <translation>Ketik termin pembayaran sebagai bilangan bulat hari.</translation>
+    </message>
 </context>
 </TS>

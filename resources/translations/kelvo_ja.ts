@@ -20337,5 +20337,9 @@
         <source>What you typed hasn’t been saved.</source>
         <translation>入力した内容は保存されていません。</translation>
     </message>
+    <message>
+        <source>Type the payment terms as a whole number of days.</source>
+        <translation>支払条件は日数を整数で入力してください。</translation>
+    </message>
 </context>
 </TS>

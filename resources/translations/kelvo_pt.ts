@@ -20554,5 +20554,9 @@
         <source>What you typed hasn’t been saved.</source>
         <translation>O que você digitou não foi salvo.</translation>
     </message>
+    <message>
+        <source>Type the payment terms as a whole number of days.</source>
+        <translation>Digite as condições de pagamento como um número inteiro de dias.</translation>
+    </message>
 </context>
 </TS>

@@ -20337,5 +20337,9 @@
         <source>What you typed hasn’t been saved.</source>
         <translation>你输入的内容尚未保存。</translation>
     </message>
+    <message>
+        <source>Type the payment terms as a whole number of days.</source>
+        <translation>请将付款条件输入为整数天数。</translation>
+    </message>
 </context>
 </TS>

@@ -341,6 +341,7 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
                        }});
     actions.push_back({QStringLiteral("importContinue"), SheetFooter::Side::trailing, [this] { setStep(Step::columns); }});
     auto* content = new SheetFooter(std::move(actions));
+    footer_ = content;
     bindings_->onRefresh(content, [this, content] {
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Cancel")});
@@ -680,6 +681,7 @@ QWidget* ImportStatementSheet::columnsFooter(const std::shared_ptr<ColumnFacts>&
     actions.push_back({QStringLiteral("importBack"), SheetFooter::Side::trailing, [this] { setStep(Step::file); }});
     actions.push_back({QStringLiteral("importReview"), SheetFooter::Side::trailing, [this] { startReview(); }});
     auto* content = new SheetFooter(std::move(actions));
+    footer_ = content;
     bindings_->onRefresh(content, [this, content, facts] {
         const bool unread = facts->reading.unread;
         const std::size_t read = facts->reading.lines.lines.size();

@@ -18,6 +18,7 @@
 #include "app/views/banking/StatementImport.h"
 #include "app/views/banking/model/ImportColumns.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/form/SheetFooter.h"
@@ -160,6 +161,10 @@ ImportStatementSheet::ImportStatementSheet(AppStore& store, ViewContext& context
     });
     // A change of the books (an undo, an agent) shows at once: names, hints and rows follow.
     connect(&store_, &AppStore::workspaceChanged, this, &ImportStatementSheet::queueRebuild);
+    // Ctrl+Return, from anywhere in the sheet, moves on as the step's forward button does.
+    saveOnControlReturn(this, [this] {
+        if (footer_) footer_->press(forwardAction(step_));
+    });
     rebuild();
 }
 
@@ -361,6 +366,16 @@ bool ImportStatementSheet::stepBack() {
     case Step::review: setStep(Step::columns); return true;
     default: return false;
     }
+}
+
+QString ImportStatementSheet::forwardAction(Step step) {
+    switch (step) {
+    case Step::file: return QStringLiteral("importContinue");
+    case Step::columns: return QStringLiteral("importReview");
+    case Step::review: return QStringLiteral("importFinish");
+    case Step::result: return QStringLiteral("importDone");
+    }
+    return {};
 }
 
 void ImportStatementSheet::keyPressEvent(QKeyEvent* event) {

@@ -126,6 +126,8 @@ private:
     QWidget* reviewStep(QWidget* parent);
     QWidget* resultStep(QWidget* parent);
     QWidget* footer(QWidget* parent, QWidget* content);
+    /// The footer action that moves `step` on: Continue, Review, Import, Done.
+    [[nodiscard]] static QString forwardAction(Step step);
 
     AppStore& store_;
     ViewContext& context_;

@@ -62,6 +62,8 @@ namespace {
 constexpr int cellPadding = 6;
 constexpr int topLine = 20;
 constexpr int chipGap = 3;
+// The line under the chips that counts the day's other events.
+constexpr int moreLine = 13;
 
 QFont chipTitleFont() { return Theme::system(11, QFont::DemiBold); }
 QFont chipAmountFont() { return Theme::amount(11); }
@@ -69,6 +71,11 @@ QFont chipAmountFont() { return Theme::amount(11); }
 constexpr int chipTitleLine = 14;
 constexpr int chipAmountLine = 14;
 int chipHeight() { return 3 + chipTitleLine + 1 + chipAmountLine + 3; }
+
+// The chips a cell `height` high holds whole, with room left for the line under them.
+int chipsFitting(int height) {
+    return std::max(0, (height - cellPadding - topLine - chipGap - moreLine) / (chipHeight() + chipGap));
+}
 
 void paintChip(QPainter& painter, const QWidget* widget, const QRect& whole, const QRect& logical,
                const CalendarGrid::Chip& chip) {
@@ -260,7 +267,7 @@ void DayCellView::paintEvent(QPaintEvent*) {
     if (shown.more) {
         const int top =
             cellPadding + topLine + chipGap + static_cast<int>(shown.shownChips) * (chipHeight() + chipGap);
-        CalendarPaint::text(painter, whole, QRect(cellPadding, top, width() - 2 * cellPadding, 13),
+        CalendarPaint::text(painter, whole, QRect(cellPadding, top, width() - 2 * cellPadding, moreLine),
                             Qt::AlignLeading | Qt::AlignVCenter, *shown.more, Theme::system(10, QFont::Medium),
                             Theme::color(ColorRole::accentText), direction);
     }
@@ -382,6 +389,12 @@ void CalendarGridView::layOut() {
             CalendarPaint::visual(rect(), QRect(days, top, weekWidth, bottom - top), direction));
     }
     tooltip_->raise();
+    // Rows differ by a pixel at most; the shortest one decides.
+    const int fitting = chipsFitting(rows / 6);
+    if (fitting != chipsThatFit_) {
+        chipsThatFit_ = fitting;
+        if (onRoomChanged) onRoomChanged();
+    }
 }
 
 void CalendarGridView::paintEvent(QPaintEvent*) {

@@ -92,6 +92,11 @@ public:
     std::function<void()> onOpenList;
 
     [[nodiscard]] int chipsPerDay() const { return chipsPerDay_; }
+    /// How many chips a day's cell has room for at the grid's height, above the line that
+    /// counts the day's other events; none in a grid too short for one.
+    [[nodiscard]] int chipsThatFit() const { return chipsThatFit_; }
+    /// Runs when a resize changes `chipsThatFit`.
+    std::function<void()> onRoomChanged;
     [[nodiscard]] DayCellView* cell(std::size_t index) const { return cells_.at(index); }
     [[nodiscard]] WeekCellView* week(std::size_t row) const { return weeks_.at(row); }
     [[nodiscard]] std::optional<int> hoveredWeek() const { return hoveredWeek_; }
@@ -111,6 +116,7 @@ private:
     AppStore& store_;
     std::shared_ptr<const CalendarGrid::Grid> grid_;
     int chipsPerDay_ = 2;
+    int chipsThatFit_ = 0;
     std::vector<DayCellView*> cells_;
     std::vector<WeekCellView*> weeks_;
     std::optional<int> hoveredWeek_;

@@ -6,6 +6,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/HeaderActions.h"
@@ -142,6 +144,7 @@ CalendarView::CalendarView(AppStore& store, ViewContext& context, int offset, Mo
 
     grid_ = new CalendarGridView(store_);
     grid_->onOpenList = [this] { setMode(Mode::list); };
+    grid_->onRoomChanged = [this] { requestRefresh(); };
     list_ = new CalendarListView(store_, context);
     list_->onClearFilter = [this] { setFilter(CalendarFilter::none); };
     empty_ = new EmptyMonthCard;
@@ -291,9 +294,11 @@ void CalendarView::refresh() {
     grid_->setVisible(month_);
     list_->setVisible(!month_);
     if (month_) {
+        // As many chips a day as the width allows and the grid's height holds.
+        const int chips = std::min(layout.chipsPerDay, grid_->chipsThatFit());
         grid_->setGrid(std::make_shared<const CalendarGrid::Grid>(
-                           CalendarGrid::grid(calendar, month.first, month.gridStart, std::move(events), layout.chipsPerDay)),
-                       layout.chipsPerDay, currency);
+                           CalendarGrid::grid(calendar, month.first, month.gridStart, std::move(events), chips)),
+                       chips, currency);
     } else {
         auto content = std::make_shared<CalendarListContent>();
         content->events = CalendarPage::listEvents(monthEvents, summary, filter_);

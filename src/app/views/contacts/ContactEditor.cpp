@@ -260,6 +260,11 @@ SheetFooter* ContactEditor::buildFooter() {
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Cancel")});
         props.buttons.push_back({TextKey("Save"), SheetFooter::Look::primary, f.canSave()});
+        if (const std::optional<QString> problem = f.problem()) {
+            props.status = *problem;
+            props.tone = SheetFooter::Tone::warning;
+            props.statusSymbol = QStringLiteral("exclamationmark.circle");
+        }
         return props;
     });
 }

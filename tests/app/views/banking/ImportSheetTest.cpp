@@ -320,6 +320,38 @@ TEST(ImportSheetTest, APickOnTheColumnsStepKeepsThePickerAndTheScrollAndTheImpor
     }
 }
 
+// Ctrl+Return moves the sheet on from anywhere in it, as each step's forward button does: from
+// a column's picker to the review, from the review to the posted result, and Done closes it.
+TEST(ImportSheetTest, ControlReturnMovesOnAsEachStepsForwardButton) {
+    const auto statement = sharedTestFile("statements", "uk-lloyds-debit-credit.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        StatementInWindow opened(*statement, size.size);
+        ImportStatementSheet* sheet = opened.sheet;
+        SheetInWindow& shown = opened.shown;
+        ASSERT_EQ(sheet->step(), Step::columns);
+        const auto controlReturn = [](QWidget* where) {
+            where->setFocus(Qt::MouseFocusReason);
+            letEventsRun();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : where, Qt::Key_Return,
+                            Qt::ControlModifier);
+            letEventsRun();
+        };
+        auto* role = shown.find<ASelect>("importRole:0");
+        ASSERT_TRUE(role);
+        controlReturn(role);
+        ASSERT_EQ(sheet->step(), Step::review);
+        categorise(*sheet, opened.s);
+        letEventsRun();
+        controlReturn(sheet);
+        ASSERT_EQ(sheet->step(), Step::result);
+        EXPECT_EQ(opened.store->workspace().entries.size(), 12u);
+        controlReturn(sheet);
+        EXPECT_EQ(opened.closed, 1);
+    }
+}
+
 // The review and the result as a user works them, in both window sizes: a chip clicked stays the
 // chip it was and shows it is chosen, the list shows its lines; as the lines get categories the
 // chips' counts follow on the same chips, the one for lines without a category goes, and the

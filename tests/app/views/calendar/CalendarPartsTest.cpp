@@ -199,6 +199,12 @@ TEST(CalendarGridTest, CellsShowTheirFirstChipsAndHowManyMore) {
     EXPECT_EQ(grid.days[9].newHelp, "New transaction on Jun 10");
     grid = CalendarGrid::grid(calendar, start, start, events, 1);
     EXPECT_EQ(grid.days[10].more, "+1 more");
+    // A grid too short for a chip counts each day's events on their line.
+    grid = CalendarGrid::grid(calendar, start, start, events, 0);
+    EXPECT_EQ(grid.days[9].shownChips, 0U);
+    EXPECT_EQ(grid.days[9].more, "3 items");
+    EXPECT_EQ(grid.days[10].more, "2 items");
+    EXPECT_FALSE(grid.days[11].more);
 }
 
 // The cell's "+N more" is a count text: Arabic takes its forms for one and two (no number), for

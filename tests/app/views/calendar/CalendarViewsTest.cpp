@@ -19,6 +19,7 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/Patience.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
 
@@ -127,6 +128,36 @@ TEST(CalendarViewsTest, NarrowWindowsShowTheCashStripAndItsPopover) {
     screen.click(panel->findChild<QWidget*>(QStringLiteral("comingUpList")));
     EXPECT_FALSE(screen.view->isComingUpOpen());
     EXPECT_EQ(screen.view->mode(), Mode::list);
+}
+
+// Each chip a day shows lies whole inside its cell, at the default window's height and at the
+// least one: where the rows are too short for a chip, the day counts its events instead.
+TEST(CalendarViewsTest, ChipsFitTheirCellsAtEveryWindowHeight) {
+    CalendarTestBooks b;
+    b.cash("2026-06-10", "100");
+    b.cash("2026-06-10", "200");
+    b.cash("2026-06-11", "300");
+    const struct {
+        int width;
+        int height;
+        int chips;
+        const char* tenth; ///< the line under the chips of June 10, none for no line
+    } cases[] = {{1300, 900, 2, nullptr}, {850, 900, 1, "+1 more"}, {850, 540, 0, "2 items"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen screen(b, c.width);
+        screen.view->resize(c.width, c.height);
+        CalendarGridView* grid = screen.view->grid();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->chipsPerDay() == c.chips; }, 20000 * patience))
+            << grid->chipsPerDay();
+        for (std::size_t i = 0; i < 42; ++i) {
+            const DayCellView* cell = grid->cell(i);
+            for (std::size_t chip = 0; chip < cell->day().shownChips; ++chip)
+                EXPECT_TRUE(cell->rect().contains(cell->chipRect(chip))) << cell->day().day.toString();
+        }
+        const CalendarGrid::Day& tenth = grid->cell(9)->day();
+        EXPECT_EQ(tenth.more.value_or(QString()), QString::fromUtf8(c.tenth ? c.tenth : ""));
+    }
 }
 
 TEST(CalendarViewsTest, TheDraftsQuestionAnswersReturnWithCancel) {

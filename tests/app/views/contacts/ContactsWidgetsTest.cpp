@@ -166,7 +166,7 @@ TEST_F(ContactsWidgets, ThePanelArchivesAfterAQuestionAndRestoresAtOnceEachAsOne
 }
 
 // A new contact typed key by key in both window sizes: each field shows what was typed and keeps
-// the focus, Save waits for terms that read as days, and saving stores the name trimmed and the
+// the focus, Save waits for terms that read as days (the footer saying why), and saving stores the name trimmed and the
 // terms, once.
 TEST_F(ContactsWidgets, ContactEditorSavesOnceWithATrimmedNameAndCancelLeavesTheBooks) {
     for (const WindowSize& size : windowSizes) {
@@ -188,11 +188,19 @@ TEST_F(ContactsWidgets, ContactEditorSavesOnceWithATrimmedNameAndCancelLeavesThe
         EXPECT_EQ(name->text(), QStringLiteral("  Nimbus Cafe "));
         EXPECT_TRUE(name->hasFocus());
         EXPECT_EQ(name->cursorPosition(), name->text().size());
+        // Terms that read as no days keep Save off, and the footer says why.
+        const auto* status = named<TextLabel>(editor, "sheetStatus");
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(status->text().isEmpty());
         typeKeyByKey(terms, QStringLiteral("x"));
         EXPECT_FALSE(save->isEnabled());
+        EXPECT_EQ(status->text(), QStringLiteral("Type the payment terms as a whole number of days."));
+        EXPECT_TRUE(isOnScreen(status));
+        EXPECT_TRUE(terms->hasFocus());
         typeKeyByKey(terms, QStringLiteral("14"));
         EXPECT_EQ(terms->text(), QStringLiteral("14"));
         EXPECT_TRUE(terms->hasFocus());
+        EXPECT_TRUE(status->text().isEmpty());
         typeKeyByKey(email, QStringLiteral("hello@nimbus.example"));
         EXPECT_EQ(email->text(), QStringLiteral("hello@nimbus.example"));
         EXPECT_EQ(name->text(), QStringLiteral("  Nimbus Cafe "));

@@ -34,6 +34,8 @@ TEST(ContactFormTerms, TypedTermsDecideSaveAndTheDaysStored) {
         form.contact.name = "Acme";
         form.terms = c.typed;
         EXPECT_EQ(form.canSave(), c.saves) << c.typed;
+        // The name is there: terms that keep Save off are the problem the footer names.
+        EXPECT_EQ(form.problem().has_value(), !c.saves) << c.typed;
         if (c.saves) {
             EXPECT_EQ(form.saved()->paymentTermsDays, c.days) << c.typed;
         }

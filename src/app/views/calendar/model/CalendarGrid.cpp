@@ -120,7 +120,10 @@ Grid grid(const CalendarBooks& books, LocalDate first, LocalDate gridStart, std:
             if (const auto found = byDay.find(day.day); found != byDay.end()) day.events = found->second;
             for (const std::size_t index : day.events) weekEvents.push_back(&result.events[index]);
             day.shownChips = std::min(shown, day.events.size());
-            if (day.events.size() > shown)
+            // With no chip shown the line counts them all.
+            if (shown == 0 && !day.events.empty())
+                day.more = trn("%ld items", "1 item", day.events.size());
+            else if (day.events.size() > shown)
                 day.more = trn("+%ld more", "+1 more", day.events.size() - shown);
             day.newHelp = tr("New transaction on %@", CalendarText::date(day.day, "MMMd"));
             day.cashAtEnd = cashAt(day.day);

@@ -49,7 +49,7 @@ struct Day {
     std::vector<std::size_t> events;
     /// How many of them show as chips.
     std::size_t shownChips = 0;
-    /// "+2 more" when some do not.
+    /// "+2 more" when some do not; "2 items" when none does.
     std::optional<QString> more;
     /// The "+" button's help: "New transaction on Dec 7".
     QString newHelp;
@@ -101,7 +101,7 @@ struct Grid {
     std::vector<CalendarEvent> events;
 };
 /// The grid of the month starting `first`, from `gridStart`, over the events of its 42 days,
-/// showing `chipsPerDay` chips a day. The projected cash of a grid that starts after tomorrow
+/// showing `chipsPerDay` chips a day (with none, a day's line counts its events: "3 items"). The projected cash of a grid that starts after tomorrow
 /// includes what is expected from tomorrow to the grid's first day.
 [[nodiscard]] Grid grid(const CalendarBooks& books, LocalDate first, LocalDate gridStart,
                         std::vector<CalendarEvent> events, int chipsPerDay);

@@ -36,6 +36,11 @@ bool ContactForm::canSave() const {
     return !UnicodeText::trimmingBlanks(contact.name).empty() && PaymentTermsInput(terms).isValid();
 }
 
+std::optional<QString> ContactForm::problem() const {
+    if (PaymentTermsInput(terms).isValid()) return std::nullopt;
+    return tr("Type the payment terms as a whole number of days.");
+}
+
 QString ContactForm::termsUnit() const {
     const std::int64_t days = PaymentTermsInput(terms).days().value_or(30);
     return trn("days [terms]", "day", days);

@@ -32,6 +32,9 @@ struct ContactForm {
     [[nodiscard]] QString title() const;
     /// A name other than blanks and terms that read as days or as nothing.
     [[nodiscard]] bool canSave() const;
+    /// Why Save waits on what was typed: terms that read neither as days nor as nothing; none
+    /// otherwise (a name not typed yet is no fault).
+    [[nodiscard]] std::optional<QString> problem() const;
     /// The word after the terms field ("days"), in the form the interface language
     /// gives the days typed ("٦٠ يومًا", "٣ أيام"); while nothing or no number is typed, the
     /// form of the 30 days the field suggests.
