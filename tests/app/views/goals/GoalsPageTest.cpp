@@ -134,6 +134,19 @@ TEST(GoalsPageTest, AllReachedNamesThreeTargetsAndTalliesTheRest) {
     EXPECT_EQ(four.tally, QStringLiteral("All 4 met"));
     EXPECT_EQ(GoalsPage::allReached({met[0]}, pageUsd, false).tally, QStringLiteral("Met"));
     EXPECT_FALSE(GoalsPage::allReached(met, pageUsd, true).tally);
+
+    // In Arabic each Latin name starting with an amount keeps its order inside the sentence: an
+    // amount after the Arabic "and" would otherwise take the Arabic side and read "25$K".
+    std::vector<GoalStatus> amounts;
+    for (const char* name : {"$50K net income a month", "$25K monthly recurring revenue", "$100K in investments"}) {
+        Goal made = goal(Kind::target, cash, Dir::atLeast, "10");
+        made.name = name;
+        amounts.push_back(status(made, "20", S::met, "1"));
+    }
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    const QString arabic = GoalsPage::allReached(amounts, pageUsd, false).sentence;
+    for (const GoalStatus& met : amounts)
+        EXPECT_TRUE(arabic.contains(BidiText::isolated(QString::fromStdString(met.goal.name)))) << arabic.toStdString();
 }
 
 TEST(GoalsPageTest, RowsReadTheirFiguresInBothLayouts) {
