@@ -232,10 +232,7 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     connect(escape, &QShortcut::activated, this, [this] {
         if (onClose) onClose();
     });
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* accept = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(accept, &QShortcut::activated, this, [this] { (void)footer_->press(QStringLiteral("createWorkspace")); });
-    }
+    acceptOnReturn(this, [this] { (void)footer_->press(QStringLiteral("createWorkspace")); });
     host_->refreshNow();
 }
 
