@@ -78,8 +78,10 @@ std::vector<Goal> goalSuggestions(const AnalyticsBooks& books, LocalDate today) 
     const GoalMetric mrrMetric(GoalMetric::MonthlyRecurringRevenue{});
     const Decimal mrr = goalValue(books, mrrMetric, today);
     const GoalMetric growth = mrr > Decimal() ? mrrMetric : GoalMetric(GoalMetric::Cash{});
-    if (!isUsed(growth)) {
-        const Decimal v = mrr > Decimal() ? mrr : goalValue(books, growth, today);
+    // Books with no recurring revenue and no cash (new, or overdrawn) have nothing to grow from:
+    // a target of the next round number above nothing would read "Cash above 1".
+    const Decimal v = mrr > Decimal() ? mrr : goalValue(books, growth, today);
+    if (!isUsed(growth) && v > Decimal()) {
         suggestions.push_back(proposed(Goal::Kind::target, growth, Goal::Direction::atLeast, roundStep(v, true),
                                        today.addingMonths(6).endOfMonth(), v, today));
     }

@@ -13,7 +13,8 @@ namespace kelvo {
 /// A follow-up target on a reached goal's metric: the next round number, a year's deadline.
 [[nodiscard]] Goal nextTarget(const AnalyticsBooks& books, const Goal& goal, LocalDate today);
 /// Up to three starter goals: a cash-cover guardrail, an overdue-share guardrail and a growth
-/// target, each left out when an active goal follows its metric.
+/// target, each left out when an active goal follows its metric; the growth target also when
+/// there is nothing to grow from (no recurring revenue, no cash).
 [[nodiscard]] std::vector<Goal> goalSuggestions(const AnalyticsBooks& books, LocalDate today);
 
 } // namespace kelvo

@@ -218,6 +218,16 @@ TEST(GoalSuggestionsTest, RoundStepsAndStarterGoals) {
     EXPECT_EQ(suggestions[2].deadline, day("2025-09-30"));
     b.books.goals.append(suggestions[0]);
     EXPECT_EQ(goalSuggestions(AnalyticsBooks(b.books), day("2025-03-15")).size(), 2u);
+
+    // New books, and books whose bank is overdrawn, have nothing to grow from: no "Cash above
+    // 1" target, only the guardrails their figures call for.
+    for (const char* cash : {"0", "-500"}) {
+        const test::PlanningBooks empty = cashBooks(cash);
+        for (const Goal& suggestion : goalSuggestions(AnalyticsBooks(empty.books), day("2025-03-15")))
+            EXPECT_NE(suggestion.kind, Goal::Kind::target) << cash << ": " << suggestion.target.toString();
+    }
+    const test::PlanningBooks blank;
+    EXPECT_TRUE(goalSuggestions(AnalyticsBooks(blank.books), day("2025-03-15")).empty());
 }
 
 } // namespace

@@ -77,6 +77,7 @@ TEST(GoalPanelFactsTest, FactsFollowTheKindAndState) {
     }
 }
 
+// A sign in the sentence is held to its digits by a word joiner (U+2060): the sentence wraps.
 TEST(GoalPanelFactsTest, SentencesReadTheVerdict) {
     const Workspace books = SampleData::demo();
     const AnalyticsBooks analytics(books);
@@ -105,8 +106,9 @@ TEST(GoalPanelFactsTest, SentencesReadTheVerdict) {
          detail(status(goal(Kind::guardrail, cover, Dir::atLeast, "6"), "8", S::healthy)),
          QStringLiteral("Above the minimum: 8.0 months against 6.0 months. Kelvo checks it every day.")},
         {"ahead by zero", ahead,
-         QStringLiteral("Ahead by $0.00. At +$100 a month it reaches $1K in Jun 2027, on time.")},
-        {"a projection alone", projectedOnly, QStringLiteral("At +$100 a month it reaches $1K in Jun 2027, on time.")},
+         QString::fromUtf8("Ahead by $0.00. At +\u2060$100 a month it reaches $1K in Jun 2027, on time.")},
+        {"a projection alone", projectedOnly,
+         QString::fromUtf8("At +\u2060$100 a month it reaches $1K in Jun 2027, on time.")},
     };
     for (const Case& c : cases) EXPECT_EQ(GoalPanelModel::sentence(analytics, c.detail, today), c.sentence) << c.name;
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <QTextBoundaryFinder>
+
 #include <gtest/gtest.h>
 
 #include "GoalsTestSupport.h"
@@ -134,6 +136,19 @@ TEST(GoalsPageTest, AllReachedNamesThreeTargetsAndTalliesTheRest) {
     EXPECT_EQ(four.tally, QStringLiteral("All 4 met"));
     EXPECT_EQ(GoalsPage::allReached({met[0]}, pageUsd, false).tally, QStringLiteral("Met"));
     EXPECT_FALSE(GoalsPage::allReached(met, pageUsd, true).tally);
+
+    // In Arabic each Latin name starting with an amount keeps its order inside the sentence: an
+    // amount after the Arabic "and" would otherwise take the Arabic side and read "25$K".
+    std::vector<GoalStatus> amounts;
+    for (const char* name : {"$50K net income a month", "$25K monthly recurring revenue", "$100K in investments"}) {
+        Goal made = goal(Kind::target, cash, Dir::atLeast, "10");
+        made.name = name;
+        amounts.push_back(status(made, "20", S::met, "1"));
+    }
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    const QString arabic = GoalsPage::allReached(amounts, pageUsd, false).sentence;
+    for (const GoalStatus& met : amounts)
+        EXPECT_TRUE(arabic.contains(BidiText::isolated(QString::fromStdString(met.goal.name)))) << arabic.toStdString();
 }
 
 TEST(GoalsPageTest, RowsReadTheirFiguresInBothLayouts) {
@@ -178,6 +193,26 @@ TEST(GoalsPageTest, RowsReadTheirFiguresInBothLayouts) {
         goal(Kind::guardrail, GoalMetric{GoalMetric::SpendingThisMonth{Uuid::random()}}, Dir::atMost, "150");
     EXPECT_EQ(GoalsPage::row(inputs, status(orphan, "0", S::healthy), false, std::nullopt).sub,
               QStringLiteral("Spending this month"));
+}
+
+// The panel's sentence wraps in its column: a signed amount ("+£2.1K") keeps its sign on the
+// line of its digits, where a line could otherwise break between the sign and the currency.
+TEST(GoalPanelModelTest, ASignedAmountInTheSentenceNeverEndsALineOnItsSign) {
+    Workspace books;
+    books.reporting = CurrencyCode("GBP");
+    const AnalyticsBooks analytics(books);
+    const LocalDate today = day("2026-12-29");
+    Goal revenue = goal(Kind::target, GoalMetric(GoalMetric::RevenueThisMonth{}), Dir::atLeast, "12500");
+    revenue.deadline = day("2027-06-15");
+    revenue.startDate = today;
+    const GoalPanelView view = GoalPanelModel::build(analytics, goalStatus(analytics, revenue, today), today);
+    ASSERT_TRUE(view.sentence.contains(QString::fromUtf8("it needs about"))) << view.sentence.toStdString();
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, view.sentence);
+    for (qsizetype at = lines.toNextBoundary(); at > 0 && at < view.sentence.size(); at = lines.toNextBoundary()) {
+        const QString before = view.sentence.left(at).trimmed();
+        EXPECT_FALSE(before.endsWith(QLatin1Char('+')) || before.endsWith(QChar(0x2212)))
+            << "a line may end on the sign: " << view.sentence.toStdString();
+    }
 }
 
 TEST(GoalPanelModelTest, BreachedOverdueShareOffersRemindersAndNamesTheInvoiceToCollect) {

@@ -574,6 +574,31 @@ TEST_F(WindowAppTest, TheNewWorkspaceSheetShowsAndCreatesWhatWasTypedAndPicked) 
     }
 }
 
+TEST_F(WindowAppTest, TheNewWorkspaceSheetCreatesWithReturnAndWithCtrlReturn) {
+    // The keys every short sheet saves with: Return, and Ctrl+Return that the longer sheets save
+    // with, pressed in the name just typed.
+    for (const test::WindowSize& size : test::windowSizes)
+        for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ControlModifier}) {
+            SCOPED_TRACE(std::string(size.name) + (modifier == Qt::NoModifier ? " Return" : " Ctrl+Return"));
+            std::unique_ptr<AppStore> store = storeOn(std::nullopt);
+            auto* sheet = new NewWorkspaceSheet(*store);
+            bool closed = false;
+            sheet->onClose = [&closed] { closed = true; };
+            test::SheetInWindow shown(sheet, size.size);
+            auto* name = shown.find<TextField>("businessName");
+            ASSERT_TRUE(name);
+            test::typeKeyByKey(name->editor(), QStringLiteral("Fern & Oak"));
+            const std::filesystem::path path =
+                folder / (std::string("Fern-") + size.name + std::to_string(static_cast<int>(modifier)) + ".kelvo");
+            panels->answer = path;
+            QTest::keyClick(name->editor(), Qt::Key_Return, modifier);
+            settle();
+            EXPECT_TRUE(closed);
+            ASSERT_TRUE(std::filesystem::exists(path));
+            EXPECT_EQ(WorkspaceFile(path).load().name, "Fern & Oak");
+        }
+}
+
 TEST_F(WindowAppTest, TheTrashSheetTurnsOnOnlyForTheTypedNameAndReturnTrashesNothing) {
     // The name typed key by key shows as typed; Move to Trash turns on only once it matches, and
     // Return, which has no button to press, leaves the file where it is. Cancel closes.

@@ -291,8 +291,11 @@ QString sentence(const AnalyticsBooks& analytics, const GoalDetail& detail, Loca
     const CurrencyCode& currency = books.reporting;
     const GoalStatus& status = detail.status;
     const Goal& goal = status.goal;
-    const QString target = piece(GoalWords::sentenceMetric(goal.target, goal.metric, currency));
-    const QString current = piece(GoalWords::sentenceMetric(status.current, goal.metric, currency));
+    // The sentence wraps in the panel's column: a figure's sign stays on the line of its digits
+    // ("+£2.1K" never ends a line on its "+").
+    using FigureText::unbroken;
+    const QString target = unbroken(piece(GoalWords::sentenceMetric(goal.target, goal.metric, currency)));
+    const QString current = unbroken(piece(GoalWords::sentenceMetric(status.current, goal.metric, currency)));
     const bool atMost = goal.direction == Goal::Direction::atMost;
     if (goal.isArchived) return kelvo::tr("Archived: not checked and no alerts until you restore it. Its history is kept.");
     QStringList parts;
@@ -354,7 +357,7 @@ QString sentence(const AnalyticsBooks& analytics, const GoalDetail& detail, Loca
                                       GoalWords::date(*goal.deadline, "LLLL", true),
                                       unsignedPiece(*detail.needed, goal.metric, currency, true)));
         } else if (detail.projected) {
-            const QString rate = signedPiece(detail.rate, goal.metric, currency, true);
+            const QString rate = unbroken(signedPiece(detail.rate, goal.metric, currency, true));
             // Targets in their own units keep them here; money targets read as short amounts.
             const bool ownUnit = goal.metric.isPercent() || goal.metric.isDays() || goal.metric.isMonths();
             const QString reach = ownUnit ? target : compactMoney(goal.target, currency);
@@ -365,7 +368,7 @@ QString sentence(const AnalyticsBooks& analytics, const GoalDetail& detail, Loca
         } else if (goal.deadline && detail.needed) {
             parts.push_back(kelvo::tr("At this pace it won’t reach %@ by %@; it needs about %@ a month.", target,
                                       GoalWords::date(*goal.deadline, "yMMMd"),
-                                      signedPiece(*detail.needed, goal.metric, currency, true)));
+                                      unbroken(signedPiece(*detail.needed, goal.metric, currency, true))));
         }
         break;
     }

@@ -37,10 +37,14 @@ std::vector<GoalRowView> rows(const GoalsInputs& inputs, const std::vector<GoalS
     return result;
 }
 
-// The platform's list of names: commas, and the locale's word before the last one.
+// The platform's list of names: commas, and the locale's word before the last one. In a
+// right-to-left interface each name is isolated, so a Latin name that starts with an amount
+// ("$25K MRR") keeps its order after the Arabic "and" it follows.
 QString joinedNames(const QStringList& names) {
-    if (names.size() <= 1) return names.join(QString());
-    return QLocale(QString::fromStdString(Format::state().language)).createSeparatedList(names);
+    QStringList isolated;
+    for (const QString& name : names) isolated.push_back(BidiText::firstStrong(name));
+    if (isolated.size() <= 1) return isolated.join(QString());
+    return QLocale(QString::fromStdString(Format::state().language)).createSeparatedList(isolated);
 }
 
 } // namespace
@@ -261,8 +265,7 @@ AllReachedView allReached(const std::vector<GoalStatus>& achieved, const Currenc
     AllReachedView view;
     QStringList names;
     for (std::size_t i = 0; i < achieved.size() && i < 3; ++i) {
-        const Goal& goal = achieved[i].goal;
-        names.push_back(goal.name.empty() ? goalAutoName(goal, currency, std::nullopt) : QString::fromStdString(goal.name));
+        names.push_back(goalDisplayName(achieved[i].goal, currency));
     }
     if (!narrow) {
         if (achieved.size() == 1) view.tally = kelvo::tr("Met");
