@@ -300,6 +300,50 @@ TEST_F(SettingsPages, ANextNumberTypedRefusedSavedAndUndoneShowsTheBooksNumber) 
     }
 }
 
+// In Arabic the next number shows in Arabic-Indic digits; a key typed on a Latin keyboard joins
+// them in the same digits where the caret stands, never as a Latin digit that the line lays out
+// apart ("5٢٠" for 205), and the books take the number the user sees.
+TEST_F(SettingsPages, ANextNumberTypedInArabicKeepsTheInterfacesDigitsInTheirOrder) {
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        WorkspaceBooks b;
+        b.books.numbering.invoices.next = 20;
+        AppStore& store = over(b.books);
+        ViewContext context;
+        TestWindow window(size);
+        auto* page = new NumberingSettingsView(store, context, window.content());
+        page->resize(size.size);
+        page->show();
+        letEventsRun();
+        QLineEdit* editor = page->nextField(NumberSeries::invoices)->field()->editor();
+        ASSERT_EQ(editor->text(), QStringLiteral("٢٠"));
+        QTest::mouseClick(editor, Qt::LeftButton);
+        QTest::keyClick(editor, Qt::Key_End);
+        letEventsRun();
+
+        QTest::keyClicks(editor, QStringLiteral("5"));
+        letEventsRun();
+        EXPECT_EQ(editor->text(), QStringLiteral("٢٠٥"));
+        EXPECT_EQ(editor->cursorPosition(), 3);
+        QTest::keyClick(editor, Qt::Key_Return);
+        letEventsRun();
+        EXPECT_EQ(store.workspace().numbering.invoices.next, 205);
+        EXPECT_EQ(editor->text(), QStringLiteral("٢٠٥"));
+
+        // A digit typed before the others stays before them, the caret after it.
+        QTest::keyClick(editor, Qt::Key_Home);
+        QTest::keyClicks(editor, QStringLiteral("3"));
+        letEventsRun();
+        EXPECT_EQ(editor->text(), QStringLiteral("٣٢٠٥"));
+        EXPECT_EQ(editor->cursorPosition(), 1);
+        QTest::keyClick(editor, Qt::Key_Return);
+        letEventsRun();
+        EXPECT_EQ(store.workspace().numbering.invoices.next, 3205);
+        EXPECT_TRUE(editor->hasFocus());
+    }
+}
+
 TEST_F(SettingsPages, TheLockSwitchesOnOnlyOnceThePasswordIsGiven) {
     AppStore& refused = over(WorkspaceBooks().books, false);
     ViewContext context;
