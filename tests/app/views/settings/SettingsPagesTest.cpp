@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTest>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -148,6 +149,41 @@ TEST_F(SettingsPages, GroupHeadingsKeepTheirWholeLineAndEveryRowIsReachedAtBothS
         QTest::mouseClick(about, Qt::LeftButton);
         settle();
         EXPECT_EQ(store.state<SettingsState>().settingsSection, SettingsSection::about) << size.name;
+    }
+}
+
+// Each theme card shows its whole name ("Same as this computer"), on as many lines as its width
+// needs, and stays in the window: at the least window size three cards in a row are too narrow
+// for that name on one line.
+TEST_F(SettingsPages, ThemeCardsShowTheirWholeNameAtBothSizes) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        AppStore& store = over(WorkspaceBooks().books);
+        store.editState<SettingsState>([](SettingsState& state) { state.settingsSection = SettingsSection::appearance; });
+        ViewContext context;
+        // The window's sidebar keeps its 240 beside the screen, as in the program, which hands
+        // the screen the rest of the window's width.
+        context.setContentWidth(size.size.width() - 240);
+        TestWindow window(size);
+        auto* fill = new QHBoxLayout(window.content());
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->setSpacing(0);
+        auto* sidebar = new QWidget;
+        sidebar->setFixedWidth(240);
+        fill->addWidget(sidebar);
+        fill->addWidget(new SettingsScreen(store, context, parts_), 1);
+        settle();
+        const QFontMetrics metrics(Theme::uiMedium());
+        for (const char* name : {"theme-system", "theme-dark", "theme-light"}) {
+            auto* card = window.findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(card, nullptr) << name;
+            EXPECT_TRUE(test::isOnScreen(card)) << name;
+            // The name's room: beside the radio mark, below the 86-high preview.
+            const int room = card->width() - 20 - 14 - 8;
+            const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, card->accessibleName());
+            EXPECT_LE(needed.width(), room) << name;
+            EXPECT_LE(needed.height(), card->height() - 10 - 86 - 10 - 10) << name << " cut below";
+        }
     }
 }
 
