@@ -2,6 +2,9 @@
 
 #include <QVBoxLayout>
 
+#include <cstdint>
+
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
@@ -33,9 +36,15 @@ constexpr double adjustLargestPadding = 0.3;
 
 constexpr Shape adjustShapes[] = {Shape::free, Shape::wide3, Shape::wide4, Shape::square};
 
-// The shapes' segments; the ratios are shown as they stand.
+// A width-to-height ratio in the interface language's digits, as every other figure of the sheet
+// ("٣ : ١" in Arabic, which a right-to-left line shows with the width on the right, read first).
+QString ratioLabel(std::int64_t width) {
+    return QString::fromStdString(L10n::number(width) + " : " + L10n::number(1));
+}
+
+// The shapes' segments.
 std::vector<QString> shapeLabels() {
-    return {kelvo::trc("Free", "shape"), QStringLiteral("3 : 1"), QStringLiteral("4 : 1"), kelvo::tr("Square")};
+    return {kelvo::trc("Free", "shape"), ratioLabel(3), ratioLabel(4), kelvo::tr("Square")};
 }
 
 // A label over its control, 5 apart.

@@ -85,10 +85,21 @@ public:
         : KitButton(parent), theme_(theme), selected_(selected) {
         setAccessibleName(kelvo::tr(theme_.label));
         setCursor(Qt::PointingHandCursor);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setFixedHeight(10 + 86 + 10 + std::max(14, QFontMetrics(Theme::uiMedium()).height()) + 10);
+        // The height follows the width: a card too narrow for its label on one line (three in a
+        // row on a narrow page) takes the lines the label wraps onto, and the row's cards take
+        // the tallest one's height.
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
         Painting::followTheme(this);
     }
+
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override {
+        return 10 + 86 + 10 + std::max(14, labelHeight(width)) + 10;
+    }
+    [[nodiscard]] QSize sizeHint() const override { return {200, heightForWidth(200)}; }
+    [[nodiscard]] QSize minimumSizeHint() const override { return {0, heightForWidth(200)}; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -118,11 +129,20 @@ protected:
         paintRadio(painter, mark, selected_);
         painter.setFont(Theme::uiMedium());
         painter.setPen(Theme::color(ColorRole::textPrimary));
-        const QRectF label(rtl ? 10 : 10 + 14 + 8, rowTop, width() - 20 - 14 - 8, rowHeight);
-        Painting::drawText(painter, label, int(Qt::AlignLeading | Qt::AlignVCenter), kelvo::tr(theme_.label));
+        const QRectF label(rtl ? 10 : 10 + 14 + 8, rowTop, labelWidth(width()), rowHeight);
+        Painting::drawText(painter, label, int(Qt::AlignLeading | Qt::AlignVCenter | Qt::TextWordWrap),
+                           kelvo::tr(theme_.label));
     }
 
 private:
+    // Beside the radio mark, 10 in from either edge.
+    static int labelWidth(int cardWidth) { return std::max(1, cardWidth - 20 - 14 - 8); }
+    [[nodiscard]] int labelHeight(int cardWidth) const {
+        return QFontMetrics(Theme::uiMedium())
+            .boundingRect(QRect(0, 0, labelWidth(cardWidth), 1000), Qt::TextWordWrap, kelvo::tr(theme_.label))
+            .height();
+    }
+
     AppearancePage::Theme theme_;
     bool selected_;
 };

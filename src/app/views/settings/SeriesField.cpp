@@ -22,7 +22,14 @@ SeriesField::SeriesField(AppStore& store, NumberSeries series, Kind kind, QWidge
     field_->editor()->setFont(Theme::amount(12));
     field_->editor()->installEventFilter(this);
     field_->onEdited = [this](const QString& typed) {
-        text_ = typed;
+        text_ = kind_ == Kind::next ? NumberingPage::typedNextText(typed) : typed;
+        // The digits change in place, one character for one, so the caret stays where the key
+        // left it.
+        if (QLineEdit* editor = field_->editor(); editor->text() != text_) {
+            const int caret = editor->cursorPosition();
+            editor->setText(text_);
+            editor->setCursorPosition(caret);
+        }
         problem_.reset();
         show();
     };

@@ -27,6 +27,8 @@
 #include "app/views/settings/LogoCanvas.h"
 #include "app/views/settings/LogoSlot.h"
 #include "app/views/settings/model/AppIconMode.h"
+#include "core/base/EnumCases.h"
+#include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
@@ -378,6 +380,29 @@ TEST(AppIconSheetUse, UseAsAppIconIsOffWithNoIconToShowAndSavesNothing) {
             ASSERT_EQ(saved.size(), c.saves ? 1u : 0u);
             if (c.saves) EXPECT_EQ(decodedPNG(saved.front()).size(), QSize(256, 256));
         }
+    }
+}
+
+// The shape ratios are figures like the sheet's others: in Arabic they show in Arabic-Indic
+// digits beside the padding's percentage, not in Latin ones; in English as they read.
+TEST(AdjustLogoSheetUse, TheShapeRatiosShowInTheInterfacesDigits) {
+    struct Case {
+        AppLanguage language;
+        QString wide3;
+        QString wide4;
+    };
+    for (const Case& c : {Case{AppLanguage::en, QStringLiteral("3 : 1"), QStringLiteral("4 : 1")},
+                          Case{AppLanguage::ar, QStringLiteral("٣ : ١"), QStringLiteral("٤ : ١")}}) {
+        SCOPED_TRACE(std::string(enumName(c.language)));
+        const test::ScopedLanguage language(c.language);
+        auto* sheet = new AdjustLogoSheet(pngOf(filled(400, 200, Qt::white)), LogoCrop{0, 0, 1, 1, 0.03, true},
+                                          std::nullopt, [](const LogoCrop&) {}, [] {});
+        test::SheetInWindow shown(sheet, test::windowSizes[1].size);
+        auto* shapes = shown.find<ASegmented>("logoShape");
+        ASSERT_TRUE(shapes);
+        ASSERT_EQ(shapes->props().labels.size(), 4u);
+        EXPECT_EQ(shapes->props().labels[1], c.wide3);
+        EXPECT_EQ(shapes->props().labels[2], c.wide4);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTest>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -151,6 +152,41 @@ TEST_F(SettingsPages, GroupHeadingsKeepTheirWholeLineAndEveryRowIsReachedAtBothS
     }
 }
 
+// Each theme card shows its whole name ("Same as this computer"), on as many lines as its width
+// needs, and stays in the window: at the least window size three cards in a row are too narrow
+// for that name on one line.
+TEST_F(SettingsPages, ThemeCardsShowTheirWholeNameAtBothSizes) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        AppStore& store = over(WorkspaceBooks().books);
+        store.editState<SettingsState>([](SettingsState& state) { state.settingsSection = SettingsSection::appearance; });
+        ViewContext context;
+        // The window's sidebar keeps its 240 beside the screen, as in the program, which hands
+        // the screen the rest of the window's width.
+        context.setContentWidth(size.size.width() - 240);
+        TestWindow window(size);
+        auto* fill = new QHBoxLayout(window.content());
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->setSpacing(0);
+        auto* sidebar = new QWidget;
+        sidebar->setFixedWidth(240);
+        fill->addWidget(sidebar);
+        fill->addWidget(new SettingsScreen(store, context, parts_), 1);
+        settle();
+        const QFontMetrics metrics(Theme::uiMedium());
+        for (const char* name : {"theme-system", "theme-dark", "theme-light"}) {
+            auto* card = window.findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(card, nullptr) << name;
+            EXPECT_TRUE(test::isOnScreen(card)) << name;
+            // The name's room: beside the radio mark, below the 86-high preview.
+            const int room = card->width() - 20 - 14 - 8;
+            const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, card->accessibleName());
+            EXPECT_LE(needed.width(), room) << name;
+            EXPECT_LE(needed.height(), card->height() - 10 - 86 - 10 - 10) << name << " cut below";
+        }
+    }
+}
+
 // The new rate's date starts on the books' today, not the computer's clock.
 TEST_F(SettingsPages, ANewRateIsDatedOnTheBooksToday) {
     WorkspaceBooks b(CurrencyCode::eur());
@@ -297,6 +333,50 @@ TEST_F(SettingsPages, ANextNumberTypedRefusedSavedAndUndoneShowsTheBooksNumber) 
         letEventsRun();
         EXPECT_EQ(store.workspace().numbering.invoices.next, 1) << "leaving the field saves nothing";
         EXPECT_EQ(editor->text(), "20");
+    }
+}
+
+// In Arabic the next number shows in Arabic-Indic digits; a key typed on a Latin keyboard joins
+// them in the same digits where the caret stands, never as a Latin digit that the line lays out
+// apart ("5٢٠" for 205), and the books take the number the user sees.
+TEST_F(SettingsPages, ANextNumberTypedInArabicKeepsTheInterfacesDigitsInTheirOrder) {
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        WorkspaceBooks b;
+        b.books.numbering.invoices.next = 20;
+        AppStore& store = over(b.books);
+        ViewContext context;
+        TestWindow window(size);
+        auto* page = new NumberingSettingsView(store, context, window.content());
+        page->resize(size.size);
+        page->show();
+        letEventsRun();
+        QLineEdit* editor = page->nextField(NumberSeries::invoices)->field()->editor();
+        ASSERT_EQ(editor->text(), QStringLiteral("٢٠"));
+        QTest::mouseClick(editor, Qt::LeftButton);
+        QTest::keyClick(editor, Qt::Key_End);
+        letEventsRun();
+
+        QTest::keyClicks(editor, QStringLiteral("5"));
+        letEventsRun();
+        EXPECT_EQ(editor->text(), QStringLiteral("٢٠٥"));
+        EXPECT_EQ(editor->cursorPosition(), 3);
+        QTest::keyClick(editor, Qt::Key_Return);
+        letEventsRun();
+        EXPECT_EQ(store.workspace().numbering.invoices.next, 205);
+        EXPECT_EQ(editor->text(), QStringLiteral("٢٠٥"));
+
+        // A digit typed before the others stays before them, the caret after it.
+        QTest::keyClick(editor, Qt::Key_Home);
+        QTest::keyClicks(editor, QStringLiteral("3"));
+        letEventsRun();
+        EXPECT_EQ(editor->text(), QStringLiteral("٣٢٠٥"));
+        EXPECT_EQ(editor->cursorPosition(), 1);
+        QTest::keyClick(editor, Qt::Key_Return);
+        letEventsRun();
+        EXPECT_EQ(store.workspace().numbering.invoices.next, 3205);
+        EXPECT_TRUE(editor->hasFocus());
     }
 }
 

@@ -129,6 +129,13 @@ std::optional<std::int64_t> nextValue(const Workspace& books, NumberSeries which
 
 QString nextText(std::int64_t next) { return QString::fromStdString(L10n::number(next)); }
 
+QString typedNextText(const QString& typed) {
+    QString shown;
+    for (const QChar c : typed)
+        shown += c.category() == QChar::Number_DecimalDigit ? nextText(c.digitValue()) : QString(c);
+    return shown;
+}
+
 Commit<std::int64_t> commitNext(const Workspace& books, NumberSeries which, LocalDate today, const std::string& typed) {
     const std::string trimmed = latinDigits(trimmedSpacesAndTabs(typed));
     const std::optional<std::int64_t> current = nextValue(books, which, today);

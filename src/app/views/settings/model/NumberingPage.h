@@ -71,6 +71,10 @@ struct Commit {
 /// The next number as its field shows it: a count in the interface language's digits ("٢٠" in
 /// Arabic); `commitNext` reads those digits back as well as Latin ones.
 [[nodiscard]] QString nextText(std::int64_t next);
+/// A next number as it is being typed, shown as `nextText` shows the books' one: each digit, of
+/// whatever script the keyboard gave, in the interface language's digits, so a Latin "5" typed
+/// after an Arabic-Indic "٢٠" reads "٢٠٥" and not "5٢٠". Other characters stay as typed.
+[[nodiscard]] QString typedNextText(const QString& typed);
 /// The value the next number of `series` takes on `today`; none when the series has none left.
 [[nodiscard]] std::optional<std::int64_t> nextValue(const Workspace& books, NumberSeries series, LocalDate today);
 
