@@ -80,10 +80,6 @@ void AppStore::declineDraftDocument(const Uuid& id, std::function<void()> then) 
     setConfirmation(std::move(prompt));
 }
 
-std::optional<ChangeSet> AppStore::undoSetOf(const Uuid& recordID) const {
-    return newestChangeTouching(workspace_, recordID, true);
-}
-
 ReportAnalyst::Request analysisRequest(AppStore& store, Report report, std::vector<std::string> columnTitles,
                                        std::function<std::string(const ReportRow&)> label, std::string period) {
     ReportAnalyst::Request request;

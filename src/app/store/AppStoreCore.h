@@ -439,8 +439,6 @@ public:
     CardOutcome approveDraftDocument(const Uuid& id);
     /// Asks before deleting the draft document; `then` runs after a deletion that went through.
     void declineDraftDocument(const Uuid& id, std::function<void()> then);
-    /// The newest undo change set that touched the record; none when it was never undone.
-    [[nodiscard]] std::optional<ChangeSet> undoSetOf(const Uuid& recordID) const;
     /// Stores `prompt` on the chat's agent change sets from `since` (seconds since 2001) on that
     /// carry none yet, and schedules a save; nothing when none matches.
     void attachPrompt(const std::string& prompt, double since);

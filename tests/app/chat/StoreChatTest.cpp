@@ -6,6 +6,7 @@
 
 #include "app/store/AppStoreCore.h"
 #include "app/store/CardOutcome.h"
+#include "app/store/EntryHistory.h"
 #include "app/store/StoreAnalysis.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
@@ -115,11 +116,11 @@ TEST(StoreChatTest, ADraftInvoiceWithATermDueTodayIsIssuedAndBilledInOneStep) {
     EXPECT_FALSE(issued->plan->ordered()[1].isBilled());
     EXPECT_GT(s.store->workspace().entries.size(), entriesBefore);
     // Undoing that one change set undoes both.
-    EXPECT_FALSE(s.store->undoSetOf(invoice.id));
+    EXPECT_FALSE(newestChangeTouching(s.store->workspace(), invoice.id, true));
     ASSERT_TRUE(s.store->undoChange(outcome.change->id, true));
     EXPECT_EQ(s.document(invoice.id)->status, DocumentStatus::draft);
     EXPECT_EQ(s.store->workspace().entries.size(), entriesBefore);
-    const std::optional<ChangeSet> undo = s.store->undoSetOf(invoice.id);
+    const std::optional<ChangeSet> undo = newestChangeTouching(s.store->workspace(), invoice.id, true);
     ASSERT_TRUE(undo);
     EXPECT_TRUE(undo->undoes);
 }

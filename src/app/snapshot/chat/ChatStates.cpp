@@ -140,7 +140,7 @@ void renderAIChatStates(const std::filesystem::path& folder) {
         ChatFixture fixture = demoFixture();
         const ChatMessage answer = reply(
             fixture,
-            "Three invoices are late. **Juniper Foods** is the oldest.\n\nWhat stands out:\n- Workshop income is up on "
+            "Two invoices are late. **Northgate Partners** is the oldest.\n\nWhat stands out:\n- Workshop income is up on "
             "October.\n- Software doubled: two new Figma seats.",
             ChatMode::ask,
             {{"list_documents", object({{"kind", text("invoice")}, {"filter", text("overdue")}})},

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QVBoxLayout>
-#include <variant>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"

@@ -429,7 +429,6 @@ void ChatPanel::refreshHeader() {
     placeJump();
 }
 
-
 void ChatPanel::placeJump() {
     const bool shown = !list_->atBottom() && !environment_.chat.messages().empty();
     static_cast<JumpButton*>(jump_)->setText(PanelModel::jumpLabel(environment_.chat.writingID().has_value()));

@@ -94,7 +94,6 @@ void ComposerChip::toggle() {
     });
 }
 
-
 QSize ComposerChip::sizeHint() const {
     int width = 14 + Painting::textWidth(font(), label_) + 5 + 10;
     if (dot_) width += 6 + 5;

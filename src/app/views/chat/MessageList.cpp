@@ -80,7 +80,6 @@ void MessageList::scrollToBottom() {
     relayout();
 }
 
-
 std::size_t MessageList::madeRows() const {
     return static_cast<std::size_t>(std::count_if(rows_.begin(), rows_.end(), [](const Row& row) { return row.widget; }));
 }

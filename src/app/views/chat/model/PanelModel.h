@@ -18,10 +18,9 @@
 namespace kelvo {
 
 /// What the chat panel shows around its messages, without widgets: the header's title and
-/// cost, the line of what a question sees, the welcome of an empty thread, which bubble each
-/// message gets and the values the list follows to keep its end in view.
+/// cost, the line of what a question sees, the welcome of an empty thread, the button back to
+/// the newest message and which bubble each message gets.
 namespace PanelModel {
-
 
 /// The id of the last question of the thread.
 [[nodiscard]] std::optional<Uuid> lastQuestion(const std::vector<ChatMessage>& messages);
