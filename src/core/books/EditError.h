@@ -10,8 +10,9 @@
 namespace kelvo {
 
 /// A change of the chart, the tax codes, the contacts, the recurring items or the control
-/// accounts that the editing rules refuse. `what()` is one complete sentence for the user (or,
-/// through a tool, for a language model to pass on). The books are unchanged when it is thrown.
+/// accounts that the editing rules refuse. `what()` is one complete English sentence (through a
+/// tool, for a language model to pass on); the window shows `sentence()`. The books are
+/// unchanged when it is thrown.
 class EditError : public Error {
 public:
     /// What was refused, in the fixed order of the cases.

@@ -12,7 +12,8 @@
 namespace kelvo {
 
 /// A void, edit, restore or record of an entry that the entry rules refuse. Every case names
-/// the entry's number first; `what()` is the sentence for the user.
+/// the entry's number first; `what()` is the English sentence for an agent or a log, and the
+/// window shows `sentence()`.
 class EntryEditError : public Error {
 public:
     /// The refusals.

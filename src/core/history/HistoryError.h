@@ -10,7 +10,8 @@
 namespace kelvo {
 
 /// Why a change set, or one record of it, cannot be undone; also what putting an unreadable
-/// record image back into the books throws. `what()` is the complete sentence shown to the user.
+/// record image back into the books throws. `what()` is a complete English sentence (for an
+/// agent or a log); the window shows `sentence()`.
 class HistoryError : public Error {
 public:
     enum class Case : std::uint8_t {

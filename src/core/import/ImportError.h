@@ -8,8 +8,8 @@
 
 namespace kelvo {
 
-/// Why the posting of a statement import was refused; `what()` is the user's sentence. The
-/// books are unchanged when it is thrown.
+/// Why the posting of a statement import was refused; `what()` is an English sentence, and the
+/// window shows `sentence()`. The books are unchanged when it is thrown.
 class ImportError : public Error {
 public:
     /// What was refused, in the fixed order of the cases.

@@ -1,20 +1,11 @@
 #include "core/records/Journal.h"
-#include "core/base/IcuText.h"
-#include "core/money/IcuLocale.h"
 
 #include <atomic>
 #include <memory>
 #include <ostream>
 #include <string>
 
-#include <unicode/datefmt.h>
-#include <unicode/dtptngen.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
-#include <unicode/unistr.h>
-
 #include "core/base/HashCombine.h"
-#include "core/money/Locale.h"
 #include "core/records/Account.h"
 #include "core/records/TaxCode.h"
 
@@ -228,34 +219,16 @@ std::string replacingPlaceholders(std::string_view pattern, std::string_view fir
     return result;
 }
 
-// The date written by an ICU skeleton ("MMMd") in `locale`, read in UTC so it never shifts.
-std::string formattedDate(LocalDate date, const char* skeleton, const Locale& locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale icuLocale = toIcu(locale);
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(icuLocale, status));
-    if (U_FAILURE(status)) return date.toString();
-    const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString(skeleton), status);
-    icu::SimpleDateFormat format(pattern, icuLocale, status);
-    if (U_FAILURE(status)) return date.toString();
-    format.adoptTimeZone(icu::TimeZone::createTimeZone("UTC"));
-    // ICU counts milliseconds since 1970; the date's midnight in UTC.
-    const UDate instant = static_cast<UDate>(date.daysSinceUnixEpoch()) * 86400000.0;
-    icu::UnicodeString text;
-    format.format(instant, text);
-    return toUtf8(text);
-}
-
 // The sentence `what()` gives without the open books: plain totals and the refused date.
 std::string bookFreeSentence(LedgerError::Case errorCase, const Decimal& debits, const Decimal& credits,
                              const std::optional<LocalDate>& date) {
     switch (errorCase) {
     case LedgerError::Case::unbalanced:
-        return replacingPlaceholders(ledgerErrorTemplate(errorCase), debits.toString(), credits.toString());
+        return replacingPlaceholders(ledgerErrorTemplate(errorCase).view(), debits.toString(), credits.toString());
     case LedgerError::Case::periodClosed:
         return "The books are closed for " + (date ? date->toString() : std::string("this date")) +
                ". Pick a later date.";
-    default: return std::string(ledgerErrorTemplate(errorCase));
+    default: return std::string(ledgerErrorTemplate(errorCase).view());
     }
 }
 
@@ -298,34 +271,20 @@ std::ostream& operator<<(std::ostream& out, const LedgerError& error) {
     return out;
 }
 
-std::string_view ledgerErrorTemplate(LedgerError::Case errorCase) noexcept {
+TextKey ledgerErrorTemplate(LedgerError::Case errorCase) noexcept {
     switch (errorCase) {
-    case LedgerError::Case::tooFewLines: return "An entry needs at least two lines.";
-    case LedgerError::Case::negativeAmount: return "Amounts can\u2019t be negative. Use the other column instead.";
-    case LedgerError::Case::lineHasBothSides: return "A line can have a debit or a credit, not both.";
-    case LedgerError::Case::lineIsEmpty: return "Every line needs a debit or a credit amount.";
-    case LedgerError::Case::invalidRate: return "Exchange rates must be greater than zero.";
-    case LedgerError::Case::unknownAccount: return "Pick an account for every line.";
-    case LedgerError::Case::unbalanced: return "Debits (%@) and credits (%@) must be equal.";
-    case LedgerError::Case::periodClosed: return "The books are closed through %@. Pick a later date.";
+    case LedgerError::Case::tooFewLines: return TextKey("An entry needs at least two lines.");
+    case LedgerError::Case::negativeAmount: return TextKey("Amounts can’t be negative. Use the other column instead.");
+    case LedgerError::Case::lineHasBothSides: return TextKey("A line can have a debit or a credit, not both.");
+    case LedgerError::Case::lineIsEmpty: return TextKey("Every line needs a debit or a credit amount.");
+    case LedgerError::Case::invalidRate: return TextKey("Exchange rates must be greater than zero.");
+    case LedgerError::Case::unknownAccount: return TextKey("Pick an account for every line.");
+    case LedgerError::Case::unbalanced: return TextKey("Debits (%@) and credits (%@) must be equal.");
+    case LedgerError::Case::periodClosed: return TextKey("The books are closed through %@. Pick a later date.");
     }
-    return "";
-}
-
-std::string ledgerErrorSentence(const LedgerError& error, const CurrencyCode& reporting,
-                                std::optional<LocalDate> closedThrough, const Locale& locale) {
-    const std::string_view pattern = ledgerErrorTemplate(error.errorCase());
-    switch (error.errorCase()) {
-    case LedgerError::Case::unbalanced:
-        // The totals are never below 0; their magnitudes keep the sentence unsigned regardless.
-        return replacingPlaceholders(pattern, Money(error.debits().magnitude(), reporting).formatted(locale),
-                                     Money(error.credits().magnitude(), reporting).formatted(locale));
-    case LedgerError::Case::periodClosed: {
-        const LocalDate shown = closedThrough ? *closedThrough : error.date().value_or(LocalDate());
-        return replacingPlaceholders(pattern, formattedDate(shown, "MMMd", locale));
-    }
-    default: return std::string(pattern);
-    }
+    // A value outside the cases has no text (and no key in the tables).
+    constexpr const char* none = "";
+    return TextKey(none);
 }
 
 // MARK: Coding of the source
@@ -395,23 +354,15 @@ template struct RecordCoding<JournalEntry>;
 
 ErrorSentence LedgerError::sentence() const {
     using Kind = ErrorSentence::Kind;
+    const TextKey key = ledgerErrorTemplate(case_);
     switch (case_) {
-    case Case::lineIsEmpty: return ErrorSentence::keyed(TextKey("Every line needs a debit or a credit amount."));
-    case Case::lineHasBothSides: return ErrorSentence::keyed(TextKey("A line can have a debit or a credit, not both."));
-    case Case::negativeAmount:
-        return ErrorSentence::keyed(TextKey("Amounts can’t be negative. Use the other column instead."));
-    case Case::invalidRate: return ErrorSentence::keyed(TextKey("Exchange rates must be greater than zero."));
-    case Case::unknownAccount: return ErrorSentence::keyed(TextKey("Pick an account for every line."));
     case Case::unbalanced:
-        return ErrorSentence::keyed(TextKey("Debits (%@) and credits (%@) must be equal."),
-                                    {{Kind::money, debits_.toString()}, {Kind::money, credits_.toString()}});
+        return ErrorSentence::keyed(key, {{Kind::money, debits_.toString()}, {Kind::money, credits_.toString()}});
     case Case::periodClosed:
         // The error carries the refused date; the sentence names the books' closing date.
-        return ErrorSentence::keyed(TextKey("The books are closed through %@. Pick a later date."),
-                                    {{Kind::closedThrough, date_ ? date_->toString() : std::string()}});
-    case Case::tooFewLines: return ErrorSentence::keyed(TextKey("An entry needs at least two lines."));
+        return ErrorSentence::keyed(key, {{Kind::closedThrough, date_ ? date_->toString() : std::string()}});
+    default: return ErrorSentence::keyed(key);
     }
-    return ErrorSentence::asWritten(what());
 }
 
 } // namespace kelvo

@@ -25,7 +25,6 @@ namespace kelvo {
 
 struct Account;
 struct TaxCode;
-class Locale;
 
 /// The state of an entry; coded as its raw text.
 enum class EntryStatus : std::uint8_t {
@@ -211,16 +210,9 @@ struct JournalEntry {
 /// Writes the case and its payload; used by test diagnostics.
 std::ostream& operator<<(std::ostream& out, const LedgerError& error);
 
-/// The English source text of the sentence for `errorCase`, as given to the translation
-/// function; `unbalanced` and `periodClosed` hold "%@" placeholders.
-[[nodiscard]] std::string_view ledgerErrorTemplate(LedgerError::Case errorCase) noexcept;
-
-/// The sentence shown to the user for `error` in the open books: the two totals of
-/// `unbalanced` as money texts of `reporting` in `locale`, and for `periodClosed` the books'
-/// `closedThrough` date written month abbreviation and day ("Dec 31") in `locale` (the
-/// error's own date when the books have none).
-[[nodiscard]] std::string ledgerErrorSentence(const LedgerError& error, const CurrencyCode& reporting,
-                                              std::optional<LocalDate> closedThrough, const Locale& locale);
+/// The English text of the sentence for `errorCase`, the key of its translation;
+/// `unbalanced` and `periodClosed` hold "%@" placeholders.
+[[nodiscard]] TextKey ledgerErrorTemplate(LedgerError::Case errorCase) noexcept;
 
 // Each record's coding is compiled once, in its own source.
 extern template struct RecordCoding<JournalLine>;

@@ -12,7 +12,7 @@ namespace kelvo {
 
 /// An entry refused by the posting checks or by the closed-period rule. It carries the values
 /// its sentence needs; the sentence shown to the user depends on the open books and comes from
-/// `ledgerErrorSentence`. `what()` gives a sentence that needs no books.
+/// `sentence()`. `what()` gives a sentence that needs no books.
 class LedgerError : public Error {
 public:
     /// What was refused.

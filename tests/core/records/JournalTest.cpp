@@ -6,7 +6,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/money/Locale.h"
 #include "core/records/Account.h"
 #include "core/records/Journal.h"
 #include "core/records/TaxCode.h"
@@ -284,26 +283,9 @@ TEST(JournalTest, SourceCopiesShareThePayloadAndOutliveTheOriginal) {
     EXPECT_EQ(sizeof(EntrySource), sizeof(void*));
 }
 
-TEST(JournalTest, SentencesUseTheBooksCurrencyAndClosedDate) {
-    const Locale enUS("en_US");
-    const std::optional<LocalDate> closed = day("2024-12-31");
-    const struct {
-        LedgerError error;
-        const char* expected;
-    } cases[] = {
-        {LedgerError::tooFewLines(), "An entry needs at least two lines."},
-        {LedgerError::lineError(LedgerError::Case::negativeAmount, cash),
-         "Amounts can\u2019t be negative. Use the other column instead."},
-        {LedgerError::lineError(LedgerError::Case::invalidRate, cash), "Exchange rates must be greater than zero."},
-        {LedgerError::unbalanced(dec("1234.5"), dec("0.01")), "Debits ($1,234.50) and credits ($0.01) must be equal."},
-        {LedgerError::periodClosed(day("2024-06-30")), "The books are closed through Dec 31. Pick a later date."},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ledgerErrorSentence(c.error, CurrencyCode::usd(), closed, enUS), c.expected);
-    }
-    EXPECT_EQ(
-        ledgerErrorSentence(LedgerError::periodClosed(day("2024-06-30")), CurrencyCode::usd(), std::nullopt, enUS),
-        "The books are closed through Jun 30. Pick a later date.");
+// Without the open books the sentence writes the plain totals; the window words it from
+// `sentence()` in the books' terms.
+TEST(JournalTest, TheSentenceWithoutTheBooksWritesPlainTotals) {
     EXPECT_STREQ(LedgerError::unbalanced(dec("2"), dec("1")).what(), "Debits (2) and credits (1) must be equal.");
 }
 
