@@ -21422,5 +21422,13 @@
         <source>What you typed hasn’t been saved.</source>
         <translation>ما كتبته لم يُحفظ بعد.</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.</source>
+        <translation>يثبّت %@ الفواصل لكل فواتيره، لذا يُكتب عرض السعر هذا بـ%@ هكذا %@، لا %@.</translation>
+    </message>
+    <message>
+        <source>This quote is in %@ and %@, so amounts are written %@.</source>
+        <translation>عرض السعر هذا بـ%@ و%@، لذا تُكتب المبالغ هكذا %@.</translation>
+    </message>
 </context>
 </TS>

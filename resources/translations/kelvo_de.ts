@@ -20554,5 +20554,13 @@
         <source>What you typed hasn’t been saved.</source>
         <translation>Was Sie eingegeben haben, ist noch nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.</source>
+        <translation>%@ legt die Trennzeichen für alle Rechnungen fest, daher wird dieses Angebot auf %@ als %@ geschrieben, nicht %@.</translation>
+    </message>
+    <message>
+        <source>This quote is in %@ and %@, so amounts are written %@.</source>
+        <translation>Dieses Angebot ist auf %@ und in %@, daher werden Beträge als %@ geschrieben.</translation>
+    </message>
 </context>
 </TS>

@@ -20554,5 +20554,13 @@
         <source>What you typed hasn’t been saved.</source>
         <translation>Lo que has escrito no se ha guardado.</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.</source>
+        <translation>%@ fija los separadores de todas sus facturas, así que este presupuesto en %@ se escribe %@, no %@.</translation>
+    </message>
+    <message>
+        <source>This quote is in %@ and %@, so amounts are written %@.</source>
+        <translation>Este presupuesto está en %@ y %@, así que los importes se escriben %@.</translation>
+    </message>
 </context>
 </TS>

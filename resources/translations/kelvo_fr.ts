@@ -20554,5 +20554,13 @@
         <source>What you typed hasn’t been saved.</source>
         <translation>Ce que vous avez saisi n’a pas été enregistré.</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.</source>
+        <translation>%@ fixe les séparateurs de toutes ses factures : ce devis en %@ s’écrit donc %@, et non %@.</translation>
+    </message>
+    <message>
+        <source>This quote is in %@ and %@, so amounts are written %@.</source>
+        <translation>Ce devis est en %@ et en %@ : les montants s’écrivent donc %@.</translation>
+    </message>
 </context>
 </TS>

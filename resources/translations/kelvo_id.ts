@@ -20337,5 +20337,13 @@
         <source>What you typed hasn’t been saved.</source>
         <translation>Yang Anda ketik belum disimpan.</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.</source>
+        <translation>%@ menetapkan pemisah untuk semua fakturnya, jadi penawaran %@ ini ditulis %@, bukan %@.</translation>
+    </message>
+    <message>
+        <source>This quote is in %@ and %@, so amounts are written %@.</source>
+        <translation>Penawaran ini dalam %@ dan %@, jadi jumlah ditulis %@.</translation>
+    </message>
 </context>
 </TS>

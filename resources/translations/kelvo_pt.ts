@@ -20554,5 +20554,13 @@
         <source>What you typed hasn’t been saved.</source>
         <translation>O que você digitou não foi salvo.</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.</source>
+        <translation>%@ fixa os separadores de todas as suas faturas, por isso este orçamento em %@ é escrito %@, não %@.</translation>
+    </message>
+    <message>
+        <source>This quote is in %@ and %@, so amounts are written %@.</source>
+        <translation>Este orçamento está em %@ e %@, por isso os valores são escritos %@.</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "app/views/documents/DraftPreview.h"
 #include "app/views/documents/EditorParts.h"
 #include "app/views/documents/PaymentSheet.h"
+#include "core/documents/DocumentIndex.h"
 #include "app/views/documents/model/EditorTexts.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ViewContext.h"

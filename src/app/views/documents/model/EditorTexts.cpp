@@ -360,8 +360,8 @@ PaperLook plainLook(const Workspace& books, const CurrencyCode& currency) {
 
 PaperLook lookOf(const DocumentPaperParts& parts, const Workspace& books, const std::optional<std::string>& language,
                  const std::optional<Uuid>& contactID, const CurrencyCode& currency,
-                 const std::optional<Uuid>& brandID, const std::optional<std::string>& source) {
-    if (parts.look) return parts.look(books, language, contactID, currency, brandID, source);
+                 const std::optional<Uuid>& brandID, const std::optional<std::string>& source, bool quote) {
+    if (parts.look) return parts.look(books, language, contactID, currency, brandID, source, quote);
     return plainLook(books, currency);
 }
 
