@@ -21426,5 +21426,13 @@
         <source>Type the payment terms as a whole number of days.</source>
         <translation>اكتب شروط الدفع عددًا صحيحًا من الأيام.</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.</source>
+        <translation>يثبّت %@ الفواصل لكل فواتيره، لذا يُكتب عرض السعر هذا بـ%@ هكذا %@، لا %@.</translation>
+    </message>
+    <message>
+        <source>This quote is in %@ and %@, so amounts are written %@.</source>
+        <translation>عرض السعر هذا بـ%@ و%@، لذا تُكتب المبالغ هكذا %@.</translation>
+    </message>
 </context>
 </TS>

@@ -20558,5 +20558,13 @@
         <source>Type the payment terms as a whole number of days.</source>
         <translation>Geben Sie das Zahlungsziel als ganze Zahl von Tagen ein.</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.</source>
+        <translation>%@ legt die Trennzeichen für alle Rechnungen fest, daher wird dieses Angebot auf %@ als %@ geschrieben, nicht %@.</translation>
+    </message>
+    <message>
+        <source>This quote is in %@ and %@, so amounts are written %@.</source>
+        <translation>Dieses Angebot ist auf %@ und in %@, daher werden Beträge als %@ geschrieben.</translation>
+    </message>
 </context>
 </TS>

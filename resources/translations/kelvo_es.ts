@@ -20558,5 +20558,13 @@
         <source>Type the payment terms as a whole number of days.</source>
         <translation>Escribe las condiciones de pago como un número entero de días.</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.</source>
+        <translation>%@ fija los separadores de todas sus facturas, así que este presupuesto en %@ se escribe %@, no %@.</translation>
+    </message>
+    <message>
+        <source>This quote is in %@ and %@, so amounts are written %@.</source>
+        <translation>Este presupuesto está en %@ y %@, así que los importes se escriben %@.</translation>
+    </message>
 </context>
 </TS>

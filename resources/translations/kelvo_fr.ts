@@ -20558,5 +20558,13 @@
         <source>Type the payment terms as a whole number of days.</source>
         <translation>Saisissez les conditions de paiement en nombre entier de jours.</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.</source>
+        <translation>%@ fixe les séparateurs de toutes ses factures : ce devis en %@ s’écrit donc %@, et non %@.</translation>
+    </message>
+    <message>
+        <source>This quote is in %@ and %@, so amounts are written %@.</source>
+        <translation>Ce devis est en %@ et en %@ : les montants s’écrivent donc %@.</translation>
+    </message>
 </context>
 </TS>

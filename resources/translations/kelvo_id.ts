@@ -20341,5 +20341,13 @@
         <source>Type the payment terms as a whole number of days.</source>
         <translation>Ketik termin pembayaran sebagai bilangan bulat hari.</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.</source>
+        <translation>%@ menetapkan pemisah untuk semua fakturnya, jadi penawaran %@ ini ditulis %@, bukan %@.</translation>
+    </message>
+    <message>
+        <source>This quote is in %@ and %@, so amounts are written %@.</source>
+        <translation>Penawaran ini dalam %@ dan %@, jadi jumlah ditulis %@.</translation>
+    </message>
 </context>
 </TS>

@@ -20341,5 +20341,13 @@
         <source>Type the payment terms as a whole number of days.</source>
         <translation>支払条件は日数を整数で入力してください。</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.</source>
+        <translation>%@ はすべての請求書の区切り記号を固定しているため、この%@の見積書は %@ と書かれ、%@ ではありません。</translation>
+    </message>
+    <message>
+        <source>This quote is in %@ and %@, so amounts are written %@.</source>
+        <translation>この見積書は%@・%@なので、金額は %@ と書かれます。</translation>
+    </message>
 </context>
 </TS>

@@ -20558,5 +20558,13 @@
         <source>Type the payment terms as a whole number of days.</source>
         <translation>Digite as condições de pagamento como um número inteiro de dias.</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.</source>
+        <translation>%@ fixa os separadores de todas as suas faturas, por isso este orçamento em %@ é escrito %@, não %@.</translation>
+    </message>
+    <message>
+        <source>This quote is in %@ and %@, so amounts are written %@.</source>
+        <translation>Este orçamento está em %@ e %@, por isso os valores são escritos %@.</translation>
+    </message>
 </context>
 </TS>

@@ -20341,5 +20341,13 @@
         <source>Type the payment terms as a whole number of days.</source>
         <translation>请将付款条件输入为整数天数。</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.</source>
+        <translation>%@ 为其所有发票固定了分隔符，因此这张%@报价单写作 %@，而不是 %@。</translation>
+    </message>
+    <message>
+        <source>This quote is in %@ and %@, so amounts are written %@.</source>
+        <translation>这张报价单使用%@和%@，因此金额写作 %@。</translation>
+    </message>
 </context>
 </TS>

@@ -61,10 +61,10 @@ DocumentPaperParts documentPaperParts() {
     DocumentPaperParts parts;
     parts.look = [](const Workspace& books, const std::optional<std::string>& language,
                     const std::optional<Uuid>& contactID, const CurrencyCode& currency,
-                    const std::optional<Uuid>& brandID, const std::optional<std::string>& source) {
+                    const std::optional<Uuid>& brandID, const std::optional<std::string>& source, bool quote) {
         const PaperFacts facts = PaperFacts::of(books, language, contactID, currency, brandID);
         return PaperLook{facts.language, facts.currency, facts.reporting, facts.sample(), facts.separatorsOverridden(),
-                         facts.hint(source)};
+                         facts.hint(source, quote)};
     };
     parts.pages = [](const Workspace& books, const BusinessDocument& document, LocalDate today, bool split) {
         PaperRequest request;

@@ -60,10 +60,12 @@ struct PrintedPages {
 struct DocumentPaperParts {
     /// The look of a page written in `language` (none: the contact's, else the business's
     /// language) for the contact `contactID`, in `currency`, under the brand `brandID`, with
-    /// `source` (a sentence on where language and currency come from) after the hint.
+    /// `source` (a sentence on where language and currency come from) after the hint, which
+    /// names the page a quote when `quote`, else an invoice.
     std::function<PaperLook(const Workspace& books, const std::optional<std::string>& language,
                             const std::optional<Uuid>& contactID, const CurrencyCode& currency,
-                            const std::optional<Uuid>& brandID, const std::optional<std::string>& source)>
+                            const std::optional<Uuid>& brandID, const std::optional<std::string>& source,
+                            bool quote)>
         look;
     /// The printed pages of `document` (stored in the books or not) on this computer's regional
     /// paper, dated `today`: split over sheets exactly as its PDF is with `split`, else the whole

@@ -445,8 +445,8 @@ QWidget* DocumentEditor::buildSecondRow(QWidget* parent) {
     host_->onRefresh(paper, [this, paper] {
         const Workspace& books = store_.workspace();
         const EditorForm& f = host_->form();
-        const PaperLook page =
-            lookOf(parts_, books, f.language, f.contactID, f.currency, f.brandID, EditorTexts::paperSource(f, books));
+        const PaperLook page = lookOf(parts_, books, f.language, f.contactID, f.currency, f.brandID,
+                                      EditorTexts::paperSource(f, books), f.isQuote());
         PaperStripView::Props strip;
         strip.books = &books;
         strip.language = f.language;

@@ -17,6 +17,7 @@
 #include "app/views/documents/DraftPreview.h"
 #include "app/views/documents/EditorParts.h"
 #include "app/views/documents/PaymentSheet.h"
+#include "core/documents/DocumentIndex.h"
 #include "app/views/documents/model/EditorTexts.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ViewContext.h"
@@ -253,6 +254,37 @@ TEST_F(ScreensFixture, TheEditorLaysOutAHundredLinesWithinItsWidth) {
     settle();
     const EditorDerived derived = editor.form().derive(store->workspace());
     EXPECT_EQ(derived.builtTotal, dec("2000"));
+}
+
+// A quote is saved as the longer sheets save, with Ctrl+Return after the last key, at both
+// window sizes: its one button, "Save quote", is the sheet's main one.
+TEST_F(ScreensFixture, AQuoteTypedKeyByKeyIsSavedWithControlReturn) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        open();
+        BusinessDocument quote = shop.draft({{"Work", "2", "0"}}, "2026-03-10");
+        quote.quoteStatus = QuoteStatus::open;
+        quote.number = std::string("Q-") + size.name;
+        TestWindow window(size);
+        int closed = 0;
+        auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, quote,
+                                          std::nullopt, today, [&] { ++closed; });
+        OverlayLayer::of(&window)->openSheet(editor);
+        letEventsRun();
+        LineCard* card = editor->card(editor->form().lines.front().id);
+        ASSERT_NE(card, nullptr);
+        auto* price = card->findChild<MoneyField*>(QStringLiteral("linePrice"));
+        ASSERT_NE(price, nullptr);
+        price->editor()->setFocus();
+        typeKeyByKey(price->editor(), QStringLiteral("125.5"));
+        QTest::keyClick(price->editor(), Qt::Key_Return, Qt::ControlModifier);
+        letEventsRun();
+        EXPECT_EQ(closed, 1);
+        ASSERT_TRUE(DocumentIndex::firstPosition(store->workspace().documents, quote.id));
+        const BusinessDocument& saved = stored(quote.id);
+        EXPECT_TRUE(saved.isQuote());
+        EXPECT_EQ(saved.lines.front().unitPrice, dec("125.5"));
+    }
 }
 
 // A new invoice built as the user builds it, in the default and the least window: a customer

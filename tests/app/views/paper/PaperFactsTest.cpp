@@ -61,12 +61,18 @@ TEST(PaperFactsTest, SamplesOverridesAndHints) {
     EXPECT_EQ(facts.hint(std::string("ignored")),
               "Shop fixes the separators for all its invoices, so this English invoice is written $1.234,56, not "
               "$1,234.56.");
+    // A quote's hint names the page a quote, not an invoice.
+    EXPECT_EQ(facts.hint(std::nullopt, true),
+              "Shop fixes the separators for all its invoices, so this English quote is written $1.234,56, not "
+              "$1,234.56.");
     facts.style = InvoiceStyle();
     facts.language = AppLanguage::de;
     const std::string both = facts.hint(std::string("From the customer.")).value();
     EXPECT_NE(both.find("This invoice is in German and US Dollar"), std::string::npos) << both;
     EXPECT_NE(both.find("Your books stay in US Dollar ($1,234.56)."), std::string::npos) << both;
     EXPECT_TRUE(both.ends_with(" From the customer."));
+    const std::string quote = facts.hint(std::nullopt, true).value();
+    EXPECT_TRUE(quote.starts_with("This quote is in German and US Dollar")) << quote;
 }
 
 TEST(PaperFactsTest, AnArabicHintKeepsItsAmountsAndTheBrandInTheirOwnDirection) {

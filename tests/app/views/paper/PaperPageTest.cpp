@@ -457,5 +457,29 @@ TEST(PaperPageTest, JoinedPartsBreakOnlyBetweenPartsAndNeverLeaveASeparatorAtALi
               "Main St 1" + dot + "555 0100\nshop.example");
 }
 
+// The credit note's effect on its invoice adds up on paper: the invoice's total, less this
+// credit, less what was paid, is what is left; the paid row stands only when something was.
+TEST(PaperPageTest, TheCreditEffectRowsAddUpToWhatIsLeftToPay) {
+    for (const char* received : {"0", "600"}) {
+        SCOPED_TRACE(received);
+        Page f;
+        BusinessDocument invoice = f.shop.draft({{"Work", "8", "100"}});
+        invoice.number = "INV-0009";
+        invoice.status = DocumentStatus::issued;
+        if (std::string_view(received) != "0") invoice.payments.push_back(paid("2026-03-05", received));
+        f.document = f.shop.draft({{"Cut-downs", "2", "100"}});
+        f.document.number = "CN-0001";
+        f.document.creditFor = invoice.id;
+        invoice.credits.push_back(DocumentCredit{f.document.id, day("2026-03-06"), dec("200")});
+        f.shop.books.documents.append(invoice);
+        const std::vector<std::pair<std::string, std::string>> rows = f.page().creditEffectRows();
+        std::vector<std::pair<std::string, std::string>> expected{{"Invoice total", "800.00"},
+                                                                  {"This credit note", "\u2212200.00"}};
+        if (std::string_view(received) != "0") expected.emplace_back("Amount paid", "\u2212600.00");
+        expected.emplace_back("Left to pay", std::string_view(received) != "0" ? "$0.00" : "$600.00");
+        EXPECT_EQ(rows, expected);
+    }
+}
+
 } // namespace
 } // namespace kelvo

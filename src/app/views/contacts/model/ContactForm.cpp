@@ -116,7 +116,8 @@ PaperLook look(const Workspace& books, const Contact& contact, const DocumentPap
     const CurrencyCode currency = contact.currency.value_or(books.reporting);
     const std::optional<std::string> language = contact.documentLanguage ? contact.documentLanguage
                                                                          : books.profile.documentLanguage;
-    if (parts.look) return parts.look(books, language, std::nullopt, currency, usualBrand(books, contact.id), std::nullopt);
+    if (parts.look)
+        return parts.look(books, language, std::nullopt, currency, usualBrand(books, contact.id), std::nullopt, false);
     PaperLook plain;
     plain.language = resolved(appLanguage(language).value_or(L10n::language()));
     plain.currency = currency;

@@ -90,9 +90,11 @@ Footer footer(const EditorForm& form, const EditorDerived& derived, const Worksp
             {tr("Save correction"), SaveAction::saveIssued, true, builds && derived.planAddsUp, true});
         break;
     case EditorMode::draft: {
-        result.buttons.push_back({form.isQuote() ? tr("Save quote") : tr("Save draft"), SaveAction::saveDraft, false,
-                                  builds && !derived.numberTaken, false});
-        if (form.isQuote()) break;
+        // A quote's one save is its sheet's main button, and Ctrl+Return presses it.
+        const bool quote = form.isQuote();
+        result.buttons.push_back({quote ? tr("Save quote") : tr("Save draft"), SaveAction::saveDraft, quote,
+                                  builds && !derived.numberTaken, quote});
+        if (quote) break;
         const bool automatic = derived.numbersOnIssue && form.number.empty();
         QString title;
         if (form.kind == DocumentKind::invoice) {
@@ -360,8 +362,8 @@ PaperLook plainLook(const Workspace& books, const CurrencyCode& currency) {
 
 PaperLook lookOf(const DocumentPaperParts& parts, const Workspace& books, const std::optional<std::string>& language,
                  const std::optional<Uuid>& contactID, const CurrencyCode& currency,
-                 const std::optional<Uuid>& brandID, const std::optional<std::string>& source) {
-    if (parts.look) return parts.look(books, language, contactID, currency, brandID, source);
+                 const std::optional<Uuid>& brandID, const std::optional<std::string>& source, bool quote) {
+    if (parts.look) return parts.look(books, language, contactID, currency, brandID, source, quote);
     return plainLook(books, currency);
 }
 

@@ -157,6 +157,6 @@ struct PaperStrip {
 [[nodiscard]] PaperLook lookOf(const DocumentPaperParts& parts, const Workspace& books,
                                const std::optional<std::string>& language, const std::optional<Uuid>& contactID,
                                const CurrencyCode& currency, const std::optional<Uuid>& brandID,
-                               const std::optional<std::string>& source);
+                               const std::optional<std::string>& source, bool quote = false);
 
 } // namespace kelvo

@@ -80,7 +80,7 @@ bool PaperFacts::separatorsOverridden() const {
     return sample() != written(language, Separators::language, style.currency(), currency);
 }
 
-std::optional<std::string> PaperFacts::hint(const std::optional<std::string>& source) const {
+std::optional<std::string> PaperFacts::hint(const std::optional<std::string>& source, bool quote) const {
     const AppLanguage app = resolved(L10n::language());
     const bool overridden = separatorsOverridden();
     if (language == app && currency == reporting && !overridden) return std::nullopt;
@@ -98,11 +98,15 @@ std::optional<std::string> PaperFacts::hint(const std::optional<std::string>& so
         const std::array<FormatArgument, 4> arguments{
             named(brandName), name, figure(sample()),
             figure(written(language, Separators::language, style.currency(), currency))};
+        if (quote)
+            return L10n::text("%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.",
+                              arguments);
         return L10n::text("%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.",
                           arguments);
     }
     const std::array<FormatArgument, 3> page{name, currencyName(currency, app), figure(sample())};
-    std::string sentence = L10n::text("This invoice is in %@ and %@, so amounts are written %@.", page);
+    std::string sentence = quote ? L10n::text("This quote is in %@ and %@, so amounts are written %@.", page)
+                                 : L10n::text("This invoice is in %@ and %@, so amounts are written %@.", page);
     const std::array<FormatArgument, 2> books{currencyName(reporting, app),
                                               figure(Format::money(sampleAmount(reporting), reporting))};
     sentence += " " + L10n::text("Your books stay in %@ (%@).", books);

@@ -35,8 +35,8 @@ struct PaperFacts {
     [[nodiscard]] bool separatorsOverridden() const;
     /// The sentence that explains how amounts are written, with `source` (the caller's sentence
     /// on where language and currency come from) after it; none when the page writes amounts
-    /// as the app's screens do.
-    [[nodiscard]] std::optional<std::string> hint(const std::optional<std::string>& source) const;
+    /// as the app's screens do. It names the page a quote when `quote`, else an invoice.
+    [[nodiscard]] std::optional<std::string> hint(const std::optional<std::string>& source, bool quote = false) const;
 };
 
 /// Exchange rates as texts.

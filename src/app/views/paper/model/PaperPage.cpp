@@ -633,12 +633,17 @@ std::vector<std::pair<std::string, std::string>> PaperPage::creditEffectRows() c
     const BusinessDocument* credited = creditedDocument();
     if (credited == nullptr) return {};
     const Decimal own = document().subtotal() + document().tax(codes_);
-    const Decimal left = credited->isCreditNote() ? Decimal()
-                                                  : credited->billedTotal(codes_) - credited->amountPaid() -
-                                                        credited->amountCredited();
-    return {{text("Invoice total"), number(credited->subtotal() + credited->tax(codes_))},
-            {text("This credit note"), "\u2212" + number(own.magnitude())},
-            {text("Left to pay"), money(left)}};
+    const Decimal paid = credited->isCreditNote() ? Decimal() : credited->amountPaid();
+    const Decimal left =
+        credited->isCreditNote() ? Decimal() : credited->billedTotal(codes_) - paid - credited->amountCredited();
+    // What was paid stands between the credit and what is left, so the rows add up.
+    std::vector<std::pair<std::string, std::string>> rows{
+        {text("Invoice total"), number(credited->subtotal() + credited->tax(codes_))},
+        {text("This credit note"), "\u2212" + number(own.magnitude())}};
+    if (!paid.isZero())
+        rows.emplace_back(text("Amount paid"), (paid.signum() > 0 ? "\u2212" : "+") + number(paid.magnitude()));
+    rows.emplace_back(text("Left to pay"), money(left));
+    return rows;
 }
 
 std::string PaperPage::termTitle(const Installment& installment) const {
