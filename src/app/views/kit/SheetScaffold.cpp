@@ -94,13 +94,12 @@ void SheetScaffold::setProps(const Props& props) {
 }
 
 void acceptOnReturn(QWidget* sheet, std::function<void()> accept) {
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, sheet, accept);
+    }
     // Ctrl+Return as well: it is the key the longer sheets save with, and users press it anywhere.
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
-        for (const auto modifier : {Qt::NoModifier, Qt::ControlModifier}) {
-            auto* shortcut = new QShortcut(QKeySequence(modifier | key), sheet, nullptr, nullptr,
-                                           Qt::WidgetWithChildrenShortcut);
-            QObject::connect(shortcut, &QShortcut::activated, sheet, accept);
-        }
+    saveOnControlReturn(sheet, std::move(accept));
 }
 
 void saveOnControlReturn(QWidget* sheet, std::function<void()> save) {

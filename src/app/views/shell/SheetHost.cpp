@@ -15,7 +15,6 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
-#include "app/views/kit/form/StepBack.h"
 
 namespace kelvo {
 

@@ -15,15 +15,25 @@
 namespace kelvo {
 namespace {
 
-TEST(MainWindowTest, OpensTitledKelvoAndClosesCleanly) {
-    test::TempFolder folder;
-    Preferences preferences(folder / "preferences.json");
+AppStoreOptions snapshotOptions(Preferences& preferences) {
     AppStoreOptions options;
     options.preferences = &preferences;
     options.snapshotRun = true;
-    AppStore store(Workspace{}, std::nullopt, std::move(options));
+    return options;
+}
+
+// Empty books in a store of a snapshot run, its preferences in a folder of their own, for one
+// main window; the members are made in order and outlive the window a test makes of them.
+struct WindowBooks {
+    test::TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    AppStore store{Workspace{}, std::nullopt, snapshotOptions(preferences)};
     const ShellServices services;
-    auto* window = new MainWindow(store, services);
+};
+
+TEST(MainWindowTest, OpensTitledKelvoAndClosesCleanly) {
+    WindowBooks books;
+    auto* window = new MainWindow(books.store, books.services);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     QApplication::processEvents();
@@ -43,20 +53,14 @@ TEST(MainWindowTest, OpensTitledKelvoAndClosesCleanly) {
 // window grows where its screen allows, else the sidebar folds to the rail so the least chat fits
 // beside the page; closing the chat gives back just that room.
 TEST(MainWindowTest, AskAIMakesRoomInTheWindowAndClosingGivesItBack) {
-    test::TempFolder folder;
-    Preferences preferences(folder / "preferences.json");
-    AppStoreOptions options;
-    options.preferences = &preferences;
-    options.snapshotRun = true;
-    AppStore store(Workspace{}, std::nullopt, std::move(options));
-    const ShellServices services;
-    MainWindow window(store, services);
+    WindowBooks books;
+    MainWindow window(books.store, books.services);
     window.resize(1202, 800);
     window.show();
     QApplication::processEvents();
     const QSize before = window.size();
     ASSERT_EQ(before.width(), 1202);
-    ASSERT_FALSE(store.isSidebarCollapsed());
+    ASSERT_FALSE(books.store.isSidebarCollapsed());
 
     const auto clickAskAI = [&window] {
         auto* ask = window.findChild<QWidget*>(QStringLiteral("askAI"));
@@ -66,14 +70,14 @@ TEST(MainWindowTest, AskAIMakesRoomInTheWindowAndClosingGivesItBack) {
         QApplication::processEvents();
     };
     clickAskAI();
-    ASSERT_TRUE(store.isChatOpen());
-    EXPECT_TRUE(window.width() > before.width() || store.isSidebarCollapsed())
-        << "width " << window.width() << ", sidebar folded " << store.isSidebarCollapsed();
+    ASSERT_TRUE(books.store.isChatOpen());
+    EXPECT_TRUE(window.width() > before.width() || books.store.isSidebarCollapsed())
+        << "width " << window.width() << ", sidebar folded " << books.store.isSidebarCollapsed();
 
     clickAskAI();
-    ASSERT_FALSE(store.isChatOpen());
+    ASSERT_FALSE(books.store.isChatOpen());
     EXPECT_EQ(window.size(), before);
-    EXPECT_FALSE(store.isSidebarCollapsed());
+    EXPECT_FALSE(books.store.isSidebarCollapsed());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -590,27 +591,34 @@ TEST_F(ShellWindowTest, TheNewWorkspaceLogoShowsTheLetterAfterLeadingBlanks) {
 // A named new workspace is created with the keys of every short sheet, typed in its name field:
 // Return, Enter and either with Ctrl ask for the save panel (cancelled here, so the sheet stays).
 TEST_F(ShellWindowTest, TheNewWorkspaceSheetCreatesOnReturnAndOnCtrlReturn) {
-    store->newWorkspace();
-    settleWindow();
-    auto* sheet = layer().findChild<NewWorkspaceSheet*>();
-    ASSERT_NE(sheet, nullptr);
-    auto* name = sheet->findChild<QWidget*>(QStringLiteral("businessName"))->findChild<QLineEdit*>();
-    ASSERT_NE(name, nullptr);
-    for (const char c : std::string_view("Harbor")) {
-        QTest::keyClicks(name, QString(QChar::fromLatin1(c)));
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        store->newWorkspace();
         settleWindow();
-    }
-    ASSERT_TRUE(name->hasFocus());
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
-        for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ControlModifier}) {
-            SCOPED_TRACE(QKeySequence(modifier | key).toString().toStdString());
-            const int before = panels->booksSavesAsked;
-            QTest::keyClick(name, key, modifier);
+        const QPointer<NewWorkspaceSheet> sheet = layer().findChild<NewWorkspaceSheet*>();
+        ASSERT_NE(sheet, nullptr);
+        auto* name = sheet->findChild<QWidget*>(QStringLiteral("businessName"))->findChild<QLineEdit*>();
+        ASSERT_NE(name, nullptr);
+        for (const char c : std::string_view("Harbor")) {
+            QTest::keyClicks(name, QString(QChar::fromLatin1(c)));
             settleWindow();
-            EXPECT_EQ(panels->booksSavesAsked, before + 1);
-            EXPECT_EQ(layer().findChild<NewWorkspaceSheet*>(), sheet) << "a cancelled panel keeps the sheet";
-            EXPECT_EQ(name->text(), QStringLiteral("Harbor"));
         }
+        ASSERT_TRUE(name->hasFocus());
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+            for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ControlModifier}) {
+                SCOPED_TRACE(QKeySequence(modifier | key).toString().toStdString());
+                const int before = panels->booksSavesAsked;
+                QTest::keyClick(name, key, modifier);
+                settleWindow();
+                EXPECT_EQ(panels->booksSavesAsked, before + 1);
+                ASSERT_EQ(layer().findChild<NewWorkspaceSheet*>(), sheet) << "a cancelled panel keeps the sheet";
+                EXPECT_EQ(name->text(), QStringLiteral("Harbor"));
+            }
+        QTest::keyClick(name, Qt::Key_Escape);
+        settleWindow();
+        EXPECT_TRUE(sheet.isNull() || !sheet->isVisible()) << "Escape closes the sheet";
+    }
 }
 
 TEST_F(ShellWindowTest, ReturnNeverApprovesAnAgentAndEscapeRefuses) {

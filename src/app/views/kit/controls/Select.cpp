@@ -297,12 +297,14 @@ QRect OptionListView::rowRect(std::size_t index) const {
                               QRect(listPadding, placed.top, width() - 2 * listPadding, placed.height));
 }
 
-std::optional<std::size_t> OptionListView::selectedRow() const {
-    if (!selection_.isValid()) return std::nullopt;
+std::optional<std::size_t> OptionListView::rowOf(const QVariant& value) const {
+    if (!value.isValid()) return std::nullopt;
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (options_[rows_[i].option].value == selection_) return i;
+        if (options_[rows_[i].option].value == value) return i;
     return std::nullopt;
 }
+
+std::optional<std::size_t> OptionListView::selectedRow() const { return rowOf(selection_); }
 
 int OptionListView::rowAt(QPoint point) const {
     for (std::size_t i = 0; i < placed_.size(); ++i)
@@ -312,19 +314,13 @@ int OptionListView::rowAt(QPoint point) const {
 
 void OptionListView::pickFirst() {
     if (rows_.empty() || !onPick) return;
-    for (const OptionListModel::Row& row : rows_)
-        if (highlighted_.isValid() && options_[row.option].value == highlighted_) {
-            onPick(highlighted_); // may delete this list
-            return;
-        }
-    onPick(options_[rows_.front().option].value); // may delete this list
+    const std::size_t row = rowOf(highlighted_).value_or(0);
+    onPick(options_[rows_[row].option].value); // may delete this list
 }
 
 void OptionListView::moveHighlight(int step) {
     if (rows_.empty() || step == 0) return;
-    std::optional<std::size_t> from;
-    for (std::size_t i = 0; i < rows_.size() && !from; ++i)
-        if (highlighted_.isValid() && options_[rows_[i].option].value == highlighted_) from = i;
+    std::optional<std::size_t> from = rowOf(highlighted_);
     if (!from) from = selectedRow();
     const auto last = static_cast<std::ptrdiff_t>(rows_.size()) - 1;
     const std::ptrdiff_t at = from ? static_cast<std::ptrdiff_t>(*from) + step : (step > 0 ? step - 1 : last + step + 1);

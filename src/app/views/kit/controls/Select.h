@@ -125,6 +125,8 @@ private:
     /// The width a coded option's label wraps at.
     [[nodiscard]] int codedLabelWidth() const;
     [[nodiscard]] int rowAt(QPoint point) const;
+    /// The index in `rows_` of the shown row holding `value`; none for no value or no such row.
+    [[nodiscard]] std::optional<std::size_t> rowOf(const QVariant& value) const;
     void paintRow(class QPainter& painter, std::size_t index) const;
     std::vector<AnyOption> options_;
     QVariant selection_;
