@@ -27,4 +27,13 @@ struct EntryChanges {
 [[nodiscard]] std::optional<EntryChanges> entryChanges(const RecordList<JournalEntry>& before,
                                                        const RecordList<JournalEntry>& after, std::size_t most);
 
+/// Which end of the posted entries' dates `movePostedEnd` follows.
+enum class PostedEnd { earliest, latest };
+
+/// Moves `end`, the earliest or latest date of the posted entries before `changes`, to that of
+/// the entries after: a posted entry that came past it moves it out. False, `end` unchanged,
+/// when a removed posted entry lay on it and no posted entry came on that day (an edit in place
+/// keeps it): the end is then to be worked out again from all the entries.
+[[nodiscard]] bool movePostedEnd(std::optional<LocalDate>& end, PostedEnd which, const EntryChanges& changes);
+
 } // namespace kelvo
