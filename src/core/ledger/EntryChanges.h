@@ -27,6 +27,10 @@ struct EntryChanges {
 [[nodiscard]] std::optional<EntryChanges> entryChanges(const RecordList<JournalEntry>& before,
                                                        const RecordList<JournalEntry>& after, std::size_t most);
 
+/// The most entries removed or added that what was worked out from a journal follows by the
+/// changes (`entryChanges`' `most`): past that a walk over the journal costs about as much.
+inline constexpr std::size_t mostFollowedChanges = 64;
+
 /// Which end of the posted entries' dates `movePostedEnd` follows.
 enum class PostedEnd { earliest, latest };
 

@@ -22,9 +22,8 @@ LocalDate FirstDateCache::firstDate(const RecordList<JournalEntry>& entries, Loc
     if (!known_) {
         // A few entries changed since the state worked out last: the date follows them unless
         // an entry that went was posted on it.
-        constexpr std::size_t mostChanged = 64;
         const std::optional<EntryChanges> changes =
-            from_ ? entryChanges(*from_, entries, mostChanged) : std::optional<EntryChanges>();
+            from_ ? entryChanges(*from_, entries, mostFollowedChanges) : std::optional<EntryChanges>();
         if (!changes || !movePostedEnd(earliest_, PostedEnd::earliest, *changes)) earliest_ = earliestPosted(entries);
         from_ = entries;
         known_ = true;
