@@ -1,5 +1,7 @@
 #include "core/ledger/EntryChanges.h"
 
+#include <algorithm>
+
 namespace kelvo {
 
 std::optional<EntryChanges> entryChanges(const RecordList<JournalEntry>& before, const RecordList<JournalEntry>& after,
@@ -41,6 +43,19 @@ std::optional<EntryChanges> entryChanges(const RecordList<JournalEntry>& before,
     for (; i < beforeEnd; ++i) changes.removed.push_back(before.element(i));
     for (; j < afterEnd; ++j) changes.added.push_back(after.element(j));
     return changes;
+}
+
+bool movePostedEnd(std::optional<LocalDate>& end, PostedEnd which, const EntryChanges& changes) {
+    const auto postedOn = [&](const std::shared_ptr<const JournalEntry>& entry) {
+        return entry->status == EntryStatus::posted && end == entry->date;
+    };
+    const bool kept = std::any_of(changes.added.begin(), changes.added.end(), postedOn);
+    if (!kept && std::any_of(changes.removed.begin(), changes.removed.end(), postedOn)) return false;
+    for (const auto& came : changes.added) {
+        if (came->status != EntryStatus::posted) continue;
+        if (!end || (which == PostedEnd::earliest ? came->date < *end : came->date > *end)) end = came->date;
+    }
+    return true;
 }
 
 } // namespace kelvo

@@ -27,4 +27,17 @@ struct EntryChanges {
 [[nodiscard]] std::optional<EntryChanges> entryChanges(const RecordList<JournalEntry>& before,
                                                        const RecordList<JournalEntry>& after, std::size_t most);
 
+/// The most entries removed or added that what was worked out from a journal follows by the
+/// changes (`entryChanges`' `most`): past that a walk over the journal costs about as much.
+inline constexpr std::size_t mostFollowedChanges = 64;
+
+/// Which end of the posted entries' dates `movePostedEnd` follows.
+enum class PostedEnd { earliest, latest };
+
+/// Moves `end`, the earliest or latest date of the posted entries before `changes`, to that of
+/// the entries after: a posted entry that came past it moves it out. False, `end` unchanged,
+/// when a removed posted entry lay on it and no posted entry came on that day (an edit in place
+/// keeps it): the end is then to be worked out again from all the entries.
+[[nodiscard]] bool movePostedEnd(std::optional<LocalDate>& end, PostedEnd which, const EntryChanges& changes);
+
 } // namespace kelvo

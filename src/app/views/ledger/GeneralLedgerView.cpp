@@ -266,8 +266,7 @@ void GeneralLedgerView::refreshBooks() {
     if (!booksEntries_.sharesStorageWith(books.entries)) {
         // The posted span and the voided entries follow the entries an edit changed; a larger
         // change walks the journal again.
-        constexpr std::size_t mostChanged = 64;
-        const std::optional<EntryChanges> changes = entryChanges(booksEntries_, books.entries, mostChanged);
+        const std::optional<EntryChanges> changes = entryChanges(booksEntries_, books.entries, mostFollowedChanges);
         if (changes && LedgerPage::patchSpan(span_, *changes)) {
             for (const auto& gone : changes->removed)
                 std::erase(voided_, gone.get());

@@ -70,7 +70,6 @@ bool StatsStrip::fitsOneRow(int width) const {
     return total <= width - 2 * stripInset;
 }
 
-
 int StatsStrip::figuresHeight(std::size_t from, std::size_t to) const {
     bool notes = false;
     for (std::size_t i = from; i < to && i < props_.figures.size(); ++i) notes = notes || props_.figures[i].note;

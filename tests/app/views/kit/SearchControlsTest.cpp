@@ -175,5 +175,29 @@ TEST(NoResultsTest, BothFormsShowTheQueryAsTypedAndClear) {
     EXPECT_EQ(cleared, 2);
 }
 
+// The message stands whole under the title whatever its length: a line that only just fits
+// on one line (the transactions' own) or one that wraps, in a wide page.
+TEST(NoResultsStateTest, TheMessageIsShownWholeAndTheLinkBelowIt) {
+    for (const char* message : {"The search looked through every date.",
+                                "The search looked through every date: memo, number, contact, offset account and amount."}) {
+        SCOPED_TRACE(message);
+        QWidget page;
+        page.resize(1000, 600);
+        auto* state = new NoResultsState(&page);
+        state->setProps({QStringLiteral("zzzz"), QString::fromUtf8(message)});
+        state->setGeometry(0, 0, 1000, 600);
+        page.show();
+        QApplication::processEvents();
+        TextLabel* shown = state->message();
+        EXPECT_GE(shown->height(), shown->heightForWidth(shown->width()));
+        // The column takes the room it is given, up to 360, so a short line stays one line.
+        EXPECT_EQ(shown->width(), 360);
+        EXPECT_EQ(shown->mapTo(state, QPoint(180, 0)).x(), 500);
+        auto* clear = state->findChild<QAbstractButton*>(QStringLiteral("clearSearch"));
+        ASSERT_NE(clear, nullptr);
+        EXPECT_GE(clear->mapTo(state, QPoint(0, 0)).y(), shown->mapTo(state, QPoint(0, shown->height())).y());
+    }
+}
+
 } // namespace
 } // namespace kelvo::search_controls_test

@@ -1,5 +1,6 @@
 #include "app/views/kit/layout/NoResultsState.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -37,7 +38,10 @@ NoResultsState::NoResultsState(QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* column = new QWidget(this);
+    // As wide as the room allows up to 360, between stretches rather than by an alignment: an
+    // aligned item is given its size hint's height, which wrapped text outgrows.
     column->setMaximumWidth(360);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -54,8 +58,12 @@ NoResultsState::NoResultsState(QWidget* parent)
         if (const std::function<void()> clear = onClear) clear();
     };
     layout->addWidget(clear_, 0, Qt::AlignHCenter);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(column, 1);
+    row->addStretch();
     outer->addStretch(1);
-    outer->addWidget(column, 0, Qt::AlignHCenter);
+    outer->addLayout(row);
     outer->addStretch(1);
     setProps({});
 }

@@ -1,6 +1,5 @@
 #include "app/views/kit/model/ListPeriod.h"
 
-#include <algorithm>
 #include <array>
 
 #include "app/l10n/L10n.h"
@@ -23,24 +22,9 @@ LocalDate FirstDateCache::firstDate(const RecordList<JournalEntry>& entries, Loc
     if (!known_) {
         // A few entries changed since the state worked out last: the date follows them unless
         // an entry that went was posted on it.
-        constexpr std::size_t mostChanged = 64;
         const std::optional<EntryChanges> changes =
-            from_ ? entryChanges(*from_, entries, mostChanged) : std::optional<EntryChanges>();
-        // The first date stays while a posted entry that came is dated on it.
-        const auto keptFirst =
-            changes && std::any_of(changes->added.begin(), changes->added.end(), [&](const auto& came) {
-                return came->status == EntryStatus::posted && earliest_ == came->date;
-            });
-        const auto wasFirst = [&](const std::shared_ptr<const JournalEntry>& gone) {
-            return gone->status == EntryStatus::posted && earliest_ == gone->date && !keptFirst;
-        };
-        if (changes && std::none_of(changes->removed.begin(), changes->removed.end(), wasFirst)) {
-            for (const auto& came : changes->added)
-                if (came->status == EntryStatus::posted && (!earliest_ || came->date < *earliest_))
-                    earliest_ = came->date;
-        } else {
-            earliest_ = earliestPosted(entries);
-        }
+            from_ ? entryChanges(*from_, entries, mostFollowedChanges) : std::optional<EntryChanges>();
+        if (!changes || !movePostedEnd(earliest_, PostedEnd::earliest, *changes)) earliest_ = earliestPosted(entries);
         from_ = entries;
         known_ = true;
     }

@@ -385,8 +385,6 @@ void LedgerModel::addAccount(const Workspace& books, const LedgerNames& names, c
 std::optional<LedgerModel> LedgerModel::patched(const LedgerModel& before, const RecordList<JournalEntry>& entriesBefore,
                                                 const Workspace& books, const LedgerNames& names,
                                                 const Inputs& inputs) {
-    // A few entries at most: past that the walk over the journal costs about as much.
-    constexpr std::size_t mostChanged = 64;
     if (!inputs.account || !LedgerFilter(inputs.query).isEmpty()) return std::nullopt;
     const auto register_ = before.registers_.find(inputs.account->id);
     if (register_ == before.registers_.end() || before.registers_.size() != 1 || before.sections_.size() != 1 ||
@@ -398,7 +396,7 @@ std::optional<LedgerModel> LedgerModel::patched(const LedgerModel& before, const
     if (const std::optional<Account> retained = retainedEarningsAccount(ledger);
         retained && retained->id == inputs.account->id)
         return std::nullopt;
-    const std::optional<EntryChanges> changes = entryChanges(entriesBefore, books.entries, mostChanged);
+    const std::optional<EntryChanges> changes = entryChanges(entriesBefore, books.entries, mostFollowedChanges);
     if (!changes) return std::nullopt;
     std::optional<AccountRegister> reg =
         patchedRegister(register_->second, *changes, ledger, *inputs.account, inputs.start, inputs.end);

@@ -1,7 +1,5 @@
 #include "app/views/ledger/model/LedgerPage.h"
 
-#include <algorithm>
-
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/PickerOptions.h"
@@ -28,22 +26,11 @@ PostedSpan postedSpan(const RecordList<JournalEntry>& entries) {
 }
 
 bool patchSpan(PostedSpan& span, const EntryChanges& changes) {
-    // An end stays while a posted entry that came is dated on it (an entry edited in place).
-    const auto cameOn = [&](const std::optional<LocalDate>& day) {
-        return std::any_of(changes.added.begin(), changes.added.end(), [&](const auto& came) {
-            return came->status == EntryStatus::posted && day == came->date;
-        });
-    };
-    for (const auto& gone : changes.removed) {
-        if (gone->status != EntryStatus::posted) continue;
-        if ((span.earliest == gone->date && !cameOn(span.earliest)) || (span.latest == gone->date && !cameOn(span.latest)))
-            return false;
-    }
-    for (const auto& came : changes.added) {
-        if (came->status != EntryStatus::posted) continue;
-        if (!span.earliest || came->date < *span.earliest) span.earliest = came->date;
-        if (!span.latest || came->date > *span.latest) span.latest = came->date;
-    }
+    PostedSpan moved = span;
+    if (!movePostedEnd(moved.earliest, PostedEnd::earliest, changes) ||
+        !movePostedEnd(moved.latest, PostedEnd::latest, changes))
+        return false;
+    span = moved;
     return true;
 }
 

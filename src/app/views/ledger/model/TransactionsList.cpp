@@ -50,9 +50,6 @@ std::optional<DateRange> rangeOf(const Filters& filters, const ListPeriod::Books
     return searching(filters.query) ? std::nullopt : periodDates(filters.period, dates);
 }
 
-// More changed entries than this are listed again in full.
-constexpr std::size_t mostPatched = 64;
-
 } // namespace
 
 std::vector<Entry> inPeriod(const Workspace& books, const Filters& filters, const ListPeriod::BooksDates& dates) {
@@ -80,7 +77,7 @@ std::vector<Entry> sorted(std::vector<Entry> entries) {
 
 bool patch(std::vector<Entry>& sortedBase, const RecordList<JournalEntry>& before, const Workspace& after,
            const Filters& filters, const ListPeriod::BooksDates& dates) {
-    const std::optional<EntryChanges> changes = entryChanges(before, after.entries, mostPatched);
+    const std::optional<EntryChanges> changes = entryChanges(before, after.entries, mostFollowedChanges);
     if (!changes) return false;
     const LocalDate opening = openingOf(after);
     const std::optional<DateRange> range = rangeOf(filters, dates);
