@@ -37,14 +37,18 @@ void GoalActions::archive(const Goal& goal, bool archive) const {
     store_->setToast(std::move(toast));
 }
 
-void GoalActions::remove(const Goal& goal) const {
-    const QString name = goalDisplayName(goal, store_->workspace().reporting);
+Confirmation GoalActions::deleteQuestion(const Goal& goal, const CurrencyCode& currency) {
     Confirmation confirmation;
-    confirmation.title = kelvo::tr("Delete “%@”?", name);
+    confirmation.title = kelvo::tr("Delete “%@”?", goalDisplayName(goal, currency));
     confirmation.message = kelvo::tr(
         "It leaves Goals and Overview. You can undo this from Activity, or archive it instead to keep it out of the way.");
     confirmation.button = kelvo::tr("Delete");
     confirmation.destructive = true;
+    return confirmation;
+}
+
+void GoalActions::remove(const Goal& goal) const {
+    Confirmation confirmation = deleteQuestion(goal, store_->workspace().reporting);
     AppStore* store = store_;
     const Uuid id = goal.id;
     // Copies: the confirmation runs after the page may have been rebuilt.

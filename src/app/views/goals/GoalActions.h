@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "app/store/Confirmation.h"
 #include "core/base/Uuid.h"
+#include "core/money/CurrencyCode.h"
 #include "core/records/Goal.h"
 
 namespace kelvo {
@@ -24,6 +26,10 @@ public:
     void archive(const Goal& goal, bool archive) const;
     /// Asks before deleting; offers "Archive instead" for a goal not archived.
     void remove(const Goal& goal) const;
+
+    /// The question asked before `goal` is deleted, named as in `currency`: its title, message
+    /// and destructive button. The asker sets what Delete and "Archive instead" then do.
+    [[nodiscard]] static Confirmation deleteQuestion(const Goal& goal, const CurrencyCode& currency);
 
 private:
     AppStore* store_;

@@ -8,6 +8,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/goals/GoalActions.h"
 #include "app/views/goals/GoalParts.h"
 #include "app/views/goals/model/GoalChanges.h"
 #include "app/views/goals/model/GoalWords.h"
@@ -359,13 +360,7 @@ bool GoalEditor::save() {
 void GoalEditor::askDelete() {
     if (!host_->form().existing) return;
     const Goal goal = *host_->form().existing;
-    const QString name = goalDisplayName(goal, store_.workspace().reporting);
-    Confirmation confirmation;
-    confirmation.title = kelvo::tr("Delete “%@”?", name);
-    confirmation.message = kelvo::tr(
-        "It leaves Goals and Overview. You can undo this from Activity, or archive it instead to keep it out of the way.");
-    confirmation.button = kelvo::tr("Delete");
-    confirmation.destructive = true;
+    Confirmation confirmation = GoalActions::deleteQuestion(goal, store_.workspace().reporting);
     AppStore* store = &store_;
     QPointer<GoalEditor> self(this);
     const Uuid id = goal.id;

@@ -47,6 +47,23 @@ Columns columns(bool tight) {
     return c;
 }
 
+// The columns with the widths their texts take: the "Left" column always; tight, the spent and
+// limit columns too.
+Columns fitted(bool tight, double left, double spent, double limit) {
+    Columns c = columns(tight);
+    c.left = left;
+    if (tight) {
+        c.spent = spent;
+        c.limit = limit;
+    }
+    return c;
+}
+
+// Where the spent column starts in a row `inner` wide; the account's name ends 12 before it.
+double spentStart(double inner, const Columns& c) {
+    return inner - c.chevron - 12 - c.left - 12 - c.limit - 12 - c.bar - 12 - c.spent;
+}
+
 } // namespace
 
 BudgetList::BudgetList(AppStore& store, QWidget* parent) : QWidget(parent), store_(store) {
@@ -74,14 +91,29 @@ void BudgetList::setProps(Props props) {
     // The column takes what its widest text needs, so an amount is never cut there; the
     // account column gives up the room.
     leftWidth_ = Columns{}.left;
+    // Tight, the spent and limit columns take only what their amounts and titles need, so the
+    // account's name keeps the room ("6500 · Legal & Professional" is not cut short).
+    spentWidth_ = RowPaint::width(Theme::caption(), kelvo::tr("Spent")) + 2;
+    limitWidth_ = RowPaint::width(Theme::caption(), kelvo::tr("Limit")) + 2;
     const QFont leftFont = Theme::amount(12, QFont::Medium);
     for (const BudgetModel::Group& group : groups_)
-        for (const BudgetStatus& status : group.statuses)
-            leftWidth_ = std::max(leftWidth_, RowPaint::width(leftFont, BudgetModel::row(status, currency).left) + 2);
+        for (const BudgetStatus& status : group.statuses) {
+            const BudgetModel::Row row = BudgetModel::row(status, currency);
+            leftWidth_ = std::max(leftWidth_, RowPaint::width(leftFont, row.left) + 2);
+            spentWidth_ = std::max(spentWidth_, RowPaint::width(Theme::amount(12, QFont::DemiBold), row.spent) + 2);
+            limitWidth_ = std::max(limitWidth_, RowPaint::width(Theme::amount(12), row.limit) + 2);
+        }
     leftWidth_ = std::min(leftWidth_, 220.0);
+    spentWidth_ = std::min(spentWidth_, Columns{}.spent);
+    limitWidth_ = std::min(limitWidth_, Columns{}.limit);
     stackCards();
     layoutPieces();
     update();
+}
+
+double BudgetList::accountWidth() const {
+    const Columns c = fitted(props_.narrow || props_.selected.has_value(), leftWidth_, spentWidth_, limitWidth_);
+    return spentStart(width() - 2 * listPadX - 2 * rowSide, c) - 12;
 }
 
 double BudgetList::cardHeight() const { return 16 + 15 + 8 + 28 + 8 + 20 + 16 + (stacked_ ? 20 : 0); }
@@ -252,13 +284,12 @@ void BudgetList::paintEvent(QPaintEvent*) {
     painter.restore();
     const RowPaint::Mirror m{table.adjusted(rowSide, 0, -rowSide, 0), rtl};
     const double inner = table.width() - 2 * rowSide;
-    Columns c = columns(props_.narrow || props_.selected.has_value());
-    c.left = leftWidth_;
+    const Columns c = fitted(props_.narrow || props_.selected.has_value(), leftWidth_, spentWidth_, limitWidth_);
     const double chevronX = inner - c.chevron;
     const double leftX = chevronX - 12 - c.left;
     const double limitX = leftX - 12 - c.limit;
     const double barX = limitX - 12 - c.bar;
-    const double spentX = barX - 12 - c.spent;
+    const double spentX = spentStart(inner, c);
     const QFont caption = Theme::caption();
     RowPaint::line(painter, m.at(0, top, spentX - 12, tableHead), kelvo::tr("Account"), caption, ColorRole::textTertiary);
     RowPaint::line(painter, m.at(spentX, top, c.spent, tableHead), kelvo::tr("Spent"), caption, ColorRole::textTertiary,

@@ -36,6 +36,8 @@ public:
     };
     void setProps(Props props);
     [[nodiscard]] const std::array<BudgetModel::Card, 4>& cards() const { return cards_; }
+    /// The width a row gives its account's name ("6500 · Legal & Professional").
+    [[nodiscard]] double accountWidth() const;
 
     std::function<void(std::optional<std::string>)> onFilter;
     std::function<void(std::optional<Uuid>)> onSelect;
@@ -74,6 +76,10 @@ private:
     /// The width of the "Left" column: its least, or the widest of the rows' texts there (a
     /// translation's "over" words can be longer than the amount), up to a most.
     double leftWidth_ = 0;
+    /// The widths of the spent and limit columns in the tight layout: what their amounts and
+    /// titles need, up to the wide layout's.
+    double spentWidth_ = 0;
+    double limitWidth_ = 0;
     bool stacked_ = false;
     std::optional<std::size_t> hovering_;
     BudgetPanel* inlinePanel_;

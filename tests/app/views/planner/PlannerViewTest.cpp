@@ -7,12 +7,15 @@
 
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/PlannerState.h"
+#include "app/views/kit/RowPaint.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "app/views/planner/AdjustmentEditor.h"
 #include "app/views/planner/BudgetEditor.h"
+#include "app/views/planner/BudgetList.h"
 #include "app/views/planner/BudgetsTab.h"
 #include "app/views/planner/ForecastChartCard.h"
 #include "app/views/planner/ForecastTab.h"
@@ -23,6 +26,7 @@
 #include "app/views/planner/ScenariosTab.h"
 #include "app/views/planner/SuggestedBudgetsCard.h"
 #include "app/views/planner/model/AdjustmentForm.h"
+#include "app/views/planner/model/BudgetModel.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerShell.h"
 #include "app/views/planner/model/ScenarioModel.h"
@@ -184,6 +188,26 @@ TEST(PlannerViewTest, RenamingTrimsBlanksAndIgnoresEmptyOrSameNames) {
         EXPECT_FALSE(detail->isRenaming());
         EXPECT_EQ(page.store.workspace().scenarios[0].id, id);
         EXPECT_EQ(page.store.workspace().scenarios[0].name, row.name) << row.typed.toStdString();
+    }
+}
+
+// The budgets' table beside the sidebar of the default and the least window: every account's
+// name fits its column whole ("6500 · Legal & Professional" was cut to "Legal & Professi…" in the
+// least window, while the spent and limit columns kept room for amounts far wider than theirs).
+TEST(PlannerViewTest, TheBudgetsTableShowsEveryAccountNameWhole) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        // The page stands beside the sidebar.
+        Page page(SampleData::demo(), size.size.width() - 240.0, QStringLiteral("Budgets"));
+        auto* list = page.view->findChild<BudgetList*>(QStringLiteral("plannerBudgetList"));
+        ASSERT_TRUE(list && list->isVisible());
+        const PlannerBooks books(page.store.workspace(), page.store.today());
+        const std::vector<BudgetStatus> statuses = budgetStatus(books.analytics(), page.store.today().startOfMonth());
+        ASSERT_FALSE(statuses.empty());
+        for (const BudgetStatus& status : statuses) {
+            const QString account = BudgetModel::row(status, books.reporting()).account;
+            EXPECT_GE(list->accountWidth(), RowPaint::width(Theme::uiMedium(), account)) << account.toStdString();
+        }
     }
 }
 

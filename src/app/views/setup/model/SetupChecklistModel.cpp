@@ -203,5 +203,4 @@ QString openingRequest(const Workspace& books, LocalDate today) {
                      day(books.profile.openingDate.value_or(today)));
 }
 
-
 } // namespace kelvo::SetupChecklistModel

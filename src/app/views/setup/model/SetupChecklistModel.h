@@ -86,7 +86,6 @@ struct Actions {
 /// date, else `today`.
 [[nodiscard]] QString openingRequest(const Workspace& books, LocalDate today);
 
-
 } // namespace SetupChecklistModel
 
 } // namespace kelvo
