@@ -187,6 +187,33 @@ TEST_F(SettingsPages, ThemeCardsShowTheirWholeNameAtBothSizes) {
     }
 }
 
+// A window made smaller while the page shows lays the page out again for its new width: the
+// theme cards and the accent colours stay in the window.
+TEST_F(SettingsPages, AppearanceFitsAWindowMadeSmallerWhileItShows) {
+    AppStore& store = over(WorkspaceBooks().books);
+    store.editState<SettingsState>([](SettingsState& state) { state.settingsSection = SettingsSection::appearance; });
+    ViewContext context;
+    context.setContentWidth(windowSizes[0].size.width() - 240);
+    TestWindow window(windowSizes[0]);
+    auto* fill = new QHBoxLayout(window.content());
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
+    auto* sidebar = new QWidget;
+    sidebar->setFixedWidth(240);
+    fill->addWidget(sidebar);
+    fill->addWidget(new SettingsScreen(store, context, parts_), 1);
+    settle();
+    // As the window does when the user drags it to the least size.
+    window.resize(windowSizes[1].size);
+    context.setContentWidth(windowSizes[1].size.width() - 240);
+    settle();
+    for (const char* name : {"theme-system", "theme-dark", "theme-light", "accent-graphite", "accent-pink"}) {
+        auto* shown = window.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_TRUE(test::isOnScreen(shown)) << name;
+    }
+}
+
 // The new rate's date starts on the books' today, not the computer's clock.
 TEST_F(SettingsPages, ANewRateIsDatedOnTheBooksToday) {
     WorkspaceBooks b(CurrencyCode::eur());
