@@ -152,6 +152,19 @@ TEST_F(SettingsPages, GroupHeadingsKeepTheirWholeLineAndEveryRowIsReachedAtBothS
     }
 }
 
+// `screen` in `window` beside the 240 the window's sidebar keeps, as in the program, which hands
+// the screen the rest of the window's width.
+void besideTheSidebar(TestWindow& window, ViewContext& context, QWidget* screen) {
+    context.setContentWidth(window.width() - 240);
+    auto* fill = new QHBoxLayout(window.content());
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
+    auto* sidebar = new QWidget;
+    sidebar->setFixedWidth(240);
+    fill->addWidget(sidebar);
+    fill->addWidget(screen, 1);
+}
+
 // Each theme card shows its whole name ("Same as this computer"), on as many lines as its width
 // needs, and stays in the window: at the least window size three cards in a row are too narrow
 // for that name on one line.
@@ -161,17 +174,8 @@ TEST_F(SettingsPages, ThemeCardsShowTheirWholeNameAtBothSizes) {
         AppStore& store = over(WorkspaceBooks().books);
         store.editState<SettingsState>([](SettingsState& state) { state.settingsSection = SettingsSection::appearance; });
         ViewContext context;
-        // The window's sidebar keeps its 240 beside the screen, as in the program, which hands
-        // the screen the rest of the window's width.
-        context.setContentWidth(size.size.width() - 240);
         TestWindow window(size);
-        auto* fill = new QHBoxLayout(window.content());
-        fill->setContentsMargins(0, 0, 0, 0);
-        fill->setSpacing(0);
-        auto* sidebar = new QWidget;
-        sidebar->setFixedWidth(240);
-        fill->addWidget(sidebar);
-        fill->addWidget(new SettingsScreen(store, context, parts_), 1);
+        besideTheSidebar(window, context, new SettingsScreen(store, context, parts_));
         settle();
         const QFontMetrics metrics(Theme::uiMedium());
         for (const char* name : {"theme-system", "theme-dark", "theme-light"}) {
@@ -193,15 +197,8 @@ TEST_F(SettingsPages, AppearanceFitsAWindowMadeSmallerWhileItShows) {
     AppStore& store = over(WorkspaceBooks().books);
     store.editState<SettingsState>([](SettingsState& state) { state.settingsSection = SettingsSection::appearance; });
     ViewContext context;
-    context.setContentWidth(windowSizes[0].size.width() - 240);
     TestWindow window(windowSizes[0]);
-    auto* fill = new QHBoxLayout(window.content());
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->setSpacing(0);
-    auto* sidebar = new QWidget;
-    sidebar->setFixedWidth(240);
-    fill->addWidget(sidebar);
-    fill->addWidget(new SettingsScreen(store, context, parts_), 1);
+    besideTheSidebar(window, context, new SettingsScreen(store, context, parts_));
     settle();
     // As the window does when the user drags it to the least size.
     window.resize(windowSizes[1].size);
