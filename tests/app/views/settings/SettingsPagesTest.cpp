@@ -310,6 +310,15 @@ QString shownRefusal(SeriesField* field) {
     return QString();
 }
 
+// The numbering page over `store`, filling `window` and shown.
+NumberingSettingsView* numberingIn(TestWindow& window, AppStore& store, ViewContext& context) {
+    auto* page = new NumberingSettingsView(store, context, window.content());
+    page->resize(window.size());
+    page->show();
+    letEventsRun();
+    return page;
+}
+
 // Typed key by key in a real window: a refused number shows why; a number taken is saved; an undo
 // then shows the books' number again with no refusal left under it, and leaving the field does
 // not save the undone number again.
@@ -325,10 +334,7 @@ TEST_F(SettingsPages, ANextNumberTypedRefusedSavedAndUndoneShowsTheBooksNumber) 
         AppStore& store = over(b.books);
         ViewContext context;
         TestWindow window(size);
-        auto* page = new NumberingSettingsView(store, context, window.content());
-        page->resize(size.size);
-        page->show();
-        letEventsRun();
+        NumberingSettingsView* page = numberingIn(window, store, context);
         SeriesField* next = page->nextField(NumberSeries::invoices);
         QLineEdit* editor = next->field()->editor();
         EXPECT_EQ(editor->text(), "20");
@@ -372,10 +378,7 @@ TEST_F(SettingsPages, ANextNumberTypedInArabicKeepsTheInterfacesDigitsInTheirOrd
         AppStore& store = over(b.books);
         ViewContext context;
         TestWindow window(size);
-        auto* page = new NumberingSettingsView(store, context, window.content());
-        page->resize(size.size);
-        page->show();
-        letEventsRun();
+        NumberingSettingsView* page = numberingIn(window, store, context);
         QLineEdit* editor = page->nextField(NumberSeries::invoices)->field()->editor();
         ASSERT_EQ(editor->text(), QStringLiteral("٢٠"));
         QTest::mouseClick(editor, Qt::LeftButton);
