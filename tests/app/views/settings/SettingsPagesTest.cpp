@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTest>
+#include <QAbstractScrollArea>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -51,6 +52,7 @@
 #include "app/views/settings/model/PrivacyPage.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/samples/SampleData.h"
 #include "core/json/JSONValue.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/mcp/AgentWorkspaces.h"
@@ -187,6 +189,39 @@ TEST_F(SettingsPages, ThemeCardsShowTheirWholeNameAtBothSizes) {
             const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, card->accessibleName());
             EXPECT_LE(needed.width(), room) << name;
             EXPECT_LE(needed.height(), card->height() - 10 - 86 - 10 - 10) << name << " cut below";
+        }
+    }
+}
+
+// Every page of the demo books keeps its right edge inside the window at both sizes: the page
+// column scrolls only up and down, so a page laid out wider than its column is cut off, its
+// texts, buttons and table columns out of reach.
+TEST_F(SettingsPages, EveryPageOfTheDemoBooksFitsItsColumnAtBothSizes) {
+    const Workspace demo = SampleData::demo();
+    for (const WindowSize& size : windowSizes) {
+        for (const EnumCase<SettingsSection>& section : enumCases(SettingsSection{})) {
+            SCOPED_TRACE(std::string(size.name) + " · " + std::string(section.name));
+            AppStore& store = over(demo);
+            const SettingsSection shown = section.value;
+            store.editState<SettingsState>([shown](SettingsState& state) { state.settingsSection = shown; });
+            ViewContext context;
+            TestWindow window(size);
+            besideTheSidebar(window, context, new SettingsScreen(store, context, parts_));
+            settle();
+            auto* scroll = window.findChild<QAbstractScrollArea*>(QStringLiteral("settingsPageScroll"));
+            auto* column = window.findChild<QWidget*>(QStringLiteral("settingsPageColumn"));
+            ASSERT_NE(scroll, nullptr);
+            ASSERT_NE(column, nullptr);
+            // The column and every control shown in it, each by its right edge in the window.
+            const auto rightEdge = [&](const QWidget* widget) {
+                return widget->mapTo(scroll->viewport(), QPoint(widget->width(), 0)).x();
+            };
+            EXPECT_LE(rightEdge(column), scroll->viewport()->width());
+            for (const QWidget* shownWidget : column->findChildren<QWidget*>()) {
+                if (!shownWidget->isVisibleTo(column)) continue;
+                EXPECT_LE(rightEdge(shownWidget), scroll->viewport()->width())
+                    << shownWidget->metaObject()->className() << " " << shownWidget->objectName().toStdString();
+            }
         }
     }
 }
