@@ -45,6 +45,51 @@ QWidget* notesBlock(const QString& title, const std::vector<const char*>& notes,
     return block;
 }
 
+// The card of an update the feed offers: its version, date, notes and the Download button.
+QWidget* updateCard(const UpdateFeed& feed, const std::string& shortVersion) {
+    auto* card = new SettingsCard(SettingsCard::Look{ColorRole::accentSubtle, 1, ColorRole::accent, 1, 1, 8});
+    card->setObjectName(QStringLiteral("updateCard"));
+    auto* cardColumn = column(card, 10);
+    cardColumn->setContentsMargins(16, 16, 16, 16);
+    auto* top = new QWidget(card);
+    auto* topRow = row(top, 10);
+    topRow->addWidget(new SymbolIcon(QStringLiteral("arrow.down.circle.fill"), 16, ColorRole::accent,
+                                     Icons::Weight::regular, top),
+                      0, Qt::AlignVCenter);
+    auto* lines = new QWidget(top);
+    auto* linesColumn = column(lines, 2);
+    linesColumn->addWidget(text(kelvo::tr("Kelvo %@ is available", feed.version), Theme::system(13, QFont::DemiBold),
+                                ColorRole::textPrimary, false, lines));
+    linesColumn->addWidget(text(AboutPage::facts(feed.released, shortVersion), Theme::system(11.5),
+                                ColorRole::textTertiary, false, lines));
+    topRow->addWidget(lines, 1, Qt::AlignVCenter);
+    const QUrl url(QString::fromStdString(feed.url));
+    topRow->addWidget(SettingsControls::primary(kelvo::tr("Download"), QStringLiteral("arrow.down.to.line"),
+                                                [url] { QDesktopServices::openUrl(url); }, top),
+                      0, Qt::AlignVCenter);
+    cardColumn->addWidget(top);
+    if (feed.notes)
+        for (const std::string& note : *feed.notes)
+            cardColumn->addWidget(noteRow(QString::fromStdString(note), QStringLiteral("•"), card));
+    cardColumn->addWidget(text(kelvo::tr("Download it from the page that opens and install it as you installed "
+                                         "Kelvo. Your books aren’t touched."),
+                               Theme::system(11.5), ColorRole::textTertiary, true, card));
+    return card;
+}
+
+// The switch for the daily check; the updater outlives the page.
+QWidget* automaticChecks(Updater& updater) {
+    auto* box = new SettingsBox;
+    auto* toggle = SettingsLayout::settingsSwitch(updater.checksAutomatically(), true,
+                                                  [&updater](bool on) { updater.setChecksAutomatically(on); });
+    toggle->setObjectName(QStringLiteral("checkUpdates"));
+    box->addRow(new SettingRow(kelvo::tr("Check for updates automatically"),
+                               kelvo::tr("Once a day. Kelvo only reads the version number; nothing about your books "
+                                         "is sent."),
+                               toggle, true));
+    return box;
+}
+
 } // namespace
 
 AboutSettings::AboutSettings(AppStore& store, ViewContext& context, QWidget* parent)
@@ -122,59 +167,14 @@ void AboutSettings::refresh() {
     if (status && sentence) headerColumn->addWidget(status);
     replace(header_, header);
 
-    // An empty placeholder only where there is no card: one made first and then replaced by
-    // the card would belong to no one.
-    QWidget* update = nullptr;
-    if (state.kind == Updater::State::Kind::available && state.feed) {
-        const UpdateFeed& feed = *state.feed;
-        auto* card = new SettingsCard(SettingsCard::Look{ColorRole::accentSubtle, 1, ColorRole::accent, 1, 1, 8});
-        card->setObjectName(QStringLiteral("updateCard"));
-        auto* cardColumn = column(card, 10);
-        cardColumn->setContentsMargins(16, 16, 16, 16);
-        auto* top = new QWidget(card);
-        auto* topRow = row(top, 10);
-        topRow->addWidget(new SymbolIcon(QStringLiteral("arrow.down.circle.fill"), 16, ColorRole::accent,
-                                         Icons::Weight::regular, top),
-                          0, Qt::AlignVCenter);
-        auto* lines = new QWidget(top);
-        auto* linesColumn = column(lines, 2);
-        linesColumn->addWidget(text(kelvo::tr("Kelvo %@ is available", feed.version), Theme::system(13, QFont::DemiBold),
-                                    ColorRole::textPrimary, false, lines));
-        linesColumn->addWidget(text(AboutPage::facts(feed.released, shortVersion), Theme::system(11.5),
-                                    ColorRole::textTertiary, false, lines));
-        topRow->addWidget(lines, 1, Qt::AlignVCenter);
-        const QUrl url(QString::fromStdString(feed.url));
-        topRow->addWidget(SettingsControls::primary(kelvo::tr("Download"), QStringLiteral("arrow.down.to.line"),
-                                                    [url] { QDesktopServices::openUrl(url); }, top),
-                          0, Qt::AlignVCenter);
-        cardColumn->addWidget(top);
-        if (feed.notes)
-            for (const std::string& note : *feed.notes)
-                cardColumn->addWidget(noteRow(QString::fromStdString(note), QStringLiteral("•"), card));
-        cardColumn->addWidget(text(kelvo::tr("Download it from the page that opens and install it as you installed "
-                                             "Kelvo. Your books aren’t touched."),
-                                   Theme::system(11.5), ColorRole::textTertiary, true, card));
-        update = card;
-    }
-    if (!update) update = new QWidget;
+    // Where there is nothing to show, an empty placeholder holds the slot and takes no room,
+    // nor the page's spacing.
+    const bool available = state.kind == Updater::State::Kind::available && state.feed;
+    QWidget* update = available ? updateCard(*state.feed, shortVersion) : new QWidget;
     replace(update_, update);
-    // Nothing to show takes no room, nor the page's spacing.
-    update->setVisible(update->layout() != nullptr);
+    update->setVisible(available);
 
-    QWidget* automatic = nullptr;
-    if (configured) {
-        auto* box = new SettingsBox;
-        auto* toggle = SettingsLayout::settingsSwitch(updater.checksAutomatically(), true,
-                                                      [this](bool on) { store_.updater().setChecksAutomatically(on); });
-        toggle->setObjectName(QStringLiteral("checkUpdates"));
-        box->addRow(new SettingRow(kelvo::tr("Check for updates automatically"),
-                                   kelvo::tr("Once a day. Kelvo only reads the version number; nothing about your books "
-                                             "is sent."),
-                                   toggle, true));
-        automatic = box;
-    } else {
-        automatic = new QWidget;
-    }
+    QWidget* automatic = configured ? automaticChecks(updater) : new QWidget;
     replace(automatic_, automatic);
     automatic->setVisible(configured);
 }

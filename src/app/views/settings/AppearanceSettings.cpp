@@ -10,6 +10,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/model/AppearancePage.h"
@@ -217,8 +218,14 @@ AppearanceSettings::AppearanceSettings(AppStore& store, ViewContext& context, QW
     accentColumn->addWidget(accents_);
     addItem(accent);
     connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, &SettingsPage::requestRefresh);
+    // A window made wider or narrower lays the colours out again once their line no longer fits.
+    connect(&context_, &ViewContext::changed, this, [this] {
+        if (accentsPerLine() != accentsPerLine_) requestRefresh();
+    });
     refresh();
 }
+
+int AppearanceSettings::accentsPerLine() const { return pageWidth() >= 640 ? 10 : 5; }
 
 void AppearanceSettings::chooseAppearance(AppearanceSetting setting) {
     store_.setAppearance(setting);
@@ -249,7 +256,7 @@ void AppearanceSettings::refresh() {
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(12);
     // Ten in a line where the page has room, else two lines of five.
-    const int perLine = pageWidth() >= 640 ? 10 : 5;
+    const int perLine = accentsPerLine_ = accentsPerLine();
     const std::vector<AppearancePage::Swatch> swatches = AppearancePage::swatches();
     const AccentColor current = accentFromStored(store_.accent());
     for (std::size_t at = 0; at < swatches.size(); ++at) {

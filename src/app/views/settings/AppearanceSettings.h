@@ -23,8 +23,13 @@ protected:
     void refresh() override;
 
 private:
+    /// Ten where the page has room for them in one line, else five.
+    [[nodiscard]] int accentsPerLine() const;
+
     QPointer<QWidget> themes_;
     QPointer<QWidget> accents_;
+    /// The accent colours in a line as last laid out.
+    int accentsPerLine_ = 0;
 };
 
 } // namespace kelvo

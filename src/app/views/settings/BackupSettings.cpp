@@ -14,6 +14,7 @@
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FittingLine.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/settings/model/BackupPage.h"
@@ -105,17 +106,21 @@ BackupSettings::BackupSettings(AppStore& store, ViewContext& context, QWidget* p
         QStringLiteral(".") + QString::fromUtf8(suffix.data(), static_cast<qsizetype>(suffix.size())),
         BidiText::Isolate::leftToRight);
     textColumn->addWidget(text(kelvo::tr("Workspace file · %@", extension.toStdString()),
-                               Theme::uiMedium(), ColorRole::textPrimary, false, texts));
+                               Theme::uiMedium(), ColorRole::textPrimary, true, texts));
     textColumn->addWidget(text(kelvo::tr("Everything: accounts, entries, settings and history. Importing merges by ID, "
                                          "so nothing is duplicated."),
                                Theme::uiSmall(), ColorRole::textTertiary, true, texts));
-    fileRow->addWidget(texts, 1, Qt::AlignVCenter);
-    fileRow->addWidget(SettingsControls::secondary(kelvo::tr("Import & merge…"), QStringLiteral("square.and.arrow.down"),
-                                                   [this] { store_.importAndMerge(); }, fileCard),
-                       0, Qt::AlignVCenter);
-    fileRow->addWidget(SettingsControls::primary(kelvo::tr("Export a copy…"), QStringLiteral("square.and.arrow.up"),
-                                                 [this] { store_.exportCopy(); }, fileCard),
-                       0, Qt::AlignVCenter);
+    auto* buttons = new QWidget(fileCard);
+    buttons->setObjectName(QStringLiteral("workspaceFileButtons"));
+    auto* buttonRow = row(buttons, 14);
+    buttonRow->addWidget(SettingsControls::secondary(kelvo::tr("Import & merge…"), QStringLiteral("square.and.arrow.down"),
+                                                     [this] { store_.importAndMerge(); }, buttons));
+    buttonRow->addWidget(SettingsControls::primary(kelvo::tr("Export a copy…"), QStringLiteral("square.and.arrow.up"),
+                                                   [this] { store_.exportCopy(); }, buttons));
+    // The buttons stand beside the texts while those keep a readable width, else under them.
+    auto* line = new FittingLine(texts, buttons, 14, 220, fileCard);
+    line->setObjectName(QStringLiteral("workspaceFileLine"));
+    fileRow->addWidget(line, 1, Qt::AlignVCenter);
     addItem(fileCard);
 
     auto* exports = new QWidget(this);

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -12,11 +11,13 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FittingLine.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -57,45 +58,6 @@ private:
     QFont font_;
 };
 
-// Two groups of controls side by side where the page is wide enough for both, else the second
-// under the first: a narrow window keeps the whole form in view instead of widening the page.
-class FittingLine : public QWidget {
-public:
-    FittingLine(QWidget* first, QWidget* second, int spacing, QWidget* parent)
-        : QWidget(parent), first_(first), second_(second), layout_(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
-        layout_->setContentsMargins(0, 0, 0, 0);
-        layout_->setSpacing(spacing);
-        // The page's width decides the arrangement; the layout does not hold the page wider.
-        layout_->setSizeConstraint(QLayout::SetNoConstraint);
-        first->setParent(this);
-        second->setParent(this);
-        layout_->addWidget(first, 0, Qt::AlignLeading);
-        layout_->addWidget(second, 0, Qt::AlignLeading);
-        layout_->addStretch(1);
-    }
-    [[nodiscard]] QSize minimumSizeHint() const override {
-        return {std::max(first_->minimumSizeHint().width(), second_->minimumSizeHint().width()),
-                layout_->minimumSize().height()};
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        const bool together =
-            first_->sizeHint().width() + layout_->spacing() + second_->sizeHint().width() <= event->size().width();
-        const QBoxLayout::Direction wanted = together ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-        if (layout_->direction() != wanted) {
-            layout_->setDirection(wanted);
-            updateGeometry();
-        }
-        QWidget::resizeEvent(event);
-    }
-
-private:
-    QWidget* first_;
-    QWidget* second_;
-    QBoxLayout* layout_;
-};
-
 QString dayText(LocalDate date, std::string_view dateTemplate) {
     return QString::fromStdString(Format::formatted(date, dateTemplate, false, Format::state().language));
 }
@@ -131,6 +93,10 @@ CurrencySettings::CurrencySettings(AppStore& store, ViewContext& context, QWidge
     listColumn->addWidget(note);
     addItem(list);
     followBooks();
+    // The rows take their narrow form when the window makes the page narrower, and back.
+    connect(&context_, &ViewContext::changed, this, [this] {
+        if ((visibleWidth() < usageBesideWidth) != usageUnderName_) requestRefresh();
+    });
     refresh();
 }
 
@@ -174,7 +140,8 @@ QWidget* CurrencySettings::buildForm() {
     lineLayout->addWidget(date_);
     value_ = new TextField(line);
     value_->setObjectName(QStringLiteral("rateValue"));
-    value_->setFixedWidth(140);
+    // 120 holds a rate of eleven figures and keeps the line inside the least window's page.
+    value_->setFixedWidth(120);
     value_->onEdited = [this](const QString& typed) { setRateValue(typed.toStdString()); };
     connect(value_->editor(), &QLineEdit::returnPressed, this, [this] { addRate(); });
     lineLayout->addWidget(value_);
@@ -309,6 +276,9 @@ void CurrencySettings::refresh() {
     auto* rows = new QWidget;
     rows->setObjectName(QStringLiteral("currencyRows"));
     auto* rowColumn = column(rows, 0);
+    // A page narrower than a row's columns (the least window) puts each currency's use under
+    // its name, so the row keeps to the page.
+    usageUnderName_ = visibleWidth() < usageBesideWidth;
     for (const CurrencyPage::Row& currency : shown.rows) {
         auto* line = new SettingsLine(Painting::LineEdge::bottom, true, rows);
         line->setFixedHeight(44);
@@ -316,7 +286,20 @@ void CurrencySettings::refresh() {
         lineLayout->setContentsMargins(16, 0, 16, 0);
         lineLayout->addWidget(new CodeBadge(QString::fromStdString(currency.code.rawValue()), 20, 4, 11, line), 0,
                               Qt::AlignVCenter);
-        lineLayout->addWidget(text(currency.name, Theme::ui(), ColorRole::textPrimary, false, line), 0, Qt::AlignVCenter);
+        auto* usage = text(currency.usage, Theme::uiSmall(), ColorRole::textTertiary, false, line);
+        usage->setObjectName(QStringLiteral("currencyUsage-") + QString::fromStdString(currency.code.rawValue()));
+        auto* name = text(currency.name, Theme::ui(), ColorRole::textPrimary, false, line);
+        if (usageUnderName_) {
+            auto* names = new QWidget(line);
+            auto* namesColumn = column(names, 1);
+            name->setParent(names);
+            usage->setParent(names);
+            namesColumn->addWidget(name);
+            namesColumn->addWidget(usage);
+            lineLayout->addWidget(names, 0, Qt::AlignVCenter);
+        } else {
+            lineLayout->addWidget(name, 0, Qt::AlignVCenter);
+        }
         lineLayout->addStretch(1);
         auto* rate = text(currency.rate, currency.hasRate ? Theme::amount(12) : Theme::uiSmall(),
                           currency.hasRate ? ColorRole::textPrimary : ColorRole::warning, false, line);
@@ -325,10 +308,11 @@ void CurrencySettings::refresh() {
         date->setFixedWidth(60);
         date->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
         lineLayout->addWidget(date, 0, Qt::AlignVCenter);
-        auto* usage = text(currency.usage, Theme::uiSmall(), ColorRole::textTertiary, false, line);
-        usage->setFixedWidth(150);
-        usage->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-        lineLayout->addWidget(usage, 0, Qt::AlignVCenter);
+        if (!usageUnderName_) {
+            usage->setFixedWidth(150);
+            usage->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+            lineLayout->addWidget(usage, 0, Qt::AlignVCenter);
+        }
         const bool open = expanded_ == currency.code;
         auto* chevron = new SymbolButton(open ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"), 24, 11,
                                          Icons::Weight::regular, line);

@@ -56,6 +56,10 @@ private:
 
     CurrencyCode rateCurrency_ = CurrencyCode::eur();
     LocalDate rateDate_;
+    /// The least page width that holds a currency's use beside its rate; narrower, the use
+    /// stands under the name.
+    static constexpr double usageBesideWidth = 620;
+    bool usageUnderName_ = false;
     std::string rateValue_;
     std::optional<CurrencyCode> expanded_;
     std::optional<bool> typedPerForeign_;

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/ComboField.h"
 #include "app/views/kit/controls/Labels.h"
+#include "app/views/kit/controls/TextLabel.h"
 
 namespace kelvo {
 namespace {
@@ -46,6 +48,27 @@ TEST(LabelsTest, AvatarBadgeAndAppIconInBothAppearances) {
         EXPECT_FALSE(pixelIs(iconImage, QPoint(1, 1), Theme::color(ColorRole::accent))); // rounded corner
         EXPECT_EQ(icon.accessibleName(), QStringLiteral("Kelvo"));
     }
+}
+
+// A badge beside a name that runs out of room keeps its whole text: the name gives way (it
+// elides), the badge never shrinks to clip its last letters ("Recommendec").
+TEST(LabelsTest, ABadgeKeepsItsWholeTextBesideANameWithoutRoom) {
+    QWidget row;
+    auto* line = new QHBoxLayout(&row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
+    auto* name = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, &row);
+    name->setText(QStringLiteral("Claude Sonnet 5.5 with a long model title"));
+    line->addWidget(name);
+    auto* badge = new Badge(&row);
+    badge->setProps({QStringLiteral("Recommended"), ColorRole::positive, ColorRole::positiveSubtle});
+    line->addWidget(badge);
+    line->addStretch(1);
+    row.resize(200, 24);
+    row.show();
+    QApplication::processEvents();
+    EXPECT_GE(badge->width(), badge->sizeHint().width());
+    EXPECT_LE(badge->geometry().right(), row.width() - 1);
 }
 
 class ComboFieldTest : public ::testing::Test {

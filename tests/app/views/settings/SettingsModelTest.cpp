@@ -314,9 +314,12 @@ TEST(NumberingPageModel, ColumnsShrinkWithThePageBetweenTheirBounds) {
                                            {820, {120, 80, 110, 130}},
                                            {474, {72, 62, 66, 78}},
                                            {300, {72, 62, 66, 78}},
-                                           {510, {82, 62, 75, 89}}}) {
+                                           {510, {79, 62, 72, 85}}}) {
         SCOPED_TRACE(c.width);
-        EXPECT_EQ(NumberingPage::columns(c.width), c.columns);
+        const NumberingPage::Columns columns = NumberingPage::columns(c.width);
+        EXPECT_EQ(columns, c.columns);
+        // From the least page width up, the row fits the page.
+        if (c.width >= 488) EXPECT_LE(columns.prefix + columns.digits + columns.next + columns.preview + 210, c.width);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTest>
+#include <QAbstractScrollArea>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -51,6 +52,7 @@
 #include "app/views/settings/model/PrivacyPage.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/samples/SampleData.h"
 #include "core/json/JSONValue.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/mcp/AgentWorkspaces.h"
@@ -152,6 +154,19 @@ TEST_F(SettingsPages, GroupHeadingsKeepTheirWholeLineAndEveryRowIsReachedAtBothS
     }
 }
 
+// `screen` in `window` beside the 240 the window's sidebar keeps, as in the program, which hands
+// the screen the rest of the window's width.
+void besideTheSidebar(TestWindow& window, ViewContext& context, QWidget* screen) {
+    context.setContentWidth(window.width() - 240);
+    auto* fill = new QHBoxLayout(window.content());
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
+    auto* sidebar = new QWidget;
+    sidebar->setFixedWidth(240);
+    fill->addWidget(sidebar);
+    fill->addWidget(screen, 1);
+}
+
 // Each theme card shows its whole name ("Same as this computer"), on as many lines as its width
 // needs, and stays in the window: at the least window size three cards in a row are too narrow
 // for that name on one line.
@@ -161,17 +176,8 @@ TEST_F(SettingsPages, ThemeCardsShowTheirWholeNameAtBothSizes) {
         AppStore& store = over(WorkspaceBooks().books);
         store.editState<SettingsState>([](SettingsState& state) { state.settingsSection = SettingsSection::appearance; });
         ViewContext context;
-        // The window's sidebar keeps its 240 beside the screen, as in the program, which hands
-        // the screen the rest of the window's width.
-        context.setContentWidth(size.size.width() - 240);
         TestWindow window(size);
-        auto* fill = new QHBoxLayout(window.content());
-        fill->setContentsMargins(0, 0, 0, 0);
-        fill->setSpacing(0);
-        auto* sidebar = new QWidget;
-        sidebar->setFixedWidth(240);
-        fill->addWidget(sidebar);
-        fill->addWidget(new SettingsScreen(store, context, parts_), 1);
+        besideTheSidebar(window, context, new SettingsScreen(store, context, parts_));
         settle();
         const QFontMetrics metrics(Theme::uiMedium());
         for (const char* name : {"theme-system", "theme-dark", "theme-light"}) {
@@ -184,6 +190,59 @@ TEST_F(SettingsPages, ThemeCardsShowTheirWholeNameAtBothSizes) {
             EXPECT_LE(needed.width(), room) << name;
             EXPECT_LE(needed.height(), card->height() - 10 - 86 - 10 - 10) << name << " cut below";
         }
+    }
+}
+
+// Every page of the demo books keeps its right edge inside the window at both sizes: the page
+// column scrolls only up and down, so a page laid out wider than its column is cut off, its
+// texts, buttons and table columns out of reach.
+TEST_F(SettingsPages, EveryPageOfTheDemoBooksFitsItsColumnAtBothSizes) {
+    const Workspace demo = SampleData::demo();
+    for (const WindowSize& size : windowSizes) {
+        for (const EnumCase<SettingsSection>& section : enumCases(SettingsSection{})) {
+            SCOPED_TRACE(std::string(size.name) + " · " + std::string(section.name));
+            AppStore& store = over(demo);
+            const SettingsSection shown = section.value;
+            store.editState<SettingsState>([shown](SettingsState& state) { state.settingsSection = shown; });
+            ViewContext context;
+            TestWindow window(size);
+            besideTheSidebar(window, context, new SettingsScreen(store, context, parts_));
+            settle();
+            auto* scroll = window.findChild<QAbstractScrollArea*>(QStringLiteral("settingsPageScroll"));
+            auto* column = window.findChild<QWidget*>(QStringLiteral("settingsPageColumn"));
+            ASSERT_NE(scroll, nullptr);
+            ASSERT_NE(column, nullptr);
+            // The column and every control shown in it, each by its right edge in the window.
+            const auto rightEdge = [&](const QWidget* widget) {
+                return widget->mapTo(scroll->viewport(), QPoint(widget->width(), 0)).x();
+            };
+            EXPECT_LE(rightEdge(column), scroll->viewport()->width());
+            for (const QWidget* shownWidget : column->findChildren<QWidget*>()) {
+                if (!shownWidget->isVisibleTo(column)) continue;
+                EXPECT_LE(rightEdge(shownWidget), scroll->viewport()->width())
+                    << shownWidget->metaObject()->className() << " " << shownWidget->objectName().toStdString();
+            }
+        }
+    }
+}
+
+// A window made smaller while the page shows lays the page out again for its new width: the
+// theme cards and the accent colours stay in the window.
+TEST_F(SettingsPages, AppearanceFitsAWindowMadeSmallerWhileItShows) {
+    AppStore& store = over(WorkspaceBooks().books);
+    store.editState<SettingsState>([](SettingsState& state) { state.settingsSection = SettingsSection::appearance; });
+    ViewContext context;
+    TestWindow window(windowSizes[0]);
+    besideTheSidebar(window, context, new SettingsScreen(store, context, parts_));
+    settle();
+    // As the window does when the user drags it to the least size.
+    window.resize(windowSizes[1].size);
+    context.setContentWidth(windowSizes[1].size.width() - 240);
+    settle();
+    for (const char* name : {"theme-system", "theme-dark", "theme-light", "accent-graphite", "accent-pink"}) {
+        auto* shown = window.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_TRUE(test::isOnScreen(shown)) << name;
     }
 }
 
@@ -286,6 +345,15 @@ QString shownRefusal(SeriesField* field) {
     return QString();
 }
 
+// The numbering page over `store`, filling `window` and shown.
+NumberingSettingsView* numberingIn(TestWindow& window, AppStore& store, ViewContext& context) {
+    auto* page = new NumberingSettingsView(store, context, window.content());
+    page->resize(window.size());
+    page->show();
+    letEventsRun();
+    return page;
+}
+
 // Typed key by key in a real window: a refused number shows why; a number taken is saved; an undo
 // then shows the books' number again with no refusal left under it, and leaving the field does
 // not save the undone number again.
@@ -301,10 +369,7 @@ TEST_F(SettingsPages, ANextNumberTypedRefusedSavedAndUndoneShowsTheBooksNumber) 
         AppStore& store = over(b.books);
         ViewContext context;
         TestWindow window(size);
-        auto* page = new NumberingSettingsView(store, context, window.content());
-        page->resize(size.size);
-        page->show();
-        letEventsRun();
+        NumberingSettingsView* page = numberingIn(window, store, context);
         SeriesField* next = page->nextField(NumberSeries::invoices);
         QLineEdit* editor = next->field()->editor();
         EXPECT_EQ(editor->text(), "20");
@@ -348,10 +413,7 @@ TEST_F(SettingsPages, ANextNumberTypedInArabicKeepsTheInterfacesDigitsInTheirOrd
         AppStore& store = over(b.books);
         ViewContext context;
         TestWindow window(size);
-        auto* page = new NumberingSettingsView(store, context, window.content());
-        page->resize(size.size);
-        page->show();
-        letEventsRun();
+        NumberingSettingsView* page = numberingIn(window, store, context);
         QLineEdit* editor = page->nextField(NumberSeries::invoices)->field()->editor();
         ASSERT_EQ(editor->text(), QStringLiteral("٢٠"));
         QTest::mouseClick(editor, Qt::LeftButton);

@@ -26,6 +26,8 @@ public:
     explicit Badge(QWidget* parent = nullptr);
     void setProps(const Props& props);
     [[nodiscard]] QSize sizeHint() const override;
+    /// The whole pill: beside a text without room, that text gives way, not the badge's.
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
     /// The width of a badge showing `shown` (the translated text); 20 high.
     [[nodiscard]] static int widthFor(const Props& props, const QString& shown);
     /// Paints a badge showing `shown` into `rect` (the painter's font is set here), its

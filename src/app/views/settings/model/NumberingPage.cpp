@@ -54,11 +54,16 @@ std::optional<std::int64_t> wholeNumber(const std::string& text) {
 } // namespace
 
 Columns columns(double pageWidth) {
-    double factor = (pageWidth - 32 - 48 - 130) / 440;
+    constexpr double digitsLeast = 62;
+    const double room = pageWidth - 32 - 48 - 130;
+    double factor = room / 440;
+    // Where the digits would fall below their least width they keep it, and the other three
+    // columns share what is left, so the row never grows wider than the page.
+    if (factor * 80 < digitsLeast) factor = (room - digitsLeast) / (440 - 80);
     if (std::isnan(factor) || factor < 0.6) factor = 0.6;
     if (factor > 1) factor = 1;
-    const auto scaled = [factor](double width) { return std::round(width * factor); };
-    return {scaled(120), std::max(62.0, scaled(80)), scaled(110), scaled(130)};
+    const auto scaled = [factor](double width) { return std::floor(width * factor); };
+    return {scaled(120), std::max(digitsLeast, scaled(80)), scaled(110), scaled(130)};
 }
 
 NumberingSettings::Series& series(NumberingSettings& numbering, NumberSeries which) {

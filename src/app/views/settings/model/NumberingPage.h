@@ -29,7 +29,9 @@ struct Columns {
     friend bool operator==(const Columns&, const Columns&) = default;
 };
 /// The columns for a page `pageWidth` wide: 120, 80, 110 and 130 times (pageWidth − 210) ÷ 440
-/// taken between 0.6 and 1, rounded half away from zero; the digits never below 62.
+/// taken between 0.6 and 1, rounded down; the digits never below 62, the others then sharing
+/// what the digits leave, so the four never add up to more than the page's room (from a page
+/// of 488 up).
 [[nodiscard]] Columns columns(double pageWidth);
 
 /// The stored series of `series` in the settings.
