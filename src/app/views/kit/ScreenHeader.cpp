@@ -118,9 +118,10 @@ void ScreenHeader::setTrailing(QWidget* trailing) {
     }
 }
 
-// The help button stays when a narrow header leaves its title out: it is the screen's one way
-// to its help page.
-void ScreenHeader::setHelpButton(QWidget* help) { helpSlot_->addWidget(help); }
+void ScreenHeader::setHelpButton(QWidget* help) {
+    helpSlot_->addWidget(help);
+    help->setVisible(props_.showsTitle);
+}
 void ScreenHeader::setAttentionBell(QWidget* bell) { bellSlot_->addWidget(bell); }
 
 void ScreenHeader::refresh() {
@@ -145,6 +146,8 @@ void ScreenHeader::refresh() {
 
     title_->setText(trKit(props_.title.toStdString()));
     title_->setVisible(props_.showsTitle);
+    for (int i = 0; i < helpSlot_->count(); ++i)
+        if (QWidget* w = helpSlot_->itemAt(i)->widget()) w->setVisible(props_.showsTitle);
     QPalette palette = title_->palette();
     palette.setColor(QPalette::WindowText, Theme::color(ColorRole::textPrimary));
     title_->setPalette(palette);
