@@ -259,7 +259,7 @@ Empty empty(const RecurringPageState& state) {
 
 bool panelReplacesList(double width, bool selected) { return selected && width - panelWidth < minListWidth; }
 
-bool showsTitle(double width) { return width >= 860; }
+bool showsTitle(double width) { return width >= 760; }
 
 bool compact(double width) { return width < 700; }
 

@@ -102,7 +102,7 @@ inline constexpr double panelWidth = 400;
 inline constexpr double minListWidth = 560;
 /// The panel stands alone in place of the list: something selected and narrower than 960.
 [[nodiscard]] bool panelReplacesList(double width, bool selected);
-/// The header shows the screen title from 860: narrower, the tabs and buttons take its room.
+/// The header shows the screen title from 760.
 [[nodiscard]] bool showsTitle(double width);
 /// The header and filter bar take their compact forms below 700.
 [[nodiscard]] bool compact(double width);
