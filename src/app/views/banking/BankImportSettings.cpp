@@ -21,8 +21,10 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/model/Layout.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
@@ -148,6 +150,8 @@ BankImportSettings::BankImportSettings(AppStore& store, ViewContext& context, st
     : QWidget(parent), store_(store), context_(context), draft_(std::move(draft)), layout_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("bankImportSettings"));
     layout_->setContentsMargins(0, 0, 0, 0);
+    // The picker columns follow the page's width.
+    connect(&context_, &ViewContext::changed, this, [this] { fitPickerColumns(); });
     connect(&store_, &AppStore::workspaceChanged, this, [this] {
         // Edits typed into a rule's field come back as changes of the books: the rows stay
         // while the rules are the same ones, so the field keeps its caret.
@@ -438,10 +442,27 @@ void BankImportSettings::fitPickerColumns() {
             widget->setMaximumWidth(std::max(width, most));
         }
     };
-    fit(categories, ImportRulesModel::pickerColumnWidth(categoryTexts, interfaceMeasurer(), categoryMin, categoryMost),
-        categoryMax);
-    fit(contacts, ImportRulesModel::pickerColumnWidth(contactTexts, interfaceMeasurer(), contactMin, contactMost),
-        contactMax);
+    int category = ImportRulesModel::pickerColumnWidth(categoryTexts, interfaceMeasurer(), categoryMin, categoryMost);
+    int contact = ImportRulesModel::pickerColumnWidth(contactTexts, interfaceMeasurer(), contactMin, contactMost);
+    // On a page too narrow for both columns' longest names, each gives up room in proportion to
+    // what it has above its least width, and its names elide: the table keeps to the page.
+    if (context_.contentWidth() > 0) {
+        const int page = static_cast<int>(KitLayout::settingsPageWidth(context_.contentWidth()));
+        // The box's lines and margins, the match column, the uses column, the delete button's
+        // and the gaps between the five columns.
+        const int beside = 2 + 28 + matchMin_ + 52 + 16 + 4 * 12;
+        const int over = category + contact - (page - beside);
+        const int categorySpare = category - categoryMin;
+        const int spare = categorySpare + contact - contactMin;
+        if (over > 0 && spare > 0) {
+            const int given = std::min(over, spare);
+            const int categoryGives = given * categorySpare / spare;
+            category -= categoryGives;
+            contact -= given - categoryGives;
+        }
+    }
+    fit(categories, category, categoryMax);
+    fit(contacts, contact, contactMax);
 }
 
 void BankImportSettings::refreshDraftProblem() {

@@ -59,7 +59,7 @@ private:
     void refreshRows();
     void refreshDraftProblem();
     /// Widens the category and contact columns (their titles and every row's pickers) to the
-    /// longest name they show, within bounds.
+    /// longest name they show, within bounds and within what the settings page's width leaves.
     void fitPickerColumns();
     QWidget* ruleRow(const ImportRule& rule, bool lined, QWidget* parent);
     QWidget* draftRow(QWidget* parent);

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QUndoGroup>
 
 #include <gtest/gtest.h>
@@ -20,8 +21,10 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/model/Layout.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/samples/SampleData.h"
 #include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TestWindow.h"
@@ -316,6 +319,40 @@ TEST(BankImportSettingsTest, RulesAreAddedAtTheEndEditedInPlaceAndDeletedAfterAP
     store->confirmation()->action();
     ASSERT_EQ(store->workspace().importRules.size(), 1u);
     EXPECT_EQ(store->workspace().importRules[0].uses, 12);
+}
+
+// The demo books' rules table keeps to the settings page at the least window, where the page
+// folds the sidebar to its rail: the category and contact columns give up room and elide, and
+// every field, picker and button stays inside the page. In the default window the names show
+// whole.
+TEST(BankImportSettingsTest, TheDemoBooksRulesKeepToThePageAtBothSizes) {
+    BankingStore store(SampleData::demo());
+    for (const auto& [window, contentWidth] : {std::pair{"least", 1050 - 52}, std::pair{"default", 1440 - 240}}) {
+        SCOPED_TRACE(window);
+        ViewContext context;
+        context.setContentWidth(contentWidth);
+        const int page = static_cast<int>(KitLayout::settingsPageWidth(contentWidth));
+        QWidget holder;
+        auto* column = new QVBoxLayout(&holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* settings = new BankImportSettings(*store, context);
+        column->addWidget(settings);
+        holder.resize(page, 900);
+        holder.show();
+        settle();
+        EXPECT_LE(settings->width(), page);
+        for (const QWidget* shown : settings->findChildren<QWidget*>()) {
+            if (!shown->isVisibleTo(settings)) continue;
+            EXPECT_LE(shown->mapTo(&holder, QPoint(shown->width(), 0)).x(), page)
+                << shown->metaObject()->className() << " " << shown->objectName().toStdString();
+        }
+        if (std::string_view(window) == "default") {
+            for (const ASelect* picker : settings->findChildren<ASelect*>()) {
+                const QString name = picker->shownText();
+                EXPECT_GE(picker->width(), QFontMetrics(picker->font()).horizontalAdvance(name)) << name.toStdString();
+            }
+        }
+    }
 }
 
 // The texts of the page's labels, to see which notes it shows.

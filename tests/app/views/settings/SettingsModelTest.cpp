@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/l10n/L10n.h"
+#include "app/store/ShellLayout.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/settings/model/CurrencyPage.h"
 #include "app/views/settings/model/FiscalPage.h"
@@ -53,6 +54,13 @@ TEST(SettingsSectionsModel, PageWidthRoomIdentityAndVersionLine) {
     EXPECT_EQ(SettingsSections::room(SettingsSection::invoiceDesign).wants, 1124);
     EXPECT_EQ(SettingsSections::room(SettingsSection::invoiceDesign).minWidth, 810);
     EXPECT_EQ(SettingsSections::room(SettingsSection::numbering).wants, 810);
+    // At the least window the bank import's rules table folds the sidebar to its rail; the
+    // default window keeps it.
+    EXPECT_EQ(SettingsSections::room(SettingsSection::bankImport).wants, 960);
+    ShellState state;
+    state.pageRoom = SettingsSections::room(SettingsSection::bankImport);
+    EXPECT_TRUE(shellLayout(1050, state).rail);
+    EXPECT_FALSE(shellLayout(1440, state).rail);
     EXPECT_EQ(SettingsSections::pageIdentity(SettingsSection::help), "help");
     EXPECT_EQ(SettingsSections::pageIdentity(SettingsSection::business), "business");
     EXPECT_EQ(SettingsSections::versionLine("1.2", "45"), "Kelvo 1.2 (45)");

@@ -73,7 +73,13 @@ const char* symbol(SettingsSection section) noexcept {
 }
 
 PageRoom room(SettingsSection section) noexcept {
-    return PageRoom{810, section == SettingsSection::invoiceDesign ? 1124.0 : 810.0};
+    switch (section) {
+    case SettingsSection::invoiceDesign: return PageRoom{810, 1124};
+    // The rules table's four columns: beside the full sidebar at the least window they would
+    // leave their names no room.
+    case SettingsSection::bankImport: return PageRoom{810, 960};
+    default: return PageRoom{810, 810};
+    }
 }
 
 std::string pageIdentity(SettingsSection section) { return std::string(enumName(section)); }

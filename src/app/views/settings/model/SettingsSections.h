@@ -37,7 +37,7 @@ struct Group {
 [[nodiscard]] const char* symbol(SettingsSection section) noexcept;
 
 /// The room the screen asks of the window for `section`: 810 wide at least, and 1124 wanted for
-/// the invoice design, else 810.
+/// the invoice design, 960 for the bank import's rules table, else 810.
 [[nodiscard]] PageRoom room(SettingsSection section) noexcept;
 /// The identity of the page shown: the section's raw value. A new identity makes the page
 /// anew; the help section follows its topic itself, so its search lasts while it shows.
