@@ -166,7 +166,8 @@ TEST(RecurringPageTest, WidthsDecideThePanelTitleAndDueButton) {
     EXPECT_FALSE(panelReplacesList(960, true));
     EXPECT_EQ(dueButtonTitle(699, 3), QStringLiteral("3"));
     EXPECT_EQ(dueButtonTitle(700, 3), QStringLiteral("3 due"));
-    EXPECT_EQ(dueButtonTitle(760, 3), QStringLiteral("Create 3 due…"));
+    EXPECT_EQ(dueButtonTitle(859, 3), QStringLiteral("3 due"));
+    EXPECT_EQ(dueButtonTitle(860, 3), QStringLiteral("Create 3 due…"));
     EXPECT_EQ(room(true).wants, 960);
     EXPECT_EQ(room(false).wants, 560);
 }

@@ -4,6 +4,7 @@
 
 #include "app/views/kit/pickers/Pickers.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -404,6 +405,48 @@ TEST_F(RecurringWidgets, AnItemRemovedMeanwhileIsNotSavedBack) {
     EXPECT_FALSE(closed);
     EXPECT_TRUE(store.workspace().recurring.empty());
     EXPECT_EQ(editor.form().name, "Office rent");
+}
+
+// The header at the window's least width beside the sidebar (810 wide) and at its default
+// (1200): every tab and button of the strip at least as wide as its text, none cut.
+TEST_F(RecurringWidgets, TheHeadersTabsAndButtonsKeepTheirWholeTextWithItemsDue) {
+    Books books;
+    books.item("Rent", books.rent, books.bank, "100", frequency::Monthly{1}, "2026-01-01", "2026-05-01");
+    books.item("Software", books.software, books.card, "100", frequency::Monthly{1}, "2026-01-01", "2026-05-01");
+    AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+    for (const int width : {810, 1200}) {
+        SCOPED_TRACE(width);
+        ViewContext context;
+        context.setContentWidth(width);
+        // In the window the page is given its width, whatever it would ask for.
+        QWidget window;
+        window.resize(width, 500);
+        auto& page = *new RecurringView(store, context, std::nullopt, &window);
+        // The window's attention bell with a count, as it stands in the corner.
+        auto* bell = new QWidget;
+        bell->setFixedSize(36, 28);
+        page.header()->setAttentionBell(bell);
+        page.setGeometry(0, 0, width, 500);
+        window.show();
+        settle();
+        std::vector<QAbstractButton*> texts;
+        for (const char* name : {"recurringTabs", "recurringTabsPlain"}) {
+            auto* tabs = page.findChild<Tabs*>(QString::fromLatin1(name));
+            ASSERT_TRUE(tabs);
+            if (!tabs->isVisibleTo(&page)) continue;
+            for (const char* tab : {"Active", "Paused", "Ended", "All"}) texts.push_back(tabs->tab(QString::fromLatin1(tab)));
+        }
+        ASSERT_EQ(texts.size(), 4u);
+        for (QAbstractButton* button : page.header()->findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(&page) || button->text().isEmpty()) continue;
+            if (std::find(texts.begin(), texts.end(), button) == texts.end()) texts.push_back(button);
+        }
+        for (QAbstractButton* button : texts) {
+            SCOPED_TRACE(button->text().toStdString());
+            EXPECT_GE(button->width(), button->sizeHint().width());
+        }
+        EXPECT_LE(bell->mapTo(&page, QPoint(bell->width(), 0)).x(), width);
+    }
 }
 
 } // namespace

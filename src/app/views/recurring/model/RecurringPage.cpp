@@ -265,7 +265,8 @@ bool compact(double width) { return width < 700; }
 
 QString dueButtonTitle(double width, std::int64_t due) {
     if (width < 700) return QString::fromStdString(L10n::number(due));
-    if (width < 760) return tr("%ld due", due);
+    // Beside the title and its help button the long title leaves the tabs no room until 860.
+    if (width < 860) return tr("%ld due", due);
     return tr("Create %ld due…", due);
 }
 

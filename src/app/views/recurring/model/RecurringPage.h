@@ -106,7 +106,8 @@ inline constexpr double minListWidth = 560;
 [[nodiscard]] bool showsTitle(double width);
 /// The header and filter bar take their compact forms below 700.
 [[nodiscard]] bool compact(double width);
-/// The due button's title: the number below 700, "%ld due" to 760, "Create %ld due…" from it.
+/// The due button's title: the number below 700, "%ld due" to 860, "Create %ld due…" from it
+/// (narrower, beside the title and its help button, the long title would cut the tabs).
 [[nodiscard]] QString dueButtonTitle(double width, std::int64_t due);
 /// The room the page asks of the window: 560, or 960 wanted while an item is selected.
 [[nodiscard]] PageRoom room(bool selected);
