@@ -141,13 +141,17 @@ QWidget* Drive::sheet() const {
     return layer ? layer->sheet() : nullptr;
 }
 
-void Drive::shotSheet(const std::filesystem::path& file) {
+QWidget* Drive::awaitSheet() {
     // A sheet can come some turns late on a busy machine (its books' file work runs on a thread
     // of its own): wait for it, to a deadline far past any machine's need, before saying it never
     // came.
     const QDeadlineTimer deadline(60'000);
-    while ((!this->sheet() || !this->sheet()->isVisible()) && !deadline.hasExpired()) settle(1);
-    QWidget* sheet = this->sheet();
+    while ((!sheet() || !sheet()->isVisible()) && !deadline.hasExpired()) settle(1);
+    return sheet();
+}
+
+void Drive::shotSheet(const std::filesystem::path& file) {
+    QWidget* sheet = awaitSheet();
     if (!sheet || !sheet->isVisible()) {
         Snapshot::say("no sheet for " + fileName(file));
         return;

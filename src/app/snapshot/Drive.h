@@ -42,6 +42,8 @@ public:
     QWidget* openSheet(const SnapshotView& view);
     /// The sheet open over the drive window, if any.
     [[nodiscard]] QWidget* sheet() const;
+    /// The sheet once it shows, waiting for it (a minute at most); none if it never came.
+    QWidget* awaitSheet();
 
     /// Runs `turns` turns of 0.05 s (not negative), then lays out and paints the window.
     void settle(int turns);

@@ -15,7 +15,8 @@ void sheetShot(AppStore& shown, EditorSheet sheet, const std::string& tab, const
     Drive drive(rootView(shown), QSizeF(window.width, window.height));
     shown.setSheet(std::move(sheet));
     drive.settle(8);
-    if (!tab.empty()) drive.click("tab:" + tab);
+    // The tab is clicked in the sheet once it shows, which on a busy machine can be late.
+    if (!tab.empty() && drive.awaitSheet()) drive.click("tab:" + tab);
     drive.settle(4);
     drive.shotSheet(file);
     drive.close();

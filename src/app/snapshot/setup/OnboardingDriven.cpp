@@ -114,7 +114,9 @@ void renderOnboardingDriven(const std::filesystem::path& folder) {
         Drive drive(rootView(*shown), windowPoints());
         shown->setSheet(sheets::Proposal{proposed.proposals.front().id});
         drive.settle(8);
-        drive.click("discardProposal");
+        // Discard is clicked in the proposal's sheet once it shows, which on a busy machine can be late.
+        if (drive.awaitSheet()) drive.click("discardProposal");
+        drive.settle(4);
         drive.shotSheet(file("alert-proposal-discard"));
     }
 }

@@ -53,13 +53,14 @@ Workspace onboardingBooks(const std::string& name, TaxStyle tax, Decimal taxRate
 std::unique_ptr<AppStore> onboardingStore(const Workspace& books, const std::optional<WorkspaceFile>& file, bool chat,
                                           bool folded, const std::function<void(AppStore&)>& configure) {
     if (file) {
-        std::error_code error;
-        if (!std::filesystem::exists(file->path(), error)) {
-            try {
-                WorkspaceFile(file->path()).save(books);
-            } catch (const std::exception&) {
-                // Unwritten books: the shot shows the books from memory all the same.
-            }
+        // The file holds these books before the store opens it, whatever an earlier shot left
+        // there: a store over other books than its file's takes the file's when its check of the
+        // disk comes back, and on a busy machine that came before the shot, taking the shot's
+        // proposal (and its sheet) away.
+        try {
+            WorkspaceFile(file->path()).save(books);
+        } catch (const std::exception&) {
+            // Unwritten books: the shot shows the books from memory all the same.
         }
     }
     std::unique_ptr<AppStore> made = store(books, file);

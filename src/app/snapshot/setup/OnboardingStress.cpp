@@ -208,7 +208,9 @@ void renderOnboardingStressDriven(const std::filesystem::path& folder) {
     Drive drive(rootView(*shown), windowPoints());
     shown->setSheet(sheets::Proposal{books.proposals.front().id});
     drive.settle(8);
-    drive.click("discardProposal");
+    // Discard is clicked in the proposal's sheet once it shows, which on a busy machine can be late.
+    if (drive.awaitSheet()) drive.click("discardProposal");
+    drive.settle(4);
     drive.shotSheet(folder / "alert-proposal-discard.png");
     drive.close();
 }
