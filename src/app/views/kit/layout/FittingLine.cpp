@@ -34,8 +34,6 @@ QSize FittingLine::minimumSizeHint() const {
             layout_->minimumSize().height()};
 }
 
-bool FittingLine::isTogether() const { return layout_->direction() == QBoxLayout::LeftToRight; }
-
 void FittingLine::resizeEvent(QResizeEvent* event) {
     const int firstWidth = firstLeast_ < 0 ? first_->sizeHint().width() : firstLeast_;
     const bool together = firstWidth + layout_->spacing() + second_->sizeHint().width() <= event->size().width();

@@ -19,8 +19,6 @@ public:
 
     /// As wide as the wider group; as tall as the arrangement it has.
     [[nodiscard]] QSize minimumSizeHint() const override;
-    /// Whether the second group stands beside the first.
-    [[nodiscard]] bool isTogether() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
