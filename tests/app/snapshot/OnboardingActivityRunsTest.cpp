@@ -28,8 +28,9 @@ std::vector<std::string> wrote(const std::vector<std::string>& lines) {
 
 // The books files and setup files of the guided setup's shots: sizes exact, a second call with
 // files replaces the first list, an empty list leaves the folder alone, paths for names that
-// do not exist, and a store that saves the books only where no file is yet.
-TEST(OnboardingFixtureTest, FilesAndStoresKeepWhatWasWrittenFirst) {
+// do not exist; and a store's books are in its file before it opens it, whatever an earlier
+// shot left there.
+TEST(OnboardingFixtureTest, FilesHoldTheBooksOfTheirLatestStore) {
     const std::filesystem::path scratch = Snapshot::onboardingScratch();
     EXPECT_TRUE(scratch.filename().string().starts_with("kelvo-onboarding-"));
     const WorkspaceFile file = Snapshot::onboardingFile("Dental Care", {{"a.pdf", 48}, {"b.csv", 3}});
@@ -43,13 +44,14 @@ TEST(OnboardingFixtureTest, FilesAndStoresKeepWhatWasWrittenFirst) {
     EXPECT_EQ(Snapshot::onboardingPaths(file, {"missing.pdf"}), std::vector<std::string>{(folder / "missing.pdf").string()});
     EXPECT_TRUE(Snapshot::onboardingPaths(file, {}).empty());
 
-    Workspace first = Snapshot::onboardingBooks("Dental Care");
+    const Workspace first = Snapshot::onboardingBooks("Dental Care");
     Workspace second = first;
-    second.name = "Other";
+    second.closedThrough = LocalDate(2026, 11, 30);
     (void)Snapshot::onboardingStore(first, file, false, false);
     const std::unique_ptr<AppStore> later = Snapshot::onboardingStore(second, file, false, false);
-    EXPECT_EQ(later->workspace().name, "Other");
-    EXPECT_EQ(WorkspaceFile(file.path()).load().name, first.name);
+    EXPECT_EQ(later->workspace().closedThrough, second.closedThrough);
+    EXPECT_EQ(WorkspaceFile(file.path()).load().closedThrough, second.closedThrough);
+
     Snapshot::removeOnboardingScratch();
     EXPECT_FALSE(std::filesystem::exists(scratch));
 }

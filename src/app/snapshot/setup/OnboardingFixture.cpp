@@ -56,9 +56,10 @@ std::unique_ptr<AppStore> onboardingStore(const Workspace& books, const std::opt
         // The file holds these books before the store opens it, whatever an earlier shot left
         // there: a store over other books than its file's takes the file's when its check of the
         // disk comes back, and on a busy machine that came before the shot, taking the shot's
-        // proposal (and its sheet) away.
+        // proposal (and its sheet) away. Overwriting: a guarded save of a file this new object
+        // has not read is refused.
         try {
-            WorkspaceFile(file->path()).save(books);
+            WorkspaceFile(file->path()).save(books, WorkspaceFile::SaveMode::overwrite);
         } catch (const std::exception&) {
             // Unwritten books: the shot shows the books from memory all the same.
         }

@@ -39,7 +39,7 @@ namespace Snapshot {
 /// business details marked done by the agent: the checklist then asks for the starting point.
 [[nodiscard]] Workspace onboardingCodevBooks();
 /// A store over `books` on the overview, sidebar folded or open, chat panel open or closed;
-/// the books go into `file` only when no file exists there yet. `configure` runs last.
+/// the books are saved into `file` before the store opens it. `configure` runs last.
 [[nodiscard]] std::unique_ptr<AppStore> onboardingStore(const Workspace& books, const std::optional<WorkspaceFile>& file,
                                                         bool chat, bool folded,
                                                         const std::function<void(AppStore&)>& configure = {});

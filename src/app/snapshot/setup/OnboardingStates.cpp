@@ -106,13 +106,13 @@ void proposalSheets(const Workspace& review, const Workspace& notes, const Works
         unknown.openingBalances->lines.push_back({"1900", Decimal(5000000), std::nullopt, std::nullopt});
         Workspace unknownBooks = notes;
         propose(unknownBooks, unknown);
-        proposalSheet(unknownBooks, file, "Opening balances", folder / "proposal-error-unknown-account.png");
+        proposalSheet(unknownBooks, file, "", folder / "proposal-error-unknown-account.png");
     }
 
     Workspace closed = notes;
     closed.closedThrough = LocalDate(2026, 11, 30);
     propose(closed, first);
-    proposalSheet(closed, file, "Opening balances", folder / "proposal-error-closed-period.png");
+    proposalSheet(closed, file, "", folder / "proposal-error-closed-period.png");
 
     AgentProposal onePart;
     onePart.id = Uuid::random();
