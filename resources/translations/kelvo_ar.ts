@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>Not yet</source>
-        <translation>لم تُدفع بعد</translation>
+        <translation>ليس بعد</translation>
     </message>
     <message>
         <source>Not yet [paid]</source>
@@ -21433,6 +21433,10 @@
     <message>
         <source>This quote is in %@ and %@, so amounts are written %@.</source>
         <translation>عرض السعر هذا بـ%@ و%@، لذا تُكتب المبالغ هكذا %@.</translation>
+    </message>
+    <message>
+        <source>Rate [exchange]</source>
+        <translation>السعر</translation>
     </message>
 </context>
 </TS>

@@ -20566,5 +20566,9 @@
         <source>This quote is in %@ and %@, so amounts are written %@.</source>
         <translation>Dieses Angebot ist auf %@ und in %@, daher werden Beträge als %@ geschrieben.</translation>
     </message>
+    <message>
+        <source>Rate [exchange]</source>
+        <translation>Kurs</translation>
+    </message>
 </context>
 </TS>

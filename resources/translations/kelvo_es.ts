@@ -20566,5 +20566,9 @@
         <source>This quote is in %@ and %@, so amounts are written %@.</source>
         <translation>Este presupuesto está en %@ y %@, así que los importes se escriben %@.</translation>
     </message>
+    <message>
+        <source>Rate [exchange]</source>
+        <translation>Tipo</translation>
+    </message>
 </context>
 </TS>

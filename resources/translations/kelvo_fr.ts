@@ -20566,5 +20566,9 @@
         <source>This quote is in %@ and %@, so amounts are written %@.</source>
         <translation>Ce devis est en %@ et en %@ : les montants s’écrivent donc %@.</translation>
     </message>
+    <message>
+        <source>Rate [exchange]</source>
+        <translation>Taux</translation>
+    </message>
 </context>
 </TS>

@@ -20349,5 +20349,9 @@
         <source>This quote is in %@ and %@, so amounts are written %@.</source>
         <translation>Penawaran ini dalam %@ dan %@, jadi jumlah ditulis %@.</translation>
     </message>
+    <message>
+        <source>Rate [exchange]</source>
+        <translation>Kurs</translation>
+    </message>
 </context>
 </TS>

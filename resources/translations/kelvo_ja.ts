@@ -20349,5 +20349,9 @@
         <source>This quote is in %@ and %@, so amounts are written %@.</source>
         <translation>この見積書は%@・%@なので、金額は %@ と書かれます。</translation>
     </message>
+    <message>
+        <source>Rate [exchange]</source>
+        <translation>レート</translation>
+    </message>
 </context>
 </TS>

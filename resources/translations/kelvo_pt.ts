@@ -20566,5 +20566,9 @@
         <source>This quote is in %@ and %@, so amounts are written %@.</source>
         <translation>Este orçamento está em %@ e %@, por isso os valores são escritos %@.</translation>
     </message>
+    <message>
+        <source>Rate [exchange]</source>
+        <translation>Taxa</translation>
+    </message>
 </context>
 </TS>

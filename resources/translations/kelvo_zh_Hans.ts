@@ -20349,5 +20349,9 @@
         <source>This quote is in %@ and %@, so amounts are written %@.</source>
         <translation>这张报价单使用%@和%@，因此金额写作 %@。</translation>
     </message>
+    <message>
+        <source>Rate [exchange]</source>
+        <translation>汇率</translation>
+    </message>
 </context>
 </TS>

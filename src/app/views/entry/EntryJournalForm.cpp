@@ -123,7 +123,7 @@ public:
         rate_ = new TextField(this);
         rate_->setFixedWidth(rateWidth);
         rate_->editor()->setFont(Theme::amount(12));
-        rate_->editor()->setAccessibleName(kelvo::tr("Rate"));
+        rate_->editor()->setAccessibleName(kelvo::trc("Rate", "exchange"));
         rate_->onEdited = change([](EntryEditor::Line& l, const QString& text) { l.rate = text.toStdString(); });
         cells->addWidget(rate_, 0, Qt::AlignTop);
         dash_ = new FieldChrome(this);

@@ -227,6 +227,24 @@ TEST(RateLineTest, TheRateColumnIsTitledByItsOneForeignCurrency) {
     EXPECT_EQ(RateLine::rateHeader(editor, books), QStringLiteral("Rate"));
 }
 
+TEST(RateLineTest, ThePlainRateTitleNamesTheExchangeRateInEveryLanguage) {
+    // "Rate" alone is also a tax code's rate; over the journal's rate column it must read as the
+    // same exchange rate that the one-currency title names, never as a tax rate or a percentage.
+    EntryTestBooks shop;
+    const EntryBooks books = shop.index();
+    EntryEditor plain = shop.fresh(TransactionKind::journal);
+    EntryEditor foreign = shop.fresh(TransactionKind::journal);
+    foreign.setLineCurrency(foreign.lines[0].id, CurrencyCode::eur(), books);
+    for (const AppLanguage language : {AppLanguage::id, AppLanguage::es, AppLanguage::fr, AppLanguage::de,
+                                       AppLanguage::pt, AppLanguage::ja, AppLanguage::zh, AppLanguage::ar}) {
+        const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
+        const QString title = RateLine::rateHeader(plain, books);
+        const QString oneCurrency = RateLine::rateHeader(foreign, books);
+        EXPECT_TRUE(oneCurrency.startsWith(title + QStringLiteral(" · ")))
+            << title.toStdString() << " | " << oneCurrency.toStdString();
+    }
+}
+
 // MARK: - Transfers
 
 TEST(TransferFormTest, TheConversionHintIsNeverBelowOne) {

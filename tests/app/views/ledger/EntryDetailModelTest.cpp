@@ -93,6 +93,11 @@ TEST(EntryDetailModelTest, FactsByKindStatusAndSource) {
     EXPECT_EQ(shown[4].value, "Not yet");
     EXPECT_EQ(shown[4].symbol, QString("circle.dashed"));
     EXPECT_EQ(shown[5].value, "Entered by hand");
+    {
+        // Not yet matched to a statement, which in Arabic is not the invoice's "not yet paid".
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        EXPECT_EQ(facts(deposit)[4].value, QString::fromUtf8("ليس بعد"));
+    }
 
     // A card payment: no cash effect, yet a bank account and its reconciliation.
     shown = facts(b.post("2025-03-01", {{rent, "5", "0"}, {card, "0", "5"}}));

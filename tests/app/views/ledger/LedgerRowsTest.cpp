@@ -2,6 +2,7 @@
 
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
+#include "app/views/kit/model/PeriodText.h"
 #include "app/views/ledger/model/LedgerFigures.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/LedgerRows.h"
@@ -163,9 +164,21 @@ TEST(LedgerFiguresTest, StripFiguresAndKindNoteFollowTheAccount) {
     EXPECT_EQ(figures[3].value, "+$100.00");
     ASSERT_TRUE(figures[4].note);
     EXPECT_TRUE(figures[4].note->startsWith("Matches Profit & loss for Jan 1"));
-    // Across a fiscal-year start a restarting account has no net change.
+    // Across a fiscal-year start a restarting account has no net change, and its closing
+    // balance is the profit of the year the period ends in, not of the year it starts in.
     in.yearStartInside = true;
     EXPECT_EQ(LedgerFigures::figures(built->model.sections()[0], in).size(), 5U);
+    {
+        LedgerFigures::StripInputs across = in;
+        across.start = day("2024-11-15");
+        across.fiscalStartMonth = 1;
+        const auto spanning = build(b.books, rent, "2024-11-15", "2025-03-31");
+        const std::vector<LedgerFigures::StatFigure> shown = LedgerFigures::figures(spanning->model.sections()[0], across);
+        ASSERT_TRUE(shown.at(3).note);
+        EXPECT_EQ(*shown[3].note,
+                  "Matches Profit & loss for " +
+                      QString::fromStdString(PeriodText::range(day("2025-01-01"), day("2025-03-31"))));
+    }
 
     // While searching: four figures with their notes.
     in.filtering = true;

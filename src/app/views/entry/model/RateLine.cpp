@@ -58,7 +58,7 @@ QString rateHeader(const EntryEditor& editor, const EntryBooks& books) {
     if (foreign.size() == 1)
         return kelvo::tr("Rate · %@ per %@", FigureText::isolated(RateText::moneySign(*foreign.begin())),
                          FigureText::isolated(RateText::moneySign(books.reporting())));
-    return kelvo::tr("Rate");
+    return kelvo::trc("Rate", "exchange");
 }
 
 } // namespace kelvo::RateLine

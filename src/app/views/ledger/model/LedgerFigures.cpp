@@ -91,8 +91,10 @@ std::vector<StatFigure> figures(const LedgerSection& section, const StripInputs&
     if (in.filtering) {
         closing.note = tr("all lines");
     } else if (restarts) {
+        // The balance restarts at each fiscal year's start, so it is the profit of the year the
+        // period ends in, even when the period began in the year before.
         closing.note = tr("Matches Profit & loss for %@",
-                          QString::fromStdString(PeriodText::range(fiscalYearStart(in.start, in.fiscalStartMonth), in.end)));
+                          QString::fromStdString(PeriodText::range(fiscalYearStart(in.end, in.fiscalStartMonth), in.end)));
     }
     result.push_back(closing);
     if (!in.filtering)
