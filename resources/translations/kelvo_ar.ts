@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>Not yet</source>
-        <translation>لم تُدفع بعد</translation>
+        <translation>ليس بعد</translation>
     </message>
     <message>
         <source>Not yet [paid]</source>

@@ -32,6 +32,7 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/SheetFooter.h"
+#include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/books/AccountRole.h"
 #include "core/books/WorkspaceCore.h"
@@ -218,6 +219,40 @@ TEST_F(ChartWidgets, InvestmentAccountPanelShowsItsHoldingsAndOpensInvestments) 
     ASSERT_TRUE(open);
     open->onClick();
     EXPECT_EQ(store.screen(), Screen::investments);
+}
+
+// A bank account never reconciled says so in every language, and in Arabic not with the words
+// an unpaid invoice uses.
+TEST_F(ChartWidgets, ANeverReconciledBankSaysNotYetInTheInterfaceLanguage) {
+    SmallBooks books;
+    AppStore& store = storeOver(books.b.books);
+    const LocalDate asOf(2026, 12, 31);
+    const ChartBasis basis = chartBasis(store.workspace(), asOf);
+    const ChartRows::Labels labels = ChartRows::labels(store.workspace(), asOf);
+    const struct {
+        AppLanguage language;
+        const char* format;
+        QString lastReconciled;
+    } cases[] = {
+        {AppLanguage::en, "en", QStringLiteral("Not yet")},
+        {AppLanguage::de, "de", QStringLiteral("Noch nicht")},
+        {AppLanguage::ar, "ar", QStringLiteral("ليس بعد")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        const test::ScopedLanguage inLanguage(c.language, c.format);
+        ViewContext context;
+        AccountPanel panel(store, context);
+        panel.resize(400, 900);
+        panel.setProps({books.bank, asOf, basis.balances.at(books.bank.id), {}, false, false, &labels, 1});
+        panel.show();
+        settle();
+        QStringList shown;
+        for (const PanelFact* fact : panel.findChildren<PanelFact*>())
+            if (fact->isVisibleTo(&panel)) shown << fact->valueLines().join(QLatin1Char(' '));
+        EXPECT_TRUE(shown.contains(c.lastReconciled)) << shown.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("لم تُدفع بعد"))) << shown.join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 TEST_F(ChartWidgets, PageWidthsFoldTheSearchShowTheTitleCompactTheChipsAndPlaceThePanel) {
