@@ -171,23 +171,30 @@ AccountEditor::AccountEditor(AppStore& store, ViewContext& context, const std::o
     QWidget* content = buildForm();
     footer_ = buildFooter();
     auto* scaffold = new SheetScaffold(content, footer_, this);
-    const AccountForm::Form& form = host_->form();
-    SheetScaffold::Props props;
-    if (form.original) {
-        props.title = QString::fromUtf8(textKey("Edit account"));
-        props.subtitle = AccountPanelModel::codeAndName(*form.original);
-    } else if (form.presetGroup) {
-        props.title = kelvo::tr("New account in %@", accountGroupText(*form.presetGroup));
-        props.subtitle = BidiText::path({trKit(PickerOptions::sectionTitle(form.account.type)),
-                                         accountGroupText(*form.presetGroup)}) +
-                         BidiText::separator() + BidiText::firstStrong(kelvo::tr("from the group’s menu"));
-    } else {
-        props.title = QString::fromUtf8(textKey("New account"));
-        props.subtitle = QString::fromUtf8(textKey("It appears in your chart, pickers and reports."));
-    }
-    props.width = 560;
-    props.scrolls = true;
-    scaffold->setProps(props);
+    // A new account started from a group's menu is named after that group only while it still
+    // goes there: another type or group picked makes it a plain new account. Set only when it
+    // changes.
+    host_->onRefresh(scaffold, [this, scaffold, shown = std::optional<SheetScaffold::Props>()]() mutable {
+        const AccountForm::Form& form = host_->form();
+        SheetScaffold::Props props;
+        if (form.original) {
+            props.title = QString::fromUtf8(textKey("Edit account"));
+            props.subtitle = AccountPanelModel::codeAndName(*form.original);
+        } else if (form.presetGroup && form.account.group == form.presetGroup) {
+            props.title = kelvo::tr("New account in %@", accountGroupText(*form.presetGroup));
+            props.subtitle = BidiText::path({trKit(PickerOptions::sectionTitle(form.account.type)),
+                                             accountGroupText(*form.presetGroup)}) +
+                             BidiText::separator() + BidiText::firstStrong(kelvo::tr("from the group’s menu"));
+        } else {
+            props.title = QString::fromUtf8(textKey("New account"));
+            props.subtitle = QString::fromUtf8(textKey("It appears in your chart, pickers and reports."));
+        }
+        props.width = 560;
+        props.scrolls = true;
+        if (shown == props) return;
+        shown = props;
+        scaffold->setProps(props);
+    });
     layout->addWidget(scaffold);
     // Return saves, as the primary button would; Escape is the sheet host's.
     acceptOnReturn(this, [this] { footer_->press(QStringLiteral("editorSave")); });

@@ -30,6 +30,7 @@
 #include "app/views/kit/controls/FilterChip.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/PanelParts.h"
@@ -421,6 +422,36 @@ TEST_F(ChartWidgets, ANewAccountTypedKeyByKeyShowsAndSavesWhatWasTyped) {
         EXPECT_EQ(saved->name, "Petty cash");
         EXPECT_EQ(saved->type, AccountType::asset);
         EXPECT_TRUE(saved->isBank);
+    }
+}
+
+// A new account started from a group's menu is titled after the group while it goes there;
+// another type, whose groups lack it, clears the group and the title no longer names it.
+TEST_F(ChartWidgets, ANewAccountFromAGroupIsTitledAfterTheGroupOnlyWhileItGoesThere) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SmallBooks books;
+        AppStore& store = storeOver(books.b.books);
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(new AccountEditor(store, context, std::nullopt, AccountType::expense, std::string("Office"),
+                                              false, [&closed] { ++closed; }),
+                            size.size);
+        auto* block = shown.find<QWidget>("sheetTitle");
+        ASSERT_TRUE(block);
+        const QList<TextLabel*> lines = block->findChildren<TextLabel*>();
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0]->text(), QStringLiteral("New account in Office"));
+        EXPECT_TRUE(lines[1]->text().startsWith(QStringLiteral("Expenses › Office"))) << lines[1]->text().toStdString();
+        auto* type = shown.find<ASelect>("accountType");
+        auto* group = shown.find<QWidget>("accountGroup");
+        ASSERT_TRUE(type && group);
+        ASSERT_TRUE(chooseOption(type, static_cast<int>(AccountType::income)));
+        EXPECT_EQ(type->shownText(), QStringLiteral("Income"));
+        EXPECT_EQ(lines[0]->text(), QStringLiteral("New account"));
+        EXPECT_EQ(lines[1]->text(), QStringLiteral("It appears in your chart, pickers and reports."));
+        EXPECT_TRUE(isOnScreen(block));
+        EXPECT_EQ(closed, 0);
     }
 }
 
