@@ -539,8 +539,12 @@ QWidget* RecurringEditor::buildEntryFields(QWidget* parent) {
         if (code != store_.workspace().reporting) f.refreshRate(store_.workspace(), today_, false);
     });
     amountRow->addWidget(currency);
-    entry->addWidget(new FormRow(TextKey("Amount"), amountBox, std::nullopt, fields));
-    entry->addWidget(buildEntryRate(fields));
+    // The rate line of a foreign amount stands closer under it than the next field does.
+    QVBoxLayout* amountColumn = nullptr;
+    QWidget* amountBlock = vbox(fields, 8, amountColumn);
+    amountColumn->addWidget(new FormRow(TextKey("Amount"), amountBox, std::nullopt, amountBlock));
+    amountColumn->addWidget(buildEntryRate(amountBlock));
+    entry->addWidget(amountBlock);
 
     // The options both account pickers offer, made once per refresh before they read them.
     auto accounts = std::make_shared<std::vector<AnyOption>>();
@@ -585,7 +589,7 @@ QWidget* RecurringEditor::buildEntryFields(QWidget* parent) {
 QWidget* RecurringEditor::buildEntryRate(QWidget* parent) {
     QVBoxLayout* rate = nullptr;
     QWidget* rateLine = vbox(parent, 6, rate);
-    rateLine->setContentsMargins(0, -8, 0, 0);
+    rateLine->setObjectName(QStringLiteral("recurringRateLine"));
     QHBoxLayout* rateTop = nullptr;
     QWidget* top = hbox(rateLine, 6, rateTop);
     rateTop->addWidget(

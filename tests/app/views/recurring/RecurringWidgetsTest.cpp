@@ -364,6 +364,40 @@ TEST_F(RecurringWidgets, AnEntrysRateTypedKeyByKeyStaysInItsField) {
     }
 }
 
+// A foreign entry's rate line under its amount shows whole: the converted amount and the rate
+// it was converted at, neither cut at its foot.
+TEST_F(RecurringWidgets, AForeignEntrysRateLineShowsWhole) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books books;
+        RecurringItem payroll = books.item("Payroll · Jakarta team", books.rent, books.wise, "64000000");
+        payroll.amount = Money(dec("64000000"), CurrencyCode("IDR"));
+        payroll.rate = dec("16350");
+        save(books.b.books, payroll);
+        AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+        ViewContext context;
+        TestWindow window(size);
+        auto* editor = new RecurringEditor(store, context, payroll, store.today(), [] {});
+        OverlayLayer::of(&window)->openSheet(editor);
+        letEventsRun();
+        auto* rate = editor->findChild<QWidget*>(QStringLiteral("recurringRateLine"));
+        ASSERT_NE(rate, nullptr);
+        ASSERT_TRUE(rate->isVisible());
+        int shown = 0;
+        for (TextLabel* line : rate->findChildren<TextLabel*>()) {
+            if (!line->isVisibleTo(rate) || line->text().isEmpty()) continue;
+            ++shown;
+            SCOPED_TRACE(line->text().toStdString());
+            EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+            // Nothing around it clips it: its whole height is inside the rate line.
+            const QRect inLine(line->mapTo(rate, QPoint(0, 0)), line->size());
+            EXPECT_TRUE(rate->rect().contains(inLine)) << inLine.bottom() << " > " << rate->rect().bottom();
+        }
+        EXPECT_EQ(shown, 2) << "the converted amount and its rate";
+        OverlayLayer::of(&window)->closeSheet(editor);
+    }
+}
+
 // A stored item opened again has nothing to save until something is typed.
 TEST_F(RecurringWidgets, AStoredItemIsSavedAgainOnlyOnceSomethingChanged) {
     for (const WindowSize& size : windowSizes) {
