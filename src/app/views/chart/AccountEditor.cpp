@@ -159,7 +159,8 @@ AccountEditor::AccountEditor(AppStore& store, ViewContext& context, const std::o
     setObjectName(QStringLiteral("accountEditor"));
     if (!account)
         host_->edit([&](AccountForm::Form& f) {
-            f.account.code = AccountForm::nextCode(f.account.type, f.account.group, store_.workspace()).value_or(std::string());
+            f.account.code = f.proposedCode =
+                AccountForm::nextCode(f.account.type, f.account.group, store_.workspace()).value_or(std::string());
         });
     facts_ = readBooks();
     connect(&store_, &AppStore::workspaceChanged, this, [this] {
@@ -443,9 +444,14 @@ void AccountEditor::buildNameAndCode(QVBoxLayout* column, QWidget* form) {
     codeField->setObjectName(QStringLiteral("accountCode"));
     codeField->editor()->setFont(Theme::amount(12));
     codeField->onEdited = host_->editor([](AccountForm::Form& f, const QString& text) { f.account.code = text.toStdString(); });
-    auto* codeRow = new FormRow(TextKey("Code"), codeField,
-                                host_->form().original ? std::nullopt : std::optional<TextKey>(TextKey("Next free")), form);
+    auto* codeRow = new FormRow(TextKey("Code"), codeField, std::nullopt, form);
     codeRow->setFixedWidth(120);
+    // A code typed over the proposed one may be in use: the hint names only the proposal.
+    host_->onRefresh(codeRow, [this, codeRow] {
+        const AccountForm::Form& f = host_->form();
+        const bool proposed = !f.original && !f.account.code.empty() && f.account.code == f.proposedCode;
+        codeRow->setHintText(proposed ? trKit("Next free") : QString());
+    });
     nameCode->addWidget(codeRow, 0, Qt::AlignTop);
     column->addLayout(nameCode);
 }

@@ -33,6 +33,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/SheetFooter.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/books/AccountRole.h"
@@ -422,6 +423,42 @@ TEST_F(ChartWidgets, ANewAccountTypedKeyByKeyShowsAndSavesWhatWasTyped) {
         EXPECT_EQ(saved->name, "Petty cash");
         EXPECT_EQ(saved->type, AccountType::asset);
         EXPECT_TRUE(saved->isBank);
+    }
+}
+
+// The code field of a new account says "Next free" under the code it proposes, not under a
+// code typed over it (here the main bank's), and again once another type proposes one.
+TEST_F(ChartWidgets, TheCodeFieldSaysNextFreeOnlyUnderTheProposedCode) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SmallBooks books;
+        AppStore& store = storeOver(books.b.books);
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(editorOf(store, context, std::nullopt, closed), size.size);
+        auto* code = shown.find<TextField>("accountCode");
+        ASSERT_TRUE(code);
+        FormRow* row = nullptr;
+        for (QWidget* up = code->parentWidget(); up && !row; up = up->parentWidget()) row = qobject_cast<FormRow*>(up);
+        ASSERT_TRUE(row);
+        const auto hints = [row] {
+            QStringList texts;
+            for (const QLabel* label : row->findChildren<QLabel*>())
+                if (label->isVisibleTo(row) && label->text() != QStringLiteral("Code")) texts << label->text();
+            return texts;
+        };
+        EXPECT_EQ(code->editor()->text(), QStringLiteral("6410"));
+        EXPECT_EQ(hints(), QStringList{QStringLiteral("Next free")});
+        code->editor()->selectAll();
+        typeKeyByKey(code->editor(), QStringLiteral("1010"));
+        EXPECT_EQ(code->editor()->text(), QStringLiteral("1010"));
+        EXPECT_TRUE(code->editor()->hasFocus());
+        EXPECT_TRUE(hints().isEmpty()) << hints().join(QLatin1Char('|')).toStdString();
+        auto* type = shown.find<ASelect>("accountType");
+        ASSERT_TRUE(type);
+        ASSERT_TRUE(chooseOption(type, static_cast<int>(AccountType::asset)));
+        EXPECT_EQ(code->editor()->text(), QStringLiteral("1510"));
+        EXPECT_EQ(hints(), QStringList{QStringLiteral("Next free")});
     }
 }
 
