@@ -603,7 +603,6 @@ QWidget* RecurringEditor::buildEntryRate(QWidget* parent) {
     rateTexts->addWidget(rateText);
     rateTop->addWidget(texts, 1);
     KitButton* rateChange = link(kelvo::tr("Change"), "recurringRateChange", top);
-    rateChange->onClick = host_->editor([](Form& f) { f.editingRate = true; });
     rateTop->addWidget(rateChange, 0, Qt::AlignTop);
     rate->addWidget(top);
     QHBoxLayout* fieldRow = nullptr;
@@ -614,6 +613,13 @@ QWidget* RecurringEditor::buildEntryRate(QWidget* parent) {
         return TextField::Props{QString::fromStdString(f.rate), {}, true, Qt::AlignTrailing};
     });
     field->setFixedWidth(120);
+    // "Change" opens the field for typing: it shows at once and takes the focus.
+    rateChange->onClick = [this, field] {
+        host_->edit([](Form& f) { f.editingRate = true; });
+        host_->refreshNow();
+        field->editor()->setFocus(Qt::OtherFocusReason);
+        field->editor()->selectAll();
+    };
     field->onEdited = host_->editor([](Form& f, const QString& text) {
         f.rate = text.toStdString();
         // The field the user types in stays, though the rate now reads.

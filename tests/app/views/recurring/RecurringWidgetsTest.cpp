@@ -365,8 +365,8 @@ TEST_F(RecurringWidgets, AnEntrysRateTypedKeyByKeyStaysInItsField) {
 }
 
 // A foreign entry's rate line under its amount shows whole: the converted amount and the rate
-// it was converted at, neither cut at its foot.
-TEST_F(RecurringWidgets, AForeignEntrysRateLineShowsWhole) {
+// it was converted at, neither cut at its foot; its "Change" opens the rate's field to type in.
+TEST_F(RecurringWidgets, AForeignEntrysRateLineShowsWholeAndChangeOpensItsFieldForTyping) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
         Books books;
@@ -394,6 +394,21 @@ TEST_F(RecurringWidgets, AForeignEntrysRateLineShowsWhole) {
             EXPECT_TRUE(rate->rect().contains(inLine)) << inLine.bottom() << " > " << rate->rect().bottom();
         }
         EXPECT_EQ(shown, 2) << "the converted amount and its rate";
+        // "Change" opens the rate's field with the focus in it, so the rate is typed at once.
+        auto* change = editor->findChild<KitButton*>(QStringLiteral("recurringRateChange"));
+        ASSERT_NE(change, nullptr);
+        QTest::mouseClick(change, Qt::LeftButton);
+        letEventsRun();
+        auto* field = editor->findChild<TextField*>(QStringLiteral("recurringRate"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(field->isVisible());
+        EXPECT_TRUE(field->editor()->hasFocus());
+        for (const QChar c : QStringLiteral("16400")) {
+            QTest::keyClicks(field->editor(), QString(c));
+            letEventsRun();
+        }
+        EXPECT_EQ(field->editor()->text(), QStringLiteral("16400"));
+        EXPECT_EQ(editor->form().rate, "16400");
         OverlayLayer::of(&window)->closeSheet(editor);
     }
 }
