@@ -409,6 +409,10 @@ TEST_F(RecurringWidgets, AForeignEntrysRateLineShowsWholeAndChangeOpensItsFieldF
         }
         EXPECT_EQ(field->editor()->text(), QStringLiteral("16400"));
         EXPECT_EQ(editor->form().rate, "16400");
+        // The amount above keeps its grouping through the refreshes the rate made.
+        auto* amount = editor->findChild<MoneyField*>(QStringLiteral("recurringAmount"));
+        ASSERT_NE(amount, nullptr);
+        EXPECT_EQ(amount->editor()->text(), QStringLiteral("64,000,000"));
         OverlayLayer::of(&window)->closeSheet(editor);
     }
 }
