@@ -159,7 +159,8 @@ AccountEditor::AccountEditor(AppStore& store, ViewContext& context, const std::o
     setObjectName(QStringLiteral("accountEditor"));
     if (!account)
         host_->edit([&](AccountForm::Form& f) {
-            f.account.code = AccountForm::nextCode(f.account.type, f.account.group, store_.workspace()).value_or(std::string());
+            f.account.code = f.proposedCode =
+                AccountForm::nextCode(f.account.type, f.account.group, store_.workspace()).value_or(std::string());
         });
     facts_ = readBooks();
     connect(&store_, &AppStore::workspaceChanged, this, [this] {
@@ -171,23 +172,30 @@ AccountEditor::AccountEditor(AppStore& store, ViewContext& context, const std::o
     QWidget* content = buildForm();
     footer_ = buildFooter();
     auto* scaffold = new SheetScaffold(content, footer_, this);
-    const AccountForm::Form& form = host_->form();
-    SheetScaffold::Props props;
-    if (form.original) {
-        props.title = QString::fromUtf8(textKey("Edit account"));
-        props.subtitle = AccountPanelModel::codeAndName(*form.original);
-    } else if (form.presetGroup) {
-        props.title = kelvo::tr("New account in %@", accountGroupText(*form.presetGroup));
-        props.subtitle = BidiText::path({trKit(PickerOptions::sectionTitle(form.account.type)),
-                                         accountGroupText(*form.presetGroup)}) +
-                         BidiText::separator() + BidiText::firstStrong(kelvo::tr("from the group’s menu"));
-    } else {
-        props.title = QString::fromUtf8(textKey("New account"));
-        props.subtitle = QString::fromUtf8(textKey("It appears in your chart, pickers and reports."));
-    }
-    props.width = 560;
-    props.scrolls = true;
-    scaffold->setProps(props);
+    // A new account started from a group's menu is named after that group only while it still
+    // goes there: another type or group picked makes it a plain new account. Set only when it
+    // changes.
+    host_->onRefresh(scaffold, [this, scaffold, shown = std::optional<SheetScaffold::Props>()]() mutable {
+        const AccountForm::Form& form = host_->form();
+        SheetScaffold::Props props;
+        if (form.original) {
+            props.title = QString::fromUtf8(textKey("Edit account"));
+            props.subtitle = AccountPanelModel::codeAndName(*form.original);
+        } else if (form.presetGroup && form.account.group == form.presetGroup) {
+            props.title = kelvo::tr("New account in %@", accountGroupText(*form.presetGroup));
+            props.subtitle = BidiText::path({trKit(PickerOptions::sectionTitle(form.account.type)),
+                                             accountGroupText(*form.presetGroup)}) +
+                             BidiText::separator() + BidiText::firstStrong(kelvo::tr("from the group’s menu"));
+        } else {
+            props.title = QString::fromUtf8(textKey("New account"));
+            props.subtitle = QString::fromUtf8(textKey("It appears in your chart, pickers and reports."));
+        }
+        props.width = 560;
+        props.scrolls = true;
+        if (shown == props) return;
+        shown = props;
+        scaffold->setProps(props);
+    });
     layout->addWidget(scaffold);
     // Return saves, as the primary button would; Escape is the sheet host's.
     acceptOnReturn(this, [this] { footer_->press(QStringLiteral("editorSave")); });
@@ -436,9 +444,14 @@ void AccountEditor::buildNameAndCode(QVBoxLayout* column, QWidget* form) {
     codeField->setObjectName(QStringLiteral("accountCode"));
     codeField->editor()->setFont(Theme::amount(12));
     codeField->onEdited = host_->editor([](AccountForm::Form& f, const QString& text) { f.account.code = text.toStdString(); });
-    auto* codeRow = new FormRow(TextKey("Code"), codeField,
-                                host_->form().original ? std::nullopt : std::optional<TextKey>(TextKey("Next free")), form);
+    auto* codeRow = new FormRow(TextKey("Code"), codeField, std::nullopt, form);
     codeRow->setFixedWidth(120);
+    // A code typed over the proposed one may be in use: the hint names only the proposal.
+    host_->onRefresh(codeRow, [this, codeRow] {
+        const AccountForm::Form& f = host_->form();
+        const bool proposed = !f.original && !f.account.code.empty() && f.account.code == f.proposedCode;
+        codeRow->setHintText(proposed ? trKit("Next free") : QString());
+    });
     nameCode->addWidget(codeRow, 0, Qt::AlignTop);
     column->addLayout(nameCode);
 }

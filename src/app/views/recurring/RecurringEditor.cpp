@@ -539,8 +539,12 @@ QWidget* RecurringEditor::buildEntryFields(QWidget* parent) {
         if (code != store_.workspace().reporting) f.refreshRate(store_.workspace(), today_, false);
     });
     amountRow->addWidget(currency);
-    entry->addWidget(new FormRow(TextKey("Amount"), amountBox, std::nullopt, fields));
-    entry->addWidget(buildEntryRate(fields));
+    // The rate line of a foreign amount stands closer under it than the next field does.
+    QVBoxLayout* amountColumn = nullptr;
+    QWidget* amountBlock = vbox(fields, 8, amountColumn);
+    amountColumn->addWidget(new FormRow(TextKey("Amount"), amountBox, std::nullopt, amountBlock));
+    amountColumn->addWidget(buildEntryRate(amountBlock));
+    entry->addWidget(amountBlock);
 
     // The options both account pickers offer, made once per refresh before they read them.
     auto accounts = std::make_shared<std::vector<AnyOption>>();
@@ -585,7 +589,7 @@ QWidget* RecurringEditor::buildEntryFields(QWidget* parent) {
 QWidget* RecurringEditor::buildEntryRate(QWidget* parent) {
     QVBoxLayout* rate = nullptr;
     QWidget* rateLine = vbox(parent, 6, rate);
-    rateLine->setContentsMargins(0, -8, 0, 0);
+    rateLine->setObjectName(QStringLiteral("recurringRateLine"));
     QHBoxLayout* rateTop = nullptr;
     QWidget* top = hbox(rateLine, 6, rateTop);
     rateTop->addWidget(
@@ -599,7 +603,6 @@ QWidget* RecurringEditor::buildEntryRate(QWidget* parent) {
     rateTexts->addWidget(rateText);
     rateTop->addWidget(texts, 1);
     KitButton* rateChange = link(kelvo::tr("Change"), "recurringRateChange", top);
-    rateChange->onClick = host_->editor([](Form& f) { f.editingRate = true; });
     rateTop->addWidget(rateChange, 0, Qt::AlignTop);
     rate->addWidget(top);
     QHBoxLayout* fieldRow = nullptr;
@@ -610,6 +613,13 @@ QWidget* RecurringEditor::buildEntryRate(QWidget* parent) {
         return TextField::Props{QString::fromStdString(f.rate), {}, true, Qt::AlignTrailing};
     });
     field->setFixedWidth(120);
+    // "Change" opens the field for typing: it shows at once and takes the focus.
+    rateChange->onClick = [this, field] {
+        host_->edit([](Form& f) { f.editingRate = true; });
+        host_->refreshNow();
+        field->editor()->setFocus(Qt::OtherFocusReason);
+        field->editor()->selectAll();
+    };
     field->onEdited = host_->editor([](Form& f, const QString& text) {
         f.rate = text.toStdString();
         // The field the user types in stays, though the rate now reads.

@@ -30,8 +30,11 @@
 #include "app/views/kit/controls/FilterChip.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/SheetFooter.h"
+#include "app/views/kit/layout/FormParts.h"
+#include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/books/AccountRole.h"
 #include "core/books/WorkspaceCore.h"
@@ -220,6 +223,40 @@ TEST_F(ChartWidgets, InvestmentAccountPanelShowsItsHoldingsAndOpensInvestments) 
     EXPECT_EQ(store.screen(), Screen::investments);
 }
 
+// A bank account never reconciled says so in every language, and in Arabic not with the words
+// an unpaid invoice uses.
+TEST_F(ChartWidgets, ANeverReconciledBankSaysNotYetInTheInterfaceLanguage) {
+    SmallBooks books;
+    AppStore& store = storeOver(books.b.books);
+    const LocalDate asOf(2026, 12, 31);
+    const ChartBasis basis = chartBasis(store.workspace(), asOf);
+    const ChartRows::Labels labels = ChartRows::labels(store.workspace(), asOf);
+    const struct {
+        AppLanguage language;
+        const char* format;
+        QString lastReconciled;
+    } cases[] = {
+        {AppLanguage::en, "en", QStringLiteral("Not yet")},
+        {AppLanguage::de, "de", QStringLiteral("Noch nicht")},
+        {AppLanguage::ar, "ar", QStringLiteral("ليس بعد")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        const test::ScopedLanguage inLanguage(c.language, c.format);
+        ViewContext context;
+        AccountPanel panel(store, context);
+        panel.resize(400, 900);
+        panel.setProps({books.bank, asOf, basis.balances.at(books.bank.id), {}, false, false, &labels, 1});
+        panel.show();
+        settle();
+        QStringList shown;
+        for (const PanelFact* fact : panel.findChildren<PanelFact*>())
+            if (fact->isVisibleTo(&panel)) shown << fact->valueLines().join(QLatin1Char(' '));
+        EXPECT_TRUE(shown.contains(c.lastReconciled)) << shown.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("لم تُدفع بعد"))) << shown.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
 TEST_F(ChartWidgets, PageWidthsFoldTheSearchShowTheTitleCompactTheChipsAndPlaceThePanel) {
     SmallBooks books;
     struct Case {
@@ -386,6 +423,72 @@ TEST_F(ChartWidgets, ANewAccountTypedKeyByKeyShowsAndSavesWhatWasTyped) {
         EXPECT_EQ(saved->name, "Petty cash");
         EXPECT_EQ(saved->type, AccountType::asset);
         EXPECT_TRUE(saved->isBank);
+    }
+}
+
+// The code field of a new account says "Next free" under the code it proposes, not under a
+// code typed over it (here the main bank's), and again once another type proposes one.
+TEST_F(ChartWidgets, TheCodeFieldSaysNextFreeOnlyUnderTheProposedCode) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SmallBooks books;
+        AppStore& store = storeOver(books.b.books);
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(editorOf(store, context, std::nullopt, closed), size.size);
+        auto* code = shown.find<TextField>("accountCode");
+        ASSERT_TRUE(code);
+        FormRow* row = nullptr;
+        for (QWidget* up = code->parentWidget(); up && !row; up = up->parentWidget()) row = qobject_cast<FormRow*>(up);
+        ASSERT_TRUE(row);
+        const auto hints = [row] {
+            QStringList texts;
+            for (const QLabel* label : row->findChildren<QLabel*>())
+                if (label->isVisibleTo(row) && label->text() != QStringLiteral("Code")) texts << label->text();
+            return texts;
+        };
+        EXPECT_EQ(code->editor()->text(), QStringLiteral("6410"));
+        EXPECT_EQ(hints(), QStringList{QStringLiteral("Next free")});
+        code->editor()->selectAll();
+        typeKeyByKey(code->editor(), QStringLiteral("1010"));
+        EXPECT_EQ(code->editor()->text(), QStringLiteral("1010"));
+        EXPECT_TRUE(code->editor()->hasFocus());
+        EXPECT_TRUE(hints().isEmpty()) << hints().join(QLatin1Char('|')).toStdString();
+        auto* type = shown.find<ASelect>("accountType");
+        ASSERT_TRUE(type);
+        ASSERT_TRUE(chooseOption(type, static_cast<int>(AccountType::asset)));
+        EXPECT_EQ(code->editor()->text(), QStringLiteral("1510"));
+        EXPECT_EQ(hints(), QStringList{QStringLiteral("Next free")});
+    }
+}
+
+// A new account started from a group's menu is titled after the group while it goes there;
+// another type, whose groups lack it, clears the group and the title no longer names it.
+TEST_F(ChartWidgets, ANewAccountFromAGroupIsTitledAfterTheGroupOnlyWhileItGoesThere) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SmallBooks books;
+        AppStore& store = storeOver(books.b.books);
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(new AccountEditor(store, context, std::nullopt, AccountType::expense, std::string("Office"),
+                                              false, [&closed] { ++closed; }),
+                            size.size);
+        auto* block = shown.find<QWidget>("sheetTitle");
+        ASSERT_TRUE(block);
+        const QList<TextLabel*> lines = block->findChildren<TextLabel*>();
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0]->text(), QStringLiteral("New account in Office"));
+        EXPECT_TRUE(lines[1]->text().startsWith(QStringLiteral("Expenses › Office"))) << lines[1]->text().toStdString();
+        auto* type = shown.find<ASelect>("accountType");
+        auto* group = shown.find<QWidget>("accountGroup");
+        ASSERT_TRUE(type && group);
+        ASSERT_TRUE(chooseOption(type, static_cast<int>(AccountType::income)));
+        EXPECT_EQ(type->shownText(), QStringLiteral("Income"));
+        EXPECT_EQ(lines[0]->text(), QStringLiteral("New account"));
+        EXPECT_EQ(lines[1]->text(), QStringLiteral("It appears in your chart, pickers and reports."));
+        EXPECT_TRUE(isOnScreen(block));
+        EXPECT_EQ(closed, 0);
     }
 }
 

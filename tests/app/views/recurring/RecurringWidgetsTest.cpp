@@ -364,6 +364,59 @@ TEST_F(RecurringWidgets, AnEntrysRateTypedKeyByKeyStaysInItsField) {
     }
 }
 
+// A foreign entry's rate line under its amount shows whole: the converted amount and the rate
+// it was converted at, neither cut at its foot; its "Change" opens the rate's field to type in.
+TEST_F(RecurringWidgets, AForeignEntrysRateLineShowsWholeAndChangeOpensItsFieldForTyping) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books books;
+        RecurringItem payroll = books.item("Payroll · Jakarta team", books.rent, books.wise, "64000000");
+        payroll.amount = Money(dec("64000000"), CurrencyCode("IDR"));
+        payroll.rate = dec("16350");
+        save(books.b.books, payroll);
+        AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+        ViewContext context;
+        TestWindow window(size);
+        auto* editor = new RecurringEditor(store, context, payroll, store.today(), [] {});
+        OverlayLayer::of(&window)->openSheet(editor);
+        letEventsRun();
+        auto* rate = editor->findChild<QWidget*>(QStringLiteral("recurringRateLine"));
+        ASSERT_NE(rate, nullptr);
+        ASSERT_TRUE(rate->isVisible());
+        int shown = 0;
+        for (TextLabel* line : rate->findChildren<TextLabel*>()) {
+            if (!line->isVisibleTo(rate) || line->text().isEmpty()) continue;
+            ++shown;
+            SCOPED_TRACE(line->text().toStdString());
+            EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+            // Nothing around it clips it: its whole height is inside the rate line.
+            const QRect inLine(line->mapTo(rate, QPoint(0, 0)), line->size());
+            EXPECT_TRUE(rate->rect().contains(inLine)) << inLine.bottom() << " > " << rate->rect().bottom();
+        }
+        EXPECT_EQ(shown, 2) << "the converted amount and its rate";
+        // "Change" opens the rate's field with the focus in it, so the rate is typed at once.
+        auto* change = editor->findChild<KitButton*>(QStringLiteral("recurringRateChange"));
+        ASSERT_NE(change, nullptr);
+        QTest::mouseClick(change, Qt::LeftButton);
+        letEventsRun();
+        auto* field = editor->findChild<TextField*>(QStringLiteral("recurringRate"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(field->isVisible());
+        EXPECT_TRUE(field->editor()->hasFocus());
+        for (const QChar c : QStringLiteral("16400")) {
+            QTest::keyClicks(field->editor(), QString(c));
+            letEventsRun();
+        }
+        EXPECT_EQ(field->editor()->text(), QStringLiteral("16400"));
+        EXPECT_EQ(editor->form().rate, "16400");
+        // The amount above keeps its grouping through the refreshes the rate made.
+        auto* amount = editor->findChild<MoneyField*>(QStringLiteral("recurringAmount"));
+        ASSERT_NE(amount, nullptr);
+        EXPECT_EQ(amount->editor()->text(), QStringLiteral("64,000,000"));
+        OverlayLayer::of(&window)->closeSheet(editor);
+    }
+}
+
 // A stored item opened again has nothing to save until something is typed.
 TEST_F(RecurringWidgets, AStoredItemIsSavedAgainOnlyOnceSomethingChanged) {
     for (const WindowSize& size : windowSizes) {

@@ -134,7 +134,7 @@ void changeType(Form& form, AccountType type, const Workspace& books) {
     form.account.type = type;
     if (form.account.group && !existingGroup(books, *form.account.group, type)) form.account.group.reset();
     if (!allows(type, form.money)) form.money = Money::none;
-    if (!form.original) form.account.code = nextCode(type, form.account.group, books).value_or(std::string());
+    if (!form.original) form.account.code = form.proposedCode = nextCode(type, form.account.group, books).value_or(std::string());
 }
 
 Account cleaned(const Form& form, const Workspace& books) {

@@ -38,6 +38,9 @@ struct Form {
     Money money = Money::none;
     /// The group a new account was started from (a group's "Add account here").
     std::optional<std::string> presetGroup;
+    /// The code last proposed for a new account, free when proposed; the code field says so
+    /// only while it holds it.
+    std::string proposedCode;
     /// The account chosen to take over the account's job, in the role card.
     std::optional<Uuid> replacement;
     /// The currency picked last in the add picker, offered first in its list.

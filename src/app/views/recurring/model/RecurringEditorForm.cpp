@@ -6,6 +6,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/FigureText.h"
+#include "app/views/kit/model/MoneyText.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "app/views/recurring/model/RecurringWording.h"
 #include "core/analytics/AnalyticsBooks.h"
@@ -99,7 +100,10 @@ QString shownDigits(const std::string& digits) {
 }
 
 std::string amountText(const Decimal& value, const CurrencyCode& currency) {
-    return NumberInput::exactAmount(value, currency.minorUnits(), Format::state().locale);
+    // Grouped as the amount field shows it, so a refresh of the field keeps its grouping.
+    const Locale& locale = Format::state().locale;
+    return MoneyText::regrouped(NumberInput::exactAmount(value, currency.minorUnits(), locale), currency, false, 0,
+                                locale);
 }
 
 } // namespace RecurringEditorText
