@@ -20,6 +20,8 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/PeriodText.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
@@ -70,15 +72,17 @@ private:
     QString value_;
 };
 
-// One row of the recent activity: the symbol, the title, the date and the amount in a column
-// at least 90 wide; the whole row a button that shows the record.
+// One row of the recent activity: the symbol, the title, the date (given, with its year when
+// that is not today's) and the amount in a column at least 90 wide; the whole row a button
+// that shows the record, named aloud by all three.
 class ActivityRow : public KitButton {
 public:
-    ActivityRow(ContactPanelModel::Activity row, QWidget* parent) : KitButton(parent), row_(std::move(row)) {
+    ActivityRow(ContactPanelModel::Activity row, QString date, QWidget* parent)
+        : KitButton(parent), row_(std::move(row)), date_(std::move(date)) {
         setFixedHeight(34);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setAttribute(Qt::WA_Hover);
-        setAccessibleName(row_.title);
+        setAccessibleName(BidiText::joined({row_.title, date_, row_.amount}));
         setCursor(Qt::PointingHandCursor);
         Painting::followTheme(this);
     }
@@ -95,8 +99,7 @@ protected:
                            Painting::symbol(this, row_.symbol, 11, Icons::Weight::regular, ColorRole::textTertiary));
         const QFont amountFont = Theme::amount(11);
         const int amountWidth = std::max(90, Painting::textWidth(amountFont, row_.amount));
-        const QString date =
-            QString::fromStdString(Format::formatted(row_.date, "MMMd", false, Format::state().language));
+        const QString& date = date_;
         const QFont small = Theme::uiSmall();
         const int dateWidth = Painting::textWidth(small, date);
         const int right = width() - amountWidth;
@@ -119,6 +122,8 @@ protected:
 
 private:
     ContactPanelModel::Activity row_;
+    /// The row's day, with its year when that is not today's.
+    QString date_;
 };
 
 SymbolButton* barButton(const QString& symbol, const QString& help, QWidget* parent) {
@@ -332,7 +337,8 @@ QWidget* ContactPanel::recent(QWidget* parent) {
     lines->addWidget(heading);
     lines->addSpacing(6);
     for (const ContactPanelModel::Activity& activity : rows) {
-        auto* row = new ActivityRow(activity, block);
+        auto* row = new ActivityRow(
+            activity, QString::fromStdString(PeriodText::presetDates(activity.date, activity.date, store_.today())), block);
         row->onClick = [this, activity] {
             if (activity.isDocument) {
                 store_.editState<DocumentsState>([&](DocumentsState& state) { state.focusDocumentID = activity.target; });

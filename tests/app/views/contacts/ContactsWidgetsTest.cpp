@@ -6,6 +6,7 @@
 // control (which no snapshot state of this area shows) are written there for review, light,
 // dark and in Arabic.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -134,6 +135,27 @@ TEST_F(ContactsWidgets, AnArchivedContactOpenedInAllKeepsItsPanelUntilTheListCha
     settle();
     EXPECT_FALSE(page->selectedID());
     EXPECT_FALSE(page->panel());
+}
+
+// The panel's recent activity names the year of a day in an earlier year, so last December's
+// payment never reads as this month's; the rows say their title, day and amount aloud.
+TEST_F(ContactsWidgets, RecentActivityWritesTheYearOfAnEarlierYearsDay) {
+    ContactsShop shop;
+    const Uuid old = shop.document(shop.customer.id, "400", "2025-12-12");
+    shop.pay(old, "400", "2025-12-20");
+    shop.document(shop.customer.id, "250", "2026-02-03");
+    AppStore& store = storeOver(shop.books);
+    const auto page = shownPage(store, context_, shop.customer.id);
+    ASSERT_TRUE(page->panel());
+    QWidget* block = named<QWidget>(page->panel(), "contactActivity");
+    ASSERT_TRUE(block);
+    std::vector<std::string> spoken;
+    for (const QAbstractButton* row : block->findChildren<QAbstractButton*>()) spoken.push_back(row->accessibleName().toStdString());
+    ASSERT_EQ(spoken.size(), 3u);
+    EXPECT_NE(spoken[0].find("Feb 3"), std::string::npos) << spoken[0];
+    EXPECT_EQ(spoken[0].find("2026"), std::string::npos) << spoken[0];
+    EXPECT_NE(spoken[1].find("Dec 20, 2025"), std::string::npos) << spoken[1];
+    EXPECT_NE(spoken[2].find("Dec 12, 2025"), std::string::npos) << spoken[2];
 }
 
 TEST_F(ContactsWidgets, ThePanelArchivesAfterAQuestionAndRestoresAtOnceEachAsOneStep) {
