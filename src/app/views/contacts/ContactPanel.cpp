@@ -72,17 +72,17 @@ private:
     QString value_;
 };
 
-// One row of the recent activity: the symbol, the title, the date (given, with its year when
-// that is not today's) and the amount in a column at least 90 wide; the whole row a button
-// that shows the record, named aloud by all three.
+// One row of the recent activity: the symbol, the title, the day and month (the year line
+// above rows of an earlier year gives theirs) and the amount in a column at least 90 wide; the
+// whole row a button that shows the record, named aloud with the full date (`spokenDate`).
 class ActivityRow : public KitButton {
 public:
-    ActivityRow(ContactPanelModel::Activity row, QString date, QWidget* parent)
-        : KitButton(parent), row_(std::move(row)), date_(std::move(date)) {
+    ActivityRow(ContactPanelModel::Activity row, const QString& spokenDate, QWidget* parent)
+        : KitButton(parent), row_(std::move(row)) {
         setFixedHeight(34);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setAttribute(Qt::WA_Hover);
-        setAccessibleName(BidiText::joined({row_.title, date_, row_.amount}));
+        setAccessibleName(BidiText::joined({row_.title, spokenDate, row_.amount}));
         setCursor(Qt::PointingHandCursor);
         Painting::followTheme(this);
     }
@@ -99,7 +99,8 @@ protected:
                            Painting::symbol(this, row_.symbol, 11, Icons::Weight::regular, ColorRole::textTertiary));
         const QFont amountFont = Theme::amount(11);
         const int amountWidth = std::max(90, Painting::textWidth(amountFont, row_.amount));
-        const QString& date = date_;
+        const QString date =
+            QString::fromStdString(Format::formatted(row_.date, "MMMd", false, Format::state().language));
         const QFont small = Theme::uiSmall();
         const int dateWidth = Painting::textWidth(small, date);
         const int right = width() - amountWidth;
@@ -122,8 +123,6 @@ protected:
 
 private:
     ContactPanelModel::Activity row_;
-    /// The row's day, with its year when that is not today's.
-    QString date_;
 };
 
 SymbolButton* barButton(const QString& symbol, const QString& help, QWidget* parent) {
@@ -336,7 +335,20 @@ QWidget* ContactPanel::recent(QWidget* parent) {
     heading->keepLeading();
     lines->addWidget(heading);
     lines->addSpacing(6);
+    // Rows come newest first; the first row of each year before today's gets that year on a
+    // line above it, so last December's payment never reads as this month's.
+    int year = store_.today().year();
     for (const ContactPanelModel::Activity& activity : rows) {
+        if (activity.date.year() != year) {
+            year = activity.date.year();
+            auto* yearLine = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, block);
+            yearLine->setObjectName(QStringLiteral("contactActivityYear"));
+            yearLine->setText(
+                QString::fromStdString(Format::formatted(activity.date, "y", true, Format::state().language)));
+            yearLine->keepLeading();
+            lines->addSpacing(4);
+            lines->addWidget(yearLine);
+        }
         auto* row = new ActivityRow(
             activity, QString::fromStdString(PeriodText::presetDates(activity.date, activity.date, store_.today())), block);
         row->onClick = [this, activity] {
