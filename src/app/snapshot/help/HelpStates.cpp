@@ -68,7 +68,7 @@ void renderHelpStates(const std::filesystem::path& folder) {
                  {"narrow-help-topic-investments", std::string("investments"), {}, 1000}};
     } else {
         shots = {{"help", std::nullopt, {}},
-                 {"help-full", std::nullopt, {}, 1900},
+                 {"help-full", std::nullopt, {}, 2400}, // Arabic rows are taller
                  {"help-search", std::nullopt, QStringLiteral("invoices")},
                  {"help-search-none", std::nullopt, QStringLiteral("payroll slips")},
                  {"help-search-cost-method", std::nullopt, QStringLiteral("cost method")},

@@ -20,6 +20,8 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/PeriodText.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
@@ -70,15 +72,17 @@ private:
     QString value_;
 };
 
-// One row of the recent activity: the symbol, the title, the date and the amount in a column
-// at least 90 wide; the whole row a button that shows the record.
+// One row of the recent activity: the symbol, the title, the day and month (the year line
+// above rows of an earlier year gives theirs) and the amount in a column at least 90 wide; the
+// whole row a button that shows the record, named aloud with the full date (`spokenDate`).
 class ActivityRow : public KitButton {
 public:
-    ActivityRow(ContactPanelModel::Activity row, QWidget* parent) : KitButton(parent), row_(std::move(row)) {
+    ActivityRow(ContactPanelModel::Activity row, const QString& spokenDate, QWidget* parent)
+        : KitButton(parent), row_(std::move(row)) {
         setFixedHeight(34);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setAttribute(Qt::WA_Hover);
-        setAccessibleName(row_.title);
+        setAccessibleName(BidiText::joined({row_.title, spokenDate, row_.amount}));
         setCursor(Qt::PointingHandCursor);
         Painting::followTheme(this);
     }
@@ -331,8 +335,22 @@ QWidget* ContactPanel::recent(QWidget* parent) {
     heading->keepLeading();
     lines->addWidget(heading);
     lines->addSpacing(6);
+    // Rows come newest first; the first row of each year before today's gets that year on a
+    // line above it, so last December's payment never reads as this month's.
+    int year = store_.today().year();
     for (const ContactPanelModel::Activity& activity : rows) {
-        auto* row = new ActivityRow(activity, block);
+        if (activity.date.year() != year) {
+            year = activity.date.year();
+            auto* yearLine = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, block);
+            yearLine->setObjectName(QStringLiteral("contactActivityYear"));
+            yearLine->setText(
+                QString::fromStdString(Format::formatted(activity.date, "y", true, Format::state().language)));
+            yearLine->keepLeading();
+            lines->addSpacing(4);
+            lines->addWidget(yearLine);
+        }
+        auto* row = new ActivityRow(
+            activity, QString::fromStdString(PeriodText::presetDates(activity.date, activity.date, store_.today())), block);
         row->onClick = [this, activity] {
             if (activity.isDocument) {
                 store_.editState<DocumentsState>([&](DocumentsState& state) { state.focusDocumentID = activity.target; });

@@ -82,7 +82,7 @@ ContactsView::ContactsView(AppStore& store, ViewContext& context, std::optional<
     listView_ = new ContactListView(context, listHost_);
     listView_->rowView = [this](const ContactsPage::Row& row) {
         const AppStore* store = &store_;
-        return ContactsPage::rowView(row, store_.workspace().reporting, selectedID_,
+        return ContactsPage::rowView(row, store_.workspace().reporting, store_.today(), selectedID_,
                                      [store](const Uuid& id) -> std::optional<std::string> {
                                          const ChangeSet* mark = store->agentMark(id);
                                          return mark ? std::optional<std::string>(mark->author.name) : std::nullopt;

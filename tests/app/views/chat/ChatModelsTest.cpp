@@ -21,6 +21,8 @@
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/provider/AICatalog.h"
+#include "core/samples/SampleData.h"
+#include "app/store/AccountIndex.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/SavedProvider.h"
@@ -294,6 +296,23 @@ TEST(ChatComposerModel, SendRulesAndSlots) {
     EXPECT_EQ(Composer::slot(QString(), false, false), Composer::Slot::nothing);
     EXPECT_EQ(Composer::chips({"a", "b", "c"}), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(Composer::chips({}).empty());
+}
+
+// An entry card's lines read as amounts do everywhere else, grouped in thousands: "8,320.00",
+// never the editable "8320.00".
+TEST(ChatEntryCard, LineAmountsAreGroupedInThousands) {
+    const Workspace demo = SampleData::demo();
+    const Cards::BooksIndex index(demo);
+    const AccountIndex accounts(demo.accounts);
+    const Cards::Context context{index, accounts, SampleData::demoToday()};
+    const JournalEntry* payout = index.entryNumbered("JE-0115");
+    ASSERT_NE(payout, nullptr);
+    const Cards::Card card = Cards::entryCard(context, ChatMessage{}, payout->id, false);
+    std::vector<std::string> amounts;
+    for (const Cards::Piece& piece : card.pieces)
+        if (const auto* lines = std::get_if<Cards::EntryLines>(&piece))
+            for (const Cards::EntryLines::Line& line : lines->lines) amounts.push_back(line.amount.toStdString());
+    EXPECT_EQ(amounts, (std::vector<std::string>{"8,320.00", "8,320.00"}));
 }
 
 TEST(ChatCardLayout, ButtonsFlowIntoRows) {

@@ -191,7 +191,7 @@ TEST_F(ContactsPageTest, RowViewShowsTheFirstDetailTermsAndTheSectionFigure) {
     const auto view = [&](const std::string& name) {
         for (const ContactsPage::Row& row : list.sections[0].rows)
             if (row.contact->name == name)
-                return ContactsPage::rowView(row, CurrencyCode::usd(), bare.id,
+                return ContactsPage::rowView(row, CurrencyCode::usd(), day("2026-12-31"), bare.id,
                                              [](const Uuid&) { return std::optional<std::string>("Claude Code"); });
         ADD_FAILURE() << name;
         return ContactsPage::RowView{};
@@ -210,6 +210,16 @@ TEST_F(ContactsPageTest, RowViewShowsTheFirstDetailTermsAndTheSectionFigure) {
     EXPECT_EQ(bareView.amount, QStringLiteral("$12.50"));
     EXPECT_EQ(bareView.overdue, QStringLiteral("2 overdue"));
     EXPECT_EQ(bareView.lastActivity, QStringLiteral("Mar 2"));
+    // A last activity in an earlier year than today's names its year.
+    summaries[bare.id].lastActivity = day("2025-12-12");
+    const ContactsPage::List lastYear = build();
+    for (const ContactsPage::Row& row : lastYear.sections[0].rows)
+        if (row.contact->name == "Bare")
+            EXPECT_EQ(ContactsPage::rowView(row, CurrencyCode::usd(), day("2026-12-31"), bare.id, [](const Uuid&) {
+                          return std::optional<std::string>();
+                      }).lastActivity,
+                      QStringLiteral("Dec 12, 2025"));
+    summaries[bare.id].lastActivity = day("2026-03-02");
     EXPECT_TRUE(bareView.selected);
     // The overdue count agrees with its number as the language counts.
     struct Case {
@@ -228,7 +238,7 @@ TEST_F(ContactsPageTest, RowViewShowsTheFirstDetailTermsAndTheSectionFigure) {
         std::optional<QString> shown;
         for (const ContactsPage::Row& row : counted.sections[0].rows)
             if (row.contact->name == "Bare")
-                shown = ContactsPage::rowView(row, CurrencyCode::usd(), bare.id, [](const Uuid&) {
+                shown = ContactsPage::rowView(row, CurrencyCode::usd(), day("2026-12-31"), bare.id, [](const Uuid&) {
                             return std::optional<std::string>();
                         }).overdue;
         EXPECT_EQ(shown.value_or(QString()).toStdString(), c.overdue);

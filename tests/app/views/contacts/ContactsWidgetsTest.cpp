@@ -6,6 +6,7 @@
 // control (which no snapshot state of this area shows) are written there for review, light,
 // dark and in Arabic.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -134,6 +135,37 @@ TEST_F(ContactsWidgets, AnArchivedContactOpenedInAllKeepsItsPanelUntilTheListCha
     settle();
     EXPECT_FALSE(page->selectedID());
     EXPECT_FALSE(page->panel());
+}
+
+// The panel's recent activity names the year of rows from an earlier year on a line above the
+// first of them, so last December's payment never reads as this month's; the rows keep the day
+// and month, so their titles keep their room, and say their full date aloud.
+TEST_F(ContactsWidgets, RecentActivityWritesTheYearOfAnEarlierYearsRows) {
+    ContactsShop shop;
+    const Uuid old = shop.document(shop.customer.id, "400", "2025-12-12");
+    shop.pay(old, "400", "2025-12-20");
+    shop.document(shop.customer.id, "250", "2026-02-03");
+    AppStore& store = storeOver(shop.books);
+    const auto page = shownPage(store, context_, shop.customer.id);
+    ASSERT_TRUE(page->panel());
+    QWidget* block = named<QWidget>(page->panel(), "contactActivity");
+    ASSERT_TRUE(block);
+    // In the order the user reads them, top to bottom.
+    std::vector<std::string> seen;
+    for (int i = 0; i < block->layout()->count(); ++i) {
+        QWidget* widget = block->layout()->itemAt(i)->widget();
+        if (!widget) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            seen.push_back("row " + button->accessibleName().toStdString());
+        else if (widget->objectName() == QStringLiteral("contactActivityYear"))
+            seen.push_back("year " + static_cast<TextLabel*>(widget)->text().toStdString());
+    }
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].rfind("row ", 0), 0u);
+    EXPECT_NE(seen[0].find("Feb 3"), std::string::npos) << seen[0];
+    EXPECT_EQ(seen[1], "year 2025");
+    EXPECT_NE(seen[2].find("Dec 20, 2025"), std::string::npos) << seen[2];
+    EXPECT_NE(seen[3].find("Dec 12, 2025"), std::string::npos) << seen[3];
 }
 
 TEST_F(ContactsWidgets, ThePanelArchivesAfterAQuestionAndRestoresAtOnceEachAsOneStep) {

@@ -149,6 +149,22 @@ TEST(HelpPageModelTest, EveryScreenOfTheWindowHasThePageItsHelpButtonOpens) {
     }
 }
 
+// The Arabic pages write their numbers in one set of digits, as the rest of their text does:
+// a page mixing "6 أو 12" with "٣ أشهر" reads as two hands.
+TEST(HelpPageModelTest, ArabicPagesWriteNumbersInOneSetOfDigits) {
+    const HelpLibrary& library = HelpLibrary::shared();
+    for (const HelpTopic& topic : library.topics(std::string_view("ar"))) {
+        const QString text = QString::fromStdString(topic.title + topic.summary + topic.body);
+        bool latin = false;
+        bool arabicIndic = false;
+        for (const QChar c : text) {
+            latin = latin || (c >= u'0' && c <= u'9');
+            arabicIndic = arabicIndic || (c.unicode() >= 0x0660 && c.unicode() <= 0x0669);
+        }
+        EXPECT_FALSE(latin && arabicIndic) << topic.id;
+    }
+}
+
 TEST(SupportMessageTest, TheMessageIsAddressedWithItsSubjectAndTheProgramsFacts) {
     const QUrl url = SupportMessage::mail(QStringLiteral("help@example.org"), QStringLiteral("1.2"),
                                           QStringLiteral("45"), QStringLiteral("Debian & friends"));

@@ -179,7 +179,7 @@ EntryLines entryLines(const Context& context, const JournalEntry& entry) {
         account += u' ';
         if (const Account* found = context.accounts.account(line.accountID)) account += AccountText::inSentence(*found);
         result.lines.push_back(
-            {account, q(Format::plain(line.reportingAmount(scale).magnitude(), shownScale))});
+            {account, q(Format::accounting(line.reportingAmount(scale).magnitude(), shownScale))});
     }
     if (entry.lines.size() > 4)
         result.more = trn("+%ld more lines", "+1 more line", static_cast<long>(entry.lines.size() - 4));

@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/PeriodText.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/money/Format.h"
@@ -155,7 +156,7 @@ std::optional<Uuid> keptSelection(const std::optional<Uuid>& selected,
     return after.contains(*selected) ? selected : std::nullopt;
 }
 
-RowView rowView(const Row& row, const CurrencyCode& currency, const std::optional<Uuid>& selected,
+RowView rowView(const Row& row, const CurrencyCode& currency, LocalDate today, const std::optional<Uuid>& selected,
                 const std::function<std::optional<std::string>(const Uuid&)>& agent) {
     const Contact& contact = *row.contact;
     RowView view;
@@ -166,7 +167,7 @@ RowView rowView(const Row& row, const CurrencyCode& currency, const std::optiona
                                           : QStringLiteral("—");
     view.lastActivity =
         row.summary.lastActivity
-            ? QString::fromStdString(Format::formatted(*row.summary.lastActivity, "MMMd", false, Format::state().language))
+            ? QString::fromStdString(PeriodText::presetDates(*row.summary.lastActivity, *row.summary.lastActivity, today))
             : QStringLiteral("—");
     if (row.amount.isZero()) {
         view.amount = QStringLiteral("—");

@@ -130,8 +130,10 @@ struct RowView {
     std::optional<QString> overdue;
     bool selected = false;
 };
-/// The view of `row` in `currency`; `agent` names the agent that last touched a contact.
-[[nodiscard]] RowView rowView(const Row& row, const CurrencyCode& currency, const std::optional<Uuid>& selected,
+/// The view of `row` in `currency`; `agent` names the agent that last touched a contact. The
+/// last activity's day has its year when that is not `today`'s.
+[[nodiscard]] RowView rowView(const Row& row, const CurrencyCode& currency, LocalDate today,
+                              const std::optional<Uuid>& selected,
                               const std::function<std::optional<std::string>(const Uuid&)>& agent);
 
 /// `text` kept left to right as one piece, for numbers such as a phone or a tax ID: on a
