@@ -180,6 +180,36 @@ TEST(GoalWordsTest, SentenceMetricWritesAPercentageTheInterfacesWay) {
     }
 }
 
+// A goal without a name of its own is named by a sentence; its percentage reads in the
+// interface's digits and percent sign, as the months and days of the names beside it do, so an
+// Arabic suggestion list never mixes "15%" with "٦ أشهر".
+TEST(GoalWordsTest, AutoNamesWriteTheirPercentageAmongTheWords) {
+    const Goal overdueLimit = goal(Kind::guardrail, overdue, Dir::atMost, "0.15");
+    const Goal marginTarget = goal(Kind::target, GoalMetric(GoalMetric::GrossMargin{}), Dir::atLeast, "0.305");
+    const Goal coverMinimum = goal(Kind::guardrail, cover, Dir::atLeast, "6");
+    EXPECT_EQ(goalAutoName(overdueLimit, usd, std::nullopt), QStringLiteral("Overdue invoices under 15% of receivables"));
+    EXPECT_EQ(goalAutoName(marginTarget, usd, std::nullopt), QStringLiteral("30.5% of Gross margin"));
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    const auto latin = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); });
+    };
+    struct Case {
+        const char* name;
+        QString text;
+        QString digits;
+    };
+    const Case cases[] = {
+        {"overdue limit", goalAutoName(overdueLimit, usd, std::nullopt), QString::fromUtf8("\u0661\u0665\u066A")},
+        {"margin target", goalAutoName(marginTarget, usd, std::nullopt),
+         QString::fromUtf8("\u0663\u0660\u066B\u0665\u066A")},
+        {"cover minimum", goalAutoName(coverMinimum, usd, std::nullopt), QString::fromUtf8("\u0666")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(latin(c.text)) << c.name << ": " << c.text.toStdString();
+        EXPECT_TRUE(c.text.contains(c.digits)) << c.name << ": " << c.text.toStdString();
+    }
+}
+
 TEST(GoalWordsTest, ChipsNameTheStateAndArchivedWins) {
     Goal archived = goal(Kind::guardrail, cash, Dir::atLeast, "1");
     archived.isArchived = true;

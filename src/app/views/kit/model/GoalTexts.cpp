@@ -42,9 +42,9 @@ QString goalAutoName(const Goal& goal, const CurrencyCode& currency, const std::
     const K kind = goal.metric.kind();
     QString v;
     if (kind == K::overdueShare || kind == K::grossMargin) {
-        const Decimal percent = goal.target * Decimal(100);
-        v = isWhole(percent) ? QString::fromStdString(localeNumber(percent, 0) + "%")
-                             : formatMetric(goal.target, goal.metric, currency);
+        // The name is a sentence: its percentage takes the interface's digits and sign, as the
+        // months and days of the other names do.
+        v = QString::fromStdString(CountText::percent(goal.target, 1));
     } else if (kind == K::cashCoverMonths || kind == K::averageDaysToPay) {
         v = formatMetric(goal.target, goal.metric, currency);
     } else {
