@@ -363,10 +363,7 @@ ProviderSheetView::ProviderSheetView(AppStore& store, ViewContext& context, AIPr
         problem->setVisible(shown);
         // Said below the form's end: a Save that failed is brought into sight in a form that
         // scrolls, or the user sees nothing happen.
-        if (shown && scaffold_)
-            QTimer::singleShot(0, scaffold_, [scaffold = QPointer<SheetScaffold>(scaffold_), problem = QPointer<QWidget>(problem)] {
-                if (scaffold && problem) scaffold->reveal(problem);
-            });
+        if (shown) revealSoon(problem);
     });
     steps->addWidget(problem);
     steps->addStretch(1);
@@ -457,6 +454,24 @@ void ProviderSheetView::goOn() {
     const bool check = !s.result;
     host_->edit([](State& state) { state.step = 3; });
     if (check) runCheck();
+}
+
+// Brings `target` into sight in a form that scrolls, once the sheet has laid out what the
+// refresh changed.
+void ProviderSheetView::revealSoon(QWidget* target) {
+    if (!target || !scaffold_) return;
+    QTimer::singleShot(0, scaffold_, [scaffold = QPointer<SheetScaffold>(scaffold_), target = QPointer<QWidget>(target)] {
+        if (scaffold && target) scaffold->reveal(target);
+    });
+}
+
+void ProviderSheetView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A kind chosen before the grid shows (a local model set up from its row) is brought into
+    // sight in a grid that scrolls, or the user never sees the choice.
+    const State& s = host_->form();
+    if (s.step != 1 || !s.picked) return;
+    revealSoon(findChild<QWidget*>(q("providerKind-" + std::string(enumName(s.draft.kind)))));
 }
 
 // Step 1.
@@ -597,10 +612,7 @@ QWidget* ProviderSheetView::buildConnection(QWidget* parent) {
         CheckResultView* made = result->showResult(s.checking ? std::nullopt : s.result, s.draft);
         // A check that starts or ends is brought into sight in a form that scrolls.
         QWidget* target = s.checking ? checkRow : made;
-        if (target && scaffold_ && s.step == 2)
-            QTimer::singleShot(0, scaffold_, [scaffold = QPointer<SheetScaffold>(scaffold_), target = QPointer<QWidget>(target)] {
-                if (scaffold && target) scaffold->reveal(target);
-            });
+        if (s.step == 2) revealSoon(target);
     });
     layout->addWidget(result);
     return content;

@@ -60,6 +60,9 @@ public:
     /// Whether a save waits for the keyring's answer.
     [[nodiscard]] bool savePending() const noexcept { return !saving_.isNull(); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     [[nodiscard]] QWidget* buildPresets(QWidget* parent);
     [[nodiscard]] QWidget* buildConnection(QWidget* parent);
@@ -72,6 +75,7 @@ private:
     /// Continue: from the kind grid to the connection, from the connection to the models (with
     /// a check when none was made yet).
     void goOn();
+    void revealSoon(QWidget* target);
     void applyFix(ProviderSheet::Fix fix);
     void confirmRemove();
     void pasteKey();

@@ -20,6 +20,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/provider/CurlTransport.h"
 #include "support/FakeHttpServer.h"
+#include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
 
@@ -180,6 +181,23 @@ TEST(ConnectionCheckTest, ClosingTheSheetCancelsARunningCheck) {
     EXPECT_TRUE(f.sheet.isNull());
     EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000)) << "the worker ends at once when cancelled";
     EXPECT_TRUE(f.providers.providers().empty());
+}
+
+// A kind chosen before the grid shows (a local model set up from its row) is in sight when the
+// sheet opens, whole, at both window sizes and in the languages whose taller lines make the
+// grid scroll.
+TEST(ProviderSheetViewTest, AKindChosenBeforeTheGridShowsIsInSight) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar}) {
+        const test::ScopedLanguage inLanguage(language);
+        for (const test::WindowSize& size : test::windowSizes) {
+            SCOPED_TRACE(std::string(enumName(language)) + " · " + size.name);
+            SheetFixture f(AIProviderKind::local, 1, size.size);
+            test::letEventsRun();
+            auto* card = qobject_cast<QWidget*>(f.named("providerKind-local"));
+            ASSERT_NE(card, nullptr);
+            EXPECT_EQ(card->visibleRegion().boundingRect(), card->rect());
+        }
+    }
 }
 
 // The whole sheet as a user goes through it, in both window sizes: a kind clicked in the grid,

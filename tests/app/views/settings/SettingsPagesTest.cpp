@@ -226,6 +226,38 @@ TEST_F(SettingsPages, EveryPageOfTheDemoBooksFitsItsColumnAtBothSizes) {
     }
 }
 
+// Every page's title and introduction take the lines they need and no more: a page opened in
+// the window shows its first card right under the introduction, with no empty band between.
+TEST_F(SettingsPages, EveryPageTitleTakesOnlyTheLinesItNeedsAtBothSizes) {
+    const Workspace demo = SampleData::demo();
+    for (const WindowSize& size : windowSizes) {
+        for (const EnumCase<SettingsSection>& section : enumCases(SettingsSection{})) {
+            SCOPED_TRACE(std::string(size.name) + " · " + std::string(section.name));
+            AppStore& store = over(demo);
+            ViewContext context;
+            TestWindow window(size);
+            besideTheSidebar(window, context, new SettingsScreen(store, context, parts_));
+            settle();
+            // As the user does: the screen opens on its first page, then a section is chosen.
+            store.openSettings(section.value);
+            settle();
+            QWidget* title = nullptr;
+            for (QWidget* each : window.findChildren<QWidget*>(QStringLiteral("settingsPageTitle")))
+                if (each->isVisible()) title = each;
+            ASSERT_NE(title, nullptr);
+            // The title's lines and the introduction's, 4 apart, at the width they are shown.
+            int needed = 0;
+            int lines = 0;
+            for (const QLabel* label : title->findChildren<QLabel*>()) {
+                if (!label->isVisible()) continue;
+                needed += label->heightForWidth(label->width());
+                ++lines;
+            }
+            EXPECT_LE(title->height(), needed + 4 * std::max(lines - 1, 0) + 1);
+        }
+    }
+}
+
 // A window made smaller while the page shows lays the page out again for its new width: the
 // theme cards and the accent colours stay in the window.
 TEST_F(SettingsPages, AppearanceFitsAWindowMadeSmallerWhileItShows) {

@@ -18,7 +18,13 @@ TextLabel* settingsText(const QString& shown, const QFont& font, ColorRole role,
     label->setText(shown);
     label->setWraps(wraps);
     label->keepLeading(Qt::AlignTop);
-    if (wraps) label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    if (wraps) {
+        // Only the vertical policy changes: the height-for-width the wrapping set must stay, or
+        // a page built into a shown window gives the text the lines of its size hint's width.
+        QSizePolicy policy = label->sizePolicy();
+        policy.setVerticalPolicy(QSizePolicy::Minimum);
+        label->setSizePolicy(policy);
+    }
     return label;
 }
 
