@@ -369,7 +369,9 @@ std::vector<std::string> shownBy(const GeneralLedgerView& page, const Workspace&
 }
 
 TEST(GeneralLedgerViewTest, ARefreshAfterAnEditShowsWhatAFullRebuildShows) {
-    // Each edit runs on the bank, on rent and on all accounts, over all dates and over March.
+    // Each edit runs on the bank, on rent and on all accounts, over all dates and over March,
+    // with an entry no edit touches selected and the rows scrolled to part way down a row of
+    // thirty more rent payments, so the selection and the row at the top must stay.
     for (const BooksEdit& edit : booksEdits()) {
         for (const int shownAccount : {0, 1, 2}) {
             for (const bool allDates : {true, false}) {
@@ -379,6 +381,8 @@ TEST(GeneralLedgerViewTest, ARefreshAfterAnEditShowsWhatAFullRebuildShows) {
                 SCOPED_TRACE(std::string(edit.name) + " on account " + std::to_string(shownAccount) +
                              (allDates ? ", all dates" : ", March"));
                 postFiveMore(s);
+                const Uuid untouched = s.b.books.entries[4].id; // 17 March: rent paid from the bank
+                for (int i = 0; i < 30; ++i) s.b.post("2025-03-05", {{s.rent, "1", "0"}, {s.bank, "0", "1"}});
                 s.open();
                 s.store->setScreen(Screen::generalLedger);
                 const std::optional<Uuid> account =
@@ -386,12 +390,23 @@ TEST(GeneralLedgerViewTest, ARefreshAfterAnEditShowsWhatAFullRebuildShows) {
                 s.store->editState<LedgerState>([&](LedgerState& state) {
                     state.ledgerAccountID = account;
                     state.ledgerPeriod = period;
+                    state.ledgerEntryID = untouched;
                 });
                 GeneralLedgerView page(*s.store, s.context, s.parts);
                 Screens::place(page, 1200);
+                LedgerListView& rows = *page.table()->list();
+                ASSERT_GT(rows.verticalScrollBar()->maximum(), 0);
+                rows.verticalScrollBar()->setValue(rows.verticalScrollBar()->maximum() / 2 + 7);
+                Screens::settle();
+                const std::optional<std::string> top = rows.topRowID();
+                const int offset = rows.visualRect(rows.indexAt(QPoint(1, 0))).top();
+                ASSERT_TRUE(top);
                 s.store->update([&](Workspace& books) { edit.apply(books, s); });
                 Screens::settle();
                 const std::vector<std::string> afterEdit = shownBy(page, s.store->workspace());
+                EXPECT_EQ(s.store->state<LedgerState>().ledgerEntryID, untouched);
+                EXPECT_EQ(rows.topRowID(), top);
+                EXPECT_EQ(rows.visualRect(rows.indexAt(QPoint(1, 0))).top(), offset);
 
                 GeneralLedgerView rebuilt(*s.store, s.context, s.parts);
                 Screens::place(rebuilt, 1200);
