@@ -220,7 +220,7 @@ public:
             id += '-';
             row->line().id.appendTo(id);
             LedgerItem& item = push(LedgerItem::Kind::line, std::move(id));
-            item.balance = row->balance() + earlierAt(date);
+            item.balance = retained ? row->balance() + earlierAt(date) : row->balance();
             item.row = row;
             lineRows_.push_back(row);
             widen(item.balance.magnitude());
@@ -238,9 +238,15 @@ public:
             yearStart(pending[nextYear++], base);
         }
 
-        for (const RegisterRow& row : reg.rows) {
-            section.debit += row.debit();
-            section.credit += row.credit();
+        // Without a search every row was shown and summed above.
+        if (searching()) {
+            for (const RegisterRow& row : reg.rows) {
+                section.debit += row.debit();
+                section.credit += row.credit();
+            }
+        } else {
+            section.debit = section.matchedDebit;
+            section.credit = section.matchedCredit;
         }
         section.closing = reg.closing + (retained ? earlier_.closing : Decimal());
         const bool debitNormal = normalBalance(account.type) == Side::debit;
