@@ -253,6 +253,42 @@ TEST(GeneralLedgerViewTest, TheRowsOnScreenStayAcrossAnEditOfTheBooks) {
     EXPECT_EQ(rows->topRowID(), before);
 }
 
+// A click on a line near the foot of the list opens the detail beside the table, whose narrower
+// rows grow taller: the line must stay in view rather than be pushed below the foot.
+TEST(GeneralLedgerViewTest, ALineClickedNearTheFootStaysInViewAsTheDetailOpens) {
+    Screens s;
+    for (int i = 0; i < 60; ++i) s.b.post("2025-03-10", {{s.bank, "1", "0"}, {s.sales, "0", "1"}});
+    s.open();
+    s.store->setScreen(Screen::generalLedger);
+    s.context.setContentWidth(1200);
+    s.store->editState<LedgerState>([&](LedgerState& state) {
+        state.ledgerAccountID = s.bank.id;
+        state.ledgerPeriod = PeriodChoice::ofMonth(day("2025-03-01"));
+    });
+    GeneralLedgerView page(*s.store, s.context, s.parts);
+    Screens::place(page, 1200);
+    LedgerListView& rows = *page.table()->list();
+    rows.verticalScrollBar()->setValue(rows.verticalScrollBar()->maximum() / 2);
+    Screens::settle();
+    // The last line wholly on screen.
+    const QRect viewport = rows.viewport()->rect();
+    QModelIndex clicked = rows.indexAt(QPoint(1, viewport.bottom() - 1));
+    while (clicked.isValid() && (!viewport.contains(rows.visualRect(clicked)) || !rows.isLine(clicked.row())))
+        clicked = rows.model()->index(clicked.row() - 1, 0);
+    ASSERT_TRUE(clicked.isValid());
+    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, rows.visualRect(clicked).center());
+    Screens::settle();
+    const std::optional<Uuid> selected = s.store->state<LedgerState>().ledgerEntryID;
+    ASSERT_TRUE(selected);
+    std::optional<int> row;
+    for (std::size_t i = 0; i < page.model()->items().size(); ++i) {
+        const LedgerItem& item = page.model()->items()[i];
+        if (item.kind == LedgerItem::Kind::line && item.row->entry().id == *selected) row = static_cast<int>(i);
+    }
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(rows.viewport()->rect().contains(rows.visualRect(rows.model()->index(*row, 0))));
+}
+
 // Five more entries besides the two March ones: two on 11 March (numbers 3 and 4), one in the
 // next week, one in February and a journal of rent and sales alone.
 void postFiveMore(Screens& s) {
