@@ -126,8 +126,7 @@ GeneralLedgerView::GeneralLedgerView(AppStore& store, ViewContext& context, cons
             if (now.ledgerEntryID && model_ && !this->context().isSnapshot()) {
                 for (const LedgerItem& item : model_->items()) {
                     if (item.kind == LedgerItem::Kind::line && item.row->entry().id == *now.ledgerEntryID) {
-                        const std::string id = item.id;
-                        QTimer::singleShot(0, this, [this, id] { table_->list()->reveal(id, LedgerListView::Anchor::least); });
+                        revealID_ = item.id;
                         break;
                     }
                 }
@@ -426,6 +425,12 @@ void GeneralLedgerView::refresh() {
 
     refreshDetail(selected, layout.detailReplacesTable);
     updateRoom();
+    // A newly selected line is brought into view once the table has taken the width the detail
+    // leaves it: revealed before, the taller rows of a narrower table pushed it out again.
+    if (revealID_) {
+        QTimer::singleShot(0, this, [this, id = *revealID_] { table_->list()->reveal(id, LedgerListView::Anchor::least); });
+        revealID_.reset();
+    }
 }
 
 void GeneralLedgerView::refreshDetail(const JournalEntry* selected, bool replacesTable) {

@@ -87,6 +87,8 @@ private:
     std::vector<Uuid> entryIDs_;
     bool builtOnce_ = false;
     bool scrolled_ = false;
+    /// The row of a newly selected entry, brought into view after the next refresh.
+    std::optional<std::string> revealID_;
 
     HeaderButton* export_ = nullptr;
     HeaderButton* journal_ = nullptr;

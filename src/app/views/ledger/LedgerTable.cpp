@@ -36,16 +36,29 @@ public:
         std::size_t limit = 0;
     };
 
-    void setSource(Source source) {
-        const bool reset = source.model != source_.model || source.limit != source_.limit ||
-                           !(source.columns == source_.columns) || source.crossesYear != source_.crossesYear ||
-                           source.query != source_.query;
-        if (reset) beginResetModel();
-        source_ = std::move(source);
-        if (reset) {
-            lines_.clear();
-            endResetModel();
+    /// Shows `source`; `top` is the row at the top of the viewport, none for an empty list.
+    /// A new model of the same rows (the same count and kind at every position, so every height
+    /// stays, and the same row at `top`) only repaints, which keeps the layout and the scroll
+    /// position: an edit that moves amounts and balances costs no layout of every row. Anything
+    /// else resets the rows; returns whether it did.
+    bool setSource(Source source, std::optional<int> top) {
+        const bool sameFrame = source.limit == source_.limit && source.columns == source_.columns &&
+                               source.crossesYear == source_.crossesYear && source.query == source_.query;
+        if (source.model == source_.model && sameFrame) {
+            source_ = std::move(source);
+            return false;
         }
+        if (sameFrame && source_.model && source.model && sameRows(*source_.model, *source.model, top)) {
+            source_ = std::move(source);
+            lines_.clear();
+            if (const int count = rowCount(); count > 0) Q_EMIT dataChanged(index(0), index(count - 1));
+            return false;
+        }
+        beginResetModel();
+        source_ = std::move(source);
+        lines_.clear();
+        endResetModel();
+        return true;
     }
     [[nodiscard]] const Source& source() const { return source_; }
 
@@ -83,6 +96,17 @@ public:
     }
 
 private:
+    // Whether `after` shows as many rows as `before`, each of the same kind, and the row of
+    // `top` under the same id.
+    [[nodiscard]] bool sameRows(const LedgerModel& before, const LedgerModel& after, std::optional<int> top) const {
+        const std::size_t count = std::min(source_.limit, before.items().size());
+        if (std::min(source_.limit, after.items().size()) != count) return false;
+        for (std::size_t i = 0; i < count; ++i)
+            if (before.items()[i].kind != after.items()[i].kind) return false;
+        const auto at = static_cast<std::size_t>(top.value_or(0));
+        return !top || (at < count && before.items()[at].id == after.items()[at].id);
+    }
+
     Source source_;
     mutable std::unordered_map<int, LedgerRows::LineView> lines_;
 };
@@ -295,13 +319,21 @@ void LedgerTable::setProps(Props props) {
     source.selected = props_.selectedEntryID;
     source.limit = empty ? 1 : context_.isSnapshot() ? 120 : props_.model->items().size();
     // The first row on screen stays where it was across a new model (an edit of the books).
+    const QModelIndex topIndex = list_->indexAt(QPoint(1, 0));
+    const std::optional<int> topRow = topIndex.isValid() ? std::optional(topIndex.row()) : std::nullopt;
     const std::optional<std::string> top = list_->topRowID();
-    const int offset = top ? list_->visualRect(list_->indexAt(QPoint(1, 0))).top() : 0;
+    const int offset = top ? list_->visualRect(topIndex).top() : 0;
     const LedgerModel* before = list_->rows().source().model.get();
-    list_->rows().setSource(std::move(source));
-    if (top && before != props_.model.get() && !context_.isSnapshot()) {
-        if (const std::optional<std::size_t> row = props_.model->indexOf(*top);
-            row && static_cast<int>(*row) < list_->rows().rowCount()) {
+    const bool reset = list_->rows().setSource(std::move(source), topRow);
+    if (top && reset && before != props_.model.get() && !context_.isSnapshot()) {
+        // Most edits leave the rows above the change where they were: the top row is looked
+        // for at its place before the model's id index is made.
+        const std::vector<LedgerItem>& items = props_.model->items();
+        const std::optional<std::size_t> row =
+            *topRow < static_cast<int>(items.size()) && items[static_cast<std::size_t>(*topRow)].id == *top
+                ? std::optional<std::size_t>(static_cast<std::size_t>(*topRow))
+                : props_.model->indexOf(*top);
+        if (row && static_cast<int>(*row) < list_->rows().rowCount()) {
             list_->scrollTo(list_->rows().index(static_cast<int>(*row)), QAbstractItemView::PositionAtTop);
             list_->verticalScrollBar()->setValue(list_->verticalScrollBar()->value() - offset);
         }

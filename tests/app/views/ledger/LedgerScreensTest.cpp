@@ -253,6 +253,42 @@ TEST(GeneralLedgerViewTest, TheRowsOnScreenStayAcrossAnEditOfTheBooks) {
     EXPECT_EQ(rows->topRowID(), before);
 }
 
+// A click on a line near the foot of the list opens the detail beside the table, whose narrower
+// rows grow taller: the line must stay in view rather than be pushed below the foot.
+TEST(GeneralLedgerViewTest, ALineClickedNearTheFootStaysInViewAsTheDetailOpens) {
+    Screens s;
+    for (int i = 0; i < 60; ++i) s.b.post("2025-03-10", {{s.bank, "1", "0"}, {s.sales, "0", "1"}});
+    s.open();
+    s.store->setScreen(Screen::generalLedger);
+    s.context.setContentWidth(1200);
+    s.store->editState<LedgerState>([&](LedgerState& state) {
+        state.ledgerAccountID = s.bank.id;
+        state.ledgerPeriod = PeriodChoice::ofMonth(day("2025-03-01"));
+    });
+    GeneralLedgerView page(*s.store, s.context, s.parts);
+    Screens::place(page, 1200);
+    LedgerListView& rows = *page.table()->list();
+    rows.verticalScrollBar()->setValue(rows.verticalScrollBar()->maximum() / 2);
+    Screens::settle();
+    // The last line wholly on screen.
+    const QRect viewport = rows.viewport()->rect();
+    QModelIndex clicked = rows.indexAt(QPoint(1, viewport.bottom() - 1));
+    while (clicked.isValid() && (!viewport.contains(rows.visualRect(clicked)) || !rows.isLine(clicked.row())))
+        clicked = rows.model()->index(clicked.row() - 1, 0);
+    ASSERT_TRUE(clicked.isValid());
+    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, rows.visualRect(clicked).center());
+    Screens::settle();
+    const std::optional<Uuid> selected = s.store->state<LedgerState>().ledgerEntryID;
+    ASSERT_TRUE(selected);
+    std::optional<int> row;
+    for (std::size_t i = 0; i < page.model()->items().size(); ++i) {
+        const LedgerItem& item = page.model()->items()[i];
+        if (item.kind == LedgerItem::Kind::line && item.row->entry().id == *selected) row = static_cast<int>(i);
+    }
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(rows.viewport()->rect().contains(rows.visualRect(rows.model()->index(*row, 0))));
+}
+
 // Five more entries besides the two March ones: two on 11 March (numbers 3 and 4), one in the
 // next week, one in February and a journal of rent and sales alone.
 void postFiveMore(Screens& s) {
@@ -369,7 +405,9 @@ std::vector<std::string> shownBy(const GeneralLedgerView& page, const Workspace&
 }
 
 TEST(GeneralLedgerViewTest, ARefreshAfterAnEditShowsWhatAFullRebuildShows) {
-    // Each edit runs on the bank, on rent and on all accounts, over all dates and over March.
+    // Each edit runs on the bank, on rent and on all accounts, over all dates and over March,
+    // with an entry no edit touches selected and the rows scrolled to part way down a row of
+    // thirty more rent payments, so the selection and the row at the top must stay.
     for (const BooksEdit& edit : booksEdits()) {
         for (const int shownAccount : {0, 1, 2}) {
             for (const bool allDates : {true, false}) {
@@ -379,6 +417,8 @@ TEST(GeneralLedgerViewTest, ARefreshAfterAnEditShowsWhatAFullRebuildShows) {
                 SCOPED_TRACE(std::string(edit.name) + " on account " + std::to_string(shownAccount) +
                              (allDates ? ", all dates" : ", March"));
                 postFiveMore(s);
+                const Uuid untouched = s.b.books.entries[4].id; // 17 March: rent paid from the bank
+                for (int i = 0; i < 30; ++i) s.b.post("2025-03-05", {{s.rent, "1", "0"}, {s.bank, "0", "1"}});
                 s.open();
                 s.store->setScreen(Screen::generalLedger);
                 const std::optional<Uuid> account =
@@ -386,12 +426,23 @@ TEST(GeneralLedgerViewTest, ARefreshAfterAnEditShowsWhatAFullRebuildShows) {
                 s.store->editState<LedgerState>([&](LedgerState& state) {
                     state.ledgerAccountID = account;
                     state.ledgerPeriod = period;
+                    state.ledgerEntryID = untouched;
                 });
                 GeneralLedgerView page(*s.store, s.context, s.parts);
                 Screens::place(page, 1200);
+                LedgerListView& rows = *page.table()->list();
+                ASSERT_GT(rows.verticalScrollBar()->maximum(), 0);
+                rows.verticalScrollBar()->setValue(rows.verticalScrollBar()->maximum() / 2 + 7);
+                Screens::settle();
+                const std::optional<std::string> top = rows.topRowID();
+                const int offset = rows.visualRect(rows.indexAt(QPoint(1, 0))).top();
+                ASSERT_TRUE(top);
                 s.store->update([&](Workspace& books) { edit.apply(books, s); });
                 Screens::settle();
                 const std::vector<std::string> afterEdit = shownBy(page, s.store->workspace());
+                EXPECT_EQ(s.store->state<LedgerState>().ledgerEntryID, untouched);
+                EXPECT_EQ(rows.topRowID(), top);
+                EXPECT_EQ(rows.visualRect(rows.indexAt(QPoint(1, 0))).top(), offset);
 
                 GeneralLedgerView rebuilt(*s.store, s.context, s.parts);
                 Screens::place(rebuilt, 1200);

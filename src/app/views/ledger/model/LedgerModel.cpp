@@ -213,14 +213,8 @@ public:
                 marker.title = tr("Books closed through %@ · lines above can’t change", dayText(*closed));
                 markerPlaced = true;
             }
-            // Made at its full length at once: grown piece by piece it was allocated three times.
-            std::string id;
-            id.reserve(u.size() + 1 + u.size());
-            id += u;
-            id += '-';
-            row->line().id.appendTo(id);
-            LedgerItem& item = push(LedgerItem::Kind::line, std::move(id));
-            item.balance = row->balance() + earlierAt(date);
+            LedgerItem& item = push(LedgerItem::Kind::line, lineID(u, *row));
+            item.balance = retained ? row->balance() + earlierAt(date) : row->balance();
             item.row = row;
             lineRows_.push_back(row);
             widen(item.balance.magnitude());
@@ -238,9 +232,15 @@ public:
             yearStart(pending[nextYear++], base);
         }
 
-        for (const RegisterRow& row : reg.rows) {
-            section.debit += row.debit();
-            section.credit += row.credit();
+        // Without a search every row was shown and summed above.
+        if (searching()) {
+            for (const RegisterRow& row : reg.rows) {
+                section.debit += row.debit();
+                section.credit += row.credit();
+            }
+        } else {
+            section.debit = section.matchedDebit;
+            section.credit = section.matchedCredit;
         }
         section.closing = reg.closing + (retained ? earlier_.closing : Decimal());
         const bool debitNormal = normalBalance(account.type) == Side::debit;
@@ -290,6 +290,36 @@ public:
         sections.push_back(std::move(section));
     }
 
+    // The id of the line row of `row` in the section of the account with id text `u`: the id
+    // of the row of the same line in the model before the edit where there is one, else made.
+    [[nodiscard]] std::string lineID(const std::string& u, const RegisterRow& row) {
+        // An edit keeps the order of the rows it leaves: the rows before it are followed with a
+        // cursor that skips the few rows an edit took out.
+        constexpr std::size_t lookAhead = 8;
+        std::size_t looked = 0;
+        for (std::size_t at = beforeAt_; at < beforeRows_.size() && looked < lookAhead; ++at) {
+            const LedgerItem& was = beforeRows_[at];
+            if (was.kind != LedgerItem::Kind::line) continue;
+            // The same line of the same stored entry, so the same account and line ids.
+            if (&was.row->line() == &row.line()) {
+                beforeAt_ = at + 1;
+                return was.id;
+            }
+            ++looked;
+        }
+        // Made at its full length at once: grown piece by piece it was allocated three times.
+        std::string id;
+        id.reserve(u.size() + 1 + u.size());
+        id += u;
+        id += '-';
+        row.line().id.appendTo(id);
+        return id;
+    }
+
+    /// The rows of the same account's section in the model an edit patches, whose line ids
+    /// are taken over; they outlive the builder.
+    void takeIDsFrom(std::span<const LedgerItem> rows) { beforeRows_ = rows; }
+
     void widen(const Decimal& value) {
         if (value > widest_) {
             widest_ = value;
@@ -336,6 +366,8 @@ private:
     LocalDate fiscalStart_;
     std::optional<Uuid> retainedID_;
     std::vector<const RegisterRow*> lineRows_;
+    std::span<const LedgerItem> beforeRows_;
+    std::size_t beforeAt_ = 0;
 };
 
 } // namespace
@@ -372,8 +404,9 @@ LedgerModel::LedgerModel(const Workspace& books, const LedgerNames& names, const
 }
 
 void LedgerModel::addAccount(const Workspace& books, const LedgerNames& names, const Inputs& inputs,
-                             const Ledger& ledger, AccountRegister reg) {
+                             const Ledger& ledger, AccountRegister reg, const LedgerModel* before) {
     SectionBuilder builder(books, names, inputs, ledger);
+    if (before) builder.takeIDsFrom(before->items_);
     const AccountRegister& kept = registers_.insert_or_assign(inputs.account->id, std::move(reg)).first->second;
     items_.reserve(kept.rows.size() + 8);
     builder.add(*inputs.account, kept, builder.shownLines(*inputs.account, kept), sections_, items_);
@@ -404,7 +437,7 @@ std::optional<LedgerModel> LedgerModel::patched(const LedgerModel& before, const
     LedgerModel model;
     model.reporting_ = books.reporting;
     model.fiscalStartMonth_ = before.fiscalStartMonth_;
-    model.addAccount(books, names, inputs, ledger, std::move(*reg));
+    model.addAccount(books, names, inputs, ledger, std::move(*reg), &before);
     return model;
 }
 

@@ -165,9 +165,10 @@ public:
 
 private:
     LedgerModel() = default;
-    // The one account's section from its register, which the model takes.
+    // The one account's section from its register, which the model takes; `before`, the
+    // model of the same account this one patches (none when built afresh), lends its row ids.
     void addAccount(const Workspace& books, const LedgerNames& names, const Inputs& inputs, const Ledger& ledger,
-                    AccountRegister reg);
+                    AccountRegister reg, const LedgerModel* before = nullptr);
 
     std::vector<LedgerSection> sections_;
     std::vector<LedgerItem> items_;
