@@ -1,6 +1,6 @@
 // The agent tools on large books: 100,000 journal entries and 5,000 issued invoices, against
-// books a tenth that size. The reading tools take every balance from one walk over the posted
-// lines; a gated post of one draft copies the books copy-on-write (twice under ask, for the dry
+// books a tenth that size. The reading tools take every balance from the posted lines kept by
+// date per state of the journal; a gated post of one draft copies the books copy-on-write (twice under ask, for the dry
 // run) and must not cost a walk of the journal per call, nor must a draft posted by the number
 // it was just given.
 #include <benchmark/benchmark.h>
@@ -102,7 +102,8 @@ void readingTool(benchmark::State& state, const char* name, const JSONValue& inp
 
 // The same question on a state of the books no reader has asked about: one entry added
 // before each call, as the first question after an edit finds the books. What a reader keeps
-// per state is made again here; `readingTool` shows the questions after it.
+// per state of the journal is derived here from the state before, asked last; what it keeps
+// per state of other lists is found as it was; `readingTool` shows the questions after it.
 void readingToolAfterAnEdit(benchmark::State& state, const char* name, const JSONValue& input) {
     const Workspace& base = books(static_cast<int>(state.range(0)));
     for (auto _ : state) {

@@ -1,6 +1,8 @@
 #include "core/agent/OverviewTool.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "core/agent/DocumentListTool.h"
 #include "core/analytics/CompanyValue.h"
@@ -39,43 +41,100 @@ std::string setupState(const Workspace& books) {
     return "not finished: " + left + " left. Call get_setup.";
 }
 
+// What the overview reads of one state of the books' documents, judged under the tax codes
+// and reporting currency it holds: the drafts, and each issued invoice or bill (not a credit
+// note) with money left to pay, valued once. Attached to the state (see
+// `RecordList::attachment`), so the overview asked again of the same documents costs the open
+// documents' few fields, never their figures; an edit of the documents starts a state without
+// it, judged again on the first question.
+struct OpenDocumentFigures {
+    // An invoice with money left to pay.
+    struct Invoice {
+        Decimal owed;
+        // The earliest due date of its open installments: overdue on the days after it. None
+        // when none is open (a quote's never are).
+        std::optional<LocalDate> firstOpenDue;
+        std::string number;
+    };
+    // A bill with money left to pay.
+    struct Bill {
+        Decimal owed;
+        LocalDate dueDate;
+    };
+
+    std::vector<TaxCode> codes;
+    CurrencyCode reporting;
+    std::int64_t drafts = 0;
+    Decimal receivables;
+    // In the documents' order.
+    std::vector<Invoice> invoices;
+    std::vector<Bill> bills;
+
+    OpenDocumentFigures(const RecordList<BusinessDocument>& documents, std::vector<TaxCode> taxCodes,
+                        CurrencyCode reportingCurrency)
+        : codes(std::move(taxCodes)), reporting(std::move(reportingCurrency)) {
+        for (const BusinessDocument& document : documents) {
+            if (isDraft(document)) ++drafts;
+            if (document.status != DocumentStatus::issued || document.isCreditNote() ||
+                leftToPay(document, codes) <= Decimal()) {
+                continue;
+            }
+            const Decimal owed = inReportingCurrency(billedBalance(document, codes), document, reporting);
+            if (document.kind != DocumentKind::invoice) {
+                bills.push_back(Bill{owed, document.dueDate});
+                continue;
+            }
+            receivables += owed;
+            std::optional<LocalDate> firstOpenDue;
+            for (const Installment& item : openInstallments(document, codes)) {
+                if (!firstOpenDue || item.dueDate < *firstOpenDue) firstOpenDue = item.dueDate;
+            }
+            invoices.push_back(Invoice{owed, firstOpenDue, document.number});
+        }
+    }
+};
+
+// The figures of `books`' documents under its tax codes and reporting currency: those kept
+// with the state of the documents, else judged now and kept for this state from now on.
+std::shared_ptr<const OpenDocumentFigures> openDocumentFigures(const Workspace& books) {
+    std::vector<TaxCode> codes = taxCodesOf(books);
+    std::shared_ptr<OpenDocumentFigures> kept = books.documents.attachment<OpenDocumentFigures>();
+    if (kept && kept->reporting == books.reporting &&
+        std::equal(kept->codes.begin(), kept->codes.end(), codes.begin(), codes.end())) {
+        return kept;
+    }
+    kept = std::make_shared<OpenDocumentFigures>(books.documents, std::move(codes), books.reporting);
+    books.documents.attach(kept);
+    return kept;
+}
+
 } // namespace
 
 ToolOutcome overview(const ToolCall& call) {
     const Workspace& books = call.books;
     const LocalDate today = call.today;
     const Ledger ledger = ledgerOf(books);
-    const std::vector<TaxCode> codes = taxCodesOf(books);
 
-    // One walk over the documents: each open invoice or bill lands in the sums it belongs to.
+    // The open documents as kept with their state: only the date decides what is overdue or
+    // due within a week.
+    const std::shared_ptr<const OpenDocumentFigures> documents = openDocumentFigures(books);
     const LocalDate weekAhead = today.addingDays(7);
-    Decimal receivables;
     Decimal overdueTotal;
     JSONValue::Array overdueNumbers;
+    for (const OpenDocumentFigures::Invoice& invoice : documents->invoices) {
+        if (invoice.firstOpenDue && *invoice.firstOpenDue < today) {
+            overdueTotal += invoice.owed;
+            overdueNumbers.emplace_back(invoice.number);
+        }
+    }
     Decimal billsTotal;
     std::int64_t billsDue = 0;
-    std::int64_t drafts = 0;
-    for (const JournalEntry& entry : books.entries) {
-        if (entry.status == EntryStatus::draft) ++drafts;
+    for (const OpenDocumentFigures::Bill& bill : documents->bills) {
+        if (bill.dueDate > weekAhead) continue;
+        ++billsDue;
+        billsTotal += bill.owed;
     }
-    for (const BusinessDocument& document : books.documents) {
-        if (isDraft(document)) ++drafts;
-        if (document.status != DocumentStatus::issued || document.isCreditNote() ||
-            leftToPay(document, codes) <= Decimal()) {
-            continue;
-        }
-        const Decimal owed = inReportingCurrency(billedBalance(document, codes), document, books.reporting);
-        if (document.kind == DocumentKind::invoice) {
-            receivables += owed;
-            if (!document.quoteStatus && overdueAmount(document, today, codes) > Decimal()) {
-                overdueTotal += owed;
-                overdueNumbers.emplace_back(document.number);
-            }
-        } else if (document.dueDate <= weekAhead) {
-            ++billsDue;
-            billsTotal += owed;
-        }
-    }
+    const auto drafts = static_cast<std::int64_t>(ledger.postedAmounts().drafts()) + documents->drafts;
 
     const Decimal cash = ledger.cash(today);
     const ProfitAndLoss month = businessResults(books, ledger, today.startOfMonth(), today);
@@ -96,7 +155,7 @@ ToolOutcome overview(const ToolCall& call) {
          // The company value comes from the valuation engine; until it is part of the core the
          // answer says there is none rather than guess one.
          {"company_value", companyValueJSON(books, today)},
-         {"receivables_outstanding", JSONValue::money(receivables)},
+         {"receivables_outstanding", JSONValue::money(documents->receivables)},
          {"overdue_invoices", JSONValue::makeObject({{"count", overdueCount},
                                                      {"total", JSONValue::money(overdueTotal)},
                                                      {"numbers", JSONValue(std::move(overdueNumbers))}})},

@@ -167,16 +167,11 @@ Decimal Ledger::netDebit(const Uuid& accountID, std::optional<LocalDate> from, L
 
 std::unordered_map<Uuid, Decimal> Ledger::netDebits(std::optional<LocalDate> from, LocalDate through) const {
     const PostedAmounts& posted = postedAmounts();
-    std::vector<Decimal> sums(posted.accounts().size());
-    std::vector<char> touched(sums.size());
-    posted.forEach(from, through, [&](const PostedAmounts::Row& row) {
-        sums[row.account] += row.amount;
-        touched[row.account] = 1;
-    });
+    std::vector<PostedAmounts::Sum> sums = posted.sums(from, through);
     std::unordered_map<Uuid, Decimal> totals;
     totals.reserve(accounts_.size());
     for (std::size_t i = 0; i < sums.size(); ++i) {
-        if (touched[i] != 0) totals.try_emplace(posted.accounts()[i], std::move(sums[i]));
+        if (sums[i].rows != 0) totals.try_emplace(posted.accounts()[i], std::move(sums[i].amount));
     }
     return totals;
 }
@@ -230,16 +225,14 @@ std::unordered_map<Uuid, Decimal> Ledger::yearBalances(LocalDate asOf) const {
     // Sums by position in the chart; an id the chart holds twice sums at its first place.
     std::vector<Decimal> sums(accounts_.size());
     const PostedAmounts& posted = postedAmounts();
-    const std::vector<std::size_t> places = posted.positions([&](const Uuid& id) {
-        const auto found = index.byID.find(id);
-        return found == index.byID.end() ? PostedAmounts::none : found->second;
-    });
-    posted.forEach(std::nullopt, asOf, [&](const PostedAmounts::Row& row) {
-        const std::size_t place = places[row.account];
-        if (place == PostedAmounts::none) return;
-        if (restartsEachYear(accounts_[place]) && row.date < yearStart) return;
-        sums[place] += row.amount;
-    });
+    const std::vector<PostedAmounts::Sum> all = posted.sums(std::nullopt, asOf);
+    const std::vector<PostedAmounts::Sum> sinceYearStart = posted.sums(yearStart, asOf);
+    for (std::size_t i = 0; i < posted.accounts().size(); ++i) {
+        const auto found = index.byID.find(posted.accounts()[i]);
+        if (found == index.byID.end()) continue;
+        const std::size_t place = found->second;
+        sums[place] = (restartsEachYear(accounts_[place]) ? sinceYearStart : all)[i].amount;
+    }
     for (std::size_t i = 0; i < accounts_.size(); ++i) {
         const Account& a = accounts_[i];
         if (index.byID.find(a.id)->second == i) result.try_emplace(a.id, std::move(sums[i]));
@@ -259,12 +252,10 @@ Decimal Ledger::cash(LocalDate asOf) const {
     Decimal total;
     if (cashAccounts.empty()) return total;
     const PostedAmounts& posted = postedAmounts();
-    std::vector<char> isCash;
-    isCash.reserve(posted.accounts().size());
-    for (const Uuid& id : posted.accounts()) isCash.push_back(cashAccounts.contains(id) ? 1 : 0);
-    posted.forEach(std::nullopt, asOf, [&](const PostedAmounts::Row& row) {
-        if (isCash[row.account] != 0) total += row.amount;
-    });
+    const std::vector<PostedAmounts::Sum> sums = posted.sums(std::nullopt, asOf);
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        if (cashAccounts.contains(posted.accounts()[i])) total += sums[i].amount;
+    }
     return total;
 }
 

@@ -58,7 +58,9 @@ struct PostedLine {
 ///
 /// Costs, n entries with L lines in all, A accounts: one account's figure walks the posted
 /// lines once, O(L); `netDebits`, `balances`, `yearBalances` and `cash` give every account's
-/// figure in the same single walk, O(L + A). `record` of a new id is O(lines of the entry)
+/// figure from the sums of the valued lines kept per state of the journal (`PostedAmounts`):
+/// O(L) once per state, then O(A) and the rows dated past the day asked for (or within the
+/// range asked for, when fewer). `record` of a new id is O(lines of the entry)
 /// amortised while the ledger owns its list (after the first record that copied it, O(n)
 /// once); re-recording a stored id finds the old entry through the entry index without
 /// reading other records, and takes its pointer out of the list (moving the pointers after it

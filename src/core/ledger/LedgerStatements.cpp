@@ -9,32 +9,41 @@
 namespace kelvo {
 namespace {
 
-// Net debits of the chart's accounts from one walk over the posted lines through `through`.
-// `counts(restarts, date)` says whether a line of a (non-)restarting account on `date` is
-// added. Lines of ids outside the chart are left out.
+// The days an account's figure counts: from `from` (when given) through `through`.
+struct CountedDays {
+    std::optional<LocalDate> from;
+    LocalDate through;
+};
+
+// Net debits of the chart's accounts from the sums kept with the posted lines: an account
+// that restarts each year over `restarting`, the others over `steady`. Lines of ids outside
+// the chart are left out.
 class ChartNetDebits {
 public:
-    template <typename Counts>
-    ChartNetDebits(const Ledger& ledger, std::optional<LocalDate> from, LocalDate through, Counts&& counts) {
+    ChartNetDebits(const Ledger& ledger, const CountedDays& steady, const CountedDays& restarting) {
         const auto& accounts = ledger.accounts();
         index_.reserve(accounts.size());
+        std::vector<char> restarts;
         for (const Account& account : accounts) {
             if (index_.emplace(account.id, sums_.size()).second) {
                 sums_.emplace_back();
-                restarts_.push_back(Ledger::restartsEachYear(account));
+                restarts.push_back(Ledger::restartsEachYear(account) ? 1 : 0);
             }
         }
         const PostedAmounts& posted = ledger.postedAmounts();
-        const std::vector<std::size_t> places = posted.positions([&](const Uuid& id) {
-            const auto found = index_.find(id);
-            return found == index_.end() ? PostedAmounts::none : found->second;
-        });
-        posted.forEach(from, through, [&](const PostedAmounts::Row& row) {
-            const std::size_t place = places[row.account];
-            if (place == PostedAmounts::none) return;
-            if (counts(restarts_[place] != 0, row.date)) sums_[place] += row.amount;
-        });
+        const std::vector<PostedAmounts::Sum> steadySums = posted.sums(steady.from, steady.through);
+        const bool same = steady.from == restarting.from && steady.through == restarting.through;
+        const std::vector<PostedAmounts::Sum> restartingSums =
+            same ? std::vector<PostedAmounts::Sum>() : posted.sums(restarting.from, restarting.through);
+        for (std::size_t i = 0; i < posted.accounts().size(); ++i) {
+            const auto found = index_.find(posted.accounts()[i]);
+            if (found == index_.end()) continue;
+            const std::size_t place = found->second;
+            sums_[place] = (restarts[place] != 0 && !same ? restartingSums : steadySums)[i].amount;
+        }
     }
+    // One range for every account.
+    ChartNetDebits(const Ledger& ledger, const CountedDays& all) : ChartNetDebits(ledger, all, all) {}
 
     /// The net debit of an account of the chart.
     [[nodiscard]] const Decimal& of(const Account& account) const { return sums_[index_.at(account.id)]; }
@@ -42,10 +51,7 @@ public:
 private:
     std::unordered_map<Uuid, std::size_t> index_;
     std::vector<Decimal> sums_;
-    std::vector<char> restarts_;
 };
-
-bool countsAll(bool, LocalDate) { return true; }
 
 Decimal sum(const std::vector<StatementLine>& lines) {
     Decimal total;
@@ -73,8 +79,7 @@ Decimal BalanceSheet::totalEquity() const { return sum(equity) + currentEarnings
 
 std::vector<TrialBalanceRow> trialBalance(const Ledger& ledger, LocalDate asOf) {
     const LocalDate yearStart = FiscalYear::start(asOf, ledger.fiscalYearStartMonth());
-    const ChartNetDebits netDebits(ledger, std::nullopt, asOf,
-                                   [&](bool restarts, LocalDate date) { return !restarts || date >= yearStart; });
+    const ChartNetDebits netDebits(ledger, CountedDays{std::nullopt, asOf}, CountedDays{yearStart, asOf});
     std::vector<TrialBalanceRow> rows;
     for (const Account& account : ledger.accounts()) {
         const Decimal& n = netDebits.of(account);
@@ -85,7 +90,7 @@ std::vector<TrialBalanceRow> trialBalance(const Ledger& ledger, LocalDate asOf) 
 }
 
 ProfitAndLoss profitAndLoss(const Ledger& ledger, LocalDate from, LocalDate to) {
-    const ChartNetDebits netDebits(ledger, from, to, countsAll);
+    const ChartNetDebits netDebits(ledger, CountedDays{from, to});
     ProfitAndLoss result{from, to, {}, {}};
     for (const Account& account : ledger.accounts()) {
         if (!Ledger::restartsEachYear(account)) continue;
@@ -97,7 +102,7 @@ ProfitAndLoss profitAndLoss(const Ledger& ledger, LocalDate from, LocalDate to) 
 }
 
 BalanceSheet balanceSheet(const Ledger& ledger, LocalDate asOf) {
-    const ChartNetDebits netDebits(ledger, std::nullopt, asOf, countsAll);
+    const ChartNetDebits netDebits(ledger, CountedDays{std::nullopt, asOf});
     BalanceSheet sheet{asOf, {}, {}, {}, earnings(ledger, netDebits)};
     for (const Account& account : ledger.accounts()) {
         std::vector<StatementLine>* lines = nullptr;
@@ -116,7 +121,9 @@ BalanceSheet balanceSheet(const Ledger& ledger, LocalDate asOf) {
 
 Decimal earlierYearsEarnings(const Ledger& ledger, LocalDate asOf) {
     const LocalDate yearStart = FiscalYear::start(asOf, ledger.fiscalYearStartMonth());
-    const ChartNetDebits netDebits(ledger, std::nullopt, asOf, [&](bool, LocalDate date) { return date < yearStart; });
+    // No day comes before the first a date can hold.
+    if (yearStart == LocalDate(LocalDate::minYear, 1, 1)) return Decimal();
+    const ChartNetDebits netDebits(ledger, CountedDays{std::nullopt, yearStart.addingDays(-1)});
     return earnings(ledger, netDebits);
 }
 

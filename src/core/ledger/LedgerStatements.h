@@ -17,9 +17,9 @@
 /// sheet carries all earnings to date as one figure, and `earlierYearsEarnings` is the part
 /// of them that belongs to earlier fiscal years.
 ///
-/// Costs: each statement is one walk over the posted lines up to its last day plus one pass
-/// over the chart; nothing is kept between calls. A fiscal start month outside 1 to 12 throws
-/// `DateError` from the operations that restart a fiscal year.
+/// Costs: each statement adds the sums of the posted lines kept with the state of the journal
+/// (`PostedAmounts::sums`) over one pass of the chart; nothing else is kept between calls. A fiscal start month outside
+/// 1 to 12 throws `DateError` from the operations that restart a fiscal year.
 namespace kelvo {
 
 /// One account of the trial balance.

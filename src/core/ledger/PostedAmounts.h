@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/base/Decimal.h"
@@ -14,17 +14,31 @@
 
 namespace kelvo {
 
+struct EntryChanges;
+
 /// The posted lines of one state of the journal, each valued once in the reporting currency
-/// (`JournalLine::reportingAmount` at one scale) and laid out in one vector in stored order:
-/// entry by entry, each entry's lines in order. The walks that add reporting amounts by account
-/// and date read it front to back instead of visiting every entry record, and find an account
-/// by a small number rather than by hashing its id on every line.
+/// (`JournalLine::reportingAmount` at one scale) and laid out by date in runs of a few hundred
+/// rows, with each account's total over all of them. The sums by account and date range read
+/// them instead of visiting every entry record, find an account by a small number rather than
+/// by hashing its id on every line, and read only the rows inside the range or, when fewer,
+/// those outside it (taken off the totals): a balance through today or a month's results cost
+/// the accounts and the few rows dated after today or within the month, not the journal. The
+/// walk that values the lines also counts the entries waiting as drafts.
 ///
 /// One table is made per state of the journal and scale, and shared by every reader of that
 /// state while one of them holds it (`of`). The state keeps only a weak reference and the
-/// program keeps the one table asked for last, so the next reader of the current books finds
-/// it while closed books and the states kept for undo hold none. The table copies values
-/// only: it keeps no books alive. Immutable once made; safe to read from several threads.
+/// program keeps the one table asked for last, with the state of the journal it was made from
+/// (which that keeps alive), so the next reader of the current books finds it while the states
+/// kept for undo hold none, and the table of a state a few edits further on
+/// (`mostFollowedChanges`) is derived from it by the entries that changed: it shares every run
+/// of rows the changes leave alone. Immutable once made; safe to read from several threads.
+///
+/// Costs, n entries with L posted lines over a span of D days: making the table values every
+/// line once and orders the posted entries by date in O(n + D) (a span of days far wider than
+/// the entries is sorted instead, O(n log n)); deriving it from the table of a state a few
+/// edits before costs the changed entries' lines, the runs they fall in and the list of runs,
+/// O(L / runSize + runSize) for an edit; `sums` costs O(accounts + log L + the fewer of the
+/// rows inside and outside its range).
 class PostedAmounts {
 public:
     /// One posted line: its entry's date, the number of its account in `accounts()`, and its
@@ -35,45 +49,68 @@ public:
         Decimal amount;
     };
 
-    /// A position that names no account.
-    static constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    /// What the rows of one account in a date range add up to, and how many there are.
+    struct Sum {
+        Decimal amount;
+        std::size_t rows = 0;
+    };
+
+    /// The most rows a run of the table holds after it is made; a run an edit grows beyond
+    /// twice that is split.
+    static constexpr std::size_t runSize = 512;
 
     /// Values every posted line of `entries` at `scale` decimals.
     PostedAmounts(const RecordList<JournalEntry>& entries, int scale);
 
-    /// The table of `entries` at `scale`: the one another reader of this state holds, else a
-    /// new one.
+    /// The table of `entries` at `scale`: the one another reader of this state holds, else one
+    /// derived from the table asked for last, else a new one.
     [[nodiscard]] static std::shared_ptr<const PostedAmounts> of(const RecordList<JournalEntry>& entries, int scale);
 
     [[nodiscard]] int scale() const noexcept { return scale_; }
-    /// The account ids the rows name, each once, in the order they first appear.
+    /// The account ids the rows name, each once (and in a derived table perhaps some whose rows
+    /// all left), in the order they came.
     [[nodiscard]] const std::vector<Uuid>& accounts() const noexcept { return accounts_; }
-    [[nodiscard]] const std::vector<Row>& rows() const noexcept { return rows_; }
+    /// How many rows there are.
+    [[nodiscard]] std::size_t size() const noexcept { return starts_.empty() ? 0 : starts_.back(); }
+    /// How many entries of the state are drafts.
+    [[nodiscard]] std::size_t drafts() const noexcept { return drafts_; }
 
-    /// For each account of `accounts()`, `positionOf(id)`: a reader's own numbering of the
-    /// accounts (`none` for an account it leaves out), to be indexed by `Row::account`.
-    template <typename PositionOf>
-    [[nodiscard]] std::vector<std::size_t> positions(PositionOf&& positionOf) const {
-        std::vector<std::size_t> result;
-        result.reserve(accounts_.size());
-        for (const Uuid& id : accounts_) result.push_back(positionOf(id));
-        return result;
-    }
-
-    /// Calls `visit(const Row&)` for the rows dated from `from` (when given) through `through`
-    /// (when given), both included, in order.
-    template <typename Visit>
-    void forEach(const std::optional<LocalDate>& from, const std::optional<LocalDate>& through, Visit&& visit) const {
-        for (const Row& row : rows_) {
-            if ((from && row.date < *from) || (through && row.date > *through)) continue;
-            visit(row);
-        }
-    }
+    /// For each account of `accounts()`, indexed by `Row::account`, the sum of its rows dated
+    /// from `from` (when given) through `through` (when given), both included.
+    [[nodiscard]] std::vector<Sum> sums(const std::optional<LocalDate>& from,
+                                        const std::optional<LocalDate>& through) const;
 
 private:
+    // Rows of consecutive dates; shared by the tables of states an edit or a few apart.
+    using Run = std::vector<Row>;
+
+    explicit PostedAmounts(int scale) : scale_(scale) {}
+    // The table of the state `changes` lead to from the state `before` was made from: its rows
+    // less those of the entries removed, plus those of the entries added, in copies of the runs
+    // they fall in. Null when a removed entry's row is not among the rows (the tables do not
+    // belong together).
+    [[nodiscard]] static std::shared_ptr<const PostedAmounts> following(const PostedAmounts& before,
+                                                                        const EntryChanges& changes);
+    // Adds `row` to the totals of its account (which `sign` -1 takes it off).
+    void count(const Row& row, int sign);
+    // Recomputes `starts_` from the runs.
+    void place();
+    // The position of the first row for which `before(row)` is false (the rows are by date).
+    template <typename Before>
+    [[nodiscard]] std::size_t partitionPoint(Before&& before) const;
+    // Calls `visit(row)` for the rows at positions [from, to).
+    template <typename Visit>
+    void forEachRow(std::size_t from, std::size_t to, Visit&& visit) const;
+
     int scale_;
     std::vector<Uuid> accounts_;
-    std::vector<Row> rows_;
+    // Every row by date, run after run.
+    std::vector<std::shared_ptr<const Run>> runs_;
+    // starts_[r] is the position of the first row of run r; one more at the end, the size.
+    std::vector<std::size_t> starts_;
+    // Every row of each account, indexed like `accounts_`.
+    std::vector<Sum> totals_;
+    std::size_t drafts_ = 0;
 };
 
 } // namespace kelvo

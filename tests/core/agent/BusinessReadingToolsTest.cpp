@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "core/agent/DocumentListTool.h"
 #include "core/books/SetupChecklist.h"
+#include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentPayments.h"
+#include "core/documents/DocumentVoiding.h"
 #include "core/records/Brand.h"
 #include "core/records/RecurringItem.h"
 #include "support/AgentBooks.h"
@@ -231,6 +236,139 @@ TEST(OverviewToolTest, CashResultsAndDocumentSums) {
     // The next day the invoice due today is overdue as well.
     shop.today = day("2026-03-11");
     EXPECT_EQ((*readTool(shop, "get_overview")["overdue_invoices"])["count"]->integer(), 2);
+}
+
+// The overview's document figures and drafts as one walk over every document and entry of
+// the books works them out on the spot, in the answer's words.
+std::string plainDocumentFigures(const Workspace& books, LocalDate today) {
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    Decimal receivables;
+    Decimal overdueTotal;
+    JSONValue::Array overdueNumbers;
+    Decimal billsTotal;
+    std::int64_t bills = 0;
+    std::int64_t drafts = 0;
+    for (const JournalEntry& entry : books.entries) drafts += entry.status == EntryStatus::draft ? 1 : 0;
+    for (const BusinessDocument& document : books.documents) {
+        drafts += isDraft(document) ? 1 : 0;
+        if (document.status != DocumentStatus::issued || document.isCreditNote() ||
+            leftToPay(document, codes) <= Decimal()) {
+            continue;
+        }
+        const Decimal owed = inReportingCurrency(billedBalance(document, codes), document, books.reporting);
+        if (document.kind == DocumentKind::invoice) {
+            receivables += owed;
+            if (!document.quoteStatus && overdueAmount(document, today, codes) > Decimal()) {
+                overdueTotal += owed;
+                overdueNumbers.emplace_back(document.number);
+            }
+        } else if (document.dueDate <= today.addingDays(7)) {
+            ++bills;
+            billsTotal += owed;
+        }
+    }
+    const auto overdue = static_cast<std::int64_t>(overdueNumbers.size());
+    return JSONValue::makeObject(
+               {{"receivables_outstanding", JSONValue::money(receivables)},
+                {"overdue_invoices", JSONValue::makeObject({{"count", overdue},
+                                                            {"total", JSONValue::money(overdueTotal)},
+                                                            {"numbers", JSONValue(std::move(overdueNumbers))}})},
+                {"bills_due_next_7_days",
+                 JSONValue::makeObject({{"count", bills}, {"total", JSONValue::money(billsTotal)}})},
+                {"drafts_waiting_for_approval", drafts}})
+        .text();
+}
+
+// The same figures as the overview answers them.
+std::string overviewDocumentFigures(AgentShop& shop) {
+    const JSONValue answer = readTool(shop, "get_overview");
+    JSONValue::Object picked;
+    for (const char* key :
+         {"receivables_outstanding", "overdue_invoices", "bills_due_next_7_days", "drafts_waiting_for_approval"}) {
+        picked.insert_or_assign(key, *answer[key]);
+    }
+    return JSONValue(std::move(picked)).text();
+}
+
+// Over a run of random edits (drafts and quotes saved, invoices and bills issued, with plans
+// and in euros, paid in part, voided, entries drafted; the tax rate and the reporting currency
+// changed), the overview's document figures, kept with the state of the documents, equal the
+// plain walk's on every day asked, for the state just made, asked again, and for an earlier
+// state.
+TEST(OverviewToolTest, DocumentFiguresOverRandomEditsAreThoseOfThePlainWalk) {
+    AgentShop shop;
+    std::mt19937 random(20260310);
+    const auto below = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    const auto anyDay = [&] { return day("2026-01-01").addingDays(static_cast<std::int64_t>(below(120))); };
+    std::vector<std::pair<Workspace, LocalDate>> states;
+    for (int step = 0; step < 80; ++step) {
+        Workspace& books = shop.books;
+        try {
+            switch (below(7)) {
+            case 0:
+            case 1: {
+                const DocumentKind kind = below(2) == 0 ? DocumentKind::invoice : DocumentKind::bill;
+                const bool euros = below(3) == 0;
+                const bool taxed = below(2) == 0;
+                const std::string price = std::to_string(1 + below(500));
+                const std::string date = anyDay().toString();
+                BusinessDocument document = shop.draft(
+                    {{"Work", "1", price.c_str(), std::nullopt, taxed ? std::optional(shop.vat.id) : std::nullopt}},
+                    date.c_str(), kind, euros ? CurrencyCode::eur() : CurrencyCode::usd(), euros ? "0.9" : "1");
+                if (kind == DocumentKind::invoice && !taxed && below(3) == 0) {
+                    document.plan = PaymentPlan{below(2) == 0 ? PlanBilling::eachTerm : PlanBilling::upFront, {}};
+                    for (int term = 0; term < 2; ++term) {
+                        document.plan->terms.push_back(PaymentTerm{
+                            Uuid::random(), document.issueDate.addingDays(20 + 30 * term),
+                            document.lines.front().unitPrice / Decimal(2), std::nullopt, std::nullopt, std::nullopt});
+                    }
+                }
+                if (below(6) == 0) document.quoteStatus = QuoteStatus::open;
+                saveDocument(books, document);
+                if (!document.quoteStatus && below(3) != 0) issue(books, document.id);
+                break;
+            }
+            case 2:
+            case 3: {
+                if (books.documents.empty()) break;
+                const BusinessDocument document = books.documents[below(books.documents.size())];
+                if (document.status == DocumentStatus::draft && !document.isQuote()) {
+                    issue(books, document.id);
+                } else if (below(4) == 0) {
+                    voidDocument(books, document.id);
+                } else {
+                    const Decimal part =
+                        (leftToPay(document, taxCodesOf(books)) / Decimal(2)).rounded(2, RoundingMode::down);
+                    recordPayment(books, document.id, document.issueDate.addingDays(3), part, document.rate,
+                                  shop.account("Bank account").id);
+                }
+                break;
+            }
+            case 4: books.entries.append(shop.entry("JE-" + std::to_string(2000 + step), EntryStatus::draft)); break;
+            case 5: {
+                TaxCode vat = books.taxCodes.front();
+                vat.rate = Decimal::fromParts(false, static_cast<unsigned>(5 + below(20)), -2);
+                books.taxCodes.replace(0, vat);
+                break;
+            }
+            default:
+                books.reporting = books.reporting == CurrencyCode::usd() ? CurrencyCode::eur() : CurrencyCode::usd();
+            }
+        } catch (const Error&) {
+            // Refused (nothing left to pay, a payment on a voided document, a plan that does not
+            // add up): the books stay as they were.
+        }
+        shop.today = anyDay();
+        const std::string plain = plainDocumentFigures(books, shop.today);
+        ASSERT_EQ(overviewDocumentFigures(shop), plain) << "step " << step;
+        ASSERT_EQ(overviewDocumentFigures(shop), plain) << "asked again at step " << step;
+        states.emplace_back(books, shop.today);
+        const auto& [earlier, asked] = states[below(states.size())];
+        AgentShop before;
+        before.books = earlier;
+        before.today = asked;
+        ASSERT_EQ(overviewDocumentFigures(before), plainDocumentFigures(earlier, asked)) << "earlier, step " << step;
+    }
 }
 
 RecurringItem monthly(const AgentShop& shop, std::string name, std::int64_t dayOfMonth, const char* start,

@@ -72,6 +72,38 @@ struct PlainWalk {
         }
         return rows;
     }
+    BalanceSheet balanceSheet(LocalDate asOf, const Ledger& ledger) const {
+        BalanceSheet sheet{asOf, {}, {}, {}, Decimal()};
+        const std::unordered_map<Uuid, Decimal> totals = netDebits(std::nullopt, asOf);
+        for (const Account& each : ledger.accounts()) {
+            const auto found = totals.find(each.id);
+            const Decimal netDebit = found == totals.end() ? Decimal() : found->second;
+            if (Ledger::restartsEachYear(each)) {
+                sheet.currentEarnings -= netDebit;
+                continue;
+            }
+            const Decimal amount = Ledger::naturalSign(each.type, netDebit);
+            if (amount.isZero()) continue;
+            (each.type == AccountType::asset       ? sheet.assets
+             : each.type == AccountType::liability ? sheet.liabilities
+                                                   : sheet.equity)
+                .push_back({each, amount});
+        }
+        return sheet;
+    }
+    Decimal earlierYearsEarnings(LocalDate asOf) const {
+        Decimal earnings;
+        posted(std::nullopt, asOf, [&](const JournalEntry& entry, const JournalLine& line, const Decimal& value) {
+            const Account* found = account(line.accountID);
+            if (found && Ledger::restartsEachYear(*found) && entry.date < yearStart(asOf)) earnings -= value;
+        });
+        return earnings;
+    }
+    std::size_t drafts() const {
+        std::size_t count = 0;
+        for (const JournalEntry& entry : entries) count += entry.status == EntryStatus::draft ? 1 : 0;
+        return count;
+    }
     ProfitAndLoss profitAndLoss(LocalDate from, LocalDate to, const Ledger& ledger) const {
         ProfitAndLoss result{from, to, {}, {}};
         const std::unordered_map<Uuid, Decimal> totals = netDebits(from, to);
@@ -88,7 +120,8 @@ struct PlainWalk {
 
 // Random books: a small chart, lines in three currencies at odd rates (some with a value
 // adjustment, some on an account outside the chart), entries posted, draft or void over two
-// years.
+// years, and now and then one dated centuries away (so that the days the entries span are far
+// more than the entries, which orders them by sorting rather than by counting days).
 class RandomJournal {
 public:
     explicit RandomJournal(unsigned seed) : random_(seed) {
@@ -107,6 +140,7 @@ public:
         made.id = Uuid::random();
         made.number = "JE-" + std::to_string(random_() % 1000);
         made.date = LocalDate(2025, 1, 1).addingDays(static_cast<int>(random_() % 730));
+        if (random_() % 40 == 0) made.date = LocalDate(random_() % 2 == 0 ? 1 : 9000, 1 + random_() % 12, 1);
         const EntryStatus statuses[] = {EntryStatus::posted, EntryStatus::posted, EntryStatus::draft,
                                         EntryStatus::void_};
         made.status = statuses[random_() % 4];
@@ -138,8 +172,8 @@ private:
     std::mt19937 random_;
 };
 
-void expectAsWalked(const Ledger& ledger, const PlainWalk& plain, RandomJournal& books, int step) {
-    for (int question = 0; question < 3; ++question) {
+void expectAsWalked(const Ledger& ledger, const PlainWalk& plain, RandomJournal& books, int step, int questions) {
+    for (int question = 0; question < questions; ++question) {
         const LocalDate asOf = books.anyDay();
         const LocalDate from = asOf.addingDays(-static_cast<int>(books.below(400)));
         ASSERT_EQ(ledger.cash(asOf), plain.cash(asOf)) << "step " << step << " on " << asOf;
@@ -153,23 +187,26 @@ void expectAsWalked(const Ledger& ledger, const PlainWalk& plain, RandomJournal&
         }
         ASSERT_EQ(trialBalance(ledger, asOf), plain.trialBalance(asOf, ledger)) << "step " << step;
         ASSERT_EQ(profitAndLoss(ledger, from, asOf), plain.profitAndLoss(from, asOf, ledger)) << "step " << step;
+        ASSERT_EQ(balanceSheet(ledger, asOf), plain.balanceSheet(asOf, ledger)) << "step " << step;
+        ASSERT_EQ(earlierYearsEarnings(ledger, asOf), plain.earlierYearsEarnings(asOf)) << "step " << step;
     }
+    ASSERT_EQ(ledger.postedAmounts().drafts(), plain.drafts()) << "step " << step;
 }
 
-// Over a run of random edits (entries added, changed, posted, voided and removed), every
-// figure summed from the valued lines kept per state equals the plain walk's over that state:
-// cash, net debits with and without a start, the year's balances, the trial balance and the
-// profit and loss. States left behind keep answering for themselves, and a ledger that
-// records an entry or changes its reporting currency answers for what it then holds.
-TEST(PostedAmountsTest, FiguresOverRandomEditsAreThoseOfThePlainWalk) {
-    RandomJournal books(71);
+// Follows `steps` random edits of a journal of `entries` random entries, asking `questions`
+// times on each state (entries added, changed, posted, voided and removed, and with `batch`
+// now and then that many entries all on one day, so that the rows of that day outgrow their
+// run), checking the ledger of each state, and of one left behind earlier, against the plain
+// walk.
+void followRandomEdits(unsigned seed, int entries, int steps, int questions, int batch) {
+    RandomJournal books(seed);
     const int startMonth = 4;
     std::vector<RecordList<JournalEntry>> states{RecordList<JournalEntry>{}};
-    for (int i = 0; i < 120; ++i) states.front().append(books.entry());
-    for (int step = 0; step < 120; ++step) {
+    for (int i = 0; i < entries; ++i) states.front().append(books.entry());
+    for (int step = 0; step < steps; ++step) {
         RecordList<JournalEntry> entries = states.back();
         const std::size_t at = books.below(entries.size());
-        switch (books.below(4)) {
+        switch (books.below(batch > 0 ? 6 : 4)) {
         case 0: entries.append(books.entry()); break;
         case 1: {
             JournalEntry changed = entries[at];
@@ -179,32 +216,58 @@ TEST(PostedAmountsTest, FiguresOverRandomEditsAreThoseOfThePlainWalk) {
             break;
         }
         case 2: entries.erase(at); break;
-        default: entries.insert(at, books.entry()); break;
+        case 3: entries.insert(at, books.entry()); break;
+        default:
+            for (int i = 0; i < batch; ++i) {
+                JournalEntry imported = books.entry();
+                imported.date = LocalDate(2025, 6, 30);
+                imported.status = EntryStatus::posted;
+                entries.append(std::move(imported));
+            }
         }
         states.push_back(entries);
 
+        // A state from earlier in the run (but in a run of batches, which follows its states one
+        // after the other so that their runs grow), then the one just made (whose table follows
+        // from the one asked last), asked twice.
+        if (batch == 0) {
+            const RecordList<JournalEntry>& earlier = states[books.below(states.size() - 1)];
+            const Ledger before(RecordList<Account>(books.chart), earlier, CurrencyCode::usd(), std::nullopt,
+                                startMonth);
+            expectAsWalked(before, PlainWalk{books.chart, earlier, 2, startMonth}, books, step, questions);
+        }
         const Ledger ledger(RecordList<Account>(books.chart), entries, CurrencyCode::usd(), std::nullopt, startMonth);
-        expectAsWalked(ledger, PlainWalk{books.chart, entries, 2, startMonth}, books, step);
-        // A second reader of the same state, and a state from earlier in the run.
-        const RecordList<JournalEntry>& earlier = states[books.below(states.size())];
-        const Ledger again(RecordList<Account>(books.chart), earlier, CurrencyCode::usd(), std::nullopt, startMonth);
-        expectAsWalked(again, PlainWalk{books.chart, earlier, 2, startMonth}, books, step);
+        expectAsWalked(ledger, PlainWalk{books.chart, entries, 2, startMonth}, books, step, questions);
+        const Ledger again(RecordList<Account>(books.chart), entries, CurrencyCode::usd(), std::nullopt, startMonth);
+        expectAsWalked(again, PlainWalk{books.chart, entries, 2, startMonth}, books, step, questions);
 
         if (step % 10 == 0) {
             Ledger yen = ledger;
             yen.setReporting(CurrencyCode("JPY"));
-            expectAsWalked(yen, PlainWalk{books.chart, entries, 0, startMonth}, books, step);
-            expectAsWalked(ledger, PlainWalk{books.chart, entries, 2, startMonth}, books, step);
+            expectAsWalked(yen, PlainWalk{books.chart, entries, 0, startMonth}, books, step, questions);
+            expectAsWalked(ledger, PlainWalk{books.chart, entries, 2, startMonth}, books, step, questions);
 
             Ledger recorded = ledger;
             JournalEntry sale = test::makeEntry(
                 "2025-08-01", {test::line(books.chart[0], "12.34"), test::line(books.chart[5], "-12.34")}, "JE-NEW",
                 "Sale");
             recorded.record(sale);
-            expectAsWalked(recorded, PlainWalk{books.chart, recorded.entries(), 2, startMonth}, books, step);
-            expectAsWalked(ledger, PlainWalk{books.chart, entries, 2, startMonth}, books, step);
+            expectAsWalked(recorded, PlainWalk{books.chart, recorded.entries(), 2, startMonth}, books, step, questions);
+            expectAsWalked(ledger, PlainWalk{books.chart, entries, 2, startMonth}, books, step, questions);
         }
     }
+}
+
+// Over runs of random edits, every figure summed from the valued lines kept per state (made
+// afresh, or derived from the table of the state before) equals the plain walk's over that
+// state: cash, net debits with and without a start, the year's balances, the trial balance,
+// the profit and loss, the balance sheet and the earlier years' earnings, and so does the count
+// of drafts. States left behind keep answering for themselves, and a ledger that records an
+// entry or changes its reporting currency answers for what it then holds. The small journal
+// keeps its rows in one run; the large one in many, split as a day's batches outgrow theirs.
+TEST(PostedAmountsTest, FiguresOverRandomEditsAreThoseOfThePlainWalk) {
+    followRandomEdits(71, 120, 120, 3, 0);
+    followRandomEdits(72, 400, 30, 1, 60);
 }
 
 } // namespace
