@@ -139,19 +139,21 @@ void renderSampleCommandMenu(AppStore&, const std::filesystem::path& folder) {
     Extras::commandMenuShot(*shotStore, QStringLiteral("pay"), folder / "command-menu.png");
 }
 
-// The entry editor on the Jakarta payroll, 860 × 520.
+// The entry editor on the Jakarta payroll at its own size: its journal table with rate columns
+// is wider than a fixed frame would be, and a frame narrower than the sheet cuts its right side.
 void renderEntryEditor(AppStore& store, const std::filesystem::path& folder) {
     const JournalEntry* payroll = Extras::entryWithMemo(store.workspace(), "Payroll · Jakarta team");
     render(editorView(store, sheets::Entry{payroll ? std::optional<JournalEntry>(*payroll) : std::nullopt}),
-           QSizeF(860, 520), folder / "entry-editor.png");
+           std::nullopt, folder / "entry-editor.png");
 }
 
-// The recurring editor on the books' first recurring item, 640 × 820.
+// The recurring editor on the books' first recurring item at its own size: its schedule
+// column sits beside the fields, wider than a fixed frame would be.
 void renderRecurringEditor(AppStore& store, const std::filesystem::path& folder) {
     const RecordList<RecurringItem>& items = store.workspace().recurring;
     render(editorView(store,
                       sheets::Recurring{items.empty() ? std::nullopt : std::optional<RecurringItem>(items.front())}),
-           QSizeF(640, 820), folder / "recurring-editor.png");
+           std::nullopt, folder / "recurring-editor.png");
 }
 
 // Seven pages of six invoices of the live books on letter paper, in their own template and in two others.

@@ -320,6 +320,10 @@ TEST(SnapshotProcessTest, TheDefaultRunWritesEveryScreenAndLeavesTheUsersFolders
                                                 "wrote setup-3-starting-point.png\nwrote setup-ready.png\n"
                                                 "wrote launch.png\n")))
         << printed.right(200).toStdString();
+    // The entry and recurring editors are shot whole: as wide as the same sheets shot alone,
+    // never cut at their side.
+    EXPECT_GE(readPicture(out / "entry-editor.png").width(), readPicture(out / "form-entry-journal.png").width());
+    EXPECT_GE(readPicture(out / "recurring-editor.png").width(), readPicture(out / "form-recurring.png").width());
     EXPECT_TRUE(numberedFromOne(files, "report-pdf-"));
     EXPECT_TRUE(numberedFromOne(files, "pack-pdf-"));
     EXPECT_TRUE(files.contains("bend-report.txt"));

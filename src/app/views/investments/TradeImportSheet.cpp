@@ -109,13 +109,13 @@ QWidget* blank(int width, QWidget* parent) {
     return spacer;
 }
 
-// The review's columns: tick, date, holding (the rest), trade, cash, status. The trade, cash
-// and status columns take the widest text of the whole plan (up to a bound), so large amounts
-// and long statuses are never cut short and the columns keep their widths whatever the filter
-// shows; the holding's name gives way.
+// The review's columns: tick, date, holding (the rest), trade, cash, status. The date, trade,
+// cash and status columns take the widest text of the whole plan (up to a bound), so long month
+// names, large amounts and long statuses are never cut short and the columns keep their widths
+// whatever the filter shows; the holding's name gives way.
 constexpr int tickWidth = 16;
-constexpr int dateWidth = 56;
 struct ReviewWidths {
+    int date = 56;
     int trade = 180;
     int cash = 110;
     int status = 170;
@@ -125,11 +125,13 @@ struct ReviewWidths {
         const QFontMetrics plain(Theme::ui());
         const QFontMetrics amounts(Theme::amount(13));
         for (const TradeImportForm::Row& shown : texts) {
+            widths.date = std::max(widths.date, plain.horizontalAdvance(shown.date) + 2);
             widths.trade = std::max(widths.trade, plain.horizontalAdvance(shown.trade) + 2);
             widths.cash = std::max(widths.cash, amounts.horizontalAdvance(shown.cash) + 2);
             // The dot and its gap before the status.
             widths.status = std::max(widths.status, 6 + 6 + plain.horizontalAdvance(shown.status) + 2);
         }
+        widths.date = std::min(widths.date, 120);
         widths.trade = std::min(widths.trade, 220);
         widths.cash = std::min(widths.cash, 170);
         widths.status = std::min(widths.status, 220);
@@ -154,7 +156,7 @@ public:
         tick_->setFixedWidth(tickWidth);
         tick_->onToggle = std::move(toggled);
         lineRow->addWidget(tick_);
-        date_ = label(Theme::ui(), ColorRole::textSecondary, QString(), this, dateWidth);
+        date_ = label(Theme::ui(), ColorRole::textSecondary, QString(), this);
         date_->setObjectName(QStringLiteral("tradeImportDate"));
         lineRow->addWidget(date_);
         holding_ = label(Theme::ui(), ColorRole::textPrimary, QString(), this);
@@ -175,11 +177,10 @@ public:
         lineRow->addWidget(status_);
         lineColumn->addLayout(lineRow);
         noteRow_ = new QWidget(this);
-        auto* noteLine = new QHBoxLayout(noteRow_);
-        noteLine->setContentsMargins(tickWidth + dateWidth + 24, 0, 0, 0);
-        noteLine->setSpacing(0);
+        noteLine_ = new QHBoxLayout(noteRow_);
+        noteLine_->setSpacing(0);
         note_ = InvestmentsParts::text(Theme::uiSmall(), ColorRole::textTertiary, QString(), noteRow_, true);
-        noteLine->addWidget(note_, 1);
+        noteLine_->addWidget(note_, 1);
         lineColumn->addWidget(noteRow_);
     }
     void setRow(const TradeImportForm::Row& shown, bool ticked, const ReviewWidths& widths) {
@@ -190,6 +191,9 @@ public:
         const auto role = [&shown](ColorRole normal) { return shown.faded ? ColorRole::textTertiary : normal; };
         date_->setText(shown.date);
         date_->setRole(role(ColorRole::textSecondary));
+        date_->setFixedWidth(widths.date);
+        // The note starts under the holding, past the tick and the date.
+        noteLine_->setContentsMargins(tickWidth + widths.date + 24, 0, 0, 0);
         holding_->setText(shown.holding);
         holding_->setRole(role(ColorRole::textPrimary));
         trade_->setText(shown.trade);
@@ -213,6 +217,7 @@ public:
 private:
     Toggle* tick_;
     TextLabel* date_;
+    QHBoxLayout* noteLine_;
     TextLabel* holding_;
     TextLabel* trade_;
     TextLabel* cash_;
@@ -497,7 +502,7 @@ QWidget* TradeImportSheet::buildReviewTable(QWidget* step) {
     // Blank widgets rather than spacing, as a box layout puts no gap beside spacing: the titles
     // then stand over their columns.
     headRow->addWidget(blank(tickWidth, head));
-    auto* dateTitle = label(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Date"), head, dateWidth);
+    auto* dateTitle = label(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Date"), head);
     dateTitle->setObjectName(QStringLiteral("tradeImportDateTitle"));
     headRow->addWidget(dateTitle);
     headRow->addWidget(label(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Holding"), head), 1);
@@ -510,9 +515,10 @@ QWidget* TradeImportSheet::buildReviewTable(QWidget* step) {
     tableColumn->addWidget(head);
     // One line per planned row the filter shows, kept by the row's number in the file.
     auto lines = std::make_shared<KeyedWidgets<int, ReviewLine>>();
-    host_->onRefresh(table, [this, table, tableColumn, tradeTitle, cashTitle, statusTitle, lines] {
+    host_->onRefresh(table, [this, table, tableColumn, dateTitle, tradeTitle, cashTitle, statusTitle, lines] {
         const TradeImportForm& f = host_->form();
         const ReviewWidths widths = ReviewWidths::of(texts_);
+        dateTitle->setFixedWidth(widths.date);
         tradeTitle->setFixedWidth(widths.trade);
         cashTitle->setFixedWidth(widths.cash);
         statusTitle->setFixedWidth(widths.status);

@@ -706,24 +706,31 @@ TEST_F(InvestmentsWidgets, ATradesFileIsReviewedAndImportedWithEveryPartInSight)
     }
 }
 
-// The review's column titles stand over their columns: the date title where the dates begin.
+// The review's column titles stand over their columns: the date title where the dates begin,
+// and the date shown whole in every language, a long month name too (August in Arabic).
 TEST_F(InvestmentsWidgets, TheReviewsTitlesStandOverTheirColumns) {
-    Books b;
-    const Holding apple = b.holding("Apple", InvestmentType::stocks, std::nullopt, "AAPL");
-    AppStore& store = fixture.over(b.books, b.today);
-    ViewContext context;
-    TradeFile file{Uuid::random(), "broker.csv",
-                   CSVTable::parse("Date,Symbol,Name,Side,Quantity,Price,Fees\n2026-02-01,AAPL,Apple,BUY,2,110,1\n")};
-    TradeImportSheet sheet(store, context, std::move(file), true, [] {});
-    sheet.resize(900, 800);
-    sheet.show();
-    settle();
-    ASSERT_TRUE(sheet.form().reviewing);
-    auto* title = sheet.findChild<QWidget*>(QStringLiteral("tradeImportDateTitle"));
-    auto* date = sheet.findChild<QWidget*>(QStringLiteral("tradeImportDate"));
-    ASSERT_TRUE(title && date);
-    EXPECT_EQ(title->mapTo(&sheet, QPoint()).x(), date->mapTo(&sheet, QPoint()).x());
-    EXPECT_EQ(title->width(), date->width());
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar}) {
+        SCOPED_TRACE(std::string(enumName(language)));
+        const test::ScopedLanguage inLanguage(language);
+        Books b;
+        const Holding apple = b.holding("Apple", InvestmentType::stocks, std::nullopt, "AAPL");
+        AppStore& store = fixture.over(b.books, b.today);
+        ViewContext context;
+        TradeFile file{Uuid::random(), "broker.csv",
+                       CSVTable::parse("Date,Symbol,Name,Side,Quantity,Price,Fees\n2026-08-14,AAPL,Apple,BUY,2,110,1\n")};
+        TradeImportSheet sheet(store, context, std::move(file), true, [] {});
+        sheet.resize(900, 800);
+        sheet.show();
+        settle();
+        ASSERT_TRUE(sheet.form().reviewing);
+        auto* title = sheet.findChild<QWidget*>(QStringLiteral("tradeImportDateTitle"));
+        auto* date = sheet.findChild<TextLabel*>(QStringLiteral("tradeImportDate"));
+        ASSERT_TRUE(title && date);
+        EXPECT_EQ(title->mapTo(&sheet, QPoint()).x(), date->mapTo(&sheet, QPoint()).x());
+        EXPECT_EQ(title->width(), date->width());
+        EXPECT_LE(date->fontMetrics().horizontalAdvance(date->text()), date->width())
+            << "the date is cut: " << date->text().toStdString();
+    }
 }
 
 // Prices typed key by key in a real window: each field keeps the focus and shows what was typed,
