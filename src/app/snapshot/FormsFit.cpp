@@ -210,6 +210,16 @@ Workspace formsFitAgentBooks(const Workspace& books, std::optional<Uuid>& propos
         pending.push_back(std::move(change));
     }
     copy.pending = RecordList<PendingChange>(std::move(pending));
+    // The demo's recurring items are made through today, which leaves the due preview empty:
+    // made only through the end of last month, each has its December runs due.
+    const LocalDate today = SampleData::demoToday();
+    const LocalDate lastMonthEnd = LocalDate(today.year(), today.month(), 1).addingDays(-1);
+    for (std::size_t i = 0; i < copy.recurring.size(); ++i) {
+        RecurringItem item = copy.recurring[i];
+        if (!item.generatedThrough || *item.generatedThrough <= lastMonthEnd) continue;
+        item.generatedThrough = lastMonthEnd;
+        copy.recurring.replace(i, item);
+    }
     return copy;
 }
 
@@ -356,7 +366,7 @@ std::vector<FittedForm> formsFitList(AppStore& main, AppStore& agent, std::optio
     addEditor("rename-group", sheets::RenameGroup{AccountType::expense, group});
     if (proposalID) add("proposal", editor(agent, sheets::Proposal{*proposalID}));
     add("pending", editor(agent, sheets::Pending{}));
-    add("due-preview", direct(main, [](AppStore& store, ViewContext&) -> QWidget* {
+    add("due-preview", direct(agent, [](AppStore& store, ViewContext&) -> QWidget* {
             return new RecurringDuePreview(store, [](const RecurringRun&) {}, {});
         }));
     return forms;

@@ -53,7 +53,8 @@ struct FormsFitRecords {
 [[nodiscard]] FormsFitRecords formsFitRecords(const Workspace& books, LocalDate today);
 
 /// A copy of `books` with the coffee company's setup proposal stored (its id in `proposalID`)
-/// and twelve long agent changes waiting in place of the books' own.
+/// and twelve long agent changes waiting in place of the books' own; its recurring items are
+/// made only through the end of last month, so this month's runs are due.
 [[nodiscard]] Workspace formsFitAgentBooks(const Workspace& books, std::optional<Uuid>& proposalID);
 
 /// One form of the sweep: its file-name stem and how it is made.
@@ -63,8 +64,8 @@ struct FittedForm {
 };
 
 /// The sweep's 49 forms in their order, those whose record the books lack left out: the main
-/// store's for all but the proposal and the waiting changes, which are the agent store's. The
-/// stores must outlive the forms.
+/// store's for all but the proposal, the waiting changes and the due preview, which are the
+/// agent store's. The stores must outlive the forms.
 [[nodiscard]] std::vector<FittedForm> formsFitList(AppStore& main, AppStore& agent, std::optional<Uuid> proposalID,
                                                    const FormsFitRecords& records);
 

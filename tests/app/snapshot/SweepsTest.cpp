@@ -11,6 +11,8 @@
 #include "app/snapshot/SnapshotRun.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/recurring/model/DuePreviewModel.h"
+#include "app/views/recurring/model/RecurringBasis.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/PendingChange.h"
@@ -122,6 +124,11 @@ TEST(FormsFitTest, TheRecordsOfTheDemoBooksFillEveryForm) {
     EXPECT_EQ(agentBooks.pending[1].tool, "save_contact");
     EXPECT_EQ(agentBooks.pending[0].reason->size(), 96u);
     EXPECT_EQ(agentBooks.pending[1].reason->size(), 96u);
+    // The due preview is shot over the agent books: it has runs to list, not an empty sheet.
+    const RecurringBasis dueBasis(agentBooks, SampleData::demoToday());
+    const DuePreview due = DuePreviewModel::preview(dueBasis, {});
+    EXPECT_GE(due.rows.size(), 3u);
+    EXPECT_GT(due.runs, 0);
     const std::unique_ptr<AppStore> agent = Snapshot::store(agentBooks);
     std::vector<std::string> names;
     for (const Snapshot::FittedForm& form : Snapshot::formsFitList(*main, *agent, proposalID, records))

@@ -2,6 +2,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -336,6 +338,44 @@ TEST_F(MoneyFieldTest, TheSizeHintHangsUnderTheFocusedFieldForLargeAmounts) {
     EXPECT_FALSE(hint->isVisible());
     focus(field->editor(), false);
     EXPECT_FALSE(hint->isVisible());
+}
+
+TEST(MoneyFieldScrollTest, TheSizeHintFollowsTheFieldAsItsSheetScrolls) {
+    const test::ScopedFormatLanguage english{"en"};
+    Format::setNumberLocale(Locale("en_US"), false);
+    QWidget window;
+    window.resize(400, 300);
+    auto* area = new QScrollArea(&window);
+    area->setGeometry(0, 0, 400, 300);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    auto* field = new MoneyField;
+    field->onChange = [field](const std::string& text) {
+        MoneyField::Props props = field->moneyProps();
+        props.text = text;
+        field->setProps(props);
+    };
+    layout->addWidget(field);
+    layout->addSpacing(900);
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    focus(field->editor(), true);
+    QTest::keyClicks(field->editor(), QStringLiteral("2500000"));
+    SizeHint* hint = field->sizeHintPill();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->isVisible());
+
+    const auto fieldBottom = [&] { return field->mapTo(&window, QPoint(0, field->height())).y(); };
+    area->verticalScrollBar()->setValue(10);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->geometry().top(), fieldBottom() + 3);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    EXPECT_FALSE(hint->isVisible());
+    area->verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->geometry().top(), fieldBottom() + 3);
 }
 
 } // namespace

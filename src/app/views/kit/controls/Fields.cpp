@@ -1,8 +1,10 @@
 #include "app/views/kit/controls/Fields.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 
 #include "app/views/kit/Painting.h"
@@ -236,6 +238,12 @@ void MoneyField::focusChanged(bool focused) {
     if (!hint_ && window()) hint_ = new SizeHint(window());
     if (!hint_) return;
     if (focused) {
+        // The pill lives on the window, so a scroll of any area around the field moves the field
+        // without a move event of its own: each scroll places the pill again.
+        for (QWidget* above = parentWidget(); above; above = above->parentWidget())
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(above))
+                for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+                    connect(bar, &QScrollBar::valueChanged, this, &MoneyField::placeHint, Qt::UniqueConnection);
         hint_->setText(props_.text);
         placeHint();
         hint_->raise();
@@ -252,6 +260,8 @@ void MoneyField::placeHint() {
     const QPoint bottom = mapTo(window(), QPoint(layoutDirection() == Qt::RightToLeft ? 0 : width(), height()));
     const int x = layoutDirection() == Qt::RightToLeft ? bottom.x() : bottom.x() - hint_->width();
     hint_->move(x, bottom.y() - 18 + 21);
+    // A field scrolled out of sight takes its pill with it.
+    hint_->setVisible(!hint_->shownText().isEmpty() && !visibleRegion().isEmpty());
 }
 
 void MoneyField::showEvent(QShowEvent* event) {
