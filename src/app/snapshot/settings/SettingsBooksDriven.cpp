@@ -16,6 +16,7 @@
 #include "app/store/state/SettingsSection.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/controls/Toggles.h"
 #include "app/views/paper/model/DesignSample.h"
 
 #include <QLineEdit>
@@ -72,9 +73,12 @@ bool clickAt(Drive& drive, QWidget* widget, double fraction = 0.5, bool textFiel
     return true;
 }
 
-// The segment `index` of the `count` segments of a segmented control.
-bool clickSegment(Drive& drive, QWidget* control, std::size_t index, std::size_t count) {
-    return clickAt(drive, control, (static_cast<double>(index) + 0.5) / static_cast<double>(count));
+// The segment `index` of a segmented control, clicked on its own button: segments differ in
+// width and run from the right in right-to-left, so a share of the row's width misses.
+bool clickSegment(Drive& drive, QWidget* control, std::size_t index) {
+    auto* row = qobject_cast<ASegmented*>(control);
+    if (row == nullptr || index >= row->props().labels.size()) return false;
+    return clickAt(drive, row->segment(index));
 }
 
 void capture(Drive& drive, const std::filesystem::path& folder, const std::string& name) {
@@ -101,7 +105,6 @@ std::string decimalText(double value) {
     return text;
 }
 
-constexpr std::size_t designTabCount = 3; // look, layout, text
 const char* const sampleKinds[] = {"invoice", "plan", "request", "quote", "credit-note"};
 
 // Opens the sample's kind list and picks the kind at `index` (a row of the list); with
@@ -131,7 +134,7 @@ std::string stateName(SampleState state) {
 void designBlock(const SettingsBooksFixture& fixture, const std::filesystem::path& folder) {
     using S = SettingsSection;
     const auto tab = [](Drive& drive, std::size_t index) {
-        return clickSegment(drive, named(drive, "designTabs"), index, designTabCount);
+        return clickSegment(drive, named(drive, "designTabs"), index);
     };
     {
         auto w = page(fixture, "base", S::invoiceDesign, fixture.labs);
@@ -198,7 +201,7 @@ void designBlock(const SettingsBooksFixture& fixture, const std::filesystem::pat
     const std::vector<SampleState>& states = DesignSample::offeredStates(SampleKind::invoice);
     for (std::size_t index = 1; index < states.size(); ++index) {
         auto w = page(fixture, "base", S::invoiceDesign);
-        clickSegment(*w->drive, named(*w->drive, "sampleState"), index, states.size());
+        clickSegment(*w->drive, named(*w->drive, "sampleState"), index);
         w->drive->settle(pickSettle);
         capture(*w->drive, folder, "state-" + stateName(states[index]));
     }
@@ -308,7 +311,7 @@ void settingsBooksStressDriven(const SettingsBooksFixture& fixture, const std::f
     {
         auto w = page(fixture, "base", S::invoiceDesign);
         for (const auto& [index, name] : {std::pair<std::size_t, const char*>{1, "tab-layout"}, {2, "tab-text"}}) {
-            clickSegment(*w->drive, named(*w->drive, "designTabs"), index, designTabCount);
+            clickSegment(*w->drive, named(*w->drive, "designTabs"), index);
             w->drive->settle(tabSettle);
             capture(*w->drive, folder, name);
         }
@@ -323,7 +326,7 @@ void settingsBooksStressDriven(const SettingsBooksFixture& fixture, const std::f
     const std::vector<SampleState>& states = DesignSample::offeredStates(SampleKind::invoice);
     for (std::size_t index = 1; index < states.size(); ++index) {
         auto w = page(fixture, "base", S::invoiceDesign);
-        clickSegment(*w->drive, named(*w->drive, "sampleState"), index, states.size());
+        clickSegment(*w->drive, named(*w->drive, "sampleState"), index);
         w->drive->settle(stressPick);
         capture(*w->drive, folder, "state-" + stateName(states[index]));
     }
