@@ -25,6 +25,17 @@
 
 namespace kelvo::Snapshot {
 
+// Segments differ in width and run from the right in right-to-left, so a share of the row's
+// width misses: the click goes to the segment's own button.
+bool clickSegment(Drive& drive, QWidget* control, std::size_t index) {
+    auto* row = qobject_cast<ASegmented*>(control);
+    if (row == nullptr || index >= row->props().labels.size()) return false;
+    QWidget* segment = row->segment(index);
+    const QPointF point = segment->mapTo(segment->window(), QPointF(segment->width() * 0.5, segment->height() * 0.5));
+    drive.click(point.x(), point.y(), segment);
+    return true;
+}
+
 namespace {
 
 constexpr int captureSettle = 8;
@@ -71,14 +82,6 @@ bool clickAt(Drive& drive, QWidget* widget, double fraction = 0.5, bool textFiel
     const QPointF point = widget->mapTo(widget->window(), local);
     drive.click(point.x(), point.y(), widget, textField);
     return true;
-}
-
-// The segment `index` of a segmented control, clicked on its own button: segments differ in
-// width and run from the right in right-to-left, so a share of the row's width misses.
-bool clickSegment(Drive& drive, QWidget* control, std::size_t index) {
-    auto* row = qobject_cast<ASegmented*>(control);
-    if (row == nullptr || index >= row->props().labels.size()) return false;
-    return clickAt(drive, row->segment(index));
 }
 
 void capture(Drive& drive, const std::filesystem::path& folder, const std::string& name) {
