@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "SnapshotTestSupport.h"
+#include "app/snapshot/Drive.h"
+#include "app/views/kit/controls/Toggles.h"
 #include "app/snapshot/settings/SettingsBooksDriven.h"
 #include "app/snapshot/settings/SettingsBooksFixture.h"
 #include "app/snapshot/settings/SettingsBooksRun.h"
@@ -156,6 +158,31 @@ TEST(SettingsBooksDriven, OnlyChoosesTheBlocks) {
     EXPECT_EQ(Snapshot::settingsBooksBlocks("business"), Blocks{"business"});
     EXPECT_EQ(Snapshot::settingsBooksBlocks("brands"), Blocks{"brands"});
     EXPECT_TRUE(Snapshot::settingsBooksBlocks("other").empty());
+}
+
+// The design tabs and the paid states are clicked by their own segment: in right to left the
+// first segment is the rightmost, and the labels' widths differ.
+TEST(SettingsBooksDriven, ClicksTheSegmentItNamesInEitherDirection) {
+    const test::SnapshotCommandLine commandLine({});
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        std::vector<std::size_t> picked;
+        Drive drive([&picked, direction](ViewContext&) {
+            auto* page = new test::SizedView({600, 120});
+            page->setLayoutDirection(direction);
+            auto* row = new ASegmented(page);
+            row->setObjectName(QStringLiteral("row"));
+            row->setProps(
+                {{QStringLiteral("Look"), QStringLiteral("Layout and a long label"), QStringLiteral("Text")}, 0});
+            row->setGeometry(20, 40, 560, 30);
+            row->onPick = [&picked](std::size_t index) { picked.push_back(index); };
+            return page;
+        });
+        QWidget* row = drive.window().findChild<QWidget*>(QStringLiteral("row"));
+        for (const std::size_t index : {std::size_t{2}, std::size_t{0}, std::size_t{1}})
+            EXPECT_TRUE(Snapshot::clickSegment(drive, row, index));
+        EXPECT_EQ(picked, (std::vector<std::size_t>{2, 0, 1})) << (direction == Qt::RightToLeft ? "rtl" : "ltr");
+        EXPECT_FALSE(Snapshot::clickSegment(drive, row, 3));
+    }
 }
 
 TEST(SettingsMoneyStates, DraftEntriesNeedBothAccounts) {

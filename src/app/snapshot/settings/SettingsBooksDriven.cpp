@@ -16,6 +16,7 @@
 #include "app/store/state/SettingsSection.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/controls/Toggles.h"
 #include "app/views/paper/model/DesignSample.h"
 
 #include <QLineEdit>
@@ -23,6 +24,17 @@
 #include <QTextEdit>
 
 namespace kelvo::Snapshot {
+
+// Segments differ in width and run from the right in right-to-left, so a share of the row's
+// width misses: the click goes to the segment's own button.
+bool clickSegment(Drive& drive, QWidget* control, std::size_t index) {
+    auto* row = qobject_cast<ASegmented*>(control);
+    if (row == nullptr || index >= row->props().labels.size()) return false;
+    QWidget* segment = row->segment(index);
+    const QPointF point = segment->mapTo(segment->window(), QPointF(segment->width() * 0.5, segment->height() * 0.5));
+    drive.click(point.x(), point.y(), segment);
+    return true;
+}
 
 namespace {
 
@@ -72,11 +84,6 @@ bool clickAt(Drive& drive, QWidget* widget, double fraction = 0.5, bool textFiel
     return true;
 }
 
-// The segment `index` of the `count` segments of a segmented control.
-bool clickSegment(Drive& drive, QWidget* control, std::size_t index, std::size_t count) {
-    return clickAt(drive, control, (static_cast<double>(index) + 0.5) / static_cast<double>(count));
-}
-
 void capture(Drive& drive, const std::filesystem::path& folder, const std::string& name) {
     drive.settle(captureSettle);
     drive.shot(folder / (name + ".png"));
@@ -101,7 +108,6 @@ std::string decimalText(double value) {
     return text;
 }
 
-constexpr std::size_t designTabCount = 3; // look, layout, text
 const char* const sampleKinds[] = {"invoice", "plan", "request", "quote", "credit-note"};
 
 // Opens the sample's kind list and picks the kind at `index` (a row of the list); with
@@ -131,7 +137,7 @@ std::string stateName(SampleState state) {
 void designBlock(const SettingsBooksFixture& fixture, const std::filesystem::path& folder) {
     using S = SettingsSection;
     const auto tab = [](Drive& drive, std::size_t index) {
-        return clickSegment(drive, named(drive, "designTabs"), index, designTabCount);
+        return clickSegment(drive, named(drive, "designTabs"), index);
     };
     {
         auto w = page(fixture, "base", S::invoiceDesign, fixture.labs);
@@ -198,7 +204,7 @@ void designBlock(const SettingsBooksFixture& fixture, const std::filesystem::pat
     const std::vector<SampleState>& states = DesignSample::offeredStates(SampleKind::invoice);
     for (std::size_t index = 1; index < states.size(); ++index) {
         auto w = page(fixture, "base", S::invoiceDesign);
-        clickSegment(*w->drive, named(*w->drive, "sampleState"), index, states.size());
+        clickSegment(*w->drive, named(*w->drive, "sampleState"), index);
         w->drive->settle(pickSettle);
         capture(*w->drive, folder, "state-" + stateName(states[index]));
     }
@@ -308,7 +314,7 @@ void settingsBooksStressDriven(const SettingsBooksFixture& fixture, const std::f
     {
         auto w = page(fixture, "base", S::invoiceDesign);
         for (const auto& [index, name] : {std::pair<std::size_t, const char*>{1, "tab-layout"}, {2, "tab-text"}}) {
-            clickSegment(*w->drive, named(*w->drive, "designTabs"), index, designTabCount);
+            clickSegment(*w->drive, named(*w->drive, "designTabs"), index);
             w->drive->settle(tabSettle);
             capture(*w->drive, folder, name);
         }
@@ -323,7 +329,7 @@ void settingsBooksStressDriven(const SettingsBooksFixture& fixture, const std::f
     const std::vector<SampleState>& states = DesignSample::offeredStates(SampleKind::invoice);
     for (std::size_t index = 1; index < states.size(); ++index) {
         auto w = page(fixture, "base", S::invoiceDesign);
-        clickSegment(*w->drive, named(*w->drive, "sampleState"), index, states.size());
+        clickSegment(*w->drive, named(*w->drive, "sampleState"), index);
         w->drive->settle(stressPick);
         capture(*w->drive, folder, "state-" + stateName(states[index]));
     }

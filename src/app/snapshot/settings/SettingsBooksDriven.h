@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,7 +8,17 @@
 
 #include "app/snapshot/settings/SettingsBooksFixture.h"
 
+class QWidget;
+
+namespace kelvo {
+class Drive;
+}
+
 namespace kelvo::Snapshot {
+
+/// Clicks the segment `index` of the segmented control `control` (an `ASegmented`) on its own
+/// button, wherever the direction and the labels' widths put it; false when there is none.
+bool clickSegment(Drive& drive, QWidget* control, std::size_t index);
 
 /// The blocks of the books-settings driven stage that `only` (the word after "--only", none
 /// when absent) selects: "design" (also "text"), "business", "brands"; all three when none, no
