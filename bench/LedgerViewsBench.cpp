@@ -26,7 +26,9 @@
 #include "app/views/ledger/model/LedgerRows.h"
 #include "app/views/ledger/model/TransactionRows.h"
 #include "app/views/ledger/model/TransactionsList.h"
+#include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 
@@ -130,28 +132,33 @@ struct BenchStore {
         made.snapshotRun = true;
         return made;
     }
-    // Posts a copy of the books' eighth entry under a new id and number, dated today.
+    // Posts a copy of the books' eighth entry under a new id and number, dated today, as the
+    // entry sheet records one.
     void postOne(int round) {
         store.update([&](Workspace& books) {
             JournalEntry entry = books.entries[7];
             entry.id = Uuid::random();
+            for (JournalLine& line : entry.lines) line.id = Uuid::random();
             entry.number = "B-" + std::to_string(round);
             entry.date = today;
             entry.memo = "Posted " + std::to_string(round);
-            books.entries.append(std::move(entry));
+            record(books, std::move(entry));
         });
     }
-    // Gives the books' eighth entry, among the first posted through the bank, a new amount:
-    // every later running balance of the bank moves.
+    // Gives one of the first entries posted through the bank a new amount, as the entry sheet
+    // edits one (the entry is recorded again at the end): every later running balance of the
+    // bank moves.
     void editOld(int round) {
         store.update([&](Workspace& books) {
-            JournalEntry entry = books.entries[7];
+            if (!edited) edited = books.entries[7].id;
+            JournalEntry entry = books.entries[*JournalIndex::firstPosition(books.entries, *edited)];
             const Decimal amount = Decimal::fromParts(false, static_cast<unsigned>(1000 + round % 997), -2);
             entry.lines[0].debit = amount;
             entry.lines[1].credit = amount;
-            books.entries.replace(7, std::move(entry));
+            editEntry(books, std::move(entry));
         });
     }
+    std::optional<Uuid> edited;
     Preferences preferences;
     AppStore store;
     ViewContext context;
