@@ -180,9 +180,8 @@ void EntryDetail::setProps(Props props) {
         rebuild();
         return;
     }
-    const EntryDetailModel::Position at = EntryDetailModel::position(props_.entry.id, props_.list);
-    previous_->setEnabled(at.previous.has_value());
-    next_->setEnabled(at.next.has_value());
+    previous_->setEnabled(props_.position.previous.has_value());
+    next_->setEnabled(props_.position.next.has_value());
 }
 
 void EntryDetail::step(const std::optional<Uuid>& to) {
@@ -201,7 +200,7 @@ void EntryDetail::rebuild() {
     column->setSpacing(0);
     layout_->addWidget(content_);
     const JournalEntry& entry = props_.entry;
-    const EntryDetailModel::Position at = EntryDetailModel::position(entry.id, props_.list);
+    const EntryDetailModel::Position& at = props_.position;
 
     // The bar: back to the list, the number, previous, next, close.
     auto* header = new Bar(Painting::LineEdge::bottom, ColorRole::borderSubtle, content_);
@@ -226,15 +225,13 @@ void EntryDetail::rebuild() {
     previous_ = barButton(QStringLiteral("chevron.up"), textKey("Previous"), "entryPrevious", header);
     previous_->setEnabled(at.previous.has_value());
     previous_->onClick = [this] {
-        const EntryDetailModel::Position now = EntryDetailModel::position(props_.entry.id, props_.list);
-        if (now.previous) step(now.previous);
+        if (props_.position.previous) step(props_.position.previous);
     };
     headerRow->addWidget(previous_);
     next_ = barButton(QStringLiteral("chevron.down"), textKey("Next"), "entryNext", header);
     next_->setEnabled(at.next.has_value());
     next_->onClick = [this] {
-        const EntryDetailModel::Position now = EntryDetailModel::position(props_.entry.id, props_.list);
-        if (now.next) step(now.next);
+        if (props_.position.next) step(props_.position.next);
     };
     headerRow->addWidget(next_);
     auto* close = barButton(QStringLiteral("xmark"), textKey("Close"), "entryClose", header);

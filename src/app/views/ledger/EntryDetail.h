@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/store/EntryPanelParts.h"
+#include "app/views/ledger/model/EntryDetailModel.h"
 #include "core/base/Uuid.h"
 #include "core/records/Journal.h"
 
@@ -29,8 +30,8 @@ class EntryDetail : public QWidget {
 public:
     struct Props {
         JournalEntry entry;
-        /// The entries the panel steps through, in the host's order.
-        std::vector<Uuid> list;
+        /// Where the entry stands in the host's list, which the panel steps through.
+        EntryDetailModel::Position position;
         bool replacesList = false;
         std::optional<QString> origin;
         /// Offers "Open in Transactions".

@@ -460,7 +460,10 @@ void GeneralLedgerView::refreshDetail(const JournalEntry* selected, bool replace
     }
     EntryDetail::Props props;
     props.entry = *selected;
-    for (const auto& entry : model_->entries()) props.list.push_back(entry->id);
+    std::vector<Uuid> listed;
+    listed.reserve(model_->entries().size());
+    for (const auto& entry : model_->entries()) listed.push_back(entry->id);
+    props.position = EntryDetailModel::position(selected->id, listed);
     props.replacesList = replacesTable;
     props.origin = originText();
     props.openInTransactions = true;

@@ -39,19 +39,18 @@ public:
         beginResetModel();
         props_ = std::move(props);
         width_ = width;
-        rows_.clear();
         weekRows_.clear();
-        positions_.clear();
-        views_.clear();
-        std::size_t count = props_.weeks.size();
-        for (const TransactionsList::Week& week : props_.weeks) count += week.entries.size();
-        rows_.reserve(count);
+        lastWeek_ = 0;
+        // Given up, not cleared: clearing a map keeps and wipes every bucket it grew to.
+        positions_ = {};
+        views_ = {};
         weekRows_.reserve(props_.weeks.size());
-        for (std::size_t w = 0; w < props_.weeks.size(); ++w) {
-            weekRows_.push_back(static_cast<int>(rows_.size()));
-            rows_.push_back({w, std::nullopt});
-            for (std::size_t e = 0; e < props_.weeks[w].entries.size(); ++e) rows_.push_back({w, e});
+        int rows = 0;
+        for (const TransactionsList::SharedWeek& week : props_.weeks) {
+            weekRows_.push_back(rows);
+            rows += 1 + static_cast<int>(week->entries.size());
         }
+        rowCount_ = rows;
         endResetModel();
     }
     void setWidth(double width) {
@@ -59,19 +58,39 @@ public:
         width_ = width;
         views_.clear();
     }
-    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rowCount_; }
+    // The list's layout asks for the index of every row after each change: the bounds are
+    // checked here, without the two virtual calls of the base class's check.
+    [[nodiscard]] QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override {
+        return !parent.isValid() && column == 0 && row >= 0 && row < rowCount_ ? createIndex(row, 0) : QModelIndex();
     }
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || role != Qt::AccessibleTextRole) return {};
-        const Row& row = rows_[static_cast<std::size_t>(index.row())];
-        if (!row.entry) return props_.headers[row.week].title;
+        const Row shown = row(index.row());
+        if (!shown.entry) return props_.headers[shown.week].title;
         return view(index.row()).memo;
     }
-    [[nodiscard]] const Row& row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] Row row(int index) const {
+        // The list's layout asks for every row in order: the week of the row asked before, or
+        // the next, answers without a search.
+        const auto holds = [&](std::size_t week) {
+            return week < weekRows_.size() && weekRows_[week] <= index &&
+                   (week + 1 == weekRows_.size() || index < weekRows_[week + 1]);
+        };
+        if (!holds(lastWeek_)) {
+            if (holds(lastWeek_ + 1)) {
+                ++lastWeek_;
+            } else {
+                const auto after = std::upper_bound(weekRows_.begin(), weekRows_.end(), index);
+                lastWeek_ = static_cast<std::size_t>(after - weekRows_.begin()) - 1;
+            }
+        }
+        const int within = index - weekRows_[lastWeek_];
+        return {lastWeek_, within == 0 ? std::nullopt : std::optional<std::size_t>(within - 1)};
+    }
     [[nodiscard]] const TransactionsList::Entry& entry(int index) const {
-        const Row& shown = row(index);
-        return props_.weeks[shown.week].entries[*shown.entry];
+        const Row shown = row(index);
+        return props_.weeks[shown.week]->entries[*shown.entry];
     }
     [[nodiscard]] const TransactionsSummary::WeekHeader& header(int index) const { return props_.headers[row(index).week]; }
     [[nodiscard]] const TransactionRows::RowView& view(int index) const {
@@ -81,10 +100,13 @@ public:
         return found->second;
     }
     [[nodiscard]] std::optional<int> rowOf(const Uuid& id) const {
-        if (positions_.empty() && !rows_.empty()) {
-            positions_.reserve(rows_.size());
-            for (int row = 0; row < static_cast<int>(rows_.size()); ++row)
-                if (rows_[static_cast<std::size_t>(row)].entry) positions_.emplace(entry(row)->id, row);
+        if (positions_.empty() && rowCount_ > 0) {
+            positions_.reserve(static_cast<std::size_t>(rowCount_));
+            for (std::size_t w = 0; w < props_.weeks.size(); ++w) {
+                const std::vector<TransactionsList::Entry>& entries = props_.weeks[w]->entries;
+                for (std::size_t e = 0; e < entries.size(); ++e)
+                    positions_.emplace(entries[e]->id, weekRows_[w] + 1 + static_cast<int>(e));
+            }
         }
         const auto found = positions_.find(id);
         return found == positions_.end() ? std::nullopt : std::optional<int>(found->second);
@@ -94,16 +116,17 @@ public:
     [[nodiscard]] std::optional<int> rowOf(const JournalEntry& listed, int weekStart) const {
         const LocalDate start = DatePreset::weekStart(listed.date, weekStart);
         const auto week = std::lower_bound(props_.weeks.begin(), props_.weeks.end(), start,
-                                           [](const TransactionsList::Week& w, LocalDate day) { return w.start > day; });
-        if (week != props_.weeks.end() && week->start == start) {
+                                           [](const TransactionsList::SharedWeek& w, LocalDate day) { return w->start > day; });
+        if (week != props_.weeks.end() && (*week)->start == start) {
+            const std::vector<TransactionsList::Entry>& entries = (*week)->entries;
             const auto before = [](const TransactionsList::Entry& a, const JournalEntry& b) {
                 return TransactionsList::listedBefore(*a, b);
             };
-            auto at = std::lower_bound(week->entries.begin(), week->entries.end(), listed, before);
-            for (; at != week->entries.end() && !TransactionsList::listedBefore(listed, **at); ++at)
+            auto at = std::lower_bound(entries.begin(), entries.end(), listed, before);
+            for (; at != entries.end() && !TransactionsList::listedBefore(listed, **at); ++at)
                 if ((*at)->id == listed.id)
                     return weekRows_[static_cast<std::size_t>(week - props_.weeks.begin())] + 1 +
-                           static_cast<int>(at - week->entries.begin());
+                           static_cast<int>(at - entries.begin());
         }
         return rowOf(listed.id);
     }
@@ -112,9 +135,11 @@ public:
 private:
     TransactionListView::Props props_;
     double width_ = 800;
-    std::vector<Row> rows_;
-    /// The row of each week's heading.
+    int rowCount_ = 0;
+    /// The row of each week's heading, ascending.
     std::vector<int> weekRows_;
+    /// The week of the row last asked for.
+    mutable std::size_t lastWeek_ = 0;
     /// The row of each entry by id, made when first asked for.
     mutable std::unordered_map<Uuid, int> positions_;
     mutable std::unordered_map<int, TransactionRows::RowView> views_;

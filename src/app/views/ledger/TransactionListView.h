@@ -16,12 +16,14 @@ class TransactionListModel;
 
 /// The entries of the transactions page by week: a list view over rows keyed by week start and
 /// entry id, painted by a delegate from the rows' view models, made when a row is first painted
-/// and kept until the list changes. Week headings are 32 high, entry rows 48.
+/// and kept until the list changes. Week headings are 32 high, entry rows 48. A row is found
+/// from its week's first row, so new props cost the number of weeks, not of entries.
 class TransactionListView : public ListView {
     Q_OBJECT
 public:
     struct Props {
-        std::vector<TransactionsList::Week> weeks;
+        /// The weeks, shared with the page that listed them.
+        std::vector<TransactionsList::SharedWeek> weeks;
         /// The first weekday the weeks start on (1 Sunday to 7 Saturday).
         int weekStart = 2;
         bool journals = false;

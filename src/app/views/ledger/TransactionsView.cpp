@@ -36,6 +36,7 @@
 #include "app/views/ledger/model/TransactionsSummary.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/json/JSONValue.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
@@ -295,14 +296,24 @@ void TransactionsView::refreshBooks() {
     if (!booksChanged_ && index_) return;
     booksChanged_ = false;
     const Workspace& books = store_.workspace();
-    if (!index_ || !indexedAccounts_.sharesStorageWith(books.accounts)) {
+    const bool accountsStay = index_ && indexedAccounts_.sharesStorageWith(books.accounts);
+    if (!accountsStay) {
         index_ = std::make_shared<const AccountIndex>(books.accounts);
         indexedAccounts_ = books.accounts;
     }
-    names_ = std::make_shared<const LedgerNames>(books);
-    voidedWithNotes_ = 0;
-    for (const JournalEntry& entry : books.entries)
-        if (entry.status == EntryStatus::void_ && entry.voidNote) ++voidedWithNotes_;
+    if (!names_ || !accountsStay || !namedContacts_.sharesStorageWith(books.contacts)) {
+        names_ = std::make_shared<const LedgerNames>(books);
+        namedContacts_ = books.contacts;
+    }
+    const auto withNote = [](const JournalEntry& entry) { return entry.status == EntryStatus::void_ && entry.voidNote; };
+    // Counted from the entries last counted when an edit or a few lie between.
+    if (const std::optional<EntryChanges> changes = entryChanges(countedEntries_, books.entries, mostFollowedChanges)) {
+        for (const TransactionsList::Entry& gone : changes->removed) voidedWithNotes_ -= withNote(*gone) ? 1 : 0;
+        for (const TransactionsList::Entry& added : changes->added) voidedWithNotes_ += withNote(*added) ? 1 : 0;
+    } else {
+        voidedWithNotes_ = static_cast<int>(std::count_if(books.entries.begin(), books.entries.end(), withNote));
+    }
+    countedEntries_ = books.entries;
 }
 
 void TransactionsView::refreshBar(const ListPeriod::BooksDates& dates) {
@@ -382,33 +393,24 @@ void TransactionsView::refresh() {
     const bool sameFilters = baseKey_ && baseKey_->dates == key.dates && baseKey_->accountID == key.accountID &&
                              baseKey_->showVoided == key.showVoided && baseKey_->searching == key.searching &&
                              baseKey_->opening == key.opening;
+    std::optional<EntryChanges> baseChanges;
     if (!sameFilters || !baseKey_->entries.sharesStorageWith(key.entries)) {
-        if (!sameFilters || !TransactionsList::patch(base_, baseKey_->entries, books, filters_, dates))
-            base_ = TransactionsList::sorted(TransactionsList::inPeriod(books, filters_, dates));
+        if (sameFilters) baseChanges = TransactionsList::patch(base_, baseKey_->entries, books, filters_, dates);
+        if (!baseChanges) base_ = TransactionsList::sorted(TransactionsList::inPeriod(books, filters_, dates));
         baseKey_ = std::move(key);
+    } else {
+        baseChanges = EntryChanges{};
     }
-    shown_ = TransactionsList::shown(base_, filters_, *index_, *names_);
-    std::vector<Uuid> ids;
-    ids.reserve(shown_.size());
-    for (const TransactionsList::Entry& entry : shown_) ids.push_back(entry->id);
-    const bool idsChanged = listedOnce_ && ids != shownIDs_;
+    const bool idsChanged = refreshListed(baseChanges, dates.weekStart);
+    const bool listedBefore = listedOnce_;
     listedOnce_ = true;
-    shownIDs_ = std::move(ids);
-    if (idsChanged && store_.selectedEntryID() &&
-        std::find(shownIDs_.begin(), shownIDs_.end(), *store_.selectedEntryID()) == shownIDs_.end()) {
+    const std::optional<std::size_t> selectedAt =
+        store_.selectedEntryID() ? listedPlace(*store_.selectedEntryID()) : std::nullopt;
+    if (listedBefore && idsChanged && store_.selectedEntryID() && !selectedAt) {
         store_.setSelectedEntryID(std::nullopt);
         return;
     }
-
-    const JournalEntry* selected = nullptr;
-    if (store_.selectedEntryID()) {
-        for (const TransactionsList::Entry& entry : shown_) {
-            if (entry->id == *store_.selectedEntryID()) {
-                selected = entry.get();
-                break;
-            }
-        }
-    }
+    const JournalEntry* selected = selectedAt ? shown_[*selectedAt].get() : nullptr;
 
     header()->setProps({textKey("Transactions"), contentWidth >= 700, !store_.backStack().empty(),
                         !store_.forwardStack().empty(), store_.isChatOpen()});
@@ -419,8 +421,7 @@ void TransactionsView::refresh() {
     newTransaction_->setProps({contentWidth < 700, journals ? std::optional(TransactionKind::journal) : std::nullopt});
     refreshBar(dates);
 
-    // The weeks and their figures; the summary's are the weeks' added up.
-    std::vector<TransactionsList::Week> weeks = TransactionsList::weeks(shown_, dates.weekStart);
+    // The weeks' figures; the summary's are the weeks' added up.
     std::vector<TransactionsSummary::WeekHeader> headers;
     TransactionsSummary::Sums total;
     {
@@ -430,17 +431,16 @@ void TransactionsView::refresh() {
         if (weeksKey_ != weeksKey) weekFigures_.clear();
         weeksKey_ = weeksKey;
         std::vector<WeekFigures> figures;
-        figures.reserve(weeks.size());
-        headers.reserve(weeks.size());
+        figures.reserve(weeks_.size());
+        headers.reserve(weeks_.size());
         auto last = weekFigures_.begin();
-        for (const TransactionsList::Week& week : weeks) {
-            while (last != weekFigures_.end() && last->start > week.start) ++last;
-            if (last != weekFigures_.end() && last->start == week.start && last->entries == week.entries) {
-                figures.push_back(std::move(*last));
+        for (const TransactionsList::SharedWeek& week : weeks_) {
+            while (last != weekFigures_.end() && last->week->start > week->start) ++last;
+            if (last != weekFigures_.end() && last->week == week) {
+                figures.push_back(std::move(*last++));
             } else {
-                const TransactionsSummary::Sums sums = TransactionsSummary::sums(week.entries, journals, *index_);
-                figures.push_back({week.start, week.entries, sums,
-                                   TransactionsSummary::weekHeader(week, journals, sums, books.reporting)});
+                const TransactionsSummary::Sums sums = TransactionsSummary::sums(week->entries, journals, *index_);
+                figures.push_back({week, sums, TransactionsSummary::weekHeader(*week, journals, sums, books.reporting)});
             }
             total += figures.back().sums;
             headers.push_back(figures.back().header);
@@ -489,7 +489,7 @@ void TransactionsView::refresh() {
     const double panelWidth = std::min(contentWidth - 560, 480.0);
     if (anyListed) {
         TransactionListView::Props props;
-        props.weeks = std::move(weeks);
+        props.weeks = weeks_;
         props.weekStart = dates.weekStart;
         props.journals = journals;
         props.inputs.accounts = index_;
@@ -508,6 +508,38 @@ void TransactionsView::refresh() {
     }
     refreshDetail(anyListed ? selected : nullptr, replaces, panelWidth);
     updateRoom();
+}
+
+bool TransactionsView::refreshListed(const std::optional<EntryChanges>& baseChanges, int weekStart) {
+    const ShownKey key{filters_.tab, std::string(TransactionsList::searchTerm(filters_.query)), index_, names_, weekStart};
+    if (baseChanges && shownKey_ == key) {
+        const EntryChanges changes = TransactionsList::shownChanges(*baseChanges, filters_, *index_, *names_);
+        if (TransactionsList::place(shown_, changes) && TransactionsList::place(weeks_, changes, weekStart)) {
+            // An entry taken out and put back under its id, as an edit in place does, keeps the ids.
+            return !std::equal(changes.removed.begin(), changes.removed.end(), changes.added.begin(),
+                               changes.added.end(), [](const auto& a, const auto& b) { return a->id == b->id; });
+        }
+    }
+    std::vector<TransactionsList::Entry> listed = TransactionsList::shown(base_, filters_, *index_, *names_);
+    const bool idsChanged = !std::equal(listed.begin(), listed.end(), shown_.begin(), shown_.end(),
+                                        [](const auto& a, const auto& b) { return a->id == b->id; });
+    shown_ = std::move(listed);
+    weeks_ = TransactionsList::shared(TransactionsList::weeks(shown_, weekStart));
+    shownKey_ = key;
+    return idsChanged;
+}
+
+std::optional<std::size_t> TransactionsView::listedPlace(const Uuid& id) const {
+    const RecordList<JournalEntry>& entries = store_.workspace().entries;
+    const std::optional<std::size_t> stored = JournalIndex::firstPosition(entries, id);
+    if (!stored) return std::nullopt;
+    const JournalEntry& entry = entries[*stored];
+    auto at = std::lower_bound(shown_.begin(), shown_.end(), entry, [](const TransactionsList::Entry& a, const JournalEntry& b) {
+        return TransactionsList::listedBefore(*a, b);
+    });
+    for (; at != shown_.end() && !TransactionsList::listedBefore(entry, **at); ++at)
+        if ((*at)->id == id) return static_cast<std::size_t>(at - shown_.begin());
+    return std::nullopt;
 }
 
 void TransactionsView::refreshDetail(const JournalEntry* selected, bool replacesList, double panelWidth) {
@@ -530,7 +562,11 @@ void TransactionsView::refreshDetail(const JournalEntry* selected, bool replaces
     }
     EntryDetail::Props props;
     props.entry = *selected;
-    props.list = shownIDs_;
+    if (const std::optional<std::size_t> at = listedPlace(selected->id)) {
+        props.position.index = *at;
+        if (*at > 0) props.position.previous = shown_[*at - 1]->id;
+        if (*at + 1 < shown_.size()) props.position.next = shown_[*at + 1]->id;
+    }
     props.replacesList = replacesList;
     detail_->setProps(std::move(props));
     split_->setVisible(!replacesList);

@@ -13,6 +13,7 @@
 #include "app/views/ledger/model/TransactionsSummary.h"
 #include "core/base/RecordList.h"
 #include "core/books/SimpleTransaction.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 
@@ -69,6 +70,11 @@ private:
     void buildFilterBar(QWidget* bar);
     void refreshBar(const ListPeriod::BooksDates& dates);
     void refreshDetail(const JournalEntry* selected, bool replacesList, double panelWidth);
+    /// Brings the listed entries and their weeks to the books' state; whether the ids listed
+    /// changed (an entry edited in its place keeps them).
+    bool refreshListed(const std::optional<EntryChanges>& baseChanges, int weekStart);
+    /// Where the listed entries hold the entry with `id`; none when they do not.
+    [[nodiscard]] std::optional<std::size_t> listedPlace(const Uuid& id) const;
     void showEntryPeriod(const std::optional<Uuid>& id);
     void updateRoom();
     void refreshBooks();
@@ -85,8 +91,12 @@ private:
     /// Kept while the accounts are the same records, so the week figures made with it stay.
     std::shared_ptr<const AccountIndex> index_;
     RecordList<Account> indexedAccounts_;
+    /// Kept while the accounts and contacts are the same records, so a search's list stays.
     std::shared_ptr<const LedgerNames> names_;
+    RecordList<Contact> namedContacts_;
+    /// The void entries with a note among `countedEntries_`, followed across edits.
     int voidedWithNotes_ = 0;
+    RecordList<JournalEntry> countedEntries_;
     // The base list in list order, and what it was made from.
     struct BaseKey {
         RecordList<JournalEntry> entries;
@@ -98,13 +108,23 @@ private:
     };
     std::optional<BaseKey> baseKey_;
     std::vector<TransactionsList::Entry> base_;
+    // The listed entries in list order and by week, and what made them of the base list: an
+    // edit the base list follows is followed by them while these stay.
+    struct ShownKey {
+        std::string tab;
+        std::string query;
+        std::shared_ptr<const AccountIndex> index;
+        std::shared_ptr<const LedgerNames> names;
+        int weekStart = 2;
+        friend bool operator==(const ShownKey&, const ShownKey&) = default;
+    };
+    std::optional<ShownKey> shownKey_;
     std::vector<TransactionsList::Entry> shown_;
-    std::vector<Uuid> shownIDs_;
-    // The weeks last listed with their sums and headings, newest first: a week listing the same
-    // entries, with the same index, tab kind, currency and formats, keeps them.
+    std::vector<TransactionsList::SharedWeek> weeks_;
+    // The weeks last listed with their sums and headings, newest first: the same week value,
+    // with the same index, tab kind, currency and formats, keeps them.
     struct WeekFigures {
-        LocalDate start;
-        std::vector<TransactionsList::Entry> entries;
+        TransactionsList::SharedWeek week;
         TransactionsSummary::Sums sums;
         TransactionsSummary::WeekHeader header;
     };

@@ -498,12 +498,15 @@ TEST(TransactionsViewTest, ATabThatDropsTheSelectedEntryEndsTheSelection) {
 }
 
 // What the transactions page shows: each row's text (week headings and entry memos), the
-// weeks' headings with their counts and totals, and the summary bar's figures.
+// weeks' headings with their counts and totals, the summary bar's figures, the listed entries'
+// ids, and the detail's steps to the entries before and after the selected one.
 struct TransactionsShown {
     std::vector<std::string> rows;
     std::vector<TransactionsSummary::WeekHeader> headers;
     std::vector<std::string> figures;
     QString trailing;
+    std::vector<Uuid> listed;
+    std::optional<std::pair<bool, bool>> steps;
     friend bool operator==(const TransactionsShown&, const TransactionsShown&) = default;
 };
 
@@ -516,33 +519,49 @@ TransactionsShown shownBy(TransactionsView& page) {
     const auto* summary = page.findChild<ListSummaryBar*>(QStringLiteral("transactionsSummary"));
     for (const SummaryBarModel::FigureView& figure : summary->choice().views)
         shown.figures.push_back(figure.label.value_or("") + " " + figure.prefix + figure.value);
+    for (const TransactionsList::Entry& entry : page.listed()) shown.listed.push_back(entry->id);
+    if (const auto* detail = page.findChild<EntryDetail*>(QStringLiteral("entryDetail")))
+        shown.steps = std::pair(detail->previousButton()->isEnabled(), detail->nextButton()->isEnabled());
     return shown;
 }
 
 TEST(TransactionsViewTest, ARefreshAfterAnEditShowsWhatAFullRebuildShows) {
-    // Each edit runs on three tabs.
+    // Each edit runs on three tabs and a search, with or without an entry no edit touches
+    // selected.
+    struct Listing {
+        const char* tab;
+        const char* query;
+    };
     for (const BooksEdit& edit : booksEdits()) {
-        for (const char* tab : {"All", "Money out", "Manual journals"}) {
-            SCOPED_TRACE(std::string(edit.name) + " on " + tab);
-            Screens s;
-            postFiveMore(s);
-            s.open();
-            s.store->setScreen(Screen::transactions);
-            TransactionsView page(*s.store, s.context, s.parts, tab, "");
-            TransactionsList::Filters filters = page.filters();
-            filters.period = PeriodChoice::ofPreset(DatePreset::allTime);
-            filters.showVoided = true;
-            page.setFilters(filters);
-            Screens::place(page, 1200);
-            s.store->update([&](Workspace& books) { edit.apply(books, s); });
-            Screens::settle();
-            const TransactionsShown afterEdit = shownBy(page);
+        for (const Listing& listing : {Listing{"All", ""}, Listing{"Money out", ""}, Listing{"Manual journals", ""},
+                                       Listing{"All", "1"}}) {
+            for (const bool selecting : {false, true}) {
+                SCOPED_TRACE(std::string(edit.name) + " on " + listing.tab + " searching \"" + listing.query + "\"" +
+                             (selecting ? ", selected" : ""));
+                Screens s;
+                postFiveMore(s);
+                const Uuid untouched = s.b.books.entries[4].id; // 17 March: rent paid from the bank
+                s.open();
+                s.store->setScreen(Screen::transactions);
+                if (selecting) s.store->setSelectedEntryID(untouched);
+                TransactionsView page(*s.store, s.context, s.parts, listing.tab, listing.query);
+                TransactionsList::Filters filters = page.filters();
+                filters.period = PeriodChoice::ofPreset(DatePreset::allTime);
+                filters.showVoided = true;
+                page.setFilters(filters);
+                Screens::place(page, 1200);
+                s.store->update([&](Workspace& books) { edit.apply(books, s); });
+                Screens::settle();
+                const TransactionsShown afterEdit = shownBy(page);
+                if (selecting && listing.tab == std::string("All") && !*listing.query)
+                    EXPECT_EQ(s.store->selectedEntryID(), untouched);
 
-            TransactionsView rebuilt(*s.store, s.context, s.parts, tab, "");
-            rebuilt.setFilters(filters);
-            Screens::place(rebuilt, 1200);
-            EXPECT_EQ(afterEdit, shownBy(rebuilt));
-            EXPECT_FALSE(afterEdit.rows.empty());
+                TransactionsView rebuilt(*s.store, s.context, s.parts, listing.tab, listing.query);
+                rebuilt.setFilters(filters);
+                Screens::place(rebuilt, 1200);
+                EXPECT_EQ(afterEdit, shownBy(rebuilt));
+                EXPECT_FALSE(afterEdit.rows.empty());
+            }
         }
     }
 }
@@ -606,7 +625,7 @@ TEST(EntryDetailTest, StepsThroughTheListAndOpensTheLedgerFromALine) {
     EntryDetail detail(*s.store, s.context, s.parts);
     std::vector<std::optional<Uuid>> picks;
     detail.select = [&](const std::optional<Uuid>& id) { picks.push_back(id); };
-    detail.setProps({s.paid, {s.sale.id, s.paid.id}, false, std::nullopt, false});
+    detail.setProps({s.paid, {1, s.sale.id, std::nullopt}, false, std::nullopt, false});
     detail.resize(400, 800);
     detail.show();
     Screens::settle();
@@ -645,7 +664,7 @@ TEST(EntryDetailTest, TheAgentsRowWritesItsMomentAsTheUndoPromptDoesInTheInterfa
         QString prompt;
         {
             EntryDetail detail(*s.store, s.context, s.parts);
-            detail.setProps({added, {added.id}, false, std::nullopt, false});
+            detail.setProps({added, {0, std::nullopt, std::nullopt}, false, std::nullopt, false});
             detail.resize(400, 800);
             detail.show();
             Screens::settle();

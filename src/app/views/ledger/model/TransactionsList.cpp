@@ -75,30 +75,44 @@ std::vector<Entry> sorted(std::vector<Entry> entries) {
     return entries;
 }
 
-bool patch(std::vector<Entry>& sortedBase, const RecordList<JournalEntry>& before, const Workspace& after,
-           const Filters& filters, const ListPeriod::BooksDates& dates) {
-    const std::optional<EntryChanges> changes = entryChanges(before, after.entries, mostFollowedChanges);
-    if (!changes) return false;
-    const LocalDate opening = openingOf(after);
-    const std::optional<DateRange> range = rangeOf(filters, dates);
-    const auto firstNotBefore = [&](const JournalEntry& entry) {
-        return std::lower_bound(sortedBase.begin(), sortedBase.end(), entry,
-                                [](const Entry& a, const JournalEntry& b) { return listedBefore(*a, b); });
-    };
-    for (const Entry& gone : changes->removed) {
-        if (!inBase(*gone, opening, filters, range)) continue;
-        auto at = firstNotBefore(*gone);
-        while (at != sortedBase.end() && *at != gone && !listedBefore(*gone, **at)) ++at;
-        if (at == sortedBase.end() || *at != gone) return false;
-        sortedBase.erase(at);
+namespace {
+
+// The first place in `sorted` that `entry` is not listed after.
+std::vector<Entry>::iterator firstNotBefore(std::vector<Entry>& sorted, const JournalEntry& entry) {
+    return std::lower_bound(sorted.begin(), sorted.end(), entry,
+                            [](const Entry& a, const JournalEntry& b) { return listedBefore(*a, b); });
+}
+
+} // namespace
+
+bool place(std::vector<Entry>& sorted, const EntryChanges& changes) {
+    for (const Entry& gone : changes.removed) {
+        auto at = firstNotBefore(sorted, *gone);
+        while (at != sorted.end() && *at != gone && !listedBefore(*gone, **at)) ++at;
+        if (at == sorted.end() || *at != gone) return false;
+        sorted.erase(at);
     }
-    for (const Entry& added : changes->added) {
-        if (!inBase(*added, opening, filters, range)) continue;
-        const auto at = firstNotBefore(*added);
-        if (at != sortedBase.end() && !listedBefore(*added, **at)) return false;
-        sortedBase.insert(at, added);
+    for (const Entry& added : changes.added) {
+        const auto at = firstNotBefore(sorted, *added);
+        if (at != sorted.end() && !listedBefore(*added, **at)) return false;
+        sorted.insert(at, added);
     }
     return true;
+}
+
+std::optional<EntryChanges> patch(std::vector<Entry>& sortedBase, const RecordList<JournalEntry>& before,
+                                  const Workspace& after, const Filters& filters, const ListPeriod::BooksDates& dates) {
+    const std::optional<EntryChanges> changes = entryChanges(before, after.entries, mostFollowedChanges);
+    if (!changes) return std::nullopt;
+    const LocalDate opening = openingOf(after);
+    const std::optional<DateRange> range = rangeOf(filters, dates);
+    EntryChanges base;
+    for (const Entry& gone : changes->removed)
+        if (inBase(*gone, opening, filters, range)) base.removed.push_back(gone);
+    for (const Entry& added : changes->added)
+        if (inBase(*added, opening, filters, range)) base.added.push_back(added);
+    if (!place(sortedBase, base)) return std::nullopt;
+    return base;
 }
 
 bool tabKeeps(std::string_view tab, const std::optional<Decimal>& cashEffect) noexcept {
@@ -117,18 +131,48 @@ bool searchFinds(const JournalEntry& entry, std::string_view lowerTerm, const Le
     return name && UnicodeText::lowercased(*name).find(lowerTerm) != std::string::npos;
 }
 
+namespace {
+
+// Whether the tab and the search list an entry of the base list.
+class Keeps {
+public:
+    Keeps(const Filters& filters, const AccountIndex& accounts, const LedgerNames& names)
+        : tab_(filters.tab), lower_(UnicodeText::lowercased(searchTerm(filters.query))), accounts_(accounts),
+          names_(names),
+          everyTab_(filters.tab != "Money in" && filters.tab != "Money out" && filters.tab != "Journals") {}
+    bool operator()(const JournalEntry& entry) const {
+        if (!everyTab_ && !tabKeeps(tab_, accounts_.cashEffect(entry))) return false;
+        return lower_.empty() || searchFinds(entry, lower_, names_);
+    }
+
+private:
+    std::string_view tab_;
+    std::string lower_;
+    const AccountIndex& accounts_;
+    const LedgerNames& names_;
+    bool everyTab_;
+};
+
+} // namespace
+
 std::vector<Entry> shown(const std::vector<Entry>& sortedBase, const Filters& filters, const AccountIndex& accounts,
                          const LedgerNames& names) {
-    const std::string_view term = searchTerm(filters.query);
-    const std::string lower = UnicodeText::lowercased(term);
-    const bool everyTab = filters.tab != "Money in" && filters.tab != "Money out" && filters.tab != "Journals";
+    const Keeps keeps(filters, accounts, names);
     std::vector<Entry> result;
     result.reserve(sortedBase.size());
-    for (const Entry& entry : sortedBase) {
-        if (!everyTab && !tabKeeps(filters.tab, accounts.cashEffect(*entry))) continue;
-        if (!lower.empty() && !searchFinds(*entry, lower, names)) continue;
-        result.push_back(entry);
-    }
+    for (const Entry& entry : sortedBase)
+        if (keeps(*entry)) result.push_back(entry);
+    return result;
+}
+
+EntryChanges shownChanges(const EntryChanges& baseChanges, const Filters& filters, const AccountIndex& accounts,
+                          const LedgerNames& names) {
+    const Keeps keeps(filters, accounts, names);
+    EntryChanges result;
+    for (const Entry& gone : baseChanges.removed)
+        if (keeps(*gone)) result.removed.push_back(gone);
+    for (const Entry& added : baseChanges.added)
+        if (keeps(*added)) result.added.push_back(added);
     return result;
 }
 
@@ -166,6 +210,35 @@ std::vector<Week> weeks(const std::vector<Entry>& listed, int weekStart) {
         lastDate = entry->date;
     }
     return result;
+}
+
+std::vector<SharedWeek> shared(std::vector<Week> weeks) {
+    std::vector<SharedWeek> result;
+    result.reserve(weeks.size());
+    for (Week& week : weeks) result.push_back(std::make_shared<const Week>(std::move(week)));
+    return result;
+}
+
+bool place(std::vector<SharedWeek>& weeks, const EntryChanges& changes, int weekStart) {
+    // The changes by the week they fall in, so that each touched week is copied once.
+    std::map<LocalDate, EntryChanges, std::greater<>> byWeek;
+    for (const Entry& gone : changes.removed) byWeek[DatePreset::weekStart(gone->date, weekStart)].removed.push_back(gone);
+    for (const Entry& added : changes.added) byWeek[DatePreset::weekStart(added->date, weekStart)].added.push_back(added);
+    for (const auto& [start, change] : byWeek) {
+        const auto at = std::lower_bound(weeks.begin(), weeks.end(), start,
+                                         [](const SharedWeek& week, LocalDate day) { return week->start > day; });
+        const bool listed = at != weeks.end() && (*at)->start == start;
+        Week week = listed ? **at : Week{start, {}};
+        if (!place(week.entries, change)) return false;
+        if (week.entries.empty()) {
+            if (listed) weeks.erase(at);
+        } else if (listed) {
+            *at = std::make_shared<const Week>(std::move(week));
+        } else {
+            weeks.insert(at, std::make_shared<const Week>(std::move(week)));
+        }
+    }
+    return true;
 }
 
 std::string periodName(const PeriodChoice& period) {

@@ -13,6 +13,7 @@
 #include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
 #include "core/dates/PeriodChoice.h"
+#include "core/ledger/EntryChanges.h"
 #include "core/records/Journal.h"
 
 namespace kelvo {
@@ -67,12 +68,18 @@ struct Filters {
 
 /// Brings `sortedBase`, the base list of the books' entries `before` in list order, to the base
 /// list of `after` when the entries changed by a few entries added, replaced, removed or
-/// recorded again at the end (see `entryChanges`), the opening date and filters staying. False
-/// when more changed, or when an added entry ties in date and number with a listed one (their
-/// order then follows the books'): `sortedBase` is then left part-way and the list is to be
-/// made in full.
-[[nodiscard]] bool patch(std::vector<Entry>& sortedBase, const RecordList<JournalEntry>& before, const Workspace& after,
-                         const Filters& filters, const ListPeriod::BooksDates& dates);
+/// recorded again at the end (see `entryChanges`), the opening date and filters staying, and
+/// returns the entries it took out and put in. None when more changed, or when an added entry
+/// ties in date and number with a listed one (their order then follows the books'):
+/// `sortedBase` is then left part-way and the list is to be made in full.
+[[nodiscard]] std::optional<EntryChanges> patch(std::vector<Entry>& sortedBase, const RecordList<JournalEntry>& before,
+                                                const Workspace& after, const Filters& filters,
+                                                const ListPeriod::BooksDates& dates);
+
+/// Takes `changes.removed` out of `sorted`, a list in list order, and puts `changes.added` in
+/// their places, by binary search. False when a removed entry is not listed or an added one
+/// ties in date and number with a listed one: `sorted` is then left part-way.
+[[nodiscard]] bool place(std::vector<Entry>& sorted, const EntryChanges& changes);
 
 /// Whether the tab lists an entry of `cashEffect` ("Money in" above 0, "Money out" below 0,
 /// "Journals" without one; "All" and any other text everything).
@@ -86,6 +93,10 @@ struct Filters {
 /// search. The order is kept, so a search never sorts again.
 [[nodiscard]] std::vector<Entry> shown(const std::vector<Entry>& sortedBase, const Filters& filters,
                                        const AccountIndex& accounts, const LedgerNames& names);
+/// The changes of the base list that the tab and the search keep: the changes of the listed
+/// entries that follow from them.
+[[nodiscard]] EntryChanges shownChanges(const EntryChanges& baseChanges, const Filters& filters,
+                                        const AccountIndex& accounts, const LedgerNames& names);
 
 /// One week of the list: its first day and its entries in list order.
 struct Week {
@@ -95,6 +106,17 @@ struct Week {
 /// The listed entries grouped by the week that starts on `weekStart` (1 Sunday to 7
 /// Saturday), latest week first.
 [[nodiscard]] std::vector<Week> weeks(const std::vector<Entry>& listed, int weekStart);
+
+/// A week of the list as a shared value: a week an edit of the books did not touch is the same
+/// value before and after it, so what was worked out from it (its heading, its sums) stays.
+using SharedWeek = std::shared_ptr<const Week>;
+/// `weeks` as shared values.
+[[nodiscard]] std::vector<SharedWeek> shared(std::vector<Week> weeks);
+/// Brings `weeks`, the listed entries grouped as `weeks` groups them, to those of the listed
+/// entries after `changes` (see `shownChanges`): only the weeks the changed entries fall in are
+/// made again. False when a removed entry is not listed or an added one ties in date and number
+/// with a listed one: `weeks` is then left part-way.
+[[nodiscard]] bool place(std::vector<SharedWeek>& weeks, const EntryChanges& changes, int weekStart);
 
 /// The name of the period in the voided-entries notice.
 [[nodiscard]] std::string periodName(const PeriodChoice& period);
