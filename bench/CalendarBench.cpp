@@ -21,6 +21,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"

@@ -198,17 +198,23 @@ void BM_WalkJournalByPosition(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkJournalByPosition)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
-// The pass the ledger's balances make: over the valued posted lines laid out in order, adding
-// every reporting amount; timed per line. The table is made once, before the timing.
+// The pass the ledger's balances make over the valued posted lines laid out by date: every
+// account's sum through the middle of the books' dates, which reads about half the rows; timed
+// per row read. The table is made once, before the timing.
 void BM_WalkPostedAmounts(benchmark::State& state) {
     const Workspace& b = books(static_cast<int>(state.range(0)));
     const std::shared_ptr<const PostedAmounts> table = PostedAmounts::of(b.entries, b.reporting.minorUnits());
-    for (auto _ : state) {
-        Decimal sum;
-        for (const PostedAmounts::Row& row : table->rows()) sum += row.amount;
-        benchmark::DoNotOptimize(sum);
+    LocalDate first = b.entries[0].date;
+    LocalDate last = first;
+    for (const JournalEntry& entry : b.entries) {
+        first = std::min(first, entry.date);
+        last = std::max(last, entry.date);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(table->rows().size()));
+    const LocalDate middle = first.addingDays(first.daysUntil(last) / 2);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(table->sums(std::nullopt, middle));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(table->size() / 2));
 }
 BENCHMARK(BM_WalkPostedAmounts)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
@@ -217,7 +223,7 @@ BENCHMARK(BM_WalkPostedAmounts)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMic
 void BM_MakePostedAmounts(benchmark::State& state) {
     const Workspace& b = books(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PostedAmounts(b.entries, b.reporting.minorUnits()).rows().size());
+        benchmark::DoNotOptimize(PostedAmounts(b.entries, b.reporting.minorUnits()).size());
     }
 }
 BENCHMARK(BM_MakePostedAmounts)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
