@@ -47,6 +47,10 @@ mkdir -p "$XDG_CONFIG_HOME/Kelvo"
 printf '{"lastWorkspacePath": "%s", "welcomed": true, "checkUpdates": false}\n' "$BOOKS" \
     >"$XDG_CONFIG_HOME/Kelvo/preferences.json"
 
+if xdpyinfo >/dev/null 2>&1; then
+    echo "The display $SCREEN is in use: name a free one in KELVO_BENCH_DISPLAY." >&2
+    exit 1
+fi
 Xvfb "$SCREEN" -screen 0 1440x900x24 -nolisten tcp >"$WORK/display.log" 2>&1 &
 display_pid=$!
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
