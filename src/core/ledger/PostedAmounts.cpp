@@ -75,8 +75,10 @@ void orderByDay(std::vector<DatedEntry>& entries) {
 
 PostedAmounts::PostedAmounts(const RecordList<JournalEntry>& entries, int scale) : scale_(scale) {
     std::vector<DatedEntry> posted;
-    for (const JournalEntry& entry : entries) {
-        if (entry.status == EntryStatus::draft) ++drafts_;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::shared_ptr<const JournalEntry>& element = entries.element(i);
+        const JournalEntry& entry = *element;
+        if (entry.status == EntryStatus::draft) drafts_.push_back(element);
         if (entry.status == EntryStatus::posted) posted.push_back(DatedEntry{entry.date.daysSinceUnixEpoch(), &entry});
     }
     orderByDay(posted);
@@ -163,7 +165,11 @@ std::shared_ptr<const PostedAmounts> PostedAmounts::following(const PostedAmount
     // A removed line takes out any row of its day, account and amount: the rows are only ever
     // added up, so which of equal rows leaves makes no difference.
     for (const auto& entry : changes.removed) {
-        if (entry->status == EntryStatus::draft) --after.drafts_;
+        if (entry->status == EntryStatus::draft) {
+            const auto at = std::find(after.drafts_.begin(), after.drafts_.end(), entry);
+            if (at == after.drafts_.end()) return nullptr;
+            after.drafts_.erase(at);
+        }
         if (entry->status != EntryStatus::posted) continue;
         for (const JournalLine& line : entry->lines) {
             const auto number = numbers.find(line.accountID);
@@ -190,7 +196,7 @@ std::shared_ptr<const PostedAmounts> PostedAmounts::following(const PostedAmount
     // An added line goes into the last run that starts on or before its day (else the first),
     // after the rows of that day.
     for (const auto& entry : changes.added) {
-        if (entry->status == EntryStatus::draft) ++after.drafts_;
+        if (entry->status == EntryStatus::draft) after.drafts_.push_back(entry);
         if (entry->status != EntryStatus::posted) continue;
         for (const JournalLine& line : entry->lines) {
             const auto [number, added] =

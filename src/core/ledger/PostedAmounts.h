@@ -73,7 +73,12 @@ public:
     /// How many rows there are.
     [[nodiscard]] std::size_t size() const noexcept { return starts_.empty() ? 0 : starts_.back(); }
     /// How many entries of the state are drafts.
-    [[nodiscard]] std::size_t drafts() const noexcept { return drafts_; }
+    [[nodiscard]] std::size_t drafts() const noexcept { return drafts_.size(); }
+    /// The entries of the state that are drafts, shared with it, in no set order (books order
+    /// in a table made afresh; a derived table adds the drafts an edit brought at the end).
+    [[nodiscard]] const std::vector<std::shared_ptr<const JournalEntry>>& draftEntries() const noexcept {
+        return drafts_;
+    }
 
     /// For each account of `accounts()`, indexed by `Row::account`, the sum of its rows dated
     /// from `from` (when given) through `through` (when given), both included.
@@ -110,7 +115,7 @@ private:
     std::vector<std::size_t> starts_;
     // Every row of each account, indexed like `accounts_`.
     std::vector<Sum> totals_;
-    std::size_t drafts_ = 0;
+    std::vector<std::shared_ptr<const JournalEntry>> drafts_;
 };
 
 } // namespace kelvo

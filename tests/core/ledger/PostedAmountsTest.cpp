@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -104,6 +105,14 @@ struct PlainWalk {
         for (const JournalEntry& entry : entries) count += entry.status == EntryStatus::draft ? 1 : 0;
         return count;
     }
+    // The addresses of the draft entries, sorted.
+    std::vector<const JournalEntry*> draftEntries() const {
+        std::vector<const JournalEntry*> found;
+        for (const JournalEntry& entry : entries)
+            if (entry.status == EntryStatus::draft) found.push_back(&entry);
+        std::sort(found.begin(), found.end());
+        return found;
+    }
     ProfitAndLoss profitAndLoss(LocalDate from, LocalDate to, const Ledger& ledger) const {
         ProfitAndLoss result{from, to, {}, {}};
         const std::unordered_map<Uuid, Decimal> totals = netDebits(from, to);
@@ -191,6 +200,10 @@ void expectAsWalked(const Ledger& ledger, const PlainWalk& plain, RandomJournal&
         ASSERT_EQ(earlierYearsEarnings(ledger, asOf), plain.earlierYearsEarnings(asOf)) << "step " << step;
     }
     ASSERT_EQ(ledger.postedAmounts().drafts(), plain.drafts()) << "step " << step;
+    std::vector<const JournalEntry*> drafts;
+    for (const auto& entry : ledger.postedAmounts().draftEntries()) drafts.push_back(entry.get());
+    std::sort(drafts.begin(), drafts.end());
+    ASSERT_EQ(drafts, plain.draftEntries()) << "step " << step;
 }
 
 // Follows `steps` random edits of a journal of `entries` random entries, asking `questions`

@@ -23,7 +23,9 @@
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/PaymentSchedule.h"
 #include "core/investments/Revaluation.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/ledger/Ledger.h"
+#include "core/ledger/PostedAmounts.h"
 #include "core/money/Format.h"
 #include "core/planning/Budgets.h"
 #include "core/planning/GoalStatus.h"
@@ -145,10 +147,34 @@ DocumentItems documentItems(AppStore& store, const Workspace& books, LocalDate t
     return result;
 }
 
+// The books' draft entries in their order, from the table of posted amounts every reader of the
+// books' state shares, which follows an edit by the entries it changed: an edit costs the
+// drafts, not a walk of the journal.
+std::vector<const JournalEntry*> draftsInBooksOrder(const Workspace& books) {
+    std::vector<std::pair<std::size_t, const JournalEntry*>> placed;
+    const std::shared_ptr<const PostedAmounts> table = PostedAmounts::of(books.entries, books.reporting.minorUnits());
+    for (const std::shared_ptr<const JournalEntry>& draft : table->draftEntries()) {
+        const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, draft->id);
+        if (!at || &books.entries[*at] != draft.get()) {
+            // A draft behind another record of its id (merged books): its place takes the walk.
+            std::vector<const JournalEntry*> walked;
+            for (const JournalEntry& entry : books.entries)
+                if (entry.status == EntryStatus::draft) walked.push_back(&entry);
+            return walked;
+        }
+        placed.emplace_back(*at, draft.get());
+    }
+    std::sort(placed.begin(), placed.end());
+    std::vector<const JournalEntry*> drafts;
+    drafts.reserve(placed.size());
+    for (const auto& [at, draft] : placed) drafts.push_back(draft);
+    return drafts;
+}
+
 // Kind 5: every draft entry, an agent's under "From AI apps".
 void addDrafts(Items& items, AppStore& store, const Workspace& books) {
-    for (const JournalEntry& entry : books.entries) {
-        if (entry.status != EntryStatus::draft) continue;
+    for (const JournalEntry* draft : draftsInBooksOrder(books)) {
+        const JournalEntry& entry = *draft;
         const bool byAgent = entry.source.kind() == EntrySource::Kind::agent;
         items.push_back(
             {"draft-" + entry.id.toString(), byAgent ? QStringLiteral("sparkles") : QStringLiteral("doc.badge.clock"),
