@@ -8,6 +8,7 @@
 #include "core/base/Decimal.h"
 #include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
+#include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
@@ -116,6 +117,18 @@ inline Workspace salesThroughABank(int count, int throughBank) {
         books.entries.replace(i, std::move(entry));
     }
     return books;
+}
+
+/// Records, as the entry sheet records one, a copy of the books' eighth entry under a new id,
+/// number "B-`round`" and memo, dated `date`.
+inline void recordACopy(Workspace& books, int round, LocalDate date) {
+    JournalEntry entry = books.entries[7];
+    entry.id = Uuid::random();
+    for (JournalLine& line : entry.lines) line.id = Uuid::random();
+    entry.number = "B-" + std::to_string(round);
+    entry.date = date;
+    entry.memo = "Posted " + std::to_string(round);
+    record(books, std::move(entry));
 }
 
 } // namespace kelvo::bench

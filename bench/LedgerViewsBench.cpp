@@ -132,18 +132,9 @@ struct BenchStore {
         made.snapshotRun = true;
         return made;
     }
-    // Posts a copy of the books' eighth entry under a new id and number, dated today, as the
-    // entry sheet records one.
+    // Posts a copy of the books' eighth entry, dated today.
     void postOne(int round) {
-        store.update([&](Workspace& books) {
-            JournalEntry entry = books.entries[7];
-            entry.id = Uuid::random();
-            for (JournalLine& line : entry.lines) line.id = Uuid::random();
-            entry.number = "B-" + std::to_string(round);
-            entry.date = today;
-            entry.memo = "Posted " + std::to_string(round);
-            record(books, std::move(entry));
-        });
+        store.update([&](Workspace& books) { bench::recordACopy(books, round, today); });
     }
     // Gives one of the first entries posted through the bank a new amount, as the entry sheet
     // edits one (the entry is recorded again at the end): every later running balance of the

@@ -76,15 +76,7 @@ void postOneOnScreen(benchmark::State& state, Screen screen) {
     int round = 0;
     for (auto _ : state) {
         ++round;
-        store.update([&](Workspace& edited) {
-            JournalEntry entry = edited.entries[7];
-            entry.id = Uuid::random();
-            for (JournalLine& line : entry.lines) line.id = Uuid::random();
-            entry.number = "B-" + std::to_string(round);
-            entry.date = today;
-            entry.memo = "Posted " + std::to_string(round);
-            record(edited, std::move(entry));
-        });
+        store.update([&](Workspace& books) { bench::recordACopy(books, round, today); });
         QApplication::processEvents();
     }
 }
