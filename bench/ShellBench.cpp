@@ -16,6 +16,7 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/model/PaletteCommands.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/help/HelpLibrary.h"
 #include "core/preferences/Preferences.h"
 
