@@ -359,6 +359,9 @@ const std::vector<BooksEdit>& booksEdits() {
                  books.entries.replace(i, std::move(entry));
              }
          }},
+        {"close the books through 10 March", [](Workspace& books, const Screens&) {
+             books.closedThrough = day("2025-03-10");
+         }},
         {"record an entry again at the end", [](Workspace& books, const Screens& s) {
              JournalEntry entry = books.entries[positionOf(books, s.sale.id)];
              entry.memo = "Recorded again";
@@ -449,6 +452,65 @@ TEST(GeneralLedgerViewTest, ARefreshAfterAnEditShowsWhatAFullRebuildShows) {
                 EXPECT_EQ(afterEdit, shownBy(rebuilt, s.store->workspace()));
                 EXPECT_GT(afterEdit.size(), 3U);
             }
+        }
+    }
+}
+
+TEST(GeneralLedgerViewTest, AnEditThatTakesTheSelectedEntryOffTheRowsLetsItGo) {
+    // On the bank (whose rows an edit patches) and on rent (whose rows it makes again), over
+    // March, with the rent paid on 4 March selected.
+    struct Case {
+        const char* name;
+        std::function<void(Workspace&, const Screens&)> apply;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"delete it", [](Workspace& books, const Screens& s) { books.entries.erase(positionOf(books, s.paid.id)); },
+         false},
+        {"void it",
+         [](Workspace& books, const Screens& s) {
+             edited(books, s.paid.id, [](JournalEntry& entry) { entry.status = EntryStatus::void_; });
+         },
+         false},
+        {"move it out of March",
+         [](Workspace& books, const Screens& s) {
+             edited(books, s.paid.id, [](JournalEntry& entry) { entry.date = day("2025-02-20"); });
+         },
+         false},
+        {"change its amount",
+         [](Workspace& books, const Screens& s) {
+             edited(books, s.paid.id, [&](JournalEntry& entry) {
+                 entry.lines = {line(s.rent, "41", "0"), line(s.bank, "0", "41")};
+             });
+         },
+         true},
+        {"move it within March",
+         [](Workspace& books, const Screens& s) {
+             edited(books, s.paid.id, [](JournalEntry& entry) { entry.date = day("2025-03-20"); });
+         },
+         true},
+        {"delete another entry", [](Workspace& books, const Screens& s) { books.entries.erase(positionOf(books, s.sale.id)); },
+         true},
+    };
+    for (const Case& c : cases) {
+        for (const bool onBank : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (onBank ? " on the bank" : " on rent"));
+            Screens s;
+            postFiveMore(s);
+            s.open();
+            s.store->setScreen(Screen::generalLedger);
+            s.store->editState<LedgerState>([&](LedgerState& state) {
+                state.ledgerAccountID = onBank ? s.bank.id : s.rent.id;
+                state.ledgerPeriod = PeriodChoice::ofMonth(day("2025-03-01"));
+                state.ledgerEntryID = s.paid.id;
+            });
+            GeneralLedgerView page(*s.store, s.context, s.parts);
+            Screens::place(page, 1200);
+            ASSERT_EQ(s.store->state<LedgerState>().ledgerEntryID, s.paid.id);
+            s.store->update([&](Workspace& books) { c.apply(books, s); });
+            Screens::settle();
+            EXPECT_EQ(s.store->state<LedgerState>().ledgerEntryID.has_value(), c.kept);
+            EXPECT_EQ(page.findChild<EntryDetail*>(QStringLiteral("entryDetail")) != nullptr, c.kept);
         }
     }
 }
