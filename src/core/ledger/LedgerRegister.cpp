@@ -258,6 +258,7 @@ std::size_t applyRegisterPatch(AccountRegister& reg, const RegisterPatch& patch,
     const int month = ledger.fiscalYearStartMonth();
     const bool restarts = Ledger::restartsEachYear(account);
     const bool openingMoves = !patch.openingChange.isZero();
+    const bool creditNormal = normalBalance(account.type) == Side::credit;
     std::size_t firstChange = reg.rows.size();
     if (!patch.removed.empty()) firstChange = patch.removed.front();
     if (!patch.added.empty()) firstChange = std::min(firstChange, patch.added.front().at);
@@ -285,8 +286,11 @@ std::size_t applyRegisterPatch(AccountRegister& reg, const RegisterPatch& patch,
                 fiscalYear = year;
             }
         }
-        const Decimal amount = row.debit() - row.credit();
-        running += Ledger::naturalSign(account.type, amount);
+        // One side of a row is 0: its other side, signed, without a subtraction (whose operands'
+        // exponents differ, the slow way of adding).
+        const bool debit = row.credit().isZero();
+        const Decimal& side = debit ? row.debit() : row.credit();
+        running += debit != creditNormal ? side : -side;
         row.setBalance(running);
     }
     if (restarts && fiscalYear != FiscalYear::yearOf(to, month)) running = Decimal();

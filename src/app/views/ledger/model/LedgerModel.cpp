@@ -441,17 +441,18 @@ void LedgerModel::apply(const Patch& patch, const Workspace& books, const Ledger
         creditChange -= row.credit();
         if (gone.empty() || gone.back() != &row.entry()) gone.push_back(&row.entry());
     }
+    const RegisterRow* const storage = reg.rows.data();
     const std::size_t firstChange = applyRegisterPatch(reg, patch.rows, ledger, *inputs.account, inputs.start, inputs.end);
     positions_.clear();
     if (!plainRows_ || !plainRows(books, inputs) || wasEmpty || reg.rows.empty()) {
         addAccount(books, names, inputs, ledger);
         return;
     }
-    patchLines(patch, books, firstChange, debitChange, creditChange);
+    patchLines(patch, books, firstChange, reg.rows.data() != storage, debitChange, creditChange);
     patchEntries(patch, gone);
 }
 
-void LedgerModel::patchLines(const Patch& patch, const Workspace& books, std::size_t firstChange,
+void LedgerModel::patchLines(const Patch& patch, const Workspace& books, std::size_t firstChange, bool rowsMoved,
                              const Decimal& debitChange, const Decimal& creditChange) {
     // The rows are the opening and then one line row per register row, in register order.
     const Account& account = sections_.front().account;
@@ -465,23 +466,25 @@ void LedgerModel::patchLines(const Patch& patch, const Workspace& books, std::si
             item.id = lineID(u, line);
         }
     });
-    // Every line row points at its register row again (the register may have moved) and takes
-    // its balance; the widest figure and the sign are looked for over all of them.
+    // The widest figure and the sign are looked for over every row; the line rows from the first
+    // change on (all of them where the register's rows moved in memory) point at their register
+    // rows again and take their balances.
     LedgerSection& section = sections_.front();
     widest_ = Decimal();
     anyNegative_ = false;
     const auto widen = [this](const Decimal& value) {
         if (value > widest_) widest_ = value;
     };
-    for (std::size_t at = 0; at < reg.rows.size(); ++at) {
-        const RegisterRow& row = reg.rows[at];
-        LedgerItem& item = items_[1 + at];
-        item.row = &row;
-        if (at >= firstChange) item.balance = row.balance();
+    for (const RegisterRow& row : reg.rows) {
         widen(row.balance().magnitude());
         widen(row.debit());
         widen(row.credit());
         if (row.balance().isNegative()) anyNegative_ = true;
+    }
+    for (std::size_t at = rowsMoved ? 0 : firstChange; at < reg.rows.size(); ++at) {
+        LedgerItem& item = items_[1 + at];
+        item.row = &reg.rows[at];
+        item.balance = reg.rows[at].balance();
     }
     const int scale = ledgerOf(books).scale();
     for (const RegisterPatch::Insert& insert : patch.rows.added) {

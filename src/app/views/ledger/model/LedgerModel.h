@@ -177,9 +177,10 @@ public:
 private:
     // The one account's section from its register in `registers_`.
     void addAccount(const Workspace& books, const LedgerNames& names, const Inputs& inputs, const Ledger& ledger);
-    // Puts the line rows `patch` adds and removes in their place, the register already patched.
-    void patchLines(const Patch& patch, const Workspace& books, std::size_t firstChange, const Decimal& debitChange,
-                    const Decimal& creditChange);
+    // Puts the line rows `patch` adds and removes in their place, the register already patched
+    // from `firstChange` on (`rowsMoved`: into new storage).
+    void patchLines(const Patch& patch, const Workspace& books, std::size_t firstChange, bool rowsMoved,
+                    const Decimal& debitChange, const Decimal& creditChange);
     // Takes the entries `gone` (whose rows `patch` removed) out of `entries_` and puts those it
     // adds in their place.
     void patchEntries(const Patch& patch, const std::vector<const JournalEntry*>& gone);
