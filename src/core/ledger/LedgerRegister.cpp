@@ -174,23 +174,20 @@ std::unordered_map<Uuid, OpeningClosing> registerBalances(const Ledger& ledger, 
     return result;
 }
 
-std::optional<AccountRegister> patchedRegister(const AccountRegister& before, const EntryChanges& changes,
-                                               const Ledger& ledger, const Account& account, LocalDate from,
-                                               LocalDate to) {
+std::size_t RegisterPatch::addedRows(const Uuid& account) const {
+    std::size_t rows = 0;
+    for (const Insert& insert : added)
+        for (const JournalLine& line : insert.entry->lines) rows += line.accountID == account ? 1 : 0;
+    return rows;
+}
+
+std::optional<RegisterPatch> registerPatch(const AccountRegister& reg, const EntryChanges& changes,
+                                          const Ledger& ledger, const Account& account, LocalDate from, LocalDate to) {
     const int month = ledger.fiscalYearStartMonth();
     const LocalDate yearStart = FiscalYear::start(from, month);
     const bool restarts = Ledger::restartsEachYear(account);
-    // The rows without their balances, which are worked out again below: each with its
-    // reporting amount, debit positive.
-    struct Line {
-        std::shared_ptr<const JournalEntry> entry;
-        const JournalLine* line;
-        Decimal amount;
-    };
-    std::vector<Line> lines;
-    lines.reserve(before.rows.size() + 4);
-    for (const RegisterRow& row : before.rows)
-        lines.push_back(Line{row.sharedEntry(), &row.line(), row.debit() - row.credit()});
+    const std::vector<RegisterRow>& rows = reg.rows;
+    RegisterPatch patch;
     Decimal openingDebit; // the change of the net debit before the period
     const auto onAccount = [&](const JournalEntry& entry) {
         if (entry.status != EntryStatus::posted || entry.date > std::max(from, to)) return false;
@@ -198,14 +195,15 @@ std::optional<AccountRegister> patchedRegister(const AccountRegister& before, co
             if (line.accountID == account.id) return true;
         return false;
     };
+    // The rows of `entry`'s date and number: [first, last).
     const auto rowsOf = [&](const JournalEntry& entry) {
-        const auto first = std::partition_point(lines.begin(), lines.end(), [&](const Line& line) {
-            const JournalEntry& other = *line.entry;
+        const auto first = std::partition_point(rows.begin(), rows.end(), [&](const RegisterRow& row) {
+            const JournalEntry& other = row.entry();
             return other.date != entry.date ? other.date < entry.date : other.number < entry.number;
         });
         auto last = first;
-        while (last != lines.end() && last->entry->date == entry.date && last->entry->number == entry.number) ++last;
-        return std::pair(first, last);
+        while (last != rows.end() && last->entry().date == entry.date && last->entry().number == entry.number) ++last;
+        return std::pair(static_cast<std::size_t>(first - rows.begin()), static_cast<std::size_t>(last - rows.begin()));
     };
     // Whether `entry` bears on the register's rows; a line before the period moves the opening
     // by `sign` times its amount.
@@ -225,39 +223,88 @@ std::optional<AccountRegister> patchedRegister(const AccountRegister& before, co
     for (const auto& gone : changes.removed) {
         if (!inPeriod(*gone, -1)) continue;
         const auto [first, last] = rowsOf(*gone);
-        const auto mine = std::remove_if(first, last, [&](const Line& line) { return line.entry.get() == gone.get(); });
-        if (mine == last) return std::nullopt; // not in the register it was said to be in
-        lines.erase(mine, last);
+        bool found = false;
+        for (std::size_t at = first; at < last; ++at) {
+            if (&rows[at].entry() != gone.get()) continue;
+            patch.removed.push_back(at);
+            found = true;
+        }
+        if (!found) return std::nullopt; // not in the register it was said to be in
     }
+    std::sort(patch.removed.begin(), patch.removed.end());
     for (const auto& came : changes.added) {
         if (!inPeriod(*came, 1)) continue;
         const auto [first, last] = rowsOf(*came);
-        if (first != last) return std::nullopt; // a tie: the stored order decides
-        std::vector<Line> added;
-        for (const JournalLine& line : came->lines)
-            if (line.accountID == account.id) added.push_back(Line{came, &line, line.reportingAmount(ledger.scale())});
-        lines.insert(first, added.begin(), added.end());
+        // A row of the same date and number that stays, or another added entry's: a tie, which
+        // the stored order decides.
+        for (std::size_t at = first; at < last; ++at)
+            if (!std::binary_search(patch.removed.begin(), patch.removed.end(), at)) return std::nullopt;
+        for (const RegisterPatch::Insert& other : patch.added)
+            if (other.entry->date == came->date && other.entry->number == came->number) return std::nullopt;
+        patch.added.push_back(RegisterPatch::Insert{first, came});
     }
+    // Several entries at one place go in register order.
+    std::sort(patch.added.begin(), patch.added.end(), [](const RegisterPatch::Insert& a, const RegisterPatch::Insert& b) {
+        if (a.at != b.at) return a.at < b.at;
+        if (a.entry->date != b.entry->date) return a.entry->date < b.entry->date;
+        return a.entry->number < b.entry->number;
+    });
+    patch.openingChange = Ledger::naturalSign(account.type, openingDebit);
+    return patch;
+}
 
-    // The running balances, as the walk over the journal makes them.
-    AccountRegister after;
-    after.opening = before.opening + Ledger::naturalSign(account.type, openingDebit);
-    Decimal running = after.opening;
+std::size_t applyRegisterPatch(AccountRegister& reg, const RegisterPatch& patch, const Ledger& ledger,
+                               const Account& account, LocalDate from, LocalDate to) {
+    const int month = ledger.fiscalYearStartMonth();
+    const bool restarts = Ledger::restartsEachYear(account);
+    const bool openingMoves = !patch.openingChange.isZero();
+    const bool creditNormal = normalBalance(account.type) == Side::credit;
+    std::size_t firstChange = reg.rows.size();
+    if (!patch.removed.empty()) firstChange = patch.removed.front();
+    if (!patch.added.empty()) firstChange = std::min(firstChange, patch.added.front().at);
+    if (openingMoves) firstChange = 0;
+    reg.opening += patch.openingChange;
+    spliceRows(reg.rows, patch, 0, [&](const std::shared_ptr<const JournalEntry>& entry, std::vector<RegisterRow>& out) {
+        for (const JournalLine& line : entry->lines)
+            if (line.accountID == account.id) out.emplace_back(entry, line, line.reportingAmount(ledger.scale()), Decimal());
+    });
+
+    // The running balances from the first change on, as the walk over the journal makes them.
+    Decimal running = reg.opening;
     int fiscalYear = FiscalYear::yearOf(from, month);
-    after.rows.reserve(lines.size());
-    for (Line& line : lines) {
+    if (firstChange > 0 && firstChange <= reg.rows.size()) {
+        const RegisterRow& last = reg.rows[firstChange - 1];
+        running = last.balance();
+        if (restarts) fiscalYear = FiscalYear::yearOf(last.entry().date, month);
+    }
+    for (std::size_t at = firstChange; at < reg.rows.size(); ++at) {
+        RegisterRow& row = reg.rows[at];
         if (restarts) {
-            const int year = FiscalYear::yearOf(line.entry->date, month);
+            const int year = FiscalYear::yearOf(row.entry().date, month);
             if (year != fiscalYear) {
                 running = Decimal();
                 fiscalYear = year;
             }
         }
-        running += Ledger::naturalSign(account.type, line.amount);
-        after.rows.emplace_back(std::move(line.entry), *line.line, line.amount, running);
+        // One side of a row is 0: its other side, signed, without a subtraction (whose operands'
+        // exponents differ, the slow way of adding).
+        const bool debit = row.credit().isZero();
+        const Decimal& side = debit ? row.debit() : row.credit();
+        running += debit != creditNormal ? side : -side;
+        row.setBalance(running);
     }
     if (restarts && fiscalYear != FiscalYear::yearOf(to, month)) running = Decimal();
-    after.closing = running;
+    reg.closing = running;
+    return firstChange;
+}
+
+std::optional<AccountRegister> patchedRegister(const AccountRegister& before, const EntryChanges& changes,
+                                               const Ledger& ledger, const Account& account, LocalDate from,
+                                               LocalDate to) {
+    const std::optional<RegisterPatch> patch = registerPatch(before, changes, ledger, account, from, to);
+    if (!patch) return std::nullopt;
+    AccountRegister after = before;
+    applyRegisterPatch(after, *patch, ledger, account, from, to);
     return after;
 }
 

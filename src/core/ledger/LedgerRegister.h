@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -42,6 +45,8 @@ public:
     [[nodiscard]] const Decimal& credit() const noexcept { return credit_; }
     /// The account's running balance after this row, in the natural sign of its type.
     [[nodiscard]] const Decimal& balance() const noexcept { return balance_; }
+    /// Sets the running balance after this row, for a register patched in place.
+    void setBalance(const Decimal& balance) noexcept { balance_ = balance; }
 
     /// Equal entries, lines, debits, credits and balances (by value, not by storage).
     friend bool operator==(const RegisterRow& a, const RegisterRow& b) {
@@ -90,13 +95,96 @@ struct OpeningClosing {
 /// over the posted lines through `to`; only the account's own entries are sorted.
 [[nodiscard]] AccountRegister registerOf(const Ledger& ledger, const Account& account, LocalDate from, LocalDate to);
 
-/// `before`, the register of `account` over `from` through `to` on an earlier state of the
-/// journal, made the register of the same account and days on `ledger`, whose entries differ
-/// from that state by `changes` (the reporting currency, the fiscal-year start and the account
-/// as before): equal to `registerOf(ledger, account, from, to)`. Costs the changed entries'
-/// lines and one pass over the register's rows for the running balances, never a walk of the
-/// journal. None when an added line would tie with another entry's on date and number (their
-/// order is the stored order, which the register does not keep).
+/// How an edit of the journal changes the register of one account over a period, worked out
+/// from the register and the entries that changed without changing either: the rows that go,
+/// the entries whose lines come in, and the move of the opening balance.
+struct RegisterPatch {
+    /// An entry whose lines on the account go in before the row at `at` (of the register as it
+    /// was; its size: after the last).
+    struct Insert {
+        std::size_t at = 0;
+        std::shared_ptr<const JournalEntry> entry;
+    };
+    /// The rows taken out, by position in the register as it was, ascending.
+    std::vector<std::size_t> removed;
+    /// The entries that come in, by place and then in register order.
+    std::vector<Insert> added;
+    /// The opening balance's move, in the account's natural sign.
+    Decimal openingChange;
+
+    /// The rows that come in.
+    [[nodiscard]] std::size_t addedRows(const Uuid& account) const;
+};
+
+/// The patch that makes `reg`, the register of `account` over `from` through `to` on an
+/// earlier state of the journal, the register of the same account and days on `ledger`, whose
+/// entries differ from that state by `changes` (the reporting currency, the fiscal-year start
+/// and the account as before). Costs the changed entries' lines and a search of the register
+/// for each, never a walk of the journal. None when an added line would tie with another
+/// entry's on date and number (their order is the stored order, which the register does not
+/// keep) or a removed entry is not where it would be.
+[[nodiscard]] std::optional<RegisterPatch> registerPatch(const AccountRegister& reg, const EntryChanges& changes,
+                                                         const Ledger& ledger, const Account& account, LocalDate from,
+                                                         LocalDate to);
+
+/// Applies `patch`, made by `registerPatch` for `reg` and the same account and days on
+/// `ledger`, in place: `reg` becomes equal to `registerOf(ledger, account, from, to)`. The rows
+/// before the first change stay where they are; the later ones are moved, never copied, and
+/// their balances worked out again. Returns the position of the first row that changed (the
+/// row count when none did).
+std::size_t applyRegisterPatch(AccountRegister& reg, const RegisterPatch& patch, const Ledger& ledger,
+                               const Account& account, LocalDate from, LocalDate to);
+
+/// Puts `patch`'s changes into `rows`, a list that follows a register's rows from `offset` on
+/// (its element `offset + i` stands for row `i` as the register was): the elements of removed
+/// rows go, and `make(entry, out)` appends to `out` those of each added entry's lines, which
+/// are put in their place. Only the elements between the first and the last change move, and
+/// those after them once where fewer come than go or more.
+template <typename T, typename Make>
+void spliceRows(std::vector<T>& rows, const RegisterPatch& patch, std::size_t offset, Make&& make) {
+    if (patch.removed.empty() && patch.added.empty()) return;
+    std::size_t first = rows.size();
+    std::size_t last = 0;
+    if (!patch.removed.empty()) {
+        first = patch.removed.front();
+        last = patch.removed.back() + 1;
+    }
+    if (!patch.added.empty()) {
+        first = std::min(first, patch.added.front().at);
+        last = std::max(last, patch.added.back().at);
+    }
+    std::vector<T> between;
+    std::size_t nextRemoved = 0;
+    std::size_t nextAdded = 0;
+    const auto addAt = [&](std::size_t at) {
+        for (; nextAdded < patch.added.size() && patch.added[nextAdded].at == at; ++nextAdded)
+            make(patch.added[nextAdded].entry, between);
+    };
+    for (std::size_t at = first; at < last; ++at) {
+        addAt(at);
+        if (nextRemoved < patch.removed.size() && patch.removed[nextRemoved] == at) {
+            ++nextRemoved;
+            continue;
+        }
+        between.push_back(std::move(rows[offset + at]));
+    }
+    addAt(last);
+    const std::size_t span = last - first;
+    const std::size_t common = std::min(span, between.size());
+    const auto base = rows.begin() + static_cast<std::ptrdiff_t>(offset + first);
+    std::move(between.begin(), between.begin() + static_cast<std::ptrdiff_t>(common), base);
+    if (between.size() > common) {
+        rows.insert(base + static_cast<std::ptrdiff_t>(common),
+                    std::make_move_iterator(between.begin() + static_cast<std::ptrdiff_t>(common)),
+                    std::make_move_iterator(between.end()));
+    } else {
+        rows.erase(base + static_cast<std::ptrdiff_t>(common), base + static_cast<std::ptrdiff_t>(span));
+    }
+}
+
+/// `before` patched by `changes` into a new register, as `registerPatch` and
+/// `applyRegisterPatch` make it: equal to `registerOf(ledger, account, from, to)`, or none
+/// where `registerPatch` gives none.
 [[nodiscard]] std::optional<AccountRegister> patchedRegister(const AccountRegister& before, const EntryChanges& changes,
                                                              const Ledger& ledger, const Account& account,
                                                              LocalDate from, LocalDate to);

@@ -245,6 +245,15 @@ TEST(LedgerRegisterTest, ARegisterPatchedByAnEditIsTheRegisterBuiltAfresh) {
              edited(entries, 5, [](JournalEntry& entry) { entry.status = EntryStatus::posted; });
          }},
         {"delete", [](Ledger::EntryList& entries, const Account&, const Account&) { entries.erase(1); }},
+        {"delete April's only entry", [](Ledger::EntryList& entries, const Account&, const Account&) { entries.erase(3); }},
+        {"add two entries apart and delete one between them",
+         [](Ledger::EntryList& entries, const Account& bank, const Account& rent) {
+             entries.erase(1);
+             entries.append(
+                 test::makeEntry("2024-04-01", {test::line(rent, "2", "0"), test::line(bank, "0", "2")}, "10", "Early"));
+             entries.append(
+                 test::makeEntry("2025-03-01", {test::line(rent, "4", "0"), test::line(bank, "0", "4")}, "11", "Late"));
+         }},
         {"re-record an old entry at the end",
          [](Ledger::EntryList& entries, const Account&, const Account&) {
              JournalEntry entry = entries[0];

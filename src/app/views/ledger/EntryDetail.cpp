@@ -394,8 +394,12 @@ QWidget* EntryDetail::provenance(QWidget* parent) {
     line->addWidget(label);
     line->addWidget(new AIBadge(QString::fromStdString(set->author.name), false, row));
     auto* when = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, row);
-    // Written as the undo prompt behind the button below writes the same change's moment.
+    // Written as the undo prompt behind the button below writes the same change's moment. Cut
+    // where the panel is narrow (the ledger's, 400 wide): held at full length it pushed the
+    // panel's content past its edge; the tip gives it whole.
     when->setText(MomentText::dayAndTime(set->date, "yMMMd"));
+    when->setElide(Qt::ElideRight);
+    when->setToolTip(when->text());
     line->addWidget(when);
     line->addStretch(1);
     auto* undo = new PlainButton(QStringLiteral("arrow.uturn.backward"), kelvo::tr("Undo"), Theme::uiSmall(),

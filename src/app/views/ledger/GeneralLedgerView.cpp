@@ -342,22 +342,36 @@ void GeneralLedgerView::refresh() {
                                modelInputs_->end != shown.end;
     if (!model_ || inputsChanged || booksMoved) {
         const LedgerModel::Inputs inputs{shown.account, shown.start, shown.end, shown.query, store_.today()};
-        std::optional<LedgerModel> patched;
-        if (model_ && !inputsChanged) patched = LedgerModel::patched(*model_, modelEntries_, books, *names_, inputs);
-        model_ = patched ? std::make_shared<const LedgerModel>(std::move(*patched))
-                         : std::make_shared<const LedgerModel>(books, *names_, inputs);
+        std::optional<LedgerModel::Patch> patch;
+        if (model_ && !inputsChanged) patch = model_->patchFor(modelEntries_, books, inputs);
+        // Whether the selected entry, listed before, is left out now (`state` follows the store).
+        bool dropsSelection = false;
+        if (patch) {
+            table_->editModel(patch->keepsRows, [&] { model_->apply(*patch, books, *names_, inputs); });
+            // Only an entry that changed can have left the rows.
+            if (state.ledgerEntryID) {
+                const auto selected = [&](const std::shared_ptr<const JournalEntry>& entry) {
+                    return entry->id == *state.ledgerEntryID;
+                };
+                const auto& added = patch->rows.added;
+                dropsSelection = std::any_of(patch->changes.removed.begin(), patch->changes.removed.end(), selected) &&
+                                 std::none_of(added.begin(), added.end(), [&](const RegisterPatch::Insert& insert) {
+                                     return selected(insert.entry);
+                                 });
+            }
+        } else {
+            model_ = std::make_shared<LedgerModel>(books, *names_, inputs);
+            if (builtOnce_ && state.ledgerEntryID) {
+                const auto& listed = model_->entries();
+                dropsSelection = std::none_of(listed.begin(), listed.end(), [&](const auto& entry) {
+                    return entry->id == *state.ledgerEntryID;
+                });
+            }
+        }
         modelEntries_ = books.entries;
         modelInputs_ = shown;
-        std::vector<Uuid> ids;
-        ids.reserve(model_->entries().size());
-        for (const auto& entry : model_->entries()) ids.push_back(entry->id);
-        const bool changed = builtOnce_ && ids != entryIDs_;
         builtOnce_ = true;
-        entryIDs_ = std::move(ids);
-        // A selected entry the new model no longer lists is let go (`state` follows the store).
-        if (changed && state.ledgerEntryID &&
-            std::find(entryIDs_.begin(), entryIDs_.end(), *state.ledgerEntryID) == entryIDs_.end())
-            store_.editState<LedgerState>([](LedgerState& s) { s.ledgerEntryID.reset(); });
+        if (dropsSelection) store_.editState<LedgerState>([](LedgerState& s) { s.ledgerEntryID.reset(); });
     }
 
     const JournalEntry* selected = nullptr;

@@ -76,15 +76,15 @@ private:
     std::vector<const JournalEntry*> voided_;
     bool booksChanged_ = true;
     // The model and the inputs it was built for.
-    /// Shared with the table, which paints it until it takes the next one.
-    std::shared_ptr<const LedgerModel> model_;
+    /// Shared with the table, which paints it until it takes the next one; an edit of the books
+    /// patches it in place through the table (`LedgerTable::editModel`).
+    std::shared_ptr<LedgerModel> model_;
     std::optional<LedgerPage::Shown> modelInputs_;
     /// The journal the model was made from, shared with that state of the books: an edit
     /// patches the model by the entries that changed since.
     RecordList<JournalEntry> modelEntries_;
     /// The journal `span_` and `voided_` were worked out from.
     RecordList<JournalEntry> booksEntries_;
-    std::vector<Uuid> entryIDs_;
     bool builtOnce_ = false;
     bool scrolled_ = false;
     /// The row of a newly selected entry, brought into view after the next refresh.

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <limits>
 #include <unordered_map>
 
 #include "app/l10n/Tr.h"
@@ -32,7 +33,8 @@ public:
         bool crossesYear = false;
         QString query;
         std::optional<Uuid> selected;
-        /// The rows shown: all, 120 in a snapshot, 1 when only the opening row stays.
+        /// The most rows shown: all (the largest size, which follows an edit of the model in
+        /// place), 120 in a snapshot, 1 when only the opening row stays.
         std::size_t limit = 0;
     };
 
@@ -50,8 +52,7 @@ public:
         }
         if (sameFrame && source_.model && source.model && sameRows(*source_.model, *source.model, top)) {
             source_ = std::move(source);
-            lines_.clear();
-            if (const int count = rowCount(); count > 0) Q_EMIT dataChanged(index(0), index(count - 1));
+            repaint();
             return false;
         }
         beginResetModel();
@@ -61,6 +62,18 @@ public:
         return true;
     }
     [[nodiscard]] const Source& source() const { return source_; }
+    /// Runs `change`, an edit of the shown model in place, inside a reset of the rows, or,
+    /// where the rows keep their count and kinds (`keepsRows`), before they are painted again.
+    void edit(bool keepsRows, const std::function<void()>& change) {
+        if (!keepsRows) beginResetModel();
+        change();
+        if (!keepsRows) {
+            lines_.clear();
+            endResetModel();
+        } else {
+            repaint();
+        }
+    }
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override {
         if (parent.isValid() || !source_.model) return 0;
@@ -96,6 +109,12 @@ public:
     }
 
 private:
+    // Drops the texts made for the rows, which the next paint makes again; the caller repaints
+    // the list. Without `dataChanged`: a list view in list mode answers it, whatever the roles,
+    // with a layout of every row, and these rows keep their heights; nothing of a row's data is
+    // kept by the view but what its delegate paints.
+    void repaint() { lines_.clear(); }
+
     // Whether `after` shows as many rows as `before`, each of the same kind, and the row of
     // `top` under the same id.
     [[nodiscard]] bool sameRows(const LedgerModel& before, const LedgerModel& after, std::optional<int> top) const {
@@ -288,6 +307,36 @@ LedgerTable::LedgerTable(ViewContext& context, QWidget* parent) : QWidget(parent
     column->addWidget(closing_);
 }
 
+LedgerTable::TopRow LedgerTable::topRow() const {
+    const QModelIndex index = list_->indexAt(QPoint(1, 0));
+    if (!index.isValid()) return {};
+    return {index.row(), list_->rows().item(index.row()).id, list_->visualRect(index).top()};
+}
+
+void LedgerTable::keepTop(const TopRow& top, bool reset) {
+    if (!top.row || context_.isSnapshot()) return;
+    // Most edits leave the rows above the change where they were: the top row is looked for at
+    // its place before the model's id index is made.
+    const LedgerModel& model = *list_->rows().source().model;
+    const std::vector<LedgerItem>& items = model.items();
+    const auto at = static_cast<std::size_t>(*top.row);
+    const std::optional<std::size_t> row =
+        at < items.size() && items[at].id == top.id ? std::optional<std::size_t>(at) : model.indexOf(top.id);
+    // Rows that kept their count and kinds kept their heights and the scroll with them.
+    if (!reset && row == std::optional<std::size_t>(at)) return;
+    if (row && static_cast<int>(*row) < list_->rows().rowCount()) {
+        list_->scrollTo(list_->rows().index(static_cast<int>(*row)), QAbstractItemView::PositionAtTop);
+        list_->verticalScrollBar()->setValue(list_->verticalScrollBar()->value() - top.offset);
+    }
+}
+
+void LedgerTable::editModel(bool keepsRows, const std::function<void()>& change) {
+    const TopRow top = topRow();
+    list_->rows().edit(keepsRows, change);
+    keepTop(top, !keepsRows);
+    list_->viewport()->update();
+}
+
 bool LedgerTable::showsEmpty() const {
     const LedgerModel& model = *props_.model;
     if (model.sections().empty()) return true;
@@ -317,27 +366,12 @@ void LedgerTable::setProps(Props props) {
     source.crossesYear = props_.crossesYear;
     source.query = props_.query;
     source.selected = props_.selectedEntryID;
-    source.limit = empty ? 1 : context_.isSnapshot() ? 120 : props_.model->items().size();
+    source.limit = empty ? 1 : context_.isSnapshot() ? 120 : std::numeric_limits<std::size_t>::max();
     // The first row on screen stays where it was across a new model (an edit of the books).
-    const QModelIndex topIndex = list_->indexAt(QPoint(1, 0));
-    const std::optional<int> topRow = topIndex.isValid() ? std::optional(topIndex.row()) : std::nullopt;
-    const std::optional<std::string> top = list_->topRowID();
-    const int offset = top ? list_->visualRect(topIndex).top() : 0;
+    const TopRow top = topRow();
     const LedgerModel* before = list_->rows().source().model.get();
-    const bool reset = list_->rows().setSource(std::move(source), topRow);
-    if (top && reset && before != props_.model.get() && !context_.isSnapshot()) {
-        // Most edits leave the rows above the change where they were: the top row is looked
-        // for at its place before the model's id index is made.
-        const std::vector<LedgerItem>& items = props_.model->items();
-        const std::optional<std::size_t> row =
-            *topRow < static_cast<int>(items.size()) && items[static_cast<std::size_t>(*topRow)].id == *top
-                ? std::optional<std::size_t>(static_cast<std::size_t>(*topRow))
-                : props_.model->indexOf(*top);
-        if (row && static_cast<int>(*row) < list_->rows().rowCount()) {
-            list_->scrollTo(list_->rows().index(static_cast<int>(*row)), QAbstractItemView::PositionAtTop);
-            list_->verticalScrollBar()->setValue(list_->verticalScrollBar()->value() - offset);
-        }
-    }
+    const bool reset = list_->rows().setSource(std::move(source), top.row);
+    if (reset && before != props_.model.get()) keepTop(top, true);
     list_->setVisible(rows);
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     if (empty && props_.model->items().size() > 0) {

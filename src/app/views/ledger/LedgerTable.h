@@ -79,6 +79,11 @@ public:
     };
     LedgerTable(ViewContext& context, QWidget* parent = nullptr);
     void setProps(Props props);
+    /// Runs `change`, an edit in place of the model shown (the props' model, which the caller
+    /// shares), and shows its rows with the first row on screen where it was; `keepsRows`: the
+    /// rows keep their count and kinds, so they are only painted again. Props that follow
+    /// carry the same model.
+    void editModel(bool keepsRows, const std::function<void()>& change);
 
     [[nodiscard]] LedgerListView* list() const { return list_; }
     /// Whether the rows give way to the empty state.
@@ -88,6 +93,17 @@ public:
     std::function<void()> onClearSearch;
 
 private:
+    // The first row that meets the viewport: its position, id and top edge.
+    struct TopRow {
+        std::optional<int> row;
+        std::string id;
+        int offset = 0;
+    };
+    [[nodiscard]] TopRow topRow() const;
+    // Scrolls the row of `top`'s id back to where `top` was, after the rows changed (`reset`:
+    // were laid out again).
+    void keepTop(const TopRow& top, bool reset);
+
     ViewContext& context_;
     Props props_;
     StatsStrip* strip_;

@@ -359,6 +359,9 @@ const std::vector<BooksEdit>& booksEdits() {
                  books.entries.replace(i, std::move(entry));
              }
          }},
+        {"close the books through 10 March", [](Workspace& books, const Screens&) {
+             books.closedThrough = day("2025-03-10");
+         }},
         {"record an entry again at the end", [](Workspace& books, const Screens& s) {
              JournalEntry entry = books.entries[positionOf(books, s.sale.id)];
              entry.memo = "Recorded again";
@@ -449,6 +452,65 @@ TEST(GeneralLedgerViewTest, ARefreshAfterAnEditShowsWhatAFullRebuildShows) {
                 EXPECT_EQ(afterEdit, shownBy(rebuilt, s.store->workspace()));
                 EXPECT_GT(afterEdit.size(), 3U);
             }
+        }
+    }
+}
+
+TEST(GeneralLedgerViewTest, AnEditThatTakesTheSelectedEntryOffTheRowsLetsItGo) {
+    // On the bank (whose rows an edit patches) and on rent (whose rows it makes again), over
+    // March, with the rent paid on 4 March selected.
+    struct Case {
+        const char* name;
+        std::function<void(Workspace&, const Screens&)> apply;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"delete it", [](Workspace& books, const Screens& s) { books.entries.erase(positionOf(books, s.paid.id)); },
+         false},
+        {"void it",
+         [](Workspace& books, const Screens& s) {
+             edited(books, s.paid.id, [](JournalEntry& entry) { entry.status = EntryStatus::void_; });
+         },
+         false},
+        {"move it out of March",
+         [](Workspace& books, const Screens& s) {
+             edited(books, s.paid.id, [](JournalEntry& entry) { entry.date = day("2025-02-20"); });
+         },
+         false},
+        {"change its amount",
+         [](Workspace& books, const Screens& s) {
+             edited(books, s.paid.id, [&](JournalEntry& entry) {
+                 entry.lines = {line(s.rent, "41", "0"), line(s.bank, "0", "41")};
+             });
+         },
+         true},
+        {"move it within March",
+         [](Workspace& books, const Screens& s) {
+             edited(books, s.paid.id, [](JournalEntry& entry) { entry.date = day("2025-03-20"); });
+         },
+         true},
+        {"delete another entry", [](Workspace& books, const Screens& s) { books.entries.erase(positionOf(books, s.sale.id)); },
+         true},
+    };
+    for (const Case& c : cases) {
+        for (const bool onBank : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (onBank ? " on the bank" : " on rent"));
+            Screens s;
+            postFiveMore(s);
+            s.open();
+            s.store->setScreen(Screen::generalLedger);
+            s.store->editState<LedgerState>([&](LedgerState& state) {
+                state.ledgerAccountID = onBank ? s.bank.id : s.rent.id;
+                state.ledgerPeriod = PeriodChoice::ofMonth(day("2025-03-01"));
+                state.ledgerEntryID = s.paid.id;
+            });
+            GeneralLedgerView page(*s.store, s.context, s.parts);
+            Screens::place(page, 1200);
+            ASSERT_EQ(s.store->state<LedgerState>().ledgerEntryID, s.paid.id);
+            s.store->update([&](Workspace& books) { c.apply(books, s); });
+            Screens::settle();
+            EXPECT_EQ(s.store->state<LedgerState>().ledgerEntryID.has_value(), c.kept);
+            EXPECT_EQ(page.findChild<EntryDetail*>(QStringLiteral("entryDetail")) != nullptr, c.kept);
         }
     }
 }
@@ -697,11 +759,13 @@ struct ScreensWindow {
     ShellServices services;
     std::unique_ptr<MainWindow> window;
 
-    explicit ScreensWindow(QSize size) {
+    /// `prepare` edits the books before the store opens on them.
+    explicit ScreensWindow(QSize size, const std::function<void(Screens&)>& prepare = {}) {
         s.parts = entryPanelParts();
         ScreenRegistry screens = ScreenListTesting::registry(services);
         registerLedgerScreens(screens, s.parts);
         registerEntryEditors(screens);
+        if (prepare) prepare(s);
         s.open();
         s.store->setScreen(Screen::transactions);
         window = std::make_unique<MainWindow>(*s.store, services);
@@ -731,6 +795,49 @@ struct ScreensWindow {
         Screens::settle();
     }
 };
+
+// The row that names the agent behind the selected entry's last change, with its moment and
+// its undo button, fits the ledger's detail panel, the narrowest one (400 at 1440 × 900):
+// wider, it pushed the panel's whole content past its edge, which cut the undo button, the
+// lines' credits and the attach button.
+TEST(EntryDetailTest, TheAgentsRowFitsTheLedgersPanel) {
+    for (const QSize size : {QSize(1050, 540), QSize(1440, 900)}) {
+        SCOPED_TRACE(size.width());
+        // Changed on 30 December 2026 at 10:30 (UTC), among the longest moments to write.
+        ScreensWindow w(size, [](Screens& s) {
+            const Workspace before = s.b.books;
+            edited(s.b.books, s.paid.id, [](JournalEntry& entry) { entry.memo = "Office rent for March"; });
+            ASSERT_TRUE(recordChange(s.b.books, before, ChangeAuthor::agent("Claude Code", "mcp"), 820319400.0));
+        });
+        w.s.store->editState<LedgerState>([&](LedgerState& state) {
+            state.ledgerAccountID = w.s.bank.id;
+            state.ledgerPeriod = PeriodChoice::ofMonth(day("2025-03-01"));
+        });
+        w.s.store->setScreen(Screen::generalLedger);
+        Screens::settle();
+        auto* page = qobject_cast<GeneralLedgerView*>(w.window->root()->shell()->pageArea()->page());
+        ASSERT_NE(page, nullptr);
+        LedgerListView* rows = page->table()->list();
+        std::optional<int> row;
+        for (int at = 0; at < rows->model()->rowCount(); ++at) {
+            const LedgerItem& item = page->model()->items()[static_cast<std::size_t>(at)];
+            if (item.kind == LedgerItem::Kind::line && item.row->entry().id == w.s.paid.id) row = at;
+        }
+        ASSERT_TRUE(row);
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(*row, 0)).center());
+        Screens::settle();
+        ASSERT_EQ(w.s.store->state<LedgerState>().ledgerEntryID, std::optional<Uuid>(w.s.paid.id));
+        auto* detail = w.child<EntryDetail>("entryDetail");
+        ASSERT_NE(detail, nullptr);
+        auto* provenance = detail->findChild<QWidget*>(QStringLiteral("entryProvenance"));
+        ASSERT_NE(provenance, nullptr);
+        const QList<QAbstractButton*> buttons = provenance->findChildren<QAbstractButton*>();
+        ASSERT_EQ(buttons.size(), 1); // Undo
+        const QRect undo(buttons.front()->mapTo(detail, QPoint(0, 0)), buttons.front()->size());
+        EXPECT_TRUE(detail->rect().contains(undo)) << detail->width() << " wide, the undo button at " << undo.left()
+                                                   << " to " << undo.right();
+    }
+}
 
 // Voiding drops the entry from the list and the selection with it; the list paints its rows
 // again from the books as they are after the change.

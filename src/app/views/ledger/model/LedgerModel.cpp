@@ -72,6 +72,24 @@ bool lineMatches(const LedgerFilter& filter, const LedgerNames& names, const Wor
     return filter.matches(entry.memo, entry.number, contact, accounts, amounts);
 }
 
+// The id of the row of `line` in the section of the account with id text `u`, made at its full
+// length at once: grown piece by piece it was allocated three times.
+std::string lineID(const std::string& u, const JournalLine& line) {
+    std::string id;
+    id.reserve(u.size() + 1 + u.size());
+    id += u;
+    id += '-';
+    line.id.appendTo(id);
+    return id;
+}
+
+// Whether the one account's rows are its opening and then its lines or its note alone.
+bool plainRows(const Workspace& books, const LedgerModel::Inputs& inputs) {
+    const std::optional<LocalDate>& closed = books.closedThrough;
+    return inputs.account && !Ledger::restartsEachYear(*inputs.account) &&
+           !(closed && inputs.start <= *closed && *closed < inputs.end);
+}
+
 // Builds one section after another into the model's lists.
 class SectionBuilder {
 public:
@@ -213,7 +231,7 @@ public:
                 marker.title = tr("Books closed through %@ · lines above can’t change", dayText(*closed));
                 markerPlaced = true;
             }
-            LedgerItem& item = push(LedgerItem::Kind::line, lineID(u, *row));
+            LedgerItem& item = push(LedgerItem::Kind::line, lineID(u, row->line()));
             item.balance = retained ? row->balance() + earlierAt(date) : row->balance();
             item.row = row;
             lineRows_.push_back(row);
@@ -290,36 +308,6 @@ public:
         sections.push_back(std::move(section));
     }
 
-    // The id of the line row of `row` in the section of the account with id text `u`: the id
-    // of the row of the same line in the model before the edit where there is one, else made.
-    [[nodiscard]] std::string lineID(const std::string& u, const RegisterRow& row) {
-        // An edit keeps the order of the rows it leaves: the rows before it are followed with a
-        // cursor that skips the few rows an edit took out.
-        constexpr std::size_t lookAhead = 8;
-        std::size_t looked = 0;
-        for (std::size_t at = beforeAt_; at < beforeRows_.size() && looked < lookAhead; ++at) {
-            const LedgerItem& was = beforeRows_[at];
-            if (was.kind != LedgerItem::Kind::line) continue;
-            // The same line of the same stored entry, so the same account and line ids.
-            if (&was.row->line() == &row.line()) {
-                beforeAt_ = at + 1;
-                return was.id;
-            }
-            ++looked;
-        }
-        // Made at its full length at once: grown piece by piece it was allocated three times.
-        std::string id;
-        id.reserve(u.size() + 1 + u.size());
-        id += u;
-        id += '-';
-        row.line().id.appendTo(id);
-        return id;
-    }
-
-    /// The rows of the same account's section in the model an edit patches, whose line ids
-    /// are taken over; they outlive the builder.
-    void takeIDsFrom(std::span<const LedgerItem> rows) { beforeRows_ = rows; }
-
     void widen(const Decimal& value) {
         if (value > widest_) {
             widest_ = value;
@@ -366,8 +354,6 @@ private:
     LocalDate fiscalStart_;
     std::optional<Uuid> retainedID_;
     std::vector<const RegisterRow*> lineRows_;
-    std::span<const LedgerItem> beforeRows_;
-    std::size_t beforeAt_ = 0;
 };
 
 } // namespace
@@ -377,7 +363,8 @@ LedgerModel::LedgerModel(const Workspace& books, const LedgerNames& names, const
     reporting_ = books.reporting;
     fiscalStartMonth_ = ledger.fiscalYearStartMonth();
     if (inputs.account) {
-        addAccount(books, names, inputs, ledger, registerOf(ledger, *inputs.account, inputs.start, inputs.end));
+        registers_.emplace(inputs.account->id, registerOf(ledger, *inputs.account, inputs.start, inputs.end));
+        addAccount(books, names, inputs, ledger);
         return;
     }
     SectionBuilder builder(books, names, inputs, ledger);
@@ -404,41 +391,143 @@ LedgerModel::LedgerModel(const Workspace& books, const LedgerNames& names, const
 }
 
 void LedgerModel::addAccount(const Workspace& books, const LedgerNames& names, const Inputs& inputs,
-                             const Ledger& ledger, AccountRegister reg, const LedgerModel* before) {
+                             const Ledger& ledger) {
     SectionBuilder builder(books, names, inputs, ledger);
-    if (before) builder.takeIDsFrom(before->items_);
-    const AccountRegister& kept = registers_.insert_or_assign(inputs.account->id, std::move(reg)).first->second;
+    const AccountRegister& kept = registers_.at(inputs.account->id);
+    sections_.clear();
+    items_.clear();
     items_.reserve(kept.rows.size() + 8);
     builder.add(*inputs.account, kept, builder.shownLines(*inputs.account, kept), sections_, items_);
     widest_ = builder.widest_;
     anyNegative_ = builder.anyNegative_;
     entries_ = builder.entries();
+    plainRows_ = plainRows(books, inputs);
 }
 
-std::optional<LedgerModel> LedgerModel::patched(const LedgerModel& before, const RecordList<JournalEntry>& entriesBefore,
-                                                const Workspace& books, const LedgerNames& names,
-                                                const Inputs& inputs) {
+std::optional<LedgerModel::Patch> LedgerModel::patchFor(const RecordList<JournalEntry>& entriesBefore,
+                                                        const Workspace& books, const Inputs& inputs) const {
     if (!inputs.account || !LedgerFilter(inputs.query).isEmpty()) return std::nullopt;
-    const auto register_ = before.registers_.find(inputs.account->id);
-    if (register_ == before.registers_.end() || before.registers_.size() != 1 || before.sections_.size() != 1 ||
-        !(before.sections_.front().account == *inputs.account))
+    const auto register_ = registers_.find(inputs.account->id);
+    if (register_ == registers_.end() || registers_.size() != 1 || sections_.size() != 1 ||
+        !(sections_.front().account == *inputs.account))
         return std::nullopt;
     const Ledger ledger = ledgerOf(books);
-    if (before.reporting_ != books.reporting || before.fiscalStartMonth_ != ledger.fiscalYearStartMonth())
-        return std::nullopt;
+    if (reporting_ != books.reporting || fiscalStartMonth_ != ledger.fiscalYearStartMonth()) return std::nullopt;
     if (const std::optional<Account> retained = retainedEarningsAccount(ledger);
         retained && retained->id == inputs.account->id)
         return std::nullopt;
-    const std::optional<EntryChanges> changes = entryChanges(entriesBefore, books.entries, mostFollowedChanges);
+    std::optional<EntryChanges> changes = entryChanges(entriesBefore, books.entries, mostFollowedChanges);
     if (!changes) return std::nullopt;
-    std::optional<AccountRegister> reg =
-        patchedRegister(register_->second, *changes, ledger, *inputs.account, inputs.start, inputs.end);
-    if (!reg) return std::nullopt;
-    LedgerModel model;
-    model.reporting_ = books.reporting;
-    model.fiscalStartMonth_ = before.fiscalStartMonth_;
-    model.addAccount(books, names, inputs, ledger, std::move(*reg), &before);
-    return model;
+    std::optional<RegisterPatch> rows =
+        registerPatch(register_->second, *changes, ledger, *inputs.account, inputs.start, inputs.end);
+    if (!rows) return std::nullopt;
+    Patch patch{std::move(*changes), std::move(*rows), false};
+    patch.keepsRows = plainRows_ && plainRows(books, inputs) &&
+                      patch.rows.removed.size() == patch.rows.addedRows(inputs.account->id);
+    return patch;
+}
+
+void LedgerModel::apply(const Patch& patch, const Workspace& books, const LedgerNames& names, const Inputs& inputs) {
+    const Ledger ledger = ledgerOf(books);
+    AccountRegister& reg = registers_.at(inputs.account->id);
+    const bool wasEmpty = reg.rows.empty();
+    // What the rows that go took with them, read before they move.
+    Decimal debitChange;
+    Decimal creditChange;
+    std::vector<const JournalEntry*> gone;
+    for (const std::size_t at : patch.rows.removed) {
+        const RegisterRow& row = reg.rows[at];
+        debitChange -= row.debit();
+        creditChange -= row.credit();
+        if (gone.empty() || gone.back() != &row.entry()) gone.push_back(&row.entry());
+    }
+    const RegisterRow* const storage = reg.rows.data();
+    const std::size_t firstChange = applyRegisterPatch(reg, patch.rows, ledger, *inputs.account, inputs.start, inputs.end);
+    positions_.clear();
+    if (!plainRows_ || !plainRows(books, inputs) || wasEmpty || reg.rows.empty()) {
+        addAccount(books, names, inputs, ledger);
+        return;
+    }
+    patchLines(patch, books, firstChange, reg.rows.data() != storage, debitChange, creditChange);
+    patchEntries(patch, gone);
+}
+
+void LedgerModel::patchLines(const Patch& patch, const Workspace& books, std::size_t firstChange, bool rowsMoved,
+                             const Decimal& debitChange, const Decimal& creditChange) {
+    // The rows are the opening and then one line row per register row, in register order.
+    const Account& account = sections_.front().account;
+    const AccountRegister& reg = registers_.at(account.id);
+    const std::string u = account.id.toString();
+    spliceRows(items_, patch.rows, 1, [&](const std::shared_ptr<const JournalEntry>& entry, std::vector<LedgerItem>& out) {
+        for (const JournalLine& line : entry->lines) {
+            if (line.accountID != account.id) continue;
+            LedgerItem& item = out.emplace_back();
+            item.kind = LedgerItem::Kind::line;
+            item.id = lineID(u, line);
+        }
+    });
+    // The widest figure and the sign are looked for over every row; the line rows from the first
+    // change on (all of them where the register's rows moved in memory) point at their register
+    // rows again and take their balances.
+    LedgerSection& section = sections_.front();
+    widest_ = Decimal();
+    anyNegative_ = false;
+    const auto widen = [this](const Decimal& value) {
+        if (value > widest_) widest_ = value;
+    };
+    for (const RegisterRow& row : reg.rows) {
+        widen(row.balance().magnitude());
+        widen(row.debit());
+        widen(row.credit());
+        if (row.balance().isNegative()) anyNegative_ = true;
+    }
+    for (std::size_t at = rowsMoved ? 0 : firstChange; at < reg.rows.size(); ++at) {
+        LedgerItem& item = items_[1 + at];
+        item.row = &reg.rows[at];
+        item.balance = reg.rows[at].balance();
+    }
+    const int scale = ledgerOf(books).scale();
+    for (const RegisterPatch::Insert& insert : patch.rows.added) {
+        for (const JournalLine& line : insert.entry->lines) {
+            if (line.accountID != account.id) continue;
+            const Decimal amount = line.reportingAmount(scale);
+            if (amount.signum() > 0) section.debit += amount;
+            if (amount.signum() < 0) section.credit -= amount;
+        }
+    }
+    section.debit += debitChange;
+    section.credit += creditChange;
+    section.matchedDebit = section.debit;
+    section.matchedCredit = section.credit;
+    section.opening = reg.opening;
+    section.closing = reg.closing;
+    const bool debitNormal = normalBalance(account.type) == Side::debit;
+    section.net = debitNormal ? section.debit - section.credit : section.credit - section.debit;
+    section.lines = static_cast<int>(reg.rows.size());
+    section.matched = section.lines;
+    section.endRow = items_.size();
+    items_.front().amount = reg.opening;
+    widen(section.opening.magnitude());
+    widen(section.closing.magnitude());
+    widen(section.debit);
+    widen(section.credit);
+    if (section.opening.isNegative() || section.closing.isNegative()) anyNegative_ = true;
+}
+
+void LedgerModel::patchEntries(const Patch& patch, const std::vector<const JournalEntry*>& gone) {
+    // The entries stand in register order, by date and then number; an added one ties with no
+    // other (`registerPatch`), so each is found or placed by a search.
+    const auto from = [this](const JournalEntry& entry) {
+        return std::partition_point(entries_.begin(), entries_.end(), [&](const auto& other) {
+            return other->date != entry.date ? other->date < entry.date : other->number < entry.number;
+        });
+    };
+    for (const JournalEntry* entry : gone) {
+        auto at = from(*entry);
+        while (at != entries_.end() && at->get() != entry) ++at;
+        if (at != entries_.end()) entries_.erase(at);
+    }
+    for (const RegisterPatch::Insert& insert : patch.rows.added) entries_.insert(from(*insert.entry), insert.entry);
 }
 
 std::optional<std::size_t> LedgerModel::indexOf(std::string_view id) const {

@@ -124,17 +124,28 @@ public:
 
     /// Builds the model. The all-accounts ledger takes every register from one walk.
     LedgerModel(const Workspace& books, const LedgerNames& names, const Inputs& inputs);
-    /// The model of `inputs` on `books`, made from `before`, the model of the same inputs on
-    /// books whose journal was `entriesBefore`: equal to the model built afresh, for the cost
-    /// of the entries that changed and one pass over the account's rows. None where it is
-    /// built afresh instead: all accounts, a search, the retained earnings account (whose
-    /// earlier years' profit every income and expense line moves), another reporting
-    /// currency or fiscal-year start, more than a few entries changed, or an added line tied
-    /// with another entry's on date and number.
-    [[nodiscard]] static std::optional<LedgerModel> patched(const LedgerModel& before,
-                                                            const RecordList<JournalEntry>& entriesBefore,
-                                                            const Workspace& books, const LedgerNames& names,
-                                                            const Inputs& inputs);
+    /// How an edit of the books changes this model in place: worked out by `patchFor` without
+    /// a change, applied by `apply`.
+    struct Patch {
+        EntryChanges changes;
+        RegisterPatch rows;
+        /// Every row keeps its kind and its place but for the lines that come in or go
+        /// (the count stays), so a list of the rows keeps its layout.
+        bool keepsRows = false;
+    };
+    /// The patch that makes this model, of `inputs` on books whose journal was `entriesBefore`,
+    /// the model of the same inputs on `books`: for the cost of the entries that changed. None
+    /// where the model is to be built afresh instead: all accounts, a search, the retained
+    /// earnings account (whose earlier years' profit every income and expense line moves),
+    /// another reporting currency or fiscal-year start, more than a few entries changed, or an
+    /// added line tied with another entry's on date and number.
+    [[nodiscard]] std::optional<Patch> patchFor(const RecordList<JournalEntry>& entriesBefore, const Workspace& books,
+                                                const Inputs& inputs) const;
+    /// Applies `patch`, made by `patchFor` for the same books and inputs: the model becomes equal
+    /// to the one built afresh. An account whose rows are its opening and its lines has the lines
+    /// that came and went put in their place and the balances after the first change worked out
+    /// again, which costs a move of each later row; any other rows are made again.
+    void apply(const Patch& patch, const Workspace& books, const LedgerNames& names, const Inputs& inputs);
     // The id index points into `items_` and the items into `registers_`: a move keeps them
     // valid, a copy would not.
     LedgerModel(LedgerModel&&) noexcept = default;
@@ -164,11 +175,15 @@ public:
     [[nodiscard]] std::optional<std::size_t> indexOf(std::string_view id) const;
 
 private:
-    LedgerModel() = default;
-    // The one account's section from its register, which the model takes; `before`, the
-    // model of the same account this one patches (none when built afresh), lends its row ids.
-    void addAccount(const Workspace& books, const LedgerNames& names, const Inputs& inputs, const Ledger& ledger,
-                    AccountRegister reg, const LedgerModel* before = nullptr);
+    // The one account's section from its register in `registers_`.
+    void addAccount(const Workspace& books, const LedgerNames& names, const Inputs& inputs, const Ledger& ledger);
+    // Puts the line rows `patch` adds and removes in their place, the register already patched
+    // from `firstChange` on (`rowsMoved`: into new storage).
+    void patchLines(const Patch& patch, const Workspace& books, std::size_t firstChange, bool rowsMoved,
+                    const Decimal& debitChange, const Decimal& creditChange);
+    // Takes the entries `gone` (whose rows `patch` removed) out of `entries_` and puts those it
+    // adds in their place.
+    void patchEntries(const Patch& patch, const std::vector<const JournalEntry*>& gone);
 
     std::vector<LedgerSection> sections_;
     std::vector<LedgerItem> items_;
@@ -182,6 +197,9 @@ private:
     /// What the registers were worked out under, which a patch must find unchanged.
     CurrencyCode reporting_;
     int fiscalStartMonth_ = 1;
+    /// The one account's rows are its opening and then its lines or its note: no fiscal-year
+    /// restarts and no closed-books marker.
+    bool plainRows_ = false;
 };
 
 } // namespace kelvo
