@@ -801,13 +801,23 @@ double figureStrip(Canvas& canvas, const std::vector<std::tuple<QString, QString
     const double cell = width / static_cast<double>(figures.size());
     const QFont value = pf(13, W::semibold, true);
     const double valueHeight = QFontMetricsF(value, measureDevice()).height();
+    const auto innerOf = [cell](std::size_t i) { return cell - (i > 0 ? 12 : 0) - 6; };
+    // A label too long for its cell takes a second line; every value of the strip sits under
+    // the tallest label, so that the figures stay on one line.
+    std::vector<Laid> labels;
+    double labelHeight = 0;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        labels.push_back(canvas.lay(std::get<0>(figures[i]), pf(8.5), innerOf(i), Align::leading, 2));
+        labelHeight = std::max(labelHeight, labels.back().height);
+    }
     double height = 0;
     for (std::size_t i = 0; i < figures.size(); ++i) {
         const auto& [label, shown, note] = figures[i];
         const double left = x + cell * static_cast<double>(i) + (i > 0 ? 12 : 0);
-        const double inner = cell - (i > 0 ? 12 : 0) - 6;
+        const double inner = innerOf(i);
         double cy = y + 12;
-        cy += canvas.text(label, pf(8.5), color(PrintInk::mute), left, cy, inner, Align::leading, 1) + 3;
+        canvas.draw(labels[i], left, cy, inner, color(PrintInk::mute));
+        cy += labelHeight + 3;
         canvas.fittedLine(shown, value, color(PrintInk::ink), left, cy + valueHeight / 2, inner, Align::leading, 0.7);
         cy += valueHeight + 3;
         cy += canvas.text(note.isEmpty() ? QStringLiteral(" ") : note, pf(7.5), color(PrintInk::faint), left, cy, inner,

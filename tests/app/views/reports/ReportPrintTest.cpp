@@ -648,6 +648,33 @@ TEST_F(ReportPrintTest, AReportPrintsToAPDFThatReadsBack) {
     EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
+TEST_F(ReportPrintTest, TheFiguresOfTheAnalyticsAndForecastPagesPrintTheirLabelsWhole) {
+    // The demo books' analytics (with their investments) and forecast: a label longer than its
+    // figure's cell, such as the dividends of the year, wraps rather than ends in "…".
+    const Workspace demo = SampleData::demo();
+    const ReportContext demoContext{demo, SampleData::demoToday()};
+    test::TempFolder folder;
+    for (const char* language : {"en", "ar"}) {
+        const test::ScopedLanguage inLanguage(std::string(language) == "ar" ? AppLanguage::ar : AppLanguage::en,
+                                              language);
+        for (const PaperSize paper : {PaperSize::a4, PaperSize::letter}) {
+            ReportWriterOptions options;
+            options.paper = paper;
+            std::vector<PrintedPage> pages =
+                ReportPaper::analyticsPages(demoContext, std::nullopt, 12, allAnalyticsSections(), options, 1, 1);
+            for (PrintedPage& page : ReportPaper::forecastPages(demoContext, std::nullopt, options, 1, 1))
+                pages.push_back(std::move(page));
+            const std::filesystem::path file = folder.path() / (std::string(language) + ".pdf");
+            ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), file);
+            const std::optional<std::string> text = pdfText(file);
+            if (!text) GTEST_SKIP() << "pdftotext is not installed";
+            EXPECT_EQ(text->find("…"), std::string::npos) << language << "\n" << *text;
+            if (std::string(language) == "en")
+                EXPECT_NE(text->find("Dividends and interest"), std::string::npos) << *text;
+        }
+    }
+}
+
 TEST_F(ReportPrintTest, ALongPeriodOnNarrowPaperKeepsItsEndDate) {
     const Workspace demo = SampleData::demo();
     const ReportContext demoContext{demo, SampleData::demoToday()};
