@@ -21438,5 +21438,9 @@
         <source>Rate [exchange]</source>
         <translation>السعر</translation>
     </message>
+    <message>
+        <source>Nothing was held to sell then. Is a buy missing from the file?</source>
+        <translation>لم يكن هناك ما يُباع حينها. هل ينقص الملف عملية شراء؟</translation>
+    </message>
 </context>
 </TS>

@@ -20570,5 +20570,9 @@
         <source>Rate [exchange]</source>
         <translation>Kurs</translation>
     </message>
+    <message>
+        <source>Nothing was held to sell then. Is a buy missing from the file?</source>
+        <translation>Damals war nichts im Bestand, das verkauft werden konnte. Fehlt ein Kauf in der Datei?</translation>
+    </message>
 </context>
 </TS>

@@ -20353,5 +20353,9 @@
         <source>Rate [exchange]</source>
         <translation>Kurs</translation>
     </message>
+    <message>
+        <source>Nothing was held to sell then. Is a buy missing from the file?</source>
+        <translation>Saat itu tidak ada yang dimiliki untuk dijual. Apakah ada pembelian yang hilang dari file?</translation>
+    </message>
 </context>
 </TS>
