@@ -20574,5 +20574,9 @@
         <source>Nothing was held to sell then. Is a buy missing from the file?</source>
         <translation>Entonces no tenías nada que vender. ¿Falta una compra en el archivo?</translation>
     </message>
+    <message>
+        <source>Nothing held to sell on this date</source>
+        <translation>No tienes nada que vender en esta fecha</translation>
+    </message>
 </context>
 </TS>

@@ -20357,5 +20357,9 @@
         <source>Nothing was held to sell then. Is a buy missing from the file?</source>
         <translation>当时没有可卖出的持仓。文件中是否缺少一笔买入？</translation>
     </message>
+    <message>
+        <source>Nothing held to sell on this date</source>
+        <translation>此日期没有可卖出的持仓</translation>
+    </message>
 </context>
 </TS>
