@@ -936,8 +936,9 @@ struct ForecastShare {
     bool closing = false;
 };
 
-// The bullets of `share` from `y` (the list's caption over the first); gives the y under them.
-double paintForecastList(Canvas& canvas, const ForecastPage& page, const ForecastShare& share, double x, double y,
+// The bullets of `share` from `y`, the list's caption over the first and the closing sentence
+// under the last page's.
+void paintForecastList(Canvas& canvas, const ForecastPage& page, const ForecastShare& share, double x, double y,
                          double width) {
     if (share.from == 0 && share.to > 0) y += caption(canvas, page.rulesCaption, x, y, width) + 14;
     for (std::size_t i = share.from; i < share.to; ++i) {
@@ -945,9 +946,7 @@ double paintForecastList(Canvas& canvas, const ForecastPage& page, const Forecas
         canvas.text(QStringLiteral("–"), pf(8.5), color(PrintInk::faint), x, y, 8, Align::leading, 1);
         y += canvas.text(page.bullets[i], pf(8.5), color(PrintInk::ink), x + 14, y, width - 14);
     }
-    if (share.closing)
-        y += 14 + canvas.text(forecastClosing(), pf(7.5), color(PrintInk::faint), x, y + 14, width);
-    return y;
+    if (share.closing) canvas.text(forecastClosing(), pf(7.5), color(PrintInk::faint), x, y + 14, width);
 }
 
 // How the forecast's list shares out over pages of `room` points of height, under a head of
