@@ -21438,5 +21438,13 @@
         <source>Rate [exchange]</source>
         <translation>السعر</translation>
     </message>
+    <message>
+        <source>Nothing was held to sell then. Is a buy missing from the file?</source>
+        <translation>لم يكن هناك ما يُباع حينها. هل ينقص الملف عملية شراء؟</translation>
+    </message>
+    <message>
+        <source>Nothing held to sell on this date</source>
+        <translation>لا شيء محتفظ به للبيع في هذا التاريخ</translation>
+    </message>
 </context>
 </TS>

@@ -20570,5 +20570,13 @@
         <source>Rate [exchange]</source>
         <translation>Kurs</translation>
     </message>
+    <message>
+        <source>Nothing was held to sell then. Is a buy missing from the file?</source>
+        <translation>Damals war nichts im Bestand, das verkauft werden konnte. Fehlt ein Kauf in der Datei?</translation>
+    </message>
+    <message>
+        <source>Nothing held to sell on this date</source>
+        <translation>An diesem Datum ist nichts zum Verkaufen im Bestand</translation>
+    </message>
 </context>
 </TS>

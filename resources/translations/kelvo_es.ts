@@ -20570,5 +20570,13 @@
         <source>Rate [exchange]</source>
         <translation>Tipo</translation>
     </message>
+    <message>
+        <source>Nothing was held to sell then. Is a buy missing from the file?</source>
+        <translation>Entonces no tenías nada que vender. ¿Falta una compra en el archivo?</translation>
+    </message>
+    <message>
+        <source>Nothing held to sell on this date</source>
+        <translation>No tienes nada que vender en esta fecha</translation>
+    </message>
 </context>
 </TS>

@@ -20570,5 +20570,13 @@
         <source>Rate [exchange]</source>
         <translation>Taux</translation>
     </message>
+    <message>
+        <source>Nothing was held to sell then. Is a buy missing from the file?</source>
+        <translation>Aucune position à vendre alors. Manque-t-il un achat dans le fichier ?</translation>
+    </message>
+    <message>
+        <source>Nothing held to sell on this date</source>
+        <translation>Aucune position à vendre à cette date</translation>
+    </message>
 </context>
 </TS>

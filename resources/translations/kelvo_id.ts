@@ -20353,5 +20353,13 @@
         <source>Rate [exchange]</source>
         <translation>Kurs</translation>
     </message>
+    <message>
+        <source>Nothing was held to sell then. Is a buy missing from the file?</source>
+        <translation>Saat itu tidak ada yang dimiliki untuk dijual. Apakah ada pembelian yang hilang dari file?</translation>
+    </message>
+    <message>
+        <source>Nothing held to sell on this date</source>
+        <translation>Tidak ada yang dimiliki untuk dijual pada tanggal ini</translation>
+    </message>
 </context>
 </TS>

@@ -20353,5 +20353,13 @@
         <source>Rate [exchange]</source>
         <translation>レート</translation>
     </message>
+    <message>
+        <source>Nothing was held to sell then. Is a buy missing from the file?</source>
+        <translation>当時、売却できる保有はありませんでした。ファイルに購入が抜けていませんか？</translation>
+    </message>
+    <message>
+        <source>Nothing held to sell on this date</source>
+        <translation>この日付に売却できる保有はありません</translation>
+    </message>
 </context>
 </TS>

@@ -20570,5 +20570,13 @@
         <source>Rate [exchange]</source>
         <translation>Taxa</translation>
     </message>
+    <message>
+        <source>Nothing was held to sell then. Is a buy missing from the file?</source>
+        <translation>Não havia nada para vender na época. Falta uma compra no arquivo?</translation>
+    </message>
+    <message>
+        <source>Nothing held to sell on this date</source>
+        <translation>Não há nada para vender nesta data</translation>
+    </message>
 </context>
 </TS>

@@ -20353,5 +20353,13 @@
         <source>Rate [exchange]</source>
         <translation>汇率</translation>
     </message>
+    <message>
+        <source>Nothing was held to sell then. Is a buy missing from the file?</source>
+        <translation>当时没有可卖出的持仓。文件中是否缺少一笔买入？</translation>
+    </message>
+    <message>
+        <source>Nothing held to sell on this date</source>
+        <translation>此日期没有可卖出的持仓</translation>
+    </message>
 </context>
 </TS>

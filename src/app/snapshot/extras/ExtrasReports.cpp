@@ -152,10 +152,14 @@ void reportShots(Run& run) {
     const std::vector<PrintedPage> analytics =
         ReportPaper::analyticsPages(context, std::nullopt, 12, allAnalyticsSections(), print, 1, 1);
     if (!analytics.empty()) printedPage(analytics.front(), run.file("analytics-pdf"));
-    printedPage(ReportPaper::forecastPage(context, std::nullopt, print, 1, 1), run.file("forecast-pdf"));
     const std::optional<Uuid> scenario =
         start.scenarios.empty() ? std::nullopt : std::optional<Uuid>(start.scenarios.front().id);
-    printedPage(ReportPaper::forecastPage(context, scenario, print, 1, 1), run.file("scenario-pdf"));
+    for (const auto& [name, shown] : {std::pair{"forecast-pdf", std::optional<Uuid>()}, std::pair{"scenario-pdf", scenario}}) {
+        const std::vector<PrintedPage> forecast = ReportPaper::forecastPages(context, shown, print, 1, 1);
+        // The first page keeps its name; a list that runs on numbers the pages after it.
+        for (std::size_t i = 0; i < forecast.size(); ++i)
+            printedPage(forecast[i], run.file(i == 0 ? std::string(name) : name + std::string("-") + std::to_string(i + 1)));
+    }
 
     ExportTarget insight;
     insight.kind = ExportTarget::Kind::insight;

@@ -418,10 +418,10 @@ QWidget* DocumentPanel::buildFacts(const BusinessDocument& doc) {
         case PanelModel::Fact::Value::brandMenu: {
             auto* menu = new ASelect;
             menu->setObjectName(QStringLiteral("documentBrandMenu"));
-            menu->setMaximumWidth(220);
             menu->setToolTip(kelvo::tr("Brand"));
+            // The pickers take the value's whole width and wrap a chosen name too long for it.
             menu->setProps({selectOptions(DocumentActions::brandMenuOptions(books)), QVariant::fromValue(doc.brandID),
-                            QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
+                            QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 2, std::nullopt});
             const Uuid id = doc.id;
             menu->onPick = selectPick<std::optional<Uuid>>([this, id](const std::optional<Uuid>& brand) {
                 store_.perform(QString::fromUtf8(textKey("Couldn’t change the brand")),
@@ -433,11 +433,10 @@ QWidget* DocumentPanel::buildFacts(const BusinessDocument& doc) {
         case PanelModel::Fact::Value::languagePicker: {
             auto* picker = new ASelect;
             picker->setObjectName(QStringLiteral("documentLanguagePicker"));
-            picker->setMaximumWidth(220);
             const QString defaultLabel =
                 kelvo::tr("Customer’s · %@", nativeName(defaultPrintLanguage(books, doc.contactID)));
             picker->setProps({selectOptions(documentLanguages(defaultLabel)), QVariant::fromValue(doc.language),
-                              QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
+                              QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 2, std::nullopt});
             const Uuid id = doc.id;
             picker->onPick = selectPick<std::optional<std::string>>([this, id](const std::optional<std::string>& code) {
                 store_.perform(QString::fromUtf8(textKey("Couldn’t change the language")),

@@ -271,6 +271,7 @@ void TradeEditor::buildFigures(QVBoxLayout* stack, QWidget* content) {
     quantityLine->addWidget(unit);
     quantityColumn->addLayout(quantityLine);
     auto* oversoldLine = TextLabel::made(Theme::system(11), ColorRole::negative, QString(), quantityBox, true);
+    oversoldLine->setObjectName(QStringLiteral("tradeOversold"));
     quantityColumn->addWidget(oversoldLine);
     auto* quantityRow = new FormRow(QString(), quantityBox, content);
     host_->onRefresh(quantityRow, [this, quantityRow, unit, oversoldLine] {
@@ -280,7 +281,9 @@ void TradeEditor::buildFigures(QVBoxLayout* stack, QWidget* content) {
         unit->setVisible(s.countsUnits);
         unit->setText(s.unitWord);
         if (s.oversold)
-            oversoldLine->setText(kelvo::tr("More than the %@ held", InvestmentTexts::quantityText(*s.chosen, *s.oversold)));
+            oversoldLine->setText(s.oversold->signum() > 0
+                                      ? kelvo::tr("More than the %@ held", InvestmentTexts::quantityText(*s.chosen, *s.oversold))
+                                      : kelvo::tr("Nothing held to sell on this date"));
         oversoldLine->setVisible(s.oversold.has_value());
     });
     figures->addWidget(quantityRow, 1, Qt::AlignTop);

@@ -777,7 +777,7 @@ bool ExportSheet::exportTo(const std::filesystem::path& chosen, const std::optio
                     analytics ? ReportPaper::analyticsPages(context, std::nullopt, choices().months,
                                                             ExportSheetModel::chosenSections(store_, choices()), options,
                                                             1, 1)
-                              : std::vector<PrintedPage>{ReportPaper::forecastPage(context, std::nullopt, options, 1, 1)};
+                              : ReportPaper::forecastPages(context, std::nullopt, options, 1, 1);
                 writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
                     ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), to);
                 });

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -712,7 +713,12 @@ std::vector<PrintedPage> packPages(const ReportContext& context, LocalDate month
             pages.push_back(std::move(page));
         next += pack.analyticsPages;
     }
-    if (forecast) pages.push_back(forecastPage(context, std::nullopt, pack.options, next, pack.pageCount()));
+    if (forecast) {
+        for (PrintedPage& page : forecastPages(context, std::nullopt, pack.options, next, pack.pageCount()))
+            pages.push_back(std::move(page));
+        // The forecast's list may run on past the page the layout counted for it.
+        for (PrintedPage& page : pages) page.frame.pages = static_cast<int>(pages.size());
+    }
     return pages;
 }
 
@@ -795,13 +801,23 @@ double figureStrip(Canvas& canvas, const std::vector<std::tuple<QString, QString
     const double cell = width / static_cast<double>(figures.size());
     const QFont value = pf(13, W::semibold, true);
     const double valueHeight = QFontMetricsF(value, measureDevice()).height();
+    const auto innerOf = [cell](std::size_t i) { return cell - (i > 0 ? 12 : 0) - 6; };
+    // A label too long for its cell takes a second line; every value of the strip sits under
+    // the tallest label, so that the figures stay on one line.
+    std::vector<Laid> labels;
+    double labelHeight = 0;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        labels.push_back(canvas.lay(std::get<0>(figures[i]), pf(8.5), innerOf(i), Align::leading, 2));
+        labelHeight = std::max(labelHeight, labels.back().height);
+    }
     double height = 0;
     for (std::size_t i = 0; i < figures.size(); ++i) {
         const auto& [label, shown, note] = figures[i];
         const double left = x + cell * static_cast<double>(i) + (i > 0 ? 12 : 0);
-        const double inner = cell - (i > 0 ? 12 : 0) - 6;
+        const double inner = innerOf(i);
         double cy = y + 12;
-        cy += canvas.text(label, pf(8.5), color(PrintInk::mute), left, cy, inner, Align::leading, 1) + 3;
+        canvas.draw(labels[i], left, cy, inner, color(PrintInk::mute));
+        cy += labelHeight + 3;
         canvas.fittedLine(shown, value, color(PrintInk::ink), left, cy + valueHeight / 2, inner, Align::leading, 0.7);
         cy += valueHeight + 3;
         cy += canvas.text(note.isEmpty() ? QStringLiteral(" ") : note, pf(7.5), color(PrintInk::faint), left, cy, inner,
@@ -818,8 +834,8 @@ double figureStrip(Canvas& canvas, const std::vector<std::tuple<QString, QString
 // A small line chart: solid through `solidThrough`, dashed after, a dot on that point, the
 // zero line, and one caption under each point; gives its height.
 double printLine(Canvas& canvas, const std::vector<Decimal>& values, const std::vector<QString>& labels,
-                 std::size_t solidThrough, const PrintColor& accent, double x, double y, double width) {
-    constexpr double chartHeight = 100;
+                 std::size_t solidThrough, const PrintColor& accent, double x, double y, double width,
+                 double chartHeight = 100) {
     if (!values.empty()) {
         double low = 0;
         double high = 0;
@@ -880,12 +896,14 @@ double forecastLine(Canvas& canvas, const std::vector<QString>& cells, bool head
     return height;
 }
 
-void paintForecast(Canvas& canvas, const ForecastPage& page, const PrintColor& accent, double x, double top,
-                   double width) {
+// The forecast page down to its table's total line: the figures, the chart `chartHeight` points
+// high and its legend, the next six months; gives where the list under it begins.
+double paintForecastHead(Canvas& canvas, const ForecastPage& page, const PrintColor& accent, double x, double top,
+                         double width, double chartHeight) {
     double y = top + 6;
     y += figureStrip(canvas, page.figures, x, y, width) + 14;
     y += caption(canvas, textKey("Ending cash by month"), x, y, width) + 14;
-    y += printLine(canvas, page.chartValues, page.chartLabels, 0, accent, x, y, width) + 14;
+    y += printLine(canvas, page.chartValues, page.chartLabels, 0, accent, x, y, width, chartHeight) + 14;
     // Legend: a dot for today, dashes for the forecast.
     {
         const QFont f = pf(7.5);
@@ -904,15 +922,62 @@ void paintForecast(Canvas& canvas, const ForecastPage& page, const PrintColor& a
                       x, y, width);
     for (const std::vector<QString>& row : page.table) y += forecastLine(canvas, row, false, false, x, y, width);
     y += forecastLine(canvas, page.total, false, true, x, y, width) + 14;
-    y += caption(canvas, page.rulesCaption, x, y, width) + 14;
-    for (std::size_t i = 0; i < page.bullets.size(); ++i) {
-        if (i > 0) y += 4;
+    return y;
+}
+
+QString forecastClosing() { return tr("A forecast from the books as they are today, not a promise. Not audited."); }
+
+// The share of the forecast's list one page prints: the bullets from `from` up to `to`, under
+// the head on the first page, and the closing sentence on the last.
+struct ForecastShare {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    bool head = false;
+    bool closing = false;
+};
+
+// The bullets of `share` from `y`, the list's caption over the first and the closing sentence
+// under the last page's.
+void paintForecastList(Canvas& canvas, const ForecastPage& page, const ForecastShare& share, double x, double y,
+                         double width) {
+    if (share.from == 0 && share.to > 0) y += caption(canvas, page.rulesCaption, x, y, width) + 14;
+    for (std::size_t i = share.from; i < share.to; ++i) {
+        if (i > share.from) y += 4;
         canvas.text(QStringLiteral("–"), pf(8.5), color(PrintInk::faint), x, y, 8, Align::leading, 1);
         y += canvas.text(page.bullets[i], pf(8.5), color(PrintInk::ink), x + 14, y, width - 14);
     }
-    y += 14;
-    canvas.text(tr("A forecast from the books as they are today, not a promise. Not audited."), pf(7.5),
-                color(PrintInk::faint), x, y, width);
+    if (share.closing) canvas.text(forecastClosing(), pf(7.5), color(PrintInk::faint), x, y + 14, width);
+}
+
+// How the forecast's list shares out over pages of `room` points of height, under a head of
+// `head` points: as many bullets as fit under the head first, then the rest on pages of their
+// own, a bullet never split; the list's caption keeps with its first bullet and the closing
+// sentence ends the last page. `end` takes where the last page's text ends.
+std::vector<ForecastShare> forecastShares(const ForecastPage& page, double head, double room, double width,
+                                          double& end) {
+    const PrintMeasurer& measure = measurer();
+    const double captionHeight = measure.textHeight(tr(page.rulesCaption), PrintFont{7.5, W::semibold, false}, width) + 14;
+    std::vector<ForecastShare> shares{ForecastShare{0, 0, true, false}};
+    double y = head;
+    for (std::size_t i = 0; i < page.bullets.size(); ++i) {
+        const double bullet = (i == 0 ? captionHeight : 0) +
+                              measure.textHeight(page.bullets[i], PrintFont{8.5, W::regular, false}, width - 14);
+        const bool fresh = !shares.back().head && i == shares.back().from;
+        const double gap = i > shares.back().from ? 4 : 0;
+        if (!fresh && y + gap + bullet > room) {
+            shares.push_back(ForecastShare{i, i, false, false});
+            y = 6 + bullet;
+        } else {
+            y += gap + bullet;
+        }
+        shares.back().to = i + 1;
+    }
+    const double closing = 14 + measure.textHeight(forecastClosing(), PrintFont{7.5, W::regular, false}, width);
+    if (y + closing > room && (shares.back().head || shares.back().to > shares.back().from))
+        shares.push_back(ForecastShare{page.bullets.size(), page.bullets.size(), false, false});
+    shares.back().closing = true;
+    end = (shares.back().head || shares.back().to > shares.back().from ? y : 6) + closing;
+    return shares;
 }
 
 } // namespace
@@ -1031,20 +1096,50 @@ std::vector<PrintedPage> analyticsPages(const ReportContext& context, std::optio
     return pages;
 }
 
-PrintedPage forecastPage(const ReportContext& context, const std::optional<Uuid>& scenario,
-                         const ReportWriterOptions& options, int number, int of) {
+std::vector<PrintedPage> forecastPages(const ReportContext& context, const std::optional<Uuid>& scenario,
+                                       const ReportWriterOptions& options, int number, int of) {
     const std::vector<ForecastRow> rows = ForecastPrint::rows(context.books, context.today, scenario);
     const std::optional<Scenario> applied = ForecastPrint::scenarioWith(context.books, scenario);
-    PrintedPage page;
-    page.frame = ForecastPrint::frame(context.books, context.today, rows, applied, options, number, of);
-    const double pageWidth = page.frame.width();
-    page.content = [content = ForecastPrint::page(context.books, context.today, rows, applied),
-                    accent = paperAccent(context.books.profile, options.branded), pageWidth](QPainter& painter,
-                                                                                            const QRectF& room) {
+    const auto content =
+        std::make_shared<const ForecastPage>(ForecastPrint::page(context.books, context.today, rows, applied));
+    const PrintColor accent = paperAccent(context.books.profile, options.branded);
+    const PaperFrame first = ForecastPrint::frame(context.books, context.today, rows, applied, options, number, of);
+    const double pageWidth = first.width();
+    const double width = pageWidth - 96;
+    const double room = measurer().contentHeight(first);
+    const auto headHeight = [&](double high) {
+        QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&scratch);
         Canvas canvas(painter, pageWidth);
-        paintForecast(canvas, content, accent, room.left(), room.top(), room.width());
+        return paintForecastHead(canvas, *content, accent, 48, 0, width, high);
     };
-    return page;
+    // The chart gives up to half its height to keep the list on the first page (its lines are
+    // taller in Arabic) before the list runs on to pages of its own.
+    constexpr double chartHeight = 100;
+    double end = 0;
+    forecastShares(*content, headHeight(chartHeight), std::numeric_limits<double>::infinity(), width, end);
+    double chart = std::clamp(chartHeight - (end - room), chartHeight / 2, chartHeight);
+    std::vector<ForecastShare> shares = forecastShares(*content, headHeight(chart), room, width, end);
+    if (shares.size() > 1 && chart < chartHeight) {
+        chart = chartHeight;
+        shares = forecastShares(*content, headHeight(chart), room, width, end);
+    }
+    if (number == 1 && of == 1) of = static_cast<int>(shares.size());
+    std::vector<PrintedPage> pages;
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        PrintedPage page;
+        page.frame = ForecastPrint::frame(context.books, context.today, rows, applied, options,
+                                          number + static_cast<int>(i), of);
+        page.content = [content, share = shares[i], accent, pageWidth, chart](QPainter& painter, const QRectF& room) {
+            Canvas canvas(painter, pageWidth);
+            const double y = share.head ? paintForecastHead(canvas, *content, accent, room.left(), room.top(),
+                                                            room.width(), chart)
+                                        : room.top() + 6;
+            paintForecastList(canvas, *content, share, room.left(), y, room.width());
+        };
+        pages.push_back(std::move(page));
+    }
+    return pages;
 }
 
 std::string pdfBytes(const std::vector<PrintedPage>& pages, double width, double height) {

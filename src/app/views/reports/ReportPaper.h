@@ -55,10 +55,11 @@ void paint(QPainter& painter, const PrintedPage& page);
                                                    const std::vector<LedgerPaper::Line>& lines, const QString& title,
                                                    LocalDate from, LocalDate to, const ReportWriterOptions& options);
 
-/// The one page of the cash forecast of the next twelve months (with the scenario `scenario`
-/// applied when the books have it), numbered `number` of `of`.
-[[nodiscard]] PrintedPage forecastPage(const ReportContext& context, const std::optional<Uuid>& scenario,
-                                       const ReportWriterOptions& options, int number, int of);
+/// The pages of the cash forecast of the next twelve months (with the scenario `scenario`
+/// applied when the books have it), numbered from `number` of `of`: one, unless its closing list
+/// runs on past the first page's foot; a document of its own (1 of 1) counts its own pages.
+[[nodiscard]] std::vector<PrintedPage> forecastPages(const ReportContext& context, const std::optional<Uuid>& scenario,
+                                                     const ReportWriterOptions& options, int number, int of);
 
 /// The analytics pages of `sections` for `months` months ending with `month` (none: today's
 /// month), numbered from `number` of `of`; a document of its own (1 of 1) counts its own pages.

@@ -69,7 +69,7 @@ AgentPrintedPDF make(const Workspace& books, const AgentReportRequest& request) 
     case AgentReport::forecast:
         made.title = tr("Cash forecast").toStdString();
         made.name = made.title + ' ' + request.today.toString();
-        pages.push_back(ReportPaper::forecastPage(context, std::nullopt, options, 1, 1));
+        pages = ReportPaper::forecastPages(context, std::nullopt, options, 1, 1);
         break;
     default: {
         const Report built = agentReport(books, request);

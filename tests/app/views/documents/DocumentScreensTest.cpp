@@ -25,6 +25,8 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/Icons.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
@@ -626,6 +628,36 @@ TEST_F(ScreensFixture, ThePanelAtItsNarrowestKeepsLongNamesInsideIt) {
     window.show();
     settle();
     EXPECT_EQ(spilling(panel), std::vector<std::string>{});
+}
+
+TEST_F(ScreensFixture, ThePanelsPickersShowTheChosenValueWhole) {
+    // A customer who reads Indonesian: "Customer’s · Bahasa Indonesia", in the panel's width at
+    // the default window (where it wraps) and in a wider panel (where it fits one line).
+    Contact reader = shop.customer;
+    reader.documentLanguage = "id";
+    shop.books.contacts.replace(0, reader);
+    const Uuid invoice = shop.issued({{"Brand identity research", "1", "1200"}}, "2026-02-01");
+    open();
+    for (const int width : {380, 460}) {
+        QWidget window;
+        window.resize(width, 900);
+        auto* panel = new DocumentPanel(*store, context, DocumentPaperParts{}, invoice, &window);
+        panel->setProps({{invoice}, false});
+        panel->setGeometry(window.rect());
+        window.show();
+        settle();
+        auto* picker = panel->findChild<ASelect*>(QStringLiteral("documentLanguagePicker"));
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(picker->isVisible());
+        EXPECT_EQ(picker->shownText(), QStringLiteral("Customer’s · Bahasa Indonesia"));
+        // Its text fits the field's line, or the field is tall enough for the lines it wraps onto.
+        const QFontMetrics metrics(Theme::ui());
+        const int room = picker->width() - 20 - qRound(Icons::pixelsForPoints(10)) - 4;
+        const bool oneLine = metrics.horizontalAdvance(picker->shownText()) <= room;
+        EXPECT_TRUE(oneLine || picker->height() >= 2 * metrics.lineSpacing()) << width << " wide: " << picker->width();
+        if (width == 460) EXPECT_TRUE(oneLine) << picker->width();
+        EXPECT_EQ(spilling(panel), std::vector<std::string>{}) << width;
+    }
 }
 
 } // namespace

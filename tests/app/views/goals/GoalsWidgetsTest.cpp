@@ -21,6 +21,9 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/model/GoalTexts.h"
+#include "core/money/Format.h"
 #include "core/planning/GoalSuggestions.h"
 #include "core/planning/GoalValues.h"
 #include "core/samples/SampleData.h"
@@ -299,6 +302,33 @@ TEST_F(GoalsWidgets, TheExamplesOfATargetAreInTheBooksCurrency) {
         auto* name = shownIn<TextField>(editor, "goalName");
         ASSERT_TRUE(name);
         EXPECT_EQ(name->editor()->placeholderText(), QStringLiteral("e.g. £50K MRR by June"));
+    }
+}
+
+// Editing a stored target offers to fill its bar from today's value of the measure, not from the
+// value the goal started at.
+TEST_F(GoalsWidgets, EditingAGoalOffersToFillFromTodaysValue) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Workspace books = SampleData::demo();
+        Goal stored = goal(Goal::Kind::target, cash, Goal::Direction::atLeast, "900000");
+        stored.startValue = dec("42");
+        stored.startDate = LocalDate(2025, 2, 2);
+        GoalChanges::add(books, stored);
+        AppStore& store = fixture.over(books, SampleData::demoToday());
+        const AnalyticsBooks analytics(store.workspace());
+        const std::optional<Decimal> now = GoalEditorForm::open(stored, store.today(), store.workspace(), Format::state().locale)
+                                               .now(analytics, store.today());
+        ASSERT_TRUE(now && *now != dec("42"));
+        ViewContext context;
+        SheetInWindow shown(new GoalEditor(store, context, stored, store.today(), [] {}), size.size);
+        auto* fill = shownIn<ASegmented>(shown, "goalFill");
+        ASSERT_TRUE(fill);
+        ASSERT_EQ(fill->props().labels.size(), 2U);
+        const QString today = fill->props().labels[1];
+        EXPECT_TRUE(today.startsWith(QStringLiteral("Today’s ")) &&
+                    today.contains(formatMetric(*now, cash, store.workspace().reporting)))
+            << today.toStdString();
     }
 }
 

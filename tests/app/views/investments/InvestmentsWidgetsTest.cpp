@@ -102,6 +102,29 @@ TEST_F(InvestmentsWidgets, ThePanelStandsBesideTheTableFrom960AndInItsPlaceBelow
     }
 }
 
+// A sell of more than is held says under its quantity how many were held, or, before any buy,
+// that there was nothing to sell.
+TEST_F(InvestmentsWidgets, ASellOfMoreThanHeldSaysWhatWasHeldOrThatNothingWas) {
+    for (const auto& [held, note] : {std::pair{"", "Nothing held to sell on this date"},
+                                     std::pair{"2", "More than the 2 shares held"}}) {
+        SCOPED_TRACE(note);
+        Books b;
+        const Holding stock = b.holding("Stock");
+        if (*held) (void)b.put(TradeKind::buy, stock, "2026-01-10", held, "25");
+        AppStore& store = fixture.over(b.books, b.today);
+        ViewContext context;
+        SheetInWindow shown(new TradeEditor(store, context, std::nullopt, stock.id, TradeKind::sell, b.today, [] {}),
+                            windowSizes[0].size);
+        auto* quantity = shown.find<NumberField>("tradeQuantity");
+        ASSERT_TRUE(quantity);
+        typeKeyByKey(quantity->editor(), QStringLiteral("5"));
+        letEventsRun();
+        auto* line = shown.find<QLabel>("tradeOversold");
+        ASSERT_TRUE(line && line->isVisible());
+        EXPECT_EQ(line->text().toStdString(), note);
+    }
+}
+
 TEST_F(InvestmentsWidgets, SavingATradeRecordsItAndClosesTheEditor) {
     Books b;
     const Holding stock = b.holding("Stock");

@@ -194,6 +194,23 @@ TEST(TradeImportFormTest, TheReviewCountsChipsTicksAndTotalsOverTheWholePlan) {
     EXPECT_EQ(form.importTitle(), "Import 1 trade");
 }
 
+TEST(TradeImportFormTest, ASellOfMoreThanHeldSaysWhatWasHeldOrThatNothingWas) {
+    // 10 Apple are bought on January 5: a sell before it finds nothing held, one after it more
+    // than the 10.
+    Books b;
+    const Holding apple = b.holding("Apple", InvestmentType::stocks, std::nullopt, "AAPL");
+    (void)b.put(TradeKind::buy, apple, "2026-01-05", "10", "100");
+    const TradeFile file = fileOf("broker.csv", header + "2025-12-01,AAPL,Apple,SELL,3,90,0\n"
+                                                         "2026-02-04,AAPL,Apple,SELL,500,120,0\n");
+    TradeImportForm form = TradeImportForm::open(file, b.books, false, false);
+    form.startReview(b.books);
+    form.filter = TradeImportForm::problem;
+    std::vector<QString> notes;
+    for (const TradeImportItem* item : form.shown()) notes.push_back(form.row(*item, b.books).note);
+    EXPECT_EQ(notes, (std::vector<QString>{QStringLiteral("Nothing was held to sell then. Is a buy missing from the file?"),
+                                           QStringLiteral("More than the 10 held then. Is a buy missing from the file?")}));
+}
+
 TEST(TradeImportFormTest, ReviewRowsNameTheHoldingTheTradeAndTheCash) {
     ReviewBooks b;
     TradeImportForm form = TradeImportForm::open(b.file, b.books, false, false);

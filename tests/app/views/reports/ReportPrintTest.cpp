@@ -648,6 +648,33 @@ TEST_F(ReportPrintTest, AReportPrintsToAPDFThatReadsBack) {
     EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
+TEST_F(ReportPrintTest, TheFiguresOfTheAnalyticsAndForecastPagesPrintTheirLabelsWhole) {
+    // The demo books' analytics (with their investments) and forecast: a label longer than its
+    // figure's cell, such as the dividends of the year, wraps rather than ends in "…".
+    const Workspace demo = SampleData::demo();
+    const ReportContext demoContext{demo, SampleData::demoToday()};
+    test::TempFolder folder;
+    for (const char* language : {"en", "ar"}) {
+        const test::ScopedLanguage inLanguage(std::string(language) == "ar" ? AppLanguage::ar : AppLanguage::en,
+                                              language);
+        for (const PaperSize paper : {PaperSize::a4, PaperSize::letter}) {
+            ReportWriterOptions options;
+            options.paper = paper;
+            std::vector<PrintedPage> pages =
+                ReportPaper::analyticsPages(demoContext, std::nullopt, 12, allAnalyticsSections(), options, 1, 1);
+            for (PrintedPage& page : ReportPaper::forecastPages(demoContext, std::nullopt, options, 1, 1))
+                pages.push_back(std::move(page));
+            const std::filesystem::path file = folder.path() / (std::string(language) + ".pdf");
+            ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), file);
+            const std::optional<std::string> text = pdfText(file);
+            if (!text) GTEST_SKIP() << "pdftotext is not installed";
+            EXPECT_EQ(text->find("…"), std::string::npos) << language << "\n" << *text;
+            if (std::string(language) == "en")
+                EXPECT_NE(text->find("Dividends and interest"), std::string::npos) << *text;
+        }
+    }
+}
+
 TEST_F(ReportPrintTest, ALongPeriodOnNarrowPaperKeepsItsEndDate) {
     const Workspace demo = SampleData::demo();
     const ReportContext demoContext{demo, SampleData::demoToday()};
@@ -752,6 +779,59 @@ TEST_F(ReportPrintTest, EveryPagesRowsEndAboveItsFooterInEveryScriptAndPaper) {
                                           std::string(language) + " " + std::string(enumName(kind)) +
                                               (landscape ? " landscape, " : " portrait, ") +
                                               std::to_string(accounts) + " accounts");
+            }
+        }
+    }
+}
+
+TEST_F(ReportPrintTest, TheForecastAndItsScenariosEndAboveTheFootInEveryScriptAndPaper) {
+    // The demo books' forecast and each of their scenarios, and a scenario of many long
+    // changes, on both papers, alone and in the month-end pack: the lines of the closing list
+    // are taller in Arabic.
+    Workspace demo = SampleData::demo();
+    Scenario many;
+    many.id = Uuid::random();
+    many.name = "Everything at once";
+    for (int i = 0; i < 24; ++i) {
+        Adjustment change;
+        change.id = Uuid::random();
+        change.kind = Adjustment::Kind::addExpense;
+        change.title = "Hire a second designer on a yearly contract from the spring, with the studio's "
+                       "benefits and a laptop " + std::to_string(i + 1);
+        change.value = dec("4500");
+        change.start = day("2027-02-01");
+        change.isOn = true;
+        many.adjustments.push_back(change);
+    }
+    demo.scenarios.append(many);
+    std::vector<std::optional<Uuid>> scenarios{std::nullopt};
+    for (const Scenario& scenario : demo.scenarios) scenarios.emplace_back(scenario.id);
+    const ReportContext demoContext{demo, SampleData::demoToday()};
+    for (const char* language : {"en", "ar"}) {
+        const test::ScopedLanguage inLanguage(std::string(language) == "ar" ? AppLanguage::ar : AppLanguage::en,
+                                              language);
+        for (const PaperSize paper : {PaperSize::a4, PaperSize::letter}) {
+            ReportWriterOptions options;
+            options.paper = paper;
+            for (std::size_t at = 0; at < scenarios.size(); ++at) {
+                const std::string where = std::string(language) + (paper == PaperSize::a4 ? " A4" : " letter") +
+                                          " forecast with scenario " + std::to_string(at);
+                const std::vector<PrintedPage> pages =
+                    ReportPaper::forecastPages(demoContext, scenarios[at], options, 1, 1);
+                expectContentAboveTheFoot(pages, where);
+                if (scenarios[at] == many.id) EXPECT_GT(pages.size(), 1U) << where;
+                for (std::size_t page = 0; page < pages.size(); ++page) {
+                    EXPECT_EQ(pages[page].frame.page, static_cast<int>(page) + 1) << where;
+                    EXPECT_EQ(pages[page].frame.pages, static_cast<int>(pages.size())) << where;
+                }
+            }
+            const std::vector<PrintedPage> pack = ReportPaper::packPages(
+                demoContext, LocalDate(2026, 12, 1), {PackPart::cover, PackPart::forecast}, options, false);
+            const std::string where = std::string(language) + " pack with its forecast";
+            expectContentAboveTheFoot(pack, where);
+            for (std::size_t page = 0; page < pack.size(); ++page) {
+                EXPECT_EQ(pack[page].frame.page, static_cast<int>(page) + 1) << where;
+                EXPECT_EQ(pack[page].frame.pages, static_cast<int>(pack.size())) << where;
             }
         }
     }

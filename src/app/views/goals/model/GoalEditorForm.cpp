@@ -250,7 +250,8 @@ std::array<QString, 2> GoalEditorForm::fillLabels(const AnalyticsBooks& books, L
     if (!measure) return {};
     const CurrencyCode& currency = books.books().reporting;
     return {formatMetric(Decimal(0), *measure, currency),
-            kelvo::tr("Today’s %@", GoalWords::piece(GoalWords::sentenceMetric(startValue(books, today), *measure, currency)))};
+            kelvo::tr("Today’s %@", GoalWords::piece(GoalWords::sentenceMetric(now(books, today).value_or(Decimal(0)),
+                                                                              *measure, currency)))};
 }
 
 QString GoalEditorForm::fillExplanation(const AnalyticsBooks& books, LocalDate today, const Locale& locale) const {

@@ -86,7 +86,8 @@ struct GoalEditorForm {
     [[nodiscard]] std::vector<SelectOption<int>> options(const AnalyticsBooks& books, LocalDate today) const;
     /// "Now $12,400 this month" beside the measure's label; none without a measure.
     [[nodiscard]] std::optional<QString> nowText(const AnalyticsBooks& books, LocalDate today) const;
-    /// The two labels of "Fill the bar from".
+    /// The two labels of "Fill the bar from": zero and today’s value of the measure (also when
+    /// editing a goal, whatever it started at).
     [[nodiscard]] std::array<QString, 2> fillLabels(const AnalyticsBooks& books, LocalDate today) const;
     /// The explanation under it.
     [[nodiscard]] QString fillExplanation(const AnalyticsBooks& books, LocalDate today, const Locale& locale) const;

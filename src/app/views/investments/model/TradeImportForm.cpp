@@ -75,8 +75,9 @@ QString problemText(const TradeImportItem::Problem& problem) {
         return kelvo::tr("Needs a %@ rate on %@: add it in Settings → Currencies.", rate->currency.rawValue(),
                          InvestmentTexts::date(rate->date, "yMMMd"));
     }
-    return kelvo::tr("More than the %@ held then. Is a buy missing from the file?",
-                     importQuantity(std::get<TradeImportItem::SellsMoreThanHeld>(problem).held));
+    const Decimal& held = std::get<TradeImportItem::SellsMoreThanHeld>(problem).held;
+    if (held <= Decimal(0)) return kelvo::tr("Nothing was held to sell then. Is a buy missing from the file?");
+    return kelvo::tr("More than the %@ held then. Is a buy missing from the file?", importQuantity(held));
 }
 
 QString tradeText(const TradeRow& row) {
