@@ -1,6 +1,7 @@
 #include "app/views/ledger/LedgerTable.h"
 
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -112,8 +113,13 @@ private:
     // Drops the texts made for the rows, which the next paint makes again; the caller repaints
     // the list. Without `dataChanged`: a list view in list mode answers it, whatever the roles,
     // with a layout of every row, and these rows keep their heights; nothing of a row's data is
-    // kept by the view but what its delegate paints.
-    void repaint() { lines_.clear(); }
+    // kept by the view but what its delegate paints. A screen reader, which reads the rows'
+    // texts, is told, at the cost of that layout.
+    void repaint() {
+        lines_.clear();
+        if (const int count = rowCount(); count > 0 && QAccessible::isActive())
+            Q_EMIT dataChanged(index(0), index(count - 1), {Qt::AccessibleTextRole});
+    }
 
     // Whether `after` shows as many rows as `before`, each of the same kind, and the row of
     // `top` under the same id.
