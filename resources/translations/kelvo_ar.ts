@@ -21446,5 +21446,53 @@
         <source>Nothing held to sell on this date</source>
         <translation>لا شيء محتفظ به للبيع في هذا التاريخ</translation>
     </message>
+    <message>
+        <source>Could not read the details of the file “%@”: %@.</source>
+        <translation>تعذّرت قراءة تفاصيل الملف «%@»: %@.</translation>
+    </message>
+    <message>
+        <source>Could not read the file “%@”: %@.</source>
+        <translation>تعذّرت قراءة الملف «%@»: %@.</translation>
+    </message>
+    <message>
+        <source>Could not write the file “%@”: %@.</source>
+        <translation>تعذّرت كتابة الملف «%@»: %@.</translation>
+    </message>
+    <message>
+        <source>a part of its path is a file, not a folder</source>
+        <translation>جزء من مساره ملف وليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>another program changed it while it was being read. Try again</source>
+        <translation>غيّره برنامج آخر أثناء قراءته. حاول مرة أخرى</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>إنه مجلد</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a file, so it was not read</source>
+        <translation>إنه مجلد أو أنبوب أو جهاز وليس ملفًا، لذا لم تتم قراءته</translation>
+    </message>
+    <message>
+        <source>it is larger than this program can read</source>
+        <translation>حجمه أكبر مما يستطيع هذا البرنامج قراءته</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>لم تتبقَّ مساحة على القرص</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>لا يوجد ملف أو مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>الإذن مرفوض</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>القرص للقراءة فقط</translation>
+    </message>
 </context>
 </TS>

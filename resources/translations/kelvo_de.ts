@@ -20578,5 +20578,53 @@
         <source>Nothing held to sell on this date</source>
         <translation>An diesem Datum ist nichts zum Verkaufen im Bestand</translation>
     </message>
+    <message>
+        <source>Could not read the details of the file “%@”: %@.</source>
+        <translation>Die Angaben der Datei „%@“ konnten nicht gelesen werden: %@.</translation>
+    </message>
+    <message>
+        <source>Could not read the file “%@”: %@.</source>
+        <translation>Die Datei „%@“ konnte nicht gelesen werden: %@.</translation>
+    </message>
+    <message>
+        <source>Could not write the file “%@”: %@.</source>
+        <translation>Die Datei „%@“ konnte nicht geschrieben werden: %@.</translation>
+    </message>
+    <message>
+        <source>a part of its path is a file, not a folder</source>
+        <translation>ein Teil seines Pfads ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>another program changed it while it was being read. Try again</source>
+        <translation>ein anderes Programm hat sie während des Lesens geändert. Versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a file, so it was not read</source>
+        <translation>es ist ein Ordner, eine Pipe oder ein Gerät, keine Datei, und wurde daher nicht gelesen</translation>
+    </message>
+    <message>
+        <source>it is larger than this program can read</source>
+        <translation>sie ist größer, als dieses Programm lesen kann</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>auf dem Datenträger ist kein Platz mehr frei</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>diese Datei oder dieser Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
 </context>
 </TS>

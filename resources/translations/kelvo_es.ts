@@ -20578,5 +20578,53 @@
         <source>Nothing held to sell on this date</source>
         <translation>No tienes nada que vender en esta fecha</translation>
     </message>
+    <message>
+        <source>Could not read the details of the file “%@”: %@.</source>
+        <translation>No se pudieron leer los detalles del archivo “%@”: %@.</translation>
+    </message>
+    <message>
+        <source>Could not read the file “%@”: %@.</source>
+        <translation>No se pudo leer el archivo “%@”: %@.</translation>
+    </message>
+    <message>
+        <source>Could not write the file “%@”: %@.</source>
+        <translation>No se pudo escribir el archivo “%@”: %@.</translation>
+    </message>
+    <message>
+        <source>a part of its path is a file, not a folder</source>
+        <translation>una parte de su ruta es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>another program changed it while it was being read. Try again</source>
+        <translation>otro programa lo cambió mientras se leía. Vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a file, so it was not read</source>
+        <translation>es una carpeta, una tubería o un dispositivo, no un archivo, así que no se leyó</translation>
+    </message>
+    <message>
+        <source>it is larger than this program can read</source>
+        <translation>es más grande de lo que este programa puede leer</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>no existe ese archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
 </context>
 </TS>

@@ -20578,5 +20578,53 @@
         <source>Nothing held to sell on this date</source>
         <translation>Aucune position à vendre à cette date</translation>
     </message>
+    <message>
+        <source>Could not read the details of the file “%@”: %@.</source>
+        <translation>Impossible de lire les détails du fichier « %@ » : %@.</translation>
+    </message>
+    <message>
+        <source>Could not read the file “%@”: %@.</source>
+        <translation>Impossible de lire le fichier « %@ » : %@.</translation>
+    </message>
+    <message>
+        <source>Could not write the file “%@”: %@.</source>
+        <translation>Impossible d’écrire le fichier « %@ » : %@.</translation>
+    </message>
+    <message>
+        <source>a part of its path is a file, not a folder</source>
+        <translation>une partie de son chemin est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>another program changed it while it was being read. Try again</source>
+        <translation>un autre programme l’a modifié pendant sa lecture. Réessayez</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a file, so it was not read</source>
+        <translation>c’est un dossier, un tube ou un périphérique, pas un fichier : il n’a donc pas été lu</translation>
+    </message>
+    <message>
+        <source>it is larger than this program can read</source>
+        <translation>il est plus volumineux que ce que ce programme peut lire</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>il ne reste plus d’espace sur le disque</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>ce fichier ou ce dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>autorisation refusée</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
 </context>
 </TS>

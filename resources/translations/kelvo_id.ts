@@ -20361,5 +20361,53 @@
         <source>Nothing held to sell on this date</source>
         <translation>Tidak ada yang dimiliki untuk dijual pada tanggal ini</translation>
     </message>
+    <message>
+        <source>Could not read the details of the file “%@”: %@.</source>
+        <translation>Tidak dapat membaca rincian file “%@”: %@.</translation>
+    </message>
+    <message>
+        <source>Could not read the file “%@”: %@.</source>
+        <translation>Tidak dapat membaca file “%@”: %@.</translation>
+    </message>
+    <message>
+        <source>Could not write the file “%@”: %@.</source>
+        <translation>Tidak dapat menulis file “%@”: %@.</translation>
+    </message>
+    <message>
+        <source>a part of its path is a file, not a folder</source>
+        <translation>sebagian jalurnya adalah file, bukan folder</translation>
+    </message>
+    <message>
+        <source>another program changed it while it was being read. Try again</source>
+        <translation>program lain mengubahnya saat sedang dibaca. Coba lagi</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>itu adalah folder</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a file, so it was not read</source>
+        <translation>itu adalah folder, pipe, atau perangkat, bukan file, jadi tidak dibaca</translation>
+    </message>
+    <message>
+        <source>it is larger than this program can read</source>
+        <translation>ukurannya lebih besar dari yang dapat dibaca program ini</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>tidak ada ruang tersisa di disk</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>file atau folder itu tidak ada</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>izin ditolak</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>disk hanya dapat dibaca</translation>
+    </message>
 </context>
 </TS>

@@ -20361,5 +20361,53 @@
         <source>Nothing held to sell on this date</source>
         <translation>この日付に売却できる保有はありません</translation>
     </message>
+    <message>
+        <source>Could not read the details of the file “%@”: %@.</source>
+        <translation>ファイル「%@」の詳細を読み取れませんでした：%@。</translation>
+    </message>
+    <message>
+        <source>Could not read the file “%@”: %@.</source>
+        <translation>ファイル「%@」を読み取れませんでした：%@。</translation>
+    </message>
+    <message>
+        <source>Could not write the file “%@”: %@.</source>
+        <translation>ファイル「%@」を書き込めませんでした：%@。</translation>
+    </message>
+    <message>
+        <source>a part of its path is a file, not a folder</source>
+        <translation>パスの一部がフォルダではなくファイルです</translation>
+    </message>
+    <message>
+        <source>another program changed it while it was being read. Try again</source>
+        <translation>読み取り中に別のプログラムが変更しました。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダです</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a file, so it was not read</source>
+        <translation>ファイルではなくフォルダ、パイプ、またはデバイスのため、読み取りませんでした</translation>
+    </message>
+    <message>
+        <source>it is larger than this program can read</source>
+        <translation>このプログラムが読み取れるサイズを超えています</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>そのファイルまたはフォルダはありません</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクは読み取り専用です</translation>
+    </message>
 </context>
 </TS>

@@ -20578,5 +20578,53 @@
         <source>Nothing held to sell on this date</source>
         <translation>Não há nada para vender nesta data</translation>
     </message>
+    <message>
+        <source>Could not read the details of the file “%@”: %@.</source>
+        <translation>Não foi possível ler os detalhes do arquivo “%@”: %@.</translation>
+    </message>
+    <message>
+        <source>Could not read the file “%@”: %@.</source>
+        <translation>Não foi possível ler o arquivo “%@”: %@.</translation>
+    </message>
+    <message>
+        <source>Could not write the file “%@”: %@.</source>
+        <translation>Não foi possível gravar o arquivo “%@”: %@.</translation>
+    </message>
+    <message>
+        <source>a part of its path is a file, not a folder</source>
+        <translation>uma parte do caminho é um arquivo, não uma pasta</translation>
+    </message>
+    <message>
+        <source>another program changed it while it was being read. Try again</source>
+        <translation>outro programa o alterou enquanto era lido. Tente novamente</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a file, so it was not read</source>
+        <translation>é uma pasta, um pipe ou um dispositivo, não um arquivo, por isso não foi lido</translation>
+    </message>
+    <message>
+        <source>it is larger than this program can read</source>
+        <translation>é maior do que este programa consegue ler</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>não há mais espaço no disco</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>esse arquivo ou pasta não existe</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
 </context>
 </TS>

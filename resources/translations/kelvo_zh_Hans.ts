@@ -20361,5 +20361,53 @@
         <source>Nothing held to sell on this date</source>
         <translation>此日期没有可卖出的持仓</translation>
     </message>
+    <message>
+        <source>Could not read the details of the file “%@”: %@.</source>
+        <translation>无法读取文件“%@”的详细信息：%@。</translation>
+    </message>
+    <message>
+        <source>Could not read the file “%@”: %@.</source>
+        <translation>无法读取文件“%@”：%@。</translation>
+    </message>
+    <message>
+        <source>Could not write the file “%@”: %@.</source>
+        <translation>无法写入文件“%@”：%@。</translation>
+    </message>
+    <message>
+        <source>a part of its path is a file, not a folder</source>
+        <translation>其路径中的某一部分是文件，而不是文件夹</translation>
+    </message>
+    <message>
+        <source>another program changed it while it was being read. Try again</source>
+        <translation>读取期间另一个程序更改了它。请重试</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is a folder, a pipe or a device, not a file, so it was not read</source>
+        <translation>它是文件夹、管道或设备，而不是文件，因此未读取</translation>
+    </message>
+    <message>
+        <source>it is larger than this program can read</source>
+        <translation>它超出了本程序能读取的大小</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>磁盘上已没有剩余空间</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>没有这样的文件或文件夹</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限被拒绝</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘为只读</translation>
+    </message>
 </context>
 </TS>

@@ -65,6 +65,7 @@ FormatArgument valueArgument(const ErrorSentence::Value& value, const ErrorSente
     case Kind::closedThrough: return closedText(books, value.text, "MMMd");
     case Kind::closedThroughDate: return closedText(books, value.text, "yMMMd");
     case Kind::setting: return dependentText(value.text);
+    case Kind::phrase: return L10n::text(value.text);
     }
     return value.text;
 }

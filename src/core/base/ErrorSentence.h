@@ -31,6 +31,8 @@ public:
         closedThroughDate, ///< the same, written with its year
         setting,           ///< what depends: a setting's path ("controlAccounts.receivable"),
                            ///< written as the setting's title, or any other label as written
+        phrase,            ///< a text of the tables (its English key, no slots), written in the
+                           ///< interface language: a part the sentence words apart from itself
     };
 
     struct Value {

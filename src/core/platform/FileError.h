@@ -8,7 +8,9 @@
 namespace kelvo {
 
 /// A file operation that failed. The sentence names the file and the system's reason, for
-/// example `Could not read the file "/home/ann/Books.kelvo": No such file or directory.`
+/// example `Could not read the file "/home/ann/Books.kelvo": No such file or directory.`; the
+/// user reads it in the interface language (`sentence`), the reason too where this program
+/// words it itself (its own reasons, and the system's usual ones).
 class FileError : public WrittenError {
 public:
     /// The operation that failed.
@@ -44,6 +46,8 @@ public:
     /// Why, without the file: "Permission denied", "No space left on device", or this
     /// program's own reason; for a caller whose sentence names the file itself.
     [[nodiscard]] std::string cause() const;
+    /// The sentence in the tables' words: the operation, the file and the reason.
+    [[nodiscard]] ErrorSentence sentence() const override;
 
 private:
     Case case_;

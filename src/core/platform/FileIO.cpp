@@ -17,6 +17,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include "core/base/TextKey.h"
 #include "core/base/Uuid.h"
 #include "core/platform/Sha256.h"
 
@@ -267,6 +268,48 @@ FileError::FileError(Case operation, std::filesystem::path path, Reason reason)
       path_(std::move(path)),
       errorNumber_(errorNumberFor(reason)),
       reason_(reason) {}
+
+namespace {
+
+// The tables' sentence of each operation, its slots the file and the reason.
+const char* sentenceKey(FileError::Case operation) {
+    switch (operation) {
+    case FileError::Case::read: return textKey("Could not read the file “%@”: %@.");
+    case FileError::Case::write: return textKey("Could not write the file “%@”: %@.");
+    case FileError::Case::inspect: return textKey("Could not read the details of the file “%@”: %@.");
+    }
+    return textKey("Could not read the file “%@”: %@.");
+}
+
+// The reason as the tables word it: this program's own reasons, and the system's usual ones;
+// none for a rarer system reason, which keeps the system's words.
+const char* reasonKey(FileError::Reason reason, int errorNumber) {
+    switch (reason) {
+    case FileError::Reason::notRegularFile: return textKey("it is a folder, a pipe or a device, not a file, so it was not read");
+    case FileError::Reason::tooLarge: return textKey("it is larger than this program can read");
+    case FileError::Reason::changedWhileRead: return textKey("another program changed it while it was being read. Try again");
+    case FileError::Reason::system: break;
+    }
+    switch (errorNumber) {
+    case ENOENT: return textKey("no such file or folder");
+    case EACCES:
+    case EPERM: return textKey("permission denied");
+    case ENOTDIR: return textKey("a part of its path is a file, not a folder");
+    case EISDIR: return textKey("it is a folder");
+    case ENOSPC: return textKey("no space is left on the disk");
+    case EROFS: return textKey("the disk is read-only");
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+ErrorSentence FileError::sentence() const {
+    using Kind = ErrorSentence::Kind;
+    const char* reason = reasonKey(reason_, errorNumber_);
+    ErrorSentence::Value cause = reason ? ErrorSentence::Value{Kind::phrase, reason} : ErrorSentence::Value{Kind::text, this->cause()};
+    return ErrorSentence::keyed(TextKey(sentenceKey(case_)), {{Kind::userText, path_.string()}, std::move(cause)});
+}
 
 bool FileError::isMissing() const noexcept { return reason_ == Reason::system && errorNumber_ == ENOENT; }
 

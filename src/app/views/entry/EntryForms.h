@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/views/entry/EntryEditorSheet.h"
@@ -81,7 +82,10 @@ public:
 private:
     void buildTop(QVBoxLayout* column);
     QWidget* buildTable();
+    void focusAdded(const Uuid& id);
     KeyedWidgets<Uuid, JournalLineRow> rows_;
+    // The line "Add line" just added, until the table shows it.
+    std::optional<Uuid> added_;
 };
 
 } // namespace kelvo

@@ -2,6 +2,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "app/l10n/Tr.h"
 #include "app/views/entry/EntryControls.h"
 #include "app/views/entry/EntryFormParts.h"
@@ -164,6 +166,9 @@ public:
         cells->addWidget(remove_, 0, Qt::AlignTop);
     }
 
+    // Takes the focus in the line's first field, the account, as a line just added does.
+    void takeFocus() { account_->setFocus(Qt::OtherFocusReason); }
+
     // Shows `line`, the `index`th of the table (its controls are named by their place).
     void showLine(const EntryEditor::Line& line, std::size_t index, const EntrySheet::JournalRow& shown, bool removes) {
         account_->setObjectName(QStringLiteral("lineAccount%1").arg(index));
@@ -226,7 +231,10 @@ JournalFormView::JournalFormView(EntryEditorSheet& sheet, QWidget* parent) : Ent
     auto* add = new SymbolLink(kelvo::tr("Add line"), QStringLiteral("plus"), Theme::uiMedium(), ColorRole::accentText,
                                this);
     add->setObjectName(QStringLiteral("addLine"));
-    add->onClick = sheet_.editor([](EntryEditor& e, const EntryBooks& books) { e.addLine(books); });
+    add->onClick = sheet_.editor([this](EntryEditor& e, const EntryBooks& books) {
+        e.addLine(books);
+        added_ = e.lines.back().id;
+    });
     column->addWidget(add, 0, Qt::AlignLeading);
 }
 
@@ -306,11 +314,25 @@ QWidget* JournalFormView::buildTable() {
                    rows_.sync(rowStack, 0, ids, [this, rows](const Uuid& id) { return new JournalLineRow(sheet_, id, rows); });
                for (std::size_t i = 0; i < shown.size() && i < journal.rows.size(); ++i)
                    shown[i]->showLine(e.lines[i], i, journal.rows[i], journal.removesLines);
+               if (added_) focusAdded(std::exchange(added_, std::nullopt).value());
                totalLabel->setText(journal.totals.label);
                totalDebit->setText(journal.totals.debit);
                totalCredit->setText(journal.totals.credit);
            });
     return table;
+}
+
+// A line just added is where the user types next: it takes the focus and is brought into sight,
+// the sheet keeping it there while it grows to hold it.
+void JournalFormView::focusAdded(const Uuid& id) {
+    JournalLineRow* row = rows_.find(id);
+    if (!row) return;
+    row->takeFocus();
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* scaffold = qobject_cast<SheetScaffold*>(up)) {
+            scaffold->reveal(row);
+            return;
+        }
 }
 
 } // namespace kelvo

@@ -1,10 +1,11 @@
 #include "app/views/kit/SheetScaffold.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/views/kit/OverlayLayer.h"
@@ -152,10 +153,35 @@ void SheetScaffold::fit() {
 }
 
 void SheetScaffold::reveal(QWidget* target) {
-    if (!target || target == revealed_) return;
+    if (!target || target == revealed_ || !isAncestorOf(target)) return;
     revealed_ = target;
-    const QPoint bottom = target->mapTo(middle_, QPoint(0, target->height()));
-    scroll_->verticalScrollBar()->setValue(std::max(0, bottom.y() - scroll_->viewport()->height()));
+    if (!holdsRevealed_) qApp->installEventFilter(this);
+    holdsRevealed_ = true;
+    showRevealed();
+}
+
+void SheetScaffold::revealSoon() {
+    if (revealQueued_) return;
+    revealQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        revealQueued_ = false;
+        showRevealed();
+    });
+}
+
+void SheetScaffold::showRevealed() {
+    if (!holdsRevealed_ || !revealed_) return;
+    // The innermost area first: the target's place in an outer one depends on how far the
+    // inner one scrolled.
+    for (QWidget* up = revealed_->parentWidget(); up && up != this; up = up->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(up); area && area->widget() && area->widget()->isAncestorOf(revealed_))
+            area->ensureWidgetVisible(revealed_, 0, 0);
+}
+
+void SheetScaffold::stopHolding() {
+    if (!holdsRevealed_) return;
+    holdsRevealed_ = false;
+    qApp->removeEventFilter(this);
 }
 
 QSize SheetScaffold::sizeHint() const {
@@ -166,12 +192,26 @@ QSize SheetScaffold::sizeHint() const {
 bool SheetScaffold::eventFilter(QObject* watched, QEvent* event) {
     // The form sits inside the scroll area: its size changes reach the scaffold only here.
     if (watched == middle_ && event->type() == QEvent::LayoutRequest) fit();
+    if (holdsRevealed_) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: stopHolding(); break;
+        case QEvent::Resize:
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && (widget == this || isAncestorOf(widget)))
+                revealSoon();
+            break;
+        default: break;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 bool SheetScaffold::event(QEvent* event) {
     if (event->type() == QEvent::LayoutRequest) fit();
     if (event->type() == QEvent::Show) followRoom();
+    if (event->type() == QEvent::Hide) stopHolding();
     return QWidget::event(event);
 }
 

@@ -36,8 +36,12 @@ public:
 
     /// True while the whole middle scrolls because it did not fit.
     [[nodiscard]] bool scrollsWhole() const { return scrollsWhole_; }
-    /// Scrolls `target` (a widget of the form) into sight, its bottom at the bottom of the
-    /// visible part; asking again for the same widget does nothing.
+    /// Scrolls `target` (a widget of the form) into sight in each scrolling area it stands in
+    /// (a part of the form that scrolls by itself, then the middle), each the least that shows
+    /// it whole. What asked for it has often just grown the form, and the sheet settles its
+    /// size over the next turns (the layer places it again): until the user next presses a
+    /// key, a mouse button or the wheel, the target is brought into sight again whenever the
+    /// sheet or a part of it changes size. Asking again for the same widget does nothing.
     void reveal(QWidget* target);
     [[nodiscard]] QSize sizeHint() const override;
     /// The sheet works its height out itself (`sizeHint`, between its bounds), not from the
@@ -55,6 +59,11 @@ protected:
 
 private:
     void fit();
+    // Brings the revealed widget into sight again on the next turn, once what changed size has
+    // been laid out.
+    void revealSoon();
+    void showRevealed();
+    void stopHolding();
     // Measures again when the window's height changes, once shown in a layer.
     void followRoom();
     // The title block's height at the sheet's width: its title and subtitle wrap.
@@ -71,6 +80,10 @@ private:
     QScrollArea* scroll_;
     QWidget* footer_;
     QPointer<QWidget> revealed_;
+    // True while the revealed widget is held in sight (see `reveal`), with the scaffold filtering
+    // the application's events; `revealQueued_` while a bringing into sight waits for its turn.
+    bool holdsRevealed_ = false;
+    bool revealQueued_ = false;
     QMetaObject::Connection room_;
 };
 

@@ -102,21 +102,72 @@ NewTransactionButton::NewTransactionButton(QWidget* parent) : KitButton(parent) 
     setCursor(Qt::PointingHandCursor);
     onClick = [this] { popover_.toggle(this, Edge::bottom, [this] { return menu(); }); };
     Painting::followTheme(this);
+    if (parentWidget()) parentWidget()->installEventFilter(this);
     setProps({});
 }
 
 void NewTransactionButton::setProps(const Props& props) {
     props_ = props;
     const QString title = kelvo::tr("New transaction");
-    setToolTip(props_.compact ? title : QString());
     setAccessibleName(title);
+    crowded_ = rowCrowded();
+    setToolTip(compact() ? title : QString());
     setFixedSize(sizeHint());
     update();
 }
 
+namespace {
+
+int fullWidth() {
+    return 12 + plusWidth() + 6 + Painting::textWidth(Theme::uiMedium(), kelvo::tr("New transaction")) + 6 + chevronWidth() + 12;
+}
+
+} // namespace
+
 QSize NewTransactionButton::sizeHint() const {
-    if (props_.compact) return {12 + plusWidth() + 12, 28};
-    return {12 + plusWidth() + 6 + Painting::textWidth(Theme::uiMedium(), kelvo::tr("New transaction")) + 6 + chevronWidth() + 12, 28};
+    if (compact()) return {12 + plusWidth() + 12, 28};
+    return {fullWidth(), 28};
+}
+
+bool NewTransactionButton::rowCrowded() const {
+    const QWidget* row = parentWidget();
+    const QLayout* layout = row ? row->layout() : nullptr;
+    if (!layout || !row->testAttribute(Qt::WA_Resized)) return false;
+    int needed = fullWidth();
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        // Hidden controls and the row's flexible space take no room.
+        if (item->widget() == this || item->isEmpty()) continue;
+        needed += layout->spacing() + item->sizeHint().width();
+    }
+    const QMargins margins = layout->contentsMargins();
+    return needed > row->width() - margins.left() - margins.right();
+}
+
+void NewTransactionButton::fitRow() {
+    const bool crowded = rowCrowded();
+    if (crowded == crowded_) return;
+    crowded_ = crowded;
+    setToolTip(compact() ? kelvo::tr("New transaction") : QString());
+    setFixedSize(sizeHint());
+    update();
+}
+
+bool NewTransactionButton::event(QEvent* event) {
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget()) parentWidget()->removeEventFilter(this);
+    if (event->type() == QEvent::ParentChange && parentWidget()) {
+        parentWidget()->installEventFilter(this);
+        fitRow();
+    }
+    return KitButton::event(event);
+}
+
+bool NewTransactionButton::eventFilter(QObject* watched, QEvent* event) {
+    // The row is as wide as the header leaves it, or its controls' own widths changed (a tab's
+    // count, the language).
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        fitRow();
+    return KitButton::eventFilter(watched, event);
 }
 
 QString NewTransactionButton::hint(TransactionKind kind) {
@@ -167,7 +218,7 @@ void NewTransactionButton::paintEvent(QPaintEvent*) {
     const auto place = [&](int x, int w) { return QStyle::visualRect(direction, rect(), QRect(x, 0, w, height())); };
     const QRect plusBox = place(12, plusWidth());
     painter.drawPixmap(QPointF(plusBox.left() + (plusBox.width() - plusSize.width()) / 2, (height() - plusSize.height()) / 2), plus);
-    if (props_.compact) return;
+    if (compact()) return;
     const QString title = kelvo::tr("New transaction");
     const int textWidth = Painting::textWidth(Theme::uiMedium(), title);
     painter.setFont(Theme::uiMedium());

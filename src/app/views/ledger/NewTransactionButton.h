@@ -11,7 +11,10 @@ namespace kelvo {
 
 /// The primary button at the end of the transactions page's header: a click opens a menu of
 /// the four kinds of new entry; choosing one closes the menu and hands the kind to `onChoose`
-/// (the page remembers it and opens the entry editor). Narrow, it shows the plus alone.
+/// (the page remembers it and opens the entry editor). Narrow, it shows the plus alone: when
+/// told so (`compact`), and whenever the row it stands in cannot hold its label beside the
+/// row's other controls at their own widths (the tabs' labels, in whatever language), so that
+/// neither is cut.
 class NewTransactionButton : public KitButton {
     Q_OBJECT
 public:
@@ -34,10 +37,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     [[nodiscard]] QWidget* menu();
+    [[nodiscard]] bool compact() const { return props_.compact || crowded_; }
+    // Whether the row lacks the room for the whole label beside its other controls.
+    [[nodiscard]] bool rowCrowded() const;
+    // Measures the row again and takes the size that follows.
+    void fitRow();
     Props props_;
+    bool crowded_ = false;
     PopoverHandle popover_{this};
 };
 

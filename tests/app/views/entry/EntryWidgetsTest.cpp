@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QImage>
 #include <QTest>
 
@@ -340,6 +342,74 @@ TEST(EntryEditorSheetTest, JournalLinesKeepTheirFieldsAsLinesComeAndGo) {
         EXPECT_EQ(editor.closed, 1);
         const JournalEntry& posted = store->workspace().entries.back();
         ASSERT_EQ(posted.lines.size(), 2u);
+    }
+}
+
+// True when some part of the sheet's body scrolls: the middle as a whole or the lines by themselves.
+bool bodyScrolls(const QWidget* sheet) {
+    const QList<QScrollArea*> areas = sheet->findChildren<QScrollArea*>();
+    return std::any_of(areas.begin(), areas.end(),
+                       [](const QScrollArea* area) { return area->verticalScrollBar()->maximum() > 0; });
+}
+
+// "Add line" clicked in a real window, on and on until the body scrolls and past it: each time
+// the new line comes into sight with the focus in its account, even as the sheet keeps growing
+// to hold it, and the lines chosen and typed key by key are what Post records.
+TEST(EntryEditorSheetTest, AnAddedLineComesIntoSightWithTheFocusInItsAccount) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        EditorInWindow editor(TransactionKind::journal, size.size);
+        const EntryStoreFixture& fixture = editor.fixture;
+        SheetInWindow& shown = *editor.shown;
+        auto* add = shown.find<QAbstractButton>("addLine");
+        ASSERT_TRUE(add);
+        int lines = 2;
+        int pastScrolling = 0;
+        while (pastScrolling < 3) {
+            ASSERT_LT(lines, 40) << "the body never scrolled";
+            if (bodyScrolls(shown.sheet)) ++pastScrolling;
+            bringIntoView(add);
+            QTest::mouseClick(add, Qt::LeftButton);
+            const QString account = QStringLiteral("lineAccount%1").arg(lines);
+            // The new row is made on the next turn and the sheet settles its height over the
+            // turns after it: the line must stand in sight once it has.
+            static_cast<void>(QTest::qWaitFor([&] {
+                QWidget* focus = QApplication::focusWidget();
+                return focus && focus->objectName() == account && isOnScreen(focus);
+            }, 5000));
+            letEventsRun();
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus);
+            EXPECT_EQ(focus->objectName().toStdString(), account.toStdString());
+            EXPECT_TRUE(isOnScreen(focus));
+            EXPECT_TRUE(isOnScreen(shown.find<QWidget>(QStringLiteral("lineDebit%1").arg(lines).toLatin1().constData())));
+            ++lines;
+        }
+        EXPECT_TRUE(bodyScrolls(shown.sheet));
+        // Every line typed: the first credits sales with what the others debit to rent.
+        for (int i = 0; i < lines; ++i) {
+            const QByteArray name = QStringLiteral("lineAccount%1").arg(i).toLatin1();
+            const bool first = i == 0;
+            ASSERT_TRUE(chooseOptionLabelled(shown.find<AccountPicker>(name.constData()),
+                                             (first ? fixture.shop.sales : fixture.shop.rent).displayName()));
+            const QByteArray amount = QString::fromLatin1(first ? "lineCredit%1" : "lineDebit%1").arg(i).toLatin1();
+            auto* field = shown.find<SymbolMoneyField>(amount.constData());
+            ASSERT_TRUE(field);
+            const QString typed = first ? QString::number(10 * (lines - 1)) : QStringLiteral("10");
+            typeKeyByKey(field->editor(), typed);
+            EXPECT_EQ(field->editor()->text(), typed);
+            EXPECT_TRUE(field->editor()->hasFocus());
+        }
+        auto* post = shown.find<StyledButton>("post");
+        ASSERT_TRUE(post);
+        const auto* sheet = static_cast<EntryEditorSheet*>(shown.sheet);
+        ASSERT_TRUE(post->isEnabled()) << sheet->model().problem.value_or(QString()).toStdString();
+        QTest::mouseClick(post, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(editor.closed, 1);
+        const JournalEntry& posted = editor.store->workspace().entries.back();
+        EXPECT_EQ(posted.lines.size(), static_cast<std::size_t>(lines));
+        EXPECT_EQ(debitOn(posted, fixture.shop.rent.id), Decimal::parse(std::to_string(10 * (lines - 1))).value());
     }
 }
 

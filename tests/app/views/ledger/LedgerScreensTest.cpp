@@ -839,6 +839,36 @@ TEST(EntryDetailTest, TheAgentsRowFitsTheLedgersPanel) {
     }
 }
 
+// Beside the chat, the header's tabs and the new-transaction button stand whole at every width
+// of the window, in every language: the button gives up its label where both would not fit, as
+// the window narrows, and takes it back as it widens.
+TEST(NewTransactionButtonTest, TheTabsAndTheButtonStayWholeBesideTheChat) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::id, AppLanguage::es, AppLanguage::fr, AppLanguage::de,
+                                       AppLanguage::pt, AppLanguage::ja, AppLanguage::zh, AppLanguage::ar}) {
+        SCOPED_TRACE(enumName(language));
+        const test::ScopedLanguage scoped(language);
+        ScreensWindow w(QSize(1440, 900));
+        w.s.store->setChatOpen(true);
+        w.clickRow(w.s.sale.id);
+        auto* tabs = w.child<QWidget>("transactionsTabs");
+        auto* button = w.child<NewTransactionButton>("newTransaction");
+        ASSERT_TRUE(tabs && button);
+        for (const int width : {1300, 1250, 1220, 1190, 1160, 1130, 1100, 1050, 1200, 1440}) {
+            SCOPED_TRACE(width);
+            w.window->resize(width, 900);
+            Screens::settle();
+            for (const QAbstractButton* tab : tabs->findChildren<QAbstractButton*>())
+                EXPECT_GE(tab->width(), tab->sizeHint().width()) << "cut: " << tab->text().toStdString();
+            const QRect shown(button->mapTo(w.window.get(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(w.window->rect().contains(shown));
+            EXPECT_FALSE(shown.intersects(QRect(tabs->mapTo(w.window.get(), QPoint(0, 0)), tabs->size())))
+                << "the button covers the tabs";
+        }
+        // Wide again, the label is back.
+        EXPECT_TRUE(button->toolTip().isEmpty());
+    }
+}
+
 // Voiding drops the entry from the list and the selection with it; the list paints its rows
 // again from the books as they are after the change.
 TEST(TransactionsViewTest, VoidingTheSelectedEntryKeyByKeyKeepsTheWindowAndSavesTheVoid) {

@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "app/store/AppStore.h"
 #include "app/store/RecentWorkspace.h"
+#include "core/books/WorkspaceFile.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/shell/WorkspaceSwitcher.h"
 #include "app/views/shell/model/SwitcherModel.h"
+#include "core/preferences/Preferences.h"
+#include "support/ScopedLanguage.h"
+#include "support/TempFolder.h"
+#include "support/WorkspaceBooks.h"
 
 namespace kelvo {
 namespace {
@@ -37,6 +47,47 @@ TEST(SwitcherModelTest, TheStatusRowFollowsTheSaveStatus) {
         EXPECT_EQ(face.detail.toStdString(), c.detail);
         EXPECT_EQ(face.button, c.button);
         EXPECT_EQ(face.tooltip.toStdString(), c.tooltip);
+    }
+}
+
+// A save the disk refuses (the books' folder is a file) is told under the switcher's status in
+// the interface language, the system's reason included: it read in English in every language.
+TEST(SwitcherModelTest, AFailedSavesReasonIsInTheInterfaceLanguage) {
+    struct Case {
+        AppLanguage language;
+        const char* start;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {AppLanguage::en, "Could not write the file", "a part of its path is a file, not a folder"},
+        {AppLanguage::ar, "تعذّرت كتابة الملف", "جزء من مساره ملف وليس مجلدًا"},
+        {AppLanguage::de, "Die Datei", "ein Teil seines Pfads ist eine Datei, kein Ordner"},
+        {AppLanguage::ja, "ファイル", "パスの一部がフォルダではなくファイルです"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(enumName(c.language));
+        const test::ScopedLanguage scoped(c.language);
+        test::TempFolder folder;
+        Preferences preferences{folder / "preferences.json"};
+        std::ofstream(folder / "Blocked").close();
+        const std::filesystem::path file = folder / "Blocked" / "Shop.kelvo";
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        test::WorkspaceBooks b;
+        AppStore store(b.books, WorkspaceFile(file), std::move(options));
+        EXPECT_FALSE(store.saveNow());
+        WorkspaceSwitcher switcher(store);
+        switcher.show();
+        auto* detail = switcher.findChild<TextLabel*>(QStringLiteral("saveFailure"));
+        ASSERT_TRUE(detail);
+        ASSERT_TRUE(detail->isVisible());
+        const QString shown = detail->text();
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.start))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.reason))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromStdString(file.string()))) << "it names the file";
+        if (c.language != AppLanguage::en)
+            for (const char* english : {"Could not", "directory", "folder"})
+                EXPECT_FALSE(shown.contains(QString::fromLatin1(english))) << shown.toStdString();
     }
 }
 
