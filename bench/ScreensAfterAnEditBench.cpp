@@ -14,8 +14,7 @@
 #include <string>
 
 #include "BenchBooks.h"
-#include "app/chat/AgentChat.h"
-#include "app/screens/ScreenList.h"
+#include "BenchScreens.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/Screen.h"
 #include "app/views/kit/Theme.h"
@@ -48,17 +47,6 @@ const Workspace& sizedBooks(int count) {
     return found->second;
 }
 
-// The program's screens, kept for the run as the window app keeps them.
-const ShellServices& services() {
-    static AgentChat chat;
-    static const ScreenList screens(ScreenListInputs{
-        .chat = []() -> AgentChat& { return chat; },
-        .agentsPageChat = &chat,
-        .writesFiles = false,
-    });
-    return screens.services();
-}
-
 void postOneOnScreen(benchmark::State& state, Screen screen) {
     const Workspace& books = sizedBooks(static_cast<int>(state.range(0)));
     Theme::setSnapshot(true);
@@ -69,7 +57,7 @@ void postOneOnScreen(benchmark::State& state, Screen screen) {
     AppStore store(books, std::nullopt, std::move(options));
     store.setToday(today);
     store.setScreen(screen);
-    MainWindow window(store, services());
+    MainWindow window(store, bench::programScreens());
     window.resize(1440, 900);
     window.show();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();

@@ -1,8 +1,8 @@
 // The main window's work per user action on books of 100,000 posted entries, 60 accounts and
 // 500 contacts: a one-letter and a three-letter command palette query (the first on fresh
 // books, building the palette's index of the books; then the query alone, on the index kept
-// for the same books), and switching screens in the live window (the old page goes, the new
-// page is built and laid out).
+// for the same books), and switching between six of the program's screens in the live window
+// (the old page goes, the new page is built and laid out).
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include <random>
 
 #include "BenchBooks.h"
+#include "BenchScreens.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/ScreenRegistry.h"
 #include "app/views/kit/Theme.h"
@@ -79,8 +80,7 @@ void BM_SwitchScreens(benchmark::State& state) {
     options.preferences = &preferences;
     options.snapshotRun = true;
     AppStore store(largeBooks(), std::nullopt, std::move(options));
-    const ShellServices services;
-    MainWindow window(store, services);
+    MainWindow window(store, bench::programScreens());
     window.resize(1440, 900);
     window.show();
     QApplication::processEvents();
