@@ -7,6 +7,10 @@
         presses KEYS ("ctrl+Return": modifiers and one key, by their X key names) through the
         XTest extension, then prints the milliseconds from the press to the last change of the
         screen seen before it was still for QUIET_MS.
+    screen-still.py since T0 QUIET_MS TIMEOUT_S
+        prints the milliseconds from T0 (seconds since the epoch, as `date +%s.%N` writes them)
+        to the last change of the screen seen before it was still for QUIET_MS: the time a
+        program started at T0 takes to draw its first screen whole.
 
 The display is $DISPLAY. A frame is grabbed every $KELVO_FRAME_MS (default 20) milliseconds
 into one image kept for the whole run and compared with the last frame byte for byte, so a
@@ -139,6 +143,11 @@ elif len(sys.argv) == 5 and sys.argv[1] == "key":
     before = frame()
     start = press(sys.argv[2])
     changed = watch(before, start, float(sys.argv[3]) / 1000, float(sys.argv[4]), True)
+    print(f"{(changed - start) * 1000:.0f}")
+elif len(sys.argv) == 5 and sys.argv[1] == "since":
+    # The epoch clock is the one the shell read T0 from; the watch runs on the monotonic one.
+    start = time.monotonic() - (time.time() - float(sys.argv[2]))
+    changed = watch(frame(), start, float(sys.argv[3]) / 1000, float(sys.argv[4]), True)
     print(f"{(changed - start) * 1000:.0f}")
 else:
     sys.exit(__doc__)

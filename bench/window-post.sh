@@ -9,7 +9,8 @@
 # times: "New transaction" › "Money out", an amount, a description and a category typed key by
 # key, and Ctrl+Return, while bench/screen-still.py grabs the whole screen every 20 ms. A post's
 # time runs from the key to the last change of the screen before it stays still for 300 ms.
-# Prints each post's time and the median of all but the first (the first builds the detail
+# Prints the time from the program's start to its first screen drawn whole (the books shown),
+# each post's time and the median of all but the first (the first builds the detail
 # panel and the history for the first time), then checks that the saved file holds every
 # posted entry. Measure the optimised build (cmake -DKELVO_OPTIMISE=ON, RelWithDebInfo).
 #
@@ -54,11 +55,12 @@ fi
 Xvfb "$SCREEN" -screen 0 1440x900x24 -nolisten tcp >"$WORK/display.log" 2>&1 &
 display_pid=$!
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+started=$(date +%s.%N)
 "$PROGRAM" >"$WORK/program.log" 2>&1 &
 program_pid=$!
+echo "start to the books shown: $(python3 "$HERE/screen-still.py" since "$started" 400 120) ms"
 xdotool search --sync --name Kelvo >/dev/null
 still() { python3 "$HERE/screen-still.py" wait 400 120; }
-still
 
 # Positions at 1440 × 900: the sheet and its controls open at the same places on every run.
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
