@@ -153,7 +153,12 @@ void AppStore::takeInDiskRead(DiskRead read, bool background) {
             (void)saveNow();
         }
     };
-    if (read.unchanged) return;
+    if (read.unchanged) {
+        // The content it compared proves the file as the store last saw it: kept, so the
+        // ticks after a save stop reading the whole file once its change has settled.
+        if (file_) file_->takeSightFrom(read.reader);
+        return;
+    }
     const FileStatus& status = read.status;
     if (!read.loaded) {
         // Nothing changes here, and the next save refuses to write over it. It is read again

@@ -378,8 +378,15 @@ bool WorkspaceFile::stillAsSeen(const fs::path& file) const {
     if (sha256HexOfFile(file) != lastSeen_->sha256.hex() || currentStatus(file) != now) {
         return false;
     }
-    lastSeen_ = BooksFileState{*now, lastSeen_->sha256, readAt};
+    lastSeen_ = BooksFileState{*now, lastSeen_->sha256, readAt, lastSeen_->links};
     return true;
+}
+
+void WorkspaceFile::takeSightFrom(const WorkspaceFile& copy) {
+    // The same content seen later, perhaps under another status (its times touched): the
+    // copy's sight is the newer one. A save here since has a later sight of its own.
+    if (copy.path_ != path_ || !copy.lastSeen_ || !lastSeen_ || !(copy.lastSeen_->sha256 == lastSeen_->sha256)) return;
+    if (lastSeen_->seenAt < copy.lastSeen_->seenAt) lastSeen_ = copy.lastSeen_;
 }
 
 bool WorkspaceFile::changedOnDisk() const {

@@ -194,6 +194,13 @@ public:
     /// so the next question is answered from the status alone.
     [[nodiscard]] bool changedOnDisk() const;
 
+    /// Takes in what `copy`, a copy of this object that was asked `changedOnDisk` since (on
+    /// another thread, say), learnt of the file: when it found the content this object last saw,
+    /// its later sight of it (the status and the time from which the file held it), so this
+    /// object too answers the next question from the status alone once the change has settled.
+    /// Anything else leaves this object as it is.
+    void takeSightFrom(const WorkspaceFile& copy);
+
     /// What was last read or written here; none before the first load or save.
     [[nodiscard]] const std::optional<BooksFileState>& lastSeen() const noexcept { return lastSeen_; }
 

@@ -17,6 +17,7 @@
 #include "core/documents/DocumentIssuing.h"
 #include "core/history/HistoryRecording.h"
 #include "core/platform/Clock.h"
+#include "core/platform/FileIO.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/AgentProposal.h"
 #include "core/records/ChangeSet.h"
@@ -178,6 +179,21 @@ TEST(StoreDiskWatchTest, TheStoresOwnSaveIsNoOutsideChange) {
     QSignalSpy published(f.store.get(), &AppStore::workspaceChanged);
     f.store->reloadIfChangedOnDisk();
     EXPECT_EQ(published.count(), 0);
+}
+
+TEST(StoreDiskWatchTest, AReadThatFindsTheBooksAsTheyWereIsRememberedForTheNextTick) {
+    WatchFixture f;
+    // Another program touches the file: a new status over the same content. The watch reads
+    // the content once; the ticks after know the file by its status and read nothing.
+    struct stat before {};
+    ASSERT_EQ(::stat(f.path.c_str(), &before), 0);
+    const timespec times[2] = {before.st_atim, {before.st_mtim.tv_sec - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, f.path.c_str(), times, 0), 0);
+    QSignalSpy published(f.store.get(), &AppStore::workspaceChanged);
+    f.store->reloadIfChangedOnDisk();
+    EXPECT_EQ(published.count(), 0);
+    ASSERT_TRUE(f.store->file() && f.store->file()->lastSeen());
+    EXPECT_EQ(f.store->file()->lastSeen()->file, fileStatus(f.path));
 }
 
 TEST(StoreDiskWatchTest, AWriteInTheSameSecondWithTheSameSizeIsSeen) {

@@ -595,6 +595,36 @@ TEST(WorkspaceFileTest, GuardSeesChangesOfTheSameSizeWhoseTimeWasSetBack) {
     }
 }
 
+// A copy that compared the content (the window's watch does so on a worker thread) hands its
+// later sight of the file to the object it was copied from, so that one does not read the file
+// again; a sight of other content, or of another path, is not taken.
+TEST(WorkspaceFileTest, ACopysLaterSightOfTheSameContentIsTakenAndNoOther) {
+    TempFolder folder;
+    const fs::path path = folder / "Acme.kelvo";
+    WorkspaceFile app(path);
+    const Workspace versionA = emptyBooks("Version A", CurrencyCode::eur());
+    app.save(versionA);
+    // Touched by another program: the same content under a status only the content clears.
+    rewriteInPlaceKeepingTheTime(path, readFile(path), FileTime{modificationTime(path).seconds - 3600, 0});
+    WorkspaceFile reader = app;
+    EXPECT_FALSE(reader.changedOnDisk());
+    ASSERT_NE(reader.lastSeen()->file, app.lastSeen()->file);
+    app.takeSightFrom(reader);
+    EXPECT_EQ(app.lastSeen()->file, fileStatus(path));
+    EXPECT_EQ(app.lastSeen()->seenAt, reader.lastSeen()->seenAt);
+
+    WorkspaceFile elsewhere(folder / "Other.kelvo");
+    elsewhere.save(versionA);
+    const WorkspaceFile before = app;
+    app.takeSightFrom(elsewhere);
+    EXPECT_EQ(app.lastSeen()->file, before.lastSeen()->file) << "another path";
+    app.save(emptyBooks("Version B", CurrencyCode::eur()));
+    const BooksFileState saved = *app.lastSeen();
+    app.takeSightFrom(reader);
+    EXPECT_EQ(*app.lastSeen(), saved) << "a sight of the content before the save";
+    EXPECT_EQ(app.lastSeen()->seenAt, saved.seenAt);
+}
+
 // Books of a few megabytes, so that reading them takes long enough for another program to
 // act in the middle.
 Workspace largeBooks(std::string name) {
