@@ -10,19 +10,14 @@
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/TermBilling.h"
 #include "core/history/AgentReview.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/records/ChangeSet.h"
 #include "core/reports/ReportNotes.h"
 
 namespace kelvo {
 
 CardOutcome AppStore::approveDraftEntry(const Uuid& id) {
-    const JournalEntry* found = nullptr;
-    for (const JournalEntry& entry : workspace_.entries) {
-        if (entry.id == id) {
-            found = &entry;
-            break;
-        }
-    }
+    const JournalEntry* found = JournalIndex::firstWithID(workspace_.entries, id);
     if (!found || found->status != EntryStatus::draft) return {std::nullopt, kelvo::tr("That draft is no longer waiting.")};
     JournalEntry posted = *found;
     posted.status = EntryStatus::posted;

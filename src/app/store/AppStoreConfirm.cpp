@@ -10,23 +10,14 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/money/Format.h"
 #include "core/records/ChangeSet.h"
 
 namespace kelvo {
-namespace {
-
-const JournalEntry* entryWithID(const Workspace& books, const Uuid& id) {
-    for (const JournalEntry& entry : books.entries) {
-        if (entry.id == id) return &entry;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void AppStore::confirmDeleteDraft(const Uuid& id, std::function<void()> then) {
-    const JournalEntry* entry = entryWithID(workspace_, id);
+    const JournalEntry* entry = JournalIndex::firstWithID(workspace_.entries, id);
     Confirmation prompt;
     prompt.title = kelvo::tr("Delete draft %@?", entry ? entry->number : std::string());
     prompt.message = kelvo::tr("You can undo this from Activity.");
@@ -48,7 +39,7 @@ void AppStore::confirmUndo(const std::vector<ChangeSet>& sets) {
         if (set.author.kind != ChangeAuthor::Kind::agent && set.summary.action == ChangeSummary::Action::posted &&
             set.changes.size() == 1 && set.summary.collection == "entries") {
             if (const std::optional<Uuid> id = Uuid::parse(set.changes.front().id)) {
-                if (const JournalEntry* entry = entryWithID(workspace_, *id)) {
+                if (const JournalEntry* entry = JournalIndex::firstWithID(workspace_.entries, *id)) {
                     confirmRemoveRecording(*entry, set.id);
                     return;
                 }

@@ -19,6 +19,7 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/QuotesAndCredits.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/money/Format.h"
 #include "core/platform/Clock.h"
 #include "core/platform/FileLock.h"
@@ -175,13 +176,7 @@ bool AppStore::backUpNow() {
 }
 
 void AppStore::post(const Uuid& draftID) {
-    const JournalEntry* found = nullptr;
-    for (const JournalEntry& entry : workspace_.entries) {
-        if (entry.id == draftID) {
-            found = &entry;
-            break;
-        }
-    }
+    const JournalEntry* found = JournalIndex::firstWithID(workspace_.entries, draftID);
     if (found == nullptr) return;
     JournalEntry posted = *found;
     posted.status = EntryStatus::posted;

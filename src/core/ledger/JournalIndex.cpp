@@ -175,6 +175,11 @@ std::optional<std::size_t> JournalIndex::firstPosition(const RecordList<JournalE
     return static_cast<std::size_t>(found - entries.begin());
 }
 
+const JournalEntry* JournalIndex::firstWithID(const RecordList<JournalEntry>& entries, const Uuid& id) {
+    const std::optional<std::size_t> at = firstPosition(entries, id);
+    return at ? &entries[*at] : nullptr;
+}
+
 std::optional<std::size_t> JournalIndex::firstNumbered(const RecordList<JournalEntry>& entries,
                                                        std::string_view number) {
     std::shared_ptr<NumberIndex> index = entries.attachment<NumberIndex>();

@@ -40,6 +40,10 @@ public:
     [[nodiscard]] static std::optional<std::size_t> firstPosition(const RecordList<JournalEntry>& entries,
                                                                   const Uuid& id);
 
+    /// The first entry of `entries` with id `id`, found as `firstPosition` finds it; null when no
+    /// entry has it. Points into that state of the list, valid while it lives.
+    [[nodiscard]] static const JournalEntry* firstWithID(const RecordList<JournalEntry>& entries, const Uuid& id);
+
     /// The position of the first entry of `entries` whose number equals `number` ignoring letter
     /// case (as `UnicodeText::equalIgnoringCase` compares); none when no entry's does.
     [[nodiscard]] static std::optional<std::size_t> firstNumbered(const RecordList<JournalEntry>& entries,

@@ -25,18 +25,13 @@
 #include "core/books/WorkspaceEditing.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentPayments.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/platform/Clock.h"
 #include "core/records/ChangeSet.h"
 
 namespace kelvo::EntryActions {
 
 namespace {
-
-const JournalEntry* storedEntry(const Workspace& books, const Uuid& id) {
-    for (const JournalEntry& entry : books.entries)
-        if (entry.id == id) return &entry;
-    return nullptr;
-}
 
 // The editor's bank account becomes the one offered first, for the kinds that have one.
 void rememberBank(AppStore& store, const EntryEditor& editor) {
@@ -49,7 +44,7 @@ void rememberBank(AppStore& store, const EntryEditor& editor) {
 // leaves the editor open with everything typed.
 bool askIfChangedMeanwhile(AppStore& store, const EntryEditor& editor, std::function<void()> saveAnyway) {
     if (!editor.original) return false;
-    const JournalEntry* stored = storedEntry(store.workspace(), editor.original->id);
+    const JournalEntry* stored = JournalIndex::firstWithID(store.workspace().entries, editor.original->id);
     if (stored && *stored == *editor.original) return false;
     Confirmation prompt;
     const std::string& number = editor.original->number;
@@ -131,7 +126,7 @@ Saved saveChanges(AppStore& store, const EntryEditor& editor, const EntryBooks& 
     const std::optional<JournalEntry> made = EntryDraft::draft(editor, books, writtenOn);
     if (!made) return Saved::nothing;
     const auto finish = [&store, editor, made = *made, close] {
-        const bool stillStored = editor.original && storedEntry(store.workspace(), editor.original->id);
+        const bool stillStored = editor.original && JournalIndex::firstWithID(store.workspace().entries, editor.original->id);
         if (!recordChanges(store, made, stillStored)) return false;
         afterChanges(store, editor, made);
         if (close) close();

@@ -21,18 +21,13 @@
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/ledger/Ledger.h"
 #include "core/platform/Clock.h"
 
 namespace kelvo {
 
 namespace {
-
-const JournalEntry* entryOf(const AppStore& store, const Uuid& id) {
-    for (const JournalEntry& entry : store.workspace().entries)
-        if (entry.id == id) return &entry;
-    return nullptr;
-}
 
 // The object name of a footer button, by what it does.
 QString footerName(EntryFooter::Action action) {
@@ -151,7 +146,7 @@ EntryStateNote::EntryStateNote(AppStore& store, Uuid entryID, QWidget* parent)
 }
 
 void EntryStateNote::refresh() {
-    const JournalEntry* entry = entryOf(store_, entryID_);
+    const JournalEntry* entry = JournalIndex::firstWithID(store_.workspace().entries, entryID_);
     std::optional<EntryNotes::Note> note;
     if (entry) {
         const Workspace& books = store_.workspace();
@@ -178,7 +173,7 @@ EntryFooterBar::EntryFooterBar(AppStore& store, Uuid entryID, QWidget* parent)
 
 void EntryFooterBar::refresh() {
     clear(row_);
-    const JournalEntry* found = entryOf(store_, entryID_);
+    const JournalEntry* found = JournalIndex::firstWithID(store_.workspace().entries, entryID_);
     setVisible(found != nullptr);
     if (!found) return;
     const JournalEntry entry = *found;
@@ -226,7 +221,7 @@ EntryHistorySection::EntryHistorySection(AppStore& store, Uuid entryID, QWidget*
 
 void EntryHistorySection::refresh() {
     clear(column_);
-    const JournalEntry* found = entryOf(store_, entryID_);
+    const JournalEntry* found = JournalIndex::firstWithID(store_.workspace().entries, entryID_);
     const Workspace& books = store_.workspace();
     const std::vector<EntryEvent> history = found ? entryHistory(books, entryID_) : std::vector<EntryEvent>{};
     const std::optional<HistorySection::Model> model =
@@ -268,6 +263,10 @@ void EntryHistorySection::refresh() {
         auto* when = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, this);
         // The separator without its leading space: the label after the title already keeps a gap.
         when->setText(BidiText::separator().mid(1) + step.when);
+        // Cut where the panel is narrow (the ledger's, 400 wide) rather than push the panel's
+        // content past its edge with the undo beside it; the tip gives it whole.
+        when->setElide(Qt::ElideRight);
+        when->setToolTip(step.when);
         titleRow->addWidget(when);
         titleRow->addStretch(1);
         if (step.undo != HistorySection::Undo::none) {

@@ -35,6 +35,7 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryRecording.h"
 #include "core/money/Format.h"
+#include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/ChangeSet.h"
 #include "support/ScopedLanguage.h"
@@ -801,13 +802,17 @@ struct ScreensWindow {
 // wider, it pushed the panel's whole content past its edge, which cut the undo button, the
 // lines' credits and the attach button.
 TEST(EntryDetailTest, TheAgentsRowFitsTheLedgersPanel) {
-    for (const QSize size : {QSize(1050, 540), QSize(1440, 900)}) {
-        SCOPED_TRACE(size.width());
-        // Changed on 30 December 2026 at 10:30 (UTC), among the longest moments to write.
+    // Changed on 30 December 2026 at 10:30 (UTC), among the longest moments to write; looked at
+    // an hour later, when the history offers its undo too, and a year later.
+    constexpr double changed = 820319400.0;
+    for (const auto& [size, now] : {std::pair{QSize(1050, 540), changed + 3600}, std::pair{QSize(1440, 900), changed + 3600},
+                                    std::pair{QSize(1440, 900), changed + 366 * 86400.0}}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " wide, " << (now - changed) / 3600 << " hours later");
+        const FixedClock clock(now);
         ScreensWindow w(size, [](Screens& s) {
             const Workspace before = s.b.books;
             edited(s.b.books, s.paid.id, [](JournalEntry& entry) { entry.memo = "Office rent for March"; });
-            ASSERT_TRUE(recordChange(s.b.books, before, ChangeAuthor::agent("Claude Code", "mcp"), 820319400.0));
+            ASSERT_TRUE(recordChange(s.b.books, before, ChangeAuthor::agent("Claude Code", "mcp"), changed));
         });
         w.s.store->editState<LedgerState>([&](LedgerState& state) {
             state.ledgerAccountID = w.s.bank.id;
