@@ -409,7 +409,8 @@ TaxAccountChecks::TaxAccountChecks(const Workspace& books, std::span<const TaxRe
     // The spans between the days, each summed once, add up to the net debits through each day.
     std::optional<LocalDate> after;
     for (const LocalDate day : days) {
-        const std::vector<PostedAmounts::Sum> sums = posted_->sums(after ? std::optional(after->addingDays(1)) : std::nullopt, day);
+        const std::vector<PostedAmounts::Sum> sums =
+            posted_->sums(after ? std::optional(after->addingDays(1)) : std::nullopt, day);
         for (auto& [id, account] : accounts_) {
             Decimal through = account.throughDays.empty() ? Decimal() : account.throughDays.back().second;
             if (account.number) through += sums[*account.number].amount;
@@ -419,7 +420,9 @@ TaxAccountChecks::TaxAccountChecks(const Workspace& books, std::span<const TaxRe
     }
 }
 
-LocalDate TaxAccountChecks::checkDay(const TaxReturn& taxReturn) const { return std::min(today_, taxReturn.period.end); }
+LocalDate TaxAccountChecks::checkDay(const TaxReturn& taxReturn) const {
+    return std::min(today_, taxReturn.period.end);
+}
 
 TaxAccountCheck TaxAccountChecks::check(const TaxReturn& taxReturn) const {
     const LocalDate day = checkDay(taxReturn);

@@ -14,6 +14,7 @@
 #include "core/reports/ProfitAndLossReport.h"
 #include "core/reports/ReportComposition.h"
 #include "core/reports/TrialBalanceReport.h"
+#include "support/JournalRecords.h"
 #include "support/ReportBooksSupport.h"
 #include "support/SampleBooks.h"
 
@@ -296,7 +297,6 @@ TEST(StatementReportsOnSampleBooksTest, SecondCompanyOctoberProfitAndLoss) {
     EXPECT_EQ(report.value("net", 0), dec("35766.27"));
 }
 
-
 // The three statements over columns that cut the books' dates at their start, in the middle
 // and past their end, so an edit anywhere moves some column's figures.
 struct Statements {
@@ -337,9 +337,8 @@ std::size_t postedAt(const RecordList<JournalEntry>& entries, bool latest) {
 // figures are worked out afresh.
 TEST_F(StatementReportsTest, FiguresFollowingAnEditAreThoseMadeAfresh) {
     std::mt19937 random(17);
-    const Account* pairs[][2] = {{&bank, &sales},  {&receivables, &sales}, {&bank, &receivables},
-                                 {&rent, &bank},   {&equipment, &loan},    {&goods, &payables},
-                                 {&payables, &bank}, {&bank, &capital}};
+    const Account* pairs[][2] = {{&bank, &sales},     {&receivables, &sales}, {&bank, &receivables}, {&rent, &bank},
+                                 {&equipment, &loan}, {&goods, &payables},    {&payables, &bank},    {&bank, &capital}};
     for (int i = 0; i < 150; ++i) {
         const LocalDate date = day("2024-01-01").addingDays(static_cast<int>(random() % 547));
         const auto& [debited, credited] = pairs[random() % std::size(pairs)];
@@ -348,11 +347,6 @@ TEST_F(StatementReportsTest, FiguresFollowingAnEditAreThoseMadeAfresh) {
                    i % 25 == 7 ? EntryStatus::draft : EntryStatus::posted);
     }
     using Edit = std::function<void(RecordList<JournalEntry>&)>;
-    const auto changed = [](RecordList<JournalEntry>& entries, std::size_t at, auto&& change) {
-        JournalEntry entry = entries[at];
-        change(entry);
-        entries.replace(at, std::move(entry));
-    };
     const auto added = [](const char* date, const Account& debited, const Account& credited, const char* value,
                           EntryStatus status = EntryStatus::posted) {
         test::ReportBooks one;
@@ -373,24 +367,32 @@ TEST_F(StatementReportsTest, FiguresFollowingAnEditAreThoseMadeAfresh) {
         {"remove one in the middle", [&](auto& entries) { entries.erase(middle); }},
         {"remove the latest", [&](auto& entries) { entries.erase(latest); }},
         {"move the earliest to the end",
-         [&](auto& entries) { changed(entries, earliest, [](JournalEntry& e) { e.date = day("2025-06-30"); }); }},
+         [&](auto& entries) {
+             test::changeEntry(entries, earliest, [](JournalEntry& e) { e.date = day("2025-06-30"); });
+         }},
         {"move the latest to the start",
-         [&](auto& entries) { changed(entries, latest, [](JournalEntry& e) { e.date = day("2024-01-01"); }); }},
+         [&](auto& entries) {
+             test::changeEntry(entries, latest, [](JournalEntry& e) { e.date = day("2024-01-01"); });
+         }},
         {"change an amount",
          [&](auto& entries) {
-             changed(entries, middle, [](JournalEntry& e) {
+             test::changeEntry(entries, middle, [](JournalEntry& e) {
                  e.lines[0].debit += Decimal(250);
                  e.lines[1].credit += Decimal(250);
              });
          }},
         {"posted to draft",
-         [&](auto& entries) { changed(entries, middle, [](JournalEntry& e) { e.status = EntryStatus::draft; }); }},
+         [&](auto& entries) {
+             test::changeEntry(entries, middle, [](JournalEntry& e) { e.status = EntryStatus::draft; });
+         }},
         {"draft to posted",
-         [&](auto& entries) { changed(entries, draft, [](JournalEntry& e) { e.status = EntryStatus::posted; }); }},
+         [&](auto& entries) {
+             test::changeEntry(entries, draft, [](JournalEntry& e) { e.status = EntryStatus::posted; });
+         }},
         {"several at once",
          [&](auto& entries) {
-             changed(entries, latest, [](JournalEntry& e) { e.date = day("2024-02-29"); });
-             changed(entries, draft, [](JournalEntry& e) { e.status = EntryStatus::posted; });
+             test::changeEntry(entries, latest, [](JournalEntry& e) { e.date = day("2024-02-29"); });
+             test::changeEntry(entries, draft, [](JournalEntry& e) { e.status = EntryStatus::posted; });
              entries.erase(middle);
              entries.append(added("2024-04-01", goods, payables, "40"));
              entries.append(added("2024-04-01", loan, bank, "300", EntryStatus::draft));

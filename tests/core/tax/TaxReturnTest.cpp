@@ -7,6 +7,7 @@
 #include "core/ledger/Ledger.h"
 #include "core/records/BusinessDocument.h"
 #include "core/tax/TaxReturn.h"
+#include "support/JournalRecords.h"
 #include "support/SampleBooks.h"
 #include "support/TaxBooks.h"
 
@@ -415,11 +416,6 @@ TEST(TaxReturnTest, AccountChecksFollowingAnEditAreThoseMadeAfresh) {
     const Uuid paid = t.payment("2024-04-20", "150");
     t.file(t.filing("2024-01-01", "2024-03-31", "150", "2024-04-20", paid));
     const LocalDate today = day("2025-06-10");
-    const auto changed = [](RecordList<JournalEntry>& entries, std::size_t at, auto&& change) {
-        JournalEntry entry = entries[at];
-        change(entry);
-        entries.replace(at, std::move(entry));
-    };
     using Edit = std::function<void(TaxBooks&)>;
     const std::vector<std::pair<std::string, Edit>> edits{
         {"sale in the middle", [](TaxBooks& b) { b.sale("2024-08-15", "1000", "100"); }},
@@ -428,10 +424,12 @@ TEST(TaxReturnTest, AccountChecksFollowingAnEditAreThoseMadeAfresh) {
         {"remove the first", [&](TaxBooks& b) { b.books.entries.erase(0); }},
         {"remove the last sale", [&](TaxBooks& b) { b.books.entries.erase(88); }},
         {"move to another quarter",
-         [&](TaxBooks& b) { changed(b.books.entries, 10, [](JournalEntry& e) { e.date = day("2025-02-01"); }); }},
+         [&](TaxBooks& b) {
+             test::changeEntry(b.books.entries, 10, [](JournalEntry& e) { e.date = day("2025-02-01"); });
+         }},
         {"change the tax",
          [&](TaxBooks& b) {
-             changed(b.books.entries, 40, [](JournalEntry& e) {
+             test::changeEntry(b.books.entries, 40, [](JournalEntry& e) {
                  for (JournalLine& line : e.lines) {
                      line.debit += line.debit.isZero() ? Decimal() : Decimal(3);
                      line.credit += line.credit.isZero() ? Decimal() : Decimal(3);
@@ -439,18 +437,20 @@ TEST(TaxReturnTest, AccountChecksFollowingAnEditAreThoseMadeAfresh) {
              });
          }},
         {"posted to draft",
-         [&](TaxBooks& b) { changed(b.books.entries, 50, [](JournalEntry& e) { e.status = EntryStatus::draft; }); }},
+         [&](TaxBooks& b) {
+             test::changeEntry(b.books.entries, 50, [](JournalEntry& e) { e.status = EntryStatus::draft; });
+         }},
         {"draft to posted",
          [&](TaxBooks& b) {
              b.sale("2024-11-11", "300", "30", EntryStatus::draft);
-             changed(b.books.entries, b.books.entries.size() - 1,
-                     [](JournalEntry& e) { e.status = EntryStatus::posted; });
+             test::changeEntry(b.books.entries, b.books.entries.size() - 1,
+                               [](JournalEntry& e) { e.status = EntryStatus::posted; });
          }},
         {"several at once",
          [&](TaxBooks& b) {
              b.books.entries.erase(5);
              b.purchase("2024-06-30", "80", "8");
-             changed(b.books.entries, 60, [](JournalEntry& e) { e.date = day("2024-01-01"); });
+             test::changeEntry(b.books.entries, 60, [](JournalEntry& e) { e.date = day("2024-01-01"); });
          }},
     };
     for (const auto& [name, edit] : edits) {
