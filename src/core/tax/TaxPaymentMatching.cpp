@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/books/WorkspaceCore.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/ledger/Ledger.h"
 #include "core/records/BusinessDocument.h"
 #include "core/tax/TaxPaymentCandidates.h"
@@ -31,26 +32,39 @@ PaymentsByAccount unlinkedPayments(const Workspace& books, const std::unordered_
     for (const TaxFiling& filing : books.taxFilings) {
         for (const Uuid& id : filing.paymentEntryIDs()) linked.insert(id);
     }
+    // The linked payments' entries through the journal's id index, which follows its edits.
+    if (entries) {
+        for (const Uuid& id : linked) {
+            if (const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, id))
+                entries->try_emplace(id, &books.entries[*at]);
+        }
+    }
     std::unordered_set<Uuid> issuedDocuments;
     for (const BusinessDocument& document : books.documents) {
         if (document.entryID) issuedDocuments.insert(*document.entryID);
     }
+    // The few tax accounts in a short list: most entries name none of them, and are passed over
+    // on their lines' account ids alone, before any id is hashed.
+    const std::vector<Uuid> taxAccounts(accountIDs.begin(), accountIDs.end());
+    const auto onTaxAccount = [&](const JournalLine& line) {
+        return std::find(taxAccounts.begin(), taxAccounts.end(), line.accountID) != taxAccounts.end();
+    };
     const int scale = books.reporting.minorUnits();
     PaymentsByAccount result;
     // An entry touches few accounts: its sums per tax account stay in a short list.
     std::vector<std::pair<Uuid, Decimal>> sums;
     for (const JournalEntry& entry : books.entries) {
-        const bool isLinked = linked.contains(entry.id);
-        if (isLinked && entries) entries->try_emplace(entry.id, &entry);
-        if (entry.status != EntryStatus::posted || isLinked || issuedDocuments.contains(entry.id)) continue;
+        if (entry.status != EntryStatus::posted || std::none_of(entry.lines.begin(), entry.lines.end(), onTaxAccount))
+            continue;
         // An entry that itself collects or reclaims tax is a sale or a purchase, not a payment.
         if (std::any_of(entry.lines.begin(), entry.lines.end(),
                         [](const JournalLine& line) { return line.taxCodeID.has_value(); })) {
             continue;
         }
+        if (linked.contains(entry.id) || issuedDocuments.contains(entry.id)) continue;
         sums.clear();
         for (const JournalLine& line : entry.lines) {
-            if (!accountIDs.contains(line.accountID)) continue;
+            if (!onTaxAccount(line)) continue;
             auto slot =
                 std::find_if(sums.begin(), sums.end(), [&](const auto& s) { return s.first == line.accountID; });
             if (slot == sums.end()) slot = sums.emplace(sums.end(), line.accountID, Decimal());
