@@ -398,10 +398,10 @@ TEST(TaxReturnTest, AccountCheckComparesLedgerWithReturns) {
     EXPECT_EQ(q2Check, (TaxAccountCheck{dec("70"), dec("70")}));
 }
 
-// The checks of every return after an edit, from the net debits of the state before carried
-// across the edit, equal those of the same books worked out afresh (a copy of every record, more
-// than an edit's changes are followed by), and the ledger side is the walk of the posted lines
-// through the day of the check.
+// The returns and the checks of every return after an edit, from the net debits and the
+// payments of the state before carried across the edit, equal those of the same books worked
+// out afresh (a copy of every record, more than an edit's changes are followed by), and the
+// ledger side is the walk of the posted lines through the day of the check.
 TEST(TaxReturnTest, AccountChecksFollowingAnEditAreThoseMadeAfresh) {
     TaxBooks t;
     t.books.profile.openingDate = day("2023-12-31");
@@ -415,12 +415,26 @@ TEST(TaxReturnTest, AccountChecksFollowingAnEditAreThoseMadeAfresh) {
     }
     const Uuid paid = t.payment("2024-04-20", "150");
     t.file(t.filing("2024-01-01", "2024-03-31", "150", "2024-04-20", paid));
+    // Two payments no filing names, matched to the returns by date (stored at 91 and 92).
+    t.payment("2024-07-25", "40");
+    t.payment("2024-10-20", "55");
     const LocalDate today = day("2025-06-10");
     using Edit = std::function<void(TaxBooks&)>;
     const std::vector<std::pair<std::string, Edit>> edits{
         {"sale in the middle", [](TaxBooks& b) { b.sale("2024-08-15", "1000", "100"); }},
         {"sale before the first day", [](TaxBooks& b) { b.sale("2023-12-01", "50", "5"); }},
         {"payment on today", [](TaxBooks& b) { b.payment("2025-06-10", "60"); }},
+        // Its date and number those of another payment: the stored order decides which comes first.
+        {"payment on the day of another", [](TaxBooks& b) { b.payment("2024-07-25", "5"); }},
+        {"remove a payment", [](TaxBooks& b) { b.books.entries.erase(91); }},
+        {"move a payment",
+         [](TaxBooks& b) {
+             test::changeEntry(b.books.entries, 92, [](JournalEntry& e) { e.date = day("2025-01-15"); });
+         }},
+        {"payment to draft",
+         [](TaxBooks& b) {
+             test::changeEntry(b.books.entries, 91, [](JournalEntry& e) { e.status = EntryStatus::draft; });
+         }},
         {"remove the first", [&](TaxBooks& b) { b.books.entries.erase(0); }},
         {"remove the last sale", [&](TaxBooks& b) { b.books.entries.erase(88); }},
         {"move to another quarter",
@@ -463,6 +477,7 @@ TEST(TaxReturnTest, AccountChecksFollowingAnEditAreThoseMadeAfresh) {
         const TaxAccountChecks derived(edited.books, returns, today);
         Workspace fresh = edited.books;
         fresh.entries = RecordList<JournalEntry>(std::vector<JournalEntry>(fresh.entries.begin(), fresh.entries.end()));
+        EXPECT_EQ(returns, taxReturns(fresh, today)) << name;
         const TaxAccountChecks made(fresh, returns, today);
         const Ledger ledger = ledgerOf(edited.books);
         for (const TaxReturn& r : returns) {
