@@ -3,11 +3,13 @@
 // Accounts, journal lines and entries as the books builders make them: new random ids, amounts
 // and dates typed as text, the reporting currency USD at rate 1 unless given.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/base/RecordList.h"
 #include "core/records/Account.h"
 #include "core/records/Journal.h"
 #include "support/Values.h"
@@ -62,6 +64,15 @@ inline JournalEntry makeEntry(const char* date, std::vector<JournalLine> lines, 
     entry.lines = std::move(lines);
     entry.status = status;
     return entry;
+}
+
+/// Replaces the entry at `at` of `entries` with a copy that `change` changed, as an edit of the
+/// books does: the list's other records stay shared with the state before.
+template <typename Change>
+void changeEntry(RecordList<JournalEntry>& entries, std::size_t at, Change&& change) {
+    JournalEntry entry = entries[at];
+    change(entry);
+    entries.replace(at, std::move(entry));
 }
 
 } // namespace kelvo::test

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
+#include "core/ledger/EntryChanges.h"
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerStatements.h"
 
@@ -23,9 +23,8 @@ Decimal balanceOf(const ChartBalances& balances, const Uuid& id) {
 // The filter applied to the accounts of one section, with what every row needs.
 class RowFilter {
 public:
-    RowFilter(const ChartFilter& filter, const ChartBalances& balances, const std::unordered_set<Uuid>& used,
-              const ShownGroupName& shownGroupName)
-        : filter_(filter), search_(filter.search()), balances_(balances), used_(used), shownGroupName_(shownGroupName) {}
+    RowFilter(const ChartFilter& filter, const ChartBasis& basis, const ShownGroupName& shownGroupName)
+        : filter_(filter), search_(filter.search()), basis_(basis), shownGroupName_(shownGroupName) {}
 
     [[nodiscard]] bool searching() const { return !search_.empty(); }
     [[nodiscard]] bool hiddenAsArchived(const Account& account) const {
@@ -51,13 +50,13 @@ public:
     }
     [[nodiscard]] bool passes(const Account& account) const {
         if (account.id == filter_.reveal) return true;
-        return !hiddenAsArchived(account) && (!filter_.hideUnused || used_.contains(account.id)) &&
+        return !hiddenAsArchived(account) && (!filter_.hideUnused || basis_.uses(account.id)) &&
                (!searching() || matches(account));
     }
-    [[nodiscard]] Decimal balance(const Account& account) const { return balanceOf(balances_, account.id); }
+    [[nodiscard]] Decimal balance(const Account& account) const { return balanceOf(basis_.balances, account.id); }
 
     [[nodiscard]] ChartTree::Row row(const Account& account) const {
-        return ChartTree::Row{account, balance(account), used_.contains(account.id), contains(account.name),
+        return ChartTree::Row{account, balance(account), basis_.uses(account.id), contains(account.name),
                               hiddenAsArchived(account) && account.id == filter_.reveal};
     }
 
@@ -101,8 +100,7 @@ public:
 private:
     const ChartFilter& filter_;
     std::string_view search_;
-    const ChartBalances& balances_;
-    const std::unordered_set<Uuid>& used_;
+    const ChartBasis& basis_;
     const ShownGroupName& shownGroupName_;
     mutable std::unordered_map<std::string, bool> shownMatches_;
 };
@@ -157,14 +155,32 @@ ChartSummary chartSummary(const Workspace& books, LocalDate asOf, const Ledger* 
     return summary;
 }
 
-ChartBasis chartBasis(const Workspace& books, LocalDate asOf) {
+bool ChartBasis::uses(const Uuid& accountID) const {
+    const auto found = lines.find(accountID);
+    return found != lines.end() && found->second > 0;
+}
+
+ChartBasis chartBasis(const Workspace& books, LocalDate asOf, const ChartBasis* before) {
     const Ledger ledger = ledgerOf(books);
     ChartBasis basis;
     basis.asOf = asOf;
     basis.balances = chartBalances(books, asOf, &ledger);
     basis.summary = chartSummary(books, asOf, &ledger, &basis.balances);
-    for (const JournalEntry& entry : books.entries) {
-        for (const JournalLine& line : entry.lines) basis.used.insert(line.accountID);
+    basis.entries = books.entries;
+    const std::optional<EntryChanges> changes =
+        before ? entryChanges(before->entries, books.entries, mostFollowedChanges) : std::nullopt;
+    if (changes) {
+        basis.lines = before->lines;
+        for (const auto& entry : changes->removed) {
+            for (const JournalLine& line : entry->lines) --basis.lines[line.accountID];
+        }
+        for (const auto& entry : changes->added) {
+            for (const JournalLine& line : entry->lines) ++basis.lines[line.accountID];
+        }
+    } else {
+        for (const JournalEntry& entry : books.entries) {
+            for (const JournalLine& line : entry.lines) ++basis.lines[line.accountID];
+        }
     }
     return basis;
 }
@@ -177,7 +193,7 @@ ChartTree chartTree(const Workspace& books, const ChartFilter& filter, const Cha
                     const ShownGroupName& shownGroupName) {
     ChartTree tree;
     tree.summary = basis.summary;
-    const RowFilter rows(filter, basis.balances, basis.used, shownGroupName);
+    const RowFilter rows(filter, basis, shownGroupName);
 
     // The chart in account order: codes as text, stable, as the ledger keeps it.
     std::vector<const Account*> ordered;

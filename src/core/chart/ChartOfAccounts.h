@@ -1,18 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "core/base/Decimal.h"
+#include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
 #include "core/ledger/Ledger.h"
 #include "core/records/Account.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 
@@ -168,13 +170,22 @@ struct ChartBasis {
     LocalDate asOf;
     ChartBalances balances;
     ChartSummary summary;
-    /// Ids of the accounts that a line of any entry (of any status) names.
-    std::unordered_set<Uuid> used;
+    /// How many lines of the entries (of any status) name each account; an account named by
+    /// none is missing or at 0.
+    std::unordered_map<Uuid, std::size_t> lines;
+    /// The entries the line counts were made from, shared with that state of the journal, so a
+    /// basis of a later state follows the entries that changed instead of reading them all.
+    RecordList<JournalEntry> entries;
+
+    /// Whether a line of any entry (of any status) names `accountID`.
+    [[nodiscard]] bool uses(const Uuid& accountID) const;
 };
 
-/// The basis of `books` on `asOf`: one ledger, one walk for the balances, one for the earlier
-/// years' earnings and one for the set of used accounts.
-[[nodiscard]] ChartBasis chartBasis(const Workspace& books, LocalDate asOf);
+/// The basis of `books` on `asOf`: one ledger, whose table of posted lines gives the balances
+/// and the earlier years' earnings, and the lines of each account, counted in a walk over the
+/// entries or, given the basis of a state of the journal a few edits before
+/// (`mostFollowedChanges`), moved from its counts by the entries that changed.
+[[nodiscard]] ChartBasis chartBasis(const Workspace& books, LocalDate asOf, const ChartBasis* before = nullptr);
 
 /// How a group's name reads on screen, where that differs from its stored name (a suggested
 /// group in the interface language); a search finds a group by either. Called once per group

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/dates/FiscalYear.h"
+#include "core/ledger/PostedAmounts.h"
 
 namespace kelvo {
 
@@ -43,7 +44,9 @@ struct PeriodEntry {
     std::size_t lineCount;
 };
 
-// The one walk behind every register: posted lines before `from` make the opening sums, those
+// The one walk behind every register: the posted lines before `from` make the opening sums,
+// read from the ledger's table of valued posted lines (all of them, or since the fiscal year
+// began for restarting accounts), so the lines of earlier periods are not valued again; those
 // from `from` through `to` are sorted by entry and replayed for the running balances.
 // `slotOf(id)` gives the slot of a line's account, or nullopt to skip the line.
 template <typename SlotOf>
@@ -54,20 +57,26 @@ void walkRegisters(const Ledger& ledger, std::vector<Slot>& slots, LocalDate fro
     const int fromYear = FiscalYear::yearOf(from, month);
     const int toYear = FiscalYear::yearOf(to, month);
 
+    // No day comes before the first a date can hold.
+    if (from != LocalDate(LocalDate::minYear, 1, 1)) {
+        const PostedAmounts& posted = ledger.postedAmounts();
+        const LocalDate dayBefore = from.addingDays(-1);
+        const std::vector<PostedAmounts::Sum> all = posted.sums(std::nullopt, dayBefore);
+        const std::vector<PostedAmounts::Sum> sinceYearStart = posted.sums(yearStart, dayBefore);
+        for (std::size_t i = 0; i < posted.accounts().size(); ++i) {
+            const std::optional<std::size_t> index = slotOf(posted.accounts()[i]);
+            if (!index) continue;
+            Slot& slot = slots[*index];
+            slot.before += (slot.restarts ? sinceYearStart : all)[i].amount;
+        }
+    }
+
     std::vector<PeriodLine> lines;
     std::vector<PeriodEntry> entries;
-    // Entries dated after `to` but before `from` (a period given backwards) still count
-    // before the period, so the walk runs through the later of the two.
-    ledger.forEachPostedLine(std::nullopt, std::max(from, to), [&](const PostedLine& posted) {
+    // A period given backwards (`to` before `from`) holds no day.
+    ledger.forEachPostedLine(from, to, [&](const PostedLine& posted) {
         const std::optional<std::size_t> index = slotOf(posted.line->accountID);
         if (!index) return;
-        Slot& slot = slots[*index];
-        const LocalDate date = posted.entry->date;
-        if (date < from) {
-            if (!slot.restarts || date >= yearStart) slot.before += posted.amount;
-            return;
-        }
-        if (date > to) return;
         if (entries.empty() || entries.back().entry != posted.entry) {
             entries.push_back(PeriodEntry{posted.entry, posted.sharedEntry, lines.size(), 0});
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -9,6 +10,8 @@
 #include <utility>
 
 #include "core/books/WorkspaceCore.h"
+#include "core/ledger/EntryChanges.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/ledger/Ledger.h"
 #include "core/records/BusinessDocument.h"
 #include "core/tax/TaxPaymentCandidates.h"
@@ -22,32 +25,104 @@ using PaymentsByAccount = std::unordered_map<Uuid, std::vector<UnlinkedTaxPaymen
 // The first stored entry of each payment id, of any status.
 using PaymentEntries = std::unordered_map<Uuid, const JournalEntry*>;
 
-// The unlinked payments into each of `accountIDs`, from one walk over the entries; with
-// `entries`, the entries of every payment, linked or not, for looking up the entries of
-// leftover credits without an index of all entries.
+// The stored entries that may be payments into one of `taxAccounts` (sorted): posted, with a
+// line on one of them and none that collects or reclaims tax (an entry that does is a sale or a
+// purchase). Found in a walk over the entries, or carried across an edit.
+class PossiblePayments {
+public:
+    // The candidates of `entries`, in stored order but for those an edit brought, which follow
+    // the rest: none of them ties with another candidate on date and number or shares its id,
+    // so the order among them decides nothing.
+    static std::vector<const JournalEntry*> of(const RecordList<JournalEntry>& entries,
+                                               const std::vector<Uuid>& taxAccounts) {
+        static std::mutex mutex;
+        // The candidates asked for last, with the state of the journal they were found in
+        // (which keeps their records alive): the taxes screen asks for those of the current
+        // books on every refresh, and an edit changes a few entries.
+        static PossiblePayments last;
+        const std::lock_guard guard(mutex);
+        if (!last.follow(entries, taxAccounts)) {
+            last.taxAccounts_ = taxAccounts;
+            last.candidates_.clear();
+            for (const JournalEntry& entry : entries) {
+                if (last.isCandidate(entry)) last.candidates_.push_back(&entry);
+            }
+        }
+        last.entries_ = entries;
+        return last.candidates_;
+    }
+
+private:
+    [[nodiscard]] bool isCandidate(const JournalEntry& entry) const {
+        const auto onTaxAccount = [&](const JournalLine& line) {
+            return std::binary_search(taxAccounts_.begin(), taxAccounts_.end(), line.accountID);
+        };
+        return entry.status == EntryStatus::posted &&
+               std::any_of(entry.lines.begin(), entry.lines.end(), onTaxAccount) &&
+               std::none_of(entry.lines.begin(), entry.lines.end(),
+                            [](const JournalLine& line) { return line.taxCodeID.has_value(); });
+    }
+
+    // Moves the candidates to those of `entries` by the entries that changed since; false when
+    // that cannot be done (other tax accounts, too many changes, or an added candidate whose
+    // place among the others the stored order would decide).
+    bool follow(const RecordList<JournalEntry>& entries, const std::vector<Uuid>& taxAccounts) {
+        if (taxAccounts != taxAccounts_) return false;
+        const std::optional<EntryChanges> changes = entryChanges(entries_, entries, mostFollowedChanges);
+        if (!changes) return false;
+        std::vector<const JournalEntry*> kept;
+        kept.reserve(candidates_.size() + changes->added.size());
+        for (const JournalEntry* candidate : candidates_) {
+            if (std::none_of(changes->removed.begin(), changes->removed.end(),
+                             [&](const auto& removed) { return removed.get() == candidate; }))
+                kept.push_back(candidate);
+        }
+        for (const auto& added : changes->added) {
+            if (!isCandidate(*added)) continue;
+            const bool tied = std::any_of(kept.begin(), kept.end(), [&](const JournalEntry* other) {
+                return other->id == added->id || (other->date == added->date && other->number == added->number);
+            });
+            if (tied) return false;
+            kept.push_back(added.get());
+        }
+        candidates_ = std::move(kept);
+        return true;
+    }
+
+    RecordList<JournalEntry> entries_;
+    std::vector<Uuid> taxAccounts_;
+    std::vector<const JournalEntry*> candidates_;
+};
+
+// The unlinked payments into each of `accountIDs`, from the entries that may be payments into
+// them (`PossiblePayments`); with `entries`, the entries of every payment, linked or not, for
+// looking up the entries of leftover credits without an index of all entries.
 PaymentsByAccount unlinkedPayments(const Workspace& books, const std::unordered_set<Uuid>& accountIDs,
                                    PaymentEntries* entries = nullptr) {
     std::unordered_set<Uuid> linked;
     for (const TaxFiling& filing : books.taxFilings) {
         for (const Uuid& id : filing.paymentEntryIDs()) linked.insert(id);
     }
+    // The linked payments' entries through the journal's id index, which follows its edits.
+    if (entries) {
+        for (const Uuid& id : linked) {
+            if (const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, id))
+                entries->try_emplace(id, &books.entries[*at]);
+        }
+    }
     std::unordered_set<Uuid> issuedDocuments;
     for (const BusinessDocument& document : books.documents) {
         if (document.entryID) issuedDocuments.insert(*document.entryID);
     }
+    std::vector<Uuid> taxAccounts(accountIDs.begin(), accountIDs.end());
+    std::sort(taxAccounts.begin(), taxAccounts.end());
     const int scale = books.reporting.minorUnits();
     PaymentsByAccount result;
     // An entry touches few accounts: its sums per tax account stay in a short list.
     std::vector<std::pair<Uuid, Decimal>> sums;
-    for (const JournalEntry& entry : books.entries) {
-        const bool isLinked = linked.contains(entry.id);
-        if (isLinked && entries) entries->try_emplace(entry.id, &entry);
-        if (entry.status != EntryStatus::posted || isLinked || issuedDocuments.contains(entry.id)) continue;
-        // An entry that itself collects or reclaims tax is a sale or a purchase, not a payment.
-        if (std::any_of(entry.lines.begin(), entry.lines.end(),
-                        [](const JournalLine& line) { return line.taxCodeID.has_value(); })) {
-            continue;
-        }
+    for (const JournalEntry* candidate : PossiblePayments::of(books.entries, taxAccounts)) {
+        const JournalEntry& entry = *candidate;
+        if (linked.contains(entry.id) || issuedDocuments.contains(entry.id)) continue;
         sums.clear();
         for (const JournalLine& line : entry.lines) {
             if (!accountIDs.contains(line.accountID)) continue;

@@ -390,35 +390,55 @@ std::vector<TaxReturn> taxReturns(const Workspace& books, const Ledger& ledger, 
 
 TaxAccountChecks::TaxAccountChecks(const Workspace& books, std::span<const TaxReturn> returns, LocalDate today)
     : today_(today) {
+    std::vector<LocalDate> days;
     for (const TaxReturn& taxReturn : returns) {
         AccountIndex& index = accounts_[taxReturn.account.id];
         index.account = taxReturn.account;
         index.returns.push_back(&taxReturn);
+        days.push_back(checkDay(taxReturn));
     }
-    ledgerOf(books).forEachPostedLine(std::nullopt, today, [&](const PostedLine& posted) {
-        const auto found = accounts_.find(posted.line->accountID);
-        if (found != accounts_.end()) found->second.movements.emplace_back(posted.entry->date, posted.amount);
-    });
-    for (auto& [id, account] : accounts_) {
-        std::stable_sort(account.movements.begin(), account.movements.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        Decimal running;
-        for (auto& movement : account.movements) {
-            running += movement.second;
-            movement.second = running;
+    if (accounts_.empty()) return;
+    posted_ = PostedAmounts::of(books.entries, books.reporting.minorUnits());
+    const std::vector<Uuid>& numbered = posted_->accounts();
+    for (std::uint32_t i = 0; i < numbered.size(); ++i) {
+        const auto found = accounts_.find(numbered[i]);
+        if (found != accounts_.end() && !found->second.number) found->second.number = i;
+    }
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    // The spans between the days, each summed once, add up to the net debits through each day.
+    std::optional<LocalDate> after;
+    for (const LocalDate day : days) {
+        const std::vector<PostedAmounts::Sum> sums =
+            posted_->sums(after ? std::optional(after->addingDays(1)) : std::nullopt, day);
+        for (auto& [id, account] : accounts_) {
+            Decimal through = account.throughDays.empty() ? Decimal() : account.throughDays.back().second;
+            if (account.number) through += sums[*account.number].amount;
+            account.throughDays.emplace_back(day, std::move(through));
         }
+        after = day;
     }
 }
 
+LocalDate TaxAccountChecks::checkDay(const TaxReturn& taxReturn) const {
+    return std::min(today_, taxReturn.period.end);
+}
+
 TaxAccountCheck TaxAccountChecks::check(const TaxReturn& taxReturn) const {
-    const LocalDate day = std::min(today_, taxReturn.period.end);
+    const LocalDate day = checkDay(taxReturn);
     TaxAccountCheck check;
     const auto found = accounts_.find(taxReturn.account.id);
     if (found == accounts_.end()) return check;
     const AccountIndex& account = found->second;
-    const auto through = std::upper_bound(account.movements.begin(), account.movements.end(), day,
-                                          [](LocalDate d, const auto& movement) { return d < movement.first; });
-    const Decimal netDebit = through == account.movements.begin() ? Decimal() : std::prev(through)->second;
+    const auto at = std::lower_bound(account.throughDays.begin(), account.throughDays.end(), day,
+                                     [](const auto& through, LocalDate d) { return through.first < d; });
+    Decimal netDebit;
+    if (at != account.throughDays.end() && at->first == day) {
+        netDebit = at->second;
+    } else if (account.number) {
+        // A return of the account that was not indexed: its own sum.
+        netDebit = posted_->sums(std::nullopt, day)[*account.number].amount;
+    }
     check.ledger = Ledger::naturalSign(account.account.type, netDebit);
     for (const TaxReturn* other : account.returns) {
         if (other->period.start <= day) check.returns += other->stillOwed(day);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@
 #include "core/base/EnumCases.h"
 #include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
+#include "core/ledger/PostedAmounts.h"
 #include "core/records/Account.h"
 #include "core/records/Journal.h"
 #include "core/records/TaxCode.h"
@@ -211,10 +213,14 @@ void addPaymentCredits(TaxReturn& taxReturn, const std::unordered_map<Uuid, Deci
 [[nodiscard]] std::vector<TaxReturn> taxReturns(const Workspace& books, const Ledger& ledger, LocalDate today);
 
 /// The checks of tax accounts against their returns on one day, for a screen that shows many:
-/// built once from the books and the returns of that day (one walk over the posted lines), a
-/// check then costs a binary search and a pass over the returns of its own account.
+/// built once from the books and the returns of that day, a check then costs a binary search
+/// and a pass over the returns of its own account. The accounts' net debits through the days
+/// the returns are checked on come from the table of valued posted lines of the books' journal
+/// state (`PostedAmounts`, shared and derived across an edit): one sum of every account per
+/// span between two such days, so the rows through today are each read once, not valued again.
 ///
-/// Lifetime: keeps pointers into `returns`, which must outlive it; keeps nothing of the books.
+/// Lifetime: keeps pointers into `returns`, which must outlive it, and shares the table of the
+/// books' journal state; keeps nothing else of the books.
 class TaxAccountChecks {
 public:
     /// The index of the tax accounts of `returns` (as `taxReturns(books, today)` gives them).
@@ -226,14 +232,22 @@ public:
     [[nodiscard]] TaxAccountCheck check(const TaxReturn& taxReturn) const;
 
 private:
-    // One tax account: its returns and its running net debit, date by date.
+    // One tax account: its returns, its number in the table, and its net debit through each day
+    // a check of the indexed returns is on.
     struct AccountIndex {
         Account account;
         std::vector<const TaxReturn*> returns;
-        // (date, net debit through that date), ascending by date.
-        std::vector<std::pair<LocalDate, Decimal>> movements;
+        // None when no posted line names the account.
+        std::optional<std::uint32_t> number;
+        // (day, net debit through that day), ascending by day.
+        std::vector<std::pair<LocalDate, Decimal>> throughDays;
     };
+    // The day a check of `taxReturn` is on: today, or the period's end when that is earlier.
+    [[nodiscard]] LocalDate checkDay(const TaxReturn& taxReturn) const;
+
     LocalDate today_;
+    // Null when no return is indexed.
+    std::shared_ptr<const PostedAmounts> posted_;
     std::unordered_map<Uuid, AccountIndex> accounts_;
 };
 

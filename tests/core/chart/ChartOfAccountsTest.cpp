@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/chart/ChartOfAccounts.h"
 #include "core/ledger/Ledger.h"
+#include "support/JournalRecords.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo {
@@ -165,6 +171,50 @@ TEST_F(ChartOfAccountsTest, OneBasisServesEveryFilterOfItsBooksAndDate) {
         SCOPED_TRACE(f.query);
         EXPECT_EQ(chartTree(b.books, f, basis), chartTree(b.books, f, asOf));
     }
+}
+
+// A basis carried across an edit, the accounts named followed by the entries that changed,
+// serves the trees of the books after the edit as one made afresh does: an account whose last
+// line went is unused, one an added line names is used.
+TEST_F(ChartOfAccountsTest, ABasisFollowingAnEditIsOneMadeAfresh) {
+    using Edit = std::function<void(WorkspaceBooks&)>;
+    const std::vector<std::pair<std::string, Edit>> edits{
+        {"nothing", [](WorkspaceBooks&) {}},
+        {"remove the void entry, misc's only one", [](WorkspaceBooks& w) { w.books.entries.erase(5); }},
+        {"add a line on the receivable",
+         [&](WorkspaceBooks& w) {
+             w.post("2024-03-01", {{receivable, "10", "0"}, {sales, "0", "10"}});
+         }},
+        {"move the draft's line from travel to the loan",
+         [&](WorkspaceBooks& w) {
+             test::changeEntry(w.books.entries, 4, [&](JournalEntry& e) { e.lines[0].accountID = loan.id; });
+         }},
+        {"remove and add at once",
+         [&](WorkspaceBooks& w) {
+             w.books.entries.erase(3);
+             w.post("2024-03-02", {{closed, "7", "0"}, {bank, "0", "7"}}, EntryStatus::void_);
+         }},
+    };
+    ChartFilter expenses = filter("", true);
+    expenses.type = AccountType::expense;
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        WorkspaceBooks edited = b;
+        const ChartBasis before = chartBasis(edited.books, asOf);
+        edit(edited);
+        const ChartBasis derived = chartBasis(edited.books, day("2024-12-31"), &before);
+        const ChartBasis fresh = chartBasis(edited.books, day("2024-12-31"));
+        for (const Account& account : edited.books.accounts)
+            EXPECT_EQ(derived.uses(account.id), fresh.uses(account.id));
+        for (const ChartFilter& f : {filter(), filter("", true), expenses})
+            EXPECT_EQ(chartTree(edited.books, f, derived), chartTree(edited.books, f, fresh));
+    }
+    // A basis of other books serves as none would.
+    WorkspaceBooks other;
+    other.post("2024-01-01", {{misc, "1", "0"}, {bank, "0", "1"}});
+    const ChartBasis unrelated = chartBasis(other.books, asOf);
+    EXPECT_EQ(chartTree(b.books, filter("", true), chartBasis(b.books, asOf, &unrelated)),
+              chartTree(b.books, filter("", true), asOf));
 }
 
 TEST_F(ChartOfAccountsTest, EquitySectionStandsForEarlierYearsAlone) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "core/records/Holding.h"
 #include "core/records/InvestmentTrade.h"
@@ -10,6 +14,7 @@
 #include "core/reports/ProfitAndLossReport.h"
 #include "core/reports/ReportComposition.h"
 #include "core/reports/TrialBalanceReport.h"
+#include "support/JournalRecords.h"
 #include "support/ReportBooksSupport.h"
 #include "support/SampleBooks.h"
 
@@ -290,6 +295,128 @@ TEST(StatementReportsOnSampleBooksTest, SecondCompanyOctoberProfitAndLoss) {
     EXPECT_EQ(report.value("income.total", 0), dec("57814.67"));
     EXPECT_EQ(report.value("gross", 0), dec("55902.27"));
     EXPECT_EQ(report.value("net", 0), dec("35766.27"));
+}
+
+// The three statements over columns that cut the books' dates at their start, in the middle
+// and past their end, so an edit anywhere moves some column's figures.
+struct Statements {
+    Report profitAndLoss;
+    Report balanceSheet;
+    Report cashFlow;
+};
+
+Statements statements(const Workspace& books) {
+    const std::vector<ReportColumn> periods{period("2024-01-01", "2024-03-31"), period("2024-04-01", "2024-12-31"),
+                                            period("2025-01-01", "2025-06-30"), period("2023-01-01", "2026-12-31")};
+    const std::vector<ReportColumn> positions{position("2023-12-31"), position("2024-01-01"), position("2024-09-30"),
+                                              position("2025-06-30")};
+    return {profitAndLossReport(books, periods, true), balanceSheetReport(books, positions, true),
+            cashFlowReport(books, periods)};
+}
+
+void expectSame(const Report& derived, const Report& fresh, const std::string& edit) {
+    EXPECT_EQ(derived.rows, fresh.rows) << edit << ": " << static_cast<int>(derived.kind);
+    EXPECT_EQ(derived.check, fresh.check) << edit << ": " << static_cast<int>(derived.kind);
+}
+
+// The stored position of the posted entry with the earliest date, or with the latest.
+std::size_t postedAt(const RecordList<JournalEntry>& entries, bool latest) {
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const JournalEntry& entry = entries[i];
+        if (entry.status != EntryStatus::posted) continue;
+        if (!found || (latest ? entry.date > entries[*found].date : entry.date < entries[*found].date)) found = i;
+    }
+    return *found;
+}
+
+// The statements of the books after an edit, read from the figures of the state before carried
+// across the edit, equal those of the same books worked out afresh, and show the edit. The books
+// hold 150 entries over eighteen months, a few of them drafts: more entries than an edit's
+// changes are followed by (`mostFollowedChanges`), so a copy of every record is a state whose
+// figures are worked out afresh.
+TEST_F(StatementReportsTest, FiguresFollowingAnEditAreThoseMadeAfresh) {
+    std::mt19937 random(17);
+    const Account* pairs[][2] = {{&bank, &sales},     {&receivables, &sales}, {&bank, &receivables}, {&rent, &bank},
+                                 {&equipment, &loan}, {&goods, &payables},    {&payables, &bank},    {&bank, &capital}};
+    for (int i = 0; i < 150; ++i) {
+        const LocalDate date = day("2024-01-01").addingDays(static_cast<int>(random() % 547));
+        const auto& [debited, credited] = pairs[random() % std::size(pairs)];
+        const std::string value = std::to_string(10 + random() % 990) + "." + std::to_string(random() % 100);
+        b.transfer(date.toString().c_str(), *debited, *credited, value.c_str(),
+                   i % 25 == 7 ? EntryStatus::draft : EntryStatus::posted);
+    }
+    using Edit = std::function<void(RecordList<JournalEntry>&)>;
+    const auto added = [](const char* date, const Account& debited, const Account& credited, const char* value,
+                          EntryStatus status = EntryStatus::posted) {
+        test::ReportBooks one;
+        one.transfer(date, debited, credited, value, status);
+        return one.books.entries[0];
+    };
+    const std::size_t earliest = postedAt(b.books.entries, false);
+    const std::size_t latest = postedAt(b.books.entries, true);
+    const std::size_t middle = 75;
+    std::size_t draft = 0;
+    while (b.books.entries[draft].status != EntryStatus::draft) ++draft;
+    const std::vector<std::pair<std::string, Edit>> edits{
+        {"add in the middle", [&](auto& entries) { entries.append(added("2024-09-15", bank, sales, "123.45")); }},
+        {"add before the first day",
+         [&](auto& entries) { entries.append(added("2023-11-02", equipment, capital, "5000")); }},
+        {"add after the last day", [&](auto& entries) { entries.append(added("2026-01-09", rent, bank, "77.70")); }},
+        {"remove the earliest", [&](auto& entries) { entries.erase(earliest); }},
+        {"remove one in the middle", [&](auto& entries) { entries.erase(middle); }},
+        {"remove the latest", [&](auto& entries) { entries.erase(latest); }},
+        {"move the earliest to the end",
+         [&](auto& entries) {
+             test::changeEntry(entries, earliest, [](JournalEntry& e) { e.date = day("2025-06-30"); });
+         }},
+        {"move the latest to the start",
+         [&](auto& entries) {
+             test::changeEntry(entries, latest, [](JournalEntry& e) { e.date = day("2024-01-01"); });
+         }},
+        {"change an amount",
+         [&](auto& entries) {
+             test::changeEntry(entries, middle, [](JournalEntry& e) {
+                 e.lines[0].debit += Decimal(250);
+                 e.lines[1].credit += Decimal(250);
+             });
+         }},
+        {"posted to draft",
+         [&](auto& entries) {
+             test::changeEntry(entries, middle, [](JournalEntry& e) { e.status = EntryStatus::draft; });
+         }},
+        {"draft to posted",
+         [&](auto& entries) {
+             test::changeEntry(entries, draft, [](JournalEntry& e) { e.status = EntryStatus::posted; });
+         }},
+        {"several at once",
+         [&](auto& entries) {
+             test::changeEntry(entries, latest, [](JournalEntry& e) { e.date = day("2024-02-29"); });
+             test::changeEntry(entries, draft, [](JournalEntry& e) { e.status = EntryStatus::posted; });
+             entries.erase(middle);
+             entries.append(added("2024-04-01", goods, payables, "40"));
+             entries.append(added("2024-04-01", loan, bank, "300", EntryStatus::draft));
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        const Workspace before = b.books;
+        const Statements shownBefore = statements(before);
+        Workspace after = before;
+        edit(after.entries);
+        const Statements derived = statements(after);
+
+        Workspace fresh = after;
+        std::vector<JournalEntry> copies(after.entries.begin(), after.entries.end());
+        fresh.entries = RecordList<JournalEntry>(std::move(copies));
+        const Statements made = statements(fresh);
+
+        expectSame(derived.profitAndLoss, made.profitAndLoss, name);
+        expectSame(derived.balanceSheet, made.balanceSheet, name);
+        expectSame(derived.cashFlow, made.cashFlow, name);
+        EXPECT_TRUE(derived.profitAndLoss.rows != shownBefore.profitAndLoss.rows ||
+                    derived.balanceSheet.rows != shownBefore.balanceSheet.rows)
+            << name;
+    }
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/ledger/Ledger.h"
 #include "core/records/BusinessDocument.h"
 #include "core/tax/TaxReturn.h"
+#include "support/JournalRecords.h"
 #include "support/SampleBooks.h"
 #include "support/TaxBooks.h"
 
@@ -391,6 +396,97 @@ TEST(TaxReturnTest, AccountCheckComparesLedgerWithReturns) {
     EXPECT_EQ(q1Check, (TaxAccountCheck{dec("100"), dec("100")})) << "on the period end, before the payment";
     const TaxAccountCheck q2Check = taxAccountCheck(t.books, returns[0], day("2024-06-10"));
     EXPECT_EQ(q2Check, (TaxAccountCheck{dec("70"), dec("70")}));
+}
+
+// The returns and the checks of every return after an edit, from the net debits and the
+// payments of the state before carried across the edit, equal those of the same books worked
+// out afresh (a copy of every record, more than an edit's changes are followed by), and the
+// ledger side is the walk of the posted lines through the day of the check.
+TEST(TaxReturnTest, AccountChecksFollowingAnEditAreThoseMadeAfresh) {
+    TaxBooks t;
+    t.books.profile.openingDate = day("2023-12-31");
+    for (int i = 0; i < 90; ++i) {
+        const std::string date = day("2024-01-01").addingDays(i * 6).toString();
+        if (i % 3 == 2) {
+            t.purchase(date.c_str(), "200", "20");
+        } else {
+            t.sale(date.c_str(), std::to_string(100 + i).c_str(), std::to_string(10 + i % 7).c_str());
+        }
+    }
+    const Uuid paid = t.payment("2024-04-20", "150");
+    t.file(t.filing("2024-01-01", "2024-03-31", "150", "2024-04-20", paid));
+    // Two payments no filing names, matched to the returns by date (stored at 91 and 92).
+    t.payment("2024-07-25", "40");
+    t.payment("2024-10-20", "55");
+    const LocalDate today = day("2025-06-10");
+    using Edit = std::function<void(TaxBooks&)>;
+    const std::vector<std::pair<std::string, Edit>> edits{
+        {"sale in the middle", [](TaxBooks& b) { b.sale("2024-08-15", "1000", "100"); }},
+        {"sale before the first day", [](TaxBooks& b) { b.sale("2023-12-01", "50", "5"); }},
+        {"payment on today", [](TaxBooks& b) { b.payment("2025-06-10", "60"); }},
+        // Its date and number those of another payment: the stored order decides which comes first.
+        {"payment on the day of another", [](TaxBooks& b) { b.payment("2024-07-25", "5"); }},
+        {"remove a payment", [](TaxBooks& b) { b.books.entries.erase(91); }},
+        {"move a payment",
+         [](TaxBooks& b) {
+             test::changeEntry(b.books.entries, 92, [](JournalEntry& e) { e.date = day("2025-01-15"); });
+         }},
+        {"payment to draft",
+         [](TaxBooks& b) {
+             test::changeEntry(b.books.entries, 91, [](JournalEntry& e) { e.status = EntryStatus::draft; });
+         }},
+        {"remove the first", [&](TaxBooks& b) { b.books.entries.erase(0); }},
+        {"remove the last sale", [&](TaxBooks& b) { b.books.entries.erase(88); }},
+        {"move to another quarter",
+         [&](TaxBooks& b) {
+             test::changeEntry(b.books.entries, 10, [](JournalEntry& e) { e.date = day("2025-02-01"); });
+         }},
+        {"change the tax",
+         [&](TaxBooks& b) {
+             test::changeEntry(b.books.entries, 40, [](JournalEntry& e) {
+                 for (JournalLine& line : e.lines) {
+                     line.debit += line.debit.isZero() ? Decimal() : Decimal(3);
+                     line.credit += line.credit.isZero() ? Decimal() : Decimal(3);
+                 }
+             });
+         }},
+        {"posted to draft",
+         [&](TaxBooks& b) {
+             test::changeEntry(b.books.entries, 50, [](JournalEntry& e) { e.status = EntryStatus::draft; });
+         }},
+        {"draft to posted",
+         [&](TaxBooks& b) {
+             b.sale("2024-11-11", "300", "30", EntryStatus::draft);
+             test::changeEntry(b.books.entries, b.books.entries.size() - 1,
+                               [](JournalEntry& e) { e.status = EntryStatus::posted; });
+         }},
+        {"several at once",
+         [&](TaxBooks& b) {
+             b.books.entries.erase(5);
+             b.purchase("2024-06-30", "80", "8");
+             test::changeEntry(b.books.entries, 60, [](JournalEntry& e) { e.date = day("2024-01-01"); });
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        TaxBooks edited = t;
+        const std::vector<TaxReturn> returnsBefore = taxReturns(edited.books, today);
+        const TaxAccountChecks before(edited.books, returnsBefore, today);
+        edit(edited);
+        const std::vector<TaxReturn> returns = taxReturns(edited.books, today);
+        ASSERT_GT(returns.size(), 4u) << name;
+        const TaxAccountChecks derived(edited.books, returns, today);
+        Workspace fresh = edited.books;
+        fresh.entries = RecordList<JournalEntry>(std::vector<JournalEntry>(fresh.entries.begin(), fresh.entries.end()));
+        EXPECT_EQ(returns, taxReturns(fresh, today)) << name;
+        const TaxAccountChecks made(fresh, returns, today);
+        const Ledger ledger = ledgerOf(edited.books);
+        for (const TaxReturn& r : returns) {
+            const TaxAccountCheck check = derived.check(r);
+            EXPECT_EQ(check, made.check(r)) << name << " " << r.id();
+            const LocalDate on = std::min(today, r.period.end);
+            EXPECT_EQ(check.ledger, ledger.balance(edited.vat, on)) << name << " " << r.id();
+        }
+    }
 }
 
 // On the stress books: the seven withholding quarters paid by the builder are settled; the

@@ -189,9 +189,7 @@ void AccountPanel::setProps(Props props) {
 
 std::span<const JournalEntry* const> AccountPanel::entriesOf(const Uuid& id) const {
     if (!props_.labels) return {};
-    const auto found = props_.labels->entries.find(id);
-    if (found == props_.labels->entries.end()) return {};
-    return found->second;
+    return props_.labels->entriesOf(id);
 }
 
 std::optional<std::size_t> AccountPanel::position() const {
@@ -224,7 +222,8 @@ void AccountPanel::rebuild() {
 
     const Workspace& books = store_.workspace();
     const Account& account = props_.account;
-    // Everything below comes from the page's labels: no walk of the books per panel.
+    // Everything below comes from the page's labels, which find an account's entries once per
+    // state of the books.
     const ChartRows::Labels empty;
     const ChartRows::Labels& labels = props_.labels ? *props_.labels : empty;
     std::optional<AccountRole> role;

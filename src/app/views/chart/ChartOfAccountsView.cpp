@@ -403,7 +403,7 @@ void ChartOfAccountsView::refresh() {
     const ChartState& state = store_.state<ChartState>();
     const LocalDate date = state.asOf.value_or(store_.today());
     if (booksChanged_ || !basis_ || basis_->asOf != date) {
-        basis_ = std::make_unique<ChartBasis>(chartBasis(books, date));
+        basis_ = std::make_unique<ChartBasis>(chartBasis(books, date, basis_.get()));
         labels_ = std::make_unique<ChartRows::Labels>(ChartRows::labels(books, date));
         booksChanged_ = false;
         ++generation_;

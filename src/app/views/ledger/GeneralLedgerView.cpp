@@ -360,7 +360,10 @@ void GeneralLedgerView::refresh() {
                                  });
             }
         } else {
-            model_ = std::make_shared<LedgerModel>(books, *names_, inputs);
+            std::shared_ptr<LedgerModel> following;
+            if (model_ && !inputsChanged)
+                following = LedgerModel::following(*model_, modelEntries_, books, *names_, inputs);
+            model_ = following ? std::move(following) : std::make_shared<LedgerModel>(books, *names_, inputs);
             if (builtOnce_ && state.ledgerEntryID) {
                 const auto& listed = model_->entries();
                 dropsSelection = std::none_of(listed.begin(), listed.end(), [&](const auto& entry) {

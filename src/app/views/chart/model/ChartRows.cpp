@@ -34,17 +34,20 @@ Labels labels(const Workspace& books, LocalDate asOf) {
             result.checks.emplace(account.id, std::move(*check));
         }
     }
-    for (const JournalEntry& entry : books.entries) {
-        const Uuid* last = nullptr;
-        for (const JournalLine& line : entry.lines) {
-            // An entry counts once per account, however many of its lines name it.
-            if (last && *last == line.accountID) continue;
-            std::vector<const JournalEntry*>& list = result.entries[line.accountID];
-            if (list.empty() || list.back() != &entry) list.push_back(&entry);
-            last = &line.accountID;
+    result.journal = books.entries;
+    return result;
+}
+
+std::span<const JournalEntry* const> Labels::entriesOf(const Uuid& accountID) const {
+    const auto [at, made] = entries_.try_emplace(accountID);
+    if (made) {
+        for (const JournalEntry& entry : journal) {
+            // An entry counts once, however many of its lines name the account.
+            if (std::ranges::any_of(entry.lines, [&](const JournalLine& line) { return line.accountID == accountID; }))
+                at->second.push_back(&entry);
         }
     }
-    return result;
+    return at->second;
 }
 
 Tags tags(const ChartTree::Row& row, const Labels& labels) {

@@ -4,11 +4,13 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "core/base/RecordList.h"
 #include "core/books/AccountRole.h"
 #include "core/chart/ChartOfAccounts.h"
 #include "core/chart/ControlChecks.h"
@@ -35,9 +37,17 @@ struct Labels {
     std::unordered_map<Uuid, Mismatch> mismatches;
     /// The check of every control account, matching or not.
     std::unordered_map<Uuid, ControlCheck> checks;
-    /// The entries, of any status and in book order, with a line on each account. Pointers into
-    /// the books the labels were made from, which must outlive them.
-    std::unordered_map<Uuid, std::vector<const JournalEntry*>> entries;
+    /// The entries the labels were made from, shared with that state of the journal.
+    RecordList<JournalEntry> journal;
+
+    /// The entries of `journal`, of any status and in book order, with a line on `accountID`:
+    /// found in one walk on the first question about the account (only an open panel asks, so
+    /// an edit costs the list no walk), then kept. Pointers into `journal`'s records. Not to
+    /// be asked from several threads at once.
+    [[nodiscard]] std::span<const JournalEntry* const> entriesOf(const Uuid& accountID) const;
+
+private:
+    mutable std::unordered_map<Uuid, std::vector<const JournalEntry*>> entries_;
 };
 [[nodiscard]] Labels labels(const Workspace& books, LocalDate asOf);
 

@@ -367,8 +367,45 @@ LedgerModel::LedgerModel(const Workspace& books, const LedgerNames& names, const
         addAccount(books, names, inputs, ledger);
         return;
     }
-    SectionBuilder builder(books, names, inputs, ledger);
     registers_ = registers(ledger, inputs.start, inputs.end);
+    addAccounts(books, names, inputs, ledger);
+}
+
+LedgerModel::LedgerModel(const Workspace& books, const LedgerNames& names, const Inputs& inputs, const Ledger& ledger,
+                         std::unordered_map<Uuid, AccountRegister> registers)
+    : registers_(std::move(registers)), reporting_(books.reporting), fiscalStartMonth_(ledger.fiscalYearStartMonth()) {
+    addAccounts(books, names, inputs, ledger);
+}
+
+std::shared_ptr<LedgerModel> LedgerModel::following(const LedgerModel& before,
+                                                    const RecordList<JournalEntry>& entriesBefore,
+                                                    const Workspace& books, const LedgerNames& names,
+                                                    const Inputs& inputs) {
+    if (inputs.account || !before.chart_ || !(*before.chart_ == books.accounts)) return nullptr;
+    const Ledger ledger = ledgerOf(books);
+    if (before.reporting_ != books.reporting || before.fiscalStartMonth_ != ledger.fiscalYearStartMonth())
+        return nullptr;
+    const std::optional<EntryChanges> changes = entryChanges(entriesBefore, books.entries, mostFollowedChanges);
+    if (!changes) return nullptr;
+    std::unordered_map<Uuid, AccountRegister> patched;
+    patched.reserve(before.registers_.size());
+    // One register per account id of the chart, of the first account with it (`registers`).
+    for (const Account& account : ledger.accounts()) {
+        const auto was = before.registers_.find(account.id);
+        if (was == before.registers_.end() || patched.contains(account.id)) continue;
+        std::optional<AccountRegister> now =
+            patchedRegister(was->second, *changes, ledger, account, inputs.start, inputs.end);
+        if (!now) return nullptr;
+        patched.emplace(account.id, std::move(*now));
+    }
+    if (patched.size() != before.registers_.size()) return nullptr;
+    return std::shared_ptr<LedgerModel>(new LedgerModel(books, names, inputs, ledger, std::move(patched)));
+}
+
+void LedgerModel::addAccounts(const Workspace& books, const LedgerNames& names, const Inputs& inputs,
+                              const Ledger& ledger) {
+    chart_ = books.accounts;
+    SectionBuilder builder(books, names, inputs, ledger);
     const std::unordered_map<Uuid, AccountRegister>& all = registers_;
     std::size_t rows = 0;
     for (const auto& [id, reg] : all) rows += reg.rows.empty() ? 0 : reg.rows.size() + 6;

@@ -124,6 +124,16 @@ public:
 
     /// Builds the model. The all-accounts ledger takes every register from one walk.
     LedgerModel(const Workspace& books, const LedgerNames& names, const Inputs& inputs);
+    /// The all-accounts model of `inputs` on `books`, from `before`, the model of the same
+    /// inputs on books whose journal was `entriesBefore`: its registers patched by the entries
+    /// that changed (`patchedRegister`) instead of worked out in a walk of the journal, then
+    /// its rows made again. Null where the model is to be built afresh instead: one account,
+    /// another chart, reporting currency or fiscal-year start, more than a few entries changed,
+    /// or a register a patch leaves to a new walk.
+    [[nodiscard]] static std::shared_ptr<LedgerModel> following(const LedgerModel& before,
+                                                                const RecordList<JournalEntry>& entriesBefore,
+                                                                const Workspace& books, const LedgerNames& names,
+                                                                const Inputs& inputs);
     /// How an edit of the books changes this model in place: worked out by `patchFor` without
     /// a change, applied by `apply`.
     struct Patch {
@@ -175,6 +185,11 @@ public:
     [[nodiscard]] std::optional<std::size_t> indexOf(std::string_view id) const;
 
 private:
+    // The all-accounts model over `registers`, those of `ledger`'s chart on `books`.
+    LedgerModel(const Workspace& books, const LedgerNames& names, const Inputs& inputs, const Ledger& ledger,
+                std::unordered_map<Uuid, AccountRegister> registers);
+    // Every account's section from its register in `registers_`.
+    void addAccounts(const Workspace& books, const LedgerNames& names, const Inputs& inputs, const Ledger& ledger);
     // The one account's section from its register in `registers_`.
     void addAccount(const Workspace& books, const LedgerNames& names, const Inputs& inputs, const Ledger& ledger);
     // Puts the line rows `patch` adds and removes in their place, the register already patched
@@ -197,6 +212,8 @@ private:
     /// What the registers were worked out under, which a patch must find unchanged.
     CurrencyCode reporting_;
     int fiscalStartMonth_ = 1;
+    /// The chart the registers of every account were worked out from; none for one account.
+    std::optional<RecordList<Account>> chart_;
     /// The one account's rows are its opening and then its lines or its note: no fiscal-year
     /// restarts and no closed-books marker.
     bool plainRows_ = false;
