@@ -25,7 +25,7 @@ BankingBooks::BankingBooks(Workspace books, LocalDate today)
     for (const Account& account : books_.accounts) accounts_.try_emplace(account.id, &account);
 }
 
-std::span<const AccountLines::Line> BankingBooks::lines(const Uuid& accountID) const {
+const AccountLines::Lines& BankingBooks::lines(const Uuid& accountID) const {
     return lines_->lines(accountID);
 }
 

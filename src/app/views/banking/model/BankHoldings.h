@@ -44,7 +44,8 @@ using CurrencyAmount = std::pair<CurrencyCode, Decimal>;
 ///
 /// Holds its own copy of the books (their lists are shared, not copied), so what it hands out
 /// stays valid while it lives, also after the open books moved on; a screen makes it afresh
-/// when they change. The line index is built once per state of the journal and shared.
+/// when they change. The line index is shared by the readers of a state of the journal and
+/// follows an edit (`AccountLines`).
 class BankingBooks {
 public:
     BankingBooks(Workspace books, LocalDate today);
@@ -53,7 +54,7 @@ public:
     [[nodiscard]] LocalDate today() const noexcept { return today_; }
     [[nodiscard]] const CurrencyCode& reporting() const noexcept { return books_.reporting; }
     /// The lines of every entry (all statuses) on the account, in stored order.
-    [[nodiscard]] std::span<const AccountLines::Line> lines(const Uuid& accountID) const;
+    [[nodiscard]] const AccountLines::Lines& lines(const Uuid& accountID) const;
     /// The account with the id; none when the books have none.
     [[nodiscard]] const Account* account(const Uuid& id) const;
 
