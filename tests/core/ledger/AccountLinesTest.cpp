@@ -85,7 +85,8 @@ Walked indexed(const AccountLines& index, const Uuid& accountID) {
 // the end and in the middle, changed in place in amount, date, status or account, taken out and
 // appended again, several at once), the index of the edited state (derived from the one before
 // where the edit allows) holds what a walk over the list finds, and the index of the state
-// before still answers for it.
+// before still answers for it; so does the index of the edited state once later entries are
+// undone.
 TEST(AccountLinesTest, AnEditedStateHoldsTheLinesAWalkFinds) {
     const Account bank = makeAccount("1010", "Bank", AccountType::asset);
     const Account till = makeAccount("1020", "Till", AccountType::asset);
@@ -148,6 +149,7 @@ TEST(AccountLinesTest, AnEditedStateHoldsTheLinesAWalkFinds) {
         const auto before = AccountLines::of(entries);
         const RecordList<JournalEntry> kept = entries;
         edit(entries);
+        const RecordList<JournalEntry> edited = entries;
         for (int round = 0; round < 2; ++round) {
             const auto after = AccountLines::of(entries);
             for (const Account* account : chart) {
@@ -162,6 +164,12 @@ TEST(AccountLinesTest, AnEditedStateHoldsTheLinesAWalkFinds) {
             // And one more entry on top of the edit.
             entries.append(fresh(100 + round));
         }
+        // The entries on top undone: the index of the edited state, which no reader holds any
+        // more, is derived back from the last one.
+        entries = edited;
+        const auto undone = AccountLines::of(entries);
+        for (const Account* account : chart)
+            EXPECT_EQ(indexed(*undone, account->id), walked(entries, account->id)) << what << ", undone";
     }
 }
 

@@ -72,7 +72,8 @@ void expectAsFresh(const RecordList<JournalEntry>& entries, const std::string& w
 
 // After each edit of a table of edits (an entry added, inserted, removed, moved to another day,
 // changed in amount, to and from draft, several at once; at the start, middle and end of the
-// dates and of the stored order), the table that follows the edit equals the one made afresh.
+// dates and of the stored order), the table that follows the edit equals the one made afresh,
+// and so does the table of the state before when the edits are undone.
 TEST(EntriesByDateTest, AnEditedStateReadsAsOneMadeAfresh) {
     using Edit = std::function<void(RecordList<JournalEntry>&)>;
     const auto replaced = [](std::size_t at, const std::function<void(JournalEntry&)>& change) {
@@ -117,12 +118,17 @@ TEST(EntriesByDateTest, AnEditedStateReadsAsOneMadeAfresh) {
     };
     for (const auto& [what, edit] : edits) {
         RecordList<JournalEntry> entries = someBooks();
+        const RecordList<JournalEntry> original = entries;
         expectAsFresh(entries, "before " + what);
         edit(entries);
         expectAsFresh(entries, what);
         // And a second edit on top of the first.
         entries.append(entryOn(firstDay.addingDays(250), 9100));
         expectAsFresh(entries, what + ", then one more");
+        // Both undone: no reader holds the table of the state before any more, so it is derived
+        // back from the last one.
+        entries = original;
+        expectAsFresh(entries, what + ", undone");
     }
 }
 

@@ -197,7 +197,7 @@ TEST(CalendarCashTest, ADayPopoverCountsEveryCashMoveThatIsNotOverdue) {
 // before, which a calendar read first) reads as the plain walk over the edited books: the cash
 // at the end of days before, on and after the edit's, and the entries of ranges by date in
 // stored order. The edits: added, removed, moved to another day, changed in amount, to and from
-// draft, several at once, at the start, middle and end of the dates.
+// draft, several at once, at the start, middle and end of the dates; and undone.
 TEST(CalendarCashTest, EditedBooksReadAsTheirPlainWalk) {
     const auto someBooks = [] {
         CalendarTestBooks b;
@@ -252,16 +252,25 @@ TEST(CalendarCashTest, EditedBooksReadAsTheirPlainWalk) {
     };
     for (const auto& [what, edit] : edits) {
         CalendarTestBooks b = someBooks();
-        const std::shared_ptr<const CalendarBooks> before = CalendarBooks::of(b.books, b.today);
+        const Workspace original = b.books;
+        std::shared_ptr<const CalendarBooks> before = CalendarBooks::of(b.books, b.today);
         EXPECT_EQ(before->cashOn(day("2025-06-01")), plainCash(b, day("2025-06-01"))) << what;
         edit(b);
-        const std::shared_ptr<const CalendarBooks> after = CalendarBooks::of(b.books, b.today);
-        for (const char* on : {"2024-12-30", "2024-12-31", "2025-02-02", "2025-03-03", "2025-06-01", "2025-12-31",
-                               "2026-06-15", "2027-01-01"})
-            EXPECT_EQ(after->cashOn(day(on)), plainCash(b, day(on))) << what << " on " << on;
-        for (const auto& [from, through] : std::vector<std::pair<const char*, const char*>>{
-                 {"1900-01-01", "2100-01-01"}, {"2025-02-01", "2025-03-31"}, {"2025-06-01", "2025-06-01"}})
-            EXPECT_EQ(after->entries(day(from), day(through)), plainEntries(b, day(from), day(through))) << what;
+        const auto expectPlain = [&](const std::string& state) {
+            const std::shared_ptr<const CalendarBooks> calendar = CalendarBooks::of(b.books, b.today);
+            for (const char* on : {"2024-12-30", "2024-12-31", "2025-02-02", "2025-03-03", "2025-06-01", "2025-12-31",
+                                   "2026-06-15", "2027-01-01"})
+                EXPECT_EQ(calendar->cashOn(day(on)), plainCash(b, day(on))) << state << " on " << on;
+            for (const auto& [from, through] : std::vector<std::pair<const char*, const char*>>{
+                     {"1900-01-01", "2100-01-01"}, {"2025-02-01", "2025-03-31"}, {"2025-06-01", "2025-06-01"}})
+                EXPECT_EQ(calendar->entries(day(from), day(through)), plainEntries(b, day(from), day(through)))
+                    << state;
+        };
+        expectPlain(what);
+        // Undone, once no calendar holds the tables of the books before: they are derived back.
+        before.reset();
+        b.books = original;
+        expectPlain(what + ", undone");
     }
 }
 
