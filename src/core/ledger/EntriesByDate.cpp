@@ -32,14 +32,21 @@ std::size_t EntriesByDate::firstOn(LocalDate day) const {
     return rows_.partitionPoint([&](const Row& row) { return row.date < day; });
 }
 
-std::vector<const JournalEntry*> EntriesByDate::between(LocalDate from, LocalDate through) const {
+std::vector<const JournalEntry*> EntriesByDate::entriesAt(std::size_t first, std::size_t last) const {
     std::vector<const JournalEntry*> result;
-    if (through < from) return result;
-    const std::size_t first = firstOn(from);
-    const std::size_t last = std::max(first, firstOn(through.addingDays(1)));
+    if (last <= first) return result;
     result.reserve(last - first);
     rows_.forEach(first, last, [&](const Row& row) { result.push_back(row.entry.get()); });
     return result;
+}
+
+std::vector<const JournalEntry*> EntriesByDate::between(LocalDate from, LocalDate through) const {
+    if (through < from) return {};
+    return entriesAt(firstOn(from), firstOn(through.addingDays(1)));
+}
+
+std::vector<const JournalEntry*> EntriesByDate::since(LocalDate from) const {
+    return entriesAt(firstOn(from), size());
 }
 
 // The table of a state an edit or a few after that of `before`: the rows of the entries removed

@@ -29,7 +29,7 @@ struct EntryChanges;
 /// Costs, n entries: making the table orders them by date, O(n log n); deriving it from the
 /// table of a state a few edits before costs finding the changes (`entryChanges`), the changed
 /// entries' days, the runs they fall in and the list of runs (`SharedRuns`), O(n / runSize +
-/// runSize) for an edit; `between` costs O(log n + the entries it returns).
+/// runSize) for an edit; `between` and `since` cost O(log n + the entries they return).
 class EntriesByDate {
 public:
     explicit EntriesByDate(const RecordList<JournalEntry>& entries);
@@ -43,6 +43,8 @@ public:
     /// The entries dated from `from` through `through`, by date, stored order within a day; the
     /// records are those the table holds.
     [[nodiscard]] std::vector<const JournalEntry*> between(LocalDate from, LocalDate through) const;
+    /// The entries dated from `from` on, in the same order.
+    [[nodiscard]] std::vector<const JournalEntry*> since(LocalDate from) const;
 
 private:
     // One entry, its date and its place in the stored order.
@@ -56,6 +58,8 @@ private:
     explicit EntriesByDate(SharedRuns<Row> rows) : rows_(std::move(rows)) {}
     // The position of the first row dated on or after `day`.
     [[nodiscard]] std::size_t firstOn(LocalDate day) const;
+    // The entries of the rows at positions [first, last).
+    [[nodiscard]] std::vector<const JournalEntry*> entriesAt(std::size_t first, std::size_t last) const;
 
     // By date, then order.
     SharedRuns<Row> rows_;

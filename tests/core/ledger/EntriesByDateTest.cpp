@@ -8,6 +8,7 @@
 
 #include "core/base/RecordList.h"
 #include "core/ledger/EntriesByDate.h"
+#include "support/FollowedEdits.h"
 #include "support/JournalRecords.h"
 
 namespace kelvo {
@@ -72,10 +73,9 @@ void expectAsFresh(const RecordList<JournalEntry>& entries, const std::string& w
 
 // After each edit of a table of edits (an entry added, inserted, removed, moved to another day,
 // changed in amount, to and from draft, several at once; at the start, middle and end of the
-// dates and of the stored order), the table that follows the edit equals the one made afresh,
-// and so does the table of the state before when the edits are undone.
+// dates and of the stored order), then one more on top and both undone, the table that follows
+// the edits equals the one made afresh.
 TEST(EntriesByDateTest, AnEditedStateReadsAsOneMadeAfresh) {
-    using Edit = std::function<void(RecordList<JournalEntry>&)>;
     const auto replaced = [](std::size_t at, const std::function<void(JournalEntry&)>& change) {
         return [at, change](RecordList<JournalEntry>& entries) {
             JournalEntry entry = entries[std::min(at, entries.size() - 1)];
@@ -83,7 +83,7 @@ TEST(EntriesByDateTest, AnEditedStateReadsAsOneMadeAfresh) {
             entries.replace(std::min(at, entries.size() - 1), std::move(entry));
         };
     };
-    const std::vector<std::pair<std::string, Edit>> edits = {
+    const std::vector<test::JournalEdit> edits = {
         {"appended on the last day", [](auto& e) { e.append(entryOn(firstDay.addingDays(399), 9001)); }},
         {"appended after the last day", [](auto& e) { e.append(entryOn(firstDay.addingDays(420), 9002)); }},
         {"appended on the first day", [](auto& e) { e.append(entryOn(firstDay, 9003)); }},
@@ -116,20 +116,8 @@ TEST(EntriesByDateTest, AnEditedStateReadsAsOneMadeAfresh) {
              e.append(kept);
          }},
     };
-    for (const auto& [what, edit] : edits) {
-        RecordList<JournalEntry> entries = someBooks();
-        const RecordList<JournalEntry> original = entries;
-        expectAsFresh(entries, "before " + what);
-        edit(entries);
-        expectAsFresh(entries, what);
-        // And a second edit on top of the first.
-        entries.append(entryOn(firstDay.addingDays(250), 9100));
-        expectAsFresh(entries, what + ", then one more");
-        // Both undone: no reader holds the table of the state before any more, so it is derived
-        // back from the last one.
-        entries = original;
-        expectAsFresh(entries, what + ", undone");
-    }
+    test::checkAcrossEdits(
+        someBooks, edits, [](auto& e) { e.append(entryOn(firstDay.addingDays(250), 9100)); }, expectAsFresh);
 }
 
 // A run of edits that each follow the one before, many of them into one place of the stored
