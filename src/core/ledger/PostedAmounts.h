@@ -56,6 +56,10 @@ public:
         std::size_t rows = 0;
     };
 
+    /// The most rows a run of the table holds after it is made; a run an edit grows beyond
+    /// twice that is split.
+    static constexpr std::size_t runSize = SharedRuns<Row>::runSize;
+
     /// Values every posted line of `entries` at `scale` decimals.
     PostedAmounts(const RecordList<JournalEntry>& entries, int scale);
 
