@@ -25,8 +25,11 @@ std::vector<Uuid> accountsOf(const JournalEntry& entry) {
 // that were never put on.
 bool count(AccountTotals::Totals& totals, const JournalEntry& entry, const Uuid& accountID, int scale, int sign) {
     if (entry.status != EntryStatus::void_) {
-        if (sign < 0 && totals.liveEntries == 0) return false;
-        totals.liveEntries += sign > 0 ? 1 : static_cast<std::size_t>(-1);
+        if (sign > 0) {
+            ++totals.liveEntries;
+        } else if (totals.liveEntries-- == 0) {
+            return false;
+        }
     }
     if (entry.status != EntryStatus::posted) return true;
     for (const JournalLine& line : entry.lines) {
