@@ -6,6 +6,7 @@
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
+#include "core/ledger/EntriesByDate.h"
 #include "core/ledger/Ledger.h"
 #include "core/records/Reconciliation.h"
 
@@ -165,15 +166,15 @@ CardSpending cardSpending(const Workspace& books, const Uuid& cardID, LocalDate 
 }
 
 std::optional<JournalEntry> revaluationEntry(const Workspace& books, const Uuid& accountID, LocalDate month) {
+    // The month's entries by date, stored order within a day, from the table the readers of
+    // this state of the journal share; it holds them while they are read.
+    const std::shared_ptr<const EntriesByDate> byDate = EntriesByDate::of(books.entries);
     const JournalEntry* latest = nullptr;
-    for (const JournalEntry& entry : books.entries) {
-        if (entry.status != EntryStatus::posted || entry.date.year() != month.year() ||
-            entry.date.month() != month.month() || (latest != nullptr && entry.date <= latest->date)) {
-            continue;
-        }
-        for (const JournalLine& line : entry.lines) {
+    for (const JournalEntry* entry : byDate->between(month.startOfMonth(), month.endOfMonth())) {
+        if (entry->status != EntryStatus::posted || (latest != nullptr && entry->date <= latest->date)) continue;
+        for (const JournalLine& line : entry->lines) {
             if (line.accountID == accountID && line.valueAdjustment) {
-                latest = &entry;
+                latest = entry;
                 break;
             }
         }

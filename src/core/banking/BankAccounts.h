@@ -107,7 +107,8 @@ struct CardSpending {
 [[nodiscard]] CardSpending cardSpending(const Workspace& books, const Uuid& cardID, LocalDate asOf);
 
 /// The latest posted entry, in the year and month of `month`, with a line on the account that
-/// carries a value adjustment (of one date, the first stored); none when there is none.
+/// carries a value adjustment (of one date, the first stored); none when there is none. Reads
+/// only the month's entries (`EntriesByDate`).
 [[nodiscard]] std::optional<JournalEntry> revaluationEntry(const Workspace& books, const Uuid& accountID,
                                                            LocalDate month);
 

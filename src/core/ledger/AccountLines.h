@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
+#include "core/ledger/SharedRuns.h"
 #include "core/records/Journal.h"
 
 namespace kelvo {
@@ -18,11 +18,19 @@ namespace kelvo {
 /// index of one state of the entry list, so a screen that shows a few accounts reads their
 /// lines instead of walking the whole journal per account, per row or per figure.
 ///
-/// Built once per state of the list, in one walk (`of`), and attached to that state (see
-/// `RecordList::attachment`): it answers for exactly the entries it was built from and goes
-/// with them. Each line refers to its entry through the entry's shared record, so the index
-/// stays valid while a caller holds it, even after the books moved on; it never holds the
-/// list itself, so it keeps no books state alive.
+/// One index is made per state of the list and shared by every reader of that state while one
+/// of them holds it, and the index of a state a few edits further on is derived from the one
+/// asked for last (`FollowedTable`): it copies only the runs of lines (`SharedRuns`) of the
+/// accounts the changed entries touch, when the edit leaves every other entry where it stood
+/// (entries added or removed at the end, or one put in another's place); else it is made
+/// afresh. Each line refers to its entry through the entry's shared record, so the index stays
+/// valid while a caller holds it, even after the books moved on; it never holds the list
+/// itself, so it keeps no books state alive but the one the program keeps with the index
+/// asked for last.
+///
+/// Costs, n entries with L lines: making it walks every line once, O(L); deriving it costs
+/// finding the changes (`entryChanges`), the accounts, and the runs of the changed entries'
+/// accounts, O(accounts + L / runSize + runSize) for an edit.
 class AccountLines {
 public:
     /// One line of an entry on the account.
@@ -36,18 +44,23 @@ public:
 
         [[nodiscard]] const JournalLine& line() const { return entry->lines[index]; }
     };
+    /// An account's lines, in stored order.
+    using Lines = SharedRuns<Line>;
 
-    /// The index of this state of `entries`, built on first use and shared by later callers.
+    /// The index of this state of `entries`: the one another reader of this state holds, else
+    /// one derived from the index asked for last, else a new one.
     [[nodiscard]] static std::shared_ptr<const AccountLines> of(const RecordList<JournalEntry>& entries);
 
     /// The lines on the account, in stored order; empty for an account without lines.
-    [[nodiscard]] std::span<const Line> lines(const Uuid& accountID) const;
+    [[nodiscard]] const Lines& lines(const Uuid& accountID) const;
 
     /// The number of entries that have a line on the account, counting each entry once.
     [[nodiscard]] std::size_t entryCount(const Uuid& accountID) const;
 
 private:
-    std::unordered_map<Uuid, std::vector<Line>> byAccount_;
+    class Following;
+
+    std::unordered_map<Uuid, Lines> byAccount_;
 };
 
 } // namespace kelvo

@@ -45,6 +45,20 @@ std::optional<EntryChanges> entryChanges(const RecordList<JournalEntry>& before,
     return changes;
 }
 
+std::optional<std::vector<std::size_t>>
+positionsIn(const RecordList<JournalEntry>& list, const std::vector<std::shared_ptr<const JournalEntry>>& entries,
+            std::size_t from) {
+    std::vector<std::size_t> positions;
+    positions.reserve(entries.size());
+    std::size_t at = from;
+    for (const auto& entry : entries) {
+        while (at < list.size() && list.element(at) != entry) ++at;
+        if (at == list.size()) return std::nullopt;
+        positions.push_back(at++);
+    }
+    return positions;
+}
+
 bool movePostedEnd(std::optional<LocalDate>& end, PostedEnd which, const EntryChanges& changes) {
     const auto postedOn = [&](const std::shared_ptr<const JournalEntry>& entry) {
         return entry->status == EntryStatus::posted && end == entry->date;

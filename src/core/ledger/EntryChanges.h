@@ -27,6 +27,14 @@ struct EntryChanges {
 [[nodiscard]] std::optional<EntryChanges> entryChanges(const RecordList<JournalEntry>& before,
                                                        const RecordList<JournalEntry>& after, std::size_t most);
 
+/// Where `entries`, which `list` holds in this order (as `EntryChanges::added` lists those of
+/// the state after), stand in `list`, looked for from position `from` on (the front the two
+/// states share, `RecordList::sharedEnds`); none when one is not found there. Costs a pointer
+/// comparison for each element passed.
+[[nodiscard]] std::optional<std::vector<std::size_t>>
+positionsIn(const RecordList<JournalEntry>& list, const std::vector<std::shared_ptr<const JournalEntry>>& entries,
+            std::size_t from);
+
 /// The most entries removed or added that what was worked out from a journal follows by the
 /// changes (`entryChanges`' `most`): past that a walk over the journal costs about as much.
 inline constexpr std::size_t mostFollowedChanges = 64;

@@ -1,48 +1,15 @@
 #include "core/ledger/PostedAmounts.h"
 
 #include <algorithm>
-#include <mutex>
 #include <numeric>
 #include <unordered_map>
 
 #include "core/ledger/EntryChanges.h"
+#include "core/ledger/FollowedTable.h"
 
 namespace kelvo {
 
 namespace {
-
-// Attached to a state of the journal: the table a reader of that state made last, while some
-// reader still holds it.
-struct PostedAmountsSlot {
-    std::mutex mutex;
-    std::weak_ptr<const PostedAmounts> table;
-};
-
-// The table made or found last and the state of the journal it was made from, kept so that
-// the next reader of the same state (the next question an agent asks, the next screen shown)
-// finds it although the readers before have let go of theirs, and the table of the state after
-// an edit is derived from it. One table at most: states kept for undo hold none.
-struct KeptLast {
-    std::mutex mutex;
-    RecordList<JournalEntry> entries;
-    std::shared_ptr<const PostedAmounts> table;
-};
-
-KeptLast& keptLast() {
-    static KeptLast kept;
-    return kept;
-}
-
-std::shared_ptr<const PostedAmounts> keepLast(const RecordList<JournalEntry>& entries,
-                                              std::shared_ptr<const PostedAmounts> table) {
-    KeptLast& kept = keptLast();
-    const std::lock_guard guard(kept.mutex);
-    if (kept.table != table) {
-        kept.entries = entries;
-        kept.table = table;
-    }
-    return table;
-}
 
 // A posted entry and its day number, for ordering by date.
 struct DatedEntry {
@@ -83,7 +50,7 @@ PostedAmounts::PostedAmounts(const RecordList<JournalEntry>& entries, int scale)
     }
     orderByDay(posted);
     std::unordered_map<Uuid, std::uint32_t> numbers;
-    std::shared_ptr<Run> run;
+    std::vector<Row> rows;
     for (const DatedEntry& each : posted) {
         for (const JournalLine& line : each.entry->lines) {
             const auto [found, added] =
@@ -92,15 +59,10 @@ PostedAmounts::PostedAmounts(const RecordList<JournalEntry>& entries, int scale)
                 accounts_.push_back(line.accountID);
                 totals_.emplace_back();
             }
-            if (!run || run->size() == runSize) {
-                run = std::make_shared<Run>();
-                run->reserve(runSize);
-                runs_.push_back(run);
-            }
-            count(run->emplace_back(Row{each.entry->date, found->second, line.reportingAmount(scale)}), 1);
+            count(rows.emplace_back(Row{each.entry->date, found->second, line.reportingAmount(scale)}), 1);
         }
     }
-    place();
+    rows_ = SharedRuns<Row>(std::move(rows));
 }
 
 void PostedAmounts::count(const Row& row, int sign) {
@@ -114,34 +76,6 @@ void PostedAmounts::count(const Row& row, int sign) {
     }
 }
 
-void PostedAmounts::place() {
-    starts_.assign(1, 0);
-    for (const auto& run : runs_) starts_.push_back(starts_.back() + run->size());
-}
-
-template <typename Before>
-std::size_t PostedAmounts::partitionPoint(Before&& before) const {
-    // The first run whose last row is not before, then the first row of it that is not.
-    const auto run = std::partition_point(runs_.begin(), runs_.end(),
-                                          [&](const std::shared_ptr<const Run>& each) { return before(each->back()); });
-    if (run == runs_.end()) return size();
-    const auto at = static_cast<std::size_t>(run - runs_.begin());
-    return starts_[at] +
-           static_cast<std::size_t>(std::partition_point((*run)->begin(), (*run)->end(), before) - (*run)->begin());
-}
-
-template <typename Visit>
-void PostedAmounts::forEachRow(std::size_t from, std::size_t to, Visit&& visit) const {
-    if (from >= to) return;
-    auto r = static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), from) - starts_.begin()) - 1;
-    for (; r < runs_.size() && starts_[r] < to; ++r) {
-        const Run& run = *runs_[r];
-        const std::size_t low = std::max(from, starts_[r]) - starts_[r];
-        const std::size_t high = std::min(to, starts_[r + 1]) - starts_[r];
-        for (std::size_t i = low; i < high; ++i) visit(run[i]);
-    }
-}
-
 std::shared_ptr<const PostedAmounts> PostedAmounts::following(const PostedAmounts& before,
                                                               const EntryChanges& changes) {
     const auto made = std::shared_ptr<PostedAmounts>(new PostedAmounts(before.scale_));
@@ -152,14 +86,7 @@ std::shared_ptr<const PostedAmounts> PostedAmounts::following(const PostedAmount
     std::unordered_map<Uuid, std::uint32_t> numbers;
     for (std::uint32_t i = 0; i < after.accounts_.size(); ++i) numbers.emplace(after.accounts_[i], i);
     // The runs are shared with the table before until a change copies one, once.
-    std::vector<std::shared_ptr<const Run>> shared = before.runs_;
-    if (shared.empty()) shared.push_back(std::make_shared<const Run>());
-    std::vector<std::shared_ptr<Run>> own(shared.size());
-    const auto runs = [&](std::size_t r) -> const Run& { return own[r] ? *own[r] : *shared[r]; };
-    const auto change = [&](std::size_t r) -> Run& {
-        if (!own[r]) own[r] = std::make_shared<Run>(*shared[r]);
-        return *own[r];
-    };
+    SharedRuns<Row>::Editor runs(before.rows_);
     const auto earlier = [](const Row& a, const Row& b) { return a.date < b.date; };
 
     // A removed line takes out any row of its day, account and amount: the rows are only ever
@@ -177,15 +104,15 @@ std::shared_ptr<const PostedAmounts> PostedAmounts::following(const PostedAmount
             const Row row{entry->date, number->second, line.reportingAmount(before.scale_)};
             bool found = false;
             // The runs that may hold rows of the day, in order.
-            for (std::size_t r = 0; r < shared.size() && !found; ++r) {
-                const Run& run = runs(r);
+            for (std::size_t r = 0; r < runs.runs() && !found; ++r) {
+                const SharedRuns<Row>::Run& run = runs.run(r);
                 if (run.empty() || run.back().date < row.date) continue;
                 if (run.front().date > row.date) break;
                 const auto at = std::find_if(run.begin(), run.end(), [&](const Row& kept) {
                     return kept.date == row.date && kept.account == row.account && kept.amount == row.amount;
                 });
                 if (at == run.end()) continue;
-                Run& changed = change(r);
+                SharedRuns<Row>::Run& changed = runs.change(r);
                 changed.erase(changed.begin() + (at - run.begin()));
                 found = true;
             }
@@ -207,40 +134,22 @@ std::shared_ptr<const PostedAmounts> PostedAmounts::following(const PostedAmount
             }
             const Row row{entry->date, number->second, line.reportingAmount(before.scale_)};
             after.count(row, 1);
-            std::size_t into = 0;
-            for (std::size_t r = 0; r < shared.size(); ++r) {
-                if (!runs(r).empty() && runs(r).front().date <= row.date) into = r;
-            }
-            Run& run = change(into);
-            run.insert(std::upper_bound(run.begin(), run.end(), row, earlier), row);
+            runs.insert(row, earlier);
         }
     }
-    // The runs in order, a grown one split in two and an emptied one dropped.
-    after.runs_.reserve(shared.size() + 1);
-    for (std::size_t r = 0; r < shared.size(); ++r) {
-        const Run& run = runs(r);
-        if (run.empty()) continue;
-        if (!own[r] || run.size() <= 2 * runSize) {
-            after.runs_.push_back(own[r] ? std::shared_ptr<const Run>(own[r]) : shared[r]);
-            continue;
-        }
-        const auto half = run.begin() + static_cast<std::ptrdiff_t>(run.size() / 2);
-        after.runs_.push_back(std::make_shared<const Run>(run.begin(), half));
-        after.runs_.push_back(std::make_shared<const Run>(half, run.end()));
-    }
-    after.place();
+    after.rows_ = std::move(runs).finish();
     return made;
 }
 
 std::vector<PostedAmounts::Sum> PostedAmounts::sums(const std::optional<LocalDate>& from,
                                                     const std::optional<LocalDate>& through) const {
-    const std::size_t first = from ? partitionPoint([&](const Row& row) { return row.date < *from; }) : 0;
+    const std::size_t first = from ? rows_.partitionPoint([&](const Row& row) { return row.date < *from; }) : 0;
     const std::size_t last =
-        through ? std::max(first, partitionPoint([&](const Row& row) { return row.date <= *through; })) : size();
+        through ? std::max(first, rows_.partitionPoint([&](const Row& row) { return row.date <= *through; })) : size();
     const std::size_t inside = last - first;
     if (inside <= size() - inside) {
         std::vector<Sum> result(accounts_.size());
-        forEachRow(first, last, [&](const Row& row) {
+        rows_.forEach(first, last, [&](const Row& row) {
             Sum& sum = result[row.account];
             sum.amount += row.amount;
             ++sum.rows;
@@ -254,35 +163,18 @@ std::vector<PostedAmounts::Sum> PostedAmounts::sums(const std::optional<LocalDat
         sum.amount -= row.amount;
         --sum.rows;
     };
-    forEachRow(0, first, takeOff);
-    forEachRow(last, size(), takeOff);
+    rows_.forEach(0, first, takeOff);
+    rows_.forEach(last, size(), takeOff);
     return result;
 }
 
 std::shared_ptr<const PostedAmounts> PostedAmounts::of(const RecordList<JournalEntry>& entries, int scale) {
-    const std::shared_ptr<PostedAmountsSlot> slot = entries.attachment<PostedAmountsSlot>(
-        [](const RecordList<JournalEntry>&) { return std::make_shared<PostedAmountsSlot>(); });
-    const std::lock_guard guard(slot->mutex);
-    if (std::shared_ptr<const PostedAmounts> held = slot->table.lock(); held && held->scale() == scale) {
-        return keepLast(entries, std::move(held));
-    }
-    RecordList<JournalEntry> lastEntries;
-    std::shared_ptr<const PostedAmounts> last;
-    {
-        KeptLast& kept = keptLast();
-        const std::lock_guard keptGuard(kept.mutex);
-        lastEntries = kept.entries;
-        last = kept.table;
-    }
-    std::shared_ptr<const PostedAmounts> made;
-    if (last && last->scale() == scale) {
-        if (const std::optional<EntryChanges> changes = entryChanges(lastEntries, entries, mostFollowedChanges)) {
-            made = following(*last, *changes);
-        }
-    }
-    if (!made) made = std::make_shared<const PostedAmounts>(entries, scale);
-    slot->table = made;
-    return keepLast(entries, std::move(made));
+    return FollowedTable<PostedAmounts>::of(
+        entries, [&](const PostedAmounts& table) { return table.scale() == scale; },
+        [](const PostedAmounts& last, const RecordList<JournalEntry>&, const EntryChanges& changes) {
+            return following(last, changes);
+        },
+        [&] { return std::make_shared<const PostedAmounts>(entries, scale); });
 }
 
 } // namespace kelvo

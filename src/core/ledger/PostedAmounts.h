@@ -10,6 +10,7 @@
 #include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
+#include "core/ledger/SharedRuns.h"
 #include "core/records/Journal.h"
 
 namespace kelvo {
@@ -36,9 +37,9 @@ struct EntryChanges;
 /// Costs, n entries with L posted lines over a span of D days: making the table values every
 /// line once and orders the posted entries by date in O(n + D) (a span of days far wider than
 /// the entries is sorted instead, O(n log n)); deriving it from the table of a state a few
-/// edits before costs the changed entries' lines, the runs they fall in and the list of runs,
-/// O(L / runSize + runSize) for an edit; `sums` costs O(accounts + log L + the fewer of the
-/// rows inside and outside its range).
+/// edits before costs the changed entries' lines, the runs they fall in and the list of runs
+/// (`SharedRuns`), O(L / runSize + runSize) for an edit; `sums` costs O(accounts + log L + the
+/// fewer of the rows inside and outside its range).
 class PostedAmounts {
 public:
     /// One posted line: its entry's date, the number of its account in `accounts()`, and its
@@ -57,7 +58,7 @@ public:
 
     /// The most rows a run of the table holds after it is made; a run an edit grows beyond
     /// twice that is split.
-    static constexpr std::size_t runSize = 512;
+    static constexpr std::size_t runSize = SharedRuns<Row>::runSize;
 
     /// Values every posted line of `entries` at `scale` decimals.
     PostedAmounts(const RecordList<JournalEntry>& entries, int scale);
@@ -71,7 +72,7 @@ public:
     /// all left), in the order they came.
     [[nodiscard]] const std::vector<Uuid>& accounts() const noexcept { return accounts_; }
     /// How many rows there are.
-    [[nodiscard]] std::size_t size() const noexcept { return starts_.empty() ? 0 : starts_.back(); }
+    [[nodiscard]] std::size_t size() const noexcept { return rows_.size(); }
     /// How many entries of the state are drafts.
     [[nodiscard]] std::size_t drafts() const noexcept { return drafts_.size(); }
     /// The entries of the state that are drafts, shared with it, in no set order (books order
@@ -86,9 +87,6 @@ public:
                                         const std::optional<LocalDate>& through) const;
 
 private:
-    // Rows of consecutive dates; shared by the tables of states an edit or a few apart.
-    using Run = std::vector<Row>;
-
     explicit PostedAmounts(int scale) : scale_(scale) {}
     // The table of the state `changes` lead to from the state `before` was made from: its rows
     // less those of the entries removed, plus those of the entries added, in copies of the runs
@@ -98,21 +96,11 @@ private:
                                                                         const EntryChanges& changes);
     // Adds `row` to the totals of its account (which `sign` -1 takes it off).
     void count(const Row& row, int sign);
-    // Recomputes `starts_` from the runs.
-    void place();
-    // The position of the first row for which `before(row)` is false (the rows are by date).
-    template <typename Before>
-    [[nodiscard]] std::size_t partitionPoint(Before&& before) const;
-    // Calls `visit(row)` for the rows at positions [from, to).
-    template <typename Visit>
-    void forEachRow(std::size_t from, std::size_t to, Visit&& visit) const;
 
     int scale_;
     std::vector<Uuid> accounts_;
-    // Every row by date, run after run.
-    std::vector<std::shared_ptr<const Run>> runs_;
-    // starts_[r] is the position of the first row of run r; one more at the end, the size.
-    std::vector<std::size_t> starts_;
+    // Every row by date, in runs shared by the tables of states an edit or a few apart.
+    SharedRuns<Row> rows_;
     // Every row of each account, indexed like `accounts_`.
     std::vector<Sum> totals_;
     std::vector<std::shared_ptr<const JournalEntry>> drafts_;

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/views/banking/model/BankHoldings.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/analytics/CurrencyPositions.h"
+#include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
 #include "core/records/Holding.h"
+#include "support/FollowedEdits.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/WorkspaceBooks.h"
 
@@ -148,6 +156,76 @@ TEST(BankHoldingsTest, PositionsAgreeWithTheAnalyticsEngine) {
         for (CurrencyPosition& position : figures.positions(account)) actual.push_back(std::move(position));
     }
     EXPECT_EQ(actual, expected);
+}
+
+// Across edits of a table (entries added through and after today, in a currency seen only
+// after today, voided, made a draft, moved over today either way, removed, the latest of the
+// wallet removed; then one more and both undone), the figures of books whose totals followed
+// the edit are those of the analytics engine and of a walk over the entries.
+TEST(BankHoldingsTest, FiguresFollowingAnEditAreThoseOfAPlainWalk) {
+    WalletBooks w;
+    w.rate("USD", "2026-06-01", "1.2");
+    w.rate("GBP", "2026-06-01", "0.8");
+    for (int i = 0; i < 40; ++i) {
+        const std::string date = LocalDate(2026, 11, 1).addingDays(i * 2).toString();
+        const std::string amount = std::to_string(3 + i) + ".37";
+        w.b.post(date.c_str(), {{w.wallet, amount.c_str(), "0", CurrencyCode::usd(), "1.3"}, {w.sales, "0", "10"}},
+                 i % 7 == 3 ? EntryStatus::draft : EntryStatus::posted);
+    }
+    const auto entryOn = [&](const char* date, const char* amount, CurrencyCode currency) {
+        return makeEntry(date, {line(w.wallet, amount, "0", currency, "1.1"), line(w.sales, "0", amount)}, "E", "e");
+    };
+    const auto changed = [](std::size_t at, std::function<void(JournalEntry&)> change) {
+        return [at, change](RecordList<JournalEntry>& entries) {
+            JournalEntry entry = entries[at];
+            change(entry);
+            entries.replace(at, std::move(entry));
+        };
+    };
+    const std::vector<JournalEdit> edits = {
+        {"added through today", [&](auto& e) { e.append(entryOn("2026-12-30", "7.5", CurrencyCode::usd())); }},
+        {"added after today", [&](auto& e) { e.append(entryOn("2027-02-01", "8.25", CurrencyCode::usd())); }},
+        {"added after today in pounds", [&](auto& e) { e.append(entryOn("2027-03-01", "9", CurrencyCode("GBP"))); }},
+        {"added in pounds", [&](auto& e) { e.insert(5, entryOn("2026-07-01", "9", CurrencyCode("GBP"))); }},
+        {"voided", changed(4, [](JournalEntry& x) { x.status = EntryStatus::void_; })},
+        {"made a draft", changed(6, [](JournalEntry& x) { x.status = EntryStatus::draft; })},
+        {"moved after today", changed(3, [](JournalEntry& x) { x.date = LocalDate(2027, 5, 5); })},
+        {"moved to today", changed(40, [](JournalEntry& x) { x.date = today; })},
+        {"removed", [](auto& e) { e.erase(10); }},
+        {"the latest removed", [](auto& e) { e.erase(e.size() - 1); }},
+    };
+    const auto plainWalk = [&](const RecordList<JournalEntry>& entries, const std::string& what) {
+        Workspace books = w.b.books;
+        books.entries = entries;
+        const BankingBooks figures(books, today);
+        std::vector<CurrencyPosition> positions;
+        for (const Account& account : books.accounts)
+            for (CurrencyPosition& position : figures.positions(account)) positions.push_back(std::move(position));
+        EXPECT_EQ(positions, currencyPositions(AnalyticsBooks(books), today)) << what;
+        for (const Account* account : {&w.wallet, &w.sales}) {
+            std::map<CurrencyCode, Decimal> native;
+            std::optional<LocalDate> latest;
+            int live = 0;
+            for (const JournalEntry& entry : entries) {
+                bool on = false;
+                for (const JournalLine& each : entry.lines) {
+                    if (each.accountID != account->id) continue;
+                    on = true;
+                    if (entry.status == EntryStatus::posted && !(today < entry.date))
+                        native[each.currency] += each.debit - each.credit;
+                }
+                if (on && entry.status != EntryStatus::void_) ++live;
+                if (on && entry.status == EntryStatus::posted && (!latest || *latest < entry.date)) latest = entry.date;
+            }
+            for (const CurrencyCode& currency : {CurrencyCode::eur(), CurrencyCode::usd(), CurrencyCode("GBP")})
+                EXPECT_EQ(figures.nativeBalance(*account, currency), Ledger::naturalSign(account->type, native[currency]))
+                    << what << " in " << currency.rawValue();
+            EXPECT_EQ(figures.lastEntryDate(account->id), latest) << what;
+            EXPECT_EQ(figures.liveEntryCount(account->id), live) << what;
+        }
+    };
+    checkAcrossEdits([&] { return w.b.books.entries; }, edits,
+                     [&](auto& e) { e.append(entryOn("2026-12-31", "1", CurrencyCode::usd())); }, plainWalk);
 }
 
 TEST(BankHoldingsTest, NotConvertedMergesCurrenciesAcrossAccountsAndSortsByCode) {

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "CalendarTestBooks.h"
 #include "app/views/calendar/model/CalendarGrid.h"
 #include "app/views/calendar/model/CalendarListModel.h"
@@ -184,6 +191,87 @@ TEST(CalendarCashTest, ADayPopoverCountsEveryCashMoveThatIsNotOverdue) {
         DayPopoverModel::view(owing.today, {&june5[0]}, {dec("0"), false}, CurrencyCode::usd());
     EXPECT_EQ(past.net, "−$10.00");
     EXPECT_EQ(past.moneyOut, "−$10.00");
+}
+
+// The calendar of books an edit changed (its tables following the edit from those of the books
+// before, which a calendar read first) reads as the plain walk over the edited books: the cash
+// at the end of days before, on and after the edit's, and the entries of ranges by date in
+// stored order. The edits: added, removed, moved to another day, changed in amount, to and from
+// draft, several at once, at the start, middle and end of the dates; and undone.
+TEST(CalendarCashTest, EditedBooksReadAsTheirPlainWalk) {
+    const auto someBooks = [] {
+        CalendarTestBooks b;
+        for (int i = 0; i < 600; ++i) {
+            const std::string date = LocalDate(2025, 1, 1).addingDays(i % 500).toString();
+            const std::string amount = std::to_string(i % 2 == 0 ? 10 + i : -(3 + i % 17));
+            b.cash(date.c_str(), amount.c_str(), i % 13 == 0 ? EntryStatus::draft : EntryStatus::posted);
+            if (i % 9 == 0) b.post(date.c_str(), {{b.savings, "5", "0"}, {b.card, "0", "5"}});
+        }
+        return b;
+    };
+    const auto plainCash = [](const CalendarTestBooks& b, LocalDate day) {
+        Decimal cash;
+        for (const JournalEntry& entry : b.books.entries) {
+            if (entry.status != EntryStatus::posted || day < entry.date) continue;
+            for (const JournalLine& line : entry.lines)
+                if (line.accountID == b.checking.id || line.accountID == b.savings.id) cash += line.reportingAmount(2);
+        }
+        return cash;
+    };
+    const auto plainEntries = [](const CalendarTestBooks& b, LocalDate from, LocalDate through) {
+        std::vector<const JournalEntry*> found;
+        for (const JournalEntry& entry : b.books.entries)
+            if (!(entry.date < from) && !(through < entry.date)) found.push_back(&entry);
+        std::stable_sort(found.begin(), found.end(),
+                         [](const JournalEntry* a, const JournalEntry* b) { return a->date < b->date; });
+        return found;
+    };
+    const auto changed = [](std::size_t at, std::function<void(JournalEntry&)> change) {
+        return [at, change](CalendarTestBooks& b) {
+            JournalEntry entry = b.books.entries[at];
+            change(entry);
+            b.books.entries.replace(at, std::move(entry));
+        };
+    };
+    const std::vector<std::pair<std::string, std::function<void(CalendarTestBooks&)>>> edits = {
+        {"added at the end of the dates", [](CalendarTestBooks& b) { b.cash("2026-06-15", "70"); }},
+        {"added at the start of the dates", [](CalendarTestBooks& b) { b.cash("2024-12-31", "-20"); }},
+        {"added in the middle", [](CalendarTestBooks& b) { b.cash("2025-06-01", "33"); }},
+        {"removed", [](CalendarTestBooks& b) { b.books.entries.erase(300); }},
+        {"moved to another day", changed(200, [](JournalEntry& e) { e.date = day("2025-02-02"); })},
+        {"amount changed", changed(400, [](JournalEntry& e) { e.lines[0].debit = e.lines[1].credit = dec("999"); })},
+        {"made a draft", changed(2, [](JournalEntry& e) { e.status = EntryStatus::draft; })},
+        {"posted from draft", changed(0, [](JournalEntry& e) { e.status = EntryStatus::posted; })},
+        {"several at once",
+         [&](CalendarTestBooks& b) {
+             b.books.entries.erase(10);
+             changed(500, [](JournalEntry& e) { e.date = day("2025-12-31"); })(b);
+             b.cash("2025-03-03", "-8");
+             b.cash("2025-03-03", "9");
+         }},
+    };
+    for (const auto& [what, edit] : edits) {
+        CalendarTestBooks b = someBooks();
+        const Workspace original = b.books;
+        std::shared_ptr<const CalendarBooks> before = CalendarBooks::of(b.books, b.today);
+        EXPECT_EQ(before->cashOn(day("2025-06-01")), plainCash(b, day("2025-06-01"))) << what;
+        edit(b);
+        const auto expectPlain = [&](const std::string& state) {
+            const std::shared_ptr<const CalendarBooks> calendar = CalendarBooks::of(b.books, b.today);
+            for (const char* on : {"2024-12-30", "2024-12-31", "2025-02-02", "2025-03-03", "2025-06-01", "2025-12-31",
+                                   "2026-06-15", "2027-01-01"})
+                EXPECT_EQ(calendar->cashOn(day(on)), plainCash(b, day(on))) << state << " on " << on;
+            for (const auto& [from, through] : std::vector<std::pair<const char*, const char*>>{
+                     {"1900-01-01", "2100-01-01"}, {"2025-02-01", "2025-03-31"}, {"2025-06-01", "2025-06-01"}})
+                EXPECT_EQ(calendar->entries(day(from), day(through)), plainEntries(b, day(from), day(through)))
+                    << state;
+        };
+        expectPlain(what);
+        // Undone, once no calendar holds the tables of the books before: they are derived back.
+        before.reset();
+        b.books = original;
+        expectPlain(what + ", undone");
+    }
 }
 
 } // namespace

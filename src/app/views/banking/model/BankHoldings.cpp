@@ -20,12 +20,30 @@ Decimal signedFor(AccountType type, const Decimal& netDebit) { return Ledger::na
 } // namespace
 
 BankingBooks::BankingBooks(Workspace books, LocalDate today)
-    : books_(std::move(books)), today_(today), lines_(AccountLines::of(books_.entries)) {
+    : books_(std::move(books)), today_(today), lines_(AccountLines::of(books_.entries)),
+      totals_(AccountTotals::of(books_.entries, books_.reporting.minorUnits())),
+      byDate_(EntriesByDate::of(books_.entries)) {
     accounts_.reserve(books_.accounts.size());
     for (const Account& account : books_.accounts) accounts_.try_emplace(account.id, &account);
+    for (const JournalEntry* entry : byDate_->since(today_.addingDays(1)))
+        if (entry->status == EntryStatus::posted) later_.push_back(entry);
 }
 
-std::span<const AccountLines::Line> BankingBooks::lines(const Uuid& accountID) const {
+std::map<CurrencyCode, AccountTotals::InCurrency> BankingBooks::throughToday(const Uuid& accountID) const {
+    std::map<CurrencyCode, AccountTotals::InCurrency> result = totals_->totals(accountID).byCurrency;
+    for (const JournalEntry* entry : later_) {
+        for (const JournalLine& line : entry->lines) {
+            if (line.accountID != accountID) continue;
+            const auto in = result.find(line.currency);
+            in->second.native -= line.debit - line.credit;
+            in->second.booked -= line.reportingAmount(totals_->scale());
+            if (--in->second.lines == 0) result.erase(in);
+        }
+    }
+    return result;
+}
+
+const AccountLines::Lines& BankingBooks::lines(const Uuid& accountID) const {
     return lines_->lines(accountID);
 }
 
@@ -38,21 +56,8 @@ std::vector<CurrencyPosition> BankingBooks::positions(const Account& account) co
     std::vector<CurrencyPosition> result;
     if (!account.isBank || account.isArchived) return result;
     const int scale = books_.reporting.minorUnits();
-    struct Sums {
-        Decimal native;
-        Decimal booked;
-    };
-    std::map<CurrencyCode, Sums> sums;
-    for (const AccountLines::Line& ref : lines(account.id)) {
-        const JournalEntry& entry = *ref.entry;
-        if (entry.status != EntryStatus::posted || today_ < entry.date) continue;
-        const JournalLine& line = ref.line();
-        if (line.currency == books_.reporting) continue;
-        Sums& s = sums[line.currency];
-        s.native += line.debit - line.credit;
-        s.booked += line.reportingAmount(scale);
-    }
-    for (const auto& [currency, s] : sums) {
+    for (const auto& [currency, s] : throughToday(account.id)) {
+        if (currency == books_.reporting) continue;
         CurrencyPosition position{account, currency, signedFor(account.type, s.native),
                                   signedFor(account.type, s.booked), std::nullopt, std::nullopt};
         position.rate = books_.rates.rate(currency, today_);
@@ -63,14 +68,9 @@ std::vector<CurrencyPosition> BankingBooks::positions(const Account& account) co
 }
 
 Decimal BankingBooks::nativeBalance(const Account& account, const CurrencyCode& currency) const {
-    Decimal net;
-    for (const AccountLines::Line& ref : lines(account.id)) {
-        const JournalEntry& entry = *ref.entry;
-        if (entry.status != EntryStatus::posted || today_ < entry.date) continue;
-        const JournalLine& line = ref.line();
-        if (line.currency == currency) net += line.debit - line.credit;
-    }
-    return signedFor(account.type, net);
+    const std::map<CurrencyCode, AccountTotals::InCurrency> sums = throughToday(account.id);
+    const auto found = sums.find(currency);
+    return signedFor(account.type, found == sums.end() ? Decimal() : found->second.native);
 }
 
 std::vector<BankHolding> BankingBooks::holdings(const Account& account) const {
@@ -112,23 +112,17 @@ Decimal BankingBooks::value(const Account& account) const {
 }
 
 std::optional<LocalDate> BankingBooks::lastEntryDate(const Uuid& accountID) const {
-    std::optional<LocalDate> latest;
-    for (const AccountLines::Line& ref : lines(accountID)) {
-        if (ref.entry->status != EntryStatus::posted) continue;
-        if (!latest || *latest < ref.entry->date) latest = ref.entry->date;
-    }
-    return latest;
+    return totals_->totals(accountID).latestPosted;
 }
 
 int BankingBooks::liveEntryCount(const Uuid& accountID) const {
-    int count = 0;
-    const JournalEntry* last = nullptr;
-    for (const AccountLines::Line& ref : lines(accountID)) {
-        if (ref.entry.get() == last) continue;
-        last = ref.entry.get();
-        if (ref.entry->status != EntryStatus::void_) ++count;
-    }
-    return count;
+    return static_cast<int>(totals_->totals(accountID).liveEntries);
+}
+
+bool BankingBooks::hasForeignLines(const Uuid& accountID) const {
+    const auto& byCurrency = totals_->totals(accountID).byCurrency;
+    return std::any_of(byCurrency.begin(), byCurrency.end(),
+                       [&](const auto& each) { return each.first != books_.reporting; });
 }
 
 std::vector<CurrencyAmount> notConverted(std::span<const BankHolding> holdings) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,6 +16,8 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/ledger/AccountLines.h"
+#include "core/ledger/AccountTotals.h"
+#include "core/ledger/EntriesByDate.h"
 #include "core/money/CurrencyCode.h"
 #include "core/records/Account.h"
 
@@ -44,7 +47,9 @@ using CurrencyAmount = std::pair<CurrencyCode, Decimal>;
 ///
 /// Holds its own copy of the books (their lists are shared, not copied), so what it hands out
 /// stays valid while it lives, also after the open books moved on; a screen makes it afresh
-/// when they change. The line index is built once per state of the journal and shared.
+/// when they change. The line index and the accounts' totals are shared by the readers of a
+/// state of the journal and follow an edit (`AccountLines`, `AccountTotals`), so the figures
+/// through today cost the accounts' totals and the entries dated after today.
 class BankingBooks {
 public:
     BankingBooks(Workspace books, LocalDate today);
@@ -53,7 +58,7 @@ public:
     [[nodiscard]] LocalDate today() const noexcept { return today_; }
     [[nodiscard]] const CurrencyCode& reporting() const noexcept { return books_.reporting; }
     /// The lines of every entry (all statuses) on the account, in stored order.
-    [[nodiscard]] std::span<const AccountLines::Line> lines(const Uuid& accountID) const;
+    [[nodiscard]] const AccountLines::Lines& lines(const Uuid& accountID) const;
     /// The account with the id; none when the books have none.
     [[nodiscard]] const Account* account(const Uuid& id) const;
 
@@ -75,11 +80,23 @@ public:
     [[nodiscard]] int liveEntryCount(const Uuid& accountID) const;
     /// Whether any entry, of any status, has a line on the account.
     [[nodiscard]] bool hasEntries(const Uuid& accountID) const { return !lines(accountID).empty(); }
+    /// Whether a posted line on the account, of any date, is in a currency other than the
+    /// reporting one.
+    [[nodiscard]] bool hasForeignLines(const Uuid& accountID) const;
 
 private:
+    // The account's posted lines through today, by currency: its totals less the lines dated
+    // after today.
+    [[nodiscard]] std::map<CurrencyCode, AccountTotals::InCurrency> throughToday(const Uuid& accountID) const;
+
     Workspace books_;
     LocalDate today_;
     std::shared_ptr<const AccountLines> lines_;
+    std::shared_ptr<const AccountTotals> totals_;
+    // The posted entries dated after today, by date.
+    std::vector<const JournalEntry*> later_;
+    // Holds the entries of `later_`.
+    std::shared_ptr<const EntriesByDate> byDate_;
     std::unordered_map<Uuid, const Account*> accounts_;
 };
 

@@ -39,6 +39,7 @@ std::vector<Pair> pairs(const BankingBooks& figures) {
     std::vector<Candidate> candidates;
     std::unordered_set<const JournalEntry*> seen;
     for (const Uuid& id : moneyIDs) {
+        if (!figures.hasForeignLines(id)) continue;
         for (const AccountLines::Line& ref : figures.lines(id)) {
             const JournalEntry* entry = ref.entry.get();
             if (entry->status != EntryStatus::posted || entry->date < start) continue;

@@ -22,30 +22,12 @@ CalendarBooks::CalendarBooks(Workspace books, LocalDate today)
     }
     for (const Contact& contact : books_.contacts) contacts_.emplace(contact.id, &contact);
 
-    byDate_.reserve(books_.entries.size());
-    for (const JournalEntry& entry : books_.entries) byDate_.push_back(&entry);
-    std::stable_sort(byDate_.begin(), byDate_.end(),
-                     [](const JournalEntry* a, const JournalEntry* b) { return a->date < b->date; });
-
-    // The cash at the end of each day that moved it, from the posted lines on the money
-    // accounts of asset type, valued as the ledger values them.
-    const int scale = books_.reporting.minorUnits();
-    Decimal running;
-    for (const JournalEntry* entry : byDate_) {
-        if (entry->status != EntryStatus::posted) continue;
-        bool moved = false;
-        for (const JournalLine& line : entry->lines) {
-            if (!banks_.contains(line.accountID)) continue;
-            running += line.reportingAmount(scale);
-            moved = true;
-        }
-        if (!moved) continue;
-        if (!cashDays_.empty() && cashDays_.back() == entry->date) {
-            cashAfter_.back() = running;
-        } else {
-            cashDays_.push_back(entry->date);
-            cashAfter_.push_back(running);
-        }
+    byDate_ = EntriesByDate::of(books_.entries);
+    // The cash is the posted lines on the money accounts of asset type, valued as the ledger
+    // values them.
+    posted_ = PostedAmounts::of(books_.entries, books_.reporting.minorUnits());
+    for (std::uint32_t i = 0; i < posted_->accounts().size(); ++i) {
+        if (banks_.contains(posted_->accounts()[i])) cashAccounts_.push_back(i);
     }
 }
 
@@ -54,9 +36,12 @@ std::shared_ptr<const CalendarBooks> CalendarBooks::of(const Workspace& books, L
 }
 
 Decimal CalendarBooks::cashOn(LocalDate day) const {
-    const auto after = std::upper_bound(cashDays_.begin(), cashDays_.end(), day);
-    if (after == cashDays_.begin()) return Decimal();
-    return cashAfter_[static_cast<std::size_t>(after - cashDays_.begin()) - 1];
+    const auto [found, added] = cash_.try_emplace(day);
+    if (added) {
+        const std::vector<PostedAmounts::Sum> sums = posted_->sums(std::nullopt, day);
+        for (const std::uint32_t account : cashAccounts_) found->second += sums[account].amount;
+    }
+    return found->second;
 }
 
 std::optional<LocalDate> CalendarBooks::booksStart() const {
@@ -65,14 +50,8 @@ std::optional<LocalDate> CalendarBooks::booksStart() const {
     return std::nullopt;
 }
 
-std::span<const JournalEntry* const> CalendarBooks::entries(LocalDate from, LocalDate through) const {
-    if (through < from) return {};
-    const auto first = std::lower_bound(byDate_.begin(), byDate_.end(), from,
-                                        [](const JournalEntry* e, LocalDate day) { return e->date < day; });
-    const auto last = std::upper_bound(first, byDate_.end(), through,
-                                       [](LocalDate day, const JournalEntry* e) { return day < e->date; });
-    // Through `data()`: books without entries have no first element to dereference.
-    return {byDate_.data() + (first - byDate_.begin()), static_cast<std::size_t>(last - first)};
+std::vector<const JournalEntry*> CalendarBooks::entries(LocalDate from, LocalDate through) const {
+    return byDate_->between(from, through);
 }
 
 const Contact* CalendarBooks::contact(const std::optional<Uuid>& id) const {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/ledger/EntriesByDate.h"
+#include "core/ledger/PostedAmounts.h"
 #include "core/records/Contact.h"
 #include "core/records/Holding.h"
 #include "core/records/InvestmentTrade.h"
@@ -20,15 +23,18 @@
 
 namespace kelvo {
 
-/// The open books as the calendar reads them on one day: one walk of the entries builds the
-/// entries in date order and the cash at the end of every day that moved it, so a screen that
-/// asks for the events of a few weeks and for fifty cash figures reads only those weeks'
-/// entries and no entry at all for a figure. Everything a computation asks of the books more
-/// than once (open installments, tax owed, positions held) is worked out once, on first use.
+/// The open books as the calendar reads them on one day: the entries in date order and the
+/// posted amounts come from the tables shared by every reader of the journal's state, which
+/// follow an edit by what it changed (`EntriesByDate`, `PostedAmounts`), so a screen that asks
+/// for the events of a few weeks and for fifty cash figures reads only those weeks' entries
+/// and, for a figure, the accounts and the rows between its day and the nearer end of the
+/// dates. Everything a computation asks of the books more than once (open installments, tax
+/// owed, positions held, the cash on a day) is worked out once, on first use.
 ///
-/// Holds a copy of the books, which shares their lists, so it stays valid while the store
-/// moves on; it describes the books and today it was made from, and is made afresh when
-/// either changes. Main thread (its look-ups fill themselves in on first use).
+/// Holds a copy of the books, which shares their lists, and the two tables of its entries, so
+/// it stays valid while the store moves on; it describes the books and today it was made from,
+/// and is made afresh when either changes. Main thread (its look-ups fill themselves in on
+/// first use).
 class CalendarBooks {
 public:
     CalendarBooks(Workspace books, LocalDate today);
@@ -51,8 +57,8 @@ public:
     /// the closed-through date, else none.
     [[nodiscard]] std::optional<LocalDate> booksStart() const;
     /// The entries (any status) dated from `from` through `through`, by date, stored order
-    /// within a day.
-    [[nodiscard]] std::span<const JournalEntry* const> entries(LocalDate from, LocalDate through) const;
+    /// within a day; they live as long as this.
+    [[nodiscard]] std::vector<const JournalEntry*> entries(LocalDate from, LocalDate through) const;
 
     [[nodiscard]] const Contact* contact(const std::optional<Uuid>& id) const;
     /// The name of the money account of asset type with `id`, none for any other account.
@@ -86,10 +92,11 @@ private:
     LocalDate today_;
     LocalDate entriesStart_;
     AccountIndex accounts_;
-    std::vector<const JournalEntry*> byDate_;
-    // The days that moved cash, ascending, with the cash at the end of each.
-    std::vector<LocalDate> cashDays_;
-    std::vector<Decimal> cashAfter_;
+    std::shared_ptr<const EntriesByDate> byDate_;
+    std::shared_ptr<const PostedAmounts> posted_;
+    // The numbers in `posted_` of the money accounts of asset type.
+    std::vector<std::uint32_t> cashAccounts_;
+    mutable std::map<LocalDate, Decimal> cash_;
     std::unordered_map<Uuid, const Contact*> contacts_;
     std::unordered_map<Uuid, std::string> banks_;
     mutable std::optional<std::vector<OpenDue>> openDues_;
