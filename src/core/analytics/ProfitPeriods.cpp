@@ -13,7 +13,7 @@ std::vector<RevenueRow> revenueByEntry(const AnalyticsBooks& books, LocalDate fr
     std::vector<std::pair<std::size_t, RevenueRow>> rows;
     for (const EntryFacts& f : books.posted(from, to)) {
         if (f.revenue.isZero()) continue;
-        rows.push_back({f.order, RevenueRow{f.entry, f.revenue, f.recurringRevenue}});
+        rows.push_back({f.order, RevenueRow{f.entry.get(), f.revenue, f.recurringRevenue}});
     }
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<RevenueRow> result;
