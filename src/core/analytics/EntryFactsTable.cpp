@@ -23,6 +23,30 @@ bool earlier(const EntryFacts& a, const EntryFacts& b) { return std::tie(a.date,
 
 } // namespace
 
+void EntryFactsTable::Totals::add(const EntryFacts& f) {
+    revenue += f.revenue;
+    costs += f.costs;
+    if (f.recurringRevenue) recurringRevenue += f.revenue;
+    if (!f.investment) {
+        if (f.cash > Decimal())
+            cashIn += f.cash;
+        else
+            cashOut -= f.cash;
+    }
+    cash += f.cash;
+    worth += f.worth;
+}
+
+void EntryFactsTable::Totals::add(const Totals& other) {
+    revenue += other.revenue;
+    costs += other.costs;
+    recurringRevenue += other.recurringRevenue;
+    cashIn += other.cashIn;
+    cashOut += other.cashOut;
+    cash += other.cash;
+    worth += other.worth;
+}
+
 EntryFactsTable::EntryFactsTable(const RecordList<JournalEntry>& entries, Inputs inputs)
     : inputs_(std::move(inputs)), nextOrder_(orderGap) {
     std::vector<EntryFacts> facts;
@@ -63,26 +87,25 @@ EntryFacts EntryFactsTable::factsOf(const std::shared_ptr<const JournalEntry>& e
 }
 
 void EntryFactsTable::sum(const EntryFactsTable* before) {
-    std::unordered_map<const Facts::Run*, const Sums*> kept;
+    std::unordered_map<const Facts::Run*, const Totals*> kept;
     if (before != nullptr) {
         for (std::size_t r = 0; r < before->facts_.runs(); ++r)
-            kept.emplace(&before->facts_.run(r), &before->runSums_[r]);
+            kept.emplace(&before->facts_.run(r), &before->runTotals_[r]);
     }
-    runSums_.clear();
-    runSums_.reserve(facts_.runs());
-    sumsBefore_.assign(1, Sums());
+    runTotals_.clear();
+    runTotals_.reserve(facts_.runs());
+    totalsBefore_.assign(1, Totals());
     for (std::size_t r = 0; r < facts_.runs(); ++r) {
         const Facts::Run& run = facts_.run(r);
         if (const auto found = kept.find(&run); found != kept.end()) {
-            runSums_.push_back(*found->second);
+            runTotals_.push_back(*found->second);
         } else {
-            Sums& sums = runSums_.emplace_back();
-            for (const EntryFacts& f : run) sums.add(f);
+            Totals& totals = runTotals_.emplace_back();
+            for (const EntryFacts& f : run) totals.add(f);
         }
-        Sums all = sumsBefore_.back();
-        all.cash += runSums_.back().cash;
-        all.worth += runSums_.back().worth;
-        sumsBefore_.push_back(all);
+        Totals all = totalsBefore_.back();
+        all.add(runTotals_.back());
+        totalsBefore_.push_back(all);
     }
 }
 
@@ -99,13 +122,32 @@ std::optional<LocalDate> EntryFactsTable::earliest() const {
     return facts_[0].date;
 }
 
-EntryFactsTable::Sums EntryFactsTable::through(LocalDate asOf) const {
+EntryFactsTable::Totals EntryFactsTable::totals(LocalDate from, LocalDate to) const {
+    Totals totals;
+    if (to < from) return totals;
+    const std::size_t first = facts_.partitionPoint([&](const EntryFacts& f) { return f.date < from; });
+    const std::size_t last = facts_.partitionPoint([&](const EntryFacts& f) { return !(to < f.date); });
+    if (last <= first) return totals;
+    const std::size_t firstRun = facts_.runAt(first);
+    const std::size_t lastRun = facts_.runAt(last - 1);
+    const auto add = [&](const EntryFacts& f) { totals.add(f); };
+    if (firstRun == lastRun) {
+        facts_.forEach(first, last, add);
+        return totals;
+    }
+    facts_.forEach(first, facts_.runStart(firstRun + 1), add);
+    for (std::size_t r = firstRun + 1; r < lastRun; ++r) totals.add(runTotals_[r]);
+    facts_.forEach(facts_.runStart(lastRun), last, add);
+    return totals;
+}
+
+EntryFactsTable::Totals EntryFactsTable::through(LocalDate asOf) const {
     const std::size_t count = facts_.partitionPoint([&](const EntryFacts& f) { return !(asOf < f.date); });
     if (count == 0) return {};
     const std::size_t r = facts_.runAt(count - 1);
-    Sums sums = sumsBefore_[r];
-    facts_.forEach(facts_.runStart(r), count, [&](const EntryFacts& f) { sums.add(f); });
-    return sums;
+    Totals totals = totalsBefore_[r];
+    facts_.forEach(facts_.runStart(r), count, [&](const EntryFacts& f) { totals.add(f); });
+    return totals;
 }
 
 std::vector<std::shared_ptr<const JournalEntry>> EntryFactsTable::made(const Uuid& itemID) const {

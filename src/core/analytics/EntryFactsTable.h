@@ -51,8 +51,9 @@ struct EntryFacts {
 ///
 /// Costs, n posted entries: making the table values every line of them once and sorts them by
 /// date, O(L + n log n); deriving it across an edit costs the changed entries' lines, the runs
-/// they fall in and the list of runs, O(n / runSize + runSize); `posted`, `cashThrough` and
-/// `worthThrough` cost O(log n + runSize) and the facts handed out.
+/// they fall in and the list of runs, O(n / runSize + runSize); `posted`, `totals`, `cashThrough`
+/// and `worthThrough` cost O(log n + runSize) and the facts handed out (`totals`: and the runs
+/// of the stretch).
 class EntryFactsTable {
 public:
     /// What each account adds to an entry's facts.
@@ -67,6 +68,20 @@ public:
         std::unordered_set<Uuid> recurringEntries;    ///< entries of documents a recurring item made
 
         friend bool operator==(const Inputs&, const Inputs&) = default;
+    };
+
+    /// The sums of the facts over a stretch of days.
+    struct Totals {
+        Decimal revenue;
+        Decimal costs;
+        Decimal recurringRevenue; ///< the revenue of the facts that are `recurringRevenue`
+        Decimal cashIn;           ///< the cash coming in, investment entries left out
+        Decimal cashOut;          ///< the cash going out (positive), investment entries left out
+        Decimal cash;
+        Decimal worth;
+
+        void add(const EntryFacts& f);
+        void add(const Totals& other);
     };
 
     using Facts = SharedRuns<EntryFacts>;
@@ -94,6 +109,8 @@ public:
     [[nodiscard]] Range posted(LocalDate from, LocalDate to) const;
     /// The earliest posted entry's date; none without posted entries.
     [[nodiscard]] std::optional<LocalDate> earliest() const;
+    /// The totals of the facts dated from `from` through `to`.
+    [[nodiscard]] Totals totals(LocalDate from, LocalDate to) const;
     /// The sum of `EntryFacts::cash` over the facts dated on or before `asOf`.
     [[nodiscard]] Decimal cashThrough(LocalDate asOf) const { return through(asOf).cash; }
     /// The sum of `EntryFacts::worth` over the facts dated on or before `asOf`.
@@ -102,14 +119,6 @@ public:
     [[nodiscard]] std::vector<std::shared_ptr<const JournalEntry>> made(const Uuid& itemID) const;
 
 private:
-    struct Sums {
-        Decimal cash;
-        Decimal worth;
-        void add(const EntryFacts& f) {
-            cash += f.cash;
-            worth += f.worth;
-        }
-    };
     // An entry a recurring item made, with its facts' order.
     struct MadeEntry {
         std::size_t order = 0;
@@ -126,15 +135,15 @@ private:
                                                                           const EntryChanges& changes,
                                                                           const RecordList<JournalEntry>& entries);
     [[nodiscard]] EntryFacts factsOf(const std::shared_ptr<const JournalEntry>& entry, std::size_t order) const;
-    // Works out the sums of the runs, taking those of the runs `before` shares from it.
+    // Works out the totals of the runs, taking those of the runs `before` shares from it.
     void sum(const EntryFactsTable* before);
-    // The sums of the facts dated on or before `asOf`.
-    [[nodiscard]] Sums through(LocalDate asOf) const;
+    // The totals of the facts dated on or before `asOf`.
+    [[nodiscard]] Totals through(LocalDate asOf) const;
 
     Inputs inputs_;
     Facts facts_;
-    std::vector<Sums> runSums_;                                  ///< the sums of each run
-    std::vector<Sums> sumsBefore_;                               ///< the sums of the runs before each; one more, of all
+    std::vector<Totals> runTotals_;    ///< the totals of each run
+    std::vector<Totals> totalsBefore_; ///< the totals of the runs before each; one more, of all
     std::unordered_map<Uuid, std::shared_ptr<const Made>> made_; ///< by item, in books order
     std::size_t nextOrder_ = 0;                                  ///< past the order of every fact
 };

@@ -97,8 +97,26 @@ std::vector<std::shared_ptr<const JournalEntry>> byOrder(const EntryFactsTable::
     return entries;
 }
 
+// The totals of `range`, fact by fact.
+EntryFactsTable::Totals walked(const EntryFactsTable::Range& range) {
+    EntryFactsTable::Totals totals;
+    for (const EntryFacts& f : range) totals.add(f);
+    return totals;
+}
+
+void expectTotals(const EntryFactsTable::Totals& totals, const EntryFactsTable::Totals& expected) {
+    EXPECT_EQ(totals.revenue, expected.revenue);
+    EXPECT_EQ(totals.costs, expected.costs);
+    EXPECT_EQ(totals.recurringRevenue, expected.recurringRevenue);
+    EXPECT_EQ(totals.cashIn, expected.cashIn);
+    EXPECT_EQ(totals.cashOut, expected.cashOut);
+    EXPECT_EQ(totals.cash, expected.cash);
+    EXPECT_EQ(totals.worth, expected.worth);
+}
+
 // Every question the index answers about the entries, asked of the derived and of the fresh
-// table alike.
+// table alike; the totals of a stretch, within a run or over several, against the fresh
+// table's facts one by one.
 void expectSameFacts(const EntryFactsTable& derived, const EntryFactsTable& fresh, const FactBooks& books) {
     ASSERT_EQ(withoutOrder(derived.all()), withoutOrder(fresh.all()));
     ASSERT_EQ(byOrder(derived.all()), byOrder(fresh.all()));
@@ -112,6 +130,14 @@ void expectSameFacts(const EntryFactsTable& derived, const EntryFactsTable& fres
         const EntryFactsTable::Range expected = fresh.posted(month, end);
         ASSERT_EQ(within.size(), expected.size()) << month.toString();
         ASSERT_EQ(withoutOrder(within), withoutOrder(expected)) << month.toString();
+        expectTotals(derived.totals(month, end), walked(expected));
+    }
+    for (const auto& [from, to] : {std::pair{day("2023-01-01"), day("2027-01-01")},
+                                   {day("2024-02-10"), day("2025-09-20")},
+                                   {day("2024-05-05"), day("2024-05-05")},
+                                   {day("2025-01-02"), day("2024-01-02")}}) {
+        SCOPED_TRACE(from.toString() + " to " + to.toString());
+        expectTotals(derived.totals(from, to), walked(fresh.posted(from, to)));
     }
     for (const RecurringItem& item : {books.rent, books.retainer}) {
         ASSERT_EQ(derived.made(item.id), fresh.made(item.id)) << item.name;
