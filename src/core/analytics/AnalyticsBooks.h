@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
-#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "core/analytics/EntryFactsTable.h"
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
 #include "core/books/WorkspaceCore.h"
@@ -17,25 +18,18 @@
 
 namespace kelvo {
 
-/// What one posted entry brings to the analytic figures, worked out once.
-struct EntryFacts {
-    const JournalEntry* entry = nullptr;
-    std::size_t order = 0; ///< place among the books' entries
-    LocalDate date;
-    Decimal revenue;         ///< credit less debit on the business income accounts
-    Decimal costs;           ///< debit less credit on the expense accounts, investment results left out
-    Decimal cash;            ///< the entry's cash effect (debit positive)
-    Decimal worth;           ///< credit less debit on the equity, income and expense accounts
-    bool investment = false; ///< made by an investment trade or revaluation
-    bool recurringRevenue = false;
-};
-
 /// The books seen by the analytics and planning engines: the ledger and every index the
 /// figures need, built once per books state so that a run of months, a forecast or a list of
 /// contacts costs one walk over the entries, not one per month, row or contact.
 ///
-/// Holds a reference to the books and pointers into their entries: it must not outlive the
-/// `Workspace` it was made from, and must be made afresh after the books change.
+/// The facts of the posted entries come from the table of the books' state of the journal
+/// (`EntryFactsTable::of`), shared with the other readers of that state and derived from the
+/// table of the state before an edit, so that making the index after an edit costs what the
+/// edit changed and the books' other lists, not a walk of the journal.
+///
+/// Holds a reference to the books and pointers into their accounts, contacts, items and
+/// documents: it must not outlive the `Workspace` it was made from, and must be made afresh
+/// after the books change. The entry facts it hands out hold their entries themselves.
 class AnalyticsBooks {
 public:
     explicit AnalyticsBooks(const Workspace& books);
@@ -59,13 +53,15 @@ public:
     [[nodiscard]] bool isInvestmentResult(const Uuid& id) const { return resultIDs_.contains(id); }
 
     /// The posted entries dated from `from` through `to`, in date order (books order within a day).
-    [[nodiscard]] std::span<const EntryFacts> posted(LocalDate from, LocalDate to) const;
+    [[nodiscard]] EntryFactsTable::Range posted(LocalDate from, LocalDate to) const { return facts_->posted(from, to); }
     /// Every posted entry, in date order.
-    [[nodiscard]] std::span<const EntryFacts> posted() const noexcept { return facts_; }
+    [[nodiscard]] EntryFactsTable::Range posted() const { return facts_->all(); }
+    /// The table the posted entries' facts come from, shared with the other readers of the journal.
+    [[nodiscard]] const EntryFactsTable& entryFacts() const noexcept { return *facts_; }
     /// The balance of the cash accounts at the end of `asOf`, every posted entry counted.
-    [[nodiscard]] Decimal cashOn(LocalDate asOf) const;
+    [[nodiscard]] Decimal cashOn(LocalDate asOf) const { return facts_->cashThrough(asOf); }
     /// Equity at the end of `asOf`: the equity accounts' credit balances plus all earnings to date.
-    [[nodiscard]] Decimal netWorthOn(LocalDate asOf) const;
+    [[nodiscard]] Decimal netWorthOn(LocalDate asOf) const { return facts_->worthThrough(asOf); }
     /// The sum of the reporting values of the entry's lines on the cash accounts.
     [[nodiscard]] Decimal cashEffect(const JournalEntry& entry) const;
 
@@ -98,28 +94,20 @@ public:
 private:
     // The rate runs yet to come are valued at: the item's own, else the books' latest.
     [[nodiscard]] std::optional<Decimal> latestRate(const RecurringItem& item) const;
-    /// How many of `facts_` are dated on or before `asOf`.
-    [[nodiscard]] std::size_t countThrough(LocalDate asOf) const;
 
     const Workspace& books_;
     Ledger ledger_;
     std::vector<TaxCode> taxCodes_;
     std::optional<LocalDate> booksStart_;
     std::unordered_set<Uuid> cashIDs_;
-    std::unordered_set<Uuid> incomeIDs_;
     std::unordered_set<Uuid> resultIDs_;
-    std::unordered_set<Uuid> investmentEntryIDs_;
-    std::unordered_set<Uuid> recurringRevenueIDs_;
     std::unordered_map<Uuid, const Contact*> contacts_;
     std::unordered_map<Uuid, const RecurringItem*> items_;
     std::unordered_map<const BusinessDocument*, Decimal> documentTotals_;
-    std::vector<EntryFacts> facts_;
-    std::vector<Decimal> cashThrough_;                                             ///< cash after each of `facts_`
-    std::vector<Decimal> worthThrough_;                                            ///< equity after each of `facts_`
+    std::shared_ptr<const EntryFactsTable> facts_;
     Decimal openReceivable_;
     std::vector<LocalDate> lateFrom_;   ///< each open invoice's earliest open due date, ascending
     std::vector<Decimal> lateThrough_;  ///< the receivables of `lateFrom_`'s invoices through each
-    std::unordered_map<Uuid, std::vector<const JournalEntry*>> madeEntries_;       ///< books order
     std::unordered_map<Uuid, std::vector<const BusinessDocument*>> madeDocuments_; ///< books order
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/analytics/ContactActivity.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/records/Contact.h"
 #include "core/reports/ReportBooks.h"
@@ -84,12 +85,8 @@ ContactSummary summary(const AnalyticsBooks& books, const Contact& contact, Loca
     for (const BusinessDocument& d : books.books().documents) {
         if (d.contactID == contact.id && d.status == DocumentStatus::issued) addDocument(books, d, today, yearStart, w);
     }
-    for (const EntryFacts& f : books.posted()) {
-        const JournalEntry& e = *f.entry;
-        const bool names =
-            e.contactID == contact.id || std::any_of(e.lines.begin(), e.lines.end(),
-                                                     [&](const JournalLine& l) { return l.contactID == contact.id; });
-        if (names) later(w.summary.lastActivity, e.date);
+    if (const auto day = ContactActivity::of(books.books().entries)->latest(contact.id)) {
+        later(w.summary.lastActivity, *day);
     }
     return finished(w);
 }
@@ -104,15 +101,9 @@ std::unordered_map<Uuid, ContactSummary> summaries(const AnalyticsBooks& books, 
             addDocument(books, d, today, yearStart, found->second);
         }
     }
-    for (const EntryFacts& f : books.posted()) {
-        const JournalEntry& e = *f.entry;
-        auto touch = [&](const std::optional<Uuid>& id) {
-            if (!id) return;
-            if (const auto found = working.find(*id); found != working.end())
-                later(found->second.summary.lastActivity, e.date);
-        };
-        touch(e.contactID);
-        for (const JournalLine& l : e.lines) touch(l.contactID);
+    const std::shared_ptr<const ContactActivity> activity = ContactActivity::of(books.books().entries);
+    for (auto& [id, w] : working) {
+        if (const auto day = activity->latest(id)) later(w.summary.lastActivity, *day);
     }
     std::unordered_map<Uuid, ContactSummary> result;
     result.reserve(working.size());

@@ -39,7 +39,8 @@ inline constexpr ContactGroup contactGroups[] = {ContactGroup::customers, Contac
 
 /// The summary of one contact. A fiscal start month outside 1 to 12 is taken as January.
 [[nodiscard]] ContactSummary summary(const AnalyticsBooks& books, const Contact& contact, LocalDate today);
-/// Every contact's summary, keyed by contact id, from one pass over documents and entries.
+/// Every contact's summary, keyed by contact id, from one pass over the documents and the days of
+/// the journal's `ContactActivity`.
 [[nodiscard]] std::unordered_map<Uuid, ContactSummary> summaries(const AnalyticsBooks& books, LocalDate today);
 
 } // namespace kelvo

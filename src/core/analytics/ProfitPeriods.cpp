@@ -13,7 +13,7 @@ std::vector<RevenueRow> revenueByEntry(const AnalyticsBooks& books, LocalDate fr
     std::vector<std::pair<std::size_t, RevenueRow>> rows;
     for (const EntryFacts& f : books.posted(from, to)) {
         if (f.revenue.isZero()) continue;
-        rows.push_back({f.order, RevenueRow{f.entry, f.revenue, f.recurringRevenue}});
+        rows.push_back({f.order, RevenueRow{f.entry.get(), f.revenue, f.recurringRevenue}});
     }
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<RevenueRow> result;
@@ -23,31 +23,22 @@ std::vector<RevenueRow> revenueByEntry(const AnalyticsBooks& books, LocalDate fr
 }
 
 Decimal recurringRevenue(const AnalyticsBooks& books, LocalDate from, LocalDate to) {
-    Decimal total;
-    for (const EntryFacts& f : books.posted(from, to)) {
-        if (f.recurringRevenue) total += f.revenue;
-    }
-    return total;
+    return books.entryFacts().totals(from, to).recurringRevenue;
 }
 
 ProfitPeriod profitPeriod(const AnalyticsBooks& books, LocalDate from, LocalDate to) {
     ProfitPeriod period;
     period.start = from;
     period.end = to;
-    Decimal recurring;
+    const EntryFactsTable::Totals totals = books.entryFacts().totals(from, to);
+    period.revenue = totals.revenue;
+    period.costs = totals.costs;
+    // The cash flows leave out what is dated before the books start.
     const std::optional<LocalDate>& start = books.booksStart();
-    for (const EntryFacts& f : books.posted(from, to)) {
-        period.revenue += f.revenue;
-        period.costs += f.costs;
-        if (f.recurringRevenue) recurring += f.revenue;
-        if ((start && f.date < *start) || f.investment) continue;
-        if (f.cash > Decimal()) {
-            period.cashIn += f.cash;
-        } else {
-            period.cashOut -= f.cash;
-        }
-    }
-    period.recurring = std::min(std::max(period.revenue, Decimal()), std::max(recurring, Decimal()));
+    const EntryFactsTable::Totals counted = start && from < *start ? books.entryFacts().totals(*start, to) : totals;
+    period.cashIn = counted.cashIn;
+    period.cashOut = counted.cashOut;
+    period.recurring = std::min(std::max(period.revenue, Decimal()), std::max(totals.recurringRevenue, Decimal()));
     period.endingCash = books.cashOn(to);
     const std::optional<LocalDate> analyticsStart = books.analyticsStart();
     period.inBooks = analyticsStart && *analyticsStart <= to;

@@ -75,6 +75,20 @@ public:
         return (*runs_[r])[i - starts_[r]];
     }
 
+    /// The rows from position `i` on.
+    [[nodiscard]] const_iterator at(std::size_t i) const {
+        if (i >= size()) return end();
+        const std::size_t r = runOf(i);
+        return const_iterator(runs_.data() + r, i - starts_[r]);
+    }
+    /// How many runs hold the rows; run `r`, the same object in every table that shares it
+    /// (so what is worked out from a run can be kept with it); the position of its first row.
+    [[nodiscard]] std::size_t runs() const noexcept { return runs_.size(); }
+    [[nodiscard]] const Run& run(std::size_t r) const { return *runs_[r]; }
+    [[nodiscard]] std::size_t runStart(std::size_t r) const { return starts_[r]; }
+    /// The run that holds position `i` (`runs()` past the last row).
+    [[nodiscard]] std::size_t runAt(std::size_t i) const { return i >= size() ? runs() : runOf(i); }
+
     /// The position of the first row for which `before(row)` is false (the rows being ordered
     /// so that those it is true for come first).
     template <typename Before>

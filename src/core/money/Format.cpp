@@ -23,6 +23,7 @@
 #include "core/base/IcuText.h"
 #include "core/money/IcuLocale.h"
 #include "core/money/Money.h"
+#include "core/money/NumberFormatters.h"
 
 namespace kelvo::Format {
 
@@ -64,12 +65,16 @@ std::optional<std::string> formatDecimal(const number::LocalizedNumberFormatter&
 
 // A value that rounds to zero at the shown precision is written without a minus ("0.0", never
 // "-0.0"): the sign belongs to the number shown, not to the digits dropped.
-number::LocalizedNumberFormatter fixedNumber(const Locale& locale, int scale, UNumberGroupingStrategy grouping) {
-    return number::NumberFormatter::withLocale(toIcu(locale))
-        .precision(number::Precision::fixedFraction(std::max(0, scale)))
-        .roundingMode(UNUM_ROUND_HALFUP)
-        .sign(UNUM_SIGN_NEGATIVE)
-        .grouping(grouping);
+const number::LocalizedNumberFormatter& fixedNumber(const Locale& locale, int scale, UNumberGroupingStrategy grouping) {
+    const int places = std::max(0, scale);
+    return sharedNumberFormatter(
+        locale.identifier() + " fixed " + std::to_string(places) + " " + std::to_string(grouping), [&] {
+            return number::NumberFormatter::withLocale(toIcu(locale))
+                .precision(number::Precision::fixedFraction(places))
+                .roundingMode(UNUM_ROUND_HALFUP)
+                .sign(UNUM_SIGN_NEGATIVE)
+                .grouping(grouping);
+        });
 }
 
 // The name of the decimal digits `locale` writes numbers in ("latn", "arab"); "latn" for a

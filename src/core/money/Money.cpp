@@ -1,6 +1,7 @@
 #include "core/money/Money.h"
 #include "core/base/IcuText.h"
 #include "core/money/IcuLocale.h"
+#include "core/money/NumberFormatters.h"
 
 #include <unicode/currunit.h>
 #include <unicode/numberformatter.h>
@@ -207,15 +208,19 @@ std::string compactFormatted(const Decimal& value, const Locale& locale, const s
     const Decimal thousand(1000);
     std::optional<std::string> text;
     if (whole < thousand) {
-        const auto formatter = number::NumberFormatter::withLocale(toIcu(locale))
-                                   .precision(number::Precision::integer())
-                                   .roundingMode(UNUM_ROUND_HALFUP);
+        const auto& formatter = sharedNumberFormatter(locale.identifier() + " whole", [&] {
+            return number::NumberFormatter::withLocale(toIcu(locale))
+                .precision(number::Precision::integer())
+                .roundingMode(UNUM_ROUND_HALFUP);
+        });
         text = formatDecimalDigits(formatter, whole);
     } else {
-        const auto formatter = number::NumberFormatter::withLocale(toIcu(locale))
-                                   .notation(number::Notation::compactShort())
-                                   .precision(number::Precision::minMaxFraction(0, 1))
-                                   .roundingMode(UNUM_ROUND_HALFUP);
+        const auto& formatter = sharedNumberFormatter(locale.identifier() + " compact", [&] {
+            return number::NumberFormatter::withLocale(toIcu(locale))
+                .notation(number::Notation::compactShort())
+                .precision(number::Precision::minMaxFraction(0, 1))
+                .roundingMode(UNUM_ROUND_HALFUP);
+        });
         text = formatDecimalDigits(formatter, magnitude < thousand ? thousand : magnitude);
     }
     if (!text) return whole.toString();
