@@ -262,7 +262,15 @@ Decimal Ledger::cash(LocalDate asOf) const {
 Decimal Ledger::owed(const TaxCode& code, LocalDate asOf) const {
     if (!code.payableAccountID) return Decimal();
     const Account* payable = account(*code.payableAccountID);
-    return payable == nullptr ? Decimal() : balance(*payable, asOf);
+    if (payable == nullptr) return Decimal();
+    // From the sums kept per state of the journal, so each deadline a list shows costs the
+    // accounts and the rows dated after `asOf`, not a walk of every posted line.
+    const PostedAmounts& posted = postedAmounts();
+    const std::vector<Uuid>& ids = posted.accounts();
+    const auto at = std::find(ids.begin(), ids.end(), payable->id);
+    if (at == ids.end()) return naturalSign(payable->type, Decimal());
+    std::vector<PostedAmounts::Sum> sums = posted.sums(std::nullopt, asOf);
+    return naturalSign(payable->type, std::move(sums[static_cast<std::size_t>(at - ids.begin())].amount));
 }
 
 TaxSummary Ledger::taxSummary(const TaxCode& code, LocalDate from, LocalDate to) const {

@@ -57,8 +57,8 @@ struct PostedLine {
 /// at once. Mutating operations need the ledger to themselves, as for any value.
 ///
 /// Costs, n entries with L lines in all, A accounts: one account's figure walks the posted
-/// lines once, O(L); `netDebits`, `balances`, `yearBalances` and `cash` give every account's
-/// figure from the sums of the valued lines kept per state of the journal (`PostedAmounts`):
+/// lines once, O(L); `netDebits`, `balances`, `yearBalances`, `cash` and `owed` take their
+/// figures from the sums of the valued lines kept per state of the journal (`PostedAmounts`):
 /// O(L) once per state, then O(A) and the rows dated past the day asked for (or within the
 /// range asked for, when fewer). `record` of a new id is O(lines of the entry)
 /// amortised while the ledger owns its list (after the first record that copied it, O(n)

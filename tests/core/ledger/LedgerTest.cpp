@@ -371,6 +371,31 @@ TEST(LedgerTest, TaxFiguresComeFromThePayableAccountAndIncomeLines) {
     EXPECT_EQ(ledger.owed(elsewhere, day("2024-01-31")), Decimal());
 }
 
+TEST(LedgerTest, TaxOwedMatchesTheWalkOfThePayableAccount) {
+    // Drafts and voided entries, lines dated after the day asked for, a foreign line that
+    // rounds and lines on other accounts: where the kept sums could part from a walk.
+    Books books;
+    TaxCode vat;
+    vat.id = Uuid::random();
+    vat.payableAccountID = books.vat.id;
+    const Ledger ledger = books.ledger({
+        entry("2024-01-10", {ledgerLine(books.bank, "120", "0"), ledgerLine(books.sales, "0", "100"),
+                             ledgerLine(books.vat, "0", "20")}),
+        entry("2024-01-15", {ledgerLine(books.bank, "50", "0"), ledgerLine(books.vat, "0", "50")}, EntryStatus::draft),
+        entry("2024-01-16", {ledgerLine(books.bank, "40", "0"), ledgerLine(books.vat, "0", "40")}, EntryStatus::void_),
+        entry("2024-02-01", {ledgerLine(books.bank, "3.33", "0"), ledgerLine(books.vat, "0", "3", "0.9", "EUR")}),
+        entry("2024-02-01", {ledgerLine(books.vat, "5", "0"), ledgerLine(books.bank, "0", "5")}),
+        entry("2024-03-01", {ledgerLine(books.vat, "30", "0"), ledgerLine(books.bank, "0", "30")}),
+    });
+    for (const char* asOf : {"2023-12-31", "2024-01-10", "2024-01-31", "2024-02-01", "2024-02-29", "2024-12-31"}) {
+        EXPECT_EQ(ledger.owed(vat, day(asOf)), ledger.balance(books.vat, day(asOf))) << asOf;
+    }
+    EXPECT_EQ(ledger.owed(vat, day("2024-02-01")), dec("18.33"));
+    TaxCode unused = vat;
+    unused.payableAccountID = books.capital.id;
+    EXPECT_EQ(ledger.owed(unused, day("2024-12-31")), Decimal());
+}
+
 TEST(LedgerTest, EveryAccountsBalanceMatchesItsOwnWalk) {
     Books books;
     const Ledger ledger = books.ledger({
