@@ -6,6 +6,7 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/agent/AttachmentPaths.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentIndex.h"
 #include "core/records/Brand.h"
 #include "core/records/Contact.h"
 
@@ -98,11 +99,10 @@ ToolOutcome listDocuments(const ToolCall& call) {
     std::stable_sort(chosen.begin(), chosen.end(),
                      [](const BusinessDocument* a, const BusinessDocument* b) { return a->dueDate < b->dueDate; });
 
-    // Indexes built once per call, so each row costs only its own document.
+    // Indexes built once per call (the documents' own is kept with their state), so each row
+    // costs only its own document.
     std::unordered_map<Uuid, const std::string*> contactNames;
     for (const Contact& contact : books.contacts) contactNames.try_emplace(contact.id, &contact.name);
-    std::unordered_map<Uuid, const std::string*> documentNumbers;
-    for (const BusinessDocument& document : books.documents) documentNumbers.try_emplace(document.id, &document.number);
     std::unordered_map<Uuid, const std::string*> brandNames;
     for (const Brand& each : books.brands) brandNames.try_emplace(each.id, &each.name);
     const AttachmentPaths attachments(books);
@@ -126,8 +126,9 @@ ToolOutcome listDocuments(const ToolCall& call) {
         }
         JSONValue creditFor;
         if (document->creditFor) {
-            if (const auto found = documentNumbers.find(*document->creditFor); found != documentNumbers.end()) {
-                creditFor = JSONValue(*found->second);
+            if (const std::optional<std::size_t> at =
+                    DocumentIndex::firstPosition(books.documents, *document->creditFor)) {
+                creditFor = JSONValue(books.documents[*at].number);
             }
         }
         JSONValue brandName;
@@ -136,26 +137,28 @@ ToolOutcome listDocuments(const ToolCall& call) {
             brandName = JSONValue(found != brandNames.end() ? *found->second : books.name);
         }
         const auto contact = document->contactID ? contactNames.find(*document->contactID) : contactNames.end();
-        rows.push_back(JSONValue::makeObject(
-            {{"number", document->number.empty() ? JSONValue() : JSONValue(document->number)},
-             {"id", JSONValue(document->id.toString())},
-             {"contact", JSONValue(contact != contactNames.end() ? *contact->second : std::string())},
-             {"status", JSONValue(statusWord(*document, call.today, codes))},
-             {"issue_date", dateValue(document->issueDate)},
-             {"due_date", dateValue(document->dueDate)},
-             {"currency", JSONValue(document->currency.rawValue())},
-             {"total", JSONValue::money(document->subtotal() + document->tax(codes))},
-             {"balance_due", JSONValue::money(balance)},
-             {"balance_due_reporting", JSONValue::money(reporting)},
-             {"credit_note_for", std::move(creditFor)},
-             {"credited", JSONValue::money(document->amountCredited())},
-             {"refund_due", JSONValue::money(refundDue(*document, codes))},
-             {"payments", JSONValue(std::move(payments))},
-             {"next_due", std::move(next)},
-             {"payment_plan", T::planJSON(*document, codes)},
-             {"brand", std::move(brandName)},
-             {"reference", document->reference ? JSONValue(*document->reference) : JSONValue()},
-             {"attachments", attachments.of(document->id)}}));
+        // Members moved in rather than copied from a literal: a whole-book list holds thousands of rows.
+        JSONValue::Object row;
+        row.emplace("number", document->number.empty() ? JSONValue() : JSONValue(document->number));
+        row.emplace("id", JSONValue(document->id.toString()));
+        row.emplace("contact", JSONValue(contact != contactNames.end() ? *contact->second : std::string()));
+        row.emplace("status", JSONValue(statusWord(*document, call.today, codes)));
+        row.emplace("issue_date", dateValue(document->issueDate));
+        row.emplace("due_date", dateValue(document->dueDate));
+        row.emplace("currency", JSONValue(document->currency.rawValue()));
+        row.emplace("total", JSONValue::money(document->subtotal() + document->tax(codes)));
+        row.emplace("balance_due", JSONValue::money(balance));
+        row.emplace("balance_due_reporting", JSONValue::money(reporting));
+        row.emplace("credit_note_for", std::move(creditFor));
+        row.emplace("credited", JSONValue::money(document->amountCredited()));
+        row.emplace("refund_due", JSONValue::money(refundDue(*document, codes)));
+        row.emplace("payments", JSONValue(std::move(payments)));
+        row.emplace("next_due", std::move(next));
+        row.emplace("payment_plan", T::planJSON(*document, codes));
+        row.emplace("brand", std::move(brandName));
+        row.emplace("reference", document->reference ? JSONValue(*document->reference) : JSONValue());
+        row.emplace("attachments", attachments.of(document->id));
+        rows.emplace_back(std::move(row));
     }
     return ToolOutcome{JSONValue(std::move(rows))};
 }

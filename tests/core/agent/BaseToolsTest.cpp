@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -479,6 +480,46 @@ TEST(DocumentListTest, FiltersStatusesAndRows) {
     EXPECT_EQ((*all.array())[0]["due_date"]->string(), "2026-02-01") << "by due date";
     EXPECT_THROW((void)list({{"kind", "invoice"}, {"brand", "Nobody"}}), ToolError);
     EXPECT_EQ(list({{"kind", "invoice"}, {"brand", "shop"}, {"filter", "all"}}).array()->size(), 3u);
+}
+
+TEST(DocumentListTest, CreditNotesNameTheFirstDocumentStoredWithTheirID) {
+    AgentShop shop;
+    BusinessDocument sold = shop.draft({{"Design", "1", "100"}}, "2026-01-05");
+    saveDocument(shop.books, sold);
+    issue(shop.books, sold.id);
+    // Books merged by hand may hold a second document under the same id; the first one counts.
+    BusinessDocument again = *std::find_if(shop.books.documents.begin(), shop.books.documents.end(),
+                                           [&](const BusinessDocument& each) { return each.id == sold.id; });
+    const std::string number = again.number;
+    again.number = "INV-AGAIN";
+    shop.books.documents.append(again);
+    // Two notes for it: the first look-up scans, the second builds the documents' id index.
+    const struct {
+        std::optional<Uuid> creditFor;
+        std::optional<std::string> named;
+    } cases[] = {{sold.id, number}, {sold.id, number}, {Uuid::random(), std::nullopt}};
+    std::vector<Uuid> credits;
+    for (const auto& each : cases) {
+        BusinessDocument credit = shop.draft({{"Refund", "1", "10"}}, "2026-01-10");
+        credit.creditFor = each.creditFor;
+        shop.books.documents.append(credit);
+        credits.push_back(credit.id);
+    }
+    const JSONValue all =
+        AgentToolbox::perform("list_documents", JSONValue::makeObject({{"kind", "invoice"}, {"filter", "all"}}),
+                              shop.books, shop.today, "A", AgentPermission::allow)
+            .result;
+    for (std::size_t i = 0; i < credits.size(); ++i) {
+        const auto row = std::find_if(all.array()->begin(), all.array()->end(), [&](const JSONValue& each) {
+            return each["id"]->string() == credits[i].toString();
+        });
+        ASSERT_NE(row, all.array()->end()) << i;
+        if (cases[i].named) {
+            EXPECT_EQ((*row)["credit_note_for"]->string(), cases[i].named) << i;
+        } else {
+            EXPECT_TRUE((*row)["credit_note_for"]->isNull()) << i;
+        }
+    }
 }
 
 } // namespace
