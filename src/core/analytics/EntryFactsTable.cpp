@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/ledger/ChangedLists.h"
 #include "core/ledger/EntryChanges.h"
 #include "core/ledger/FollowedTable.h"
 
@@ -183,16 +184,8 @@ std::shared_ptr<const EntryFactsTable> EntryFactsTable::following(const EntryFac
         }
         return std::nullopt;
     };
-    // The item's list of made entries, copied once.
-    std::unordered_map<Uuid, std::shared_ptr<Made>> madeChanged;
-    const auto madeBy = [&](const Uuid& item) -> Made& {
-        std::shared_ptr<Made>& list = madeChanged[item];
-        if (!list) {
-            const auto was = before.made_.find(item);
-            list = was != before.made_.end() ? std::make_shared<Made>(*was->second) : std::make_shared<Made>();
-        }
-        return *list;
-    };
+    // The lists of made entries of the items the changes touch.
+    ChangedLists<Uuid, Made> madeLists(before.made_);
 
     for (const auto& entry : changes.removed) {
         if (!isPosted(entry)) continue;
@@ -201,7 +194,7 @@ std::shared_ptr<const EntryFactsTable> EntryFactsTable::following(const EntryFac
         Facts::Run& run = editor.change(at->first);
         run.erase(run.begin() + static_cast<std::ptrdiff_t>(at->second));
         if (isRecurring(*entry)) {
-            Made& list = madeBy(entry->source.itemID());
+            Made& list = madeLists.change(entry->source.itemID());
             const auto listed = std::ranges::find(list, entry, &MadeEntry::entry);
             if (listed == list.end()) return nullptr;
             list.erase(listed);
@@ -248,16 +241,11 @@ std::shared_ptr<const EntryFactsTable> EntryFactsTable::following(const EntryFac
         }
         editor.insert(after.factsOf(entry, orders[i]), earlier);
         if (isRecurring(*entry)) {
-            Made& list = madeBy(entry->source.itemID());
+            Made& list = madeLists.change(entry->source.itemID());
             list.insert(std::ranges::upper_bound(list, orders[i], {}, &MadeEntry::order), MadeEntry{orders[i], entry});
         }
     }
-    for (auto& [item, list] : madeChanged) {
-        if (list->empty())
-            after.made_.erase(item);
-        else
-            after.made_.insert_or_assign(item, std::move(list));
-    }
+    std::move(madeLists).into(after.made_, [](const Made& list) { return list.empty(); });
     after.facts_ = std::move(editor).finish();
     after.sum(&before);
     return made;

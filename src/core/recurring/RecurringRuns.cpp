@@ -48,10 +48,6 @@ const RecurringItem* findItem(const Workspace& books, const Uuid& itemID) {
     return nullptr;
 }
 
-bool madeBy(const JournalEntry& entry, const Uuid& itemID) {
-    return entry.source.kind() == EntrySource::Kind::recurring && entry.source.itemID() == itemID;
-}
-
 RecurringRecord entryRecord(const JournalEntry& entry, const RecurringItem& item) {
     Decimal amount(0);
     const auto line = std::find_if(entry.lines.begin(), entry.lines.end(),
@@ -89,22 +85,12 @@ void sortRecords(std::vector<RecurringRecord>& records) {
 
 } // namespace
 
-RecurringMadeIndex::RecurringMadeIndex(const Workspace& books) {
+RecurringMadeIndex::RecurringMadeIndex(const Workspace& books) : entries_(RecurringMadeEntries::of(books.entries)) {
     std::size_t at = 0;
-    for (const JournalEntry& entry : books.entries) {
-        if (entry.source.kind() == EntrySource::Kind::recurring) entries_[entry.source.itemID()].push_back(at);
-        ++at;
-    }
-    at = 0;
     for (const BusinessDocument& document : books.documents) {
         if (document.repeatID) documents_[*document.repeatID].push_back(at);
         ++at;
     }
-}
-
-std::span<const std::size_t> RecurringMadeIndex::entries(const Uuid& itemID) const {
-    const auto found = entries_.find(itemID);
-    return found == entries_.end() ? std::span<const std::size_t>{} : found->second;
 }
 
 std::span<const std::size_t> RecurringMadeIndex::documents(const Uuid& itemID) const {
@@ -210,22 +196,13 @@ bool isRecurringTransfer(const Workspace& books, const RecurringItem& item) {
 }
 
 std::vector<RecurringRecord> recurringRecords(const Workspace& books, const RecurringItem& item) {
-    std::vector<RecurringRecord> records;
-    for (const JournalEntry& entry : books.entries) {
-        if (madeBy(entry, item.id)) records.push_back(entryRecord(entry, item));
-    }
-    const std::vector<TaxCode> codes = books.taxCodes.toVector();
-    for (const BusinessDocument& document : books.documents) {
-        if (document.repeatID == item.id) records.push_back(documentRecord(document, codes));
-    }
-    sortRecords(records);
-    return records;
+    return recurringRecords(books, RecurringMadeIndex(books), item);
 }
 
 std::vector<RecurringRecord> recurringRecords(const Workspace& books, const RecurringMadeIndex& index,
                                               const RecurringItem& item) {
     std::vector<RecurringRecord> records;
-    for (const std::size_t at : index.entries(item.id)) records.push_back(entryRecord(books.entries[at], item));
+    for (const auto& entry : index.entries(item.id)) records.push_back(entryRecord(*entry, item));
     const std::span<const std::size_t> documents = index.documents(item.id);
     if (!documents.empty()) {
         const std::vector<TaxCode> codes = books.taxCodes.toVector();
@@ -236,19 +213,12 @@ std::vector<RecurringRecord> recurringRecords(const Workspace& books, const Recu
 }
 
 std::int64_t recurringDraftCount(const Workspace& books, const RecurringItem& item) {
-    std::int64_t count = 0;
-    for (const JournalEntry& entry : books.entries) {
-        if (madeBy(entry, item.id) && entry.status == EntryStatus::draft) ++count;
-    }
-    for (const BusinessDocument& document : books.documents) {
-        if (document.repeatID == item.id && document.status == DocumentStatus::draft) ++count;
-    }
-    return count;
+    return recurringDraftCount(books, RecurringMadeIndex(books), item);
 }
 
 std::int64_t recurringDraftCount(const Workspace& books, const RecurringMadeIndex& index, const RecurringItem& item) {
     std::int64_t count = 0;
-    for (const std::size_t at : index.entries(item.id)) count += books.entries[at].status == EntryStatus::draft;
+    for (const auto& entry : index.entries(item.id)) count += entry->status == EntryStatus::draft;
     for (const std::size_t at : index.documents(item.id)) count += books.documents[at].status == DocumentStatus::draft;
     return count;
 }

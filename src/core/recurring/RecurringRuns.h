@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "core/base/EnumCases.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/recurring/RecurringMadeEntries.h"
 #include "core/recurring/RecurringSchedule.h"
 
 namespace kelvo {
@@ -54,19 +56,22 @@ struct RecurringRecord {
     bool operator==(const RecurringRecord&) const = default;
 };
 
-/// The entries and documents each recurring item made, found by item id: built in one pass over
-/// the books, so the screens' per-item questions together cost one pass. Holds positions into
-/// the books it was built from; valid while those books are not changed.
+/// The entries and documents each recurring item made, found by item id: the entries from the
+/// journal's `RecurringMadeEntries`, the documents in one pass over them, so the screens'
+/// per-item questions together cost at most one pass. Holds positions into the books' documents
+/// it was built from; valid while those documents are not changed.
 class RecurringMadeIndex {
 public:
     explicit RecurringMadeIndex(const Workspace& books);
-    /// Positions in `books.entries` of the entries the item made, in stored order.
-    [[nodiscard]] std::span<const std::size_t> entries(const Uuid& itemID) const;
+    /// The entries the item made, in stored order.
+    [[nodiscard]] std::span<const RecurringMadeEntries::Entry> entries(const Uuid& itemID) const {
+        return entries_->entries(itemID);
+    }
     /// Positions in `books.documents` of the documents the item made, in stored order.
     [[nodiscard]] std::span<const std::size_t> documents(const Uuid& itemID) const;
 
 private:
-    std::unordered_map<Uuid, std::vector<std::size_t>> entries_;
+    std::shared_ptr<const RecurringMadeEntries> entries_;
     std::unordered_map<Uuid, std::vector<std::size_t>> documents_;
 };
 

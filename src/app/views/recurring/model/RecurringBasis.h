@@ -52,8 +52,9 @@ struct RecurringFacts {
 /// keystroke or paint.
 ///
 /// Keeps its own copy of the books (sharing their lists), which its facts, its analytics index
-/// and the positions of what the items made point into: it stays whole however the store's
-/// books move on. Neither copied nor moved, as the index refers to that copy where it stands.
+/// and the positions of the documents the items made point into: it stays whole however the
+/// store's books move on. Neither copied nor moved, as the index refers to that copy where it
+/// stands.
 class RecurringBasis {
 public:
     RecurringBasis(Workspace books, LocalDate today);
