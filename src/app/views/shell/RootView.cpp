@@ -103,7 +103,12 @@ RootView::RootView(AppStore& store, const ShellServices& services, QWidget* pare
     followLock();
 }
 
-RootView::~RootView() = default;
+RootView::~RootView() {
+    // The children go after this body, in QWidget's destructor, when this object is no longer a
+    // RootView: one that tells the store something as it goes (the launch screen ends the launch
+    // when the window closes before its animation does) must not reach this view's slots.
+    disconnect(&store_, nullptr, this, nullptr);
+}
 
 ShellView* RootView::shell() const { return baseIsWelcome_ ? nullptr : static_cast<ShellView*>(base_.data()); }
 WelcomeView* RootView::welcome() const { return baseIsWelcome_ ? static_cast<WelcomeView*>(base_.data()) : nullptr; }
