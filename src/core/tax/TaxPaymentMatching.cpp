@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <map>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -11,6 +11,7 @@
 
 #include "core/books/WorkspaceCore.h"
 #include "core/ledger/EntryChanges.h"
+#include "core/ledger/FollowedTable.h"
 #include "core/ledger/JournalIndex.h"
 #include "core/ledger/Ledger.h"
 #include "core/records/BusinessDocument.h"
@@ -27,32 +28,37 @@ using PaymentEntries = std::unordered_map<Uuid, const JournalEntry*>;
 
 // The stored entries that may be payments into one of `taxAccounts` (sorted): posted, with a
 // line on one of them and none that collects or reclaims tax (an entry that does is a sale or a
-// purchase). Found in a walk over the entries, or carried across an edit.
+// purchase). One table per journal state and set of tax accounts, derived across an edit from
+// the one asked for last (`FollowedTable`): the taxes screen asks on every refresh, and an edit
+// changes a few entries. Points into the records of the state it was made or derived for.
 class PossiblePayments {
 public:
-    // The candidates of `entries`, in stored order but for those an edit brought, which follow
-    // the rest: none of them ties with another candidate on date and number or shares its id,
-    // so the order among them decides nothing.
-    static std::vector<const JournalEntry*> of(const RecordList<JournalEntry>& entries,
-                                               const std::vector<Uuid>& taxAccounts) {
-        static std::mutex mutex;
-        // The candidates asked for last, with the state of the journal they were found in
-        // (which keeps their records alive): the taxes screen asks for those of the current
-        // books on every refresh, and an edit changes a few entries.
-        static PossiblePayments last;
-        const std::lock_guard guard(mutex);
-        if (!last.follow(entries, taxAccounts)) {
-            last.taxAccounts_ = taxAccounts;
-            last.candidates_.clear();
-            for (const JournalEntry& entry : entries) {
-                if (last.isCandidate(entry)) last.candidates_.push_back(&entry);
-            }
+    PossiblePayments(const RecordList<JournalEntry>& entries, std::vector<Uuid> taxAccounts)
+        : taxAccounts_(std::move(taxAccounts)) {
+        for (const JournalEntry& entry : entries) {
+            if (isCandidate(entry)) candidates_.push_back(&entry);
         }
-        last.entries_ = entries;
-        return last.candidates_;
     }
 
+    // The table of `entries`, found, derived or made.
+    static std::shared_ptr<const PossiblePayments> of(const RecordList<JournalEntry>& entries,
+                                                      const std::vector<Uuid>& taxAccounts) {
+        return FollowedTable<PossiblePayments>::of(
+            entries, [&](const PossiblePayments& table) { return table.taxAccounts_ == taxAccounts; },
+            [](const PossiblePayments& last, const RecordList<JournalEntry>&, const EntryChanges& changes) {
+                return last.following(changes);
+            },
+            [&] { return std::make_shared<const PossiblePayments>(entries, taxAccounts); });
+    }
+
+    // The candidates, in stored order but for those an edit brought, which follow the rest: none
+    // of them ties with another candidate on date and number or shares its id, so the order
+    // among them decides nothing.
+    [[nodiscard]] const std::vector<const JournalEntry*>& candidates() const noexcept { return candidates_; }
+
 private:
+    PossiblePayments() = default;
+
     [[nodiscard]] bool isCandidate(const JournalEntry& entry) const {
         const auto onTaxAccount = [&](const JournalLine& line) {
             return std::binary_search(taxAccounts_.begin(), taxAccounts_.end(), line.accountID);
@@ -63,33 +69,29 @@ private:
                             [](const JournalLine& line) { return line.taxCodeID.has_value(); });
     }
 
-    // Moves the candidates to those of `entries` by the entries that changed since; false when
-    // that cannot be done (other tax accounts, too many changes, or an added candidate whose
-    // place among the others the stored order would decide).
-    bool follow(const RecordList<JournalEntry>& entries, const std::vector<Uuid>& taxAccounts) {
-        if (taxAccounts != taxAccounts_) return false;
-        const std::optional<EntryChanges> changes = entryChanges(entries_, entries, mostFollowedChanges);
-        if (!changes) return false;
-        std::vector<const JournalEntry*> kept;
-        kept.reserve(candidates_.size() + changes->added.size());
+    // The table after `changes`; none when an added candidate's place among the others would be
+    // decided by the stored order.
+    [[nodiscard]] std::shared_ptr<const PossiblePayments> following(const EntryChanges& changes) const {
+        auto made = std::shared_ptr<PossiblePayments>(new PossiblePayments());
+        made->taxAccounts_ = taxAccounts_;
+        std::vector<const JournalEntry*>& kept = made->candidates_;
+        kept.reserve(candidates_.size() + changes.added.size());
         for (const JournalEntry* candidate : candidates_) {
-            if (std::none_of(changes->removed.begin(), changes->removed.end(),
+            if (std::none_of(changes.removed.begin(), changes.removed.end(),
                              [&](const auto& removed) { return removed.get() == candidate; }))
                 kept.push_back(candidate);
         }
-        for (const auto& added : changes->added) {
+        for (const auto& added : changes.added) {
             if (!isCandidate(*added)) continue;
             const bool tied = std::any_of(kept.begin(), kept.end(), [&](const JournalEntry* other) {
                 return other->id == added->id || (other->date == added->date && other->number == added->number);
             });
-            if (tied) return false;
+            if (tied) return nullptr;
             kept.push_back(added.get());
         }
-        candidates_ = std::move(kept);
-        return true;
+        return made;
     }
 
-    RecordList<JournalEntry> entries_;
     std::vector<Uuid> taxAccounts_;
     std::vector<const JournalEntry*> candidates_;
 };
@@ -120,7 +122,8 @@ PaymentsByAccount unlinkedPayments(const Workspace& books, const std::unordered_
     PaymentsByAccount result;
     // An entry touches few accounts: its sums per tax account stay in a short list.
     std::vector<std::pair<Uuid, Decimal>> sums;
-    for (const JournalEntry* candidate : PossiblePayments::of(books.entries, taxAccounts)) {
+    const std::shared_ptr<const PossiblePayments> possible = PossiblePayments::of(books.entries, taxAccounts);
+    for (const JournalEntry* candidate : possible->candidates()) {
         const JournalEntry& entry = *candidate;
         if (linked.contains(entry.id) || issuedDocuments.contains(entry.id)) continue;
         sums.clear();
