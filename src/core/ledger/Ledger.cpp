@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/ledger/AccountTotals.h"
+#include "core/ledger/EntriesByDate.h"
+
 namespace kelvo {
 
 namespace {
@@ -158,11 +161,11 @@ std::vector<const JournalEntry*> Ledger::posted() const {
 // MARK: Figures
 
 Decimal Ledger::netDebit(const Uuid& accountID, std::optional<LocalDate> from, LocalDate through) const {
-    Decimal total;
-    walkPosted(from, through, [&](const JournalEntry&, const JournalLine& l) {
-        if (l.accountID == accountID) total += l.reportingAmount(scale_);
-    });
-    return total;
+    const PostedAmounts& posted = postedAmounts();
+    const std::vector<Uuid>& ids = posted.accounts();
+    const auto found = std::find(ids.begin(), ids.end(), accountID);
+    if (found == ids.end()) return Decimal();
+    return std::move(posted.sums(from, through)[static_cast<std::size_t>(found - ids.begin())].amount);
 }
 
 std::unordered_map<Uuid, Decimal> Ledger::netDebits(std::optional<LocalDate> from, LocalDate through) const {
@@ -200,10 +203,19 @@ std::unordered_map<Uuid, Decimal> Ledger::balances(LocalDate asOf) const {
 }
 
 Money Ledger::nativeBalance(const Account& account, const CurrencyCode& currency, LocalDate asOf) const {
-    Decimal total;
-    walkPosted(std::nullopt, asOf, [&](const JournalEntry&, const JournalLine& l) {
-        if (l.accountID == account.id && l.currency == currency) total += l.debit - l.credit;
-    });
+    // The account's posted lines in the currency over every date, less those of the entries dated
+    // after `asOf`: through today that is none or a few, and the account's lines are not walked.
+    const std::shared_ptr<const AccountTotals> table = AccountTotals::of(entries_, scale_);
+    const AccountTotals::Totals& totals = table->totals(account.id);
+    const auto in = totals.byCurrency.find(currency);
+    Decimal total = in == totals.byCurrency.end() ? Decimal() : in->second.native;
+    if (in != totals.byCurrency.end() && totals.latestPosted && *totals.latestPosted > asOf) {
+        for (const JournalEntry* entry : EntriesByDate::of(entries_)->since(asOf.addingDays(1))) {
+            if (entry->status != EntryStatus::posted) continue;
+            for (const JournalLine& l : entry->lines)
+                if (l.accountID == account.id && l.currency == currency) total -= l.debit - l.credit;
+        }
+    }
     return Money(naturalSign(account.type, total), currency);
 }
 

@@ -56,11 +56,12 @@ struct PostedLine {
 /// guarded by `std::call_once`, so const operations may run on one ledger from several threads
 /// at once. Mutating operations need the ledger to themselves, as for any value.
 ///
-/// Costs, n entries with L lines in all, A accounts: one account's figure walks the posted
-/// lines once, O(L); `netDebits`, `balances`, `yearBalances`, `cash` and `owed` take their
-/// figures from the sums of the valued lines kept per state of the journal (`PostedAmounts`):
-/// O(L) once per state, then O(A) and the rows dated past the day asked for (or within the
-/// range asked for, when fewer). `record` of a new id is O(lines of the entry)
+/// Costs, n entries with L lines in all, A accounts: `netDebit`, `netDebits`, `balance`,
+/// `balances`, `yearBalances`, `cash` and `owed` take their figures from the sums of the valued
+/// lines kept per state of the journal (`PostedAmounts`): O(L) once per state, then O(A) and the
+/// rows dated past the day asked for (or within the range asked for, when fewer);
+/// `nativeBalance` takes the account's totals by currency (`AccountTotals`) less the lines of
+/// the entries dated after the day asked for (`EntriesByDate`). `record` of a new id is O(lines of the entry)
 /// amortised while the ledger owns its list (after the first record that copied it, O(n)
 /// once); re-recording a stored id finds the old entry through the entry index without
 /// reading other records, and takes its pointer out of the list (moving the pointers after it

@@ -16,11 +16,13 @@ AttentionFeed::AttentionFeed(AppStore& store) : QObject(&store), store_(store) {
     for (auto signal : {&AppStore::workspaceChanged, &AppStore::todayChanged, &AppStore::languageChanged,
                         &AppStore::formatVersionChanged})
         connect(&store, signal, this, &AttentionFeed::invalidate);
+    for (auto signal : {&AppStore::languageChanged, &AppStore::formatVersionChanged})
+        connect(&store, signal, this, [this] { drafts_.clear(); });
 }
 
 const std::vector<AttentionItem>& AttentionFeed::items() {
     if (stale_) {
-        items_ = attentionItems(store_);
+        items_ = attentionItems(store_, &drafts_);
         stale_ = false;
     }
     return items_;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/views/attention/AttentionItems.h"
 #include "app/views/attention/model/AttentionItem.h"
 
 namespace kelvo {
@@ -34,6 +35,8 @@ private:
 
     AppStore& store_;
     std::vector<AttentionItem> items_;
+    // The drafts' items, kept across edits while the language and the number style stay.
+    DraftItems drafts_;
     bool stale_ = true;
     bool told_ = false;
 };

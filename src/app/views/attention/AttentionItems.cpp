@@ -150,43 +150,50 @@ DocumentItems documentItems(AppStore& store, const Workspace& books, LocalDate t
 // The books' draft entries in their order, from the table of posted amounts every reader of the
 // books' state shares, which follows an edit by the entries it changed: an edit costs the
 // drafts, not a walk of the journal.
-std::vector<const JournalEntry*> draftsInBooksOrder(const Workspace& books) {
-    std::vector<std::pair<std::size_t, const JournalEntry*>> placed;
+std::vector<std::shared_ptr<const JournalEntry>> draftsInBooksOrder(const Workspace& books) {
+    std::vector<std::pair<std::size_t, std::shared_ptr<const JournalEntry>>> placed;
     const std::shared_ptr<const PostedAmounts> table = PostedAmounts::of(books.entries, books.reporting.minorUnits());
     for (const std::shared_ptr<const JournalEntry>& draft : table->draftEntries()) {
         const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, draft->id);
         if (!at || &books.entries[*at] != draft.get()) {
             // A draft behind another record of its id (merged books): its place takes the walk.
-            std::vector<const JournalEntry*> walked;
-            for (const JournalEntry& entry : books.entries)
-                if (entry.status == EntryStatus::draft) walked.push_back(&entry);
+            std::vector<std::shared_ptr<const JournalEntry>> walked;
+            for (auto it = books.entries.begin(); it != books.entries.end(); ++it)
+                if (it->status == EntryStatus::draft) walked.push_back(it.element());
             return walked;
         }
-        placed.emplace_back(*at, draft.get());
+        placed.emplace_back(*at, draft);
     }
-    std::sort(placed.begin(), placed.end());
-    std::vector<const JournalEntry*> drafts;
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::shared_ptr<const JournalEntry>> drafts;
     drafts.reserve(placed.size());
-    for (const auto& [at, draft] : placed) drafts.push_back(draft);
+    for (auto& [at, draft] : placed) drafts.push_back(std::move(draft));
     return drafts;
 }
 
 // Kind 5: every draft entry, an agent's under "From AI apps".
-void addDrafts(Items& items, AppStore& store, const Workspace& books) {
-    for (const JournalEntry* draft : draftsInBooksOrder(books)) {
-        const JournalEntry& entry = *draft;
-        const bool byAgent = entry.source.kind() == EntrySource::Kind::agent;
-        items.push_back(
-            {"draft-" + entry.id.toString(), byAgent ? QStringLiteral("sparkles") : QStringLiteral("doc.badge.clock"),
-             ColorRole::accentText,
-             byAgent ? tr("%@ drafted %@", entry.source.text(), entry.number) : tr("%@ is a draft", entry.number),
-             QString::fromStdString(entry.memo), textKey("Review"),
-             byAgent ? AttentionGroup::ai : AttentionGroup::books, moneyText(entry.totalDebits(2), books.reporting),
-             false, std::nullopt, onStore(store, [id = entry.id](AppStore& s) {
-                 s.setSelectedEntryID(id);
-                 s.setScreen(Screen::transactions);
-             })});
+AttentionItem draftItem(AppStore& store, const Workspace& books, const JournalEntry& entry) {
+    const bool byAgent = entry.source.kind() == EntrySource::Kind::agent;
+    return {"draft-" + entry.id.toString(), byAgent ? QStringLiteral("sparkles") : QStringLiteral("doc.badge.clock"),
+            ColorRole::accentText,
+            byAgent ? tr("%@ drafted %@", entry.source.text(), entry.number) : tr("%@ is a draft", entry.number),
+            QString::fromStdString(entry.memo), textKey("Review"),
+            byAgent ? AttentionGroup::ai : AttentionGroup::books, moneyText(entry.totalDebits(2), books.reporting),
+            false, std::nullopt, onStore(store, [id = entry.id](AppStore& s) {
+                s.setSelectedEntryID(id);
+                s.setScreen(Screen::transactions);
+            })};
+}
+
+void addDrafts(Items& items, AppStore& store, const Workspace& books, DraftItems* kept) {
+    const std::vector<std::shared_ptr<const JournalEntry>> drafts = draftsInBooksOrder(books);
+    const auto make = [&](const JournalEntry& entry) { return draftItem(store, books, entry); };
+    if (kept) {
+        std::vector<AttentionItem> made = kept->items(drafts, books.reporting, make);
+        std::move(made.begin(), made.end(), std::back_inserter(items));
+        return;
     }
+    for (const std::shared_ptr<const JournalEntry>& draft : drafts) items.push_back(make(*draft));
 }
 
 // What is owed on one payable account, and the tax code that stands for it: the first of the
@@ -358,7 +365,7 @@ std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace&
     return items;
 }
 
-std::vector<AttentionItem> attentionItems(AppStore& store) {
+std::vector<AttentionItem> attentionItems(AppStore& store, DraftItems* drafts) {
     // One copy of the books for the whole build: it shares every list with the store's.
     const Workspace books = store.workspace();
     const LocalDate today = store.today();
@@ -368,7 +375,7 @@ std::vector<AttentionItem> attentionItems(AppStore& store) {
     addAgentWork(items, store, books);
     DocumentItems documents = documentItems(store, books, today, codes);
     if (documents.overdue) items.push_back(std::move(*documents.overdue));
-    addDrafts(items, store, books);
+    addDrafts(items, store, books, drafts);
     std::move(documents.bills.begin(), documents.bills.end(), std::back_inserter(items));
     addPlanningAndTax(items, store, books, today);
     Items investments = investmentAttention(store, books, today);

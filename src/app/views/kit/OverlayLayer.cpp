@@ -16,6 +16,7 @@
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/form/FormHost.h"
 
 namespace kelvo {
 
@@ -344,6 +345,8 @@ void OverlayLayer::closeSheet(QWidget* sheet) {
     const bool frontmost = found + 1 == sheets_.end();
     if (frontmost) dismissPopovers();
     sheets_.erase(found);
+    // Its forms stop following the books: the sheet goes on the next turn.
+    for (FormBindings* form : sheet->findChildren<FormBindings*>()) form->retire();
     sheet->hide();
     sheet->deleteLater();
     relayout();

@@ -352,6 +352,75 @@ TEST(AttentionItemsTest, ManyOfAKindCountThemselves) {
 }
 
 // A file written by another program may hold a rate of 0: the total stays a number.
+// The drafts' items kept by entry record: after each edit the list is the one made afresh, for
+// drafts left alone, edited, posted and added, and for a new reporting currency.
+TEST(AttentionItemsTest, KeptDraftItemsFollowEveryEditAsAListMadeAfresh) {
+    AttentionBooks b;
+    b.post("2026-03-05", {{b.bank, "50", "0"}, {b.sales, "0", "50"}}, EntryStatus::draft);
+    b.post("2026-03-06", {{b.rent, "20", "0"}, {b.bank, "0", "20"}}, EntryStatus::draft);
+    const std::unique_ptr<AppStore> store = b.store();
+    DraftItems kept;
+    // The drafts' rows as the list shows them.
+    const auto drafts = [&](DraftItems* from) {
+        std::vector<std::string> rows;
+        for (const AttentionItem& item : attentionItems(*store, from))
+            if (item.id.starts_with("draft-"))
+                rows.push_back(item.id + " | " + item.title.toStdString() + " | " + item.sub.toStdString() + " | " +
+                               item.amount.value_or(QString()).toStdString());
+        return rows;
+    };
+    const auto at = [](const Workspace& books, const char* memo) {
+        for (std::size_t i = 0; i < books.entries.size(); ++i)
+            if (books.entries[i].memo == memo) return i;
+        ADD_FAILURE() << "no entry " << memo;
+        return std::size_t{0};
+    };
+    struct Step {
+        const char* name;
+        std::function<void(Workspace&)> edit;
+        std::size_t drafts;
+    };
+    const std::vector<Step> steps{
+        {"an entry posted elsewhere", [&](Workspace& books) {
+             JournalEntry entry = books.entries[0];
+             entry.id = Uuid::random();
+             entry.memo = "Elsewhere";
+             entry.status = EntryStatus::posted;
+             books.entries.append(entry);
+         }, 2},
+        {"a draft's memo and amount edited", [&](Workspace& books) {
+             const std::size_t i = at(books, "Entry 1");
+             JournalEntry entry = books.entries[i];
+             entry.memo = "Deposit, corrected";
+             entry.lines[0].debit = dec("55");
+             entry.lines[1].credit = dec("55");
+             books.entries.replace(i, entry);
+         }, 2},
+        {"a draft posted", [&](Workspace& books) {
+             const std::size_t i = at(books, "Entry 2");
+             JournalEntry entry = books.entries[i];
+             entry.status = EntryStatus::posted;
+             books.entries.replace(i, entry);
+         }, 1},
+        {"a draft added", [&](Workspace& books) {
+             JournalEntry entry = books.entries[0];
+             entry.id = Uuid::random();
+             entry.number = "9";
+             entry.memo = "Added";
+             books.entries.append(entry);
+         }, 2},
+        {"the reporting currency changed", [](Workspace& books) { books.reporting = CurrencyCode::eur(); }, 2},
+    };
+    EXPECT_EQ(drafts(&kept), drafts(nullptr));
+    for (const Step& step : steps) {
+        store->update(step.edit);
+        const std::vector<std::string> shown = drafts(&kept);
+        EXPECT_EQ(shown, drafts(nullptr)) << step.name;
+        EXPECT_EQ(shown.size(), step.drafts) << step.name;
+    }
+    EXPECT_NE(drafts(&kept)[0].find("Deposit, corrected"), std::string::npos);
+}
+
 TEST(AttentionItemsTest, AnInvoiceWithoutARateAddsItsAmountUnconverted) {
     AttentionBooks b;
     b.invoice("2026-02-01", "100");

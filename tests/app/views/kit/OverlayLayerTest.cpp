@@ -19,6 +19,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/FormHost.h"
 #include "support/OnScreen.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
@@ -185,6 +186,28 @@ TEST_F(OverlayTest, ASheetWithAPopoverOpenIsCapturedByAGrabInBothAppearances) {
         QApplication::processEvents();
         EXPECT_EQ(layer->sheet(), nullptr);
     }
+}
+
+// A sheet closed after a save, with the save's refresh still queued, sets its controls no more:
+// it goes on the next turn, and its form does not work itself out for the books the save made.
+TEST_F(OverlayTest, ASheetClosedWithARefreshQueuedRefreshesNoMore) {
+    auto* sheet = new QWidget;
+    sheet->resize(400, 300);
+    auto* form = new FormHost<int>(0, sheet);
+    int refreshes = 0;
+    form->onRefresh(sheet, [&refreshes] { ++refreshes; });
+    layer->openSheet(sheet);
+    QApplication::processEvents();
+    form->edit([](int& value) { ++value; });
+    QApplication::processEvents();
+    EXPECT_EQ(refreshes, 2); // when bound and after the edit
+    const QPointer<QWidget> closing(sheet);
+    form->edit([](int& value) { ++value; });
+    layer->closeSheet(sheet);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_TRUE(closing.isNull());
 }
 
 // A popover floats on a soft shadow, darker below it than beside it; its edge is a hairline

@@ -21,6 +21,7 @@ void FormBindings::requestRefresh() {
 
 void FormBindings::refreshNow() {
     queued_ = false;
+    if (retired_) return;
     // A refresh that leads to another (a list that makes a card binds it, and the binding runs
     // at once) runs to its end first.
     if (refreshing_) return;

@@ -30,6 +30,10 @@ public:
     /// Refreshes now, taking a queued refresh with it.
     void refreshNow();
     [[nodiscard]] bool refreshQueued() const { return queued_; }
+    /// The form's sheet has closed: no refresh runs again, a queued one included, so a sheet
+    /// that goes after a save does not work out and set its controls for the books the save made.
+    void retire() { retired_ = true; }
+    [[nodiscard]] bool retired() const { return retired_; }
 
 Q_SIGNALS:
     /// After every refresh.
@@ -45,6 +49,7 @@ private:
     std::deque<Binding> bindings_;
     bool queued_ = false;
     bool refreshing_ = false;
+    bool retired_ = false;
 };
 
 /// The host of one form: the form's value lives here and nowhere else. Each control of the form
