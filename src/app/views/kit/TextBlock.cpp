@@ -8,13 +8,52 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 
 namespace kelvo::TextBlock {
 
+namespace {
+
+// The lines of one text as broken last, by everything the breaking reads.
+struct Broken {
+    QFont font;
+    QString text;
+    int width = 0;
+    int maxLines = 0;
+    QStringList lines;
+};
+
+// The texts broken last, newest at the end: a panel's layout, its painting and its pointer ask
+// for the same few texts at the same widths again and again, and each break shapes the whole
+// text. Main thread, as the fonts. Never freed: fonts must not go after the application.
+std::vector<Broken>& brokenLast() {
+    static auto* kept = new std::vector<Broken>;
+    return *kept;
+}
+
+constexpr std::size_t brokenKept = 256;
+
+QStringList breakLines(const QFont& font, const QString& text, int width, int maxLines);
+
+} // namespace
+
 QStringList lines(const QFont& font, const QString& text, int width, int maxLines) {
+    std::vector<Broken>& kept = brokenLast();
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+        if (it->width == width && it->maxLines == maxLines && it->text == text && it->font == font)
+            return it->lines;
+    QStringList broken = breakLines(font, text, width, maxLines);
+    if (kept.size() == brokenKept) kept.erase(kept.begin(), kept.begin() + brokenKept / 2);
+    kept.push_back({font, text, width, maxLines, broken});
+    return broken;
+}
+
+namespace {
+
+QStringList breakLines(const QFont& font, const QString& text, int width, int maxLines) {
     // The layout breaks at its own line separator, not at a newline.
     QString prepared = text;
     prepared.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -44,6 +83,8 @@ QStringList lines(const QFont& font, const QString& text, int width, int maxLine
     if (result.isEmpty()) result << QString();
     return result;
 }
+
+} // namespace
 
 double lineStep(const QFont& font, double lineHeight) {
     // Measured over the interface's Arabic texts in Noto Sans Arabic: the marks above one line

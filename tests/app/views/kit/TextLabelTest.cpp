@@ -223,6 +223,36 @@ TEST(TextLabelTest, AWrappingLabelBreaksInsideAWordWiderThanItselfOnly) {
 namespace kelvo {
 namespace {
 
+// The heights and lines measured once are taken again only for the same text, font and width:
+// a later text, a later font, a spacing, a width or a cap on the lines measures anew.
+TEST(TextLabelTest, AMeasureIsReusedOnlyForTheSameTextFontAndWidth) {
+    const QFont font = Theme::system(13);
+    const QString sentence = QStringLiteral("Record a payment against the open invoice of this customer");
+    TextLabel label(font, ColorRole::textPrimary);
+    label.setWraps(true);
+    label.setText(sentence);
+    const int oneLine = label.heightForWidth(2000);
+    const int narrow = label.heightForWidth(120);
+    EXPECT_GT(narrow, oneLine);
+    EXPECT_EQ(label.heightForWidth(2000), oneLine);
+    label.setText(sentence + QStringLiteral(", and another sentence after it that runs on"));
+    EXPECT_GT(label.heightForWidth(120), narrow);
+    label.setText(sentence);
+    label.setFont(Theme::system(26));
+    EXPECT_GT(label.heightForWidth(120), narrow);
+
+    const QStringList lines = TextBlock::lines(font, sentence, 160);
+    EXPECT_EQ(TextBlock::lines(font, sentence, 160), lines);
+    QFont spaced = font;
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    EXPECT_GT(TextBlock::lines(spaced, sentence, 160).size(), lines.size());
+    EXPECT_GT(TextBlock::lines(font, sentence, 100).size(), lines.size());
+    const QStringList capped = TextBlock::lines(font, sentence, 160, 1);
+    ASSERT_EQ(capped.size(), 1);
+    EXPECT_TRUE(capped.front().endsWith(QChar(0x2026))) << capped.front().toStdString();
+    EXPECT_EQ(TextBlock::lines(font, sentence, 160), lines);
+}
+
 TEST(TextLabelTest, TheReadingSetsTheDirectionOfTheTextItself) {
     using R = TextLabel::Reading;
     const QString arabic = QString::fromUtf8("تمت إضافة Acme");

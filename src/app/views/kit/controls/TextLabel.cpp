@@ -142,8 +142,21 @@ bool TextLabel::wrapsItself() const {
 int TextLabel::heightForWidth(int width) const {
     if (!wrapsItself()) return QLabel::heightForWidth(width);
     const QMargins margins = contentsMargins();
+    const int lineWidth = width - margins.left() - margins.right();
+    if (measuredText_ != text() || measuredFont_ != font()) {
+        measuredText_ = text();
+        measuredFont_ = font();
+        measured_.clear();
+    }
+    const auto found = std::find_if(measured_.begin(), measured_.end(),
+                                    [lineWidth](const Measured& m) { return m.width == lineWidth; });
+    if (found != measured_.end()) return found->height + margins.top() + margins.bottom();
     QTextLayout layout(layoutText(text()), font());
-    return wrapLines(layout, font(), width - margins.left() - margins.right()) + margins.top() + margins.bottom();
+    const int height = wrapLines(layout, font(), lineWidth);
+    // A few widths: a window dragged wider measures a new one at every step.
+    if (measured_.size() == 4) measured_.erase(measured_.begin());
+    measured_.push_back({lineWidth, height});
+    return height + margins.top() + margins.bottom();
 }
 
 QSize TextLabel::sizeHint() const {

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include <optional>
+#include <vector>
 
 #include "app/views/kit/model/Colors.h"
 
@@ -74,6 +75,16 @@ private:
     /// The absolute alignment `placeSelectableText` last gave a selectable label; none while the
     /// alignment is the owner's.
     std::optional<Qt::Alignment> placedSide_;
+    /// The heights of the wrapped lines last measured, by width, for the text and font they were
+    /// measured with: a layout asks for the same few widths again and again, and each measure
+    /// shapes the whole text.
+    struct Measured {
+        int width = 0;
+        int height = 0;
+    };
+    mutable QString measuredText_;
+    mutable QFont measuredFont_;
+    mutable std::vector<Measured> measured_;
 };
 
 } // namespace kelvo
