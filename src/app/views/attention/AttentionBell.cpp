@@ -44,21 +44,25 @@ AttentionBell::~AttentionBell() {
 }
 
 void AttentionBell::refresh() {
-    items_ = AttentionFeed::of(store_).items();
-    const BellFace face = bellFace(items_.size());
+    // The feed's list, not a copy: a bell reads it again at its next refresh.
+    const std::vector<AttentionItem>& items = AttentionFeed::of(store_).items();
+    count_ = items.size();
+    const BellFace face = bellFace(count_);
     if (face != face_) {
         face_ = face;
         iconHelp(this, face_.help);
         setFixedWidth(sizeHint().width());
         update();
     }
-    if (AttentionList* shown = list()) shown->setItems(items_);
+    if (AttentionList* shown = list()) shown->setItems(items);
     // The launcher's count, once the bell is on screen and whenever it changes.
-    if (isVisible() && launcher_ && toldCount_ != items_.size()) {
-        toldCount_ = items_.size();
-        launcher_(launcherCount(store_.isSampleBooks(), items_.size()));
+    if (isVisible() && launcher_ && toldCount_ != count_) {
+        toldCount_ = count_;
+        launcher_(launcherCount(store_.isSampleBooks(), count_));
     }
 }
+
+const std::vector<AttentionItem>& AttentionBell::items() const { return AttentionFeed::of(store_).items(); }
 
 int AttentionBell::badgeWidth() const {
     if (!face_.badge) return 0;
@@ -93,8 +97,8 @@ void AttentionBell::paintEvent(QPaintEvent*) {
 void AttentionBell::showEvent(QShowEvent* event) {
     KitButton::showEvent(event);
     if (launcher_ && !toldCount_) {
-        toldCount_ = items_.size();
-        launcher_(launcherCount(store_.isSampleBooks(), items_.size()));
+        toldCount_ = count_;
+        launcher_(launcherCount(store_.isSampleBooks(), count_));
     }
     // A bell made while the list is open (the screen changed under it) opens it again, once
     // the step that changed the screen is over (it may close the list).
@@ -120,7 +124,8 @@ void AttentionBell::openPopover() {
     popover_ = OverlayLayer::of(this)->openPopover(
         this, Edge::bottom,
         [this, close]() -> QWidget* {
-            return new AttentionList(store_, context_, items_, close, initialTab(items_.size()));
+            const std::vector<AttentionItem>& items = this->items();
+            return new AttentionList(store_, context_, items, close, initialTab(items.size()));
         },
         // Dismissed by a click outside or Escape.
         [this, close] {

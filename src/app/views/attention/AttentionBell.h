@@ -32,8 +32,9 @@ public:
                   QWidget* parent = nullptr);
     ~AttentionBell() override;
 
-    /// The items shown now.
-    [[nodiscard]] const std::vector<AttentionItem>& items() const { return items_; }
+    /// The store's items as they stand (its feed's list); the bell's face shows them as of its
+    /// last refresh.
+    [[nodiscard]] const std::vector<AttentionItem>& items() const;
     [[nodiscard]] const BellFace& face() const { return face_; }
     /// The open popover's list; none while it is closed.
     [[nodiscard]] AttentionList* list() const;
@@ -55,7 +56,8 @@ private:
     AppStore& store_;
     ViewContext& context_;
     std::function<void(int)> launcher_;
-    std::vector<AttentionItem> items_;
+    // How many items the face shows.
+    std::size_t count_ = 0;
     BellFace face_;
     std::optional<std::size_t> toldCount_;
     QPointer<PopoverSurface> popover_;
