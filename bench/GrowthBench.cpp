@@ -228,6 +228,24 @@ void BM_MakePostedAmounts(benchmark::State& state) {
 }
 BENCHMARK(BM_MakePostedAmounts)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+// The entry sheet's balance hint after each edit: an account's balance in one currency through
+// the last day of the books, on books one entry longer each time (the account's totals follow
+// the edit instead of a walk of every posted line).
+void BM_AccountBalanceAfterAnEdit(benchmark::State& state) {
+    Workspace b = books(static_cast<int>(state.range(0)));
+    const Ledger chart = ledgerOf(b);
+    const Account account = *chart.account(b.entries[b.entries.size() / 2].lines[0].accountID);
+    LocalDate last = b.entries[0].date;
+    for (const JournalEntry& entry : b.entries) last = std::max(last, entry.date);
+    JournalEntry added = b.entries[b.entries.size() / 2];
+    for (auto _ : state) {
+        added.id = Uuid::random();
+        b.entries.append(added);
+        benchmark::DoNotOptimize(ledgerOf(b).nativeBalance(account, b.reporting, last));
+    }
+}
+BENCHMARK(BM_AccountBalanceAfterAnEdit)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond)->Iterations(500);
+
 // MARK: One edit
 
 // Voiding and editing an entry ticked nowhere, each on a copy of the books (the copy shares
