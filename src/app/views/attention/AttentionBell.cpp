@@ -44,9 +44,11 @@ AttentionBell::~AttentionBell() {
 }
 
 void AttentionBell::refresh() {
-    // The feed's list, not a copy: a bell reads it again at its next refresh.
-    const std::vector<AttentionItem>& items = AttentionFeed::of(store_).items();
-    count_ = items.size();
+    // The face needs only the number of items; the list, when open, the items themselves (the
+    // feed's, not a copy).
+    AttentionFeed& feed = AttentionFeed::of(store_);
+    AttentionList* shown = list();
+    count_ = shown ? feed.items().size() : feed.count();
     const BellFace face = bellFace(count_);
     if (face != face_) {
         face_ = face;
@@ -54,7 +56,7 @@ void AttentionBell::refresh() {
         setFixedWidth(sizeHint().width());
         update();
     }
-    if (AttentionList* shown = list()) shown->setItems(items);
+    if (shown) shown->setItems(feed.items());
     // The launcher's count, once the bell is on screen and whenever it changes.
     if (isVisible() && launcher_ && toldCount_ != count_) {
         toldCount_ = count_;

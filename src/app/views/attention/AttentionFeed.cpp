@@ -28,8 +28,15 @@ const std::vector<AttentionItem>& AttentionFeed::items() {
     return items_;
 }
 
+std::size_t AttentionFeed::count() {
+    if (!stale_) return items_.size();
+    if (!count_) count_ = attentionCount(store_);
+    return *count_;
+}
+
 void AttentionFeed::invalidate() {
     stale_ = true;
+    count_.reset();
     if (told_) return;
     told_ = true;
     QTimer::singleShot(0, this, [this] {

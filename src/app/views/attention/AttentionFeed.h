@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "app/views/attention/AttentionItems.h"
@@ -24,6 +26,9 @@ public:
 
     /// The items now, made afresh when something they depend on changed since the last ask.
     [[nodiscard]] const std::vector<AttentionItem>& items();
+    /// How many items there are now (`items().size()`), without making the drafts' items while
+    /// nobody asked for the list since the change.
+    [[nodiscard]] std::size_t count();
 
 Q_SIGNALS:
     /// What the items depend on changed; `items()` gives the new list.
@@ -38,6 +43,8 @@ private:
     // The drafts' items, kept across edits while the language and the number style stay.
     DraftItems drafts_;
     bool stale_ = true;
+    // `count()` since the last change, while the items are stale.
+    std::optional<std::size_t> count_;
     bool told_ = false;
 };
 

@@ -365,22 +365,32 @@ std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace&
     return items;
 }
 
-std::vector<AttentionItem> attentionItems(AppStore& store, DraftItems* drafts) {
-    // One copy of the books for the whole build: it shares every list with the store's.
-    const Workspace books = store.workspace();
+namespace {
+
+// The items of every kind in the order of their kinds, the drafts' put in by `addDrafts(items)`
+// at their place.
+template <class AddDrafts>
+Items gathered(AppStore& store, const Workspace& books, AddDrafts addDrafts) {
     const LocalDate today = store.today();
     const std::vector<TaxCode> codes = taxCodesOf(books);
-
     Items items;
     addAgentWork(items, store, books);
     DocumentItems documents = documentItems(store, books, today, codes);
     if (documents.overdue) items.push_back(std::move(*documents.overdue));
-    addDrafts(items, store, books, drafts);
+    addDrafts(items);
     std::move(documents.bills.begin(), documents.bills.end(), std::back_inserter(items));
     addPlanningAndTax(items, store, books, today);
     Items investments = investmentAttention(store, books, today);
     std::move(investments.begin(), investments.end(), std::back_inserter(items));
+    return items;
+}
 
+} // namespace
+
+std::vector<AttentionItem> attentionItems(AppStore& store, DraftItems* drafts) {
+    // One copy of the books for the whole build: it shares every list with the store's.
+    const Workspace books = store.workspace();
+    Items items = gathered(store, books, [&](Items& into) { addDrafts(into, store, books, drafts); });
     // By group; in the money group the items with an amount before those without.
     const auto rank = [](const AttentionItem& item) {
         const int group = static_cast<int>(item.group);
@@ -389,6 +399,13 @@ std::vector<AttentionItem> attentionItems(AppStore& store, DraftItems* drafts) {
     std::stable_sort(items.begin(), items.end(),
                      [&rank](const AttentionItem& a, const AttentionItem& b) { return rank(a) < rank(b); });
     return items;
+}
+
+std::size_t attentionCount(AppStore& store) {
+    const Workspace books = store.workspace();
+    // Every draft entry has its item, its record behind another of its id or not.
+    const std::size_t drafts = PostedAmounts::of(books.entries, books.reporting.minorUnits())->drafts();
+    return gathered(store, books, [](Items&) {}).size() + drafts;
 }
 
 } // namespace kelvo

@@ -70,6 +70,11 @@ private:
 /// `perform` holds the store through a `QPointer`.
 [[nodiscard]] std::vector<AttentionItem> attentionItems(AppStore& store, DraftItems* drafts = nullptr);
 
+/// How many items `attentionItems` gives for the store now, without making the drafts' items
+/// (their number is the count of draft entries the posted amounts' table keeps): what the bell
+/// of a closed list shows, on books of many drafts.
+[[nodiscard]] std::size_t attentionCount(AppStore& store);
+
 /// The investment items (stale prices, maturities, the month-end revaluation) of `books` on
 /// `today`, in that order; empty without holdings. Part of `attentionItems`.
 [[nodiscard]] std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace& books, LocalDate today);

@@ -213,6 +213,8 @@ TEST(AttentionItemsTest, EachKindAppearsWhenItsConditionHolds) {
         const std::vector<std::string> ids = b.ids();
         ASSERT_EQ(ids.size(), c.prefixes.size());
         for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_TRUE(ids[i].starts_with(c.prefixes[i])) << ids[i];
+        // The bell's count of a closed list, made without the drafts' items, is the list's.
+        EXPECT_EQ(attentionCount(*b.last), ids.size());
     }
 }
 
@@ -410,6 +412,11 @@ TEST(AttentionItemsTest, KeptDraftItemsFollowEveryEditAsAListMadeAfresh) {
              books.entries.append(entry);
          }, 2},
         {"the reporting currency changed", [](Workspace& books) { books.reporting = CurrencyCode::eur(); }, 2},
+        {"a draft stored twice under its id (merged books)", [&](Workspace& books) {
+             JournalEntry twin = books.entries[at(books, "Added")];
+             twin.memo = "Added, merged";
+             books.entries.append(twin);
+         }, 3},
     };
     EXPECT_EQ(drafts(&kept), drafts(nullptr));
     for (const Step& step : steps) {
@@ -417,6 +424,7 @@ TEST(AttentionItemsTest, KeptDraftItemsFollowEveryEditAsAListMadeAfresh) {
         const std::vector<std::string> shown = drafts(&kept);
         EXPECT_EQ(shown, drafts(nullptr)) << step.name;
         EXPECT_EQ(shown.size(), step.drafts) << step.name;
+        EXPECT_EQ(attentionCount(*store), attentionItems(*store).size()) << step.name;
     }
     EXPECT_NE(drafts(&kept)[0].find("Deposit, corrected"), std::string::npos);
 }
