@@ -74,7 +74,11 @@ ScreenList::ScreenList(ScreenListInputs inputs)
       paperParts_(documentPaperParts()),
       settingsParts_(settingsScreenParts(*inputs.agentsPageChat, AIProviderStore::shared())) {
     // Invoices and bills take the entry panel's attachments section.
-    paperParts_.attachments = entryParts_.attachments;
+    paperParts_.attachments = [make = entryParts_.attachments](AppStore& store, ViewContext& context,
+                                                               const Uuid& recordID, QWidget* parent) -> QWidget* {
+        EntryPanelPart* part = make(store, context, recordID, parent);
+        return part ? part->widget() : nullptr;
+    };
     settingsParts_.rescheduleReminders = std::move(inputs.rescheduleReminders);
     settingsParts_.diskEncryption = std::move(inputs.diskEncryption);
     ScreenRegistry screens(services_, ScreenListKey{});

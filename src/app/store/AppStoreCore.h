@@ -472,6 +472,8 @@ public:
     /// The books' accounts by id, built once per state of the account list, for view models
     /// that look accounts up per row.
     [[nodiscard]] const AccountIndex& accountIndex() const;
+    /// The same index shared, for a view that keeps it past the books' next change.
+    [[nodiscard]] std::shared_ptr<const AccountIndex> sharedAccountIndex() const;
     /// The entry's effect on cash (money accounts of type asset), none when it touches no cash
     /// account; see `AccountIndex::cashEffect`.
     [[nodiscard]] std::optional<Decimal> cashEffect(const JournalEntry& entry) const;

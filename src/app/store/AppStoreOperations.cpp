@@ -194,6 +194,11 @@ const AccountIndex& AppStore::accountIndex() const {
     return *accountIndex_;
 }
 
+std::shared_ptr<const AccountIndex> AppStore::sharedAccountIndex() const {
+    static_cast<void>(accountIndex()); // made or brought up to date
+    return accountIndex_;
+}
+
 const Account* AppStore::account(const Uuid& id) const { return accountIndex().account(id); }
 
 std::optional<Decimal> AppStore::cashEffect(const JournalEntry& entry) const {

@@ -176,6 +176,12 @@ AttachmentsSection::AttachmentsSection(AppStore& store, Uuid recordID, QWidget* 
     refresh();
 }
 
+void AttachmentsSection::showEntry(const Uuid& recordID) {
+    if (recordID == recordID_) return;
+    recordID_ = recordID;
+    refresh();
+}
+
 void AttachmentsSection::refresh() {
     while (QLayoutItem* item = rows_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "app/store/EntryPanelParts.h"
 #include "core/base/Uuid.h"
 
 class QVBoxLayout;
@@ -15,10 +16,13 @@ class TextLabel;
 /// its preview and menu, a button that chooses files and a zone that takes dropped ones. It
 /// reads the record's attachments from the store's books and follows their changes. The store
 /// outlives it.
-class AttachmentsSection : public QWidget {
+class AttachmentsSection : public QWidget, public EntryPanelPart {
     Q_OBJECT
 public:
     AttachmentsSection(AppStore& store, Uuid recordID, QWidget* parent = nullptr);
+    [[nodiscard]] QWidget* widget() override { return this; }
+    /// Shows the attachments of the record `recordID` instead.
+    void showEntry(const Uuid& recordID) override;
     /// Whether a drag with files hovers over the section.
     [[nodiscard]] bool isTargeted() const noexcept { return targeted_; }
 

@@ -145,6 +145,12 @@ EntryStateNote::EntryStateNote(AppStore& store, Uuid entryID, QWidget* parent)
     refresh();
 }
 
+void EntryStateNote::showEntry(const Uuid& entryID) {
+    if (entryID == entryID_) return;
+    entryID_ = entryID;
+    refresh();
+}
+
 void EntryStateNote::refresh() {
     const JournalEntry* entry = JournalIndex::firstWithID(store_.workspace().entries, entryID_);
     std::optional<EntryNotes::Note> note;
@@ -168,6 +174,12 @@ EntryFooterBar::EntryFooterBar(AppStore& store, Uuid entryID, QWidget* parent)
     row_->setContentsMargins(0, 0, 0, 0);
     row_->setSpacing(8);
     connect(&store_, &AppStore::workspaceChanged, this, &EntryFooterBar::refresh);
+    refresh();
+}
+
+void EntryFooterBar::showEntry(const Uuid& entryID) {
+    if (entryID == entryID_) return;
+    entryID_ = entryID;
     refresh();
 }
 
@@ -216,6 +228,12 @@ EntryHistorySection::EntryHistorySection(AppStore& store, Uuid entryID, QWidget*
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(12);
     connect(&store_, &AppStore::workspaceChanged, this, &EntryHistorySection::refresh);
+    refresh();
+}
+
+void EntryHistorySection::showEntry(const Uuid& entryID) {
+    if (entryID == entryID_) return;
+    entryID_ = entryID;
     refresh();
 }
 

@@ -8,16 +8,16 @@ namespace kelvo {
 
 EntryPanelParts entryPanelParts() {
     EntryPanelParts parts;
-    parts.stateNote = [](AppStore& store, ViewContext&, const Uuid& id, QWidget* parent) -> QWidget* {
+    parts.stateNote = [](AppStore& store, ViewContext&, const Uuid& id, QWidget* parent) -> EntryPanelPart* {
         return new EntryStateNote(store, id, parent);
     };
-    parts.attachments = [](AppStore& store, ViewContext&, const Uuid& id, QWidget* parent) -> QWidget* {
+    parts.attachments = [](AppStore& store, ViewContext&, const Uuid& id, QWidget* parent) -> EntryPanelPart* {
         return new AttachmentsSection(store, id, parent);
     };
-    parts.history = [](AppStore& store, ViewContext&, const Uuid& id, QWidget* parent) -> QWidget* {
+    parts.history = [](AppStore& store, ViewContext&, const Uuid& id, QWidget* parent) -> EntryPanelPart* {
         return new EntryHistorySection(store, id, parent);
     };
-    parts.footer = [](AppStore& store, ViewContext&, const Uuid& id, QWidget* parent) -> QWidget* {
+    parts.footer = [](AppStore& store, ViewContext&, const Uuid& id, QWidget* parent) -> EntryPanelPart* {
         return new EntryFooterBar(store, id, parent);
     };
     return parts;

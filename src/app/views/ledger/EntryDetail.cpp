@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/ledger/JournalLinesTable.h"
 #include "app/views/ledger/model/EntryDetailModel.h"
 #include "app/views/ledger/model/LedgerModel.h"
@@ -92,15 +94,32 @@ private:
     ColorRole role_;
 };
 
+SymbolButton* barButton(const QString& symbol, const char* help, const char* name, QWidget* parent) {
+    auto* button = new SymbolButton(symbol, 26, 12, Icons::Weight::regular, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setRole(ColorRole::textTertiary);
+    iconHelp(button, trKit(help));
+    return button;
+}
+
+using SettingsLayout::column;
+
+} // namespace
+
 // The facts block: a label column 110 wide, an optional symbol, the value on up to two lines.
-class Facts : public QWidget {
+class EntryDetail::Facts : public QWidget {
 public:
-    Facts(std::vector<EntryDetailModel::Fact> facts, QWidget* parent) : QWidget(parent), facts_(std::move(facts)) {
+    explicit Facts(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("entryFacts"));
         QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
         Painting::followTheme(this);
+    }
+    void setFacts(std::vector<EntryDetailModel::Fact> facts) {
+        facts_ = std::move(facts);
+        updateGeometry();
+        update();
     }
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override {
@@ -149,16 +168,6 @@ private:
     std::vector<EntryDetailModel::Fact> facts_;
 };
 
-SymbolButton* barButton(const QString& symbol, const char* help, const char* name, QWidget* parent) {
-    auto* button = new SymbolButton(symbol, 26, 12, Icons::Weight::regular, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setRole(ColorRole::textTertiary);
-    iconHelp(button, trKit(help));
-    return button;
-}
-
-} // namespace
-
 EntryDetail::EntryDetail(AppStore& store, ViewContext& context, const EntryPanelParts& parts, QWidget* parent)
     : QWidget(parent), store_(store), context_(context), parts_(parts), layout_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("entryDetail"));
@@ -173,12 +182,15 @@ void EntryDetail::paintEvent(QPaintEvent*) {
 }
 
 void EntryDetail::setProps(Props props) {
-    const bool sameEntry = built_ && props.entry == props_.entry && props.replacesList == props_.replacesList &&
-                           props.origin == props_.origin && props.openInTransactions == props_.openInTransactions;
+    const bool frame = !content_ || props.replacesList != props_.replacesList ||
+                       props.openInTransactions != props_.openInTransactions;
+    const bool anotherEntry = frame || props.entry.id != props_.entry.id;
+    const bool sameEntry = !frame && props.entry == props_.entry && props.origin == props_.origin;
     props_ = std::move(props);
-    if (!sameEntry) {
-        rebuild();
-        return;
+    if (frame) {
+        build();
+    } else if (!sameEntry) {
+        showEntry(anotherEntry);
     }
     previous_->setEnabled(props_.position.previous.has_value());
     next_->setEnabled(props_.position.next.has_value());
@@ -188,19 +200,25 @@ void EntryDetail::step(const std::optional<Uuid>& to) {
     if (select) select(to); // may delete the panel
 }
 
-void EntryDetail::rebuild() {
-    built_ = true;
+EntryPanelPart* EntryDetail::addPart(const EntryPanelParts::Part& make, QWidget* parent, QLayout* layout) {
+    if (!make) return nullptr;
+    EntryPanelPart* part = make(store_, context_, props_.entry.id, parent);
+    if (!part) return nullptr;
+    layout->addWidget(part->widget());
+    entryParts_.push_back(part);
+    return part;
+}
+
+void EntryDetail::build() {
     if (content_) {
         content_->hide();
         content_->deleteLater();
     }
+    entryParts_.clear();
+    provenance_ = nullptr;
     content_ = new QWidget(this);
-    auto* column = new QVBoxLayout(content_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* frame = column(content_, 0);
     layout_->addWidget(content_);
-    const JournalEntry& entry = props_.entry;
-    const EntryDetailModel::Position& at = props_.position;
 
     // The bar: back to the list, the number, previous, next, close.
     auto* header = new Bar(Painting::LineEdge::bottom, ColorRole::borderSubtle, content_);
@@ -218,18 +236,15 @@ void EntryDetail::rebuild() {
         dot->setText(QStringLiteral("·"));
         headerRow->addWidget(dot);
     }
-    auto* number = new TextLabel(Theme::amount(12), ColorRole::textTertiary, header);
-    number->setText(QString::fromStdString(entry.number));
-    headerRow->addWidget(number);
+    number_ = new TextLabel(Theme::amount(12), ColorRole::textTertiary, header);
+    headerRow->addWidget(number_);
     headerRow->addStretch(1);
     previous_ = barButton(QStringLiteral("chevron.up"), textKey("Previous"), "entryPrevious", header);
-    previous_->setEnabled(at.previous.has_value());
     previous_->onClick = [this] {
         if (props_.position.previous) step(props_.position.previous);
     };
     headerRow->addWidget(previous_);
     next_ = barButton(QStringLiteral("chevron.down"), textKey("Next"), "entryNext", header);
-    next_->setEnabled(at.next.has_value());
     next_->onClick = [this] {
         if (props_.position.next) step(props_.position.next);
     };
@@ -237,10 +252,11 @@ void EntryDetail::rebuild() {
     auto* close = barButton(QStringLiteral("xmark"), textKey("Close"), "entryClose", header);
     close->onClick = [this] { step(std::nullopt); };
     headerRow->addWidget(close);
-    column->addWidget(header);
+    frame->addWidget(header);
 
     // The scrolling body.
     auto* scroll = new ScrollArea(context_, ScrollArea::Axis::vertical, true, content_);
+    scroll_ = scroll;
     scroll->setObjectName(QStringLiteral("entryDetailScroll"));
     scroll->setAccessibleName(kelvo::tr("Entry"));
     scroll->setWidgetResizable(true);
@@ -250,36 +266,60 @@ void EntryDetail::rebuild() {
     auto* stack = new QVBoxLayout(body);
     stack->setContentsMargins(20, 20, 20, 20);
     stack->setSpacing(20);
-    stack->addWidget(titleBlock(body));
-    const auto part = [&](const EntryPanelParts::Part& make) {
-        if (!make) return;
-        if (QWidget* widget = make(store_, context_, entry.id, body)) stack->addWidget(widget);
-    };
-    part(parts_.stateNote);
-    const std::optional<Decimal> effect = store_.cashEffect(entry);
-    {
-        auto* facts = new QWidget(body);
-        auto* factsColumn = new QVBoxLayout(facts);
-        factsColumn->setContentsMargins(0, 0, 0, 0);
-        factsColumn->setSpacing(10);
-        const AccountIndex index(store_.workspace().accounts);
-        const LedgerNames names(store_.workspace());
-        factsColumn->addWidget(new Facts(EntryDetailModel::facts(entry, store_.workspace(), index, names, effect), facts));
-        if (QWidget* agent = provenance(facts)) factsColumn->addWidget(agent);
-        stack->addWidget(facts);
-    }
-    stack->addWidget(linesSection(body));
-    if (props_.origin) {
-        auto* card = new NoticeCard(body);
-        card->setObjectName(QStringLiteral("entryOrigin"));
-        card->setProps({QStringLiteral("arrow.uturn.backward"), *props_.origin, NoticeTone::neutral, std::nullopt, std::nullopt});
-        stack->addWidget(card);
-    }
-    part(parts_.attachments);
-    part(parts_.history);
+
+    // The memo, the amount and the line under them.
+    auto* title = new QWidget(body);
+    QVBoxLayout* titleColumn = column(title, 6);
+    memo_ = new TextLabel(Theme::system(18, QFont::DemiBold), ColorRole::textPrimary, title);
+    memo_->setObjectName(QStringLiteral("entryMemo"));
+    memo_->setWraps(true);
+    titleColumn->addWidget(memo_);
+    amount_ = new TextLabel(Theme::amount(24, QFont::Medium), ColorRole::textPrimary, title);
+    amount_->setObjectName(QStringLiteral("entryAmount"));
+    // Under the memo at the reading edge: a figure has no letters to place it by.
+    amount_->keepLeading();
+    titleColumn->addWidget(amount_);
+    subLine_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, title);
+    subLine_->setWraps(true);
+    titleColumn->addWidget(subLine_);
+    stack->addWidget(title);
+
+    addPart(parts_.stateNote, body, stack);
+    auto* facts = new QWidget(body);
+    factsColumn_ = column(facts, 10);
+    facts_ = new Facts(facts);
+    factsColumn_->addWidget(facts_);
+    stack->addWidget(facts);
+
+    // The journal lines: a heading with their count and balance, then the table.
+    auto* section = new QWidget(body);
+    QVBoxLayout* sectionColumn = column(section, 10);
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(6);
+    auto* linesTitle = new TextLabel(Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, section);
+    linesTitle->setText(kelvo::tr("Journal lines"));
+    heading->addWidget(linesTitle);
+    lineCount_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, section);
+    heading->addWidget(lineCount_);
+    heading->addStretch(1);
+    balance_ = new Badge(section);
+    balance_->setObjectName(QStringLiteral("entryBalance"));
+    heading->addWidget(balance_);
+    sectionColumn->addLayout(heading);
+    lines_ = new JournalLinesTable(props_.entry, store_.sharedAccountIndex(), store_.workspace().reporting,
+                                   store_.workspace().reporting.minorUnits(), {}, section);
+    lines_->onOpen = [this](const JournalLine& line) { openLedger(line); };
+    sectionColumn->addWidget(lines_);
+    stack->addWidget(section);
+
+    origin_ = new NoticeCard(body);
+    origin_->setObjectName(QStringLiteral("entryOrigin"));
+    stack->addWidget(origin_);
+    addPart(parts_.attachments, body, stack);
+    addPart(parts_.history, body, stack);
     stack->addStretch(1);
     scroll->setWidget(body);
-    column->addWidget(scroll, 1);
+    frame->addWidget(scroll, 1);
 
     // "Open in Transactions", then the footer.
     if (props_.openInTransactions) {
@@ -295,92 +335,84 @@ void EntryDetail::rebuild() {
         };
         openRow->addWidget(button);
         openRow->addStretch(1);
-        column->addWidget(open);
+        frame->addWidget(open);
     }
     if (parts_.footer) {
-        if (QWidget* footer = parts_.footer(store_, context_, entry.id, nullptr)) {
-            auto* foot = new Bar(Painting::LineEdge::top, ColorRole::border, content_);
-            foot->setObjectName(QStringLiteral("entryFooter"));
-            foot->setLine(props_.openInTransactions ? std::nullopt : std::optional<ColorRole>(ColorRole::border));
-            auto* footRow = new QHBoxLayout(foot);
-            footRow->setContentsMargins(16, 16, 16, 16);
-            footer->setParent(foot);
-            footRow->addWidget(footer);
-            column->addWidget(foot);
+        auto* foot = new Bar(Painting::LineEdge::top, ColorRole::border, content_);
+        foot->setObjectName(QStringLiteral("entryFooter"));
+        foot->setLine(props_.openInTransactions ? std::nullopt : std::optional<ColorRole>(ColorRole::border));
+        auto* footRow = new QHBoxLayout(foot);
+        footRow->setContentsMargins(16, 16, 16, 16);
+        if (addPart(parts_.footer, foot, footRow)) {
+            frame->addWidget(foot);
+        } else {
+            delete foot;
         }
     }
+    showEntry(true);
     content_->show();
 }
 
-QWidget* EntryDetail::titleBlock(QWidget* parent) {
+void EntryDetail::showEntry(bool anotherEntry) {
+    const JournalEntry& entry = props_.entry;
+    number_->setText(QString::fromStdString(entry.number));
+    showTitle();
+    const std::optional<Decimal> effect = store_.cashEffect(entry);
+    const LedgerNames names(store_.workspace());
+    facts_->setFacts(EntryDetailModel::facts(entry, store_.workspace(), store_.accountIndex(), names, effect));
+    showProvenance();
+    showLines(anotherEntry);
+    origin_->setVisible(props_.origin.has_value());
+    if (props_.origin) {
+        origin_->setProps({QStringLiteral("arrow.uturn.backward"), *props_.origin, NoticeTone::neutral, std::nullopt,
+                           std::nullopt});
+    }
+    for (EntryPanelPart* part : entryParts_) part->showEntry(entry.id);
+    if (anotherEntry) scroll_->verticalScrollBar()->setValue(0);
+}
+
+void EntryDetail::showTitle() {
     const JournalEntry& entry = props_.entry;
     const EntryDetailModel::Title title =
         EntryDetailModel::title(entry, store_.cashEffect(entry), store_.workspace().reporting);
-    auto* block = new QWidget(parent);
-    auto* column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
     QFont memoFont = Theme::system(18, QFont::DemiBold);
     memoFont.setStrikeOut(title.voided);
-    auto* memo = new TextLabel(memoFont, title.voided ? ColorRole::textSecondary : ColorRole::textPrimary, block);
-    memo->setObjectName(QStringLiteral("entryMemo"));
-    memo->setWraps(true);
-    memo->setText(title.memo);
-    column->addWidget(memo);
+    memo_->setFont(memoFont);
+    memo_->setRole(title.voided ? ColorRole::textSecondary : ColorRole::textPrimary);
+    memo_->setText(title.memo);
     QFont amountFont = Theme::amount(24, QFont::Medium);
     amountFont.setStrikeOut(title.voided);
-    auto* amount = new TextLabel(amountFont, title.amountRole, block);
-    amount->setObjectName(QStringLiteral("entryAmount"));
-    amount->setText(title.amount);
-    // Under the memo at the reading edge: a figure has no letters to place it by.
-    amount->keepLeading();
-    column->addWidget(amount);
-    if (title.subLine) {
-        auto* sub = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, block);
-        sub->setWraps(true);
-        sub->setText(*title.subLine);
-        column->addWidget(sub);
-    }
-    return block;
+    amount_->setFont(amountFont);
+    amount_->setRole(title.amountRole);
+    amount_->setText(title.amount);
+    subLine_->setVisible(title.subLine.has_value());
+    subLine_->setText(title.subLine.value_or(QString()));
 }
 
-QWidget* EntryDetail::linesSection(QWidget* parent) {
+void EntryDetail::showLines(bool anotherEntry) {
     const JournalEntry& entry = props_.entry;
-    auto* section = new QWidget(parent);
-    auto* column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    auto* heading = new QHBoxLayout;
-    heading->setSpacing(6);
-    auto* title = new TextLabel(Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, section);
-    title->setText(kelvo::tr("Journal lines"));
-    heading->addWidget(title);
-    auto* count = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, section);
-    count->setText(EntryDetailModel::lineCount(entry.lines.size()));
-    heading->addWidget(count);
-    heading->addStretch(1);
-    auto* badge = new Badge(section);
-    badge->setObjectName(QStringLiteral("entryBalance"));
+    lineCount_->setText(EntryDetailModel::lineCount(entry.lines.size()));
     if (EntryDetailModel::balanced(entry))
-        badge->setProps({QString::fromUtf8(textKey("Balanced")), ColorRole::positive, ColorRole::positiveSubtle,
-                         QStringLiteral("checkmark")});
+        balance_->setProps({QString::fromUtf8(textKey("Balanced")), ColorRole::positive, ColorRole::positiveSubtle,
+                            QStringLiteral("checkmark")});
     else
-        badge->setProps({QString::fromUtf8(textKey("Not balanced")), ColorRole::negative, ColorRole::negativeSubtle,
-                         std::nullopt});
-    heading->addWidget(badge);
-    column->addLayout(heading);
-    auto* table = new JournalLinesTable(entry, std::make_shared<const AccountIndex>(store_.workspace().accounts),
-                                        store_.workspace().reporting, store_.workspace().reporting.minorUnits(), {},
-                                        section);
-    table->onOpen = [this](const JournalLine& line) { openLedger(line); };
-    column->addWidget(table);
-    return section;
+        balance_->setProps({QString::fromUtf8(textKey("Not balanced")), ColorRole::negative, ColorRole::negativeSubtle,
+                            std::nullopt});
+    lines_->setEntry(entry, store_.sharedAccountIndex(), store_.workspace().reporting,
+                     store_.workspace().reporting.minorUnits(), anotherEntry);
 }
 
-QWidget* EntryDetail::provenance(QWidget* parent) {
+void EntryDetail::showProvenance() {
+    // Let go later: the undo of the row just replaced may be what changed the books.
+    if (provenance_) {
+        provenance_->hide();
+        provenance_->deleteLater();
+        provenance_ = nullptr;
+    }
     const ChangeSet* set = store_.agentMark(props_.entry.id);
-    if (!set) return nullptr;
-    auto* row = new QWidget(parent);
+    if (!set) return;
+    auto* row = new QWidget(factsColumn_->parentWidget());
+    provenance_ = row;
     row->setObjectName(QStringLiteral("entryProvenance"));
     row->setMinimumHeight(26);
     auto* line = new QHBoxLayout(row);
@@ -409,7 +441,7 @@ QWidget* EntryDetail::provenance(QWidget* parent) {
     AppStore* store = &store_;
     undo->onClick = [store, id] { store->confirmUndo(id, false); };
     line->addWidget(undo);
-    return row;
+    factsColumn_->addWidget(row);
 }
 
 void EntryDetail::openLedger(const JournalLine& line) {

@@ -46,6 +46,18 @@ JournalLinesTable::JournalLinesTable(JournalEntry entry, std::shared_ptr<const A
     rebuild();
 }
 
+void JournalLinesTable::setEntry(JournalEntry entry, std::shared_ptr<const AccountIndex> accounts,
+                                 const CurrencyCode& reporting, int reportingScale, bool fold) {
+    entry_ = std::move(entry);
+    accounts_ = std::move(accounts);
+    reporting_ = reporting;
+    scale_ = reportingScale;
+    if (fold) expanded_ = false;
+    hovered_ = -1;
+    columnWidth_ = EntryDetailModel::Lines::columnWidth(entry_, scale_, interfaceMeasurer());
+    rebuild();
+}
+
 void JournalLinesTable::rebuild() {
     namespace Lines = EntryDetailModel::Lines;
     shown_ = Lines::shown(entry_, *accounts_, options_.collapsible, expanded_);

@@ -30,6 +30,10 @@ public:
     JournalLinesTable(JournalEntry entry, std::shared_ptr<const AccountIndex> accounts, const CurrencyCode& reporting,
                       int reportingScale, Options options, QWidget* parent = nullptr);
 
+    /// Shows `entry` instead, folded again when `fold`.
+    void setEntry(JournalEntry entry, std::shared_ptr<const AccountIndex> accounts, const CurrencyCode& reporting,
+                  int reportingScale, bool fold);
+
     /// A click on a linked account: the line.
     std::function<void(const JournalLine&)> onOpen;
 

@@ -189,16 +189,13 @@ void TransactionsView::updateRoom() {
 }
 
 void TransactionsView::showEntryPeriod(const std::optional<Uuid>& id) {
-    if (!id) return;
-    for (const JournalEntry& entry : store_.workspace().entries) {
-        if (entry.id != *id) continue;
-        ListPeriod::BooksDates dates = StoreBooksDates::of(store_).booksDates();
-        dates.weekStart = TransactionsList::weekStart(store_.preferences(), context().isSnapshot());
-        if (const std::optional<PeriodChoice> period = TransactionsList::periodFor(entry, filters_, dates)) {
-            filters_.period = *period;
-            requestRefresh();
-        }
-        return;
+    const JournalEntry* entry = id ? JournalIndex::firstWithID(store_.workspace().entries, *id) : nullptr;
+    if (!entry) return;
+    ListPeriod::BooksDates dates = StoreBooksDates::of(store_).booksDates();
+    dates.weekStart = TransactionsList::weekStart(store_.preferences(), context().isSnapshot());
+    if (const std::optional<PeriodChoice> period = TransactionsList::periodFor(*entry, filters_, dates)) {
+        filters_.period = *period;
+        requestRefresh();
     }
 }
 

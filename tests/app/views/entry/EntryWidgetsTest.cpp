@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/books/EntryEditing.h"
+#include "core/ledger/JournalIndex.h"
 #include "support/SheetInput.h"
 
 namespace kelvo::test {
@@ -499,14 +501,19 @@ TEST(VoidEntrySheetTest, AReasonTypedKeyByKeyIsWhatTheVoidButtonStores) {
 TEST(EntryPanelPartsTest, ThePartsShowTheEntryAndFollowTheBooks) {
     EntryStoreFixture fixture;
     const JournalEntry draft = fixture.shop.storeMoneyOut("100", "2026-03-01", EntryStatus::draft);
+    const JournalEntry other = fixture.shop.storeMoneyOut("40", "2026-03-02", EntryStatus::draft);
     auto store = fixture.fileStore();
     ViewContext context;
     const EntryPanelParts parts = entryPanelParts();
     QWidget panel;
-    QWidget* note = parts.stateNote(*store, context, draft.id, &panel);
-    QWidget* attachments = parts.attachments(*store, context, draft.id, &panel);
-    QWidget* history = parts.history(*store, context, draft.id, &panel);
-    QWidget* footer = parts.footer(*store, context, draft.id, &panel);
+    EntryPanelPart* noteMade = parts.stateNote(*store, context, draft.id, &panel);
+    EntryPanelPart* attachmentsMade = parts.attachments(*store, context, draft.id, &panel);
+    EntryPanelPart* historyMade = parts.history(*store, context, draft.id, &panel);
+    EntryPanelPart* footerMade = parts.footer(*store, context, draft.id, &panel);
+    QWidget* note = noteMade->widget();
+    QWidget* attachments = attachmentsMade->widget();
+    QWidget* history = historyMade->widget();
+    QWidget* footer = footerMade->widget();
     panel.show();
     settle();
     EXPECT_TRUE(note->isVisible());
@@ -516,10 +523,30 @@ TEST(EntryPanelPartsTest, ThePartsShowTheEntryAndFollowTheBooks) {
     ASSERT_NE(post, nullptr);
     post->click();
     settle();
-    EXPECT_EQ(store->workspace().entries[0].status, EntryStatus::posted);
+    EXPECT_EQ(JournalIndex::firstWithID(store->workspace().entries, draft.id)->status, EntryStatus::posted);
     EXPECT_FALSE(note->isVisible()); // a posted entry that can change freely has no note
     EXPECT_TRUE(history->isVisible());
     EXPECT_NE(footer->findChild<QAbstractButton*>(QStringLiteral("footerVoid")), nullptr);
+
+    // Moved to another draft, the parts show that draft as if made for it; moved back, the
+    // posted entry again.
+    for (EntryPanelPart* part : {noteMade, attachmentsMade, historyMade, footerMade}) part->showEntry(other.id);
+    settle();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(history->isVisible());
+    // The buttons of the entry shown before go on the next turn of the event loop.
+    const auto shows = [&](const char* name) {
+        const auto buttons = footer->findChildren<QAbstractButton*>(QString::fromLatin1(name));
+        return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton* b) { return b->isVisible(); });
+    };
+    EXPECT_TRUE(shows("footerPost"));
+    EXPECT_FALSE(shows("footerVoid"));
+    for (EntryPanelPart* part : {noteMade, attachmentsMade, historyMade, footerMade}) part->showEntry(draft.id);
+    settle();
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(history->isVisible());
+    EXPECT_TRUE(shows("footerVoid"));
+    EXPECT_FALSE(shows("footerPost"));
 }
 
 } // namespace

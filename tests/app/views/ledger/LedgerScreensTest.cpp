@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <variant>
@@ -841,6 +843,63 @@ TEST(EntryDetailTest, TheAgentsRowFitsTheLedgersPanel) {
         const QRect undo(buttons.front()->mapTo(detail, QPoint(0, 0)), buttons.front()->size());
         EXPECT_TRUE(detail->rect().contains(undo)) << detail->width() << " wide, the undo button at " << undo.left()
                                                    << " to " << undo.right();
+    }
+}
+
+// The panel shows each entry picked in turn as if made for it: its memo, its lines folded again
+// and its body back at the top after the entry before was unfolded and scrolled, the agent's
+// row and the history only for the entry an agent changed, and the footer's actions of its
+// own state.
+TEST(EntryDetailTest, EachEntryPickedInTurnShowsAsItsOwn) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " wide");
+        JournalEntry split;
+        JournalEntry draft;
+        ScreensWindow w(size, [&](Screens& s) {
+            split = s.b.post("2025-03-06", {{s.bank, "0", "10"}, {s.bank, "0", "11"}, {s.bank, "0", "12"}, {s.bank, "0", "13"},
+                                            {s.rent, "10", "0"}, {s.rent, "11", "0"}, {s.rent, "12", "0"}, {s.rent, "13", "0"}});
+            draft = s.b.post("2025-03-07", {{s.rent, "5", "0"}, {s.bank, "0", "5"}}, EntryStatus::draft);
+            const Workspace before = s.b.books;
+            edited(s.b.books, s.paid.id, [](JournalEntry& entry) { entry.memo = "Office rent for March"; });
+            ASSERT_TRUE(recordChange(s.b.books, before, ChangeAuthor::agent("Claude Code", "mcp"), 7.9e8));
+        });
+        const auto shown = [&](const char* name) {
+            const QList<QWidget*> found = w.window->findChildren<QWidget*>(QString::fromLatin1(name));
+            return std::any_of(found.begin(), found.end(), [](const QWidget* each) { return each->isVisible(); });
+        };
+        w.clickRow(split.id);
+        auto* lines = w.child<JournalLinesTable>("journalLines");
+        auto* scroll = w.child<QScrollArea>("entryDetailScroll");
+        ASSERT_TRUE(lines && scroll);
+        const std::size_t folded = lines->shownRows().size();
+        EXPECT_LT(folded, 10U);
+        QTest::mouseClick(lines, Qt::LeftButton, {}, lines->foldRect().center());
+        Screens::settle();
+        EXPECT_EQ(lines->shownRows().size(), 10U);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        Screens::settle();
+        EXPECT_FALSE(shown("entryProvenance"));
+
+        w.clickRow(w.s.paid.id);
+        EXPECT_EQ(w.child<TextLabel>("entryMemo")->text(), "Office rent for March");
+        EXPECT_EQ(w.child<JournalLinesTable>("journalLines")->shownRows().size(), 4U);
+        EXPECT_EQ(w.child<QScrollArea>("entryDetailScroll")->verticalScrollBar()->value(), 0);
+        EXPECT_TRUE(shown("entryProvenance"));
+        EXPECT_TRUE(shown("entryHistory"));
+        EXPECT_TRUE(shown("footerVoid"));
+        EXPECT_FALSE(shown("footerPost"));
+
+        w.clickRow(draft.id);
+        EXPECT_EQ(w.child<TextLabel>("entryMemo")->text(), QString::fromStdString(draft.memo));
+        EXPECT_FALSE(shown("entryProvenance"));
+        EXPECT_FALSE(shown("entryHistory"));
+        EXPECT_TRUE(shown("entryStateNote"));
+        EXPECT_TRUE(shown("footerPost"));
+        EXPECT_FALSE(shown("footerVoid"));
+
+        w.clickRow(split.id);
+        EXPECT_EQ(w.child<JournalLinesTable>("journalLines")->shownRows().size(), folded);
+        EXPECT_FALSE(shown("entryStateNote"));
     }
 }
 
