@@ -137,27 +137,31 @@ ToolOutcome listDocuments(const ToolCall& call) {
             brandName = JSONValue(found != brandNames.end() ? *found->second : books.name);
         }
         const auto contact = document->contactID ? contactNames.find(*document->contactID) : contactNames.end();
-        // Members moved in rather than copied from a literal: a whole-book list holds thousands of rows.
+        // Members moved in rather than copied from a literal, and in key order after the last
+        // one, so each goes in without a search: a whole-book list holds thousands of rows.
         JSONValue::Object row;
-        row.emplace("number", document->number.empty() ? JSONValue() : JSONValue(document->number));
-        row.emplace("id", JSONValue(document->id.toString()));
-        row.emplace("contact", JSONValue(contact != contactNames.end() ? *contact->second : std::string()));
-        row.emplace("status", JSONValue(statusWord(*document, call.today, codes)));
-        row.emplace("issue_date", dateValue(document->issueDate));
-        row.emplace("due_date", dateValue(document->dueDate));
-        row.emplace("currency", JSONValue(document->currency.rawValue()));
-        row.emplace("total", JSONValue::money(document->subtotal() + document->tax(codes)));
-        row.emplace("balance_due", JSONValue::money(balance));
-        row.emplace("balance_due_reporting", JSONValue::money(reporting));
-        row.emplace("credit_note_for", std::move(creditFor));
-        row.emplace("credited", JSONValue::money(document->amountCredited()));
-        row.emplace("refund_due", JSONValue::money(refundDue(*document, codes)));
-        row.emplace("payments", JSONValue(std::move(payments)));
-        row.emplace("next_due", std::move(next));
-        row.emplace("payment_plan", T::planJSON(*document, codes));
-        row.emplace("brand", std::move(brandName));
-        row.emplace("reference", document->reference ? JSONValue(*document->reference) : JSONValue());
-        row.emplace("attachments", attachments.of(document->id));
+        const auto add = [&row](std::string_view key, JSONValue value) {
+            row.emplace_hint(row.end(), key, std::move(value));
+        };
+        add("attachments", attachments.of(document->id));
+        add("balance_due", JSONValue::money(balance));
+        add("balance_due_reporting", JSONValue::money(reporting));
+        add("brand", std::move(brandName));
+        add("contact", JSONValue(contact != contactNames.end() ? *contact->second : std::string()));
+        add("credit_note_for", std::move(creditFor));
+        add("credited", JSONValue::money(document->amountCredited()));
+        add("currency", JSONValue(document->currency.rawValue()));
+        add("due_date", dateValue(document->dueDate));
+        add("id", JSONValue(document->id.toString()));
+        add("issue_date", dateValue(document->issueDate));
+        add("next_due", std::move(next));
+        add("number", document->number.empty() ? JSONValue() : JSONValue(document->number));
+        add("payment_plan", T::planJSON(*document, codes));
+        add("payments", JSONValue(std::move(payments)));
+        add("reference", document->reference ? JSONValue(*document->reference) : JSONValue());
+        add("refund_due", JSONValue::money(refundDue(*document, codes)));
+        add("status", JSONValue(statusWord(*document, call.today, codes)));
+        add("total", JSONValue::money(document->subtotal() + document->tax(codes)));
         rows.emplace_back(std::move(row));
     }
     return ToolOutcome{JSONValue(std::move(rows))};

@@ -69,7 +69,8 @@ JSONValue readValue(JsonPullReader& reader, ValueBudget& budget) {
         // A key given twice keeps its last value, as records read it.
         reader.readObject([&](std::string_view key) {
             std::string name(key); // the key's view lives only until the next string is read
-            members.insert_or_assign(std::move(name), readValue(reader, budget));
+            // Written texts keep their keys sorted, so the end is where each one goes.
+            members.insert_or_assign(members.end(), std::move(name), readValue(reader, budget));
         });
         return JSONValue(std::move(members));
     }
@@ -143,7 +144,7 @@ JSONValue JSONValue::makeArray(std::initializer_list<JSONValue> elements) { retu
 
 JSONValue JSONValue::makeObject(std::initializer_list<Member> members) {
     Object object;
-    for (const auto& [key, value] : members) object.insert_or_assign(key, value);
+    for (const auto& [key, value] : members) object.insert_or_assign(object.end(), key, value);
     return JSONValue(std::move(object));
 }
 
