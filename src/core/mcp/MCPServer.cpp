@@ -33,17 +33,32 @@ constexpr std::string_view versionsEchoed[] = {"2024-11-05", "2025-03-26", "2025
 // The message of a failure as agents read it.
 std::string describe(const std::exception& error) { return error.what(); }
 
-JSONValue textItem(std::string text) { return JSONValue::makeObject({{"type", "text"}, {"text", std::move(text)}}); }
-
-JSONValue refusal(std::string message) {
-    return JSONValue::makeObject(
-        {{"content", JSONValue::makeArray({textItem(std::move(message))})}, {"isError", true}});
+// The answers below move their texts in rather than copying them from literals: the text of a
+// whole-book answer runs to megabytes.
+JSONValue textItem(std::string text) {
+    JSONValue::Object item;
+    item.emplace("text", std::move(text));
+    item.emplace("type", "text");
+    return JSONValue(std::move(item));
 }
 
-JSONValue ownAnswer(const JSONValue& result) {
-    return JSONValue::makeObject(
-        {{"content", JSONValue::makeArray({textItem(result.data(true))})}, {"isError", false}});
+/// A call's answer of the text items `content`.
+JSONValue toolAnswer(JSONValue::Array content, bool isError) {
+    JSONValue::Object answer;
+    answer.emplace("content", std::move(content));
+    answer.emplace("isError", isError);
+    return JSONValue(std::move(answer));
 }
+
+JSONValue textAnswer(std::string text, bool isError) {
+    JSONValue::Array content;
+    content.push_back(textItem(std::move(text)));
+    return toolAnswer(std::move(content), isError);
+}
+
+JSONValue refusal(std::string message) { return textAnswer(std::move(message), true); }
+
+JSONValue ownAnswer(const JSONValue& result) { return textAnswer(result.data(true), false); }
 
 JSONValue rpcError(int code, std::string message) {
     return JSONValue::makeObject({{"code", code}, {"message", std::move(message)}});
@@ -449,11 +464,13 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
                 return refusal(describe(error));
             }
         }
-        JSONValue::Array content{textItem(outcome.result.data(true)), textItem("Books: " + target.name)};
+        JSONValue::Array content;
+        content.push_back(textItem(outcome.result.data(true)));
+        content.push_back(textItem("Books: " + target.name));
         if (target.note) {
             if (std::optional<std::string> note = target.note()) content.push_back(textItem(std::move(*note)));
         }
-        return JSONValue::makeObject({{"content", JSONValue(std::move(content))}, {"isError", false}});
+        return toolAnswer(std::move(content), false);
     }
     return refusal("Another program kept changing \u201C" + target.name +
                    "\u201D while this call ran, so nothing was saved. Try the call again.");
