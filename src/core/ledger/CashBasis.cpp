@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "core/ledger/ControlAccountLookup.h"
+#include "core/ledger/EntryChanges.h"
+#include "core/ledger/FollowedTable.h"
 
 namespace kelvo {
 
@@ -56,11 +58,25 @@ std::optional<std::vector<Decimal>> sharesOf(const std::vector<Part>& parts, con
     return shares;
 }
 
-} // namespace
+/// The cash-basis journal of one state of the books: of the journal (whose state the table is
+/// found by, `FollowedTable`), the documents and the chart (marks of their states, so the
+/// table keeps neither alive), the reporting currency and the chosen accounts.
+struct CashBasisJournal {
+    std::shared_ptr<const void> documents;
+    std::shared_ptr<const void> accounts;
+    CurrencyCode reporting;
+    ControlAccounts chosen;
+    RecordList<JournalEntry> entries;
 
-RecordList<JournalEntry> cashBasisEntries(const BooksView& books) {
+    [[nodiscard]] bool fits(const BooksView& books) const {
+        return documents == books.documents.stateMark() && accounts == books.accounts.stateMark() &&
+               reporting == books.reporting && chosen == books.controlAccounts;
+    }
+};
+
+/// The books' entries with cash timing, worked out afresh.
+RecordList<JournalEntry> convertedEntries(const BooksView& books) {
     const int scale = books.reporting.minorUnits();
-    if (books.documents.empty()) return books.entries;
 
     // Of entries sharing an id the later counts; of documents sharing an id the first.
     std::unordered_map<Uuid, const JournalEntry*> entryByID;
@@ -214,6 +230,23 @@ RecordList<JournalEntry> cashBasisEntries(const BooksView& books) {
         }
     }
     return RecordList<JournalEntry>::fromElements(std::move(result));
+}
+
+} // namespace
+
+RecordList<JournalEntry> cashBasisEntries(const BooksView& books) {
+    if (books.documents.empty()) return books.entries;
+    const std::shared_ptr<const CashBasisJournal> journal = FollowedTable<CashBasisJournal>::of(
+        books.entries, [&](const CashBasisJournal& made) { return made.fits(books); },
+        [](const CashBasisJournal&, const RecordList<JournalEntry>&, const EntryChanges&) {
+            return std::shared_ptr<const CashBasisJournal>();
+        },
+        [&] {
+            return std::make_shared<const CashBasisJournal>(CashBasisJournal{books.documents.stateMark(),
+                                                                             books.accounts.stateMark(), books.reporting,
+                                                                             books.controlAccounts, convertedEntries(books)});
+        });
+    return journal->entries;
 }
 
 } // namespace kelvo
