@@ -58,8 +58,10 @@ AnalyticsBooks::AnalyticsBooks(const Workspace& books)
     for (const BusinessDocument& d : books.documents) {
         if (d.kind != DocumentKind::invoice || d.status != DocumentStatus::issued || d.isCreditNote()) continue;
         if (documentBalance(d) <= Decimal()) continue;
+        // Billed in full unless billed term by term.
+        const Decimal billed = d.billsEachTerm() ? d.billedTotal(taxCodes_) : documentTotal(d);
         const std::optional<Decimal> receivable =
-            convertedValue(books, d, d.billedTotal(taxCodes_) - d.amountPaid() - d.amountCredited());
+            convertedValue(books, d, billed - d.amountPaid() - d.amountCredited());
         if (!receivable) continue;
         openReceivable_ += *receivable;
         if (d.isQuote()) continue;
