@@ -143,6 +143,12 @@ void BM_BalanceSheetCashBasis(benchmark::State& state) {
 }
 BENCHMARK(BM_BalanceSheetCashBasis)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+// The first cash-basis question after an edit: the conversion of the new state of the journal.
+void BM_BalanceSheetCashBasisAfterAnEdit(benchmark::State& state) {
+    readingToolAfterAnEdit(state, "get_balance_sheet", JSONValue::makeObject({{"basis", "cash"}}));
+}
+BENCHMARK(BM_BalanceSheetCashBasisAfterAnEdit)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 void gatedPost(benchmark::State& state, AgentPermission permission) {
     const Workspace& base = books(static_cast<int>(state.range(0)));
     const JSONValue input = JSONValue::makeObject({{"number", "JE-DRAFT"}});

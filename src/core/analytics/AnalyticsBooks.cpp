@@ -22,7 +22,8 @@ AnalyticsBooks::AnalyticsBooks(const Workspace& books)
       ledger_(reportLedger(books)),
       taxCodes_(taxCodesOf(books)),
       booksStart_(kelvo::booksStart(books)),
-      resultIDs_(investmentResultAccountIDs(books)) {
+      resultIDs_(investmentResultAccountIDs(books)),
+      documentTotals_(DocumentTotals::of(books.documents, books.taxCodes)) {
     EntryFactsTable::Inputs inputs;
     inputs.scale = ledger_.scale();
     for (const Account& a : books.accounts) {
@@ -47,9 +48,7 @@ AnalyticsBooks::AnalyticsBooks(const Workspace& books)
     }
     for (const Contact& c : books.contacts) contacts_.try_emplace(c.id, &c);
     for (const RecurringItem& item : books.recurring) items_.try_emplace(item.id, &item);
-    documentTotals_.reserve(books.documents.size());
     for (const BusinessDocument& d : books.documents) {
-        documentTotals_.emplace(&d, d.subtotal() + d.tax(taxCodes_));
         if (d.repeatID && d.entryID) inputs.recurringEntries.insert(*d.entryID);
         if (d.repeatID && d.status == DocumentStatus::issued) madeDocuments_[*d.repeatID].push_back(&d);
     }
@@ -59,8 +58,10 @@ AnalyticsBooks::AnalyticsBooks(const Workspace& books)
     for (const BusinessDocument& d : books.documents) {
         if (d.kind != DocumentKind::invoice || d.status != DocumentStatus::issued || d.isCreditNote()) continue;
         if (documentBalance(d) <= Decimal()) continue;
+        // Billed in full unless billed term by term.
+        const Decimal billed = d.billsEachTerm() ? d.billedTotal(taxCodes_) : documentTotal(d);
         const std::optional<Decimal> receivable =
-            convertedValue(books, d, d.billedTotal(taxCodes_) - d.amountPaid() - d.amountCredited());
+            convertedValue(books, d, billed - d.amountPaid() - d.amountCredited());
         if (!receivable) continue;
         openReceivable_ += *receivable;
         if (d.isQuote()) continue;
@@ -104,9 +105,9 @@ Decimal AnalyticsBooks::cashEffect(const JournalEntry& entry) const {
 }
 
 Decimal AnalyticsBooks::documentTotal(const BusinessDocument& document) const {
-    const auto found = documentTotals_.find(&document);
     // A document from elsewhere than these books is worked out on each call.
-    return found != documentTotals_.end() ? found->second : document.subtotal() + document.tax(taxCodes_);
+    const Decimal* total = documentTotals_->find(document);
+    return total ? *total : document.total(taxCodes_);
 }
 
 Decimal AnalyticsBooks::documentBalance(const BusinessDocument& document) const {

@@ -12,6 +12,7 @@
 #include "core/base/Uuid.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
+#include "core/documents/DocumentTotals.h"
 #include "core/ledger/Ledger.h"
 #include "core/records/Contact.h"
 #include "core/records/RecurringItem.h"
@@ -65,7 +66,8 @@ public:
     /// The sum of the reporting values of the entry's lines on the cash accounts.
     [[nodiscard]] Decimal cashEffect(const JournalEntry& entry) const;
 
-    /// Subtotal plus tax of one of the books' documents, worked out once.
+    /// Subtotal plus tax of one of the books' documents, worked out once per state of the
+    /// documents and tax codes (`DocumentTotals`).
     [[nodiscard]] Decimal documentTotal(const BusinessDocument& document) const;
     /// What is left to pay on a document: its total less payments and credits; 0 for a credit note.
     [[nodiscard]] Decimal documentBalance(const BusinessDocument& document) const;
@@ -103,7 +105,7 @@ private:
     std::unordered_set<Uuid> resultIDs_;
     std::unordered_map<Uuid, const Contact*> contacts_;
     std::unordered_map<Uuid, const RecurringItem*> items_;
-    std::unordered_map<const BusinessDocument*, Decimal> documentTotals_;
+    std::shared_ptr<const DocumentTotals> documentTotals_;
     std::shared_ptr<const EntryFactsTable> facts_;
     Decimal openReceivable_;
     std::vector<LocalDate> lateFrom_;   ///< each open invoice's earliest open due date, ascending

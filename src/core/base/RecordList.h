@@ -44,6 +44,9 @@ private:
     mutable std::vector<std::pair<const void*, std::shared_ptr<void>>> values_;
 };
 
+/// What `RecordList::stateMark` attaches: an object of its own address only.
+struct StateMark {};
+
 /// One address per type: the key of that type's attachment.
 template <typename D>
 inline constexpr char attachmentKey = 0;
@@ -240,6 +243,13 @@ public:
             },
             &context);
         return std::static_pointer_cast<D>(made);
+    }
+    /// A mark of this state of the list, for data worked out from it that is kept elsewhere and
+    /// must not keep the state alive: two lists give the same mark exactly when they hold the
+    /// same state (two empty lists: null). Holding a mark keeps it unique, never the state.
+    [[nodiscard]] std::shared_ptr<const void> stateMark() const {
+        if (!state_) return nullptr;
+        return attachment<detail::StateMark>([](const RecordList&) { return std::make_shared<detail::StateMark>(); });
     }
     /// The data of type `D` attached to this state; null when there is none.
     template <typename D>

@@ -6,6 +6,7 @@
 #include "core/books/EditError.h"
 #include "core/books/OpeningCutoff.h"
 #include "core/ledger/ControlAccountLookup.h"
+#include "core/ledger/DocumentControlLines.h"
 #include "core/ledger/Ledger.h"
 
 namespace kelvo {
@@ -18,20 +19,37 @@ const Account* namedControlAccount(const ControlAccountLookup& lookup, DocumentK
                                          : lookup.byName(AccountType::liability, "Payable");
 }
 
+/// Adds `account` to `used` unless it is null or its id is listed in `used` or as `named`.
+void addUsed(std::vector<const Account*>& used, const Account* account, const Account* named) {
+    const auto same = [&](const Account* each) { return each->id == account->id; };
+    if (account && !(named && same(named)) && std::none_of(used.begin(), used.end(), same)) used.push_back(account);
+}
+
 std::vector<Account> controlAccounts(const Workspace& books, const ControlAccountLookup& lookup, DocumentKind kind) {
     std::vector<Account> result;
-    std::unordered_set<Uuid> seen;
-    if (const Account* named = namedControlAccount(lookup, kind)) {
-        result.push_back(*named);
-        seen.insert(named->id);
-    }
+    const Account* named = namedControlAccount(lookup, kind);
+    if (named) result.push_back(*named);
+    // A document whose control lines name no account of its kind's type falls back on the
+    // named account, listed already.
+    const AccountType wanted = kind == DocumentKind::invoice ? AccountType::asset : AccountType::liability;
     std::vector<const Account*> used;
-    for (const BusinessDocument& document : books.documents) {
-        if (document.kind != kind || document.status == DocumentStatus::voided) continue;
-        const Account* account = lookup.controlAccount(document);
-        if (account && seen.insert(account->id).second) used.push_back(account);
+    for (const auto& [lines, documents] : DocumentControlLines::of(books.documents, books.entries)->uses(kind)) {
+        addUsed(used, lookup.firstOfType(lines, wanted), named);
     }
-    std::stable_sort(used.begin(), used.end(), [](const Account* a, const Account* b) { return a->code < b->code; });
+    const auto byCode = [](const Account* a, const Account* b) { return a->code < b->code; };
+    std::sort(used.begin(), used.end(), byCode);
+    if (std::adjacent_find(used.begin(), used.end(),
+                           [](const Account* a, const Account* b) { return a->code == b->code; }) != used.end()) {
+        // Accounts of one code keep the order the documents first use them in, which only a
+        // walk over the documents tells.
+        used.clear();
+        for (const BusinessDocument& document : books.documents) {
+            if (document.kind == kind && document.status != DocumentStatus::voided) {
+                addUsed(used, lookup.controlAccount(document), named);
+            }
+        }
+        std::stable_sort(used.begin(), used.end(), byCode);
+    }
     for (const Account* account : used) result.push_back(*account);
     return result;
 }

@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "core/ledger/ControlAccountLookup.h"
+#include "core/ledger/EntryChanges.h"
+#include "core/ledger/FollowedTable.h"
+#include "core/ledger/JournalIndex.h"
 
 namespace kelvo {
 
@@ -56,16 +59,31 @@ std::optional<std::vector<Decimal>> sharesOf(const std::vector<Part>& parts, con
     return shares;
 }
 
-} // namespace
+/// The cash-basis journal of one state of the books: of the journal (whose state the table is
+/// found by, `FollowedTable`), the documents and the chart (marks of their states, so the
+/// table keeps neither alive), the reporting currency and the chosen accounts.
+struct CashBasisJournal {
+    std::shared_ptr<const void> documents;
+    std::shared_ptr<const void> accounts;
+    CurrencyCode reporting;
+    ControlAccounts chosen;
+    RecordList<JournalEntry> entries;
 
-RecordList<JournalEntry> cashBasisEntries(const BooksView& books) {
+    [[nodiscard]] bool fits(const BooksView& books) const {
+        return documents == books.documents.stateMark() && accounts == books.accounts.stateMark() &&
+               reporting == books.reporting && chosen == books.controlAccounts;
+    }
+};
+
+/// The books' entries with cash timing, worked out afresh.
+RecordList<JournalEntry> convertedEntries(const BooksView& books) {
     const int scale = books.reporting.minorUnits();
-    if (books.documents.empty()) return books.entries;
 
     // Of entries sharing an id the later counts; of documents sharing an id the first.
-    std::unordered_map<Uuid, const JournalEntry*> entryByID;
-    entryByID.reserve(books.entries.size());
-    for (const JournalEntry& entry : books.entries) entryByID.insert_or_assign(entry.id, &entry);
+    const auto latest = [&](const Uuid& id) -> const JournalEntry* {
+        const std::vector<std::size_t> at = JournalIndex::positions(books.entries, id);
+        return at.empty() ? nullptr : &books.entries[at.back()];
+    };
     std::unordered_map<Uuid, const BusinessDocument*> documentByID;
     documentByID.reserve(books.documents.size());
     for (const BusinessDocument& document : books.documents) documentByID.try_emplace(document.id, &document);
@@ -100,9 +118,9 @@ RecordList<JournalEntry> cashBasisEntries(const BooksView& books) {
         std::vector<const JournalEntry*> postings;
         std::unordered_set<Uuid> postingIDs;
         for (const Uuid& id : document.postedEntryIDs()) {
-            const auto found = entryByID.find(id);
-            if (found == entryByID.end() || found->second->status != EntryStatus::posted) continue;
-            if (postingIDs.insert(id).second) postings.push_back(found->second);
+            const JournalEntry* found = latest(id);
+            if (!found || found->status != EntryStatus::posted) continue;
+            if (postingIDs.insert(id).second) postings.push_back(found);
         }
         if (postings.empty()) continue;
 
@@ -153,9 +171,9 @@ RecordList<JournalEntry> cashBasisEntries(const BooksView& books) {
         const BusinessDocument& document = *plan.document;
         const Account* control = plan.control;
         for (const auto& [id, weight] : plan.settlements) {
-            const auto original = entryByID.find(id);
-            if (original == entryByID.end() || original->second->status != EntryStatus::posted) continue;
-            const Decimal whole = valueOn(*original->second, control->id, scale);
+            const JournalEntry* original = latest(id);
+            if (!original || original->status != EntryStatus::posted) continue;
+            const Decimal whole = valueOn(*original, control->id, scale);
             if (whole.isZero()) continue;
             Allocation& allocation = *std::find_if(allocations[id].begin(), allocations[id].end(),
                                                    [&](const Allocation& a) { return a.control == control->id; });
@@ -175,7 +193,7 @@ RecordList<JournalEntry> cashBasisEntries(const BooksView& books) {
             if (!shares) continue;
 
             const auto done = rewritten.find(id);
-            const JournalEntry& entry = done != rewritten.end() ? done->second : *original->second;
+            const JournalEntry& entry = done != rewritten.end() ? done->second : *original;
             std::vector<JournalLine> lines;
             lines.reserve(entry.lines.size() + plan.parts.size());
             for (const JournalLine& line : entry.lines) {
@@ -202,18 +220,46 @@ RecordList<JournalEntry> cashBasisEntries(const BooksView& books) {
     }
 
     if (dropped.empty() && rewritten.empty()) return books.entries;
+    // Every entry of a dropped id leaves (null) and every entry of a rewritten one is replaced;
+    // the others pass through as they are.
+    std::vector<std::pair<std::size_t, const JournalEntry*>> changed;
+    for (const Uuid& id : dropped) {
+        for (const std::size_t at : JournalIndex::positions(books.entries, id)) changed.emplace_back(at, nullptr);
+    }
+    for (const auto& [id, entry] : rewritten) {
+        if (dropped.contains(id)) continue;
+        for (const std::size_t at : JournalIndex::positions(books.entries, id)) changed.emplace_back(at, &entry);
+    }
+    std::sort(changed.begin(), changed.end());
     std::vector<RecordList<JournalEntry>::Element> result;
     result.reserve(books.entries.size());
-    for (std::size_t i = 0; i < books.entries.size(); ++i) {
-        const JournalEntry& entry = books.entries[i];
-        if (dropped.contains(entry.id)) continue;
-        if (const auto done = rewritten.find(entry.id); done != rewritten.end()) {
-            result.push_back(std::make_shared<const JournalEntry>(done->second));
-        } else {
-            result.push_back(books.entries.element(i));
+    auto next = changed.begin();
+    for (auto each = books.entries.begin(); each != books.entries.end(); ++each) {
+        if (next == changed.end() || next->first != static_cast<std::size_t>(each - books.entries.begin())) {
+            result.push_back(each.element());
+            continue;
         }
+        if (next->second) result.push_back(std::make_shared<const JournalEntry>(*next->second));
+        ++next;
     }
     return RecordList<JournalEntry>::fromElements(std::move(result));
+}
+
+} // namespace
+
+RecordList<JournalEntry> cashBasisEntries(const BooksView& books) {
+    if (books.documents.empty()) return books.entries;
+    const std::shared_ptr<const CashBasisJournal> journal = FollowedTable<CashBasisJournal>::of(
+        books.entries, [&](const CashBasisJournal& made) { return made.fits(books); },
+        [](const CashBasisJournal&, const RecordList<JournalEntry>&, const EntryChanges&) {
+            return std::shared_ptr<const CashBasisJournal>();
+        },
+        [&] {
+            return std::make_shared<const CashBasisJournal>(CashBasisJournal{books.documents.stateMark(),
+                                                                             books.accounts.stateMark(), books.reporting,
+                                                                             books.controlAccounts, convertedEntries(books)});
+        });
+    return journal->entries;
 }
 
 } // namespace kelvo

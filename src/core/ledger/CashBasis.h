@@ -22,9 +22,12 @@ constexpr auto enumCases(ReportBasis) {
     return std::to_array<EnumCase<ReportBasis>>({{ReportBasis::accrual, "accrual"}, {ReportBasis::cash, "cash"}});
 }
 
-/// The books' entries with cash timing; the books themselves are never changed and nothing is
-/// stored. `Workspace::books(on:)` and `Workspace::cashBasis()` are copies of the books whose
-/// `entries` are this list.
+/// The books' entries with cash timing; the books themselves are never changed.
+/// `Workspace::books(on:)` and `Workspace::cashBasis()` are copies of the books whose `entries`
+/// are this list. Worked out once per state of the books (of the journal, documents and chart,
+/// the reporting currency and the chosen accounts) and kept as `FollowedTable` keeps a table:
+/// the readers of one state share one list, and with it what is kept per state of a journal
+/// (its posted amounts, its index).
 ///
 /// Each issued invoice or bill that is neither a credit note nor a quote, has posted entries of
 /// its own, a control account and a control total other than zero, loses those postings; each

@@ -1,5 +1,7 @@
 #include "core/ledger/ControlAccountLookup.h"
 
+#include <algorithm>
+
 #include "core/base/UnicodeText.h"
 #include "core/ledger/JournalIndex.h"
 
@@ -37,24 +39,16 @@ const Account* ControlAccountLookup::stored(const std::optional<Uuid>& id) const
 const Account* ControlAccountLookup::controlAccount(const BusinessDocument& document) const {
     const bool invoice = document.kind == DocumentKind::invoice;
     const AccountType wanted = invoice ? AccountType::asset : AccountType::liability;
-    for (const Uuid& entryID : document.postedEntryIDs()) {
-        const std::optional<std::size_t> at = JournalIndex::firstPosition(books_.entries, entryID);
-        if (!at) continue;
-        const JournalEntry& entry = books_.entries[*at];
-        if (entry.lines.empty()) continue;
-        // The control line carries the document number; an entry without such a line (edited
-        // by hand) is taken to open with it.
-        const JournalLine* control = &entry.lines.front();
-        for (const JournalLine& line : entry.lines) {
-            if (memoNamesDocument(line.memo, document.number)) {
-                control = &line;
-                break;
-            }
-        }
-        const Account* account = stored(control->accountID);
-        if (account && account->type == wanted) return account;
-    }
+    if (const Account* account = firstOfType(controlLineAccounts(books_.entries, document), wanted)) return account;
     return byName(wanted, invoice ? "Receivable" : "Payable");
+}
+
+const Account* ControlAccountLookup::firstOfType(const std::vector<Uuid>& ids, AccountType type) const {
+    for (const Uuid& id : ids) {
+        const Account* account = stored(id);
+        if (account && account->type == type) return account;
+    }
+    return nullptr;
 }
 
 const Account* ControlAccountLookup::byName(AccountType type, std::string_view name) const {
@@ -79,6 +73,21 @@ const Account* ControlAccountLookup::fxAccount() const {
         }
     }
     return nullptr;
+}
+
+std::vector<Uuid> controlLineAccounts(const RecordList<JournalEntry>& entries, const BusinessDocument& document) {
+    std::vector<Uuid> accounts;
+    for (const Uuid& entryID : document.postedEntryIDs()) {
+        const JournalEntry* entry = JournalIndex::firstWithID(entries, entryID);
+        if (!entry || entry->lines.empty()) continue;
+        // The control line carries the document number; an entry without such a line (edited
+        // by hand) is taken to open with it.
+        const auto named = std::find_if(entry->lines.begin(), entry->lines.end(), [&](const JournalLine& line) {
+            return memoNamesDocument(line.memo, document.number);
+        });
+        accounts.push_back(named != entry->lines.end() ? named->accountID : entry->lines.front().accountID);
+    }
+    return accounts;
 }
 
 std::string ControlAccountLookup::missingName(const BusinessDocument& document) {

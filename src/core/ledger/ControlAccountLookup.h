@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/ledger/BooksView.h"
 
@@ -31,6 +32,10 @@ public:
     /// set, stored and not archived; else the account found by `byName`. nullptr when there is none.
     [[nodiscard]] const Account* controlAccount(const BusinessDocument& document) const;
 
+    /// The first of `ids` that names a stored account of `type`, archived or not: of a
+    /// document's `controlLineAccounts`, the control account they give. nullptr when none does.
+    [[nodiscard]] const Account* firstOfType(const std::vector<Uuid>& ids, AccountType type) const;
+
     /// The chosen receivable account (type asset) or payable account (any other type) when set
     /// and naming an unarchived stored account; else, among the unarchived accounts of `type`,
     /// the first named "Accounts " + `name` ignoring letter case, else the first whose name
@@ -54,6 +59,13 @@ private:
     BooksView books_;
     std::unordered_map<Uuid, const Account*> accounts_;
 };
+
+/// The account of the control line of each of `document`'s own postings in `entries`, in the
+/// order of `postedEntryIDs` (a posting not found, or without lines, left out): the control line
+/// is the first line whose memo is the document number or begins with the number and " · ",
+/// else the posting's first line. Reads no account, so it holds for any chart.
+[[nodiscard]] std::vector<Uuid> controlLineAccounts(const RecordList<JournalEntry>& entries,
+                                                    const BusinessDocument& document);
 
 /// `ControlAccountLookup(books).controlAccount(document)`, for a single question. Walks the
 /// books once; ask a `ControlAccountLookup` when asking for many documents.

@@ -175,6 +175,18 @@ std::optional<std::size_t> JournalIndex::firstPosition(const RecordList<JournalE
     return static_cast<std::size_t>(found - entries.begin());
 }
 
+std::vector<std::size_t> JournalIndex::positions(const RecordList<JournalEntry>& entries, const Uuid& id) {
+    const std::optional<std::size_t> first = firstPosition(entries, id);
+    if (!first) return {};
+    const std::shared_ptr<IdIndex> index = entries.attachment<IdIndex>();
+    if (index && index->count(id) == 1) return {*first};
+    std::vector<std::size_t> found;
+    for (std::size_t at = *first; at < entries.size(); ++at) {
+        if (entries[at].id == id) found.push_back(at);
+    }
+    return found;
+}
+
 const JournalEntry* JournalIndex::firstWithID(const RecordList<JournalEntry>& entries, const Uuid& id) {
     const std::optional<std::size_t> at = firstPosition(entries, id);
     return at ? &entries[*at] : nullptr;

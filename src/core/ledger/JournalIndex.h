@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
@@ -39,6 +40,11 @@ public:
     /// The position of the first entry of `entries` with id `id`; none when no entry has it.
     [[nodiscard]] static std::optional<std::size_t> firstPosition(const RecordList<JournalEntry>& entries,
                                                                   const Uuid& id);
+
+    /// The positions of every entry of `entries` with id `id`, in order; empty when no entry has
+    /// it. Found as `firstPosition` finds the first, then, when the id index counts more than
+    /// one (or there is no index yet), by a scan from the first on.
+    [[nodiscard]] static std::vector<std::size_t> positions(const RecordList<JournalEntry>& entries, const Uuid& id);
 
     /// The first entry of `entries` with id `id`, found as `firstPosition` finds it; null when no
     /// entry has it. Points into that state of the list, valid while it lives.

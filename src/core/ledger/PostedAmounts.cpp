@@ -63,6 +63,64 @@ PostedAmounts::PostedAmounts(const RecordList<JournalEntry>& entries, int scale)
         }
     }
     rows_ = SharedRuns<Row>(std::move(rows));
+    sumRuns(nullptr);
+}
+
+void PostedAmounts::sumRuns(const PostedAmounts* before) {
+    std::unordered_map<const SharedRuns<Row>::Run*, std::shared_ptr<const std::vector<std::pair<std::uint32_t, Sum>>>>
+        kept;
+    if (before != nullptr) {
+        for (std::size_t r = 0; r < before->rows_.runs(); ++r) kept.emplace(&before->rows_.run(r), before->runSums_[r]);
+    }
+    runSums_.clear();
+    runSums_.reserve(rows_.runs());
+    // The sums of the run being worked out, by account number, and the accounts it touched.
+    std::vector<Sum> scratch(accounts_.size());
+    std::vector<std::uint32_t> touched;
+    for (std::size_t r = 0; r < rows_.runs(); ++r) {
+        const SharedRuns<Row>::Run& run = rows_.run(r);
+        if (const auto found = kept.find(&run); found != kept.end()) {
+            runSums_.push_back(found->second);
+            continue;
+        }
+        for (const Row& row : run) {
+            Sum& sum = scratch[row.account];
+            if (sum.rows++ == 0) touched.push_back(row.account);
+            sum.amount += row.amount;
+        }
+        std::sort(touched.begin(), touched.end());
+        auto sums = std::make_shared<std::vector<std::pair<std::uint32_t, Sum>>>();
+        sums->reserve(touched.size());
+        for (const std::uint32_t account : touched) {
+            sums->emplace_back(account, scratch[account]);
+            scratch[account] = Sum();
+        }
+        touched.clear();
+        runSums_.push_back(std::move(sums));
+    }
+}
+
+void PostedAmounts::add(std::vector<Sum>& result, std::size_t from, std::size_t to, bool takeOff) const {
+    const auto apply = [&](std::uint32_t account, const Sum& part) {
+        Sum& sum = result[account];
+        if (takeOff) {
+            sum.amount -= part.amount;
+            sum.rows -= part.rows;
+        } else {
+            sum.amount += part.amount;
+            sum.rows += part.rows;
+        }
+    };
+    for (std::size_t r = rows_.runAt(from); r < rows_.runs() && rows_.runStart(r) < to; ++r) {
+        const SharedRuns<Row>::Run& run = rows_.run(r);
+        const std::size_t start = rows_.runStart(r);
+        if (from <= start && start + run.size() <= to) {
+            for (const auto& [account, part] : *runSums_[r]) apply(account, part);
+            continue;
+        }
+        const std::size_t high = std::min(to, start + run.size()) - start;
+        for (std::size_t i = std::max(from, start) - start; i < high; ++i) apply(run[i].account, Sum{run[i].amount, 1});
+    }
 }
 
 void PostedAmounts::count(const Row& row, int sign) {
@@ -138,6 +196,7 @@ std::shared_ptr<const PostedAmounts> PostedAmounts::following(const PostedAmount
         }
     }
     after.rows_ = std::move(runs).finish();
+    after.sumRuns(&before);
     return made;
 }
 
@@ -149,22 +208,13 @@ std::vector<PostedAmounts::Sum> PostedAmounts::sums(const std::optional<LocalDat
     const std::size_t inside = last - first;
     if (inside <= size() - inside) {
         std::vector<Sum> result(accounts_.size());
-        rows_.forEach(first, last, [&](const Row& row) {
-            Sum& sum = result[row.account];
-            sum.amount += row.amount;
-            ++sum.rows;
-        });
+        add(result, first, last, false);
         return result;
     }
     // Most rows are inside: the totals less the rows before and after the range.
     std::vector<Sum> result = totals_;
-    const auto takeOff = [&](const Row& row) {
-        Sum& sum = result[row.account];
-        sum.amount -= row.amount;
-        --sum.rows;
-    };
-    rows_.forEach(0, first, takeOff);
-    rows_.forEach(last, size(), takeOff);
+    add(result, 0, first, true);
+    add(result, last, size(), true);
     return result;
 }
 

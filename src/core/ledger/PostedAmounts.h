@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/base/Decimal.h"
@@ -38,8 +39,8 @@ struct EntryChanges;
 /// line once and orders the posted entries by date in O(n + D) (a span of days far wider than
 /// the entries is sorted instead, O(n log n)); deriving it from the table of a state a few
 /// edits before costs the changed entries' lines, the runs they fall in and the list of runs
-/// (`SharedRuns`), O(L / runSize + runSize) for an edit; `sums` costs O(accounts + log L + the
-/// fewer of the rows inside and outside its range).
+/// (`SharedRuns`), O(L / runSize + runSize) for an edit; `sums` costs O(accounts + log L +
+/// runSize) plus the accounts of each run wholly inside its range or, when fewer, outside it.
 class PostedAmounts {
 public:
     /// One posted line: its entry's date, the number of its account in `accounts()`, and its
@@ -96,6 +97,11 @@ private:
                                                                         const EntryChanges& changes);
     // Adds `row` to the totals of its account (which `sign` -1 takes it off).
     void count(const Row& row, int sign);
+    // Works out the sums of each run of rows, taking those of the runs `before` shares from it.
+    void sumRuns(const PostedAmounts* before);
+    // Adds the rows at positions [from, to) to `result` (takes them off when `takeOff`): the
+    // sums of the runs wholly inside, and the rows of the runs the range cuts.
+    void add(std::vector<Sum>& result, std::size_t from, std::size_t to, bool takeOff) const;
 
     int scale_;
     std::vector<Uuid> accounts_;
@@ -103,6 +109,9 @@ private:
     SharedRuns<Row> rows_;
     // Every row of each account, indexed like `accounts_`.
     std::vector<Sum> totals_;
+    // For each run of `rows_`, the sum of each account it has rows of, by account number; shared
+    // with the tables that share the run.
+    std::vector<std::shared_ptr<const std::vector<std::pair<std::uint32_t, Sum>>>> runSums_;
     std::vector<std::shared_ptr<const JournalEntry>> drafts_;
 };
 

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string_view>
+
 #include "core/books/EditError.h"
 #include "core/chart/ControlChecks.h"
 #include "core/json/JsonCoding.h"
+#include "core/ledger/ControlAccountLookup.h"
+#include "core/ledger/JournalIndex.h"
 #include "support/DocumentRecords.h"
 #include "support/ServicesBooks.h"
 
@@ -215,6 +221,107 @@ TEST(ControlChecksTest, KindCheckCoversEveryReceivableAccountInUse) {
     EXPECT_EQ(one->ledger, dec("60"));
     EXPECT_EQ(one->openDocuments, dec("60"));
     EXPECT_EQ(one->accounts, std::vector<Account>{second});
+}
+
+/// The control accounts of `kind` in use as a walk over the documents finds them: the named
+/// account, then those the documents' control lines give, by code and within a code in the
+/// order the documents first use them.
+std::vector<Account> walkedControlAccounts(const Workspace& books, DocumentKind kind) {
+    const ControlAccountLookup lookup(controlView(books));
+    const Account* named = kind == DocumentKind::invoice ? lookup.byName(AccountType::asset, "Receivable")
+                                                         : lookup.byName(AccountType::liability, "Payable");
+    std::vector<Account> listed;
+    if (named) listed.push_back(*named);
+    std::vector<Account> used;
+    for (const BusinessDocument& document : books.documents) {
+        if (document.kind != kind || document.status == DocumentStatus::voided) continue;
+        const Account* account = lookup.controlAccount(document);
+        const auto same = [&](const Account& each) { return account && each.id == account->id; };
+        if (account && std::none_of(listed.begin(), listed.end(), same) &&
+            std::none_of(used.begin(), used.end(), same)) {
+            used.push_back(*account);
+        }
+    }
+    std::stable_sort(used.begin(), used.end(), [](const Account& a, const Account& b) { return a.code < b.code; });
+    listed.insert(listed.end(), used.begin(), used.end());
+    return listed;
+}
+
+TEST(ControlChecksTest, AccountsInUseFollowTheBooksAcrossEdits) {
+    Workspace books = servicesBooks();
+    const auto receivableAccount = [&](const char* code, const char* name) {
+        Account account = makeAccount(code, name, AccountType::asset);
+        books.accounts.append(account);
+        return account;
+    };
+    const Account second = receivableAccount("1150", "Receivable B");
+    const Account third = receivableAccount("1150", "Receivable C");
+    const auto postedOn = [&](const Account& control, const char* number) {
+        BusinessDocument document = invoice(books, number, "2024-02-01", "10.00");
+        document.entryID = add(books, "2024-02-01",
+                               {line(control, "10.00", CurrencyCode::usd(), std::string(number)),
+                                line(withCode(books, "4000"), "-10.00")})
+                               .id;
+        return document;
+    };
+    const auto at = [&](const char* number) {
+        for (std::size_t i = 0; i < books.documents.size(); ++i) {
+            if (books.documents[i].number == number) return i;
+        }
+        throw std::logic_error(number);
+    };
+    books.documents.append(postedOn(withCode(books, "1200"), "INV-0001"));
+    books.documents.append(postedOn(second, "INV-0002"));
+
+    struct Step {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Step steps[] = {
+        {"as posted", [] {}},
+        {"a document on another account of the same code, ahead of the others",
+         [&] { books.documents.insert(0, postedOn(third, "INV-0003")); }},
+        {"a posting's control line moved",
+         [&] {
+             const JournalEntry& posting =
+                 *JournalIndex::firstWithID(books.entries, *books.documents[at("INV-0001")].entryID);
+             JournalEntry moved = posting;
+             moved.lines[0].accountID = third.id;
+             JournalIndex::replace(books.entries, *JournalIndex::firstPosition(books.entries, moved.id), moved);
+         }},
+        {"an account used archived",
+         [&] {
+             Account archived = second;
+             archived.isArchived = true;
+             replaceAccount(books, archived);
+         }},
+        {"an account used retyped",
+         [&] {
+             Account retyped = third;
+             retyped.type = AccountType::liability;
+             replaceAccount(books, retyped);
+         }},
+        {"a document voided",
+         [&] {
+             BusinessDocument voided = books.documents[at("INV-0002")];
+             voided.status = DocumentStatus::voided;
+             books.documents.replace(at("INV-0002"), voided);
+         }},
+        {"no account chosen", [&] { books.controlAccounts.reset(); }},
+        {"a new document", [&] { books.documents.append(postedOn(second, "INV-0004")); }},
+    };
+    for (const Step& step : steps) {
+        step.edit();
+        for (const DocumentKind kind : {DocumentKind::invoice, DocumentKind::bill}) {
+            EXPECT_EQ(controlAccounts(books, kind), walkedControlAccounts(books, kind)) << step.what;
+        }
+        if (std::string_view(step.what).starts_with("a document on another")) {
+            const auto accounts = controlAccounts(books, DocumentKind::invoice);
+            ASSERT_EQ(accounts.size(), 3u);
+            EXPECT_EQ(accounts[1].id, third.id) << "first used, though its id may sort later";
+            EXPECT_EQ(accounts[2].id, second.id);
+        }
+    }
 }
 
 TEST(ControlChecksTest, NamesAndDifference) {

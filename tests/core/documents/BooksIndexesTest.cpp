@@ -189,6 +189,26 @@ TEST(BooksIndexesTest, RenumberedAndFirstRemovedRecordsLeaveLookUpsAsFresh) {
     EXPECT_EQ(DocumentIndex::firstPosition(documents, shared), 447u);
 }
 
+// Every position of an id, whether the state has its id index yet or not: an id held once, by
+// several entries, or by none.
+TEST(BooksIndexesTest, PositionsOfAnIdAreThoseOfEveryEntryHoldingIt) {
+    const Uuid once = Uuid::random();
+    const Uuid thrice = Uuid::random();
+    RecordList<JournalEntry> entries;
+    for (const Uuid& id : {thrice, once, thrice, Uuid::random(), thrice}) {
+        JournalEntry entry;
+        entry.id = id;
+        entries.append(entry);
+    }
+    const RecordList<JournalEntry> fresh(entries.toVector());
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(JournalIndex::positions(entries, thrice), (std::vector<std::size_t>{0, 2, 4})) << round;
+        EXPECT_EQ(JournalIndex::positions(entries, once), std::vector<std::size_t>{1}) << round;
+        EXPECT_EQ(JournalIndex::positions(entries, Uuid::random()), std::vector<std::size_t>{}) << round;
+    }
+    EXPECT_EQ(JournalIndex::positions(fresh, once), std::vector<std::size_t>{1}) << "without an index";
+}
+
 std::string lowerCased(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/json/JsonCoding.h"
 #include "core/ledger/ControlAccountLookup.h"
 #include "support/DocumentBooks.h"
@@ -256,6 +262,74 @@ TEST_F(CashBasisTest, BooksWithoutDocumentsGiveTheirEntries) {
     pay(1, bank, sales, "5.00");
     pay(2, supplies, bank, "3.00");
     EXPECT_TRUE(cashBasisEntries(books.view()).sharesStorageWith(books.entries));
+}
+
+// The conversion is kept per state of the books: readers of one state share one list, and the
+// list of a state a few edits on is that state's own, line for line what books made afresh
+// from the same records give.
+TEST_F(CashBasisTest, EachStateOfTheBooksGetsItsOwnConversion) {
+    BusinessDocument first = invoice(1);
+    const Uuid paid = pay(2, bank, receivable, "55.00");
+    first.payments = {payment(1, "55.00", paid)};
+    books.documents.append(first);
+    books.documents.append(invoice(3));
+
+    // Each line as a row and its currency, entry by entry.
+    const auto allRows = [](const RecordList<JournalEntry>& entries) {
+        std::vector<std::string> result;
+        for (const JournalEntry& each : entries) {
+            std::ostringstream text;
+            for (const JournalLine& l : each.lines) {
+                text << Row{l.accountID, l.debit, l.credit, l.memo} << " " << l.currency.rawValue() << "; ";
+            }
+            result.push_back(text.str());
+        }
+        return result;
+    };
+    // The books' own conversion is asked for again last, so the next edit finds it kept.
+    const auto expectAsMadeAfresh = [&](const std::string& what) {
+        const RecordList<JournalEntry> cash = cashBasisEntries(books.view());
+        EXPECT_TRUE(cashBasisEntries(books.view()).sharesStorageWith(cash)) << what << ": one list per state";
+        DocumentBooks fresh = books;
+        fresh.entries = RecordList<JournalEntry>(books.entries.toVector());
+        fresh.documents = RecordList<BusinessDocument>(books.documents.toVector());
+        fresh.accounts = RecordList<Account>(books.accounts.toVector());
+        EXPECT_EQ(allRows(cash), allRows(cashBasisEntries(fresh.view()))) << what;
+        EXPECT_EQ(allRows(cashBasisEntries(books.view())), allRows(cash)) << what;
+    };
+    const auto changeDocument = [&](std::size_t at, auto&& change) {
+        BusinessDocument changed = books.documents[at];
+        change(changed);
+        books.documents.replace(at, changed);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> edits = {
+        {"as posted", [] {}},
+        {"a payment's amount",
+         [&] {
+             changeEntry(books.entries, 1, [](JournalEntry& e) {
+                 e.lines[0].debit = dec("40.00");
+                 e.lines[1].credit = dec("40.00");
+             });
+         }},
+        {"a second invoice paid",
+         [&] {
+             const Uuid more = pay(4, bank, receivable, "11.00");
+             changeDocument(1, [&](BusinessDocument& d) { d.payments = {payment(2, "11.00", more)}; });
+         }},
+        {"another reporting currency", [&] { books.reporting = CurrencyCode::eur(); }},
+        {"an invoice voided", [&] { changeDocument(0, [](BusinessDocument& d) { d.status = DocumentStatus::voided; }); }},
+        {"the receivable account retyped",
+         [&] {
+             Account retyped = receivable;
+             retyped.type = AccountType::income;
+             books.accounts.replace(1, retyped);
+         }},
+        {"an account of the postings chosen as receivable", [&] { books.chosen.receivable = salesTax.id; }},
+    };
+    for (const auto& [what, edit] : edits) {
+        edit();
+        expectAsMadeAfresh(what);
+    }
 }
 
 } // namespace
