@@ -184,12 +184,15 @@ void EntryFooterBar::showEntry(const Uuid& entryID) {
 }
 
 void EntryFooterBar::refresh() {
-    clear(row_);
     const JournalEntry* found = JournalIndex::firstWithID(store_.workspace().entries, entryID_);
-    setVisible(found != nullptr);
-    if (!found) return;
-    const JournalEntry entry = *found;
-    const EntryFooter::Row model = EntryFooter::row(entry, store_.workspace());
+    std::optional<EntryFooter::Row> model;
+    if (found) model = EntryFooter::row(*found, store_.workspace());
+    setVisible(model.has_value());
+    // The same buttons stay: each finds the entry it acts on when clicked.
+    if (model == shown_) return;
+    shown_ = model;
+    clear(row_);
+    if (!model) return;
     const auto make = [&](const EntryFooter::Button& button) {
         auto* control = new HeaderButton(button.primary ? HeaderButton::Kind::primary : HeaderButton::Kind::secondary, this);
         control->setObjectName(footerName(button.action));
@@ -197,8 +200,12 @@ void EntryFooterBar::refresh() {
         control->setProps({button.title, button.symbol, ColorRole::accent, ColorRole::onAccent, button.compact,
                            button.enabled});
         control->setToolTip(button.compact ? button.title : button.tooltip);
-        AppStore* store = &store_;
-        control->onClick = [store, entry, action = button.action] {
+        control->onClick = [this, action = button.action] {
+            const JournalEntry* current = JournalIndex::firstWithID(store_.workspace().entries, entryID_);
+            if (!current) return;
+            // Copies: the action may close the panel and this bar with it.
+            AppStore* store = &store_;
+            const JournalEntry entry = *current;
             switch (action) {
             case EntryFooter::Action::deleteDraft: store->confirmDeleteDraft(entry.id); break;
             case EntryFooter::Action::edit: store->setSheet(EditorSheet{sheets::Entry{entry}}); break;
@@ -214,9 +221,9 @@ void EntryFooterBar::refresh() {
         };
         return control;
     };
-    for (const EntryFooter::Button& button : model.leading) row_->addWidget(make(button));
+    for (const EntryFooter::Button& button : model->leading) row_->addWidget(make(button));
     row_->addStretch(1);
-    for (const EntryFooter::Button& button : model.trailing) row_->addWidget(make(button));
+    for (const EntryFooter::Button& button : model->trailing) row_->addWidget(make(button));
 }
 
 // MARK: - History

@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include <optional>
+
 #include "app/store/EntryPanelParts.h"
+#include "app/views/entry/model/EntryFooter.h"
 #include "core/base/Uuid.h"
 
 class QHBoxLayout;
@@ -45,6 +48,8 @@ private:
     AppStore& store_;
     Uuid entryID_;
     QHBoxLayout* row_;
+    /// The buttons shown, none while the books hold no such entry.
+    std::optional<EntryFooter::Row> shown_;
 };
 
 /// The "History" block: the newest five steps of the entry, with undo of the newest.

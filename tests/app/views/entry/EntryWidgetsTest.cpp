@@ -502,6 +502,7 @@ TEST(EntryPanelPartsTest, ThePartsShowTheEntryAndFollowTheBooks) {
     EntryStoreFixture fixture;
     const JournalEntry draft = fixture.shop.storeMoneyOut("100", "2026-03-01", EntryStatus::draft);
     const JournalEntry other = fixture.shop.storeMoneyOut("40", "2026-03-02", EntryStatus::draft);
+    const JournalEntry third = fixture.shop.storeMoneyOut("7", "2026-03-03", EntryStatus::posted);
     auto store = fixture.fileStore();
     ViewContext context;
     const EntryPanelParts parts = entryPanelParts();
@@ -547,6 +548,19 @@ TEST(EntryPanelPartsTest, ThePartsShowTheEntryAndFollowTheBooks) {
     EXPECT_TRUE(history->isVisible());
     EXPECT_TRUE(shows("footerVoid"));
     EXPECT_FALSE(shows("footerPost"));
+
+    // Moved to another posted entry, the footer keeps its buttons, and they act on the entry
+    // shown now.
+    footerMade->showEntry(third.id);
+    settle();
+    const auto buttons = footer->findChildren<QAbstractButton*>(QStringLiteral("footerEdit"));
+    const auto edit = std::find_if(buttons.begin(), buttons.end(), [](const QAbstractButton* b) { return b->isVisible(); });
+    ASSERT_NE(edit, buttons.end());
+    (*edit)->click();
+    ASSERT_TRUE(store->sheet());
+    const auto* opened = std::get_if<sheets::Entry>(&*store->sheet());
+    ASSERT_TRUE(opened && opened->entry);
+    EXPECT_EQ(opened->entry->id, third.id);
 }
 
 } // namespace
