@@ -14,6 +14,7 @@
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIssuing.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/platform/Clock.h"
 #include "core/records/Budget.h"
 #include "core/records/Goal.h"
@@ -111,7 +112,8 @@ void readingToolAfterAnEdit(benchmark::State& state, const char* name, const JSO
         Workspace working = base;
         JournalEntry added = base.entries.back();
         added.id = Uuid::random();
-        working.entries.append(std::move(added));
+        // As the program's edits append: the journal's look-ups carried over to the new state.
+        JournalIndex::append(working.entries, std::move(added));
         state.ResumeTiming();
         benchmark::DoNotOptimize(
             AgentToolbox::run(name, input, working, today, "Bench", AgentPermission::allow).result.kind());
