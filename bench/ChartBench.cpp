@@ -64,7 +64,7 @@ void BM_BankPanelFigures(benchmark::State& state) {
     const Workspace& books = largeBooks();
     const ChartRows::Labels labels = ChartRows::labels(books, asOf);
     const Account& bank = books.accounts[0];
-    const auto& entries = labels.entries.at(bank.id);
+    const auto entries = labels.entriesOf(bank.id);
     for (auto _ : state) {
         const AccountPanelModel::Activity activity = AccountPanelModel::activity(books, entries, asOf);
         benchmark::DoNotOptimize(AccountPanelModel::status(books, bank, activity, asOf, std::nullopt));

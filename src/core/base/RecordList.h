@@ -275,6 +275,7 @@ public:
     void append(T record);
     void append(Element element);
     void insert(std::size_t at, T record);
+    void insert(std::size_t at, Element element);
     void replace(std::size_t at, T record);
     void erase(std::size_t at);
     /// Removes every record for which `pred(record)` is true; returns how many were removed.
@@ -447,15 +448,19 @@ void RecordList<T>::append(Element element) {
 
 template <typename T>
 void RecordList<T>::insert(std::size_t at, T record) {
+    insert(at, std::make_shared<const T>(std::move(record)));
+}
+
+template <typename T>
+void RecordList<T>::insert(std::size_t at, Element element) {
     if (at == size()) {
-        append(std::move(record));
+        append(std::move(element));
         return;
     }
     State& state = mutableState();
     const std::size_t c = state.chunkOf(at);
     Chunk& chunk = mutableChunk(state, c);
-    chunk.insert(chunk.begin() + static_cast<std::ptrdiff_t>(at - state.starts[c]),
-                 std::make_shared<const T>(std::move(record)));
+    chunk.insert(chunk.begin() + static_cast<std::ptrdiff_t>(at - state.starts[c]), std::move(element));
     ++state.size;
     for (std::size_t k = c + 1; k < state.starts.size(); ++k) ++state.starts[k];
     if (chunk.size() > chunkSize) {

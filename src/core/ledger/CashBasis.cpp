@@ -59,6 +59,20 @@ std::optional<std::vector<Decimal>> sharesOf(const std::vector<Part>& parts, con
     return shares;
 }
 
+/// The ids of the entries the conversion reads by id: every document's postings and payments
+/// (a credit note is a document, so the entries of the credits applied are among them). An
+/// entry of any other id passes through the conversion as it is.
+using ReadIDs = std::unordered_set<Uuid>;
+
+std::shared_ptr<const ReadIDs> readIDs(const BooksView& books) {
+    auto ids = std::make_shared<ReadIDs>();
+    for (const BusinessDocument& document : books.documents) {
+        for (const Uuid& id : document.postedEntryIDs()) ids->insert(id);
+        for (const Payment& payment : document.payments) ids->insert(payment.entryID);
+    }
+    return ids;
+}
+
 /// The cash-basis journal of one state of the books: of the journal (whose state the table is
 /// found by, `FollowedTable`), the documents and the chart (marks of their states, so the
 /// table keeps neither alive), the reporting currency and the chosen accounts.
@@ -67,16 +81,71 @@ struct CashBasisJournal {
     std::shared_ptr<const void> accounts;
     CurrencyCode reporting;
     ControlAccounts chosen;
+    /// Of the documents' state, shared by the tables of the journal's states that follow.
+    std::shared_ptr<const ReadIDs> read;
     RecordList<JournalEntry> entries;
+    /// Where, in the journal, the entries stand that the conversion leaves out and those it
+    /// replaces, each in ascending order.
+    std::vector<std::size_t> dropped;
+    std::vector<std::size_t> rewritten;
 
     [[nodiscard]] bool fits(const BooksView& books) const {
         return documents == books.documents.stateMark() && accounts == books.accounts.stateMark() &&
                reporting == books.reporting && chosen == books.controlAccounts;
     }
+
+    /// The table of `after`, a few edits on from `before` (this table's journal), when no entry
+    /// the edits changed is one the conversion reads: the entries between the two states'
+    /// shared ends then pass through as they are, so they take the place of those before. Null
+    /// when the table is to be made afresh.
+    [[nodiscard]] std::shared_ptr<const CashBasisJournal> followed(const RecordList<JournalEntry>& before,
+                                                                   const RecordList<JournalEntry>& after,
+                                                                   const EntryChanges& changes) const {
+        const auto reads = [&](const std::vector<std::shared_ptr<const JournalEntry>>& list) {
+            return std::any_of(list.begin(), list.end(), [&](const auto& entry) { return read->contains(entry->id); });
+        };
+        if (reads(changes.removed) || reads(changes.added)) return nullptr;
+        const auto [prefix, suffix] = before.sharedEnds(after);
+        const std::size_t beforeEnd = before.size() - suffix;
+        const std::size_t afterEnd = after.size() - suffix;
+        // The span between the shared ends is taken out and put in again element by element;
+        // past a few edits' worth (two changes far apart) a fresh conversion costs as much.
+        if (beforeEnd - prefix > mostFollowedChanges || afterEnd - prefix > mostFollowedChanges) return nullptr;
+        const auto firstFrom = [](const std::vector<std::size_t>& at, std::size_t from) {
+            return std::lower_bound(at.begin(), at.end(), from);
+        };
+        // A dropped or replaced entry in the span would have to be matched again.
+        const auto inSpan = [&](const std::vector<std::size_t>& at) {
+            const auto first = firstFrom(at, prefix);
+            return first != at.end() && *first < beforeEnd;
+        };
+        if (inSpan(dropped) || inSpan(rewritten)) return nullptr;
+
+        auto made = std::make_shared<CashBasisJournal>(*this);
+        if (dropped.empty() && rewritten.empty()) {
+            made->entries = after;
+            return made;
+        }
+        const std::size_t at = prefix - static_cast<std::size_t>(firstFrom(dropped, prefix) - dropped.begin());
+        for (std::size_t i = prefix; i < beforeEnd; ++i) made->entries.erase(at);
+        for (std::size_t i = prefix; i < afterEnd; ++i) made->entries.insert(at + (i - prefix), after.element(i));
+        const auto shift = [&](std::vector<std::size_t>& positions) {
+            for (auto each = std::lower_bound(positions.begin(), positions.end(), beforeEnd); each != positions.end();
+                 ++each) {
+                *each = *each - beforeEnd + afterEnd;
+            }
+        };
+        shift(made->dropped);
+        shift(made->rewritten);
+        return made;
+    }
 };
 
-/// The books' entries with cash timing, worked out afresh.
-RecordList<JournalEntry> convertedEntries(const BooksView& books) {
+/// The books' cash-basis journal, worked out afresh.
+std::shared_ptr<const CashBasisJournal> convertedJournal(const BooksView& books) {
+    auto journal = std::make_shared<CashBasisJournal>(CashBasisJournal{books.documents.stateMark(),
+                                                                       books.accounts.stateMark(), books.reporting,
+                                                                       books.controlAccounts, readIDs(books), {}, {}, {}});
     const int scale = books.reporting.minorUnits();
 
     // Of entries sharing an id the later counts; of documents sharing an id the first.
@@ -219,7 +288,10 @@ RecordList<JournalEntry> convertedEntries(const BooksView& books) {
         }
     }
 
-    if (dropped.empty() && rewritten.empty()) return books.entries;
+    if (dropped.empty() && rewritten.empty()) {
+        journal->entries = books.entries;
+        return journal;
+    }
     // Every entry of a dropped id leaves (null) and every entry of a rewritten one is replaced;
     // the others pass through as they are.
     std::vector<std::pair<std::size_t, const JournalEntry*>> changed;
@@ -231,6 +303,7 @@ RecordList<JournalEntry> convertedEntries(const BooksView& books) {
         for (const std::size_t at : JournalIndex::positions(books.entries, id)) changed.emplace_back(at, &entry);
     }
     std::sort(changed.begin(), changed.end());
+    for (const auto& [at, entry] : changed) (entry ? journal->rewritten : journal->dropped).push_back(at);
     std::vector<RecordList<JournalEntry>::Element> result;
     result.reserve(books.entries.size());
     auto next = changed.begin();
@@ -242,7 +315,8 @@ RecordList<JournalEntry> convertedEntries(const BooksView& books) {
         if (next->second) result.push_back(std::make_shared<const JournalEntry>(*next->second));
         ++next;
     }
-    return RecordList<JournalEntry>::fromElements(std::move(result));
+    journal->entries = RecordList<JournalEntry>::fromElements(std::move(result));
+    return journal;
 }
 
 } // namespace
@@ -251,14 +325,10 @@ RecordList<JournalEntry> cashBasisEntries(const BooksView& books) {
     if (books.documents.empty()) return books.entries;
     const std::shared_ptr<const CashBasisJournal> journal = FollowedTable<CashBasisJournal>::of(
         books.entries, [&](const CashBasisJournal& made) { return made.fits(books); },
-        [](const CashBasisJournal&, const RecordList<JournalEntry>&, const EntryChanges&) {
-            return std::shared_ptr<const CashBasisJournal>();
+        [&](const CashBasisJournal& last, const RecordList<JournalEntry>& lastEntries, const EntryChanges& changes) {
+            return last.followed(lastEntries, books.entries, changes);
         },
-        [&] {
-            return std::make_shared<const CashBasisJournal>(CashBasisJournal{books.documents.stateMark(),
-                                                                             books.accounts.stateMark(), books.reporting,
-                                                                             books.controlAccounts, convertedEntries(books)});
-        });
+        [&] { return convertedJournal(books); });
     return journal->entries;
 }
 

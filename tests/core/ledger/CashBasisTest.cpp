@@ -316,6 +316,27 @@ TEST_F(CashBasisTest, EachStateOfTheBooksGetsItsOwnConversion) {
              const Uuid more = pay(4, bank, receivable, "11.00");
              changeDocument(1, [&](BusinessDocument& d) { d.payments = {payment(2, "11.00", more)}; });
          }},
+        // Edits of entries the conversion does not read follow the kept list; the others, and
+        // every edit of the documents or the chart below, convert afresh.
+        {"an unrelated entry posted", [&] { pay(5, supplies, bank, "3.00"); }},
+        {"an unrelated entry put first and one after the first payment, with a reader between",
+         [&] {
+             // The list of the state between follows from the one before, and the next from it.
+             books.entries.insert(0, entry(6, {line(supplies, "2.00", "0"), line(bank, "0", "2.00")}));
+             (void)cashBasisEntries(books.view());
+             books.entries.insert(3, entry(7, {line(supplies, "1.00", "0"), line(bank, "0", "1.00")}));
+         }},
+        {"the first entry edited", [&] { changeEntry(books.entries, 0, [](JournalEntry& e) { e.memo = "Paper"; }); }},
+        {"a payment recorded again under its id",
+         [&] {
+             JournalEntry again = books.entries[2];
+             ASSERT_EQ(again.id, paid);
+             again.lines[0].debit = dec("50.00");
+             again.lines[1].credit = dec("50.00");
+             books.entries.append(again);
+         }},
+        {"the payment recorded again taken out", [&] { books.entries.erase(books.entries.size() - 1); }},
+        {"the first entry taken out", [&] { books.entries.erase(0); }},
         {"another reporting currency", [&] { books.reporting = CurrencyCode::eur(); }},
         {"an invoice voided", [&] { changeDocument(0, [](BusinessDocument& d) { d.status = DocumentStatus::voided; }); }},
         {"the receivable account retyped",

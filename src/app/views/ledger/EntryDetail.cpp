@@ -306,8 +306,7 @@ void EntryDetail::build() {
     balance_->setObjectName(QStringLiteral("entryBalance"));
     heading->addWidget(balance_);
     sectionColumn->addLayout(heading);
-    lines_ = new JournalLinesTable(props_.entry, store_.sharedAccountIndex(), store_.workspace().reporting,
-                                   store_.workspace().reporting.minorUnits(), {}, section);
+    lines_ = new JournalLinesTable({}, section); // filled by `showEntry` below
     lines_->onOpen = [this](const JournalLine& line) { openLedger(line); };
     sectionColumn->addWidget(lines_);
     stack->addWidget(section);

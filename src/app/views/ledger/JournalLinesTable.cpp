@@ -32,18 +32,13 @@ QFont foldFont() {
 
 } // namespace
 
-JournalLinesTable::JournalLinesTable(JournalEntry entry, std::shared_ptr<const AccountIndex> accounts, const CurrencyCode& reporting,
-                                     int reportingScale, Options options, QWidget* parent)
-    : QWidget(parent), entry_(std::move(entry)), accounts_(std::move(accounts)), reporting_(reporting), scale_(reportingScale),
-      options_(options) {
+JournalLinesTable::JournalLinesTable(Options options, QWidget* parent) : QWidget(parent), options_(options) {
     setObjectName(QStringLiteral("journalLines"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setMouseTracking(true);
     Painting::followTheme(this);
-    columnWidth_ = EntryDetailModel::Lines::columnWidth(entry_, scale_, interfaceMeasurer());
-    rebuild();
 }
 
 void JournalLinesTable::setEntry(JournalEntry entry, std::shared_ptr<const AccountIndex> accounts,

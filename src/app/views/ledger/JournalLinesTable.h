@@ -26,11 +26,10 @@ public:
         bool collapsible = true;
         bool linksAccounts = true;
     };
-    /// The table of `entry`, folded at first; `accounts` names the accounts (shared).
-    JournalLinesTable(JournalEntry entry, std::shared_ptr<const AccountIndex> accounts, const CurrencyCode& reporting,
-                      int reportingScale, Options options, QWidget* parent = nullptr);
+    /// An empty table, folded, until `setEntry` gives it an entry.
+    explicit JournalLinesTable(Options options, QWidget* parent = nullptr);
 
-    /// Shows `entry` instead, folded again when `fold`.
+    /// Shows `entry`, folded again when `fold`; `accounts` names the accounts (shared).
     void setEntry(JournalEntry entry, std::shared_ptr<const AccountIndex> accounts, const CurrencyCode& reporting,
                   int reportingScale, bool fold);
 
@@ -72,7 +71,7 @@ private:
     JournalEntry entry_;
     std::shared_ptr<const AccountIndex> accounts_;
     CurrencyCode reporting_;
-    int scale_;
+    int scale_ = 2;
     Options options_;
     bool expanded_ = false;
     std::vector<std::size_t> shown_;
