@@ -33,13 +33,6 @@ namespace {
 
 using namespace kelvo;
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "AgentSheetsBench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
-
 struct BenchFolder {
     std::filesystem::path path;
     BenchFolder() {
@@ -80,7 +73,6 @@ struct ReviewStore {
     std::unique_ptr<AppStore> store;
     ViewContext context;
     ReviewStore() {
-        ensureApplication();
         AppStoreOptions options;
         options.preferences = &preferences;
         store = std::make_unique<AppStore>(proposalBooks(), std::nullopt, options);
@@ -139,7 +131,6 @@ Workspace waitingBooks(std::vector<Uuid>& ids) {
 
 // "Approve all" on the sheet: twenty approvals, one publication, and the one save they ask for.
 void BM_ApproveTwentyAndSaveOnce(benchmark::State& state) {
-    ensureApplication();
     std::vector<Uuid> ids;
     const Workspace books = waitingBooks(ids);
     BenchFolder folder;
@@ -169,7 +160,9 @@ BENCHMARK(BM_ApproveTwentyAndSaveOnce)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    ensureApplication();
+    // Made and ended in main, as the program's is: one left to the exit handlers outlives the
+    // parts of Qt it needs to end.
+    QApplication app(argc, argv);
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();

@@ -2,8 +2,9 @@
 // their lines and payments, and 3,000 change sets. Times encoding, decoding, a save (guarded,
 // atomic, streamed through a temporary file with the digest of what was written), a load (read
 // and decode; the digest is left to its first use), a load whose digest is then asked for, as
-// a save's guard does when the file's status cannot prove it unchanged, and letting loaded books
-// go before and after asking for their digest; and a save after a save at two sizes.
+// a save's guard does when the file's status cannot prove it unchanged, the day's backup after a
+// load, and letting loaded books go before and after asking for their digest; and a save after
+// a save at two sizes.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "BenchBooks.h"
 #include "core/books/StarterBooks.h"
@@ -177,6 +179,27 @@ void BM_SaveAfterSave(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(file.path())) / 1e6;
 }
 BENCHMARK(BM_SaveAfterSave)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The day's backup at launch, just after the books' load: Arg(0) of a settled file, whose status
+// proves it still holds what the load read, so the backup copies those bytes; Arg(1) of books
+// loaded by another object, so the backup reads the file again. The loads are not timed.
+void BM_BackUpAfterLoad(benchmark::State& state) {
+    const std::filesystem::path path = benchFolder() / "BackedUp.kelvo";
+    WorkspaceFile(path).save(largeBooks(), WorkspaceFile::SaveMode::overwrite);
+    std::this_thread::sleep_for(std::chrono::seconds(BooksFileState::settledSeconds + 1));
+    LocalDate day(2030, 1, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        WorkspaceFile file(path);
+        WorkspaceFile other(path);
+        benchmark::DoNotOptimize((state.range(0) == 0 ? file : other).load());
+        day = day.addingDays(1);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(file.backUpIfNeeded(day, 2));
+    }
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+}
+BENCHMARK(BM_BackUpAfterLoad)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Letting books go once loaded: Arg(0) before their digest is asked for, which ends the digest
 // thread's pause at once; Arg(1) after asking for it within the pause, which hashes at once.

@@ -358,6 +358,7 @@ Workspace WorkspaceFile::load() {
     // refused file costs no hashing), and never waited for here.
     lastSeen_ = BooksFileState{snapshot->status(), BooksDigest(snapshot, snapshot->text()), snapshot->readAt(),
                                snapshot->links()};
+    loaded_ = snapshot;
     return books;
 }
 
@@ -540,12 +541,20 @@ std::optional<fs::path> WorkspaceFile::backUpIfNeeded(LocalDate today, std::size
     }
     makePrivateFolders(backupDirectory());
     {
-        // A copy of the file as saved, taken under the lock so no save is half-way through.
+        // A copy of the file as saved, taken under the lock so no save is half-way through: the
+        // bytes the last load read when the file's status proves it still holds them (the
+        // first launch of a day backs up the books it has just read), else the file read again.
         std::optional<Lock> lock;
         if (!held_) lock.emplace(lockPathFor(file), path_, Lock::Kind::shared, lockTimeout_, false);
-        const FileSnapshot snapshot(file, sizeLimit);
-        writeFileAtomically(backup, snapshot.text(),
-                            AtomicWriteOptions{.followLinks = false, .newFileMode = snapshot.status().mode});
+        std::shared_ptr<const FileSnapshot> snapshot = loaded_.lock();
+        if (!snapshot || !lastSeen_ || lastSeen_->file != snapshot->status()) snapshot = nullptr;
+        if (snapshot) {
+            const std::optional<FileStatus> now = currentStatus(file);
+            if (!now || !lastSeen_->provesUnchanged(*now)) snapshot = nullptr;
+        }
+        if (!snapshot) snapshot = std::make_shared<const FileSnapshot>(file, sizeLimit);
+        writeFileAtomically(backup, snapshot->text(),
+                            AtomicWriteOptions{.followLinks = false, .newFileMode = snapshot->status().mode});
     }
     pruneBackups(today, keep);
     return backup;

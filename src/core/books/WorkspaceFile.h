@@ -241,6 +241,9 @@ private:
     std::chrono::milliseconds lockTimeout_{10000};
     // The lock of a hold while it lasts, shared with copies made meanwhile.
     std::shared_ptr<Lock> held_;
+    // The bytes the last load read, while its digest still holds them (until hashed): a backup
+    // of the file still as loaded copies them instead of reading it again.
+    std::weak_ptr<const FileSnapshot> loaded_;
 };
 
 /// The books lock taken by `WorkspaceFile::hold`, released when this value goes (or is assigned

@@ -450,6 +450,33 @@ TEST(WorkspaceFileTest, BackupsAreDailyAndPruningLeavesOtherFilesAlone) {
     EXPECT_EQ(WorkspaceFile(*made).load().name, "Acme");
 }
 
+// The day's backup may copy the bytes a load read instead of reading the file again, but only
+// while the file's status proves it still holds them: once settled, as books opened at launch
+// are; a save by another program after the load is what the backup holds.
+TEST(WorkspaceFileTest, ABackupAfterALoadCopiesTheFileAsItIsOnDisk) {
+    TempFolder folder;
+    const fs::path kept = folder / "Kept.kelvo";
+    const fs::path changed = folder / "Changed.kelvo";
+    WorkspaceFile(kept).save(emptyBooks("Kept", CurrencyCode::eur()));
+    WorkspaceFile(changed).save(emptyBooks("Before", CurrencyCode::eur()));
+    std::this_thread::sleep_for(std::chrono::seconds(BooksFileState::settledSeconds) + std::chrono::milliseconds(300));
+    WorkspaceFile keptFile(kept);
+    WorkspaceFile changedFile(changed);
+    ASSERT_EQ(keptFile.load().name, "Kept");
+    ASSERT_EQ(changedFile.load().name, "Before");
+    WorkspaceFile(changed).save(emptyBooks("After", CurrencyCode::eur()), WorkspaceFile::SaveMode::overwrite);
+
+    const LocalDate today(2025, 3, 4);
+    const auto keptCopy = keptFile.backUpIfNeeded(today, 30);
+    ASSERT_TRUE(keptCopy);
+    EXPECT_EQ(readFile(*keptCopy), readFile(kept));
+    EXPECT_EQ(fs::status(*keptCopy).permissions(), fs::status(kept).permissions());
+    const auto changedCopy = changedFile.backUpIfNeeded(today, 30);
+    ASSERT_TRUE(changedCopy);
+    EXPECT_EQ(readFile(*changedCopy), readFile(changed));
+    EXPECT_EQ(WorkspaceFile(*changedCopy).load().name, "After");
+}
+
 TEST(BooksFileStateTest, StatusProvesSamenessOnlyOnceTheLastChangeHasSettled) {
     const FileStatus status{.device = 1,
                             .inode = 2,
