@@ -383,6 +383,13 @@ bool WorkspaceFile::stillAsSeen(const fs::path& file) const {
     return true;
 }
 
+std::shared_ptr<const FileSnapshot> WorkspaceFile::stillLoaded(const fs::path& file) const {
+    std::shared_ptr<const FileSnapshot> loaded = loaded_.lock();
+    if (!loaded || !lastSeen_ || lastSeen_->file != loaded->status()) return nullptr;
+    const std::optional<FileStatus> now = currentStatus(file);
+    return now && lastSeen_->provesUnchanged(*now) ? loaded : nullptr;
+}
+
 void WorkspaceFile::takeSightFrom(const WorkspaceFile& copy) {
     // The same content seen later, perhaps under another status (its times touched): the
     // copy's sight is the newer one. A save here since has a later sight of its own.
@@ -546,12 +553,7 @@ std::optional<fs::path> WorkspaceFile::backUpIfNeeded(LocalDate today, std::size
         // first launch of a day backs up the books it has just read), else the file read again.
         std::optional<Lock> lock;
         if (!held_) lock.emplace(lockPathFor(file), path_, Lock::Kind::shared, lockTimeout_, false);
-        std::shared_ptr<const FileSnapshot> snapshot = loaded_.lock();
-        if (!snapshot || !lastSeen_ || lastSeen_->file != snapshot->status()) snapshot = nullptr;
-        if (snapshot) {
-            const std::optional<FileStatus> now = currentStatus(file);
-            if (!now || !lastSeen_->provesUnchanged(*now)) snapshot = nullptr;
-        }
+        std::shared_ptr<const FileSnapshot> snapshot = stillLoaded(file);
         if (!snapshot) snapshot = std::make_shared<const FileSnapshot>(file, sizeLimit);
         writeFileAtomically(backup, snapshot->text(),
                             AtomicWriteOptions{.followLinks = false, .newFileMode = snapshot->status().mode});

@@ -232,6 +232,9 @@ private:
     class Lock;
 
     [[nodiscard]] bool stillAsSeen(const std::filesystem::path& file) const;
+    // The bytes the last load read, when `file`'s status proves it still holds them (the
+    // status alone, never a read); null otherwise.
+    [[nodiscard]] std::shared_ptr<const FileSnapshot> stillLoaded(const std::filesystem::path& file) const;
     [[nodiscard]] std::vector<std::pair<LocalDate, std::filesystem::path>> datedBackups() const;
     void pruneBackups(LocalDate today, std::size_t keep) const;
 
