@@ -397,16 +397,20 @@ void AppStore::setAccent(std::string accent) {
 }
 
 void AppStore::setLanguage(std::string language) {
-    assign(*this, language_, std::move(language), &AppStore::languageChanged);
+    const bool changed = language_ != language;
+    language_ = std::move(language);
     // The system's own language list is not written: Qt's texts follow the language through
     // the translators the language hook installs.
     writePreference("language", JSONValue(language_), false);
+    // The tables, the formats and the direction first: what the signal builds again (the whole
+    // window) is built in the new language.
     if (hooks_.useLanguage) {
         hooks_.useLanguage(language_);
     }
     if (hooks_.applyRegion) {
         hooks_.applyRegion();
     }
+    if (changed) Q_EMIT languageChanged();
 }
 
 void AppStore::setFormatVersion(int version) {

@@ -132,9 +132,12 @@ void LanguageSettings::formatsChanged() {
 }
 
 void LanguageSettings::chooseLanguage(AppLanguage language) {
-    store_.setLanguage(std::string(enumName(language)));
-    RegionPreferences::apply(store_.preferences(), store_.rendersSnapshots());
-    formatsChanged();
+    // A new language builds the whole window again, this page with it: what follows the choice
+    // is the store's work, and nothing runs on the page once the language is set.
+    AppStore& store = store_;
+    store.setLanguage(std::string(enumName(language)));
+    RegionPreferences::apply(store.preferences(), store.rendersSnapshots());
+    store.setFormatVersion(store.formatVersion() + 1);
 }
 
 void LanguageSettings::setNumberStyle(NumberStyle style) {

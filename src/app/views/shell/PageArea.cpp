@@ -32,7 +32,12 @@ void PageArea::refresh() {
     }
     route_ = std::move(route);
     formatVersion_ = store_.formatVersion();
-    delete page_.data();
+    if (page_) {
+        // The old page goes once the event loop is back: the change that brought us here may be
+        // a click still running in it (a language or a format chosen on a settings page).
+        page_->hide();
+        page_->deleteLater();
+    }
     const PageFactory* factory = services_.page(route_.screen);
     page_ = factory ? (*factory)(route_, store_, context_) : new PlaceholderPage(route_.screen, store_, context_);
     if (ScreenHeader* header = page_->findChild<ScreenHeader*>()) {

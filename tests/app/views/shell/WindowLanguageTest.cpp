@@ -1,0 +1,127 @@
+// A language chosen on the settings page while the program runs: the click that rebuilds the
+// window leaves nothing running on the widgets it replaced, and the whole window (the sidebar,
+// the menus, the direction) is in the new language at once.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ShellTestSupport.h"
+
+#include "app/l10n/Tr.h"
+#include "app/snapshot/SnapshotShell.h"
+#include "app/store/AppStoreCore.h"
+#include "app/store/ProgramSetting.h"
+#include "app/store/state/SettingsState.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/shell/MainWindow.h"
+#include "app/views/shell/RootView.h"
+#include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
+#include "support/SampleBooks.h"
+#include "support/ScopedLanguage.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+struct WindowLanguageTest : ::testing::Test {
+    // What the test changes in the process (the tables, the formats, the direction) goes back.
+    test::ScopedLanguage english{AppLanguage::en};
+    test::TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    std::unique_ptr<AppStore> store;
+    std::unique_ptr<MainWindow> window;
+
+    WindowLanguageTest() {
+        Theme::setSnapshot(true);
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        options.snapshotRun = true;
+        // The program's own hooks: a language chosen installs its tables and its direction.
+        options.hooks = programHooks(preferences);
+        store = std::make_unique<AppStore>(test::demoSample(), std::nullopt, std::move(options));
+        window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
+    }
+    ~WindowLanguageTest() override {
+        window.reset();
+        store.reset();
+        test::settleShell();
+        Theme::setSnapshot(false);
+    }
+
+    void showAt(QSize size) {
+        window->resize(size);
+        window->show();
+        store->openSettings(SettingsSection::language);
+        test::settleShell();
+    }
+
+    // Clicks the language's card on the page, as the user does, and lets the window rebuild.
+    void choose(const char* language) {
+        auto* card = window->findChild<QWidget*>(QStringLiteral("language-") + QString::fromLatin1(language));
+        ASSERT_NE(card, nullptr) << language;
+        ASSERT_TRUE(card->isVisible()) << language;
+        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+        test::settleShell();
+    }
+
+    // The sidebar's row for the Overview screen as a screen reader says it.
+    QString sidebarOverview() const {
+        auto* row = window->findChild<QWidget*>(QStringLiteral("sidebar-overview"));
+        if (row == nullptr) return {};
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row);
+        return face ? face->text(QAccessible::Name) : QString();
+    }
+
+    QString menuTitle(int at) const { return window->menuBar()->actions().value(at)->text(); }
+};
+
+TEST_F(WindowLanguageTest, ChoosingALanguageOnThePageThenQuittingRunsNothingOnTheOldWindow) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        showAt(size);
+        QPointer<QWidget> oldBase = window->root()->base();
+        choose("de");
+        EXPECT_TRUE(oldBase.isNull()) << "the window was built again in the new language";
+        EXPECT_EQ(store->language(), "de");
+        // The new page is the one on screen, and still works: choosing again rebuilds again.
+        choose("en");
+        EXPECT_EQ(store->language(), "en");
+    }
+    // Quitting: the window goes, then the store, as at the program's end.
+    window->close();
+    window.reset();
+    test::settleShell();
+    store.reset();
+    test::settleShell();
+}
+
+TEST_F(WindowLanguageTest, TheWholeWindowFollowsTheLanguageAtOnce) {
+    showAt(QSize(1440, 900));
+    const QString englishFile = menuTitle(0);
+    const QString englishOverview = sidebarOverview();
+    ASSERT_FALSE(englishOverview.isEmpty());
+    choose("de");
+    EXPECT_NE(menuTitle(0), englishFile) << "the menus are in German";
+    EXPECT_EQ(menuTitle(0).toStdString(), kelvo::tr("File").toStdString());
+    EXPECT_NE(sidebarOverview(), englishOverview) << "the sidebar is in German";
+    EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
+
+    choose("ar");
+    EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(window->root()->base()->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(window->menuBar()->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(menuTitle(0).toStdString(), kelvo::tr("File").toStdString());
+
+    choose("en");
+    EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(menuTitle(0), englishFile);
+    EXPECT_EQ(sidebarOverview(), englishOverview);
+}
+
+} // namespace
+} // namespace kelvo
