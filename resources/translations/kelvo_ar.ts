@@ -21494,5 +21494,24 @@
         <source>the disk is read-only</source>
         <translation>القرص للقراءة فقط</translation>
     </message>
+    <message>
+        <source>Connected, but the model can’t use tools</source>
+        <translation>متصل، لكن النموذج لا يستطيع استخدام الأدوات</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@. No tools, no other data from your books.</source>
+        <translation>أرقام هذا التقرير وفترته فقط، تُرسل إلى %@. لا أدوات ولا بيانات أخرى من دفاترك.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected · tools work · %ld models found</source>
+        <translation>
+            <numerusform>متصل · الأدوات تعمل · تم العثور على %ld نموذج</numerusform>
+            <numerusform>متصل · الأدوات تعمل · تم العثور على نموذج واحد</numerusform>
+            <numerusform>متصل · الأدوات تعمل · تم العثور على نموذجين</numerusform>
+            <numerusform>متصل · الأدوات تعمل · تم العثور على %ld نماذج</numerusform>
+            <numerusform>متصل · الأدوات تعمل · تم العثور على %ld نموذجًا</numerusform>
+            <numerusform>متصل · الأدوات تعمل · تم العثور على %ld نموذج</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20626,5 +20626,20 @@
         <source>the disk is read-only</source>
         <translation>der Datenträger ist schreibgeschützt</translation>
     </message>
+    <message>
+        <source>Connected, but the model can’t use tools</source>
+        <translation>Verbunden, aber das Modell kann keine Werkzeuge nutzen</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@. No tools, no other data from your books.</source>
+        <translation>Nur die Zahlen und der Zeitraum dieses Berichts, an %@ gesendet. Keine Werkzeuge, keine weiteren Daten aus Ihrer Buchhaltung.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected · tools work · %ld models found</source>
+        <translation>
+            <numerusform>Verbunden · Werkzeuge funktionieren · %ld Modell gefunden</numerusform>
+            <numerusform>Verbunden · Werkzeuge funktionieren · %ld Modelle gefunden</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20626,5 +20626,20 @@
         <source>the disk is read-only</source>
         <translation>el disco es de solo lectura</translation>
     </message>
+    <message>
+        <source>Connected, but the model can’t use tools</source>
+        <translation>Conectado, pero el modelo no puede usar herramientas</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@. No tools, no other data from your books.</source>
+        <translation>Solo las cifras y el período de este informe, enviados a %@. Sin herramientas ni otros datos de tus libros.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected · tools work · %ld models found</source>
+        <translation>
+            <numerusform>Conectado · las herramientas funcionan · %ld modelo encontrado</numerusform>
+            <numerusform>Conectado · las herramientas funcionan · %ld modelos encontrados</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

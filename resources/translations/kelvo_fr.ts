@@ -20626,5 +20626,20 @@
         <source>the disk is read-only</source>
         <translation>le disque est en lecture seule</translation>
     </message>
+    <message>
+        <source>Connected, but the model can’t use tools</source>
+        <translation>Connecté, mais le modèle ne peut pas utiliser d’outils</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@. No tools, no other data from your books.</source>
+        <translation>Uniquement les chiffres et la période de ce rapport, envoyés à %@. Aucun outil, aucune autre donnée de vos livres.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected · tools work · %ld models found</source>
+        <translation>
+            <numerusform>Connecté · les outils fonctionnent · %ld modèle trouvé</numerusform>
+            <numerusform>Connecté · les outils fonctionnent · %ld modèles trouvés</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20409,5 +20409,19 @@
         <source>the disk is read-only</source>
         <translation>disk hanya dapat dibaca</translation>
     </message>
+    <message>
+        <source>Connected, but the model can’t use tools</source>
+        <translation>Terhubung, tetapi model tidak bisa memakai alat</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@. No tools, no other data from your books.</source>
+        <translation>Hanya angka dan periode laporan ini, dikirim ke %@. Tanpa alat, tanpa data lain dari pembukuan Anda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected · tools work · %ld models found</source>
+        <translation>
+            <numerusform>Terhubung · alat berfungsi · %ld model ditemukan</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

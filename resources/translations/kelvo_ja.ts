@@ -20409,5 +20409,19 @@
         <source>the disk is read-only</source>
         <translation>ディスクは読み取り専用です</translation>
     </message>
+    <message>
+        <source>Connected, but the model can’t use tools</source>
+        <translation>接続済みですが、モデルはツールを使えません</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@. No tools, no other data from your books.</source>
+        <translation>このレポートの数値と期間のみを %@ に送信します。ツールも帳簿の他のデータも送りません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected · tools work · %ld models found</source>
+        <translation>
+            <numerusform>接続済み · ツールは動作 · %ld 個のモデルが見つかりました</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20626,5 +20626,20 @@
         <source>the disk is read-only</source>
         <translation>o disco é somente leitura</translation>
     </message>
+    <message>
+        <source>Connected, but the model can’t use tools</source>
+        <translation>Conectado, mas o modelo não consegue usar ferramentas</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@. No tools, no other data from your books.</source>
+        <translation>Apenas os números e o período deste relatório, enviados a %@. Sem ferramentas, sem outros dados dos seus livros.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected · tools work · %ld models found</source>
+        <translation>
+            <numerusform>Conectado · as ferramentas funcionam · %ld modelo encontrado</numerusform>
+            <numerusform>Conectado · as ferramentas funcionam · %ld modelos encontrados</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

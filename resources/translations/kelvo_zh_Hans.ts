@@ -20409,5 +20409,19 @@
         <source>the disk is read-only</source>
         <translation>磁盘为只读</translation>
     </message>
+    <message>
+        <source>Connected, but the model can’t use tools</source>
+        <translation>已连接，但该模型无法使用工具</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@. No tools, no other data from your books.</source>
+        <translation>仅将本报表的数据和期间发送到 %@。不含工具，也不含账簿中的其他数据。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected · tools work · %ld models found</source>
+        <translation>
+            <numerusform>已连接 · 工具可用 · 找到 %ld 个模型</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -30,6 +30,9 @@ struct AIConnectionCheck {
     std::vector<AIModel> models;
     /// The model listing succeeded.
     bool listed = false;
+    /// The check sent a key: false for a provider used without one (a local model server),
+    /// whose success says nothing about a key.
+    bool keySent = true;
 
     bool operator==(const AIConnectionCheck&) const = default;
 };

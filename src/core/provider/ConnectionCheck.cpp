@@ -39,6 +39,7 @@ std::vector<AIModel> merged(std::vector<AIModel> listed, const std::vector<AIMod
 
 AIConnectionCheck AIClient::check(const std::vector<AIModel>& keeping, int testLimit, const CancelToken& cancel) const {
     AIConnectionCheck result;
+    result.keySent = !key_.empty();
     std::vector<AIModel> listed;
     bool listingFailed = false;
     try {

@@ -285,10 +285,14 @@ void AnalysisPanel::refresh() {
         failure_->setText(failure ? QString::fromStdString(*failure) : QString());
         failure_->setVisible(failure.has_value());
         std::optional<std::string> provider;
+        bool withKey = true;
         if (analyst.backend() == AgentBackend::api && !analyst.model().empty())
-            if (const auto selection = AIProviderStore::shared().resolve(analyst.model()))
+            if (const auto selection = AIProviderStore::shared().resolve(analyst.model())) {
                 provider = selection->first.name;
-        sent_->setText(AnalysisPanelModel::whatsSent(analyst.backend(), drafter, provider));
+                // A provider saved without a key keeps no hint of one.
+                withKey = !selection->first.keyHint.empty();
+            }
+        sent_->setText(AnalysisPanelModel::whatsSent(analyst.backend(), drafter, provider, withKey));
         break;
     }
     case AnalysisPanelModel::State::note:

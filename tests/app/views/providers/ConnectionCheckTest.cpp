@@ -1,6 +1,7 @@
 #include <chrono>
 #include <memory>
 
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QThreadPool>
@@ -143,6 +144,28 @@ TEST(ConnectionCheckTest, ACheckThatWorksFillsTheModels) {
     // Nothing was stored by the check.
     EXPECT_TRUE(f.providers.providers().empty());
     EXPECT_EQ(f.keyring.size(), 0u);
+}
+
+TEST(ConnectionCheckTest, ACheckWithoutAKeySendsNoneAndSaysSo) {
+    SheetFixture f;
+    f.server.script({200, modelList});
+    f.server.script({200, toolCall});
+    f.server.script({200, toolCall});
+    const AIConnectionCheck& result = f.check("");
+    EXPECT_EQ(result.outcome.verdict, Case::ok);
+    EXPECT_FALSE(result.keySent);
+    for (const auto& request : f.server.received())
+        for (const std::string& header : request.headers) EXPECT_FALSE(header.starts_with("Authorization")) << header;
+    // The card on screen speaks of the connection, not of a key.
+    CheckResultView* card = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (card = f.sheet->findChild<CheckResultView*>(QStringLiteral("checkResult"))); }, 30000));
+    ASSERT_NE(card, nullptr);
+    QStringList shown;
+    for (const QLabel* label : card->findChildren<QLabel*>()) shown << label->text();
+    for (const QWidget* part : card->findChildren<QWidget*>()) shown << part->accessibleName();
+    EXPECT_FALSE(shown.join(u'|').contains(QStringLiteral("Key works"))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.join(u'|').contains(QStringLiteral("Connected · tools work · 2 models found")))
+        << shown.join(u'|').toStdString();
 }
 
 TEST(ConnectionCheckTest, AWrongKeyIsRefused) {

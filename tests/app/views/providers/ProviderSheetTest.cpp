@@ -202,6 +202,11 @@ TEST(ProviderSheetTest, TheResultCardForEachOutcome) {
     EXPECT_EQ(describe({{}, {model("z")}, true}, bearer).title, QStringLiteral("Connected · 1 model found"));
     EXPECT_EQ(describe({{}, {noTools}, true}, bearer).title, QStringLiteral("Key works, but the model can’t use tools"));
     EXPECT_EQ(describe({{}, {}, false}, bearer).title, QStringLiteral("Connected, but no list of models"));
+    // A provider used without a key (a local model server): the check proved the connection only.
+    EXPECT_EQ(describe({{}, {usesTools, model("z")}, true, false}, bearer).title,
+              QStringLiteral("Connected · tools work · 2 models found"));
+    EXPECT_EQ(describe({{}, {usesTools}, true, false}, bearer).title, QStringLiteral("Connected · tools work · 1 model found"));
+    EXPECT_EQ(describe({{}, {noTools}, true, false}, bearer).title, QStringLiteral("Connected, but the model can’t use tools"));
     EXPECT_EQ(describe({AIConnectionCheck::Outcome::of(Case::timeout), {}, false}, bearer).fixes.size(), 1u);
     const auto failed = describe({AIConnectionCheck::Outcome::failed("Nothing is answering at x."), {}, false}, bearer);
     // Our sentence leads; what the system said follows as it was said.

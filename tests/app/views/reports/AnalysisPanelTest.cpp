@@ -256,3 +256,18 @@ TEST_F(AnalysisPanelTest, CloseAndChatClearTheFlag) {
 
 } // namespace
 } // namespace kelvo::analysis_panel_test
+
+namespace kelvo::analysis_panel_test {
+namespace {
+
+TEST(AnalysisPanelModelTest, WhatIsSentNamesTheKeyOnlyWhenOneIsSent) {
+    const std::string keyed = AnalysisPanelModel::whatsSent(AgentBackend::api, "Claude", std::string("Anthropic")).toStdString();
+    EXPECT_NE(keyed.find("sent to Anthropic with your key."), std::string::npos) << keyed;
+    // A local model server used without a key.
+    const std::string keyless =
+        AnalysisPanelModel::whatsSent(AgentBackend::api, "Qwen", std::string("LM Studio"), false).toStdString();
+    EXPECT_EQ(keyless, "Only this report’s figures and period, sent to LM Studio. No tools, no other data from your books.");
+}
+
+} // namespace
+} // namespace kelvo::analysis_panel_test

@@ -271,15 +271,21 @@ CheckDescription describe(const AIConnectionCheck& check, const AIProvider& prov
             used = used || *model.tools;
         }
         const auto count = static_cast<std::int64_t>(check.models.size());
+        // Without a key the check proves the connection, not a key.
         if (tested && !used) {
             d = {QStringLiteral("minus.circle"), role(ColorRole::warning),
-                 kelvo::tr("Key works, but the model can’t use tools"),
+                 check.keySent ? kelvo::tr("Key works, but the model can’t use tools")
+                               : kelvo::tr("Connected, but the model can’t use tools"),
                  kelvo::tr("It can answer questions, but can’t read or change your books. Try another model in the next "
                            "step."),
                  {}};
         } else if (check.listed && used) {
             d = {QStringLiteral("checkmark.circle"), role(ColorRole::positive),
-                 kelvo::trn("Key works · tools work · %ld models found", "Key works · tools work · 1 model found", count), std::nullopt, {}};
+                 check.keySent ? kelvo::trn("Key works · tools work · %ld models found",
+                                            "Key works · tools work · 1 model found", count)
+                               : kelvo::trn("Connected · tools work · %ld models found",
+                                            "Connected · tools work · 1 model found", count),
+                 std::nullopt, {}};
         } else if (check.listed) {
             d = {QStringLiteral("checkmark.circle"), role(ColorRole::positive),
                  kelvo::trn("Connected · %ld models found", "Connected · 1 model found", count), std::nullopt, {}};

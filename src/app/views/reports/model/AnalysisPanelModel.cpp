@@ -79,7 +79,11 @@ QString switchTitle(AgentBackend backend) {
     return tr("Choose another model");
 }
 
-QString whatsSent(AgentBackend backend, const std::string& drafter, const std::optional<std::string>& provider) {
+QString whatsSent(AgentBackend backend, const std::string& drafter, const std::optional<std::string>& provider,
+                  bool withKey) {
+    if (backend == AgentBackend::api && !withKey)
+        return tr("Only this report’s figures and period, sent to %@. No tools, no other data from your books.",
+                  provider.value_or(drafter));
     if (backend == AgentBackend::api)
         return tr("Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your "
                   "books.",

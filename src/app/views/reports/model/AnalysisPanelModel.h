@@ -57,8 +57,10 @@ struct Section {
 [[nodiscard]] std::optional<AgentBackend> otherBackend(AgentBackend backend);
 /// The switch button's title: "Choose another model" for the API, else "Use %@ instead".
 [[nodiscard]] QString switchTitle(AgentBackend backend);
-/// The "What’s sent" text; `provider` names the API's provider when it is known.
-[[nodiscard]] QString whatsSent(AgentBackend backend, const std::string& drafter, const std::optional<std::string>& provider);
+/// The "What’s sent" text; `provider` names the API's provider when it is known, `withKey` says
+/// whether the API is reached with the user's key (not a local model server used without one).
+[[nodiscard]] QString whatsSent(AgentBackend backend, const std::string& drafter, const std::optional<std::string>& provider,
+                                bool withKey = true);
 
 } // namespace AnalysisPanelModel
 
