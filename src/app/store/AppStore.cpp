@@ -48,7 +48,9 @@ namespace kelvo {
 /// One undo step: the change set it undoes. Its first `redo` is the push, which does nothing
 /// (the change is already in the books); every later `undo` or `redo` undoes the set it points
 /// at as a new change set, and the step is re-pointed at that new set, so Undo then Redo leaves
-/// three change sets. Holds the store weakly.
+/// three change sets. The step keeps the name of the change it was made for, so the Edit menu
+/// says "Undo Recorded JE-0123" and then "Redo Recorded JE-0123", never the name of the undo in
+/// between. Holds the store weakly.
 class ChangeCommand : public QUndoCommand {
 public:
     ChangeCommand(AppStore& store, const ChangeSet& set, const QString& title)
@@ -64,10 +66,7 @@ public:
     }
 
     [[nodiscard]] const Uuid& setID() const noexcept { return setID_; }
-    void repoint(const Uuid& setID, const QString& title) {
-        setID_ = setID;
-        setText(title);
-    }
+    void repoint(const Uuid& setID) { setID_ = setID; }
 
 private:
     void run() {
@@ -134,6 +133,24 @@ std::string accentFrom(const JSONValue& value) {
 }
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// Why the books file another program changed cannot be taken in: the sentence, and whether its
+// way out is a copy saved elsewhere.
+struct ReadingFailure {
+    QString reason;
+    bool offerCopy = false;
+};
+
+ReadingFailure readingFailure(const std::exception& error, const std::string& name, const AppStore& store) {
+    if (dynamic_cast<const JsonError*>(&error) || dynamic_cast<const DecodingError*>(&error)) {
+        // The parser's words name a byte; the user needs what happened and a way out.
+        return {kelvo::tr("Another program changed “%@” on disk, and it no longer holds books. Your changes are "
+                          "kept here: save them under another name with Export a Copy.",
+                          name),
+                true};
+    }
+    return {store.describe(error), false};
+}
 
 // Assigns `value` to `field`; emits `signal` only when the value differs.
 template <typename T>
@@ -807,7 +824,13 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
         try {
             std::rethrow_exception(job.error);
         } catch (const std::exception& error) {
-            failSave(describe(error), job.wasFailed);
+            // The reader is there once the write found another program's file and read it.
+            if (job.reader) {
+                const ReadingFailure failure = readingFailure(error, job.reader->name(), *this);
+                failSave(failure.reason, job.wasFailed, failure.offerCopy);
+            } else {
+                failSave(describe(error), job.wasFailed);
+            }
         }
         return;
     }
@@ -882,19 +905,14 @@ bool AppStore::mergeFromDisk(bool wasFailed) {
     try {
         onDisk = reader.load();
     } catch (const std::exception& error) {
-        if (dynamic_cast<const JsonError*>(&error) || dynamic_cast<const DecodingError*>(&error)) {
-            // The parser's words name a byte; the user needs what happened and a way out.
-            failSave(kelvo::tr("Another program changed “%@” on disk, and it no longer holds books. Your changes are "
-                               "kept here: save them under another name with Export a Copy.",
-                               reader.name()),
-                     wasFailed, true);
-            return false;
-        }
-        failSave(describe(error), wasFailed);
+        const ReadingFailure failure = readingFailure(error, reader.name(), *this);
+        failSave(failure.reason, wasFailed, failure.offerCopy);
         return false;
     }
     return mergeLoaded(std::move(onDisk), std::move(reader), wasFailed);
 }
+
+
 
 bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFailed) {
     if (onDisk.id != base_.id) {
@@ -1017,7 +1035,7 @@ void AppStore::registerUndo(const ChangeSet& set, const std::optional<QString>& 
     lastRegisteredUndo_ = set.id;
     if (runningCommand_) {
         // Inside an undo or redo step: the step now stands for the new set.
-        runningCommand_->repoint(set.id, title.value_or(changeTitle(set)));
+        runningCommand_->repoint(set.id);
         return;
     }
     stack->push(new ChangeCommand(*this, set, title.value_or(changeTitle(set))));
@@ -1034,6 +1052,26 @@ void AppStore::runUndoStep(ChangeCommand& command) {
 }
 
 bool AppStore::undoChange(const Uuid& setID, bool force) {
+    // The change the Edit menu offers to undo or to redo, undone from elsewhere (a toast, the
+    // activity log): the step itself runs, so the menu moves with it instead of keeping an
+    // Undo of what is already undone.
+    if (!runningCommand_ && !force) {
+        if (QUndoStack* stack = undoGroup_->activeStack()) {
+            const auto stepFor = [&](int index) {
+                const auto* step = dynamic_cast<const ChangeCommand*>(stack->command(index));
+                return step && step->setID() == setID;
+            };
+            const std::optional<Uuid> before = lastRegisteredUndo_;
+            if (stack->canUndo() && stepFor(stack->index() - 1)) {
+                stack->undo();
+                return lastRegisteredUndo_ != before;
+            }
+            if (stack->canRedo() && stepFor(stack->index())) {
+                stack->redo();
+                return lastRegisteredUndo_ != before;
+            }
+        }
+    }
     Workspace copy = workspace_;
     try {
         const ChangeSet set = undo(copy, setID, ChangeAuthor::user(), force, now());

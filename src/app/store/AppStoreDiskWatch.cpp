@@ -162,8 +162,10 @@ void AppStore::takeInDiskRead(DiskRead read, bool background) {
     const FileStatus& status = read.status;
     if (!read.loaded) {
         // Nothing changes here, and the next save refuses to write over it. It is read again
-        // when it changes.
+        // when it changes. That save is asked for now: its refusal tells the user at once, in
+        // their words, with the way out (a copy elsewhere), and it retries until the file reads.
         refusedFile_ = status;
+        save();
         return;
     }
     Workspace loaded = std::move(*read.loaded);

@@ -698,6 +698,36 @@ TEST(AppStoreUndoTest, UndoThenRedoLeavesThreeChangeSets) {
     EXPECT_EQ(store->workspace().contacts.size(), 0u);
 }
 
+// The Edit menu names what Undo and Redo will do by the one change they are about, whether the
+// step runs from the menu or from the toast: never "Redo Undid: …", never an Undo of a change
+// already undone.
+TEST(AppStoreUndoTest, TheStepNamesItsChangeWhereverItIsUndoneOrRedone) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    store->update([](Workspace& books) { books.contacts.append(makeContact("Acme")); });
+    QUndoGroup* group = store->undoGroup();
+    EXPECT_EQ(group->undoText(), "Added Acme");
+    group->undo();
+    EXPECT_FALSE(group->canUndo());
+    EXPECT_EQ(group->redoText(), "Added Acme");
+    // The undo's toast offers the redo; taken there, the menu follows.
+    ASSERT_TRUE(store->toast());
+    EXPECT_EQ(store->toast()->actionTitle, "Redo");
+    store->toast()->action();
+    EXPECT_EQ(store->workspace().contacts.size(), 1u);
+    EXPECT_FALSE(group->canRedo());
+    EXPECT_EQ(group->undoText(), "Added Acme");
+    // The redo's toast undoes it again, and the menu offers the redo once more.
+    ASSERT_TRUE(store->toast());
+    EXPECT_EQ(store->toast()->actionTitle, "Undo");
+    store->toast()->action();
+    EXPECT_EQ(store->workspace().contacts.size(), 0u);
+    EXPECT_FALSE(group->canUndo());
+    EXPECT_EQ(group->redoText(), "Added Acme");
+    EXPECT_EQ(group->activeStack()->count(), 1);
+    EXPECT_EQ(store->workspace().history.size(), 4u);
+}
+
 TEST(AppStoreUndoTest, ARefusedUndoAlertsAndDropsTheStep) {
     StoreFixture fixture;
     const Contact acme = makeContact("Acme");

@@ -103,7 +103,11 @@ TEST(StoreApprovalsTest, EachApprovalIsOneUndoableChangeAndTheToastUndoesTheLast
         ASSERT_TRUE(store->toast());
         EXPECT_EQ(store->toast()->text, row.toast ? QString(row.toast) : store->changeTitle(last));
         EXPECT_EQ(store->toast()->actionTitle, "Undo");
+        const QString approval = store->undoGroup()->undoText();
         store->toast()->action();
+        // Undone from the toast, the step moves to Redo under the same name.
+        EXPECT_EQ(store->undoGroup()->redoText(), approval);
+        EXPECT_EQ(store->undoGroup()->activeStack()->count(), row.count);
         EXPECT_TRUE(store->workspace().history[static_cast<std::size_t>(row.count) - 1].isUndone());
         EXPECT_EQ(approvedEntryStatus(store->workspace(), "JE-1050"), row.count == 1 ? EntryStatus::draft : EntryStatus::posted);
     }

@@ -258,21 +258,43 @@ TEST(StoreDiskWatchTest, AFileThatDoesNotReadChangesNothingAndIsNotWrittenOver) 
     test::writeText(f.path, broken);
     QSignalSpy published(f.store.get(), &AppStore::workspaceChanged);
     f.store->reloadIfChangedOnDisk();
+    // Told at once, when the change is found: the toast says what happened to the file, not
+    // where its parser stopped, and offers the way to keep the edits: a copy under another name.
+    const QString told =
+        QStringLiteral("Save failed · Another program changed “%1” on disk, and it no longer holds books. Your "
+                       "changes are kept here: save them under another name with Export a Copy.")
+            .arg(QString::fromStdString(f.path.stem().string()));
+    ASSERT_TRUE(f.store->toast());
+    EXPECT_EQ(f.store->toast()->text, told);
+    EXPECT_EQ(f.store->toast()->actionTitle, QStringLiteral("Export a Copy…"));
     f.store->reloadIfChangedOnDisk();
     EXPECT_EQ(published.count(), 0);
-    EXPECT_FALSE(f.store->toast());
     EXPECT_FALSE(f.store->saveNow());
-    // The toast says what happened to the file, not where its parser stopped, and offers the
-    // way to keep the edits: a copy under another name.
     ASSERT_TRUE(f.store->toast());
-    EXPECT_EQ(f.store->toast()->text,
-              QStringLiteral("Save failed · Another program changed “%1” on disk, and it no longer holds books. Your "
-                             "changes are kept here: save them under another name with Export a Copy.")
-                  .arg(QString::fromStdString(f.path.stem().string())));
-    EXPECT_EQ(f.store->toast()->actionTitle, QStringLiteral("Export a Copy…"));
+    EXPECT_EQ(f.store->toast()->text, told);
     std::ifstream in(f.path);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), broken);
     EXPECT_TRUE(watchedBooksHold(f.store->workspace(), "Mine"));
+}
+
+// Found by the watch's tick, off the main thread, with no edit waiting: the same words at once,
+// never the parser's.
+TEST(StoreDiskWatchTest, TheTickTellsAtOnceThatTheFileNoLongerHoldsBooks) {
+    WatchFixture f;
+    const std::string broken = "{\"version\": 1, \"id\": ";
+    test::writeText(f.path, broken);
+    QElapsedTimer timer;
+    timer.start();
+    while (!f.store->toast() && timer.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(f.store->toast());
+    EXPECT_TRUE(f.store->toast()->text.startsWith(
+        QStringLiteral("Save failed · Another program changed “%1” on disk, and it no longer holds books.")
+            .arg(QString::fromStdString(f.path.stem().string()))))
+        << f.store->toast()->text.toStdString();
+    EXPECT_EQ(f.store->toast()->actionTitle, QStringLiteral("Export a Copy…"));
+    EXPECT_TRUE(f.store->saveStatus().isFailed());
+    std::ifstream in(f.path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), broken);
 }
 
 TEST(StoreDiskWatchTest, OtherBooksAtThePathNeverReplaceUnsavedEdits) {
