@@ -12,6 +12,13 @@ std::string unitLabel(const Holding& holding) {
     return std::string(properties(holding.type).unit);
 }
 
+std::string unitLabel(const Holding& holding, std::string_view count) {
+    std::string label = unitLabel(holding);
+    if (count != "1" || label != properties(holding.type).unit) return label;
+    if (label == "shares" || label == "units" || label == "coins") label.pop_back();
+    return label;
+}
+
 const PricePoint* priceOn(const Holding& holding, LocalDate day) {
     const PricePoint* best = nullptr;
     for (const PricePoint& point : holding.prices) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/base/Decimal.h"
 #include "core/dates/LocalDate.h"
@@ -17,6 +18,11 @@ namespace kelvo {
 /// The word for what the quantity counts: the holding's own unit when set and not empty, else
 /// the type's, except that crypto takes its symbol when there is one.
 [[nodiscard]] std::string unitLabel(const Holding& holding);
+/// `unitLabel` as English writes it after the count `count` (the count's own text, "1", "1.5"):
+/// the type's word in the singular after a count of exactly one ("1 share", "1 coin"), the
+/// plural otherwise ("0 shares", "1.5 shares"); a unit word of the user's own or a coin's symbol
+/// as it is.
+[[nodiscard]] std::string unitLabel(const Holding& holding, std::string_view count);
 
 /// The price that counts on `day`: the latest dated on or before it (of equal dates, the first
 /// in the list); none when no price is that old. Points into `holding`.

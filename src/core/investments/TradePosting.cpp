@@ -56,7 +56,8 @@ public:
     [[nodiscard]] Uuid result(InvestmentResult which) { return resultAccount(books_, which).id; }
     [[nodiscard]] Uuid balancing() { return balancingAccount(books_).id; }
     [[nodiscard]] std::string quantityText() const {
-        return trade_.quantity.toString() + " " + unitLabel(holding_) + " \u00B7 " + holding_.name;
+        const std::string count = trade_.quantity.toString();
+        return count + " " + unitLabel(holding_, count) + " \u00B7 " + holding_.name;
     }
 
     /// Adds a line in the holding's currency at the trade's rate; a negative amount goes to the

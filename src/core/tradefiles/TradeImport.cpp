@@ -27,7 +27,8 @@ bool sameTrade(const InvestmentTrade& stored, const TradeRow& row) {
     return stored.amount == row.amount;
 }
 
-/// The cash of a row in its own currency: out for buys and fees, in for sales and income.
+} // namespace
+
 Decimal nativeCash(const TradeRow& row) {
     switch (row.kind) {
     case TradeKind::buy: return -(row.quantity * row.price + row.fees);
@@ -39,8 +40,6 @@ Decimal nativeCash(const TradeRow& row) {
     }
     return Decimal(0);
 }
-
-} // namespace
 
 TradeImportError TradeImportError::nothingToImport() {
     return TradeImportError(Case::nothingToImport, "Nothing is ticked to import.");

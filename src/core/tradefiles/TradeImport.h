@@ -104,6 +104,10 @@ private:
     Case case_;
 };
 
+/// The cash of a row in its own currency, as the file gives it: out (negative) for buys and
+/// fees, in for sales and income net of tax withheld; zero for openings and splits.
+[[nodiscard]] Decimal nativeCash(const TradeRow& row);
+
 /// The holding a row belongs to, among those not archived in stored order: the first whose
 /// symbol equals the row's symbol, else whose name equals the row's name, else whose name
 /// equals the row's symbol, letter case ignored; none otherwise. Points into `books`.

@@ -57,6 +57,33 @@ TEST_F(TradeEntriesTest, ABuyMovesItsCostFromTheBankToTheHoldingsAccount) {
     EXPECT_EQ(stored(buy.id).entryID, entry.id);
 }
 
+// The memo writes the unit as English writes it after the count: one share, 1.5 shares; a unit
+// word of the user's own and a coin's symbol as they are.
+TEST_F(TradeEntriesTest, TheMemoWritesTheUnitInTheFormOfItsCount) {
+    Holding coin = holding("Bitcoin", InvestmentType::crypto, std::nullopt, "BTC");
+    Holding fund = holding("World", InvestmentType::funds);
+    Holding gold = holding("Bars", InvestmentType::metals);
+    Holding own = holding("Wine", InvestmentType::other);
+    own.unit = "cases";
+    save(books, own);
+    struct Case {
+        const Holding* holding;
+        const char* quantity;
+        const char* memo;
+    };
+    for (const Case& c : {Case{&stock, "1", "Bought 1 share \u00B7 Acme"}, Case{&stock, "1.5", "Bought 1.5 shares \u00B7 Acme"},
+                          Case{&stock, "2", "Bought 2 shares \u00B7 Acme"}, Case{&fund, "1", "Bought 1 unit \u00B7 World"},
+                          Case{&gold, "1", "Bought 1 oz \u00B7 Bars"}, Case{&coin, "1", "Bought 1 BTC \u00B7 Bitcoin"},
+                          Case{&own, "1", "Bought 1 cases \u00B7 Wine"}}) {
+        const InvestmentTrade buy = trade(TradeKind::buy, *c.holding, "2025-01-02", c.quantity, "10");
+        EXPECT_EQ(record(books, buy, EntrySource::manual())->memo, c.memo);
+    }
+    InvestmentTrade buy = trade(TradeKind::buy, stock, "2025-01-02", "3", "10");
+    (void)record(books, buy, EntrySource::manual());
+    const InvestmentTrade sale = trade(TradeKind::sell, stock, "2025-02-03", "1", "12");
+    EXPECT_EQ(record(books, sale, EntrySource::manual())->memo, "Sold 1 share \u00B7 Acme");
+}
+
 TEST_F(TradeEntriesTest, ASaleBooksCostGainAndTheReversalOfItsRevaluation) {
     put(TradeKind::buy, stock, "2025-01-02", "10", "100");
     setPrice(books, dec("103"), stock.id, day("2025-02-01"));

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "InvestmentsTestBooks.h"
+#include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/investments/model/TradeImportForm.h"
 #include "core/money/Format.h"
 #include "core/tradefiles/TradeMappingRules.h"
@@ -112,7 +113,16 @@ TEST(TradeImportFormTest, TheColumnsStepCountsRowsTradesAndRowsLeftOut) {
                                     ",,Total,,,,\n"),
         b.books, false, false);
     const TradeRows read = form.read();
-    EXPECT_EQ(form.fileLine(read), "3 rows · 7 columns · Dec 20 – Jan 5, 2024");
+    // Both years when the dates' years differ, the year once when they share it.
+    EXPECT_EQ(form.fileLine(read), "3 rows · 7 columns · Dec 20, 2023\u2009–\u2009Jan 5, 2024");
+    const TradeImportForm years = TradeImportForm::open(fileOf("ibkr.csv", header + "2019-04-04,VOO,Vanguard,BUY,5,1,0\n"
+                                                                                     "2025-01-13,VOO,Vanguard,BUY,5,1,0\n"),
+                                                        b.books, false, false);
+    EXPECT_EQ(years.fileLine(years.read()), "2 rows · 7 columns · Apr 4, 2019\u2009–\u2009Jan 13, 2025");
+    const TradeImportForm oneYear = TradeImportForm::open(fileOf("ibkr.csv", header + "2025-01-13,VOO,Vanguard,BUY,5,1,0\n"
+                                                                                       "2025-04-04,VOO,Vanguard,BUY,5,1,0\n"),
+                                                          b.books, false, false);
+    EXPECT_EQ(oneYear.fileLine(oneYear.read()), "2 rows · 7 columns · Jan 13\u2009–\u2009Apr 4, 2025");
     EXPECT_EQ(TradeImportForm::reviewTitle(read), "Review 2 rows");
     EXPECT_TRUE(form.canReview(read));
     EXPECT_EQ(form.columnTitle(1), "Symbol");
@@ -236,19 +246,36 @@ TEST(TradeImportFormTest, ReviewRowsNameTheHoldingTheTradeAndTheCash) {
     EXPECT_TRUE(copy.faded);
     EXPECT_FALSE(copy.canTick);
 
-    // A row held back for a missing rate keeps its cash in its own currency, and says so.
-    TradeImportItem unrated = form.plan.front();
-    unrated.status = TradeImportItem::Problem{TradeImportItem::NoRate{CurrencyCode("SEK"), unrated.row.date}};
-    unrated.cash = dec("-1214.99");
-    const QString cash = form.row(unrated, b.books).cash;
-    EXPECT_FALSE(cash.contains(QLatin1Char('$'))) << cash.toStdString();
-    EXPECT_TRUE(cash.contains(QStringLiteral("1,214.99"))) << cash.toStdString();
-    EXPECT_TRUE(cash.contains(QStringLiteral("SEK")) || cash.contains(QStringLiteral("kr"))) << cash.toStdString();
-
     // A matched holding deleted since shows the file's own label.
     Workspace without = b.books;
     without.holdings = RecordList<Holding>(std::vector<Holding>{});
     EXPECT_EQ(form.row(form.plan[1], without).holding, QString::fromStdString(form.plan[1].row.label()));
+}
+
+// Rows held back show the file's cash in their own currency, whatever held them back: a closed
+// period (whose row has a rate, and would convert) as much as a missing rate.
+TEST(TradeImportFormTest, RowsHeldBackShowTheirCashInTheirOwnCurrency) {
+    Books b;
+    b.books.closedThrough = LocalDate(2025, 12, 31);
+    (void)b.holding("Volvo", InvestmentType::stocks, CurrencyCode("SEK"), "VOLV");
+    (void)b.holding("Equinor", InvestmentType::stocks, CurrencyCode("NOK"), "EQNR");
+    b.rate(CurrencyCode("SEK"), "2025-01-01", "10");
+    const TradeFile file = fileOf("broker.csv", header + "2025-06-02,VOLV,Volvo,BUY,3,404.99,0\n"
+                                                         "2026-02-02,EQNR,Equinor,BUY,3,404.99,0\n");
+    TradeImportForm form = TradeImportForm::open(file, b.books, false, false);
+    form.startReview(b.books);
+    ASSERT_EQ(form.plan.size(), 2U);
+    ASSERT_TRUE(std::holds_alternative<TradeImportItem::Problem>(form.plan[0].status));
+    EXPECT_TRUE(std::holds_alternative<TradeImportItem::ClosedPeriod>(std::get<TradeImportItem::Problem>(form.plan[0].status)));
+    EXPECT_TRUE(std::holds_alternative<TradeImportItem::NoRate>(std::get<TradeImportItem::Problem>(form.plan[1].status)));
+    for (const TradeImportItem& item : form.plan) {
+        const QString cash = form.row(item, b.books).cash;
+        SCOPED_TRACE(cash.toStdString());
+        EXPECT_FALSE(cash.contains(QLatin1Char('$')));
+        EXPECT_TRUE(cash.contains(QStringLiteral("1,214.97")));
+    }
+    EXPECT_EQ(form.row(form.plan[0], b.books).cash, InvestmentTexts::money(dec("-1214.97"), CurrencyCode("SEK"), true));
+    EXPECT_EQ(form.row(form.plan[1], b.books).cash, InvestmentTexts::money(dec("-1214.97"), CurrencyCode("NOK"), true));
 }
 
 TEST(TradeImportFormTest, TheImportIsOneUndoableChangeThatRemembersTheMapping) {

@@ -6,6 +6,7 @@
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/UnicodeText.h"
+#include "core/money/Format.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/Holdings.h"
 #include "core/records/Account.h"
@@ -178,8 +179,8 @@ QString TradeImportForm::fileLine(const TradeRows& read) const {
     if (!read.rows.empty()) {
         const auto [earliest, latest] = std::minmax_element(
             read.rows.begin(), read.rows.end(), [](const TradeRow& a, const TradeRow& b) { return a.date < b.date; });
-        parts << InvestmentTexts::date(earliest->date, "MMMd") + QStringLiteral(" – ") +
-                     InvestmentTexts::date(latest->date, "yMMMd");
+        // The year once when both dates share it, both years when they differ.
+        parts << QString::fromStdString(Format::range(earliest->date, latest->date, Format::RangeStyle::medium));
     }
     return BidiText::joined(parts);
 }
@@ -305,10 +306,16 @@ TradeImportForm::Row TradeImportForm::row(const TradeImportItem& item, const Wor
         }
     }
     shown.trade = tradeText(item.row);
-    // Without a rate the cash stays in the row's own currency, and is shown in it.
+    // A row held back is not converted, whatever held it back (a closed period, another
+    // currency, no rate): its cash is the file's, in the row's own currency.
     const auto* problem = std::get_if<TradeImportItem::Problem>(&item.status);
-    const auto* noRate = problem ? std::get_if<TradeImportItem::NoRate>(problem) : nullptr;
-    shown.cash = InvestmentTexts::money(item.cash, noRate ? noRate->currency : books.reporting, true);
+    if (problem) {
+        const Holding* holding = matchHolding(books, item.row);
+        const CurrencyCode own = item.row.currency.value_or(holding ? holding->currency : books.reporting);
+        shown.cash = InvestmentTexts::money(nativeCash(item.row), own, true);
+    } else {
+        shown.cash = InvestmentTexts::money(item.cash, books.reporting, true);
+    }
     shown.cashRole = item.cash.signum() > 0 ? ColorRole::positive : ColorRole::textPrimary;
     const char* kind = category(item);
     shown.tone = tone(kind);
