@@ -259,7 +259,11 @@ ChatPanel::ChatPanel(AppStore& store, AgentChat& chat, AIProviderStore& provider
     fresh->setObjectName(QStringLiteral("newChat"));
     fresh->setToolTip(kelvo::tr("New chat"));
     fresh->setAccessibleName(kelvo::tr("New chat"));
-    fresh->onClick = [&chat] { chat.newChat(); };
+    // The new chat is asked straight away: the keys typed next land in its question field.
+    fresh->onClick = [this, &chat] {
+        chat.newChat();
+        if (QPlainTextEdit* field = composer_->field()) field->setFocus(Qt::OtherFocusReason);
+    };
     row->addWidget(fresh);
     auto* close = new SymbolButton(QStringLiteral("xmark"), 24, 13, Icons::Weight::regular, header_);
     close->setObjectName(QStringLiteral("closeChat"));

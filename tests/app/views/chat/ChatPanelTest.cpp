@@ -246,6 +246,35 @@ TEST(ChatPanel, OpeningItPutsTheCaretInTheQuestionField) {
     }
 }
 
+// "New chat" clicked leaves the caret in the question field: the first keys typed after it are
+// the new chat's question, none is lost.
+TEST(ChatPanel, NewChatPutsTheCaretInTheQuestionField) {
+    PendingChat f;
+    for (const test::WindowSize size : test::windowSizes) {
+        test::TestWindow window(size);
+        auto* row = new QHBoxLayout(window.content());
+        auto* page = new QLineEdit(window.content());
+        row->addWidget(page, 1);
+        auto* panel = new ChatPanel(*f.store, *f.chat, f.providers, f.context, {}, window.content());
+        row->addWidget(panel);
+        test::letEventsRun();
+        QPlainTextEdit* field = panel->composer()->field();
+        ASSERT_NE(field, nullptr);
+        auto* fresh = panel->findChild<QWidget*>(QStringLiteral("newChat"));
+        ASSERT_NE(fresh, nullptr);
+        ASSERT_TRUE(fresh->isVisible());
+        page->setFocus();
+        test::letEventsRun();
+        QTest::mouseClick(fresh, Qt::LeftButton, {}, fresh->rect().center());
+        test::letEventsRun();
+        EXPECT_TRUE(f.chat->messages().empty()) << size.name;
+        EXPECT_TRUE(field->hasFocus()) << size.name;
+        test::typeText(&window, QStringLiteral("Why?"));
+        EXPECT_EQ(field->toPlainText().toStdString(), "Why?") << size.name;
+        EXPECT_TRUE(page->text().isEmpty()) << size.name;
+    }
+}
+
 TEST(ChatPanel, ASwitchedThreadDropsTheStreamingReply) {
     PendingChat f;
     f.chat->setMessages({});
