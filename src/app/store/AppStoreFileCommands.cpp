@@ -137,6 +137,11 @@ void AppStore::removeFromList(const std::filesystem::path& path) {
 
 void AppStore::moveToTrash(const std::filesystem::path& path, bool backups) {
     const std::string trashed = standardizedPath(path);
+    // The toast names the books as the sheet that asked did: by the books' name, read before
+    // they are left or gone; the file's own name only when they cannot be read.
+    QString name = stemOf(path);
+    for (const RecentWorkspace& row : recentWorkspaces())
+        if (row.url == std::filesystem::path(trashed)) name = QString::fromStdString(row.summary.name);
     if (isOpenFile(path) && !leave(path)) return;
     std::optional<QString> problem = trash(trashed);
     const std::filesystem::path backupFolder = WorkspaceFile(trashed).backupDirectory();
@@ -150,7 +155,7 @@ void AppStore::moveToTrash(const std::filesystem::path& path, bool backups) {
         if (standardizedPath(other) != trashed) paths.push_back(other);
     }
     setRecentPaths(std::move(paths));
-    setToast(Toast{Uuid::random(), QStringLiteral("trash"), kelvo::tr("Moved “%@” to the Trash", stemOf(path)),
+    setToast(Toast{Uuid::random(), QStringLiteral("trash"), kelvo::tr("Moved “%@” to the Trash", name),
                    kelvo::tr("Show Trash"), [self = QPointer<AppStore>(this)] {
                        if (self) self->fileManager().showTrash();
                    }});

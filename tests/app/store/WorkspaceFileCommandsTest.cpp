@@ -238,7 +238,8 @@ TEST(WorkspaceFileCommandsTest, TrashingTheOpenSampleWithNothingElseOpensFreshSa
     EXPECT_EQ(f.store->workspace().name, "Demo");
     EXPECT_FALSE(std::filesystem::exists(sample));
     ASSERT_TRUE(f.store->toast());
-    EXPECT_EQ(f.store->toast()->text, "Moved “Kelvo Sample” to the Trash");
+    // Named as the trash sheet names them: the books' name, not the file's ("Kelvo Sample").
+    EXPECT_EQ(f.store->toast()->text, "Moved “Demo” to the Trash");
     // Nothing writes the trashed file back.
     EXPECT_TRUE(f.store->saveNow());
     EXPECT_FALSE(std::filesystem::exists(sample));
