@@ -21513,5 +21513,9 @@
             <numerusform>متصل · الأدوات تعمل · تم العثور على %ld نموذج</numerusform>
         </translation>
     </message>
+    <message>
+        <source>turn on its lock</source>
+        <translation>تشغيل قفله</translation>
+    </message>
 </context>
 </TS>

@@ -20641,5 +20641,9 @@
             <numerusform>Verbunden · Werkzeuge funktionieren · %ld Modelle gefunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>turn on its lock</source>
+        <translation>seine Sperre einschalten</translation>
+    </message>
 </context>
 </TS>

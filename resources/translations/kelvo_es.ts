@@ -20641,5 +20641,9 @@
             <numerusform>Conectado · las herramientas funcionan · %ld modelos encontrados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>turn on its lock</source>
+        <translation>activar su bloqueo</translation>
+    </message>
 </context>
 </TS>

@@ -20641,5 +20641,9 @@
             <numerusform>Connecté · les outils fonctionnent · %ld modèles trouvés</numerusform>
         </translation>
     </message>
+    <message>
+        <source>turn on its lock</source>
+        <translation>activer son verrouillage</translation>
+    </message>
 </context>
 </TS>

@@ -20423,5 +20423,9 @@
             <numerusform>Terhubung · alat berfungsi · %ld model ditemukan</numerusform>
         </translation>
     </message>
+    <message>
+        <source>turn on its lock</source>
+        <translation>mengaktifkan kuncinya</translation>
+    </message>
 </context>
 </TS>

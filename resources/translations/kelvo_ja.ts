@@ -20423,5 +20423,9 @@
             <numerusform>接続済み · ツールは動作 · %ld 個のモデルが見つかりました</numerusform>
         </translation>
     </message>
+    <message>
+        <source>turn on its lock</source>
+        <translation>ロックをオンにする</translation>
+    </message>
 </context>
 </TS>

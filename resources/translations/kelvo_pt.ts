@@ -20641,5 +20641,9 @@
             <numerusform>Conectado · as ferramentas funcionam · %ld modelos encontrados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>turn on its lock</source>
+        <translation>ativar o seu bloqueio</translation>
+    </message>
 </context>
 </TS>

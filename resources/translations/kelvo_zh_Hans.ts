@@ -20423,5 +20423,9 @@
             <numerusform>已连接 · 工具可用 · 找到 %ld 个模型</numerusform>
         </translation>
     </message>
+    <message>
+        <source>turn on its lock</source>
+        <translation>开启锁定</translation>
+    </message>
 </context>
 </TS>

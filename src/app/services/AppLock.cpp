@@ -117,7 +117,8 @@ void AppLock::setEnabled(bool on, std::function<void(bool)> done) {
         if (done) done(false);
         return;
     }
-    ask_(tr("turn on the lock for Kelvo"), check_, [self = QPointer<AppLock>(this), done = std::move(done)](bool accepted) {
+    // The reason completes "Kelvo is trying to …": it does not name the program again.
+    ask_(tr("turn on its lock"), check_, [self = QPointer<AppLock>(this), done = std::move(done)](bool accepted) {
         if (self && accepted) self->preferences_.set("lockEnabled", JSONValue(true));
         if (done) done(self && accepted);
     });

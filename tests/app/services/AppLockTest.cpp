@@ -192,7 +192,7 @@ TEST(AppLockTest, SwitchingOnTakesTheLoginPasswordSwitchingOffAsksNothing) {
     EXPECT_EQ(f.preferences.value("lockEnabled").flag(), false);
 
     EXPECT_EQ(outcomes, (std::vector<bool>{false, false, true, true}));
-    EXPECT_EQ(f.reasons, std::vector<QString>(3, QStringLiteral("turn on the lock for Kelvo")));
+    EXPECT_EQ(f.reasons, std::vector<QString>(3, QStringLiteral("turn on its lock")));
     EXPECT_EQ(f.checked, (std::vector<std::string>{"wrong", "wrong", "right"}));
     EXPECT_FALSE(lock->isLocked()) << "switching neither locks nor unlocks";
 }

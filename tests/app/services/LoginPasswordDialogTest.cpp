@@ -7,7 +7,10 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/services/AppLock.h"
 #include "app/services/LoginPasswordDialog.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "core/preferences/Preferences.h"
 #include "app/views/kit/Theme.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
@@ -45,7 +48,7 @@ void type(QLineEdit* field, const QString& text) {
 TEST(LoginPasswordDialogTest, AWrongPasswordSaysSoAndTheRightOneFinishes) {
     DialogFixture f;
     std::vector<bool> outcomes;
-    LoginPasswordDialog::ask(QStringLiteral("turn on the lock for Kelvo"), f.check(),
+    LoginPasswordDialog::ask(QStringLiteral("turn on its lock"), f.check(),
                              [&outcomes](bool accepted) { outcomes.push_back(accepted); });
     LoginPasswordDialog* dialog = shownDialog();
     ASSERT_NE(dialog, nullptr);
@@ -64,10 +67,28 @@ TEST(LoginPasswordDialogTest, AWrongPasswordSaysSoAndTheRightOneFinishes) {
     EXPECT_EQ(f.checked, (std::vector<std::string>{"wrong", "right"})) << "an empty field checks nothing";
 }
 
+// Turning the lock on asks in one sentence that names the program once.
+TEST(LoginPasswordDialogTest, TheLocksRequestNamesKelvoOnce) {
+    test::TempFolder folder;
+    Preferences preferences(folder / "preferences.json");
+    DialogFixture f;
+    AppLock lock(preferences, f.check(), &LoginPasswordDialog::ask);
+    lock.setEnabled(true, {});
+    LoginPasswordDialog* dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr);
+    QStringList texts;
+    for (const TextLabel* label : dialog->findChildren<TextLabel*>())
+        if (!label->text().isEmpty()) texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Kelvo is trying to turn on its lock."))) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.join(u' ').count(QStringLiteral("Kelvo")), 1) << texts.join(u'|').toStdString();
+    type(dialog->field(), QStringLiteral("right"));
+    EXPECT_EQ(preferences.value("lockEnabled").flag(), true);
+}
+
 TEST(LoginPasswordDialogTest, EscapeGivesUp) {
     DialogFixture f;
     std::vector<bool> outcomes;
-    LoginPasswordDialog::ask(QStringLiteral("turn on the lock for Kelvo"), f.check(),
+    LoginPasswordDialog::ask(QStringLiteral("turn on its lock"), f.check(),
                              [&outcomes](bool accepted) { outcomes.push_back(accepted); });
     LoginPasswordDialog* dialog = shownDialog();
     ASSERT_NE(dialog, nullptr);
@@ -86,7 +107,7 @@ TEST(LoginPasswordDialogTest, RendersInLightDarkAndArabic) {
         SCOPED_TRACE(name);
         const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
         Theme::setAppearanceSetting(dark ? AppearanceSetting::dark : AppearanceSetting::light);
-        LoginPasswordDialog dialog(kelvo::tr("turn on the lock for Kelvo"), f.check());
+        LoginPasswordDialog dialog(kelvo::tr("turn on its lock"), f.check());
         dialog.show();
         type(dialog.field(), QStringLiteral("wrong"));
         dialog.adjustSize();
