@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/store/AccountIndex.h"
+#include "app/views/kit/model/GroupHeader.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/TransactionsList.h"
 #include "app/views/ledger/model/TransactionsSummary.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/ScopedLanguage.h"
+#include "support/ScopedNumberLocale.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
 
@@ -247,6 +251,36 @@ TEST(TransactionsSummaryTest, CountLinesAndWeekHeaders) {
     EXPECT_EQ(header.count, 0);
     EXPECT_FALSE(header.total);
     EXPECT_EQ(header.note, QString("1 voided"));
+}
+
+// A row that shows amounts keeps to their digits: an Arabic interface writes the week's dates
+// and count in the digits its numbers are written in, Latin ones beside Latin amounts.
+TEST(TransactionsSummaryTest, AnArabicWeekHeaderWritesItsDatesAndCountInTheDigitsOfItsTotal) {
+    const auto arabicIndic = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0660 && c.unicode() <= 0x0669; });
+    };
+    const auto latin = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    Shop shop;
+    const AccountIndex index(shop.b.books.accounts);
+    const auto& entries = shop.b.books.entries;
+    const TransactionsList::Week week{day("2025-03-03"), {entries.element(1), entries.element(0)}};
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    for (const char* numbers : {"en_US", "ar_EG"}) {
+        SCOPED_TRACE(numbers);
+        const test::ScopedNumberLocale style{Locale(numbers), true};
+        const TransactionsSummary::WeekHeader header = TransactionsSummary::weekHeader(week, false, index, CurrencyCode::usd());
+        ASSERT_TRUE(header.total);
+        const bool latinTotal = !arabicIndic(*header.total);
+        EXPECT_EQ(latin(*header.total), latinTotal);
+        EXPECT_EQ(latin(header.title), latinTotal) << header.title.toStdString();
+        EXPECT_EQ(arabicIndic(header.title), !latinTotal) << header.title.toStdString();
+        const QString count = QString::fromStdString(GroupHeaderModel::countText(header.count, true).value_or(""));
+        EXPECT_EQ(count, latinTotal ? QStringLiteral("2") : QStringLiteral("\u0662"));
+    }
+    // A count without a total beside it keeps the interface's digits.
+    EXPECT_EQ(GroupHeaderModel::countText(2).value_or(""), "\u0662");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "core/records/Budget.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
+#include "support/ScopedNumberLocale.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::planner_model_test {
@@ -414,12 +415,17 @@ TEST(ScenarioModelTest, AskRequestTrimsBlanksOnly) {
 }
 
 // The charts' month labels write their year in the digits of the dates around them.
-TEST(PlannerTextTest, MonthLabelsWriteTheYearInTheInterfaceDigits) {
+// The planner's dates stand beside its amounts and take their digits: in Arabic, Latin years
+// beside Latin amounts, Arabic-Indic ones beside Arabic-Indic amounts.
+TEST(PlannerTextTest, MonthLabelsWriteTheYearInTheDigitsOfTheAmounts) {
     EXPECT_EQ(PlannerText::monthLabel(LocalDate(2026, 3, 1)), QStringLiteral("Mar 26"));
     EXPECT_EQ(PlannerText::monthLabel(LocalDate(2105, 1, 1)), QStringLiteral("Jan 05"));
     const test::ScopedFormatLanguage formatsInArabic("ar");
+    EXPECT_EQ(PlannerText::monthLabel(LocalDate(2026, 3, 1)), QString::fromUtf8("مارس 26"));
+    EXPECT_EQ(PlannerText::monthLabel(LocalDate(2105, 1, 1)), QString::fromUtf8("يناير 05"));
+    const test::ScopedNumberLocale arabicAmounts(Locale("ar_EG"), true);
     EXPECT_EQ(PlannerText::monthLabel(LocalDate(2026, 3, 1)), QString::fromUtf8("مارس ٢٦"));
-    EXPECT_EQ(PlannerText::monthLabel(LocalDate(2105, 1, 1)), QString::fromUtf8("يناير ٠٥"));
+    EXPECT_TRUE(PlannerText::money(dec("5"), CurrencyCode::usd()).contains(QChar(u'\u0665')));
 }
 
 // Amounts and percentages read left to right inside Arabic sentences ("%@ of %@ · 98%"): each is

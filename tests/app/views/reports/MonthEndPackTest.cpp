@@ -256,13 +256,14 @@ TEST_F(MonthEndPackTest, AnalyticsSectionsGroupIntoAtMostTwoPages) {
     EXPECT_EQ(printedMonthSpan(day("2025-03-01"), day("2025-03-01")).toStdString(), "Mar 2025");
     EXPECT_EQ(printedMonthSpan(day("2025-01-01"), day("2025-03-01")).toStdString(), "Jan\u2013Mar 2025");
     EXPECT_EQ(printedMonthSpan(day("2024-11-01"), day("2025-03-01")).toStdString(), "Nov 2024\u2013Mar 2025");
-    // The year of a span within one year takes the months' digits: no Latin year beside
-    // Arabic-Indic dates.
+    // The year of a span within one year takes the digits of the amounts it heads: Latin beside
+    // Latin amounts in Arabic, never Arabic-Indic beside them.
     const QString arabic = [&] {
         const test::ScopedFormatLanguage formatsInArabic("ar");
         return printedMonthSpan(day("2026-01-01"), day("2026-12-01"));
     }();
-    EXPECT_TRUE(arabic.endsWith(QStringLiteral("\u0662\u0660\u0662\u0666"))) << arabic.toStdString();
+    EXPECT_TRUE(arabic.endsWith(QStringLiteral("2026"))) << arabic.toStdString();
+    EXPECT_FALSE(arabic.contains(QChar(u'\u0662'))) << arabic.toStdString();
 }
 
 TEST_F(MonthEndPackTest, TheAnalyticsPageReadsTheMonthsOfItsRange) {

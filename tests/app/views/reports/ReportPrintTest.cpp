@@ -569,7 +569,8 @@ TEST_F(ReportPrintTest, AnArabicPageWritesItsHeadingsDatesAndPageNumbersInArabic
                                     "الحساب المقابل", "مدين",    "دائن", "الرصيد"};
     ASSERT_EQ(printed.size(), 4u);
     EXPECT_EQ(printed[0], heading);
-    EXPECT_EQ(printed[1][1], "٤ ديسمبر ٢٠٢٦");
+    // The date in the digits of the amounts beside it.
+    EXPECT_EQ(printed[1][1], "4 ديسمبر 2026");
     // Its amounts, plain in the export, print grouped as the report tables write them.
     EXPECT_EQ(printed[1][6], "10,900.00");
     EXPECT_EQ(printed[1][7], "0.00");

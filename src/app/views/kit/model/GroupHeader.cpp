@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "app/l10n/L10n.h"
+#include "app/views/kit/model/AmountDigits.h"
 
 namespace kelvo::GroupHeaderModel {
 
-std::optional<std::string> countText(int count) {
+std::optional<std::string> countText(int count, bool besideTotal) {
     if (count < 1) return std::nullopt;
-    return L10n::number(count);
+    return besideTotal ? AmountDigits::count(count) : L10n::number(count);
 }
 
 Placement place(double rowWidth, const Widths& widths) {

@@ -10,6 +10,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/AmountDigits.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
@@ -41,8 +42,9 @@ int monthsIntoYear(int month, int fiscalStart) { return ((month - fiscalStart) %
 
 std::string language() { return Format::state().language; }
 
+// A report's dates head or label its amounts: they take the amounts' digits.
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
-    return text(Format::formatted(day, dateTemplate, standalone, language()));
+    return AmountDigits::date(day, dateTemplate, standalone);
 }
 
 QString longDate(LocalDate day) { return date(day, "yMMMMd"); }
@@ -288,3 +290,4 @@ std::string companyName(const Workspace& books) { return companyName(books.profi
 } // namespace ReportCaptions
 
 } // namespace kelvo
+
