@@ -21494,5 +21494,21 @@
         <source>the disk is read-only</source>
         <translation>القرص للقراءة فقط</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>موعد الضريبة · %@ · مقدَّمة</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>موعد الضريبة · %@ · مدفوعة</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>موعد الضريبة · %@ · مدفوعة جزئيًا</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>موعد الضريبة · %@ · مستردة</translation>
+    </message>
 </context>
 </TS>

@@ -20626,5 +20626,21 @@
         <source>the disk is read-only</source>
         <translation>der Datenträger ist schreibgeschützt</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>Steuerfrist · %@ · eingereicht</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>Steuerfrist · %@ · bezahlt</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>Steuerfrist · %@ · teilweise bezahlt</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>Steuerfrist · %@ · erstattet</translation>
+    </message>
 </context>
 </TS>

@@ -20626,5 +20626,21 @@
         <source>the disk is read-only</source>
         <translation>el disco es de solo lectura</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>Plazo fiscal · %@ · presentada</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>Plazo fiscal · %@ · pagada</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>Plazo fiscal · %@ · pagada en parte</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>Plazo fiscal · %@ · reembolsada</translation>
+    </message>
 </context>
 </TS>

@@ -20626,5 +20626,21 @@
         <source>the disk is read-only</source>
         <translation>le disque est en lecture seule</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>Échéance fiscale · %@ · déclarée</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>Échéance fiscale · %@ · payée</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>Échéance fiscale · %@ · payée en partie</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>Échéance fiscale · %@ · remboursée</translation>
+    </message>
 </context>
 </TS>

@@ -20409,5 +20409,21 @@
         <source>the disk is read-only</source>
         <translation>disk hanya dapat dibaca</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>Tenggat pajak · %@ · dilaporkan</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>Tenggat pajak · %@ · dibayar</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>Tenggat pajak · %@ · dibayar sebagian</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>Tenggat pajak · %@ · dikembalikan</translation>
+    </message>
 </context>
 </TS>

@@ -20409,5 +20409,21 @@
         <source>the disk is read-only</source>
         <translation>ディスクは読み取り専用です</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>税の期限 · %@ · 申告済み</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>税の期限 · %@ · 支払済み</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>税の期限 · %@ · 一部支払済み</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>税の期限 · %@ · 還付済み</translation>
+    </message>
 </context>
 </TS>

@@ -20626,5 +20626,21 @@
         <source>the disk is read-only</source>
         <translation>o disco é somente leitura</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>Prazo fiscal · %@ · declarada</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>Prazo fiscal · %@ · paga</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>Prazo fiscal · %@ · paga em parte</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>Prazo fiscal · %@ · reembolsada</translation>
+    </message>
 </context>
 </TS>

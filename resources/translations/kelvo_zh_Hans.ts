@@ -20409,5 +20409,21 @@
         <source>the disk is read-only</source>
         <translation>磁盘为只读</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>税务截止日 · %@ · 已申报</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>税务截止日 · %@ · 已付</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>税务截止日 · %@ · 部分已付</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>税务截止日 · %@ · 已退税</translation>
+    </message>
 </context>
 </TS>
