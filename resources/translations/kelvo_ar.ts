@@ -21510,5 +21510,13 @@
         <source>Tax deadline · %@ · refunded</source>
         <translation>موعد الضريبة · %@ · مستردة</translation>
     </message>
+    <message>
+        <source>Scenario</source>
+        <translation>سيناريو</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>توقعاتك مع تطبيق «%@»، للأشهر الاثني عشر القادمة.</translation>
+    </message>
 </context>
 </TS>

@@ -20642,5 +20642,13 @@
         <source>Tax deadline · %@ · refunded</source>
         <translation>Steuerfrist · %@ · erstattet</translation>
     </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Szenario</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>Ihre Prognose mit „%@“, für die nächsten 12 Monate.</translation>
+    </message>
 </context>
 </TS>

@@ -20642,5 +20642,13 @@
         <source>Tax deadline · %@ · refunded</source>
         <translation>Plazo fiscal · %@ · reembolsada</translation>
     </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Escenario</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>Tu previsión con «%@» aplicado, para los próximos 12 meses.</translation>
+    </message>
 </context>
 </TS>

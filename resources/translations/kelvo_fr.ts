@@ -20642,5 +20642,13 @@
         <source>Tax deadline · %@ · refunded</source>
         <translation>Échéance fiscale · %@ · remboursée</translation>
     </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Scénario</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>Votre prévision avec « %@ » appliqué, pour les 12 prochains mois.</translation>
+    </message>
 </context>
 </TS>

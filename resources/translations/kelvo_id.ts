@@ -20425,5 +20425,13 @@
         <source>Tax deadline · %@ · refunded</source>
         <translation>Tenggat pajak · %@ · dikembalikan</translation>
     </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Skenario</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>Perkiraan Anda dengan “%@” diterapkan, untuk 12 bulan ke depan.</translation>
+    </message>
 </context>
 </TS>

@@ -20425,5 +20425,13 @@
         <source>Tax deadline · %@ · refunded</source>
         <translation>税の期限 · %@ · 還付済み</translation>
     </message>
+    <message>
+        <source>Scenario</source>
+        <translation>シナリオ</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>「%@」を適用した今後12か月の予測です。</translation>
+    </message>
 </context>
 </TS>

@@ -20642,5 +20642,13 @@
         <source>Tax deadline · %@ · refunded</source>
         <translation>Prazo fiscal · %@ · reembolsada</translation>
     </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Cenário</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>A sua previsão com “%@” aplicado, para os próximos 12 meses.</translation>
+    </message>
 </context>
 </TS>

@@ -20425,5 +20425,13 @@
         <source>Tax deadline · %@ · refunded</source>
         <translation>税务截止日 · %@ · 已退税</translation>
     </message>
+    <message>
+        <source>Scenario</source>
+        <translation>情景</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>应用“%@”后的未来 12 个月预测。</translation>
+    </message>
 </context>
 </TS>

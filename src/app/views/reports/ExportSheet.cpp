@@ -351,7 +351,7 @@ void ExportSheet::layOut() {
     }
     laid->analytics = target_.kind == ExportTarget::Kind::insight && ExportSheetModel::isAnalytics(target_);
     if (laid->analytics) {
-        const AnalyticsPeriod period = AnalyticsPeriod::of(store_.workspace(), store_.today(), std::nullopt, c.months);
+        const AnalyticsPeriod period = AnalyticsPeriod::of(store_.workspace(), store_.today(), target_.month, c.months);
         laid->analyticsMonth = ReportCaptions::date(period.month, "yMMMM", true);
         laid->analyticsRange = kelvo::tr("%@, as on the page",
                                          printedMonthSpan(period.rangeFrom(), period.months.back().start.startOfMonth()));
@@ -774,21 +774,21 @@ bool ExportSheet::exportTo(const std::filesystem::path& chosen, const std::optio
                 options.commentary = false;
                 options.landscape = false;
                 const std::vector<PrintedPage> pages =
-                    analytics ? ReportPaper::analyticsPages(context, std::nullopt, choices().months,
+                    analytics ? ReportPaper::analyticsPages(context, target_.month, choices().months,
                                                             ExportSheetModel::chosenSections(store_, choices()), options,
                                                             1, 1)
-                              : ReportPaper::forecastPages(context, std::nullopt, options, 1, 1);
+                              : ReportPaper::forecastPages(context, target_.scenario, options, 1, 1);
                 writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
                     ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), to);
                 });
             } else if (analytics) {
                 writeFileAtomically(*path, AnalyticsPrint::csv(store_.workspace(),
                                                                AnalyticsPeriod::of(store_.workspace(), store_.today(),
-                                                                                   std::nullopt, choices().months)));
+                                                                                   target_.month, choices().months)));
             } else {
                 writeFileAtomically(*path, ForecastPrint::csv(store_.workspace(),
                                                               ForecastPrint::rows(store_.workspace(), store_.today(),
-                                                                                  std::nullopt)));
+                                                                                  target_.scenario)));
             }
             if (const std::function<void()> closing = close_) closing();
             return true;

@@ -633,7 +633,7 @@ TEST(ExportTargetTest, TheScreensInsightNamesReachTheirPages) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"insight-analytics-2026-12-01-12", "Analytics"},
         {"insight-forecast", "Cash forecast"},
-        {"insight-forecast-7F1C0B55-2D3A-4E59-9C86-0B1E2F3A4B5C", "Cash forecast"},
+        {"insight-forecast-7F1C0B55-2D3A-4E59-9C86-0B1E2F3A4B5C", "Scenario"},
         {"insight-Analytics", "Analytics"},
     };
     for (const auto& [id, title] : cases) {
@@ -641,7 +641,14 @@ TEST(ExportTargetTest, TheScreensInsightNamesReachTheirPages) {
         ASSERT_TRUE(target) << id;
         EXPECT_EQ(target->kind, ExportTarget::Kind::insight) << id;
         EXPECT_EQ(target->insight, title) << id;
+        EXPECT_EQ(ExportTarget::parse(target->id()), target) << id;
     }
+    // What the page shows comes along: the scenario, the month.
+    EXPECT_EQ(ExportTarget::parse("insight-forecast-7F1C0B55-2D3A-4E59-9C86-0B1E2F3A4B5C")->scenario,
+              Uuid::parse("7F1C0B55-2D3A-4E59-9C86-0B1E2F3A4B5C"));
+    EXPECT_EQ(ExportTarget::parse("insight-analytics-2026-09-01-6")->month, LocalDate(2026, 9, 1));
+    EXPECT_FALSE(ExportTarget::parse("insight-forecast")->scenario);
+    EXPECT_FALSE(ExportTarget::parse("insight-forecast-nonsense"));
 }
 
 // The analytics page hands its range to the sheet, which opens on it.
