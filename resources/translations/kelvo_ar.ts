@@ -21518,5 +21518,9 @@
         <source>Your forecast with “%@” applied, for the next 12 months.</source>
         <translation>توقعاتك مع تطبيق «%@»، للأشهر الاثني عشر القادمة.</translation>
     </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>أدخل سعر صرف أكبر من صفر.</translation>
+    </message>
 </context>
 </TS>

@@ -20650,5 +20650,9 @@
         <source>Your forecast with “%@” applied, for the next 12 months.</source>
         <translation>Ihre Prognose mit „%@“, für die nächsten 12 Monate.</translation>
     </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>Geben Sie einen Wechselkurs über null ein.</translation>
+    </message>
 </context>
 </TS>

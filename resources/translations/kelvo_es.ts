@@ -20650,5 +20650,9 @@
         <source>Your forecast with “%@” applied, for the next 12 months.</source>
         <translation>Tu previsión con «%@» aplicado, para los próximos 12 meses.</translation>
     </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>Introduce un tipo de cambio mayor que cero.</translation>
+    </message>
 </context>
 </TS>

@@ -20650,5 +20650,9 @@
         <source>Your forecast with “%@” applied, for the next 12 months.</source>
         <translation>Votre prévision avec « %@ » appliqué, pour les 12 prochains mois.</translation>
     </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>Saisissez un taux de change supérieur à zéro.</translation>
+    </message>
 </context>
 </TS>

@@ -20433,5 +20433,9 @@
         <source>Your forecast with “%@” applied, for the next 12 months.</source>
         <translation>Perkiraan Anda dengan “%@” diterapkan, untuk 12 bulan ke depan.</translation>
     </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>Masukkan kurs di atas nol.</translation>
+    </message>
 </context>
 </TS>

@@ -20433,5 +20433,9 @@
         <source>Your forecast with “%@” applied, for the next 12 months.</source>
         <translation>「%@」を適用した今後12か月の予測です。</translation>
     </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>0より大きい為替レートを入力してください。</translation>
+    </message>
 </context>
 </TS>

@@ -20650,5 +20650,9 @@
         <source>Your forecast with “%@” applied, for the next 12 months.</source>
         <translation>A sua previsão com “%@” aplicado, para os próximos 12 meses.</translation>
     </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>Introduza uma taxa de câmbio acima de zero.</translation>
+    </message>
 </context>
 </TS>

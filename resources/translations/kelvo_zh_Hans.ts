@@ -20433,5 +20433,9 @@
         <source>Your forecast with “%@” applied, for the next 12 months.</source>
         <translation>应用“%@”后的未来 12 个月预测。</translation>
     </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>请输入大于零的汇率。</translation>
+    </message>
 </context>
 </TS>

@@ -48,4 +48,6 @@ InvestmentError InvestmentError::noSplitRatio() {
                            "Enter how many new units each old one became, e.g. 2 for a 2-for-1 split.");
 }
 
+InvestmentError InvestmentError::noRate() { return InvestmentError(Case::noRate, "Enter an exchange rate above zero."); }
+
 } // namespace kelvo

@@ -26,6 +26,7 @@ public:
         noAmount,            ///< an amount is missing or wrong
         noCashAccount,       ///< the bank or cash account is missing
         noSplitRatio,        ///< a split without a usable ratio
+        noRate,              ///< a trade in another currency without a rate above zero
     };
 
     /// "That’s more than the <held> held on that date." (`held` in plain decimal text).
@@ -47,6 +48,9 @@ public:
     [[nodiscard]] static InvestmentError noCashAccount();
     /// "Enter how many new units each old one became, e.g. 2 for a 2-for-1 split."
     [[nodiscard]] static InvestmentError noSplitRatio();
+
+    /// "Enter an exchange rate above zero."
+    [[nodiscard]] static InvestmentError noRate();
 
     /// Which refusal.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }

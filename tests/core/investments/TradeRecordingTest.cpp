@@ -177,8 +177,6 @@ TEST_F(TradeRecordingTest, WhatRecordingWritesIntoTheTrade) {
     local.rate = dec("1.25");
     EXPECT_EQ(put(local).rate, dec("1"));
     InvestmentTrade abroad = trade(TradeKind::buy, foreign, "2025-01-02", "1", "1");
-    abroad.rate = dec("-2");
-    EXPECT_EQ(put(abroad).rate, dec("1"));
     abroad.rate = dec("0.9");
     abroad.id = Uuid::random();
     EXPECT_EQ(put(abroad).rate, dec("0.9"));
@@ -213,6 +211,28 @@ TEST_F(TradeRecordingTest, PreviewingASale) {
     EXPECT_EQ(previewSale(books, saved)->held, dec("10")); // itself left out
     sale.holdingID = Uuid::random();
     EXPECT_EQ(previewSale(books, sale), std::nullopt);
+}
+
+// A trade in another currency moves money at its rate, a divisor: one of zero or less is
+// refused with the editor's sentence, never booked one for one; a split moves no money.
+TEST_F(TradeRecordingTest, ATradeInAnotherCurrencyNeedsARateAboveZero) {
+    const Holding foreign = holding("Euro fund", InvestmentType::funds, CurrencyCode::eur());
+    put(TradeKind::buy, foreign, "2025-01-02", "4", "10");
+    for (const char* rate : {"0", "-2"}) {
+        for (const TradeKind kind : {TradeKind::buy, TradeKind::sell, TradeKind::income, TradeKind::opening}) {
+            InvestmentTrade t = trade(kind, foreign, "2025-02-01", "1", "10");
+            t.amount = dec("5");
+            t.rate = dec(rate);
+            const InvestmentError error =
+                refusal<InvestmentError>(books, [&] { (void)record(books, t, EntrySource::manual()); });
+            EXPECT_EQ(error.errorCase(), Case::noRate) << rate << " " << enumName(kind);
+            EXPECT_STREQ(error.what(), "Enter an exchange rate above zero.");
+        }
+    }
+    InvestmentTrade split = trade(TradeKind::split, foreign, "2025-02-01");
+    split.splitRatio = dec("2");
+    split.rate = Decimal(0);
+    EXPECT_EQ(put(split).rate, dec("1"));
 }
 
 TEST_F(TradeRecordingTest, InvestmentErrorsSayWhatToDo) {
