@@ -1,5 +1,6 @@
 #include "app/views/reports/ExportSheet.h"
 
+
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -30,6 +31,7 @@
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/ScrollFade.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FileName.h"
 #include "app/views/reports/ReportPaper.h"
 #include "app/views/reports/model/ReportCsv.h"
 #include "core/base/CSVText.h"
@@ -724,7 +726,7 @@ bool ExportSheet::exportNow() {
     QString name = QString::fromStdString(ExportSheetModel::fileName(store_, target_, choices()));
     if (taxReturn && parts_.taxReturnTitles) {
         const auto [returnTitle, periodTitle] = parts_.taxReturnTitles(*taxReturn);
-        name = QString::fromStdString(ExportSheetModel::safeFileName((returnTitle + u' ' + periodTitle).toStdString())) +
+        name = QString::fromStdString(safeFileName((returnTitle + u' ' + periodTitle).toStdString())) +
                (choices().pdf ? QStringLiteral(".pdf") : QStringLiteral(".csv"));
     }
     const bool pdf = choices().pdf || choices().pack;

@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FileName.h"
 #include "app/views/reports/model/ForecastPrint.h"
 #include "app/views/reports/model/ReportPage.h"
 #include "app/views/reports/model/ReportPagination.h"
@@ -287,12 +288,6 @@ bool cannotExport(const ExportTarget& target, const ExportChoices& choices) {
     }
     (void)target;
     return false;
-}
-
-std::string safeFileName(std::string name) {
-    for (char& c : name)
-        if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '-';
-    return name;
 }
 
 std::string fileName(const AppStore& store, const ExportTarget& target, const ExportChoices& choices) {

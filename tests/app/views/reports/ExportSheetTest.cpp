@@ -16,6 +16,7 @@
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/model/FileName.h"
 #include "app/views/paper/PDFPassword.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ExportSheetModel.h"
@@ -506,7 +507,7 @@ TEST(ExportFileNameTest, NamesLoseSlashesAndEveryControlCharacter) {
         const char* safe;
     } cases[] = {{"Q4/2026", "Q4-2026"}, {"Pay\rroll", "Pay-roll"}, {"Two\nlines\tand\x7f", "Two-lines-and-"},
                  {"Caf\xc3\xa9 \xe2\x80\x94 ok", "Caf\xc3\xa9 \xe2\x80\x94 ok"}};
-    for (const auto& c : cases) EXPECT_EQ(ExportSheetModel::safeFileName(c.typed), c.safe) << c.typed;
+    for (const auto& c : cases) EXPECT_EQ(safeFileName(c.typed), c.safe) << c.typed;
 }
 
 TEST_F(ExportSheetTest, TheLedgerExportsItsLinesAsCSVOrOnPages) {
