@@ -21522,5 +21522,38 @@
         <source>Enter an exchange rate above zero.</source>
         <translation>أدخل سعر صرف أكبر من صفر.</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld صف سطر رصيد أو إجمالي وسيتم تخطيه: %@</numerusform>
+            <numerusform>صف واحد هو سطر رصيد أو إجمالي وسيتم تخطيه: %2$@</numerusform>
+            <numerusform>صفان هما سطرا رصيد أو إجمالي وسيتم تخطيهما: %2$@</numerusform>
+            <numerusform>%ld صفوف هي أسطر رصيد أو إجمالي وسيتم تخطيها: %@</numerusform>
+            <numerusform>%ld صفًا هي أسطر رصيد أو إجمالي وسيتم تخطيها: %@</numerusform>
+            <numerusform>%ld صف هي أسطر رصيد أو إجمالي وسيتم تخطيها: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld صف لم يُقيَّد بعد وسيتم تخطيه: %@</numerusform>
+            <numerusform>صف واحد لم يُقيَّد بعد وسيتم تخطيه: %2$@</numerusform>
+            <numerusform>صفان لم يُقيَّدا بعد وسيتم تخطيهما: %2$@</numerusform>
+            <numerusform>%ld صفوف لم تُقيَّد بعد وسيتم تخطيها: %@</numerusform>
+            <numerusform>%ld صفًا لم تُقيَّد بعد وسيتم تخطيها: %@</numerusform>
+            <numerusform>%ld صف لم تُقيَّد بعد وسيتم تخطيها: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld صف مبلغه 0.00 وسيتم تخطيه: %@</numerusform>
+            <numerusform>صف واحد مبلغه 0.00 وسيتم تخطيه: %2$@</numerusform>
+            <numerusform>صفان مبلغهما 0.00 وسيتم تخطيهما: %2$@</numerusform>
+            <numerusform>%ld صفوف مبلغها 0.00 وسيتم تخطيها: %@</numerusform>
+            <numerusform>%ld صفًا مبلغها 0.00 وسيتم تخطيها: %@</numerusform>
+            <numerusform>%ld صف مبلغها 0.00 وسيتم تخطيها: %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20654,5 +20654,26 @@
         <source>Enter an exchange rate above zero.</source>
         <translation>Geben Sie einen Wechselkurs über null ein.</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld Zeile ist eine Saldo- oder Summenzeile und wird übersprungen: %@</numerusform>
+            <numerusform>%ld Zeilen sind Saldo- oder Summenzeilen und werden übersprungen: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld Zeile ist noch nicht gebucht und wird übersprungen: %@</numerusform>
+            <numerusform>%ld Zeilen sind noch nicht gebucht und werden übersprungen: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld Zeile hat einen Betrag von 0,00 und wird übersprungen: %@</numerusform>
+            <numerusform>%ld Zeilen haben einen Betrag von 0,00 und werden übersprungen: %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20654,5 +20654,26 @@
         <source>Enter an exchange rate above zero.</source>
         <translation>Introduce un tipo de cambio mayor que cero.</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld fila es una línea de saldo o total y se omitirá: %@</numerusform>
+            <numerusform>%ld filas son líneas de saldo o total y se omitirán: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld fila aún no está contabilizada y se omitirá: %@</numerusform>
+            <numerusform>%ld filas aún no están contabilizadas y se omitirán: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld fila tiene un importe de 0,00 y se omitirá: %@</numerusform>
+            <numerusform>%ld filas tienen un importe de 0,00 y se omitirán: %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20654,5 +20654,26 @@
         <source>Enter an exchange rate above zero.</source>
         <translation>Saisissez un taux de change supérieur à zéro.</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld ligne est une ligne de solde ou de total et sera ignorée : %@</numerusform>
+            <numerusform>%ld lignes sont des lignes de solde ou de total et seront ignorées : %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld ligne n’est pas encore comptabilisée et sera ignorée : %@</numerusform>
+            <numerusform>%ld lignes ne sont pas encore comptabilisées et seront ignorées : %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld ligne a un montant de 0,00 et sera ignorée : %@</numerusform>
+            <numerusform>%ld lignes ont un montant de 0,00 et seront ignorées : %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20437,5 +20437,23 @@
         <source>Enter an exchange rate above zero.</source>
         <translation>Masukkan kurs di atas nol.</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld baris adalah baris saldo atau total dan akan dilewati: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld baris belum dibukukan dan akan dilewati: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld baris berjumlah 0,00 dan akan dilewati: %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20437,5 +20437,23 @@
         <source>Enter an exchange rate above zero.</source>
         <translation>0より大きい為替レートを入力してください。</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld 行は残高または合計の行のため、スキップされます：%@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld 行はまだ記帳されていないため、スキップされます：%@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld 行は金額が 0.00 のため、スキップされます：%@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20654,5 +20654,26 @@
         <source>Enter an exchange rate above zero.</source>
         <translation>Introduza uma taxa de câmbio acima de zero.</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld linha é uma linha de saldo ou total e será ignorada: %@</numerusform>
+            <numerusform>%ld linhas são linhas de saldo ou total e serão ignoradas: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld linha ainda não foi lançada e será ignorada: %@</numerusform>
+            <numerusform>%ld linhas ainda não foram lançadas e serão ignoradas: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld linha tem um valor de 0,00 e será ignorada: %@</numerusform>
+            <numerusform>%ld linhas têm um valor de 0,00 e serão ignoradas: %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20437,5 +20437,23 @@
         <source>Enter an exchange rate above zero.</source>
         <translation>请输入大于零的汇率。</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld 行是余额或合计行，将被跳过：%@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld 行尚未入账，将被跳过：%@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld 行金额为 0.00，将被跳过：%@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
