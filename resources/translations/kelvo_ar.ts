@@ -21517,5 +21517,66 @@
         <source>turn on its lock</source>
         <translation>تشغيل قفله</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>موعد الضريبة · %@ · مقدَّمة</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>موعد الضريبة · %@ · مدفوعة</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>موعد الضريبة · %@ · مدفوعة جزئيًا</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>موعد الضريبة · %@ · مستردة</translation>
+    </message>
+    <message>
+        <source>Scenario</source>
+        <translation>سيناريو</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>توقعاتك مع تطبيق «%@»، للأشهر الاثني عشر القادمة.</translation>
+    </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>أدخل سعر صرف أكبر من صفر.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld صف سطر رصيد أو إجمالي وسيتم تخطيه: %@</numerusform>
+            <numerusform>صف واحد هو سطر رصيد أو إجمالي وسيتم تخطيه: %2$@</numerusform>
+            <numerusform>صفان هما سطرا رصيد أو إجمالي وسيتم تخطيهما: %2$@</numerusform>
+            <numerusform>%ld صفوف هي أسطر رصيد أو إجمالي وسيتم تخطيها: %@</numerusform>
+            <numerusform>%ld صفًا هي أسطر رصيد أو إجمالي وسيتم تخطيها: %@</numerusform>
+            <numerusform>%ld صف هي أسطر رصيد أو إجمالي وسيتم تخطيها: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld صف لم يُقيَّد بعد وسيتم تخطيه: %@</numerusform>
+            <numerusform>صف واحد لم يُقيَّد بعد وسيتم تخطيه: %2$@</numerusform>
+            <numerusform>صفان لم يُقيَّدا بعد وسيتم تخطيهما: %2$@</numerusform>
+            <numerusform>%ld صفوف لم تُقيَّد بعد وسيتم تخطيها: %@</numerusform>
+            <numerusform>%ld صفًا لم تُقيَّد بعد وسيتم تخطيها: %@</numerusform>
+            <numerusform>%ld صف لم تُقيَّد بعد وسيتم تخطيها: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld صف مبلغه 0.00 وسيتم تخطيه: %@</numerusform>
+            <numerusform>صف واحد مبلغه 0.00 وسيتم تخطيه: %2$@</numerusform>
+            <numerusform>صفان مبلغهما 0.00 وسيتم تخطيهما: %2$@</numerusform>
+            <numerusform>%ld صفوف مبلغها 0.00 وسيتم تخطيها: %@</numerusform>
+            <numerusform>%ld صفًا مبلغها 0.00 وسيتم تخطيها: %@</numerusform>
+            <numerusform>%ld صف مبلغها 0.00 وسيتم تخطيها: %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20645,5 +20645,54 @@
         <source>turn on its lock</source>
         <translation>seine Sperre einschalten</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>Steuerfrist · %@ · eingereicht</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>Steuerfrist · %@ · bezahlt</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>Steuerfrist · %@ · teilweise bezahlt</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>Steuerfrist · %@ · erstattet</translation>
+    </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Szenario</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>Ihre Prognose mit „%@“, für die nächsten 12 Monate.</translation>
+    </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>Geben Sie einen Wechselkurs über null ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld Zeile ist eine Saldo- oder Summenzeile und wird übersprungen: %@</numerusform>
+            <numerusform>%ld Zeilen sind Saldo- oder Summenzeilen und werden übersprungen: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld Zeile ist noch nicht gebucht und wird übersprungen: %@</numerusform>
+            <numerusform>%ld Zeilen sind noch nicht gebucht und werden übersprungen: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld Zeile hat einen Betrag von 0,00 und wird übersprungen: %@</numerusform>
+            <numerusform>%ld Zeilen haben einen Betrag von 0,00 und werden übersprungen: %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20645,5 +20645,54 @@
         <source>turn on its lock</source>
         <translation>activar su bloqueo</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>Plazo fiscal · %@ · presentada</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>Plazo fiscal · %@ · pagada</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>Plazo fiscal · %@ · pagada en parte</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>Plazo fiscal · %@ · reembolsada</translation>
+    </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Escenario</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>Tu previsión con «%@» aplicado, para los próximos 12 meses.</translation>
+    </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>Introduce un tipo de cambio mayor que cero.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld fila es una línea de saldo o total y se omitirá: %@</numerusform>
+            <numerusform>%ld filas son líneas de saldo o total y se omitirán: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld fila aún no está contabilizada y se omitirá: %@</numerusform>
+            <numerusform>%ld filas aún no están contabilizadas y se omitirán: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld fila tiene un importe de 0,00 y se omitirá: %@</numerusform>
+            <numerusform>%ld filas tienen un importe de 0,00 y se omitirán: %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

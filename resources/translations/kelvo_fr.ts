@@ -20645,5 +20645,54 @@
         <source>turn on its lock</source>
         <translation>activer son verrouillage</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>Échéance fiscale · %@ · déclarée</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>Échéance fiscale · %@ · payée</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>Échéance fiscale · %@ · payée en partie</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>Échéance fiscale · %@ · remboursée</translation>
+    </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Scénario</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>Votre prévision avec « %@ » appliqué, pour les 12 prochains mois.</translation>
+    </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>Saisissez un taux de change supérieur à zéro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld ligne est une ligne de solde ou de total et sera ignorée : %@</numerusform>
+            <numerusform>%ld lignes sont des lignes de solde ou de total et seront ignorées : %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld ligne n’est pas encore comptabilisée et sera ignorée : %@</numerusform>
+            <numerusform>%ld lignes ne sont pas encore comptabilisées et seront ignorées : %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld ligne a un montant de 0,00 et sera ignorée : %@</numerusform>
+            <numerusform>%ld lignes ont un montant de 0,00 et seront ignorées : %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20427,5 +20427,51 @@
         <source>turn on its lock</source>
         <translation>mengaktifkan kuncinya</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>Tenggat pajak · %@ · dilaporkan</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>Tenggat pajak · %@ · dibayar</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>Tenggat pajak · %@ · dibayar sebagian</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>Tenggat pajak · %@ · dikembalikan</translation>
+    </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Skenario</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>Perkiraan Anda dengan “%@” diterapkan, untuk 12 bulan ke depan.</translation>
+    </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>Masukkan kurs di atas nol.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld baris adalah baris saldo atau total dan akan dilewati: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld baris belum dibukukan dan akan dilewati: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld baris berjumlah 0,00 dan akan dilewati: %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20427,5 +20427,51 @@
         <source>turn on its lock</source>
         <translation>ロックをオンにする</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>税の期限 · %@ · 申告済み</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>税の期限 · %@ · 支払済み</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>税の期限 · %@ · 一部支払済み</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>税の期限 · %@ · 還付済み</translation>
+    </message>
+    <message>
+        <source>Scenario</source>
+        <translation>シナリオ</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>「%@」を適用した今後12か月の予測です。</translation>
+    </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>0より大きい為替レートを入力してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld 行は残高または合計の行のため、スキップされます：%@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld 行はまだ記帳されていないため、スキップされます：%@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld 行は金額が 0.00 のため、スキップされます：%@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20645,5 +20645,54 @@
         <source>turn on its lock</source>
         <translation>ativar o seu bloqueio</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>Prazo fiscal · %@ · declarada</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>Prazo fiscal · %@ · paga</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>Prazo fiscal · %@ · paga em parte</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>Prazo fiscal · %@ · reembolsada</translation>
+    </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Cenário</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>A sua previsão com “%@” aplicado, para os próximos 12 meses.</translation>
+    </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>Introduza uma taxa de câmbio acima de zero.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld linha é uma linha de saldo ou total e será ignorada: %@</numerusform>
+            <numerusform>%ld linhas são linhas de saldo ou total e serão ignoradas: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld linha ainda não foi lançada e será ignorada: %@</numerusform>
+            <numerusform>%ld linhas ainda não foram lançadas e serão ignoradas: %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld linha tem um valor de 0,00 e será ignorada: %@</numerusform>
+            <numerusform>%ld linhas têm um valor de 0,00 e serão ignoradas: %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20427,5 +20427,51 @@
         <source>turn on its lock</source>
         <translation>开启锁定</translation>
     </message>
+    <message>
+        <source>Tax deadline · %@ · filed</source>
+        <translation>税务截止日 · %@ · 已申报</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · paid</source>
+        <translation>税务截止日 · %@ · 已付</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · part paid</source>
+        <translation>税务截止日 · %@ · 部分已付</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@ · refunded</source>
+        <translation>税务截止日 · %@ · 已退税</translation>
+    </message>
+    <message>
+        <source>Scenario</source>
+        <translation>情景</translation>
+    </message>
+    <message>
+        <source>Your forecast with “%@” applied, for the next 12 months.</source>
+        <translation>应用“%@”后的未来 12 个月预测。</translation>
+    </message>
+    <message>
+        <source>Enter an exchange rate above zero.</source>
+        <translation>请输入大于零的汇率。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are balance or total lines and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld 行是余额或合计行，将被跳过：%@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows are not booked yet and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld 行尚未入账，将被跳过：%@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
+        <translation>
+            <numerusform>%ld 行金额为 0.00，将被跳过：%@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

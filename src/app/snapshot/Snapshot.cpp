@@ -61,6 +61,14 @@ void fail(std::string_view line) {
 
 std::size_t failures() noexcept { return failuresSaid.load(std::memory_order_relaxed); }
 
+void shootOrFail(const std::filesystem::path& file, const std::function<void()>& shoot) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    const std::size_t before = failures();
+    shoot();
+    if (failures() == before && !std::filesystem::exists(file, ignored)) fail("failed to shoot " + fileName(file));
+}
+
 std::string secondsSince(std::chrono::steady_clock::time_point since) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f",

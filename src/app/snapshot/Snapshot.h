@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,11 @@ void say(std::string_view line);
 /// could not be written, a check that did not hold, a fixture step that could not be taken. The
 /// run still makes what it can, then exits non-zero.
 void fail(std::string_view line);
+
+/// Runs `shoot`, which writes the shot `file`; when it wrote no such file and failed no shot of
+/// its own, fails the run with "failed to shoot " and the file name. A file of that name left by
+/// an earlier run is removed first, so it is never taken for the shot.
+void shootOrFail(const std::filesystem::path& file, const std::function<void()>& shoot);
 
 /// How many times `fail` was called in this process: a run fails when the count grew while it ran.
 [[nodiscard]] std::size_t failures() noexcept;

@@ -1,5 +1,7 @@
 #include "core/books/InvestmentError.h"
 
+#include "core/records/LedgerError.h"
+
 namespace kelvo {
 
 InvestmentError InvestmentError::sellingMoreThanHeld(Decimal held) {
@@ -22,11 +24,15 @@ InvestmentError InvestmentError::managedAccount(std::string account) {
     return error;
 }
 
-InvestmentError InvestmentError::closedPeriod(LocalDate date) {
-    InvestmentError error(Case::closedPeriod,
-                          date.toString() + " is in a closed period. Pick a later date, or reopen the books.");
+InvestmentError InvestmentError::closedPeriod(LocalDate date, std::optional<LocalDate> closedThrough) {
+    InvestmentError error(Case::closedPeriod, closedPeriodSentence(date, closedThrough));
     error.date_ = date;
     return error;
+}
+
+ErrorSentence InvestmentError::sentence() const {
+    if (case_ == Case::closedPeriod) return LedgerError::periodClosed(date_).sentence();
+    return WrittenError::sentence();
 }
 
 InvestmentError InvestmentError::unknownHolding() {
@@ -47,5 +53,7 @@ InvestmentError InvestmentError::noSplitRatio() {
     return InvestmentError(Case::noSplitRatio,
                            "Enter how many new units each old one became, e.g. 2 for a 2-for-1 split.");
 }
+
+InvestmentError InvestmentError::noRate() { return InvestmentError(Case::noRate, "Enter an exchange rate above zero."); }
 
 } // namespace kelvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,7 @@ public:
         noAmount,            ///< an amount is missing or wrong
         noCashAccount,       ///< the bank or cash account is missing
         noSplitRatio,        ///< a split without a usable ratio
+        noRate,              ///< a trade in another currency without a rate above zero
     };
 
     /// "That’s more than the <held> held on that date." (`held` in plain decimal text).
@@ -35,8 +37,10 @@ public:
     /// `account` is the account's code, " · " and its name: "<account> follows your holdings.
     /// Record a trade on Investments instead of posting to it."
     [[nodiscard]] static InvestmentError managedAccount(std::string account);
-    /// "<date> is in a closed period. Pick a later date, or reopen the books."
-    [[nodiscard]] static InvestmentError closedPeriod(LocalDate date);
+    /// The closed-period sentence of every refusal an agent reads (`closedPeriodSentence`) for
+    /// `date` in books closed through `closedThrough`; the window shows the ledger's own sentence
+    /// of a closed period (`sentence`).
+    [[nodiscard]] static InvestmentError closedPeriod(LocalDate date, std::optional<LocalDate> closedThrough);
     /// "That holding isn’t in these books."
     [[nodiscard]] static InvestmentError unknownHolding();
     /// "Enter a quantity and a price."
@@ -47,6 +51,13 @@ public:
     [[nodiscard]] static InvestmentError noCashAccount();
     /// "Enter how many new units each old one became, e.g. 2 for a 2-for-1 split."
     [[nodiscard]] static InvestmentError noSplitRatio();
+
+    /// "Enter an exchange rate above zero."
+    [[nodiscard]] static InvestmentError noRate();
+
+    /// The sentence the window shows: for `closedPeriod` the ledger's sentence of a closed
+    /// period, else the written one.
+    [[nodiscard]] ErrorSentence sentence() const override;
 
     /// Which refusal.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }

@@ -160,7 +160,7 @@ void checkOpen(const Workspace& books, const InvestmentTrade& trade) {
     if (!books.closedThrough || *books.closedThrough < trade.date) return;
     const bool openingDay = trade.kind == TradeKind::opening && books.profile.openingDate &&
                             *books.profile.openingDate == trade.date && *books.closedThrough == trade.date;
-    if (!openingDay) throw InvestmentError::closedPeriod(trade.date);
+    if (!openingDay) throw InvestmentError::closedPeriod(trade.date, books.closedThrough);
 }
 
 std::optional<JournalEntry> record(Workspace& books, InvestmentTrade trade, const EntrySource& source) {
@@ -168,6 +168,10 @@ std::optional<JournalEntry> record(Workspace& books, InvestmentTrade trade, cons
     if (found == nullptr) throw InvestmentError::unknownHolding();
     const Holding owner = *found;
     checkOpen(books, trade);
+    // A trade in another currency moves money at its rate, a divisor: without one above zero it
+    // would be booked one for one. A split moves no money.
+    if (owner.currency != books.reporting && trade.kind != TradeKind::split && !(trade.rate > Decimal(0)))
+        throw InvestmentError::noRate();
     if (!(trade.rate > Decimal(0)) || owner.currency == books.reporting) trade.rate = Decimal(1);
     if (trade.kind == TradeKind::sell && !trade.costMethod) trade.costMethod = books.investmentSettings.costMethod;
     // A value at the start is booked in the reporting currency: kept to its minor units, so the

@@ -15,7 +15,7 @@ namespace kelvo {
 /// it so their cost follows (a sale before it, one of the same day stored earlier included,
 /// cannot change). Returns the entry; none for a split, which posts nothing.
 ///
-/// Stored as given except: the rate is 1 when not above zero or in the reporting currency; a
+/// Stored as given except: the rate is 1 in the reporting currency and for a split without one; a
 /// sale without a cost method takes the books' one; a value at the start is rounded to the
 /// reporting currency's minor units; openings and splits lose their cash
 /// account; a split names no entry (the entry of a trade it replaces is removed, as deleting
@@ -24,7 +24,8 @@ namespace kelvo {
 /// out with the trade at its old place.
 ///
 /// Throws `InvestmentError` (unknown holding; a closed period for the trade or the stored trade
-/// it replaces; missing quantity, price, amount, cash account or split ratio; a sale, or a later
+/// it replaces; missing quantity, price, amount, cash account or split ratio; a trade in another
+/// currency, other than a split, without a rate above zero; a sale, or a later
 /// sale, of more than is held) or what booking an entry throws; the books are then exactly as
 /// they were. Works in place (no copy of the books): a trade with no later sales costs
 /// O(the holding's trades + its entry's lines).

@@ -258,6 +258,12 @@ LedgerError LedgerError::periodClosed(LocalDate date) {
     return LedgerError(Case::periodClosed, Uuid(), Decimal(), Decimal(), date);
 }
 
+std::string closedPeriodSentence(LocalDate date, const std::optional<LocalDate>& closedThrough) {
+    return date.toString() + " is in a closed period" +
+           (closedThrough ? " (closed through " + closedThrough->toString() + ")" : std::string()) +
+           ". Pick a later date, or ask the user to reopen the period in Settings.";
+}
+
 std::ostream& operator<<(std::ostream& out, const LedgerError& error) {
     static constexpr const char* names[] = {"tooFewLines", "negativeAmount", "lineHasBothSides", "lineIsEmpty",
                                             "invalidRate", "unknownAccount", "unbalanced",       "periodClosed"};

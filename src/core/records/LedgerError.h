@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/base/Decimal.h"
 #include "core/base/Error.h"
@@ -66,5 +67,11 @@ private:
     Decimal credits_;
     std::optional<LocalDate> date_;
 };
+
+/// The one sentence an agent reads for a date refused because it lies in the closed period,
+/// whichever tool refused it: "2024-03-31 is in a closed period (closed through 2024-06-30).
+/// Pick a later date, or ask the user to reopen the period in Settings." Without a
+/// closed-through date the parenthesis is left out. Dates as YYYY-MM-DD.
+[[nodiscard]] std::string closedPeriodSentence(LocalDate date, const std::optional<LocalDate>& closedThrough);
 
 } // namespace kelvo

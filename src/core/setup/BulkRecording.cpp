@@ -76,12 +76,22 @@ StatementDuplicates callDuplicates(const Workspace& books, const Uuid& bankAccou
     return duplicates;
 }
 
-std::string closedMessage(const LedgerError& error, const LocalDate& fallback) {
-    return error.date().value_or(fallback).toString() + " is in a closed period.";
+std::string closedMessage(const LedgerError& error, const LocalDate& fallback, const Workspace& books) {
+    return closedPeriodSentence(error.date().value_or(fallback), books.closedThrough);
 }
 
 std::string postedMessage(std::string_view agent) {
     return "Posted as one change marked as made by " + std::string(agent) + "; the user can undo it in Activity.";
+}
+
+/// The status and message of a call that recorded nothing: every item repeats an entry already
+/// in the books (any other refusal ends the call), so nothing changed and there is nothing to
+/// undo.
+constexpr const char* nothingStatus = "nothing_recorded";
+std::string nothingMessage(std::size_t skipped, std::string_view one, std::string_view many) {
+    const std::string which = skipped == 1 ? "the " + std::string(one) + " is"
+                                           : "all " + std::to_string(skipped) + " " + std::string(many) + " are";
+    return "Nothing was recorded and nothing changed: " + which + " already in the books (see skipped_as_duplicates).";
 }
 
 /// The reply items of the skipped calls.
@@ -218,7 +228,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
             record(working, entry);
         } catch (const LedgerError& error) {
             if (error.errorCase() != LedgerError::Case::periodClosed) throw;
-            throw fail(closedMessage(error, *date));
+            throw fail(closedMessage(error, *date, working));
         }
         for (auto& [account, index] : duplicates) index.add(entry, working.entries.size() - 1);
         numbers.push_back(JSONValue(entry.number));
@@ -227,15 +237,15 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
     const bool changed = !numbers.empty();
     if (changed) books = std::move(working);
     const std::size_t recorded = numbers.size();
-    return ToolOutcome{
-        JSONValue::makeObject(
-            {{"status", post ? "posted" : "draft"},
-             {"recorded", JSONValue(recorded)},
-             {"numbers", JSONValue(std::move(numbers))},
-             {"skipped_as_duplicates", JSONValue(std::move(skipped))},
-             {"message", JSONValue(post ? postedMessage(agent)
-                                        : "Saved as drafts. The user reviews and posts them in Transactions.")}}),
-        changed};
+    const std::string message = !changed ? nothingMessage(skipped.size(), "transaction", "transactions")
+                                : post   ? postedMessage(agent)
+                                         : "Saved as drafts. The user reviews and posts them in Transactions.";
+    return ToolOutcome{JSONValue::makeObject({{"status", !changed ? nothingStatus : post ? "posted" : "draft"},
+                                              {"recorded", JSONValue(recorded)},
+                                              {"numbers", JSONValue(std::move(numbers))},
+                                              {"skipped_as_duplicates", JSONValue(std::move(skipped))},
+                                              {"message", JSONValue(message)}}),
+                       changed};
 }
 
 ToolOutcome recordJournalEntries(const JSONValue& input, Workspace& books, std::string_view agent,
@@ -325,7 +335,7 @@ ToolOutcome recordJournalEntries(const JSONValue& input, Workspace& books, std::
             record(working, entry);
         } catch (const LedgerError& error) {
             if (error.errorCase() != LedgerError::Case::periodClosed) throw;
-            throw fail(closedMessage(error, *date));
+            throw fail(closedMessage(error, *date, working));
         }
         if (skip) {
             const JournalEntry& stored = working.entries.back();
@@ -340,16 +350,16 @@ ToolOutcome recordJournalEntries(const JSONValue& input, Workspace& books, std::
     const std::size_t recorded = numbers.size();
     JSONValue first = changed ? numbers.front() : JSONValue();
     JSONValue last = changed ? numbers.back() : JSONValue();
-    return ToolOutcome{
-        JSONValue::makeObject(
-            {{"status", post ? "posted" : "draft"},
-             {"recorded", JSONValue(recorded)},
-             {"first", std::move(first)},
-             {"last", std::move(last)},
-             {"skipped_as_duplicates", JSONValue(std::move(skipped))},
-             {"message", JSONValue(post ? postedMessage(agent)
-                                        : "Saved as drafts. The user reviews and posts them in Journal entries.")}}),
-        changed};
+    const std::string message = !changed ? nothingMessage(skipped.size(), "entry", "entries")
+                                : post   ? postedMessage(agent)
+                                         : "Saved as drafts. The user reviews and posts them in Journal entries.";
+    return ToolOutcome{JSONValue::makeObject({{"status", !changed ? nothingStatus : post ? "posted" : "draft"},
+                                              {"recorded", JSONValue(recorded)},
+                                              {"first", std::move(first)},
+                                              {"last", std::move(last)},
+                                              {"skipped_as_duplicates", JSONValue(std::move(skipped))},
+                                              {"message", JSONValue(message)}}),
+                       changed};
 }
 
 } // namespace kelvo::SetupTools

@@ -74,7 +74,7 @@ StatementMapping statementMapping(const StatementSource& source, const Uuid& ban
     return *mapping;
 }
 
-void addReading(JSONValue::Object& reply, const StatementLines& read) {
+void addReading(JSONValue::Object& reply, const StatementLines& read, JSONValue::Array leftOut) {
     JSONValue::Array unreadable;
     JSONValue::Array skipped;
     for (const SkippedRow& row : read.skipped) {
@@ -84,6 +84,7 @@ void addReading(JSONValue::Object& reply, const StatementLines& read) {
             skipped.push_back(JSONValue::makeObject({{"row", row.row}, {"why", JSONValue(reasonText(row))}}));
         }
     }
+    for (JSONValue& row : leftOut) skipped.push_back(std::move(row));
     reply.insert_or_assign("unreadable_rows", JSONValue(std::move(unreadable)));
     reply.insert_or_assign("skipped_rows", JSONValue(std::move(skipped)));
     reply.insert_or_assign("reading", JSONValue(read.summary()));

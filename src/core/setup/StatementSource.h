@@ -46,8 +46,9 @@ struct StatementSource {
                                                 const Workspace& books, std::string_view incomplete);
 
 /// Adds what a reading did to a tool's reply: "unreadable_rows" (the rows dropped, each a row
-/// number), "skipped_rows" (the rows left out on purpose, each {"row", "why"}) and "reading", the
-/// sentence that counts rows read, skipped by reason and dropped.
-void addReading(JSONValue::Object& reply, const StatementLines& read);
+/// number), "skipped_rows" (the rows left out on purpose, each {"row", "why"}, followed by
+/// `leftOut`, rows the tool read but leaves out in the same form) and "reading", the sentence
+/// that counts rows read, skipped by reason and dropped.
+void addReading(JSONValue::Object& reply, const StatementLines& read, JSONValue::Array leftOut = {});
 
 } // namespace kelvo

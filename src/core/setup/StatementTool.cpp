@@ -21,6 +21,27 @@ using T = AgentToolbox;
 
 std::string rowAmount(const Decimal& amount) { return amount.rounded(2, RoundingMode::plain).toString(); }
 
+// "3 rows", "1 row".
+std::string rowsText(std::size_t count) { return std::to_string(count) + (count == 1 ? " row" : " rows"); }
+
+// Why a commit imported nothing, from the rows the statement gave: none read, or each left out
+// as a repeat, for its closed day, or for want of a category.
+std::string nothingImported(std::size_t read, std::size_t repeats, std::size_t closed, std::size_t needing) {
+    const std::string head = "Nothing was imported and nothing changed: ";
+    if (read == 0) return head + "no row of the statement reads as a transaction (see unreadable_rows and skipped_rows).";
+    std::vector<std::string> parts;
+    if (repeats > 0) parts.push_back(rowsText(repeats) + (repeats == 1 ? " is" : " are") + " already in the books");
+    if (closed > 0) parts.push_back(rowsText(closed) + (closed == 1 ? " is" : " are") + " in a closed period");
+    if (needing > 0) {
+        parts.push_back(rowsText(needing) + (needing == 1 ? " has" : " have") +
+                        " no category (pass categories for rows_needing_a_category)");
+    }
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return head + text + ".";
+}
+
 
 } // namespace
 
@@ -74,6 +95,10 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
 
     JSONValue::Array rows;
     JSONValue::Array needing;
+    // Rows read but not imported, beside those the reading left out: repeats and closed days.
+    JSONValue::Array leftOut;
+    std::size_t repeats = 0;
+    std::size_t closed = 0;
     std::vector<ImportChoice> choices;
     for (const ImportCandidate& candidate : candidates) {
         const int row = candidate.line.row;
@@ -93,9 +118,15 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
         const JournalEntry* duplicate = nullptr;
         if (candidate.duplicateOf) duplicate = repeated[*candidate.duplicateOf];
         if (duplicate != nullptr) {
-            object.emplace("skip", JSONValue("already in the books as " + duplicate->number));
+            const std::string why = "already in the books as " + duplicate->number;
+            object.emplace("skip", JSONValue(why));
+            leftOut.push_back(JSONValue::makeObject({{"row", row}, {"why", JSONValue(why)}}));
+            ++repeats;
         } else if (candidate.inClosedPeriod) {
             object.emplace("skip", JSONValue("closed period"));
+            leftOut.push_back(JSONValue::makeObject(
+                {{"row", row}, {"why", JSONValue(closedPeriodSentence(candidate.line.date, books.closedThrough))}}));
+            ++closed;
         } else if (!accountID) {
             needing.push_back(JSONValue(row));
         } else {
@@ -106,7 +137,7 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
     }
     JSONValue::Object reply{{"bank_account", JSONValue(bank.displayName())},
                             {"rows_needing_a_category", JSONValue(needing)}};
-    addReading(reply, read);
+    addReading(reply, read, std::move(leftOut));
     const JSONValue* commitValue = input["commit"];
     if (commitValue == nullptr || !commitValue->flag().value_or(false)) {
         reply.emplace("rows", JSONValue(std::move(rows)));
@@ -115,6 +146,15 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
                                            "rows_needing_a_category (and for any suggestion you'd change)."));
         return ToolOutcome{JSONValue(std::move(reply)), false};
     }
+
+    // Nothing to import leaves the books as they are, the remembered columns too.
+    const auto nothing = [&] {
+        reply.emplace("status", JSONValue("nothing_imported"));
+        reply.emplace("imported", JSONValue(0));
+        reply.emplace("message", JSONValue(nothingImported(candidates.size(), repeats, closed, needing.size())));
+        return ToolOutcome{JSONValue(std::move(reply)), false};
+    };
+    if (choices.empty()) return nothing();
 
     const JSONValue* postValue = input["post"];
     const bool post = postValue != nullptr && postValue->flag().value_or(false) && permission == AgentPermission::allow;
@@ -128,7 +168,7 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
                         ". Ask the user to enter one, or add it with propose_setup.");
     } catch (const LedgerError& error) {
         if (error.errorCase() != LedgerError::Case::periodClosed || !error.date()) throw;
-        throw ToolError(error.date()->toString() + " is in a closed period.");
+        throw ToolError(closedPeriodSentence(*error.date(), books.closedThrough));
     }
     std::string message =
         post ? "Posted as one change marked as made by " + std::string(agent) + "; the user can undo it in Activity."

@@ -306,6 +306,17 @@ TaxReturn taxReturn(const Workspace& books, const Account& account, const std::v
     return std::move(taxReturns(books, ledgerOf(books), std::span(&request, 1)).front());
 }
 
+std::optional<TaxPeriod> periodDue(const Workspace& books, const TaxAccount& taxAccount, LocalDate due) {
+    const auto [schedule, hasDeadlines] = scheduleFor(taxAccount.codes);
+    if (!hasDeadlines) return std::nullopt;
+    // Periods fall due after they end, in order: walk back from the one holding the day before
+    // until a period falls due on or before `due` (a yearly one at most a year and a half back).
+    TaxPeriod period = schedule.period(due.addingDays(-1), books.tax.fiscalYearStartMonth);
+    while (*period.due > due) period = schedule.period(period.start.addingDays(-1), books.tax.fiscalYearStartMonth);
+    if (*period.due != due) return std::nullopt;
+    return period;
+}
+
 std::vector<TaxReturn> taxReturns(const Workspace& books, LocalDate today) {
     return taxReturns(books, ledgerOf(books), today);
 }

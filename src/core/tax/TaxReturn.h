@@ -158,6 +158,11 @@ struct TaxAccountCheck {
 /// names as its payable account (archived accounts and exempt codes included).
 [[nodiscard]] std::vector<TaxAccount> taxAccounts(const Workspace& books);
 
+/// The period of the tax account's schedule (that of its first code with one) whose deadline is
+/// `due`, for the books' fiscal year; none when the account has no deadlines or none of its
+/// periods falls due that day.
+[[nodiscard]] std::optional<TaxPeriod> periodDue(const Workspace& books, const TaxAccount& taxAccount, LocalDate due);
+
 /// One return of `account` with `codes` for `period`, leaving out the entries that pay stored
 /// filings and those of `match.matched`, and counting `match.credits`.
 [[nodiscard]] TaxReturn taxReturn(const Workspace& books, const Account& account, const std::vector<TaxCode>& codes,

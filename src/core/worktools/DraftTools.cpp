@@ -34,7 +34,7 @@ void recordEdited(Workspace& books, JournalEntry entry) {
                             ") must be equal.");
         }
         if (error.errorCase() == LedgerError::Case::periodClosed && error.date()) {
-            throw ToolError(error.date()->toString() + " is in a closed period.");
+            throw ToolError(closedPeriodSentence(*error.date(), books.closedThrough));
         }
         throw;
     }

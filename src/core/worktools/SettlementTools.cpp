@@ -20,9 +20,9 @@ const BusinessDocument* documentWithID(const Workspace& books, const Uuid& id) {
 }
 
 /// Turns a closed-period refusal into the tool's sentence; other errors pass unchanged.
-[[noreturn]] void rethrowClosed(const LedgerError& error, std::string_view tail) {
+[[noreturn]] void rethrowClosed(const LedgerError& error, const Workspace& books) {
     if (error.errorCase() == LedgerError::Case::periodClosed && error.date()) {
-        throw ToolError(error.date()->toString() + std::string(tail));
+        throw ToolError(closedPeriodSentence(*error.date(), books.closedThrough));
     }
     throw error;
 }
@@ -57,7 +57,7 @@ ToolOutcome recordRefundTool(const ToolCall& call) {
         if (error.errorCase() != DocumentError::Case::overpayment) throw;
         throw ToolError("Only " + due.toString() + " is due back on " + number + ".");
     } catch (const LedgerError& error) {
-        rethrowClosed(error, " is in a closed period.");
+        rethrowClosed(error, books);
     }
     return ToolOutcome{
         JSONValue::makeObject(
@@ -92,7 +92,7 @@ ToolOutcome removePaymentTool(const ToolCall& call) {
         if (error.errorCase() != DocumentError::Case::paymentReconciled) throw;
         throw ToolError("That payment is in a finished reconciliation. The user must reopen it first.");
     } catch (const LedgerError& error) {
-        rethrowClosed(error, " is in a closed period.");
+        rethrowClosed(error, books);
     }
     return ToolOutcome{JSONValue::makeObject({{"status", "removed"},
                                               {"number", JSONValue(number)},
@@ -149,7 +149,7 @@ ToolOutcome creditDocument(const ToolCall& call) {
         try {
             issue(books, noteID);
         } catch (const LedgerError& error) {
-            rethrowClosed(error, " is in a closed period; date the credit note later.");
+            rethrowClosed(error, books);
         }
     }
     if (const BusinessDocument* stored = documentWithID(books, originalID)) originalNow = *stored;

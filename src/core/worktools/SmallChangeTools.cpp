@@ -121,7 +121,7 @@ ToolOutcome voidDocumentTool(const ToolCall& call) {
         }
     } catch (const LedgerError& error) {
         if (error.errorCase() != LedgerError::Case::periodClosed || !error.date()) throw;
-        throw ToolError(error.date()->toString() + " is in a closed period.");
+        throw ToolError(closedPeriodSentence(*error.date(), call.books.closedThrough));
     }
     return changed({{"status", text("void")}, {"number", text(number)}});
 }

@@ -2,6 +2,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -142,6 +144,31 @@ TEST(SnapshotRendererTest, AShotReplacesItsFileAndAFailedWriteIsReported) {
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
     // Only the finished file is left: no temporary file beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// A form shot that draws nothing says so and fails the run; one that writes its file does not,
+// and a failed write is said once. A file an earlier run left at the name is not taken for it.
+TEST(SnapshotRendererTest, AShotThatWritesNothingFailsTheRun) {
+    const SnapshotCommandLine commandLine({});
+    const TempFolder folder;
+    const CapturedLines output;
+    std::ofstream(folder / "empty.png") << "an earlier run's";
+    const std::size_t before = Snapshot::failures();
+    Snapshot::shootOrFail(folder / "empty.png",
+                          [&] { Snapshot::render(sized({0, 300}), std::nullopt, folder / "empty.png"); });
+    EXPECT_EQ(Snapshot::failures(), before + 1);
+    Snapshot::shootOrFail(folder / "drawn.png",
+                          [&] { Snapshot::render(sized({30, 20}), std::nullopt, folder / "drawn.png"); });
+    EXPECT_EQ(Snapshot::failures(), before + 1);
+    Snapshot::shootOrFail(folder / "missing" / "lost.png",
+                          [&] { Snapshot::render(sized({30, 20}), std::nullopt, folder / "missing" / "lost.png"); });
+    EXPECT_EQ(Snapshot::failures(), before + 2);
+    const std::vector<std::string> lines = output.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "failed to shoot empty.png");
+    EXPECT_EQ(lines[1], "wrote drawn.png");
+    EXPECT_TRUE(lines[2].starts_with("failed to write lost.png: ")) << lines[2];
+    EXPECT_FALSE(std::filesystem::exists(folder / "empty.png"));
 }
 
 struct DirectionCase {

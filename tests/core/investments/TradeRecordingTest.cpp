@@ -70,7 +70,13 @@ TEST_F(TradeRecordingTest, TheClosedPeriodRefusesTradesButTheOpeningDayOpening) 
     const InvestmentTrade late = trade(TradeKind::buy, stock, "2025-01-01", "1", "1");
     const InvestmentError error =
         refusal<InvestmentError>(books, [&] { (void)record(books, late, EntrySource::manual()); });
-    EXPECT_STREQ(error.what(), "2025-01-01 is in a closed period. Pick a later date, or reopen the books.");
+    // The agents' one sentence of a closed period; the window's is the ledger's.
+    EXPECT_STREQ(error.what(), closedPeriodSentence(day("2025-01-01"), day("2025-01-01")).c_str());
+    EXPECT_STREQ(error.what(), "2025-01-01 is in a closed period (closed through 2025-01-01). Pick a later date, or "
+                               "ask the user to reopen the period in Settings.");
+    const ErrorSentence window = LedgerError::periodClosed(day("2025-01-01")).sentence();
+    EXPECT_EQ(error.sentence().key(), window.key());
+    EXPECT_EQ(error.sentence().values(), window.values());
     put(TradeKind::opening, stock, "2025-01-01", "10", "2");
     EXPECT_EQ(books.closedThrough, day("2025-01-01"));
     EXPECT_EQ(books.entries.size(), 1u);
@@ -177,8 +183,6 @@ TEST_F(TradeRecordingTest, WhatRecordingWritesIntoTheTrade) {
     local.rate = dec("1.25");
     EXPECT_EQ(put(local).rate, dec("1"));
     InvestmentTrade abroad = trade(TradeKind::buy, foreign, "2025-01-02", "1", "1");
-    abroad.rate = dec("-2");
-    EXPECT_EQ(put(abroad).rate, dec("1"));
     abroad.rate = dec("0.9");
     abroad.id = Uuid::random();
     EXPECT_EQ(put(abroad).rate, dec("0.9"));
@@ -213,6 +217,28 @@ TEST_F(TradeRecordingTest, PreviewingASale) {
     EXPECT_EQ(previewSale(books, saved)->held, dec("10")); // itself left out
     sale.holdingID = Uuid::random();
     EXPECT_EQ(previewSale(books, sale), std::nullopt);
+}
+
+// A trade in another currency moves money at its rate, a divisor: one of zero or less is
+// refused with the editor's sentence, never booked one for one; a split moves no money.
+TEST_F(TradeRecordingTest, ATradeInAnotherCurrencyNeedsARateAboveZero) {
+    const Holding foreign = holding("Euro fund", InvestmentType::funds, CurrencyCode::eur());
+    put(TradeKind::buy, foreign, "2025-01-02", "4", "10");
+    for (const char* rate : {"0", "-2"}) {
+        for (const TradeKind kind : {TradeKind::buy, TradeKind::sell, TradeKind::income, TradeKind::opening}) {
+            InvestmentTrade t = trade(kind, foreign, "2025-02-01", "1", "10");
+            t.amount = dec("5");
+            t.rate = dec(rate);
+            const InvestmentError error =
+                refusal<InvestmentError>(books, [&] { (void)record(books, t, EntrySource::manual()); });
+            EXPECT_EQ(error.errorCase(), Case::noRate) << rate << " " << enumName(kind);
+            EXPECT_STREQ(error.what(), "Enter an exchange rate above zero.");
+        }
+    }
+    InvestmentTrade split = trade(TradeKind::split, foreign, "2025-02-01");
+    split.splitRatio = dec("2");
+    split.rate = Decimal(0);
+    EXPECT_EQ(put(split).rate, dec("1"));
 }
 
 TEST_F(TradeRecordingTest, InvestmentErrorsSayWhatToDo) {

@@ -158,6 +158,11 @@ TEST_F(BulkToolsTest, RepeatedTransactionsAreSkippedUnlessAsked) {
     EXPECT_EQ(repeat.result["recorded"]->number(), 0);
     EXPECT_FALSE(repeat.changed);
     EXPECT_EQ(books, before);
+    // Nothing posted, so the answer says so and why, and offers nothing to undo.
+    EXPECT_EQ(statusOf(repeat), "nothing_recorded");
+    EXPECT_EQ(repeat.result["message"]->string(),
+              "Nothing was recorded and nothing changed: the transaction is already in the books (see "
+              "skipped_as_duplicates).");
 
     const ToolOutcome both =
         run("record_transactions", transactions(twice, R"(, "skip_duplicates": false)"), AgentPermission::allow);
@@ -225,6 +230,16 @@ TEST_F(BulkToolsTest, JournalEntriesBalanceFollowTheOpeningDateAndSkipRepeats) {
         run("record_journal_entries", entries(journal("2026-03-11", "Payroll March", "500")), AgentPermission::allow);
     EXPECT_FALSE(none.changed);
     EXPECT_TRUE(none.result["first"]->isNull());
+    EXPECT_EQ(statusOf(none), "nothing_recorded");
+    EXPECT_EQ(none.result["message"]->string(),
+              "Nothing was recorded and nothing changed: the entry is already in the books (see skipped_as_duplicates).");
+    const ToolOutcome both = run("record_journal_entries",
+                                 entries(journal("2026-03-11", "Payroll March", "500") + "," +
+                                         journal("2026-03-05", "Consulting", "100")),
+                                 AgentPermission::allow);
+    EXPECT_EQ(both.result["message"]->string(),
+              "Nothing was recorded and nothing changed: all 2 entries are already in the books (see "
+              "skipped_as_duplicates).");
 
     books.profile.openingDate = test::day("2025-12-31");
     const std::pair<std::string, std::string> cases[] = {
@@ -259,7 +274,7 @@ TEST_F(BulkToolsTest, ClosedThroughIsTheLimitWithoutAnOpeningDate) {
                 transactions(
                     R"({"date": "2025-06-30", "amount": "-7", "bank_account_code": "1010", "account_code": "6000"})"),
                 AgentPermission::allow),
-        "Transaction 1: 2025-06-30 is in a closed period.");
+        "Transaction 1: 2025-06-30 is in a closed period (closed through 2025-06-30). Pick a later date, or ask the user to reopen the period in Settings.");
 }
 
 } // namespace

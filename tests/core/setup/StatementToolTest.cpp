@@ -107,6 +107,43 @@ TEST_F(StatementToolTest, CommitImportsTheRowsWithACategory) {
         AgentPermission::allow);
     EXPECT_EQ(nothing.result["imported"]->number(), 0);
     EXPECT_FALSE(nothing.changed);
+    EXPECT_EQ(statusOf(nothing), "nothing_imported");
+    EXPECT_EQ(text(nothing.result["message"]),
+              "Nothing was imported and nothing changed: 1 row has no category (pass categories for "
+              "rows_needing_a_category).");
+}
+
+// Rows read but left out, for a closed day or as repeats, are in skipped_rows with why, in the
+// preview and in a commit; a commit that imports none of them says that nothing changed, and why.
+TEST_F(StatementToolTest, RowsLeftOutAreListedWithWhyAndACommitOfNoneSaysSo) {
+    books.closedThrough = test::day("2026-03-01");
+    const std::string file =
+        R"("csv": "Date,Description,Amount\n2026-02-20,Old fee,-3\n2026-03-05,Consulting,100\n")";
+    const std::string closed = "2026-02-20 is in a closed period (closed through 2026-03-01). Pick a later date, or "
+                               "ask the user to reopen the period in Settings.";
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "commit" : "preview");
+        const Workspace before = books;
+        const ToolOutcome outcome =
+            run("import_statement",
+                input(R"("bank_account_code": "1010", "post": true, "commit": )" + std::string(commit ? "true" : "false") +
+                      ", " + file),
+                AgentPermission::allow);
+        const JSONValue::Array& skipped = *outcome.result["skipped_rows"]->array();
+        ASSERT_EQ(skipped.size(), 2u);
+        EXPECT_EQ(skipped[0]["row"]->number(), 2);
+        EXPECT_EQ(text(skipped[0]["why"]), closed);
+        EXPECT_EQ(skipped[1]["row"]->number(), 3);
+        EXPECT_EQ(text(skipped[1]["why"]), "already in the books as JE-1051");
+        EXPECT_FALSE(outcome.changed);
+        EXPECT_EQ(books, before);
+        if (commit) {
+            EXPECT_EQ(statusOf(outcome), "nothing_imported");
+            EXPECT_EQ(text(outcome.result["message"]),
+                      "Nothing was imported and nothing changed: 1 row is already in the books and 1 row is in a "
+                      "closed period.");
+        }
+    }
 }
 
 // Unsigned amounts with a direction column once all posted as money in. The preview says what

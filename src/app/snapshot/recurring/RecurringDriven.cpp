@@ -84,10 +84,12 @@ void renderRecurringFormsDriven(const fs::path& folder, const RecurringFixture& 
             return new RecurringEditor(shown, context, item, shown.today(), [] {});
         });
         act(drive);
-        if (popover)
-            drive.shotPopover(folder / file);
-        else
-            drive.shot(folder / file);
+        shootOrFail(folder / file, [&] {
+            if (popover)
+                drive.shotPopover(folder / file);
+            else
+                drive.shot(folder / file);
+        });
         drive.close();
     };
     const auto named = [](const char* name) { return [name](Drive& drive) { clickNamed(drive, name); }; };

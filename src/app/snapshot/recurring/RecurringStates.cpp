@@ -47,10 +47,12 @@ Workspace emptyBooks() {
 }
 
 void editorForm(AppStore& store, const std::optional<RecurringItem>& item, const std::filesystem::path& file) {
-    render([&store, item](ViewContext& context) -> QWidget* {
-        return new RecurringEditor(store, context, item, store.today(), [] {});
-    },
-           std::nullopt, file);
+    shootOrFail(file, [&] {
+        render([&store, item](ViewContext& context) -> QWidget* {
+            return new RecurringEditor(store, context, item, store.today(), [] {});
+        },
+               std::nullopt, file);
+    });
 }
 
 } // namespace
@@ -104,11 +106,18 @@ void renderRecurringStates(const std::filesystem::path& folder) {
         {"form-edit-invoice-running.png", "acme"},           {"form-edit-invoice-times.png", "brightline"},
         {"form-edit-bill-varies.png", "pge"}};
     editorForm(*forms, std::nullopt, folder / "form-new-entry.png");
+    // A form whose item or document the fixture lacks, or that cannot be built, says so and
+    // fails the run: a missing shot is never silent.
+    const auto fixtureItem = [&](const char* file, const char* key) {
+        std::optional<RecurringItem> item = recurringItem(fixture, key);
+        if (!item) fail(std::string("failed to shoot ") + file + ": the fixture has no item \"" + key + "\"");
+        return item;
+    };
     for (const auto& [file, key] : edits)
-        if (const std::optional<RecurringItem> item = recurringItem(fixture, key)) editorForm(*forms, item, folder / file);
+        if (const std::optional<RecurringItem> item = fixtureItem(file, key)) editorForm(*forms, item, folder / file);
     // A monthly entry that only reminds: the yearly one above reminds too, so the choice shows on
     // its own here.
-    if (std::optional<RecurringItem> item = recurringItem(fixture, "slack")) {
+    if (std::optional<RecurringItem> item = fixtureItem("form-edit-entry-remind.png", "slack")) {
         item->dueAction = DueAction::remind;
         editorForm(*forms, item, folder / "form-edit-entry-remind.png");
     }
@@ -118,10 +127,12 @@ void renderRecurringStates(const std::filesystem::path& folder) {
             if (!matches(document)) continue;
             try {
                 editorForm(*forms, repeatingInvoice(books, document.id, today), folder / file);
-            } catch (const std::exception&) {
+            } catch (const std::exception& error) {
+                fail(std::string("failed to shoot ") + file + ": " + error.what());
             }
             return;
         }
+        fail(std::string("failed to shoot ") + file + ": the fixture has no document to repeat");
     };
     repeat("form-repeat-bill.png", [](const BusinessDocument& d) {
         return d.kind == DocumentKind::bill && d.status == DocumentStatus::issued && !d.lines.empty();

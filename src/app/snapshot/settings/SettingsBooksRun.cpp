@@ -1,6 +1,8 @@
 #include "app/snapshot/settings/SettingsBooksRun.h"
 
+#include <QDir>
 #include <QSizeF>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <stdexcept>
@@ -165,9 +167,15 @@ void settingsBooksFull(const SettingsBooksFixture& fixture, const std::filesyste
         }, std::nullopt, folder / "form-app-icon-cut.png");
     }
 
-    // Books kept in a file show the danger zone; the file itself is never written.
-    const std::unique_ptr<AppStore> filed =
-        store(fixture.at("base"), WorkspaceFile(std::filesystem::temp_directory_path() / "Kelvo Snapshot Books.kelvo"));
+    // Books kept in a file show the danger zone; the file itself is never written, and its
+    // name is in a private folder of the run's own, made here and removed at the scope's end.
+    const QTemporaryDir own(QDir::tempPath() + QStringLiteral("/kelvo-settings-books-XXXXXX"));
+    if (!own.isValid()) {
+        fail("couldn't make the books file's folder: " + own.errorString().toStdString());
+        return;
+    }
+    const std::unique_ptr<AppStore> filed = store(
+        fixture.at("base"), WorkspaceFile(std::filesystem::path(own.path().toStdString()) / "Kelvo Snapshot Books.kelvo"));
     filed->openSettings(S::business);
     if (filed->isSidebarCollapsed()) filed->toggleSidebar(false);
     render(rootView(*filed), QSizeF(windowSize().width, 3600), folder / "business-filed-full.png");

@@ -1,5 +1,8 @@
 #include "app/snapshot/setup/SetupStates.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <fstream>
 #include <functional>
 #include <string>
@@ -112,22 +115,25 @@ Workspace guidedSetup(const std::filesystem::path& folder, bool extras) {
                QSizeF(window.width, window.height), folder / "launch.png");
     }
 
-    // The files stage with copies that exist, in a scratch folder of the run.
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kelvo-setup-shots";
-    std::error_code error;
-    std::filesystem::create_directories(scratch, error);
-    Workspace present = books;
-    present.setupNotes.clear();
-    present.setup.files.clear();
-    for (const auto& [name, bytes] :
-         {std::pair{"Balance sheet Dec 2025.xlsx", 48213}, std::pair{"Clients.csv", 2210}}) {
-        const std::filesystem::path file = scratch / name;
-        std::ofstream(file) << std::string(static_cast<std::size_t>(bytes), 'x');
-        present.setup.files.push_back(file.string());
+    // The files stage with copies that exist, in a private scratch folder of the run's own,
+    // made here and removed with what is in it when the shot is taken.
+    if (const QTemporaryDir made(QDir::tempPath() + QStringLiteral("/kelvo-setup-shots-XXXXXX")); made.isValid()) {
+        const std::filesystem::path scratch = made.path().toStdString();
+        Workspace present = books;
+        present.setupNotes.clear();
+        present.setup.files.clear();
+        for (const auto& [name, bytes] :
+             {std::pair{"Balance sheet Dec 2025.xlsx", 48213}, std::pair{"Clients.csv", 2210}}) {
+            const std::filesystem::path file = scratch / name;
+            std::ofstream(file) << std::string(static_cast<std::size_t>(bytes), 'x');
+            present.setup.files.push_back(file.string());
+        }
+        // A file the books name that is gone.
+        present.setup.files.push_back((scratch / "Old chart.pdf").string());
+        shot("setup-2-files-present", present, folder);
+    } else {
+        fail("couldn't make the setup shots' scratch folder: " + made.errorString().toStdString());
     }
-    present.setup.files.push_back((scratch / "Old chart.pdf").string());
-    std::filesystem::remove(scratch / "Old chart.pdf", error);
-    shot("setup-2-files-present", present, folder);
 
     Workspace chat = dentalCare();
     shot("setup-2-files-chat", chat, folder,
@@ -137,7 +143,6 @@ Workspace guidedSetup(const std::filesystem::path& folder, bool extras) {
     shot("setup-1-connect-narrow", dentalCare(), folder, {}, narrow);
     shot("setup-3-checklist-narrow", checklist, folder, {}, narrow);
     shot("setup-3-starting-point-narrow", codev, folder, {}, narrow);
-    std::filesystem::remove_all(scratch, error);
     return books;
 }
 

@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include <QPointer>
 
@@ -31,6 +30,7 @@
 #include "core/planning/GoalStatus.h"
 #include "core/records/AgentProposal.h"
 #include "core/records/PendingChange.h"
+#include "core/tax/TaxAccountOwed.h"
 
 namespace kelvo {
 
@@ -196,53 +196,6 @@ void addDrafts(Items& items, AppStore& store, const Workspace& books, DraftItems
     for (const std::shared_ptr<const JournalEntry>& draft : drafts) items.push_back(make(*draft));
 }
 
-// What is owed on one payable account, and the tax code that stands for it: the first of the
-// account's codes (in the books' order) with posted lines, else its first code. Codes that share
-// an account file one return, so the account's balance is shown once, under the code that
-// collected it, never again under a new code that has no lines yet.
-struct TaxOwed {
-    const TaxCode* code = nullptr;
-    Decimal balance;
-};
-
-// The balance of each tax code's payable account on `asOf`, in the account's natural sign, as
-// `Ledger::owed` gives it, for all codes in one walk of the entries that values only the lines
-// on those accounts (a few among every posted line). Accounts the chart lacks are left out.
-std::vector<TaxOwed> taxOwed(const Workspace& books, const Ledger& ledger, LocalDate asOf) {
-    std::vector<Uuid> payables; // few: one per tax code at most
-    for (const TaxCode& code : books.taxCodes) {
-        if (code.payableAccountID && ledger.account(*code.payableAccountID) &&
-            std::find(payables.begin(), payables.end(), *code.payableAccountID) == payables.end())
-            payables.push_back(*code.payableAccountID);
-    }
-    if (payables.empty()) return {};
-    std::unordered_map<Uuid, Decimal> balances;
-    std::unordered_set<Uuid> codesWithLines;
-    for (const Uuid& id : payables) balances.emplace(id, Decimal());
-    for (const JournalEntry& entry : books.entries) {
-        if (entry.status != EntryStatus::posted || entry.date > asOf) continue;
-        for (const JournalLine& line : entry.lines) {
-            if (line.taxCodeID) codesWithLines.insert(*line.taxCodeID);
-            if (std::find(payables.begin(), payables.end(), line.accountID) != payables.end())
-                balances[line.accountID] += line.reportingAmount(ledger.scale());
-        }
-    }
-    std::vector<TaxOwed> owed;
-    for (const Uuid& id : payables) {
-        TaxOwed account{nullptr, Ledger::naturalSign(ledger.account(id)->type, balances[id])};
-        for (const TaxCode& code : books.taxCodes) {
-            if (code.payableAccountID != id) continue;
-            if (!account.code) account.code = &code;
-            if (codesWithLines.contains(code.id)) {
-                account.code = &code;
-                break;
-            }
-        }
-        owed.push_back(account);
-    }
-    return owed;
-}
-
 // Kinds 7 to 9: budgets over, taxes owed and goals needing action, read from one ledger view.
 void addPlanningAndTax(Items& items, AppStore& store, const Workspace& books, LocalDate today) {
     const bool hasGoals =
@@ -275,7 +228,7 @@ void addPlanningAndTax(Items& items, AppStore& store, const Workspace& books, Lo
     }
 
     if (owesTax) {
-        for (const auto& [code, balance] : taxOwed(books, *ledger, today)) {
+        for (const auto& [code, balance] : taxAccountsOwed(books, *ledger, today)) {
             if (balance <= Decimal()) continue;
             items.push_back({"tax-" + code->id.toString(), QStringLiteral("building.columns"), ColorRole::textSecondary,
                              tr("%@ owed", code->name), tr("Code %@", code->code), textKey("Pay"),

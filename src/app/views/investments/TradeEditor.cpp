@@ -644,6 +644,10 @@ SheetFooter* TradeEditor::buildFooter() {
             props.status = f.kind == TradeKind::sell ? kelvo::tr("Fix the quantity to record the sale")
                                                      : kelvo::tr("Fix the quantity");
             props.tone = SheetFooter::Tone::warning;
+        } else if (f.lacksRate(books, numberLocale())) {
+            // The engine's own refusal, said before the press.
+            props.status = kelvo::tr("Enter an exchange rate above zero.");
+            props.tone = SheetFooter::Tone::warning;
         } else {
             props.status = f.posting(books, numberLocale()).value_or(QString());
         }

@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 
+#include "app/views/kit/model/FileName.h"
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/PDFPassword.h"
-#include "app/views/paper/model/FileName.h"
 #include "core/agent/AgentTool.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"

@@ -1,5 +1,6 @@
 #include "app/views/reports/ExportSheet.h"
 
+
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -30,6 +31,7 @@
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/ScrollFade.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FileName.h"
 #include "app/views/reports/ReportPaper.h"
 #include "app/views/reports/model/ReportCsv.h"
 #include "core/base/CSVText.h"
@@ -351,7 +353,7 @@ void ExportSheet::layOut() {
     }
     laid->analytics = target_.kind == ExportTarget::Kind::insight && ExportSheetModel::isAnalytics(target_);
     if (laid->analytics) {
-        const AnalyticsPeriod period = AnalyticsPeriod::of(store_.workspace(), store_.today(), std::nullopt, c.months);
+        const AnalyticsPeriod period = AnalyticsPeriod::of(store_.workspace(), store_.today(), target_.month, c.months);
         laid->analyticsMonth = ReportCaptions::date(period.month, "yMMMM", true);
         laid->analyticsRange = kelvo::tr("%@, as on the page",
                                          printedMonthSpan(period.rangeFrom(), period.months.back().start.startOfMonth()));
@@ -724,7 +726,7 @@ bool ExportSheet::exportNow() {
     QString name = QString::fromStdString(ExportSheetModel::fileName(store_, target_, choices()));
     if (taxReturn && parts_.taxReturnTitles) {
         const auto [returnTitle, periodTitle] = parts_.taxReturnTitles(*taxReturn);
-        name = QString::fromStdString(ExportSheetModel::safeFileName((returnTitle + u' ' + periodTitle).toStdString())) +
+        name = QString::fromStdString(safeFileName((returnTitle + u' ' + periodTitle).toStdString())) +
                (choices().pdf ? QStringLiteral(".pdf") : QStringLiteral(".csv"));
     }
     const bool pdf = choices().pdf || choices().pack;
@@ -774,21 +776,21 @@ bool ExportSheet::exportTo(const std::filesystem::path& chosen, const std::optio
                 options.commentary = false;
                 options.landscape = false;
                 const std::vector<PrintedPage> pages =
-                    analytics ? ReportPaper::analyticsPages(context, std::nullopt, choices().months,
+                    analytics ? ReportPaper::analyticsPages(context, target_.month, choices().months,
                                                             ExportSheetModel::chosenSections(store_, choices()), options,
                                                             1, 1)
-                              : ReportPaper::forecastPages(context, std::nullopt, options, 1, 1);
+                              : ReportPaper::forecastPages(context, target_.scenario, options, 1, 1);
                 writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
                     ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), to);
                 });
             } else if (analytics) {
                 writeFileAtomically(*path, AnalyticsPrint::csv(store_.workspace(),
                                                                AnalyticsPeriod::of(store_.workspace(), store_.today(),
-                                                                                   std::nullopt, choices().months)));
+                                                                                   target_.month, choices().months)));
             } else {
                 writeFileAtomically(*path, ForecastPrint::csv(store_.workspace(),
                                                               ForecastPrint::rows(store_.workspace(), store_.today(),
-                                                                                  std::nullopt)));
+                                                                                  target_.scenario)));
             }
             if (const std::function<void()> closing = close_) closing();
             return true;

@@ -6,6 +6,8 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FileName.h"
+#include "app/views/reports/model/ForecastPrint.h"
 #include "app/views/reports/model/ReportPage.h"
 #include "app/views/reports/model/ReportPagination.h"
 #include "app/views/reports/model/ReportSettings.h"
@@ -103,7 +105,11 @@ QString subtitle(const AppStore& store, const ExportTarget& target, const Export
                                  ReportCaptions::range(target.from, target.to), q(books.reporting.rawValue())});
     }
     case ExportTarget::Kind::insight:
-        if (!isAnalytics(target)) return tr("Ending cash for the next 12 months, and how it’s built.");
+        if (!isAnalytics(target)) {
+            if (const std::optional<Scenario> scenario = ForecastPrint::scenarioWith(books, target.scenario))
+                return tr("Your forecast with “%@” applied, for the next 12 months.", isolated(q(scenario->name)));
+            return tr("Ending cash for the next 12 months, and how it’s built.");
+        }
         return tr("The same figures and cards you see on the page, for %@.", isolated(companyName(books)));
     case ExportTarget::Kind::taxReturn: {
         const std::optional<TaxReturn> found = taxReturn(store, target);
@@ -284,12 +290,6 @@ bool cannotExport(const ExportTarget& target, const ExportChoices& choices) {
     return false;
 }
 
-std::string safeFileName(std::string name) {
-    for (char& c : name)
-        if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '-';
-    return name;
-}
-
 std::string fileName(const AppStore& store, const ExportTarget& target, const ExportChoices& choices) {
     std::string name;
     if (choices.pack) {
@@ -312,11 +312,17 @@ std::string fileName(const AppStore& store, const ExportTarget& target, const Ex
                "\u2013" + target.to.toString();
         break;
     }
-    case ExportTarget::Kind::insight:
+    case ExportTarget::Kind::insight: {
+        // An analytics file is named for the month its page shows, a forecast for today's.
+        const LocalDate month =
+            isAnalytics(target)
+                ? AnalyticsPeriod::of(store.workspace(), store.today(), target.month, choices.months).month
+                : store.today().startOfMonth();
         name = (companyName(store.workspace()) + u' ' + tr(target.insight) + u' ' +
-                ReportCaptions::date(store.today().startOfMonth(), "yMMMM", true))
+                ReportCaptions::date(month, "yMMMM", true))
                    .toStdString();
         break;
+    }
     default: name = title(store, target, choices).toStdString(); break;
     }
     return safeFileName(name) + (choices.pdf || target.kind == ExportTarget::Kind::pack ? ".pdf" : ".csv");

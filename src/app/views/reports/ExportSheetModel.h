@@ -100,10 +100,8 @@ namespace ExportSheetModel {
 /// The line under the password field: why the export waits while a typed password is too
 /// short; empty while the field is empty (its placeholder says it) or the password will do.
 [[nodiscard]] QString passwordHint(const ExportChoices& choices);
-/// `name` with every "/" and control character (tab, line break, carriage return, DEL, …)
-/// replaced by "-", so a typed title can't make a path or a name that reads as two lines.
-[[nodiscard]] std::string safeFileName(std::string name);
-/// The proposed file name with its extension, made safe by `safeFileName`.
+/// The proposed file name with its extension, made safe by `safeFileName` (one file-name
+/// component).
 [[nodiscard]] std::string fileName(const AppStore& store, const ExportTarget& target, const ExportChoices& choices);
 /// The return a tax-return target names: the first of the books' returns of its tax account
 /// whose period starts on its day; none when there is no such return or for other targets.

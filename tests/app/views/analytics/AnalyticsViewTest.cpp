@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <variant>
 
@@ -12,6 +13,11 @@
 #include "app/views/analytics/CardParts.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/reports/ExportSheet.h"
+#include "app/views/reports/model/ExportTarget.h"
+#include "core/money/Format.h"
+#include "support/SheetInput.h"
+#include "support/TestWindow.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
@@ -131,6 +137,53 @@ TEST(AnalyticsViewTest, AnOddStoredRangeShowsTwelveMonthsButExportsAsStored) {
     page.find<QAbstractButton>("analyticsBackToToday")->click();
     page.settle();
     EXPECT_EQ(page.view->offset(), 0);
+}
+
+// A page moved back to an earlier month exports that month: the CSV's months end with the
+// page's month, each with the revenue, costs and ending cash the page's model holds.
+TEST(AnalyticsViewTest, TheExportOfAnEarlierMonthIsTheMonthOnThePage) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        AnalyticsTestBooks books;
+        books.sale("2026-02-10", "100");
+        books.sale("2026-03-10", "250");
+        books.spend(books.rent, "2026-03-20", "40");
+        books.sale("2026-06-02", "900");
+        Page page(books.books, books.today, 6, -3, size.size.width() - 200);
+        const AnalyticsModel* model = page.view->model();
+        ASSERT_TRUE(model);
+        ASSERT_EQ(model->month, LocalDate(2026, 3, 1));
+        page.find<QAbstractButton>("analyticsExport")->click();
+        ASSERT_TRUE(page.store.sheet());
+        const auto* asked = std::get_if<sheets::Export>(&*page.store.sheet());
+        ASSERT_TRUE(asked);
+        const std::optional<ExportTarget> target = ExportTarget::parse(asked->targetID);
+        ASSERT_TRUE(target);
+
+        auto* sheet = new ExportSheet(page.store, *target, {}, {});
+        SheetInWindow shown(sheet, size.size);
+        ExportChoices csv = sheet->choices();
+        csv.pdf = false;
+        sheet->setChoices(csv);
+        const std::filesystem::path file = page.folder / "analytics.csv";
+        sheet->savePanel = [&file](QWidget*, const QString&, bool) { return std::optional(file); };
+        ASSERT_TRUE(sheet->exportNow());
+        std::ifstream in(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        std::vector<const ProfitPeriod*> shownMonths;
+        for (const ProfitPeriod& month : model->months)
+            if (month.inBooks) shownMonths.push_back(&month);
+        ASSERT_EQ(lines.size(), shownMonths.size() + 1);
+        for (std::size_t i = 0; i < shownMonths.size(); ++i) {
+            const ProfitPeriod& month = *shownMonths[i];
+            EXPECT_TRUE(lines[i + 1].starts_with(month.start.toString() + "," + Format::csv(month.revenue, 2)))
+                << lines[i + 1];
+            EXPECT_TRUE(lines[i + 1].ends_with("," + Format::csv(month.endingCash, 2))) << lines[i + 1];
+        }
+        EXPECT_TRUE(lines.back().starts_with("2026-03-01,250.00,")) << lines.back();
+        page.store.setSheet(std::nullopt);
+    }
 }
 
 TEST(AnalyticsViewTest, ReportsOpenOnTheRangeAndKeepTheirOtherOptions) {

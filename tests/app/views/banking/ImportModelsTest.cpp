@@ -131,11 +131,29 @@ TEST(ImportColumnsTest, SkippedRowsAreNamedUpToEight) {
     const ImportColumns::Reading reading = ImportColumns::reading(mapping, nine);
     ASSERT_EQ(reading.lines.lines.size(), 1u);
     EXPECT_EQ(ImportColumns::skippedWarning(reading),
-              QString::fromUtf8("9 rows have no readable date or amount and will be skipped: 3, 4, 5, 6, 7, 8, 9, 10…"));
+              QString::fromUtf8("9 rows are not booked yet and will be skipped: 3, 4, 5, 6, 7, 8, 9, 10…"));
     EXPECT_EQ(ImportColumns::status(reading, false, QString(), 10).text,
               QStringLiteral("Found dates, descriptions and amounts in 1 of 10 rows"));
     EXPECT_EQ(ImportColumns::reviewTitle(1), QStringLiteral("Review 1 row"));
     EXPECT_EQ(ImportColumns::reviewTitle(3), QStringLiteral("Review 3 rows"));
+}
+
+// A row of 0.00 reads its date and its amount: the warning says it is skipped for its amount
+// of zero, and balance and pending lines for what they are, each on a line of its own.
+TEST(ImportColumnsTest, SkippedRowsSayWhyTheyAreSkipped) {
+    const CSVTable file = table("Date,Description,Amount,Balance\n"
+                                "2026-01-02,Coffee,-4.50,95.50\n"
+                                "2026-01-03,Card check,0.00,95.50\n"
+                                "2026-01-04,Closing balance,95.50,\n"
+                                "2026-01-05,Hold,0,95.50\n");
+    const StatementMapping mapping = detect(file, false);
+    const ImportColumns::Reading reading = ImportColumns::reading(mapping, file);
+    ASSERT_EQ(reading.lines.lines.size(), 1u);
+    const std::optional<QString> warning = ImportColumns::skippedWarning(reading);
+    ASSERT_TRUE(warning);
+    EXPECT_FALSE(warning->contains(QStringLiteral("no readable date or amount"))) << warning->toStdString();
+    EXPECT_EQ(warning->toStdString(), "2 rows have an amount of 0.00 and will be skipped: 3, 5\n"
+                                      "1 row is a balance or total line and will be skipped: 4");
 }
 
 TEST(ImportReviewTest, RuleTextTakesTheFirstTellingWord) {

@@ -152,6 +152,60 @@ TEST(CalendarEventsTest, TaxDeadlinesCarryWhatIsOwedToday) {
     EXPECT_FALSE(events[1].amount);
 }
 
+// Two codes on one payable account file one return: the account's balance is owed once, under
+// the code that collected it, and the projected cash takes it off once. A deadline gone by
+// carries its own period's return, not what is owed today, and says when it was paid.
+TEST(CalendarEventsTest, ASharedTaxAccountCountsOnceAndAPastDeadlineShowsItsOwnPeriod) {
+    CalendarTestBooks b;
+    b.cash("2026-05-02", "1000");
+    const TaxCode sales = b.filedTax(1);
+    TaxCode gst = b.taxCode("0.1", b.payable.id);
+    gst.code = "GST";
+    gst.name = "Goods and services";
+    gst.filing = FilingSchedule{FilingSchedule::Every::monthly, 10, 1};
+    b.books.taxCodes.replace(1, gst);
+    const auto sale = [&](const char* date, const char* tax) {
+        JournalEntry entry = b.post(date, {{b.checking, "0", "0"}, {b.sales, "0", "100"}, {b.payable, "0", tax}});
+        entry.lines[0].debit = dec("100") + dec(tax);
+        entry.lines[2].taxCodeID = sales.id;
+        b.books.entries.replace(b.books.entries.size() - 1, entry);
+    };
+    sale("2026-05-10", "20"); // May's return: 20, due 1 June
+    sale("2026-06-05", "10"); // owed today: 30
+    const std::string salesID = "tax-" + sales.id.toString() + "-";
+    const std::string gstID = "tax-" + gst.id.toString() + "-";
+
+    std::vector<CalendarEvent> events = b.events("2026-06-01", "2026-07-31");
+    const CalendarEvent* june = find(events, salesID + "2026-06-01");
+    const CalendarEvent* july = find(events, salesID + "2026-07-01");
+    ASSERT_TRUE(june && july);
+    EXPECT_EQ(june->amount, dec("-20"));
+    EXPECT_EQ(june->subtitle, "Tax deadline · VAT");
+    EXPECT_EQ(july->amount, dec("-30"));
+    for (const char* date : {"2026-06-10", "2026-07-10"}) {
+        const CalendarEvent* other = find(events, gstID + date);
+        ASSERT_TRUE(other) << date;
+        EXPECT_FALSE(other->amount) << date;
+    }
+    const CalendarBooks calendar = b.calendar();
+    EXPECT_EQ(calendarCash(calendar, day("2026-07-31")), (DayCash{dec("1200"), true}));
+
+    // May's return filed and paid outside the books: the deadline says so and carries nothing.
+    TaxFiling filing;
+    filing.id = Uuid::random();
+    filing.accountID = b.payable.id;
+    filing.period = TaxPeriod{day("2026-05-01"), day("2026-05-31"), day("2026-06-01")};
+    filing.amount = dec("20");
+    filing.paidOn = day("2026-05-28");
+    filing.filedOn = day("2026-05-28");
+    b.books.taxFilings.append(filing);
+    events = b.events("2026-06-01", "2026-06-30");
+    june = find(events, salesID + "2026-06-01");
+    ASSERT_TRUE(june);
+    EXPECT_FALSE(june->amount);
+    EXPECT_EQ(june->subtitle, "Tax deadline · VAT · paid");
+}
+
 // A foreign recurring item whose own rate is 0 is valued at the books' rate for the run's day;
 // with no rate at all it shows its own amount only and no day's cash counts it.
 TEST(CalendarEventsTest, AForeignRunWithoutARateOfItsOwnTakesTheBooksRateOrCountsInNoCash) {

@@ -1,12 +1,14 @@
 #include <QPdfDocument>
 #include <gtest/gtest.h>
 
+
 #include <filesystem>
 #include <string>
 
 #include "app/views/contacts/StatementPaper.h"
 #include "app/views/contacts/model/ClosingModel.h"
 #include "app/views/contacts/model/StatementModel.h"
+#include "app/views/kit/model/FileName.h"
 #include "core/agent/AgentTool.h"
 #include "core/investments/Holdings.h"
 #include "support/InvestmentBooks.h"
@@ -96,7 +98,7 @@ TEST(ClosingRevalue, OnlyWithHoldingsNamingStalePricesAndTheSignedChange) {
 }
 
 TEST(StatementFile, NamesAreMadeSafeForTheFileManager) {
-    EXPECT_EQ(StatementSheetModel::safeFileName("  A/B:C\\D?E%F*G|H\"I<J>K \n"), "A-B-C-D-E-F-G-H-I-J-K");
+    EXPECT_EQ(safeFileName("  A/B:C\\D?E%F*G|H\"I<J>K \n"), "A-B-C-D-E-F-G-H-I-J-K");
     CustomerStatement statement;
     statement.contact = Contact(id(1), "Marlow & Finch / Studio", Contact::Kind::both);
     statement.to = day("2026-12-31");

@@ -26,6 +26,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "core/books/InvestmentError.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/TradeRecording.h"
 #include "core/tradefiles/TradeFile.h"
@@ -200,6 +201,34 @@ TEST_F(InvestmentsWidgets, ABuyTypedKeyByKeyKeepsEachFieldAndRecordsWhatWasTyped
             EXPECT_EQ(trade.price, dec("25.5"));
             EXPECT_EQ(trade.rate, dec("0.92"));
         }
+    }
+}
+
+// A rate of 0 typed for a trade in euros keeps "Record buy" off, and the footer says why in the
+// sentence the engine refuses such a trade with; a rate above zero lets it record.
+TEST_F(InvestmentsWidgets, ARateOfZeroSaysWhatTheRateNeedsInTheEnginesWords) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books b;
+        const Holding stock = b.holding("Airbus", InvestmentType::stocks, CurrencyCode::eur());
+        AppStore& store = fixture.over(b.books, b.today);
+        ViewContext context;
+        SheetInWindow shown(new TradeEditor(store, context, std::nullopt, stock.id, TradeKind::buy, b.today, [] {}),
+                            size.size);
+        auto* record = shown.button("tradeSave");
+        auto* status = shown.find<TextLabel>("sheetStatus");
+        ASSERT_TRUE(record && status);
+        typeInto(shown.find<NumberField>("tradeQuantity"), QStringLiteral("10"));
+        typeInto(shown.find<NumberField>("tradePrice"), QStringLiteral("25.5"));
+        auto* rate = shown.find<NumberField>("tradeRate");
+        ASSERT_TRUE(rate && rate->isVisible());
+        typeKeyByKey(rate->editor(), QStringLiteral("0"));
+        EXPECT_FALSE(record->isEnabled());
+        EXPECT_EQ(status->text().toStdString(), InvestmentError::noRate().what());
+        EXPECT_TRUE(isOnScreen(status));
+        typeKeyByKey(rate->editor(), QStringLiteral(".9"));
+        EXPECT_TRUE(record->isEnabled());
+        EXPECT_NE(status->text().toStdString(), InvestmentError::noRate().what());
     }
 }
 

@@ -143,5 +143,59 @@ TEST(ColorPanelTest, TypingDraggingAndClosingWriteTheColourAndTheRecentList) {
     Preferences::standard().remove(recentKey);
 }
 
+// A colour typed key by key is the colour as soon as it reads as one: leaving the field, or
+// closing the panel without Return, keeps it, as the design settings' own field does; a text
+// that reads as no colour puts the colour back when the field is left.
+TEST(ColorPanelTest, ATypedColourIsKeptWithoutReturn) {
+    for (const bool leaveByTab : {false, true}) {
+        SCOPED_TRACE(leaveByTab ? "leaving the field" : "closing the panel");
+        Preferences::standard().remove(recentKey);
+        QWidget window;
+        window.resize(500, 500);
+        auto* swatch = new CustomColorSwatch(&window);
+        swatch->move(20, 20);
+        std::vector<std::optional<std::string>> changes;
+        swatch->onChange = [&](const std::optional<std::string>& hex) {
+            changes.push_back(hex);
+            swatch->setProps({hex, true});
+        };
+        swatch->setProps({std::string("#808080"), true});
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        ASSERT_TRUE(swatch->isOpen());
+        auto* panel = swatch->popover()->findChild<ColorPanel*>();
+        ASSERT_NE(panel, nullptr);
+        QLineEdit* field = panel->field();
+        field->setFocus();
+        field->selectAll();
+        for (const QChar key : QStringLiteral("3366cc")) {
+            QTest::keyClicks(field, QString(key));
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(field->text(), QStringLiteral("3366cc")) << "the field is not rewritten while typed";
+        ASSERT_FALSE(changes.empty());
+        EXPECT_EQ(changes.back(), "#3366CC");
+        if (leaveByTab) {
+            field->clearFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(field->text(), QStringLiteral("#3366CC"));
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("zz"));
+            field->clearFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(field->text(), QStringLiteral("#3366CC")) << "a text that is no colour puts the colour back";
+        }
+        QTest::keyClick(field, Qt::Key_Escape);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(swatch->isOpen());
+        EXPECT_EQ(changes.back(), "#3366CC");
+        EXPECT_EQ(Preferences::standard().value(recentKey).string(), "#3366CC");
+        Preferences::standard().remove(recentKey);
+    }
+}
+
 } // namespace
 } // namespace kelvo

@@ -25,6 +25,23 @@ TEST(PreviewModelTest, ZoomStepsStayBetweenHalfAndThreeTimes) {
     EXPECT_EQ(PreviewModel::zoomLabel(1.25), "125%");
 }
 
+// A number typed with a line break or a tab, or a name carrying any other control character,
+// never reaches the file name the preview proposes: each becomes "-", blanks at the ends go.
+TEST(PreviewModelTest, APDFNameHasNoControlCharacters) {
+    const struct {
+        const char* title;
+        const char* name;
+    } cases[] = {
+        {"INV-0042\nAcme", "INV-0042-Acme.pdf"},
+        {"INV-0042\r\nAcme\tLtd", "INV-0042--Acme-Ltd.pdf"},
+        {" \tINV-7\n ", "INV-7.pdf"},
+        {"Q1\x7f\x01x", "Q1--x.pdf"},
+        {"next\xc2\x85" "line\xe2\x80\xa8" "and\xe2\x80\xa9" "para", "next-line-and-para.pdf"},
+        {"Caf\xc3\xa9 \xe2\x80\x94 \xc2\xa9", "Caf\xc3\xa9 \xe2\x80\x94 \xc2\xa9.pdf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PreviewModel::exportName(c.title), c.name) << c.title;
+}
+
 TEST(PreviewModelTest, TitlesTermsAndExportNames) {
     const test::ScopedLanguage english(AppLanguage::en, test::ScopedLanguage::textsOnly);
     BusinessDocument draft;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "app/store/AppStoreCore.h"
@@ -30,6 +31,11 @@
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerShell.h"
 #include "app/views/planner/model/ScenarioModel.h"
+#include "app/views/planner/PlannerControls.h"
+#include "app/views/reports/ExportSheet.h"
+#include "app/views/reports/ExportSheetModel.h"
+#include "app/views/reports/model/ExportTarget.h"
+#include "core/money/Format.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
@@ -110,6 +116,67 @@ TEST(PlannerViewTest, TheBudgetEditorSavesIntoTheBudgetAsItIsNowAndNeverBringsOn
                 EXPECT_NE(store.workspace().budgets[0].alerts, stored.alerts) << "the agent's change was written over";
             }
         }
+    }
+}
+
+// More › Export of a scenario writes the forecast with that scenario applied, month by month
+// the ending cash its tab charts, under the scenario's title; the plain forecast's export
+// stays the base forecast.
+TEST(PlannerViewTest, AScenarioExportsTheForecastItsTabShows) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Page page(SampleData::demo(), size.size.width() - 200, QStringLiteral("Scenarios"));
+        AppStore& store = page.store;
+        const Scenario scenario = store.workspace().scenarios[0];
+        auto* more = page.view->findChild<QAbstractButton*>(QStringLiteral("plannerScenarioMore"));
+        ASSERT_TRUE(more);
+        more->click();
+        Page::settle();
+        PopoverRow* exportRow = nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* row = qobject_cast<PopoverRow*>(widget); row && row->accessibleName() == QStringLiteral("Export"))
+                exportRow = row;
+        ASSERT_TRUE(exportRow);
+        exportRow->click();
+        Page::settle();
+        ASSERT_TRUE(store.sheet());
+        const auto* asked = std::get_if<sheets::Export>(&*store.sheet());
+        ASSERT_TRUE(asked);
+        const std::optional<ExportTarget> target = ExportTarget::parse(asked->targetID);
+        ASSERT_TRUE(target);
+        EXPECT_EQ(ExportSheetModel::title(store, *target, {}), QStringLiteral("Export Scenario"));
+        EXPECT_TRUE(ExportSheetModel::subtitle(store, *target, {}).contains(QString::fromStdString(scenario.name)));
+
+        const auto exported = [&](const ExportTarget& what, const char* name) {
+            auto* sheet = new ExportSheet(store, what, {}, {});
+            SheetInWindow shown(sheet, size.size);
+            ExportChoices csv = sheet->choices();
+            csv.pdf = false;
+            sheet->setChoices(csv);
+            const std::filesystem::path file = page.folder / name;
+            sheet->savePanel = [&file](QWidget*, const QString&, bool) { return std::optional(file); };
+            EXPECT_TRUE(sheet->exportNow());
+            std::ifstream in(file);
+            std::vector<std::string> lines;
+            for (std::string line; std::getline(in, line);) lines.push_back(line);
+            return lines;
+        };
+        const std::vector<std::string> lines = exported(*target, "scenario.csv");
+        const PlannerBooks planner(store.workspace(), store.today());
+        const ScenarioModel::Tab tab = ScenarioModel::tab(planner, scenario, {});
+        const auto charted = std::find_if(tab.series.begin(), tab.series.end(),
+                                          [&](const ScenarioModel::Series& s) { return s.id == scenario.id; });
+        ASSERT_NE(charted, tab.series.end());
+        // The export holds the next twelve months; the tab charts them and some more.
+        ASSERT_EQ(lines.size(), 13U);
+        ASSERT_GE(charted->months.size(), 12U);
+        for (std::size_t i = 0; i < 12; ++i) {
+            const std::string ending = "," + Format::csv(charted->months[i].endingCash, 2);
+            EXPECT_TRUE(lines[i + 1].ends_with(ending)) << lines[i + 1] << " against " << ending;
+        }
+        const std::vector<std::string> base = exported(*ExportTarget::parse(PlannerShell::exportTarget(std::nullopt)), "forecast.csv");
+        EXPECT_NE(base, lines) << "the scenario changes nothing in the demo books";
+        store.setSheet(std::nullopt);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/model/FileName.h"
 #include "app/views/paper/PDFPassword.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ExportSheetModel.h"
@@ -506,7 +507,7 @@ TEST(ExportFileNameTest, NamesLoseSlashesAndEveryControlCharacter) {
         const char* safe;
     } cases[] = {{"Q4/2026", "Q4-2026"}, {"Pay\rroll", "Pay-roll"}, {"Two\nlines\tand\x7f", "Two-lines-and-"},
                  {"Caf\xc3\xa9 \xe2\x80\x94 ok", "Caf\xc3\xa9 \xe2\x80\x94 ok"}};
-    for (const auto& c : cases) EXPECT_EQ(ExportSheetModel::safeFileName(c.typed), c.safe) << c.typed;
+    for (const auto& c : cases) EXPECT_EQ(safeFileName(c.typed), c.safe) << c.typed;
 }
 
 TEST_F(ExportSheetTest, TheLedgerExportsItsLinesAsCSVOrOnPages) {
@@ -633,7 +634,7 @@ TEST(ExportTargetTest, TheScreensInsightNamesReachTheirPages) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"insight-analytics-2026-12-01-12", "Analytics"},
         {"insight-forecast", "Cash forecast"},
-        {"insight-forecast-7F1C0B55-2D3A-4E59-9C86-0B1E2F3A4B5C", "Cash forecast"},
+        {"insight-forecast-7F1C0B55-2D3A-4E59-9C86-0B1E2F3A4B5C", "Scenario"},
         {"insight-Analytics", "Analytics"},
     };
     for (const auto& [id, title] : cases) {
@@ -641,7 +642,14 @@ TEST(ExportTargetTest, TheScreensInsightNamesReachTheirPages) {
         ASSERT_TRUE(target) << id;
         EXPECT_EQ(target->kind, ExportTarget::Kind::insight) << id;
         EXPECT_EQ(target->insight, title) << id;
+        EXPECT_EQ(ExportTarget::parse(target->id()), target) << id;
     }
+    // What the page shows comes along: the scenario, the month.
+    EXPECT_EQ(ExportTarget::parse("insight-forecast-7F1C0B55-2D3A-4E59-9C86-0B1E2F3A4B5C")->scenario,
+              Uuid::parse("7F1C0B55-2D3A-4E59-9C86-0B1E2F3A4B5C"));
+    EXPECT_EQ(ExportTarget::parse("insight-analytics-2026-09-01-6")->month, LocalDate(2026, 9, 1));
+    EXPECT_FALSE(ExportTarget::parse("insight-forecast")->scenario);
+    EXPECT_FALSE(ExportTarget::parse("insight-forecast-nonsense"));
 }
 
 // The analytics page hands its range to the sheet, which opens on it.

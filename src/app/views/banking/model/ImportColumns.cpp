@@ -1,5 +1,7 @@
 #include "app/views/banking/model/ImportColumns.h"
 
+#include <array>
+
 #include <QStringList>
 
 #include <algorithm>
@@ -83,22 +85,53 @@ Status status(const Reading& reading, bool saved, const QString& bankName, int f
 
 std::optional<QString> skippedWarning(const Reading& reading) {
     if (reading.unread) return std::nullopt;
-    // Every row of the table that gives no line: dropped for want of a date or an amount, or left
-    // out as a balance, total or pending line. Rows above the table (titles, account details)
-    // are no rows of it.
-    std::vector<int> rows;
+    // Every row of the table that gives no line, by why: dropped for want of a date or an
+    // amount (a note line has neither), an amount of zero, a balance or total line, or a line
+    // not booked yet. Rows above the table (titles, account details) are no rows of it.
+    enum Why { unreadable, zero, balance, pending };
+    std::array<std::vector<int>, 4> rows;
     for (const SkippedRow& skipped : reading.lines.skipped) {
-        if (skipped.reason != SkipReason::aboveTable) rows.push_back(skipped.row);
+        switch (skipped.reason) {
+        case SkipReason::aboveTable: break;
+        case SkipReason::zero: rows[zero].push_back(skipped.row); break;
+        case SkipReason::balance:
+        case SkipReason::total: rows[balance].push_back(skipped.row); break;
+        case SkipReason::pending: rows[pending].push_back(skipped.row); break;
+        default: rows[unreadable].push_back(skipped.row); break;
+        }
     }
-    if (rows.empty()) return std::nullopt;
-    QStringList shown;
-    // Row numbers beside words, in the interface's digits.
-    for (std::size_t i = 0; i < std::min<std::size_t>(rows.size(), 8); ++i)
-        shown.push_back(QString::fromStdString(L10n::number(rows[i])));
-    QString list = ListText::joined(shown);
-    if (rows.size() > 8) list += QStringLiteral("…");
-    return trn("%ld rows have no readable date or amount and will be skipped: %@",
-               "1 row has no readable date or amount and will be skipped: %2$@", static_cast<long>(rows.size()), list);
+    QStringList lines;
+    for (int why = unreadable; why <= pending; ++why) {
+        const std::vector<int>& numbers = rows[static_cast<std::size_t>(why)];
+        if (numbers.empty()) continue;
+        QStringList shown;
+        // Row numbers beside words, in the interface's digits.
+        for (std::size_t i = 0; i < std::min<std::size_t>(numbers.size(), 8); ++i)
+            shown.push_back(QString::fromStdString(L10n::number(numbers[i])));
+        QString list = ListText::joined(shown);
+        if (numbers.size() > 8) list += QStringLiteral("…");
+        const auto count = static_cast<long>(numbers.size());
+        switch (why) {
+        case unreadable:
+            lines << trn("%ld rows have no readable date or amount and will be skipped: %@",
+                         "1 row has no readable date or amount and will be skipped: %2$@", count, list);
+            break;
+        case zero:
+            lines << trn("%ld rows have an amount of 0.00 and will be skipped: %@",
+                         "1 row has an amount of 0.00 and will be skipped: %2$@", count, list);
+            break;
+        case balance:
+            lines << trn("%ld rows are balance or total lines and will be skipped: %@",
+                         "1 row is a balance or total line and will be skipped: %2$@", count, list);
+            break;
+        default:
+            lines << trn("%ld rows are not booked yet and will be skipped: %@",
+                         "1 row is not booked yet and will be skipped: %2$@", count, list);
+            break;
+        }
+    }
+    if (lines.isEmpty()) return std::nullopt;
+    return lines.join(QLatin1Char('\n'));
 }
 
 UnreadNotice unreadNotice(const Reading& reading, const StatementMapping& mapping, const CSVTable& table, bool saved,

@@ -49,8 +49,9 @@ struct Status {
 };
 [[nodiscard]] Status status(const Reading& reading, bool saved, const QString& bankName, int fileRows);
 
-/// The warning that names the rows skipped (the first eight, "…" after them when there are
-/// more); none when nothing is skipped or nothing reads.
+/// The warning that names the rows skipped, one line per why (no readable date or amount, an
+/// amount of 0.00, a balance or total line, not booked yet), each with the first eight rows
+/// and "…" after them when there are more; none when nothing is skipped or nothing reads.
 [[nodiscard]] std::optional<QString> skippedWarning(const Reading& reading);
 
 /// The notice while nothing reads: its message, and the button of a date order that would read

@@ -5,6 +5,7 @@
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/ledger/Ledger.h"
+#include "core/tax/TaxAccountOwed.h"
 
 namespace kelvo {
 
@@ -82,11 +83,48 @@ const std::vector<CalendarBooks::OpenDue>& CalendarBooks::openDues() const {
     return *openDues_;
 }
 
+const std::unordered_map<Uuid, Decimal>& CalendarBooks::owedByCode() const {
+    if (!owedByCode_) {
+        owedByCode_.emplace();
+        for (const TaxAccountOwed& owed : taxAccountsOwed(books_, ledgerOf(books_), today_))
+            owedByCode_->emplace(owed.code->id, owed.balance);
+    }
+    return *owedByCode_;
+}
+
 Decimal CalendarBooks::owedToday(const TaxCode& code) const {
-    if (!code.payableAccountID) return Decimal();
-    if (!balances_) balances_ = ledgerOf(books_).balances(today_);
-    const auto found = balances_->find(*code.payableAccountID);
-    return found == balances_->end() ? Decimal() : found->second;
+    const auto found = owedByCode().find(code.id);
+    return found == owedByCode().end() ? Decimal() : found->second;
+}
+
+bool CalendarBooks::standsForAccount(const TaxCode& code) const { return owedByCode().contains(code.id); }
+
+const TaxReturn* CalendarBooks::taxReturnDue(const TaxCode& code, LocalDate due) const {
+    if (!code.payableAccountID) return nullptr;
+    if (!returns_) {
+        returns_ = taxReturns(books_, today_);
+        for (std::size_t i = 0; i < returns_->size(); ++i) {
+            const TaxReturn& taxReturn = (*returns_)[i];
+            if (taxReturn.period.due) returnsDue_.emplace(std::pair(taxReturn.account.id, *taxReturn.period.due), i);
+            const auto [start, added] = returnsStart_.try_emplace(taxReturn.account.id, taxReturn.period.start);
+            if (!added) start->second = std::min(start->second, taxReturn.period.start);
+        }
+        taxAccounts_ = taxAccounts(books_);
+    }
+    const std::pair key(*code.payableAccountID, due);
+    if (const auto found = returnsDue_.find(key); found != returnsDue_.end()) return &(*returns_)[found->second];
+
+    const auto [earlier, added] = earlierReturns_.try_emplace(key);
+    if (added) {
+        const auto account = std::find_if(taxAccounts_.begin(), taxAccounts_.end(),
+                                          [&](const TaxAccount& a) { return a.account.id == key.first; });
+        const std::optional<TaxPeriod> period =
+            account == taxAccounts_.end() ? std::nullopt : periodDue(books_, *account, due);
+        const auto start = returnsStart_.find(key.first);
+        if (period && (start == returnsStart_.end() || period->end < start->second))
+            earlier->second = taxReturn(books_, account->account, account->codes, *period);
+    }
+    return earlier->second ? &*earlier->second : nullptr;
 }
 
 const Holding* CalendarBooks::holding(const Uuid& id) const {

@@ -20,6 +20,7 @@
 #include "core/records/Holding.h"
 #include "core/records/InvestmentTrade.h"
 #include "core/records/RecurringItem.h"
+#include "core/tax/TaxReturn.h"
 
 namespace kelvo {
 
@@ -78,8 +79,17 @@ public:
     };
     /// The open installments of the issued documents, documents in stored order.
     [[nodiscard]] const std::vector<OpenDue>& openDues() const;
-    /// What the tax code's payable account owes on today.
+    /// What the tax code's payable account owes on today, when the code stands for its account
+    /// (`standsForAccount`); 0 for another code of a shared account, so the balance counts once.
     [[nodiscard]] Decimal owedToday(const TaxCode& code) const;
+    /// Whether the code is the one its payable account's balance shows under: of the codes that
+    /// share an account, the first with posted lines, else the first (`taxAccountsOwed`).
+    [[nodiscard]] bool standsForAccount(const TaxCode& code) const;
+    /// The return of the code's payable account whose deadline is `due`, or none (a code
+    /// without an account, or a day that is no deadline of the account's schedule): one of the
+    /// returns the taxes page lists up to today, or for a period before the first of those the
+    /// return of that period worked out alone. Lives as long as this.
+    [[nodiscard]] const TaxReturn* taxReturnDue(const TaxCode& code, LocalDate due) const;
     /// The first holding with `id`, or none.
     [[nodiscard]] const Holding* holding(const Uuid& id) const;
     /// Whether the holding holds a quantity above zero today.
@@ -100,7 +110,17 @@ private:
     std::unordered_map<Uuid, const Contact*> contacts_;
     std::unordered_map<Uuid, std::string> banks_;
     mutable std::optional<std::vector<OpenDue>> openDues_;
-    mutable std::optional<std::unordered_map<Uuid, Decimal>> balances_;
+    // By the code that stands for each tax account, what the account owes today.
+    [[nodiscard]] const std::unordered_map<Uuid, Decimal>& owedByCode() const;
+    mutable std::optional<std::unordered_map<Uuid, Decimal>> owedByCode_;
+    // The returns up to today, each one's place by its account and deadline, and the first
+    // period start of each account's; the returns of earlier periods as asked for (a map keeps
+    // them in place).
+    mutable std::optional<std::vector<TaxReturn>> returns_;
+    mutable std::map<std::pair<Uuid, LocalDate>, std::size_t> returnsDue_;
+    mutable std::unordered_map<Uuid, LocalDate> returnsStart_;
+    mutable std::vector<TaxAccount> taxAccounts_;
+    mutable std::map<std::pair<Uuid, LocalDate>, std::optional<TaxReturn>> earlierReturns_;
     mutable std::unordered_map<Uuid, bool> holds_;
     mutable std::optional<std::unordered_map<Uuid, std::vector<const InvestmentTrade*>>> incomeTrades_;
 };

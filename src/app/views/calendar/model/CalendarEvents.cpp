@@ -1,6 +1,7 @@
 #include "app/views/calendar/model/CalendarEvents.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
@@ -164,19 +165,56 @@ void addDocuments(const CalendarBooks& books, LocalDate from, LocalDate through,
     }
 }
 
+// The subtitle of a deadline whose return stands as `status`: a filing or payment says so.
+QString deadlineText(const TaxCode& code, std::optional<TaxReturn::Status> status) {
+    using Status = TaxReturn::Status;
+    const QString name = text(code.code);
+    switch (status.value_or(Status::due)) {
+    case Status::paid: return tr("Tax deadline · %@ · paid", name);
+    case Status::refunded: return tr("Tax deadline · %@ · refunded", name);
+    case Status::partPaid: return tr("Tax deadline · %@ · part paid", name);
+    case Status::filed:
+    case Status::changed: return tr("Tax deadline · %@ · filed", name);
+    default: return tr("Tax deadline · %@", name);
+    }
+}
+
 void addTaxes(const CalendarBooks& books, LocalDate from, LocalDate through, std::vector<CalendarEvent>& out) {
     const CalendarTarget open = showTaxes();
+    // A past return shows what is left of it once, on one deadline of its account: under the
+    // code that stands for the account when that code has the deadline, else the first code.
+    struct Shown {
+        std::size_t event;
+        bool standsForAccount;
+    };
+    std::unordered_map<const TaxReturn*, Shown> shown;
     for (const TaxDeadline& deadline : taxDeadlines(books.books(), from, through)) {
-        // What is owed today falls due on the code's next deadline only: a later deadline
-        // carries what the months before it will owe, which no entry holds yet.
-        const bool later = books.today() <= deadline.date && nextDeadline(deadline.code, books.today()) != deadline.date;
-        const Decimal owed = later ? Decimal() : books.owedToday(deadline.code);
         CalendarEvent event;
+        std::optional<Decimal> owed;
+        std::optional<TaxReturn::Status> status;
+        if (deadline.date < books.today()) {
+            // A deadline gone by carries the return of its own period: what was left to pay of
+            // it, or that it was filed or paid; never what the account owes today.
+            if (const TaxReturn* due = books.taxReturnDue(deadline.code, deadline.date)) {
+                status = due->status(books.today());
+                const bool stands = books.standsForAccount(deadline.code);
+                const auto [at, first] = shown.try_emplace(due, Shown{out.size(), stands});
+                if (first || (stands && !at->second.standsForAccount)) {
+                    if (!first) out[at->second.event].amount.reset();
+                    at->second = Shown{out.size(), stands};
+                    owed = due->remaining();
+                }
+            }
+        } else if (nextDeadline(deadline.code, books.today()) == deadline.date) {
+            // What is owed today falls due on the code's next deadline only: a later deadline
+            // carries what the months before it will owe, which no entry holds yet.
+            owed = books.owedToday(deadline.code);
+        }
         event.id = "tax-" + deadline.code.id.toString() + "-" + deadline.date.toString();
         event.date = deadline.date;
         event.title = text(deadline.code.name);
-        event.subtitle = tr("Tax deadline · %@", deadline.code.code);
-        if (owed > Decimal()) event.amount = -owed;
+        event.subtitle = deadlineText(deadline.code, status);
+        if (owed && *owed > Decimal()) event.amount = -*owed;
         event.kind = CalendarKind::tax;
         event.symbol = QStringLiteral("building.columns");
         event.open = open;

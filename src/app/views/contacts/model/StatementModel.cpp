@@ -1,11 +1,13 @@
 #include "app/views/contacts/model/StatementModel.h"
 
+
 #include <array>
 
 #include "app/l10n/DocumentText.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FileName.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
@@ -36,18 +38,6 @@ Sheet sheet(const Workspace& books, const Uuid& contactID, const DateRange& rang
     if (!shown.currency && !shown.currencies.empty()) shown.currency = shown.currencies.front();
     shown.statement = customerStatement(books, contactID, shown.currency, range.from, range.to);
     return shown;
-}
-
-std::string safeFileName(std::string_view text) {
-    std::string safe;
-    safe.reserve(text.size());
-    for (const char c : UnicodeText::trimmingWhitespace(text)) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool replaced = byte < 0x20 || byte == 0x7F || c == '/' || c == ':' || c == '\\' || c == '?' ||
-                              c == '%' || c == '*' || c == '|' || c == '"' || c == '<' || c == '>';
-        safe += replaced ? '-' : c;
-    }
-    return std::string(UnicodeText::trimmingWhitespace(safe));
 }
 
 std::string fileName(const CustomerStatement& statement) {

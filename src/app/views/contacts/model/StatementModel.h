@@ -35,10 +35,6 @@ struct Sheet {
 [[nodiscard]] Sheet sheet(const Workspace& books, const Uuid& contactID, const DateRange& range,
                           const std::optional<CurrencyCode>& picked);
 
-/// `text` as one file-name component: slash, colon, backslash, question mark, percent sign,
-/// asterisk, vertical bar, double quote, angle brackets and control characters become "-",
-/// then blanks and line breaks are trimmed from both ends.
-[[nodiscard]] std::string safeFileName(std::string_view text);
 /// "Statement %@ %@" with the contact's name and the end date, made safe, and ".pdf".
 [[nodiscard]] std::string fileName(const CustomerStatement& statement);
 

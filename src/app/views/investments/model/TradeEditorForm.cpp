@@ -412,12 +412,16 @@ bool TradeEditorForm::hasFigures(const Workspace& books, const Locale& locale) c
 }
 
 bool TradeEditorForm::canRecord(const Workspace& books, const Locale& locale) const {
-    if (!hasFigures(books, locale) || oversold(books, locale)) return false;
+    return hasFigures(books, locale) && !oversold(books, locale) && !lacksRate(books, locale);
+}
+
+bool TradeEditorForm::lacksRate(const Workspace& books, const Locale& locale) const {
     // A trade in another currency moves money at its rate: without a positive one it would be
     // booked one for one.
     const Holding* chosen = holding(books);
-    const bool foreign = chosen && chosen->currency != books.reporting && kind != TradeKind::split;
-    return !foreign || draft(books, locale)->rate.signum() > 0;
+    if (!chosen || chosen->currency == books.reporting || kind == TradeKind::split) return false;
+    const std::optional<InvestmentTrade> trade = draft(books, locale);
+    return trade && trade->rate.signum() <= 0;
 }
 
 std::vector<const Holding*> TradeEditorForm::holdingChoices(const Workspace& books) const {

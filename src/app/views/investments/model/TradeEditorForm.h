@@ -89,6 +89,9 @@ struct TradeEditorForm {
     /// The primary button is enabled: there is a draft with its figures and it sells no more
     /// than was held.
     [[nodiscard]] bool canRecord(const Workspace& books, const Locale& locale) const;
+    /// A trade in another currency (a split moves no money) whose rate is not above zero: the
+    /// engine would refuse it, so the footer says what the rate needs.
+    [[nodiscard]] bool lacksRate(const Workspace& books, const Locale& locale) const;
 
     /// The holdings offered: the unarchived ones and the chosen one.
     [[nodiscard]] std::vector<const Holding*> holdingChoices(const Workspace& books) const;

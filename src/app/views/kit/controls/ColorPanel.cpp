@@ -210,10 +210,21 @@ ColorPanel::ColorPanel(std::optional<std::string> hex, QWidget* parent)
     field_->setFrame(false);
     field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
     placeChip();
-    connect(field_, &QLineEdit::returnPressed, this, [this] {
+    // A typed colour is the colour as soon as it reads as one, as in the design settings' own
+    // field, so closing the panel keeps what was typed; Return or leaving the field writes it
+    // out in full, or puts back the colour when what is left reads as none.
+    connect(field_, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        const ColorPanelModel::Commit result = ColorPanelModel::commit(typed.toStdString(), hex_);
+        if (!result.accepted || result.hex == hex_) return;
+        set(result.hex);
+        hsb_ = ColorPanelModel::load(hex_, hsb_);
+        area_->update();
+        strip_->update();
+    });
+    connect(field_, &QLineEdit::editingFinished, this, [this] {
         const ColorPanelModel::Commit result = ColorPanelModel::commit(field_->text().toStdString(), hex_);
         if (result.accepted) {
-            set(result.hex);
+            if (result.hex != hex_) set(result.hex);
             load(result.hex);
         } else {
             field_->setText(QString::fromStdString(result.typed));

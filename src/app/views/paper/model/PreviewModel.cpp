@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/l10n/L10n.h"
-#include "app/views/paper/model/FileName.h"
+#include "app/views/kit/model/FileName.h"
 #include "app/views/paper/model/PaperFacts.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/records/Brand.h"

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/base/EnumCases.h"
+#include "core/base/TextKey.h"
 
 namespace kelvo {
 
@@ -28,7 +29,10 @@ std::string ExportTarget::id() const {
     switch (kind) {
     case Kind::report: return "report-" + std::string(enumName(report));
     case Kind::pack: return "pack";
-    case Kind::insight: return "insight-" + insight;
+    case Kind::insight:
+        if (scenario) return "insight-forecast-" + scenario->toString();
+        if (month) return "insight-analytics-" + month->toString() + "-" + std::to_string(months.value_or(12));
+        return "insight-" + insight;
     case Kind::ledger:
         return "ledger-" + (accountID ? accountID->toString() : std::string("all")) + "-" + from.toString() + "-" +
                to.toString();
@@ -58,12 +62,20 @@ std::optional<ExportTarget> ExportTarget::parse(const std::string& id, const std
         // they show ("analytics-2026-12-01-12", "forecast-<scenario>"); the sheet exports the
         // page by its title.
         if (startsWith(target.insight, "analytics-")) {
-            const std::string_view range = std::string_view(target.insight).substr(target.insight.rfind('-') + 1);
+            const std::string_view shown = std::string_view(target.insight).substr(10);
+            const std::string_view range = shown.substr(shown.rfind('-') + 1);
             for (const int span : {6, 12, 24})
                 if (range == std::to_string(span)) target.months = span;
+            if (const std::optional<LocalDate> month = LocalDate::parse(shown.substr(0, dateLength)))
+                target.month = month->startOfMonth();
             target.insight = "Analytics";
         }
-        if (target.insight == "forecast" || startsWith(target.insight, "forecast-")) target.insight = "Cash forecast";
+        if (startsWith(target.insight, "forecast-")) {
+            target.scenario = Uuid::parse(std::string_view(target.insight).substr(9));
+            if (!target.scenario) return std::nullopt;
+            target.insight = textKey("Scenario");
+        }
+        if (target.insight == "forecast") target.insight = "Cash forecast";
         return target;
     }
     if (startsWith(text, "ledger-")) {

@@ -18,8 +18,14 @@ struct ExportTarget {
     Kind kind = Kind::report;
     /// The report of a report target.
     ReportKind report = ReportKind::profitAndLoss;
-    /// The untranslated title of an insight target's kind.
+    /// The untranslated title of an insight target's kind: "Analytics", "Cash forecast", or
+    /// "Scenario" for the forecast with a scenario applied.
     std::string insight;
+    /// The scenario applied to a forecast target (it may name no scenario of the books, which
+    /// then gives the plain forecast).
+    std::optional<Uuid> scenario;
+    /// The month an analytics target's page showed (its first day); none: today's month.
+    std::optional<LocalDate> month;
     /// The ledger's account (none: all accounts), or a tax return's tax account.
     std::optional<Uuid> accountID;
     /// The ledger's dates, or the first day of a tax return's period in `from`.
@@ -31,8 +37,9 @@ struct ExportTarget {
     /// sheet opens on them. Not part of the identity.
     std::optional<int> months;
 
-    /// The text identity: "report-profitAndLoss", "pack", "insight-…", "ledger-<id|all>-<from>-<to>",
-    /// "tax-<account>-<start>".
+    /// The text identity: "report-profitAndLoss", "pack", "insight-…" (the analytics page as
+    /// "insight-analytics-<month>-<months>", a scenario as "insight-forecast-<scenario>"),
+    /// "ledger-<id|all>-<from>-<to>", "tax-<account>-<start>".
     [[nodiscard]] std::string id() const;
     /// The target of an identity; none for a text that names no target.
     [[nodiscard]] static std::optional<ExportTarget> parse(const std::string& id, const std::string& query = {});
