@@ -555,8 +555,9 @@ std::optional<fs::path> WorkspaceFile::backUpIfNeeded(LocalDate today, std::size
         if (!held_) lock.emplace(lockPathFor(file), path_, Lock::Kind::shared, lockTimeout_, false);
         std::shared_ptr<const FileSnapshot> snapshot = stillLoaded(file);
         if (!snapshot) snapshot = std::make_shared<const FileSnapshot>(file, sizeLimit);
-        writeFileAtomically(backup, snapshot->text(),
-                            AtomicWriteOptions{.followLinks = false, .newFileMode = snapshot->status().mode});
+        // The copy is the user's alone, whatever the books' own bits: a copy that others may read
+        // outlives any later tightening of the books file.
+        writeFileAtomically(backup, snapshot->text(), AtomicWriteOptions{.followLinks = false, .newFileMode = 0600});
     }
     pruneBackups(today, keep);
     return backup;

@@ -909,15 +909,20 @@ TEST(WorkspaceFileTest, TheNextLoadOrSaveRemovesWhatKilledSavesLeft) {
     }
 }
 
-TEST(WorkspaceFileTest, BackupsOfPrivateBooksArePrivate) {
-    for (const mode_t mode : {mode_t{0600}, mode_t{0640}}) {
+// A backup is the user's alone whatever the books' bits: books others may read (0644) give a
+// copy only the user reads, in a folder only the user enters.
+TEST(WorkspaceFileTest, BackupsAreTheUsersAloneWhateverTheBooksBits) {
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0644}}) {
         TempFolder folder;
         WorkspaceFile file(folder / "Acme.kelvo");
         file.save(emptyBooks("Acme", CurrencyCode::eur()));
         ASSERT_EQ(::chmod(file.path().c_str(), mode), 0);
+        const mode_t mask = ::umask(0);
         const auto backup = file.backUpIfNeeded(LocalDate(2025, 3, 4), 3);
+        ::umask(mask);
         ASSERT_TRUE(backup);
-        EXPECT_EQ(permissionBits(*backup), mode);
+        EXPECT_EQ(permissionBits(*backup), 0600u) << mode;
+        EXPECT_EQ(permissionBits(file.backupDirectory()), 0700u) << mode;
     }
 }
 
