@@ -800,10 +800,10 @@ bool ExportSheet::exportTo(const std::filesystem::path& chosen, const std::optio
                     parts_.taxReturnPaper.writePDF(store_, *taxReturn, to);
                 });
                 if (choices().taxCSV) {
-                    // The lines go beside the PDF under a name the user did not choose: a new
-                    // file, never over one of theirs or through a link ("Return 2.csv").
-                    (void)writeNewFile(path->parent_path(), path->stem().string(), ".csv",
-                                       taxLinesCSV(store_.workspace(), taxReturn->period.start, taxReturn->period.end));
+                    std::filesystem::path beside = *path;
+                    beside.replace_extension("csv");
+                    writeFileAtomically(beside, taxLinesCSV(store_.workspace(), taxReturn->period.start,
+                                                            taxReturn->period.end));
                 }
             } else {
                 writeFileAtomically(*path,
