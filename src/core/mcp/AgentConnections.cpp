@@ -46,6 +46,20 @@ std::optional<int> parentOf(int pid, const std::filesystem::path& procRoot) {
     return parent;
 }
 
+// The NUL-separated texts of a file of /proc (a command line, an environment): empty when the
+// file is missing, none when it is there but cannot be read.
+std::optional<std::vector<std::string>> nulSeparated(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::error_code error;
+        return std::filesystem::exists(path, error) || error ? std::nullopt
+                                                             : std::optional<std::vector<std::string>>(std::in_place);
+    }
+    std::vector<std::string> texts;
+    for (std::string text; std::getline(file, text, '\0');) texts.push_back(std::move(text));
+    return texts;
+}
+
 // What process `pid` runs: its executable, or for a node or python interpreter the script its
 // command line runs (relative to its working folder); `unknownProgram` for an interpreter whose
 // script cannot be told for sure; none when the process cannot be read.
@@ -57,10 +71,18 @@ std::optional<std::filesystem::path> programOf(int pid, const std::filesystem::p
     if (!exe) return std::nullopt;
     const std::optional<InterpreterCommand::Kind> interpreter = InterpreterCommand::kindOf(exe->filename().string());
     if (!interpreter) return exe;
-    std::ifstream file(folder / "cmdline", std::ios::binary);
-    std::vector<std::string> arguments;
-    for (std::string argument; std::getline(file, argument, '\0');) arguments.push_back(argument);
-    const std::optional<std::string> script = InterpreterCommand::script(*interpreter, arguments);
+    const std::optional<std::vector<std::string>> arguments = nulSeparated(folder / "cmdline");
+    std::string nodeOptions;
+    if (*interpreter == InterpreterCommand::Kind::node) {
+        // Options node reads from its environment count as its command line's.
+        const std::optional<std::vector<std::string>> environment = nulSeparated(folder / "environ");
+        if (!environment) return unknownProgram;
+        for (const std::string& variable : *environment) {
+            if (variable.starts_with("NODE_OPTIONS=")) nodeOptions = variable.substr(13);
+        }
+    }
+    if (!arguments) return unknownProgram;
+    const std::optional<std::string> script = InterpreterCommand::script(*interpreter, *arguments, nodeOptions);
     if (!script) return unknownProgram;
     std::filesystem::path path(*script);
     if (path.is_relative()) {

@@ -196,29 +196,69 @@ Option nodeOption(std::string_view name) {
     return Option::unknown;
 }
 
-std::optional<std::string> nodeScript(const std::vector<std::string>& arguments) {
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
+// The options in NODE_OPTIONS, split as node splits them: at blanks, except within double
+// quotes, where a backslash keeps the next character.
+std::vector<std::string> nodeOptionWords(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (quoted && c == '\\' && at + 1 < text.size()) {
+            word += text[++at];
+        } else if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && (c == ' ' || c == '\t' || c == '\n')) {
+            if (inWord) words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(std::move(word));
+    return words;
+}
+
+// Whether node options before the script, from the command line or NODE_OPTIONS, are all known
+// and run no code of their own; `end` gets the index after them.
+bool nodeOptionsAreKnown(const std::vector<std::string>& arguments, std::size_t first, std::size_t& end) {
+    for (std::size_t i = first; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--") {
-            ++i;
-            if (i >= arguments.size() || arguments[i] == "-") return std::nullopt;
-            return arguments[i];
+        if (argument.empty() || argument[0] != '-' || argument == "-" || argument == "--") {
+            end = i;
+            return true;
         }
-        if (argument.empty() || argument[0] != '-') {
-            // "node inspect …" starts the debugger's client, which runs the script in another process.
-            return argument == "inspect" ? std::nullopt : std::optional<std::string>(argument);
-        }
-        if (argument == "-") return std::nullopt; // the program comes on standard input
         const std::size_t equals = argument.find('=');
         std::string name = argument.substr(0, equals);
         if (name.starts_with("--")) std::replace(name.begin() + 2, name.end(), '_', '-');
         const Option option = nodeOption(name);
-        if (option == Option::unknown || (option == Option::attached && equals == std::string::npos)) {
-            return std::nullopt;
-        }
-        if (option == Option::value && equals == std::string::npos && ++i >= arguments.size()) return std::nullopt;
+        if (option == Option::unknown || (option == Option::attached && equals == std::string::npos)) return false;
+        if (option == Option::value && equals == std::string::npos && ++i >= arguments.size()) return false;
     }
-    return std::nullopt; // no script: the interpreter's prompt
+    end = arguments.size();
+    return true;
+}
+
+std::optional<std::string> nodeScript(const std::vector<std::string>& arguments, std::string_view nodeOptions) {
+    // NODE_OPTIONS holds more of the same options; one that loads code (--require) makes the
+    // script not all the program, as on the command line.
+    const std::vector<std::string> fromEnvironment = nodeOptionWords(nodeOptions);
+    std::size_t end = 0;
+    if (!nodeOptionsAreKnown(fromEnvironment, 0, end) || end != fromEnvironment.size()) return std::nullopt;
+    if (!nodeOptionsAreKnown(arguments, 1, end) || end >= arguments.size()) return std::nullopt;
+    const std::string& argument = arguments[end];
+    if (argument == "-") return std::nullopt; // the program comes on standard input
+    if (argument == "--") {
+        if (end + 1 >= arguments.size() || arguments[end + 1] == "-") return std::nullopt;
+        return arguments[end + 1];
+    }
+    // "node inspect …" starts the debugger's client, which runs the script in another process.
+    if (argument == "inspect") return std::nullopt;
+    return argument;
 }
 
 } // namespace
@@ -229,8 +269,9 @@ std::optional<Kind> kindOf(std::string_view fileName) {
     return std::nullopt;
 }
 
-std::optional<std::string> script(Kind kind, const std::vector<std::string>& arguments) {
-    std::optional<std::string> found = kind == Kind::node ? nodeScript(arguments) : pythonScript(arguments);
+std::optional<std::string> script(Kind kind, const std::vector<std::string>& arguments, std::string_view nodeOptions) {
+    std::optional<std::string> found =
+        kind == Kind::node ? nodeScript(arguments, nodeOptions) : pythonScript(arguments);
     if (found && found->empty()) return std::nullopt;
     return found;
 }

@@ -25,8 +25,9 @@ enum class Kind { node, python };
 /// told for sure: code given on the command line (-c, -e, -p), a module found by name (-m),
 /// code loaded before the script (node's --require, --import, --loader), standard input, the
 /// interpreter's own prompt or tools, and any option this grammar does not know, whose value
-/// might be the next argument.
-[[nodiscard]] std::optional<std::string> script(Kind kind, const std::vector<std::string>& arguments);
+/// might be the next argument. `nodeOptions` is node's NODE_OPTIONS, read by the same grammar.
+[[nodiscard]] std::optional<std::string> script(Kind kind, const std::vector<std::string>& arguments,
+                                                std::string_view nodeOptions = {});
 
 } // namespace InterpreterCommand
 

@@ -212,6 +212,13 @@ TEST(AgentConnectionsTest, ReadsAnInterpretersCommandLineByItsOwnGrammar) {
         for (const std::string& argument : c.line) line += argument + " ";
         EXPECT_EQ(InterpreterCommand::script(c.kind, c.line), c.script) << line;
     }
+    // NODE_OPTIONS is read by the same grammar: code it loads makes the program unknown.
+    const std::vector<std::string> line = {"node", "trust.js"};
+    EXPECT_EQ(InterpreterCommand::script(Kind::node, line, "--no-warnings --max-old-space-size=100"), "trust.js");
+    EXPECT_EQ(InterpreterCommand::script(Kind::node, line, "--title \"a b\""), "trust.js");
+    EXPECT_EQ(InterpreterCommand::script(Kind::node, line, "--require ./evil.js"), std::nullopt);
+    EXPECT_EQ(InterpreterCommand::script(Kind::node, line, "--title \"x --require y\" -r=./evil.js"), std::nullopt);
+    EXPECT_EQ(InterpreterCommand::script(Kind::node, line, "evil.js"), std::nullopt);
     EXPECT_EQ(InterpreterCommand::kindOf("python3.12"), Kind::python);
     EXPECT_EQ(InterpreterCommand::kindOf("nodejs"), Kind::node);
     EXPECT_EQ(InterpreterCommand::kindOf("bash"), std::nullopt);
@@ -221,7 +228,8 @@ TEST(AgentConnectionsTest, ReadsAnInterpretersCommandLineByItsOwnGrammar) {
 // has looked at it; ended by closing that input.
 class RunningInterpreter {
 public:
-    RunningInterpreter(const std::filesystem::path& folder, const std::vector<std::string>& line) {
+    RunningInterpreter(const std::filesystem::path& folder, const std::vector<std::string>& line,
+                       const std::string& nodeOptions = "") {
         int input[2];
         int output[2];
         if (::pipe(input) != 0 || ::pipe(output) != 0) return;
@@ -232,6 +240,8 @@ public:
             ::close(input[1]);
             ::close(output[0]);
             if (::chdir(folder.c_str()) != 0) ::_exit(126);
+            ::unsetenv("NODE_OPTIONS");
+            if (!nodeOptions.empty()) ::setenv("NODE_OPTIONS", nodeOptions.c_str(), 1);
             std::vector<char*> argv;
             for (const std::string& argument : line) argv.push_back(const_cast<char*>(argument.c_str()));
             argv.push_back(nullptr);
@@ -285,6 +295,7 @@ TEST(AgentConnectionsTest, NamesWhatARealInterpreterRuns) {
     struct Case {
         std::vector<std::string> line;
         AgentProgram program;
+        std::string nodeOptions;
     };
     std::vector<Case> cases;
     if (onPath("python3")) {
@@ -299,10 +310,12 @@ TEST(AgentConnectionsTest, NamesWhatARealInterpreterRuns) {
         cases.push_back({{"node", "--require=./evil.js", "trust.js"}, unknown});
         cases.push_back({{"node", "--disable-warning", "trust.js", "evil.js"}, {"evil.js", (real / "evil.js").string()}});
         cases.push_back({{"node", "-e", node, "trust.js"}, unknown});
+        cases.push_back({{"node", "trust.js"}, unknown, "--require ./evil.js"});
+        cases.push_back({{"node", "trust.js"}, {"trust.js", (real / "trust.js").string()}, "--no-warnings"});
     }
     if (cases.empty()) GTEST_SKIP() << "no python3 or node here";
     for (const Case& c : cases) {
-        RunningInterpreter running(real, c.line);
+        RunningInterpreter running(real, c.line, c.nodeOptions);
         ASSERT_TRUE(running.ready()) << c.line[0] << " " << c.line[1];
         EXPECT_EQ(AgentConnections::identify(running.pid()), c.program) << c.line[0] << " " << c.line[1];
     }
