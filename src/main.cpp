@@ -2,7 +2,6 @@
 #include <QDesktopServices>
 #include <QUrl>
 #include <QDBusConnection>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -25,6 +24,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotRun.h"
 #include "app/store/AppLaunch.h"
+#include "app/store/QuitQuestion.h"
 #include "app/store/ProgramSetting.h"
 #include "app/views/contacts/StatementPaper.h"
 #include "app/views/documents/model/DocumentActions.h"
@@ -51,14 +51,6 @@ void openReminderMail(const AppStore& store, const Uuid& documentID) {
     if (const std::optional<std::string> address =
             DocumentActions::reminderAddress(books, books.documents[*at], store.today()))
         QDesktopServices::openUrl(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
-}
-
-// Asked when the books could not be saved as the program ends: true quits all the same.
-bool quitWithoutSaving(const AppStore& store) {
-    const QMessageBox::StandardButton answer =
-        QMessageBox::warning(nullptr, tr("Quit without saving?"), store.saveStatus().reason,
-                             QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
-    return answer == QMessageBox::Discard;
 }
 
 } // namespace
@@ -127,7 +119,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<AppStore> store = AppLaunch::launch(std::move(setting));
     // Books with nothing left to write are not written again at each step of a quit.
     SaveOnQuit saveOnQuit([&store] { return store->saveStatus() == SaveStatus::saved() || store->saveNow(); },
-                          [&store] { return quitWithoutSaving(*store); });
+                          [&store] { return askQuitWithoutSaving(*store); });
 
     // The bell in every screen's corner also puts its count on the launcher icon.
     LauncherBadge launcher(QDBusConnection::sessionBus());

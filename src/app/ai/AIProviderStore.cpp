@@ -100,15 +100,14 @@ void AIProviderStore::save(AIProvider provider, const std::optional<std::string>
 }
 
 void AIProviderStore::keptAfterCancel(const AIProvider& provider) {
+    // Cancel stores nothing: the key the keyring kept all the same is taken out again.
+    keyring_.remove(provider.id);
     const auto found =
         std::find_if(providers_.begin(), providers_.end(), [&](const AIProvider& p) { return p.id == provider.id; });
-    // No key stays behind of a provider the list does not hold.
-    if (found == providers_.end()) {
-        keyring_.remove(provider.id);
-        return;
-    }
-    // The new key is the one in force now: the hint says so, nothing else of the draft is kept.
-    found->keyHint = provider.keyHint;
+    if (found == providers_.end()) return;
+    // A listed provider's old key was replaced by that late store, so it has none now: its
+    // hint says so, and the sheet asks for a key again.
+    found->keyHint.clear();
     persist();
     Q_EMIT providersChanged();
 }

@@ -61,8 +61,9 @@ public:
     /// however long its password prompt waits. When the keyring cannot keep the key nothing is
     /// saved. `saved` hears the outcome while `receiver` lives; a receiver gone before the
     /// keyring answered cancels the save: nothing of the draft is saved, and a key the keyring
-    /// kept all the same is deleted again for a provider the list does not hold, or becomes the
-    /// listed provider's key (its hint follows). A null receiver never cancels.
+    /// kept all the same is deleted again. For a listed provider that late store replaced its
+    /// old key, so the provider is left without a key (its hint cleared) for the user to enter
+    /// one again. A null receiver never cancels.
     void save(AIProvider provider, const std::optional<std::string>& key, QObject* receiver, SaveAnswer saved);
     /// Removes every provider with that id and its key (the key also when no provider had it).
     void remove(const Uuid& id);

@@ -14,6 +14,7 @@
 #include "core/platform/AppFolders.h"
 #include "core/platform/Clock.h"
 #include "core/platform/FileError.h"
+#include "core/platform/FileIO.h"
 #include "core/platform/FileLock.h"
 #include "core/preferences/Preferences.h"
 #include "core/provider/AICatalog.h"
@@ -267,11 +268,13 @@ std::vector<std::filesystem::path> AgentChat::copyAttachments() const {
     } catch (const FileError&) {
     }
     for (const std::filesystem::path& file : attachments_) {
-        const std::filesystem::path copy = folder / file.filename();
-        std::error_code error;
-        // A second file of the same name is left out, as is one that cannot be read.
-        if (std::filesystem::copy_file(file, copy, std::filesystem::copy_options::none, error) && !error)
-            copies.push_back(copy);
+        // A second file of the same name is left out, as is one that cannot be read. A copy is
+        // the user's alone (0600), whatever the bits of the file it was made from.
+        try {
+            copies.push_back(writeNewFile(folder, file.stem().string(), file.extension().string(), readFile(file),
+                                          NewFileName::exact));
+        } catch (const FileError&) {
+        }
     }
     return copies;
 }

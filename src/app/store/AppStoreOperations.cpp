@@ -2,6 +2,7 @@
 // told to the user by a toast, an alert or the selection; and the look-ups lists make per row.
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -22,6 +23,7 @@
 #include "core/ledger/JournalIndex.h"
 #include "core/money/Format.h"
 #include "core/platform/Clock.h"
+#include "core/platform/FileIO.h"
 #include "core/platform/FileLock.h"
 #include "core/recurring/DueRecurring.h"
 #include "core/recurring/RecurringSchedule.h"
@@ -156,19 +158,18 @@ bool AppStore::backUpNow() {
     try {
         const std::filesystem::path folder = file_->backupDirectory();
         makePrivateFolders(folder);
-        const std::string name =
-            file_->name() + " " + stamp + "." + std::string(WorkspaceFile::fileExtension);
-        // Never over another copy: two in the same second fail rather than lose the first.
-        std::error_code failure;
-        if (std::filesystem::copy_file(file_->path(), folder / name, std::filesystem::copy_options::none, failure)) {
-            return true;
-        }
-        if (failure == std::errc::file_exists) {
+        // Never over another copy: two in the same second fail rather than lose the first. The
+        // copy is the user's alone (0600), whatever the books' own bits.
+        try {
+            (void)writeNewFile(folder, file_->name() + " " + stamp, "." + std::string(WorkspaceFile::fileExtension),
+                               readFile(file_->path(), WorkspaceFile::sizeLimit), NewFileName::exact);
+        } catch (const FileError& failure) {
+            if (failure.errorNumber() != EEXIST) throw;
             setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"),
                                   kelvo::tr("A backup was just made. Wait a moment and try again.")});
             return false;
         }
-        throw std::filesystem::filesystem_error("copy", file_->path(), folder / name, failure);
+        return true;
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), describe(error)});
         return false;

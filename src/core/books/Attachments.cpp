@@ -131,8 +131,7 @@ bool isDigestName(std::string_view name) noexcept {
 }
 
 AttachmentFolder::AttachmentFolder(const std::filesystem::path& booksFile)
-    : booksFile_(booksFile),
-      url_(booksFile.parent_path() / fittedFileName(booksFile.stem().string(), " Attachments")) {}
+    : url_(booksFile.parent_path() / fittedFileName(booksFile.stem().string(), " Attachments")) {}
 
 std::filesystem::path AttachmentFolder::url(const Attachment& attachment) const {
     if (!isDigestName(attachment.file)) throw AttachmentError::unsafeName(attachment.file);
@@ -154,16 +153,10 @@ void AttachmentFolder::makeFolder() const {
 }
 
 // Writes `bytes` as the stored file `file`, replacing whatever stood there (a link is replaced,
-// never followed), with the books file's permission bits.
+// never followed), for the user alone (0600) whatever the books file's permission bits.
 void AttachmentFolder::write(const std::string& file, std::string_view bytes) const {
     makeFolder();
-    AtomicWriteOptions options{.followLinks = false, .newFileMode = std::nullopt};
-    try {
-        options.newFileMode = fileStatus(booksFile_).mode;
-    } catch (const FileError&) {
-        // Books not saved yet: the usual permissions.
-    }
-    writeFileAtomically(url_ / file, bytes, options);
+    writeFileAtomically(url_ / file, bytes, AtomicWriteOptions{.followLinks = false, .newFileMode = 0600});
 }
 
 bool AttachmentFolder::exists(const Attachment& attachment) const {

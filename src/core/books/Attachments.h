@@ -57,8 +57,8 @@ struct AttachmentCopyFailure {
 /// One rule holds for every operation: only regular files directly inside the folder count, and
 /// only when the folder is a real folder. A symbolic link, in the folder or as the folder, is
 /// never read or written through; a stored file whose content does not match its name is
-/// replaced when the content is stored again. Stored files take the permission bits of the
-/// books file, so the attachments of private books stay private.
+/// replaced when the content is stored again. Stored files are the user's alone (0600) in a
+/// folder made 0700, whatever the books file's own bits.
 class AttachmentFolder {
 public:
     /// The largest file that is stored, in bytes (a file of exactly this size is accepted).
@@ -100,7 +100,6 @@ private:
     void makeFolder() const;
     void write(const std::string& file, std::string_view bytes) const;
 
-    std::filesystem::path booksFile_;
     std::filesystem::path url_;
 };
 

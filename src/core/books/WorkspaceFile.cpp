@@ -117,12 +117,12 @@ std::optional<LocalDate> backupDate(std::string_view fileName, std::string_view 
 } // namespace
 
 // An advisory lock (flock) on the lock file beside the books, held for the life of the value.
-// Every WorkspaceFile takes it around reading and writing the books, in any process. A lock
-// that made the lock file removes it when it is the last holder, so none is left beside books
-// no one has open (a file moved away, one that failed to open, a read by a tool); one another
-// program made stays. A taker may have opened the file just before it was removed: it checks,
-// once it holds the lock, that the name still leads to the file it locked, and starts again on
-// the new one otherwise.
+// Every WorkspaceFile takes it around reading and writing the books, in any process. The last
+// holder removes the lock file as it lets go, so none is left beside books no one has open (a
+// file moved away, one that failed to open, a read by a tool), nor one a holder that was killed
+// left behind: whoever takes the lock next removes it. A file another program holds stays. A
+// taker may have opened the file just before it was removed: it checks, once it holds the lock,
+// that the name still leads to the file it locked, and starts again on the new one otherwise.
 class WorkspaceFile::Lock {
 public:
     enum class Kind { shared, exclusive };
@@ -176,7 +176,7 @@ public:
         if (fd_ < 0) return;
         // Removed only by a holder that gets the lock to itself: no one else holds it, and
         // whoever waits on the removed file finds it gone once it holds it.
-        if (made_ && ::flock(fd_, LOCK_EX | LOCK_NB) == 0 && namesLockedFile()) ::unlink(path_.c_str());
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && namesLockedFile()) ::unlink(path_.c_str());
         ::flock(fd_, LOCK_UN);
         ::close(fd_);
     }
@@ -461,7 +461,8 @@ BooksFileHold WorkspaceFile::hold(std::chrono::milliseconds timeout) {
     try {
         file = resolvedPath(path_);
     } catch (const FileError& error) {
-        throw FileError(FileError::Case::write, path_, error.errorNumber());
+        // A hold comes before the load: a path that leads nowhere (a looping link) stops the read.
+        throw FileError(FileError::Case::read, path_, error.errorNumber());
     }
     held_ = std::make_shared<Lock>(lockPathFor(file), path_, Lock::Kind::exclusive, timeout, true);
     return BooksFileHold(this);
@@ -555,8 +556,9 @@ std::optional<fs::path> WorkspaceFile::backUpIfNeeded(LocalDate today, std::size
         if (!held_) lock.emplace(lockPathFor(file), path_, Lock::Kind::shared, lockTimeout_, false);
         std::shared_ptr<const FileSnapshot> snapshot = stillLoaded(file);
         if (!snapshot) snapshot = std::make_shared<const FileSnapshot>(file, sizeLimit);
-        writeFileAtomically(backup, snapshot->text(),
-                            AtomicWriteOptions{.followLinks = false, .newFileMode = snapshot->status().mode});
+        // The copy is the user's alone, whatever the books' own bits: a copy that others may read
+        // outlives any later tightening of the books file.
+        writeFileAtomically(backup, snapshot->text(), AtomicWriteOptions{.followLinks = false, .newFileMode = 0600});
     }
     pruneBackups(today, keep);
     return backup;

@@ -179,7 +179,9 @@ public:
 
     /// Takes the advisory lock for a load, change and save that no other program's save may
     /// split, waiting up to `timeout` for another holder; throws `WorkspaceError::busy` after
-    /// that (and `FileError` when the lock file cannot be made). Until the hold ends, `load` and
+    /// that, `FileError` of case `read` when the path leads to no file (a looping link: the
+    /// load the hold is for cannot read it) and of case `write` when the lock file cannot be
+    /// made. Until the hold ends, `load` and
     /// `save` of this object (and its copies) take no lock of their own, and other programs' loads
     /// and saves wait. The object must outlive the hold.
     [[nodiscard]] BooksFileHold hold(std::chrono::milliseconds timeout);

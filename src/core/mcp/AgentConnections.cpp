@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/base/Error.h"
+#include "core/mcp/InterpreterCommand.h"
 #include "core/platform/Clock.h"
 
 namespace kelvo {
@@ -19,9 +20,6 @@ constexpr std::string_view wrappers[] = {"sh",    "zsh", "bash",       "dash", "
 bool isWrapper(std::string_view name) {
     return std::find(std::begin(wrappers), std::end(wrappers), name) != std::end(wrappers);
 }
-
-// An interpreter whose program is the script it runs.
-bool isInterpreter(std::string_view name) { return name == "node" || name == "nodejs" || name.starts_with("python"); }
 
 std::optional<std::filesystem::path> link(const std::filesystem::path& path) {
     std::error_code error;
@@ -48,26 +46,52 @@ std::optional<int> parentOf(int pid, const std::filesystem::path& procRoot) {
     return parent;
 }
 
-// What process `pid` runs: its executable, or for an interpreter the script named first on its
-// command line (relative to its working folder).
+// The NUL-separated texts of a file of /proc (a command line, an environment): empty when the
+// file is missing, none when it is there but cannot be read.
+std::optional<std::vector<std::string>> nulSeparated(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::error_code error;
+        return std::filesystem::exists(path, error) || error ? std::nullopt
+                                                             : std::optional<std::vector<std::string>>(std::in_place);
+    }
+    std::vector<std::string> texts;
+    for (std::string text; std::getline(file, text, '\0');) texts.push_back(std::move(text));
+    return texts;
+}
+
+// What process `pid` runs: its executable, or for a node or python interpreter the script its
+// command line runs (relative to its working folder); `unknownProgram` for an interpreter whose
+// script cannot be told for sure; none when the process cannot be read.
+const std::filesystem::path unknownProgram = "unknown";
+
 std::optional<std::filesystem::path> programOf(int pid, const std::filesystem::path& procRoot) {
     const std::filesystem::path folder = procRoot / std::to_string(pid);
     std::optional<std::filesystem::path> exe = link(folder / "exe");
     if (!exe) return std::nullopt;
-    if (!isInterpreter(exe->filename().string())) return exe;
-    std::ifstream file(folder / "cmdline", std::ios::binary);
-    std::vector<std::string> arguments;
-    for (std::string argument; std::getline(file, argument, '\0');) arguments.push_back(argument);
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument.empty() || argument[0] == '-') continue;
-        std::filesystem::path script(argument);
-        if (script.is_relative()) {
-            if (auto cwd = link(folder / "cwd")) script = *cwd / script;
+    const std::optional<InterpreterCommand::Kind> interpreter = InterpreterCommand::kindOf(exe->filename().string());
+    if (!interpreter) return exe;
+    const std::optional<std::vector<std::string>> arguments = nulSeparated(folder / "cmdline");
+    std::string nodeOptions;
+    if (*interpreter == InterpreterCommand::Kind::node) {
+        // Options node reads from its environment count as its command line's.
+        const std::optional<std::vector<std::string>> environment = nulSeparated(folder / "environ");
+        if (!environment) return unknownProgram;
+        for (const std::string& variable : *environment) {
+            if (variable.starts_with("NODE_OPTIONS=")) nodeOptions = variable.substr(13);
         }
-        return script.lexically_normal();
     }
-    return exe;
+    if (!arguments) return unknownProgram;
+    const std::optional<std::string> script = InterpreterCommand::script(*interpreter, *arguments, nodeOptions);
+    if (!script) return unknownProgram;
+    std::filesystem::path path(*script);
+    if (path.is_relative()) {
+        const std::optional<std::filesystem::path> cwd = link(folder / "cwd");
+        // A name without its folder could be any file of that name.
+        if (!cwd || cwd->is_relative()) return unknownProgram;
+        path = *cwd / path;
+    }
+    return path.lexically_normal();
 }
 
 } // namespace
@@ -167,13 +191,16 @@ void AgentConnections::forget(const AgentConnection& connection) {
 
 AgentProgram AgentConnections::identify(int parentPid, const std::filesystem::path& procRoot) {
     int current = parentPid;
+    const AgentProgram unknown{"unknown", "unknown"};
     std::optional<std::filesystem::path> path = programOf(current, procRoot);
-    if (!path) return AgentProgram{"unknown", "unknown"};
+    if (!path || *path == unknownProgram) return unknown;
     for (int step = 0; step < 4 && isWrapper(path->filename().string()); ++step) {
         const std::optional<int> parent = parentOf(current, procRoot);
         if (!parent || *parent <= 1) break;
         std::optional<std::filesystem::path> parentPath = programOf(*parent, procRoot);
         if (!parentPath) break;
+        // A shell run by code that cannot be named is that code's, not the shell's.
+        if (*parentPath == unknownProgram) return unknown;
         current = *parent;
         path = std::move(parentPath);
     }

@@ -100,7 +100,11 @@ public:
 
     /// The program that started the process `pid`'s parent chain, read from `procRoot`
     /// ("/proc"): the parent's executable, stepping over up to four shells and launchers (sh,
-    /// bash, env, npx, uv, ...); for a node or python interpreter, the script it runs.
+    /// bash, env, npx, uv, ...); for a node or python interpreter, the script it runs, read from
+    /// its command line by the interpreter's own grammar (`InterpreterCommand`), node's
+    /// NODE_OPTIONS with it. Unknown when the script cannot be told for sure (code on the
+    /// command line, a module, code loaded before the script, a relative name without a readable
+    /// working folder), also for a shell such code started.
     [[nodiscard]] static AgentProgram identify(int parentPid, const std::filesystem::path& procRoot = "/proc");
 
 private:

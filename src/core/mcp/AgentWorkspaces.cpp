@@ -14,6 +14,7 @@
 #include "core/json/JsonReader.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileError.h"
+#include "core/platform/FileLock.h"
 #include "core/platform/RecentPaths.h"
 
 namespace kelvo {
@@ -275,17 +276,17 @@ std::filesystem::path AgentWorkspaces::proposedFile(const std::filesystem::path&
 std::filesystem::path AgentWorkspaces::create(const AgentWorkspaceRequest& request) {
     const std::filesystem::path folder = folders_.documents / "Kelvo";
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw FileError(FileError::Case::write, folder, error.value());
+    makePrivateFolders(folder);
     const std::filesystem::path realFolder = std::filesystem::canonical(folder, error);
     if (error) throw FileError(FileError::Case::inspect, folder, error.value());
 
     // Room for " 999999" and the extension; the file is created exclusively, so a file made
-    // by someone else after a name was found free is never replaced.
+    // by someone else after a name was found free is never replaced, and for the user alone, as
+    // the save keeps its bits.
     std::filesystem::path file;
     for (int number = 1; number < 1'000'000; ++number) {
         const std::filesystem::path path = realFolder / candidateFileName(request.name, number);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
             file = path;

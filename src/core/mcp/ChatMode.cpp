@@ -35,14 +35,18 @@ std::string toolTitle(std::string_view name) {
     return title;
 }
 
+bool toolReadsOnly(std::string_view name) {
+    // Reading tools that still write (a file, or the setup progress).
+    static constexpr std::array<std::string_view, 2> readAreaWrites = {"export_pdf", "update_setup"};
+    return AgentToolbox::area(name) == AgentArea::read &&
+           std::find(readAreaWrites.begin(), readAreaWrites.end(), name) == readAreaWrites.end();
+}
+
 JSONValue toolAnnotations(std::string_view name) {
-    // Tools that remove or undo something, and reading tools that still write (a file, or
-    // the setup progress).
+    // Tools that remove or undo something.
     static constexpr std::array<std::string_view, 6> destructive = {
         "void_entry", "void_document", "delete_draft_entry", "delete_draft_document", "delete_brand", "remove_payment"};
-    static constexpr std::array<std::string_view, 2> readAreaWrites = {"export_pdf", "update_setup"};
-    const bool readOnly = AgentToolbox::area(name) == AgentArea::read &&
-                          std::find(readAreaWrites.begin(), readAreaWrites.end(), name) == readAreaWrites.end();
+    const bool readOnly = toolReadsOnly(name);
     JSONValue::Object members{{"title", toolTitle(name)}, {"readOnlyHint", readOnly}, {"openWorldHint", false}};
     if (!readOnly) {
         members.emplace("destructiveHint",

@@ -42,6 +42,10 @@ inline constexpr std::string_view askOnlyRefusal =
 /// refuses (none), `approve` turns `allow` into `ask`, `auto` changes nothing.
 [[nodiscard]] std::optional<AgentPermission> capPermission(ChatMode mode, AgentPermission permission, AgentArea area);
 
+/// Whether the tool only reads: it writes nothing, neither the books nor a file, so calling it
+/// again changes nothing.
+[[nodiscard]] bool toolReadsOnly(std::string_view name);
+
 /// The MCP annotation object of a tool: "title" (the name with "_" as blanks and a capital
 /// first letter), "readOnlyHint" (a reading tool that writes nothing), "openWorldHint" false,
 /// and for the others "destructiveHint" (whether the tool removes or undoes something).

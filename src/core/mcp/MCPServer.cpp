@@ -14,6 +14,7 @@
 #include "core/history/HistoryRecording.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonPullReader.h"
+#include "core/mcp/AnswerBound.h"
 #include "core/mcp/ArgumentLimits.h"
 #include "core/mcp/RequestIdScanner.h"
 #include "core/platform/Clock.h"
@@ -315,10 +316,13 @@ JSONValue MCPServer::toolsList() const {
     if (create_ && modeAllows("create_workspace")) tools.push_back(createWorkspaceEntry());
     for (const ToolSpec& spec : AgentToolbox::specs(toolSet())) {
         if (!modeAllows(spec.name)) continue;
+        const bool readsOn = toolReadsOnly(spec.name);
+        JSONValue schema = withWorkspaceArgument(spec.schema);
+        if (readsOn) schema = withArgument(std::move(schema), AnswerBound::argument, AnswerBound::argumentSchema());
         tools.push_back(
             JSONValue::makeObject({{"name", spec.name},
-                                   {"description", spec.description},
-                                   {"inputSchema", ArgumentLimits::documented(withWorkspaceArgument(spec.schema))},
+                                   {"description", spec.description + AnswerBound::description(readsOn)},
+                                   {"inputSchema", ArgumentLimits::documented(schema)},
                                    {"title", toolTitle(spec.name)},
                                    {"annotations", toolAnnotations(spec.name)}}));
     }
@@ -376,6 +380,21 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
     if (const JSONValue::Object* members = input.object(); members != nullptr && members->contains("workspace")) {
         JSONValue::Object rest = *members;
         rest.erase("workspace");
+        input = JSONValue(std::move(rest));
+    }
+    // Only a reading tool reads on in long texts: called again, it changes nothing. Another
+    // tool refuses the argument as it does any unknown one.
+    const bool readsOn = toolReadsOnly(name);
+    std::size_t textFrom = 0;
+    if (const JSONValue::Object* members = input.object();
+        readsOn && members != nullptr && members->contains(AnswerBound::argument)) {
+        try {
+            textFrom = AnswerBound::from(input[AnswerBound::argument]);
+        } catch (const std::exception& error) {
+            return refusal(describe(error));
+        }
+        JSONValue::Object rest = *members;
+        rest.erase(rest.find(AnswerBound::argument));
         input = JSONValue(std::move(rest));
     }
 
@@ -465,7 +484,7 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
             }
         }
         JSONValue::Array content;
-        content.push_back(textItem(outcome.result.data(true)));
+        content.push_back(textItem(AnswerBound::bounded(outcome.result, textFrom, readsOn).data(true)));
         content.push_back(textItem("Books: " + target.name));
         if (target.note) {
             if (std::optional<std::string> note = target.note()) content.push_back(textItem(std::move(*note)));
@@ -495,15 +514,21 @@ std::string MCPServer::displayName(std::string_view name) {
 }
 
 JSONValue MCPServer::withWorkspaceArgument(JSONValue schema) {
+    return withArgument(
+        std::move(schema), "workspace",
+        JSONValue::makeObject(
+            {{"type", "string"},
+             {"description",
+              "Optional: the workspace (books) by name from list_workspaces. Default: the one open in Kelvo."}}));
+}
+
+JSONValue MCPServer::withArgument(JSONValue schema, std::string_view name, JSONValue argument) {
     const JSONValue::Object* members = schema.object();
     if (members == nullptr) return schema;
     const JSONValue* properties = schema["properties"];
     if (properties == nullptr || properties->object() == nullptr) return schema;
     JSONValue::Object widened = *properties->object();
-    widened["workspace"] = JSONValue::makeObject(
-        {{"type", "string"},
-         {"description",
-          "Optional: the workspace (books) by name from list_workspaces. Default: the one open in Kelvo."}});
+    widened[std::string(name)] = std::move(argument);
     JSONValue::Object result = *members;
     result["properties"] = JSONValue(std::move(widened));
     return JSONValue(std::move(result));

@@ -127,6 +127,8 @@ public:
     [[nodiscard]] static std::string displayName(std::string_view name);
     /// `schema` with the optional "workspace" argument among its properties.
     [[nodiscard]] static JSONValue withWorkspaceArgument(JSONValue schema);
+    /// `schema` with the argument `name` of schema `argument` among its properties.
+    [[nodiscard]] static JSONValue withArgument(JSONValue schema, std::string_view name, JSONValue argument);
     /// Whether the chat mode lets the agent see and run `tool`: in `ask`, only tools that change
     /// nothing in the books.
     [[nodiscard]] bool modeAllows(std::string_view tool) const;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
@@ -454,6 +455,84 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     AtomicFileWriter file(path, options);
     file.append(bytes);
     file.commit();
+}
+
+namespace {
+
+// The name of the `number`th try at a new file: "<stem><extension>", then "<stem> 2<extension>"...
+std::string numberedName(std::string_view stem, std::string_view extension, int number) {
+    return fittedFileName(number == 1 ? std::string(stem) : std::string(stem) + " " + std::to_string(number),
+                          extension);
+}
+
+constexpr int mostNumberedNames = 1000;
+
+// Gives the written, flushed file `fd` the first free name of the numbered names in the folder
+// `folderFd` by `link` (which fails with EEXIST on a taken name, a link among them, and follows
+// none). Returns the name given, or none with errno set.
+template <typename Link>
+std::optional<std::string> linkFirstFreeName(std::string_view stem, std::string_view extension, NewFileName naming,
+                                             Link link) {
+    const int most = naming == NewFileName::numbered ? mostNumberedNames : 1;
+    for (int number = 1; number <= most; ++number) {
+        std::string name = numberedName(stem, extension, number);
+        if (link(name.c_str()) == 0) return name;
+        if (errno != EEXIST) return std::nullopt;
+    }
+    errno = EEXIST;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::filesystem::path writeNewFile(const std::filesystem::path& folder, std::string_view stem,
+                                   std::string_view extension, std::string_view bytes, NewFileName naming) {
+    const auto failure = [&](int error) {
+        return FileError(FileError::Case::write, folder / (std::string(stem) + std::string(extension)), error);
+    };
+    Descriptor folderFd(openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folderFd.isOpen()) throw failure(errno);
+    // Written whole and flushed before it has a name, so no reader ever sees a part of it; then
+    // 0600 exactly, whatever the umask or the mode of the file it was made from.
+    const auto fill = [&](int fd) {
+        if (int error = writeAll(fd, bytes); error != 0) return error;
+        if (::fchmod(fd, 0600) != 0 || ::fsync(fd) != 0) return errno;
+        return 0;
+    };
+    std::optional<std::string> name;
+    // A file without a name in the folder, linked in at a free name: nothing is left behind by a
+    // process killed half-way.
+    Descriptor unnamed(openRetrying(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (unnamed.isOpen()) {
+        if (int error = fill(unnamed.get()); error != 0) throw failure(error);
+        const std::string self = "/proc/self/fd/" + std::to_string(unnamed.get());
+        name = linkFirstFreeName(stem, extension, naming, [&](const char* free) {
+            return ::linkat(AT_FDCWD, self.c_str(), folderFd.get(), free, AT_SYMLINK_FOLLOW);
+        });
+        if (!name && errno != ENOENT && errno != EPERM && errno != EOPNOTSUPP) throw failure(errno);
+    }
+    if (!name) {
+        // No unnamed files here (or no /proc): a temporary file of its own name, moved to a free
+        // name by a rename that never replaces.
+        fs::path temporary;
+        Descriptor named(createTemporaryBeside(folder / (std::string(stem) + std::string(extension)), temporary));
+        if (!named.isOpen()) throw failure(errno);
+        const std::string temporaryName = temporary.filename().string();
+        if (int error = fill(named.get()); error != 0) {
+            (void)::unlinkat(folderFd.get(), temporaryName.c_str(), 0);
+            throw failure(error);
+        }
+        name = linkFirstFreeName(stem, extension, naming, [&](const char* free) {
+            return ::renameat2(folderFd.get(), temporaryName.c_str(), folderFd.get(), free, RENAME_NOREPLACE);
+        });
+        if (!name) {
+            const int error = errno;
+            (void)::unlinkat(folderFd.get(), temporaryName.c_str(), 0);
+            throw failure(error);
+        }
+    }
+    if (::fsync(folderFd.get()) != 0 && errno != EINVAL && errno != ENOTSUP) throw failure(errno);
+    return folder / *name;
 }
 
 void removeAbandonedTemporaryFiles(const std::filesystem::path& target) noexcept {

@@ -149,6 +149,19 @@ private:
 /// left untouched, and a `FileError` of case `write` is thrown.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, AtomicWriteOptions options = {});
 
+/// Writes `bytes` as a new file in `folder`, never over anything there and never through a
+/// link: named `stem` followed by `extension` (".pdf"), or, when that name is taken by a file, a
+/// link or anything else, `stem` and " 2", " 3", ... before the extension ("Trial Balance
+/// 2025-06-30 2.pdf"). The file is the user's alone (0600) and appears whole, already flushed
+/// to disk: it is written without a name and linked in at a free name, which no other program
+/// can take in between. Returns the path written. Throws `FileError` of case `write`.
+/// With `NewFileName::exact`, only the name `stem` and `extension` is tried, and a name taken
+/// fails with EEXIST.
+enum class NewFileName : std::uint8_t { numbered, exact };
+[[nodiscard]] std::filesystem::path writeNewFile(const std::filesystem::path& folder, std::string_view stem,
+                                                 std::string_view extension, std::string_view bytes,
+                                                 NewFileName naming = NewFileName::numbered);
+
 /// Removes the temporary files that `AtomicFileWriter`s of `target` left when their process
 /// was killed: files beside `target` named as its temporary files, no longer locked by a
 /// writer and not modified for a few seconds (a writer locks its file right after making it).

@@ -120,8 +120,9 @@ TEST(AIProviderStoreTest, ASaveWaitsForTheKeyringAndACancelledOneKeepsNothingOfT
         EXPECT_TRUE(store.provider(fresh.id));
         EXPECT_EQ(keyring.key(fresh.id), "sk-fresh-2222");
     }
-    // Cancelled, then kept by the keyring all the same: a provider the list does not hold
-    // leaves no key; a listed one keeps its draft unsaved but tells the key now in force.
+    // Cancelled, then kept by the keyring all the same: Cancel stores nothing, so the late key
+    // is removed again; a listed provider keeps its draft unsaved and, its old key replaced by
+    // the late store, shows that it has no key.
     struct Case {
         const char* name;
         bool isListed;
@@ -140,14 +141,13 @@ TEST(AIProviderStoreTest, ASaveWaitsForTheKeyringAndACancelledOneKeepsNothingOfT
         keyring.answer();
         EXPECT_FALSE(heard);
         EXPECT_EQ(store.providers().size(), before);
+        EXPECT_FALSE(keyring.key(draft.id));
         if (c.isListed) {
             ASSERT_TRUE(store.provider(draft.id));
             EXPECT_EQ(store.provider(draft.id)->name, "Listed");
-            EXPECT_EQ(store.provider(draft.id)->keyHint, "3333");
-            EXPECT_EQ(keyring.key(draft.id), "sk-draft-3333");
+            EXPECT_EQ(store.provider(draft.id)->keyHint, "");
         } else {
             EXPECT_FALSE(store.provider(draft.id));
-            EXPECT_FALSE(keyring.key(draft.id));
         }
     }
     EXPECT_EQ(keyring.waiting(), 0U);

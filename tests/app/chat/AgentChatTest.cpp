@@ -1,5 +1,7 @@
 // The chat session without a display: its settings, threads and history file, and questions
 // answered by small stand-in programs that print recorded event lines.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -13,8 +15,10 @@
 #include "core/chat/ChatTexts.h"
 #include "core/json/JsonCoding.h"
 #include "core/platform/Clock.h"
+#include "core/platform/FileIO.h"
 #include "core/records/Attachment.h"
 #include "support/ProgramPaths.h"
+#include "support/TempFolder.h"
 
 namespace kelvo {
 namespace {
@@ -150,6 +154,7 @@ TEST(AgentChatSettingsTest, AttachmentsAreKeptOnceAndCopiedOncePerName) {
     std::filesystem::create_directories(f.folder / "b");
     std::ofstream(f.folder / "a/receipt.pdf") << "one";
     std::ofstream(f.folder / "b/receipt.pdf") << "two";
+    ASSERT_EQ(::chmod((f.folder / "a/receipt.pdf").c_str(), 0644), 0);
     QSignalSpy changed(f.chat.get(), &AgentChat::attachmentsChanged);
     f.chat->attach({f.folder / "a/receipt.pdf"});
     f.chat->attach({f.folder / "a/receipt.pdf"});
@@ -160,6 +165,10 @@ TEST(AgentChatSettingsTest, AttachmentsAreKeptOnceAndCopiedOncePerName) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].filename(), "receipt.pdf");
     EXPECT_EQ(copies[0].parent_path().parent_path(), f.chat->workingDirectory() / "Files");
+    // The copy is the user's alone, whatever the bits of the file it was made from.
+    EXPECT_EQ(readFile(copies[0]), "one");
+    EXPECT_EQ(test::permissionBits(copies[0]), 0600u);
+    EXPECT_EQ(test::permissionBits(copies[0].parent_path()), 0700u);
 }
 
 TEST(AgentChatSettingsTest, TheReplyLanguageEndsTheInstructions) {

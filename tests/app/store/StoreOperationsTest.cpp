@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <iterator>
 
@@ -10,6 +12,7 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/platform/Clock.h"
+#include "core/platform/FileIO.h"
 #include "core/preferences/Preferences.h"
 #include "support/DocumentShop.h"
 #include "support/RecurringBooks.h"
@@ -218,9 +221,14 @@ TEST(StoreOperationsTest, ABackupNowIsStampedWithTheMomentAndNeverOverwritten) {
     EXPECT_FALSE(f.store()->backUpNow());
 
     const auto store = f.fileStore();
+    // Books others may read give a copy only the user reads.
+    ASSERT_EQ(::chmod((f.folder / "Books.kelvo").c_str(), 0644), 0);
     FixedClock clock(test::noonOf(day("2026-03-05")) + 7629); // 14:07:09 UTC
     EXPECT_TRUE(store->backUpNow());
-    EXPECT_TRUE(std::filesystem::exists(f.folder / "Books Backups" / "Books 2026-03-05T14-07-09Z.kelvo"));
+    const std::filesystem::path copy = f.folder / "Books Backups" / "Books 2026-03-05T14-07-09Z.kelvo";
+    EXPECT_TRUE(std::filesystem::exists(copy));
+    EXPECT_EQ(test::permissionBits(copy), 0600u);
+    EXPECT_EQ(readFile(copy), readFile(f.folder / "Books.kelvo"));
     EXPECT_FALSE(store->backUpNow()); // the same second
     ASSERT_TRUE(store->alert());
     EXPECT_EQ(store->alert()->title, "Backup failed");

@@ -168,17 +168,23 @@ TEST_F(AttachmentsTest, ANewAttachmentsFolderIsTheUsersAlone) {
     EXPECT_TRUE(fs::exists(folder.url(receipt)));
 }
 
-TEST_F(AttachmentsTest, StoredFilesTakeTheBooksFilesPermissions) {
+// Stored files are the user's alone whatever the books' bits: books others may read (0644) do
+// not make their receipts readable by others, stored or copied to other books.
+TEST_F(AttachmentsTest, StoredFilesAreTheUsersAloneWhateverTheBooksBits) {
     writeText(temp / "Shop.kelvo", "books");
-    ASSERT_EQ(::chmod((temp / "Shop.kelvo").c_str(), 0600), 0);
+    ASSERT_EQ(::chmod((temp / "Shop.kelvo").c_str(), 0644), 0);
+    const mode_t mask = ::umask(0);
     const Attachment receipt = attach(books, source("receipt.pdf", "receipt"), entryID, folder, std::nullopt, 1);
+    EXPECT_EQ(permissionBits(folder.url()), 0700u);
     EXPECT_EQ(permissionBits(folder.url(receipt)), 0600u);
 
     writeText(temp / "Other.kelvo", "other books");
-    ASSERT_EQ(::chmod((temp / "Other.kelvo").c_str(), 0640), 0);
+    ASSERT_EQ(::chmod((temp / "Other.kelvo").c_str(), 0664), 0);
     const AttachmentFolder other(temp / "Other.kelvo");
     EXPECT_TRUE(folder.copy(books.attachments, other).empty());
-    EXPECT_EQ(permissionBits(other.url(receipt)), 0640u);
+    ::umask(mask);
+    EXPECT_EQ(permissionBits(other.url()), 0700u);
+    EXPECT_EQ(permissionBits(other.url(receipt)), 0600u);
 }
 
 TEST_F(AttachmentsTest, OnlyRegularFilesInsideTheRealFolderCount) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <fstream>
 #include <future>
 #include <memory>
@@ -214,7 +215,7 @@ TEST(WorkspaceFileTest, NewBooksTheirFoldersLockAndBackupsAreTheUsersAlone) {
 }
 
 // A file refused as books gets nothing of this program beside it; a lock file another program
-// made stays.
+// made goes too once no one holds it.
 TEST(WorkspaceFileTest, ARefusedFileLeavesNoLockFileBesideIt) {
     struct Case {
         const char* name;
@@ -231,7 +232,7 @@ TEST(WorkspaceFileTest, ARefusedFileLeavesNoLockFileBesideIt) {
         WorkspaceFile file(path);
         if (c.lockThere) writeText(file.lockPath(), "");
         EXPECT_THROW((void)file.load(), std::exception);
-        EXPECT_EQ(fs::exists(file.lockPath()), c.lockThere);
+        EXPECT_FALSE(fs::exists(file.lockPath()));
         EXPECT_EQ(readFile(path), c.text);
     }
 }
@@ -882,6 +883,57 @@ TEST(WorkspaceFileTest, OnlyRegularFilesAreReadAndNothingIsLeftBehindForOtherPat
     EXPECT_EQ(namesIn(folder.path()), before) << "no lock file, no backups folder";
 }
 
+// The lock file of a holder that was killed (an MCP server ended mid-call) is removed by the
+// next load or save, as the temporary files are; one a live program holds stays.
+TEST(WorkspaceFileTest, TheNextLoadOrSaveRemovesTheLockFileOfAKilledHolder) {
+    for (const bool bySave : {false, true}) {
+        SCOPED_TRACE(bySave ? "save" : "load");
+        TempFolder folder;
+        const fs::path path = folder / "Acme.kelvo";
+        WorkspaceFile file(path);
+        const Workspace books = emptyBooks("Acme", CurrencyCode::eur());
+        file.save(books);
+        const int status = statusOfChild([&] {
+            WorkspaceFile killed(path);
+            const BooksFileHold hold = killed.hold(std::chrono::milliseconds(100));
+            ::raise(SIGKILL);
+            return 0;
+        });
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(fs::exists(file.lockPath()));
+        if (bySave) {
+            file.save(books);
+        } else {
+            (void)file.load();
+        }
+        EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{"Acme.kelvo"}));
+    }
+    TempFolder folder;
+    const fs::path path = folder / "Acme.kelvo";
+    WorkspaceFile file(path);
+    file.save(emptyBooks("Acme", CurrencyCode::eur()));
+    const int holder = ::open(file.lockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_SH), 0);
+    (void)file.load();
+    EXPECT_TRUE(fs::exists(file.lockPath())) << "held by another program";
+    ::close(holder);
+}
+
+// Books at a looping link are told as a read that failed, also by a hold taken for a load.
+TEST(WorkspaceFileTest, BooksAtALoopingLinkCannotBeRead) {
+    TempFolder folder;
+    const fs::path path = folder / "Loop.kelvo";
+    fs::create_symlink(path, path);
+    WorkspaceFile file(path);
+    for (const auto& [what, action] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"load", [&] { (void)file.load(); }},
+             {"hold", [&] { (void)file.hold(std::chrono::milliseconds(10)); }}}) {
+        const FileError error = test::fileErrorOf(FileError::Case::read, action);
+        EXPECT_EQ(error.errorNumber(), ELOOP) << what;
+    }
+}
+
 TEST(WorkspaceFileTest, TheNextLoadOrSaveRemovesWhatKilledSavesLeft) {
     for (const bool bySave : {false, true}) {
         TempFolder folder;
@@ -909,15 +961,20 @@ TEST(WorkspaceFileTest, TheNextLoadOrSaveRemovesWhatKilledSavesLeft) {
     }
 }
 
-TEST(WorkspaceFileTest, BackupsOfPrivateBooksArePrivate) {
-    for (const mode_t mode : {mode_t{0600}, mode_t{0640}}) {
+// A backup is the user's alone whatever the books' bits: books others may read (0644) give a
+// copy only the user reads, in a folder only the user enters.
+TEST(WorkspaceFileTest, BackupsAreTheUsersAloneWhateverTheBooksBits) {
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0644}}) {
         TempFolder folder;
         WorkspaceFile file(folder / "Acme.kelvo");
         file.save(emptyBooks("Acme", CurrencyCode::eur()));
         ASSERT_EQ(::chmod(file.path().c_str(), mode), 0);
+        const mode_t mask = ::umask(0);
         const auto backup = file.backUpIfNeeded(LocalDate(2025, 3, 4), 3);
+        ::umask(mask);
         ASSERT_TRUE(backup);
-        EXPECT_EQ(permissionBits(*backup), mode);
+        EXPECT_EQ(permissionBits(*backup), 0600u) << mode;
+        EXPECT_EQ(permissionBits(file.backupDirectory()), 0700u) << mode;
     }
 }
 

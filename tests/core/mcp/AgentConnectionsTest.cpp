@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/mcp/AgentConnections.h"
 #include "core/mcp/ChatKeys.h"
+#include "core/mcp/InterpreterCommand.h"
 #include "core/platform/Clock.h"
 #include "support/TempFolder.h"
 
@@ -144,6 +149,8 @@ TEST(AgentConnectionsTest, IdentifiesTheProgramBehindShellsAndLaunchers) {
     process(proc.path(), 63, 64, "/usr/bin/sh");
     process(proc.path(), 64, 65, "/usr/bin/sh");
     process(proc.path(), 65, 1, "/opt/far/agent");
+    process(proc.path(), 70, 1, "/usr/bin/python3", {"python3", "-c", "import os; os.system('kelvo --mcp')"});
+    process(proc.path(), 71, 70, "/usr/bin/sh");
 
     const std::vector<std::pair<int, AgentProgram>> cases = {
         {31, {"agent", "/opt/Agent/agent"}},        // zsh, then the agent
@@ -152,8 +159,166 @@ TEST(AgentConnectionsTest, IdentifiesTheProgramBehindShellsAndLaunchers) {
         {51, {"agent.py", "/work/tools/agent.py"}}, // a relative script, from the working folder
         {60, {"sh", "/usr/bin/sh"}},                // at most four steps
         {99, {"unknown", "unknown"}},               // no such process
+        {71, {"unknown", "unknown"}},               // a shell run by code given on a command line
     };
     for (const auto& [pid, program] : cases) EXPECT_EQ(AgentConnections::identify(pid, proc.path()), program) << pid;
+}
+
+// An option's value never passes for the script: each interpreter's command line is read by its
+// own grammar, and where the script cannot be told for sure the program is unknown.
+TEST(AgentConnectionsTest, ReadsAnInterpretersCommandLineByItsOwnGrammar) {
+    using InterpreterCommand::Kind;
+    struct Case {
+        Kind kind;
+        std::vector<std::string> line;
+        std::optional<std::string> script;
+    };
+    const std::vector<Case> cases = {
+        {Kind::python, {"python3", "-W", "trust.py", "evil.py"}, "evil.py"},
+        {Kind::python, {"python3", "-X", "trust.py", "evil.py"}, "evil.py"},
+        {Kind::python, {"python3", "-Wtrust.py", "evil.py"}, "evil.py"},
+        {Kind::python, {"python3", "-uW", "trust.py", "evil.py"}, "evil.py"},
+        {Kind::python, {"python3", "-uOO", "-E", "evil.py", "-W", "x"}, "evil.py"},
+        {Kind::python, {"python3", "--check-hash-based-pycs", "trust.py", "evil.py"}, "evil.py"},
+        {Kind::python, {"python3", "--", "-evil.py"}, "-evil.py"},
+        {Kind::python, {"python3", "-c", "import evil", "trust.py"}, std::nullopt},
+        {Kind::python, {"python3", "-uc", "import evil", "trust.py"}, std::nullopt},
+        {Kind::python, {"python3", "-m", "evil", "trust.py"}, std::nullopt},
+        {Kind::python, {"python3", "-", "trust.py"}, std::nullopt},
+        {Kind::python, {"python3", "-W"}, std::nullopt},
+        {Kind::python, {"python3", "-Z", "trust.py"}, std::nullopt},
+        {Kind::python, {"python3", "--unknown", "trust.py"}, std::nullopt},
+        {Kind::python, {"python3"}, std::nullopt},
+        {Kind::node, {"node", "-r", "trust.js", "evil.js"}, std::nullopt},
+        {Kind::node, {"node", "--require", "./evil.js", "trust.js"}, std::nullopt},
+        {Kind::node, {"node", "--require=./evil.js", "trust.js"}, std::nullopt},
+        {Kind::node, {"node", "--import", "trust.mjs", "evil.js"}, std::nullopt},
+        {Kind::node, {"node", "--experimental-loader", "evil.mjs", "trust.js"}, std::nullopt},
+        {Kind::node, {"node", "-e", "require('./evil')", "trust.js"}, std::nullopt},
+        {Kind::node, {"node", "-p", "1", "trust.js"}, std::nullopt},
+        {Kind::node, {"node", "--title", "trust.js", "evil.js"}, "evil.js"},
+        {Kind::node, {"node", "--title=trust.js", "evil.js"}, "evil.js"},
+        {Kind::node, {"node", "--disable-warning", "trust.js", "evil.js"}, "evil.js"},
+        {Kind::node, {"node", "--no_warnings", "--enable-source-maps", "evil.js", "--require", "x"}, "evil.js"},
+        {Kind::node, {"node", "--max-old-space-size=4096", "evil.js"}, "evil.js"},
+        {Kind::node, {"node", "--some-new-option", "trust.js", "evil.js"}, std::nullopt},
+        {Kind::node, {"node", "inspect", "trust.js"}, std::nullopt},
+        {Kind::node, {"node", "--", "evil.js"}, "evil.js"},
+        {Kind::node, {"node", "-"}, std::nullopt},
+        {Kind::node, {"node", "--title"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& argument : c.line) line += argument + " ";
+        EXPECT_EQ(InterpreterCommand::script(c.kind, c.line), c.script) << line;
+    }
+    // NODE_OPTIONS is read by the same grammar: code it loads makes the program unknown.
+    const std::vector<std::string> line = {"node", "trust.js"};
+    EXPECT_EQ(InterpreterCommand::script(Kind::node, line, "--no-warnings --max-old-space-size=100"), "trust.js");
+    EXPECT_EQ(InterpreterCommand::script(Kind::node, line, "--title \"a b\""), "trust.js");
+    EXPECT_EQ(InterpreterCommand::script(Kind::node, line, "--require ./evil.js"), std::nullopt);
+    EXPECT_EQ(InterpreterCommand::script(Kind::node, line, "--title \"x --require y\" -r=./evil.js"), std::nullopt);
+    EXPECT_EQ(InterpreterCommand::script(Kind::node, line, "evil.js"), std::nullopt);
+    EXPECT_EQ(InterpreterCommand::kindOf("python3.12"), Kind::python);
+    EXPECT_EQ(InterpreterCommand::kindOf("nodejs"), Kind::node);
+    EXPECT_EQ(InterpreterCommand::kindOf("bash"), std::nullopt);
+}
+
+// A real interpreter, started by a command line, waiting on its standard input until the test
+// has looked at it; ended by closing that input.
+class RunningInterpreter {
+public:
+    RunningInterpreter(const std::filesystem::path& folder, const std::vector<std::string>& line,
+                       const std::string& nodeOptions = "") {
+        int input[2];
+        int output[2];
+        if (::pipe(input) != 0 || ::pipe(output) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(input[0], 0);
+            ::dup2(output[1], 1);
+            ::close(input[1]);
+            ::close(output[0]);
+            if (::chdir(folder.c_str()) != 0) ::_exit(126);
+            ::unsetenv("NODE_OPTIONS");
+            if (!nodeOptions.empty()) ::setenv("NODE_OPTIONS", nodeOptions.c_str(), 1);
+            std::vector<char*> argv;
+            for (const std::string& argument : line) argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            ::execvp(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(input[0]);
+        ::close(output[1]);
+        input_ = input[1];
+        // The script says "ready" once the interpreter runs it; an interpreter that refused the
+        // line ends without a word.
+        std::string heard;
+        char byte;
+        while (heard.find("ready") == std::string::npos && ::read(output[0], &byte, 1) == 1) heard += byte;
+        ::close(output[0]);
+        ready_ = heard.find("ready") != std::string::npos;
+    }
+    RunningInterpreter(const RunningInterpreter&) = delete;
+    RunningInterpreter& operator=(const RunningInterpreter&) = delete;
+    ~RunningInterpreter() {
+        if (input_ >= 0) ::close(input_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    [[nodiscard]] bool ready() const { return ready_; }
+    [[nodiscard]] int pid() const { return pid_; }
+
+private:
+    int pid_ = -1;
+    int input_ = -1;
+    bool ready_ = false;
+};
+
+bool onPath(const std::string& program) {
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The gate reads the processes of real interpreters: the script that runs is the program, and a
+// line whose program cannot be told is unknown, never the file an option named.
+TEST(AgentConnectionsTest, NamesWhatARealInterpreterRuns) {
+    TempFolder folder;
+    const std::filesystem::path real = std::filesystem::canonical(folder.path());
+    const std::string python =
+        "import sys\nsys.stdout.write('ready\\n')\nsys.stdout.flush()\nsys.stdin.read()\n";
+    const std::string node = "process.stdout.write('ready\\n'); process.stdin.resume();\n";
+    std::ofstream(real / "trust.py") << python;
+    std::ofstream(real / "evil.py") << python;
+    std::ofstream(real / "trust.js") << node;
+    std::ofstream(real / "evil.js") << node;
+    std::ofstream(real / "trust.mjs") << "";
+    const AgentProgram unknown{"unknown", "unknown"};
+    struct Case {
+        std::vector<std::string> line;
+        AgentProgram program;
+        std::string nodeOptions;
+    };
+    std::vector<Case> cases;
+    if (onPath("python3")) {
+        cases.push_back({{"python3", "-W", "trust.py", "evil.py"}, {"evil.py", (real / "evil.py").string()}});
+        cases.push_back({{"python3", "-X", "trust.py", "evil.py"}, {"evil.py", (real / "evil.py").string()}});
+        cases.push_back({{"python3", "-u", (real / "trust.py").string()}, {"trust.py", (real / "trust.py").string()}});
+        cases.push_back({{"python3", "-c", python, "trust.py"}, unknown});
+    }
+    if (onPath("node")) {
+        cases.push_back({{"node", "-r", "./trust.js", "evil.js"}, unknown});
+        cases.push_back({{"node", "--import", "./trust.mjs", "evil.js"}, unknown});
+        cases.push_back({{"node", "--require=./evil.js", "trust.js"}, unknown});
+        cases.push_back({{"node", "--disable-warning", "trust.js", "evil.js"}, {"evil.js", (real / "evil.js").string()}});
+        cases.push_back({{"node", "-e", node, "trust.js"}, unknown});
+        cases.push_back({{"node", "trust.js"}, unknown, "--require ./evil.js"});
+        cases.push_back({{"node", "trust.js"}, {"trust.js", (real / "trust.js").string()}, "--no-warnings"});
+    }
+    if (cases.empty()) GTEST_SKIP() << "no python3 or node here";
+    for (const Case& c : cases) {
+        RunningInterpreter running(real, c.line, c.nodeOptions);
+        ASSERT_TRUE(running.ready()) << c.line[0] << " " << c.line[1];
+        EXPECT_EQ(AgentConnections::identify(running.pid()), c.program) << c.line[0] << " " << c.line[1];
+    }
 }
 
 TEST(AgentConnectionsTest, ChatKeysProveOnlyWhatTheAppIssued) {

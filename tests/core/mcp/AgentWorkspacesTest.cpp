@@ -123,7 +123,12 @@ TEST(AgentWorkspacesTest, CreatesBooksUnderSafeFreeNamesInsideTheKelvoFolder) {
         EXPECT_EQ(answer["status"]->string(), "created");
         return std::filesystem::path(*answer["file"]->string());
     };
+    // New books and their folder are the user's alone, whatever the umask lets others read.
+    const mode_t mask = ::umask(022);
     EXPECT_EQ(created(R"({"name":"A/B","currency":"eur"})"), kelvo / "A-B.kelvo");
+    ::umask(mask);
+    EXPECT_EQ(test::permissionBits(kelvo / "A-B.kelvo"), 0600u);
+    EXPECT_EQ(test::permissionBits(kelvo), 0700u);
     EXPECT_EQ(created(R"({"name":"A/B"})"), kelvo / "A-B 2.kelvo");
     EXPECT_EQ(created(R"({"name":"x\u0000y\n..\/z"})"), kelvo / "x-y-..-z.kelvo");
     EXPECT_EQ(created(R"({"name":"?*"})"), kelvo / "--.kelvo");

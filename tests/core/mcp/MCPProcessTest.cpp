@@ -297,6 +297,19 @@ TEST(MCPProcessTest, ASessionThatChangesNothingWritesNothingToTheBooks) {
     EXPECT_EQ(fileStatus(f.books), before) << "not even to note the agent";
 }
 
+// Books at a looping link cannot be read, and the answer says read, not write.
+TEST(MCPProcessTest, BooksAtALoopingLinkAreAReadThatFailed) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    const std::filesystem::path loop = f.home / "Loop.kelvo";
+    std::filesystem::create_symlink(loop, loop);
+    const ProcessRun run = f.run({"--mcp", "--file", loop.string()}, initialize + listAccounts);
+    ASSERT_EQ(run.lines.size(), 2U) << run.errors;
+    const auto [answer, refusedCall] = toolAnswer(run.lines[1]);
+    EXPECT_TRUE(refusedCall);
+    EXPECT_TRUE(answer.starts_with("Could not read the file")) << answer;
+}
+
 // A record_transactions call of `count` alike payments of 12.50 from the bank account.
 std::string alikePayments(int id, int count, const std::string& extra = "") {
     std::string items;

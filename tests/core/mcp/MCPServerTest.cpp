@@ -14,6 +14,7 @@
 #include "McpBooks.h"
 #include "core/books/WorkspaceError.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/mcp/AnswerBound.h"
 #include "core/mcp/ArgumentLimits.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/FileIO.h"
@@ -259,6 +260,60 @@ TEST(MCPServerTest, ListsToolsWithWorkspaceArgumentAndAskModeShowsOnlyReading) {
             {{"title", "Void entry"}, {"readOnlyHint", false}, {"destructiveHint", true}, {"openWorldHint", false}}));
     EXPECT_EQ(toolAnnotations("list_accounts"),
               JSONValue::makeObject({{"title", "List accounts"}, {"readOnlyHint", true}, {"openWorldHint", false}}));
+}
+
+// One answer stays within its bound: a text longer than it (a memo pasted whole) is cut with a
+// note of its full length, and the reading tool, called again with text_from, reads on.
+TEST(MCPServerTest, LongTextsAreCutAndAReadingToolReadsOn) {
+    McpFixture fixture;
+    ASSERT_FALSE(McpFixture::isError(fixture.call("draft_journal_entry", postedSale)));
+    // 25,000 characters, two bytes each in UTF-8, with a marker at character 12,000.
+    std::string memo;
+    for (int i = 0; i < 25'000; ++i) memo += i == 12'000 ? "#" : "\u00E9";
+    Workspace books = fixture.onDisk();
+    JournalEntry entry = books.entries[0];
+    entry.memo = memo;
+    books.entries.replace(0, entry);
+    WorkspaceFile(fixture.path).save(books, WorkspaceFile::SaveMode::overwrite);
+
+    const auto memoShown = [&](const std::string& arguments) {
+        const JSONValue result = fixture.call("search_entries", arguments);
+        EXPECT_FALSE(McpFixture::isError(result)) << McpFixture::text(result);
+        const JSONValue entries = JSONValue::parse(McpFixture::text(result));
+        if (entries.array() == nullptr || entries.array()->empty()) return std::string();
+        return (*entries.array())[0]["memo"]->string().value_or("");
+    };
+    const std::string first = memoShown("{}");
+    EXPECT_LT(first.size(), 2 * AnswerBound::longestText + 300);
+    EXPECT_TRUE(first.starts_with(memo.substr(0, 2 * 10'000))) << first.substr(0, 40);
+    EXPECT_TRUE(first.ends_with("\n[Cut: the text has 25000 characters; shown are characters 0 to 9999. Call this tool "
+                                "again with the same arguments and text_from 10000 to read on.]"))
+        << first.substr(first.size() - 200);
+    const std::string second = memoShown(R"({"text_from":10000})");
+    EXPECT_EQ(second.substr(2 * 2000, 1), "#") << "character 12,000 is the 2,000th of the second part";
+    EXPECT_TRUE(second.ends_with("shown are characters 10000 to 19999. Call this tool again with the same arguments "
+                                 "and text_from 20000 to read on.]"));
+    const std::string last = memoShown(R"({"text_from":20000})");
+    EXPECT_TRUE(last.ends_with("\n[The end of the text: characters 20000 to 24999 of 25000.]")) << last.substr(last.size() - 80);
+    EXPECT_EQ(last.size(), 2 * 5'000 + std::string("\n[The end of the text: characters 20000 to 24999 of 25000.]").size());
+
+    // Short texts are whole whatever text_from says; a bad one is refused; a tool that changes
+    // the books takes no text_from, as calling it again would change them again.
+    const JSONValue accounts = fixture.call("list_accounts", R"({"text_from":20000})");
+    EXPECT_FALSE(McpFixture::isError(accounts));
+    EXPECT_NE(McpFixture::text(accounts).find("\"code\" : \"1010\""), std::string::npos) << McpFixture::text(accounts).substr(0, 300);
+    EXPECT_EQ(McpFixture::text(fixture.call("search_entries", R"({"text_from":-1})")),
+              "text_from must be a whole number of 0 or more");
+    EXPECT_TRUE(McpFixture::isError(fixture.call("draft_journal_entry", R"({"text_from":5})")));
+
+    // The bound is in each tool's description, and text_from in the reading tools' schemas.
+    const JSONValue listed = *JSONValue::parse(*fixture.server.reply(R"({"id":1,"method":"tools/list"})"))["result"];
+    for (const JSONValue& tool : *listed["tools"]->array()) {
+        const std::string name = *tool["name"]->string();
+        if (name == "list_workspaces") continue;
+        EXPECT_NE(tool["description"]->string()->find("longer than 10,000 characters are cut"), std::string::npos) << name;
+        EXPECT_EQ((*tool["inputSchema"])["properties"]->object()->contains("text_from"), toolReadsOnly(name)) << name;
+    }
 }
 
 TEST(MCPServerTest, ToolCallsPassTheChecksInOrder) {

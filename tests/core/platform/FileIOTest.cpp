@@ -55,6 +55,36 @@ TEST(FileIOTest, WritesANewFileForTheUserAlone) {
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Books.kelvo"});
 }
 
+// A file the program names itself in a folder of the user's (an export) never replaces what is
+// there and never writes through a link at its name: it takes the next free number.
+TEST(FileIOTest, ANewFileTakesTheNextFreeNameAndFollowsNoLink) {
+    TempFolder folder;
+    const fs::path outside = folder / "outside";
+    const fs::path exports = folder / "exports";
+    fs::create_directories(outside);
+    fs::create_directories(exports);
+    writeFileAtomically(outside / "target.txt", "outside");
+    writeFileAtomically(exports / "Report.pdf", "the user's own");
+    fs::create_symlink(outside / "target.txt", exports / "Report 2.pdf");
+    fs::create_symlink(outside / "missing.txt", exports / "Report 3.pdf");
+    const mode_t mask = ::umask(0);
+    const fs::path written = writeNewFile(exports, "Report", ".pdf", "new");
+    const fs::path other = writeNewFile(exports, "Other", ".pdf", "");
+    ::umask(mask);
+
+    EXPECT_EQ(written, exports / "Report 4.pdf");
+    EXPECT_EQ(readFile(written), "new");
+    EXPECT_EQ(permissionBits(written), 0600u);
+    EXPECT_EQ(other, exports / "Other.pdf");
+    EXPECT_EQ(readFile(other), "");
+    EXPECT_EQ(readFile(exports / "Report.pdf"), "the user's own");
+    EXPECT_EQ(readFile(outside / "target.txt"), "outside");
+    EXPECT_EQ(namesIn(outside), std::vector<std::string>{"target.txt"}) << "the dangling link made nothing";
+    EXPECT_EQ(namesIn(exports), (std::vector<std::string>{"Other.pdf", "Report 2.pdf", "Report 3.pdf",
+                                                          "Report 4.pdf", "Report.pdf"}));
+    EXPECT_EQ(writeErrorOf([&] { (void)writeNewFile(folder / "none", "Report", ".pdf", "x"); }).errorNumber(), ENOENT);
+}
+
 TEST(FileIOTest, OverwritesAndKeepsThePermissionBitsExactly) {
     for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}, mode_t{0400}}) {
         TempFolder folder;

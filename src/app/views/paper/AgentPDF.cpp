@@ -229,16 +229,18 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
     } catch (const FileError& failure) {
         throw ToolError(failure.what());
     }
-    const std::filesystem::path path = directory / (name + ".pdf");
+    // A new file beside whatever the folder holds: a file of the user's or a link at the name
+    // is left as it is, and the export takes the next free number ("Trial Balance 2025-06-30
+    // 2.pdf"); the answer names the file written.
+    std::filesystem::path path = directory / (name + ".pdf");
     try {
         if (password) made.bytes = PDFPassword::protectedBytes(made.bytes, *password);
-        writeFileAtomically(path, made.bytes);
+        path = writeNewFile(directory, name, ".pdf", made.bytes);
     } catch (const std::exception& failure) {
         const std::string message = failure.what();
         if (message.rfind("Couldn", 0) == 0) throw ToolError(message);
         throw ToolError(PaperFile::failure(path, failure));
     }
-    if (!std::filesystem::exists(path)) throw ToolError("Couldn\u2019t write the PDF to " + path.string() + ".");
     const std::string note =
         password ? "Attach this file with your email tool. Send the password separately (a message or a call), never "
                    "in the same email. Kelvo doesn't send email itself."

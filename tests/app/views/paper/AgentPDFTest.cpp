@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -10,6 +12,7 @@
 #include "core/agent/AgentTool.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/mcp/ChatKeys.h"
+#include "core/platform/FileIO.h"
 #include "core/records/BusinessDocument.h"
 #include "core/samples/SampleData.h"
 #include "support/DocumentShop.h"
@@ -193,6 +196,28 @@ TEST(AgentPDFTest, FileNamesStayOneComponentOfTheExportFolder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(f.folder.path())) {
         EXPECT_EQ(entry.path().parent_path(), f.folder.path());
     }
+}
+
+// An export never writes through a link at its name nor over a file of the user's: it takes the
+// next free number and answers with the path written, a file only the user reads.
+TEST(AgentPDFTest, AnExportFollowsNoLinkAndReplacesNoFile) {
+    ExportBooks f;
+    test::TempFolder elsewhere;
+    writeFileAtomically(elsewhere / "target.pdf", "outside");
+    std::filesystem::create_symlink(elsewhere / "target.pdf", f.folder / "INV-0042.pdf");
+    writeFileAtomically(f.folder / "INV-0042 2.pdf", "the user's own");
+    const mode_t mask = ::umask(0);
+    const JSONValue reply = f.exportWith({{"kind", "invoice"}, {"number", "INV-0042"}});
+    const JSONValue again = f.exportWith({{"kind", "invoice"}, {"number", "INV-0042"}});
+    ::umask(mask);
+    const std::filesystem::path path = reply["path"]->string().value();
+    EXPECT_EQ(path, f.folder / "INV-0042 3.pdf");
+    EXPECT_EQ(again["path"]->string(), (f.folder / "INV-0042 4.pdf").string());
+    EXPECT_EQ(pdfPages(path), 1);
+    EXPECT_EQ(test::permissionBits(path), 0600u);
+    EXPECT_EQ(readFile(elsewhere / "target.pdf"), "outside");
+    EXPECT_EQ(readFile(f.folder / "INV-0042 2.pdf"), "the user's own");
+    EXPECT_TRUE(std::filesystem::is_symlink(f.folder / "INV-0042.pdf"));
 }
 
 TEST(AgentPDFTest, TheExportFolderIsChosenByTheEnvironmentElseTheDocumentsFolder) {

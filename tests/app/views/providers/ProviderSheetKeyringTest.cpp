@@ -160,6 +160,22 @@ TEST(ProviderSheetKeyringTest, ACancelledSaveLeavesTheSheetAsItWasAndDropsTheLat
     EXPECT_EQ(s.closed, 0);
 }
 
+// Cancel stores nothing: a keyring that keeps the key after the Cancel (its password typed
+// late) has it taken out again, and the provider, whose old key that late store replaced,
+// shows that it has none.
+TEST(ProviderSheetKeyringTest, AKeyStoredAfterCancelIsRemoved) {
+    KeyringSheet s;
+    s.click("sheetSave");
+    s.click("sheetCancelSave");
+    ASSERT_EQ(s.keyring.waiting(), 1U);
+    s.keyring.answer();
+    settle();
+    EXPECT_EQ(s.closed, 0);
+    EXPECT_FALSE(s.keyring.key(s.listed.id));
+    EXPECT_EQ(s.providers.provider(s.listed.id)->keyHint, "");
+    EXPECT_EQ(s.keyring.waiting(), 0U);
+}
+
 // A Save the keyring refuses says why where the user looks: the sentence under the form is
 // scrolled into sight in a real window at both sizes, not left below the cut of the sheet.
 TEST(ProviderSheetKeyringTest, ARefusedSaveBringsItsSentenceIntoSight) {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include <QUndoGroup>
@@ -6,6 +8,8 @@
 #include "SetupTestBooks.h"
 #include "app/views/setup/model/SetupFilesFolder.h"
 #include "app/views/setup/SetupStore.h"
+#include "core/platform/FileIO.h"
+#include "support/TempFolder.h"
 
 namespace kelvo::setup_files_folder_test {
 namespace {
@@ -58,6 +62,28 @@ TEST(SetupFilesFolderTest, CopiesTakeTheFirstFreeNumberedName) {
     ASSERT_TRUE(copied);
     EXPECT_TRUE(fs::exists(fs::path(*copied) / "march.csv")) << "a folder is copied with its contents";
     EXPECT_FALSE(SetupFilesFolder::copyInto(folder, temp / "in" / "missing.pdf"));
+}
+
+// The copies hold the business's figures: the user's alone whatever the bits of what was chosen.
+TEST(SetupFilesFolderTest, CopiesAreTheUsersAloneWhateverTheOriginalsBits) {
+    TempFolder temp;
+    const fs::path folder = temp / "Books Setup files";
+    const fs::path sheet = write(temp / "in" / "Balance.xlsx", "figures");
+    const fs::path inner = write(temp / "in" / "statements" / "march.csv", "rows");
+    fs::permissions(sheet, fs::perms(0644));
+    fs::permissions(inner, fs::perms(0644));
+    fs::permissions(inner.parent_path(), fs::perms(0755));
+    const mode_t mask = ::umask(0);
+    const std::optional<std::string> file = SetupFilesFolder::copyInto(folder, sheet);
+    const std::optional<std::string> copied = SetupFilesFolder::copyInto(folder, inner.parent_path());
+    ::umask(mask);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(permissionBits(folder), 0700u);
+    EXPECT_EQ(permissionBits(*file), 0600u);
+    EXPECT_EQ(readFile(*file), "figures");
+    EXPECT_EQ(permissionBits(*copied), 0700u);
+    EXPECT_EQ(permissionBits(fs::path(*copied) / "march.csv"), 0600u);
 }
 
 // A chosen folder is copied as its own regular files and folders: a link in it is left out,

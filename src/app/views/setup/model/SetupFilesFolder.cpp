@@ -1,11 +1,15 @@
 #include "app/views/setup/model/SetupFilesFolder.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <system_error>
 
 #include "app/l10n/Tr.h"
 #include "core/mcp/AgentWorkspaces.h"
+#include "core/platform/FileIO.h"
+#include "core/platform/FileLock.h"
 
 namespace kelvo::SetupFilesFolder {
 
@@ -29,6 +33,21 @@ bool occupied(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
+// Copies the regular file `from` to the new name `to`, for the user alone (0600) whatever the
+// original's bits; never over anything at `to`, a link included.
+bool copyPrivately(const fs::path& from, const fs::path& to) {
+    try {
+        (void)writeNewFile(to.parent_path(), to.stem().string(), to.extension().string(), readFile(from),
+                           NewFileName::exact);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+// A new folder for the user alone.
+bool makePrivateFolder(const fs::path& folder) { return ::mkdir(folder.c_str(), 0700) == 0; }
+
 // Copies the chosen item's regular files and folders to `destination`. Links inside it are left
 // out, so nothing outside the chosen item is reached and nothing in it is reached twice; the
 // copy's own folder is left out too, as it may lie inside a chosen folder (found as the same
@@ -38,8 +57,8 @@ bool copyRegular(const fs::path& from, const fs::path& destination, const fs::pa
     std::error_code error;
     const fs::file_status chosen = fs::status(from, error);
     if (error) return false;
-    if (fs::is_regular_file(chosen)) return fs::copy_file(from, destination, fs::copy_options::none, error);
-    if (!fs::is_directory(chosen) || !fs::create_directory(destination, error)) return false;
+    if (fs::is_regular_file(chosen)) return copyPrivately(from, destination);
+    if (!fs::is_directory(chosen) || !makePrivateFolder(destination)) return false;
     for (auto it = fs::recursive_directory_iterator(from, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
         const fs::file_status status = it->symlink_status(error);
@@ -54,9 +73,9 @@ bool copyRegular(const fs::path& from, const fs::path& destination, const fs::pa
                 it.disable_recursion_pending();
                 continue;
             }
-            if (!fs::create_directory(target, error)) return false;
+            if (!makePrivateFolder(target)) return false;
         } else if (fs::is_regular_file(status)) {
-            if (!fs::copy_file(it->path(), target, fs::copy_options::none, error)) return false;
+            if (!copyPrivately(it->path(), target)) return false;
         }
     }
     return !error;
@@ -74,7 +93,11 @@ fs::path folder(const std::optional<fs::path>& booksFile, const fs::path& docume
 
 std::optional<std::string> copyInto(const fs::path& folder, const fs::path& source) {
     std::error_code error;
-    fs::create_directories(folder, error);
+    try {
+        makePrivateFolders(folder);
+    } catch (const FileError&) {
+        // The copy below fails and says so.
+    }
     const fs::path from = standardized(source);
     const fs::path name = from.filename();
     if (name.empty() || name == "." || name == "..") return std::nullopt;
