@@ -16,6 +16,7 @@
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/banking/model/ImportColumns.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -27,7 +28,6 @@
 #include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/NoticeCard.h"
-#include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
@@ -43,6 +43,8 @@ using Step = ImportSheetModel::Step;
 
 // How many of a column's first values the columns step shows.
 constexpr std::size_t columnSampleCount = 3;
+// The least height the columns' table keeps in a small window: two of its lines.
+constexpr double columnsLeastRoom = 160;
 
 StyledButton* button(const char* name, const char* title, QWidget* parent, bool primary = false,
                      std::optional<QString> symbol = std::nullopt, bool enabled = true) {
@@ -267,8 +269,12 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
     picker->setObjectName(QStringLiteral("importBank"));
     picker->onSelect = [this](const std::optional<Uuid>& id) { pickBank(id); };
     bindings_->onRefresh(picker, [this, picker] {
-        picker->setProps({&store_.workspace(), bankID_, [](const Account& a) { return a.isBank; },
-                          QString::fromUtf8(textKey("Choose a bank account")), 1, {}});
+        // A few money accounts: searched only when there are more than ten, as a select is.
+        picker->setProps({.books = &store_.workspace(),
+                          .selection = bankID_,
+                          .filter = [](const Account& a) { return a.isBank; },
+                          .placeholder = QString::fromUtf8(textKey("Choose a bank account")),
+                          .alwaysSearches = false});
     });
     into->addWidget(picker);
     auto* hint = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary, QString(), area, true);
@@ -385,9 +391,6 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     auto* column = new QVBoxLayout(stepWidget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* scroll = new ScrollArea(context_, ScrollArea::Axis::vertical, true, stepWidget);
-    scroll->setObjectName(QStringLiteral("importColumnsScroll"));
-    scroll->setWidgetResizable(true);
     auto* body = new QWidget;
     auto* stack = new QVBoxLayout(body);
     stack->setContentsMargins(24, 24, 24, 24);
@@ -413,7 +416,10 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     options->addLayout(headerRowOption(body));
     stack->addLayout(options);
     stack->addStretch(1);
-    scroll->setWidget(body);
+    // As tall as the table and its options, as far as the window lets the sheet grow; below
+    // that the table scrolls while the header and the footer stay.
+    auto* scroll = new SheetScrollingPart(columnsLeastRoom, body, stepWidget);
+    scroll->setObjectName(QStringLiteral("importColumnsScroll"));
     column->addWidget(scroll, 1);
     column->addWidget(footer(stepWidget, columnsFooter(facts)));
     return stepWidget;

@@ -1,5 +1,6 @@
 #include "app/views/banking/ImportStatementSheet.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -17,7 +18,9 @@
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/StatementImport.h"
 #include "app/views/banking/model/ImportColumns.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/PanelFolder.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/form/FormHost.h"
@@ -209,21 +212,22 @@ void ImportStatementSheet::rebuild() {
     case Step::result: column->addWidget(resultStep(page_), 1); break;
     }
     layout_->addWidget(page_);
+    // Shown now rather than on the next turn, so that its controls can take the focus.
+    if (isVisible()) page_->show();
     built_ = step_;
     bindings_->refreshNow();
+    // A new step shown in the window takes the focus into its first control, as the sheet did
+    // when it opened: the control that had it went with the step before. A focus outside the
+    // sheet (a popover, another window) is left where it is.
+    if (isVisible()) {
+        const QWidget* focused = QApplication::focusWidget();
+        if (!focused || focused == this || (isAncestorOf(focused) && !page_->isAncestorOf(focused)))
+            OverlayLayer::focusFirstField(page_);
+    }
     // The step's width is its own; where it stands and how tall it is, the overlay layer decides.
     setFixedWidth(static_cast<int>(ImportSheetModel::width(step_)));
     updateGeometry();
     Q_EMIT rebuilt();
-}
-
-QSize ImportStatementSheet::sizeHint() const {
-    // The table and the review's list take all the room a sheet gets: they ask for a tall
-    // window's, and the overlay layer caps it at the window's.
-    constexpr int tall = 760;
-    const int width = static_cast<int>(ImportSheetModel::width(step_));
-    if (!ImportSheetModel::followsContent(step_)) return {width, tall};
-    return {width, page_ && page_->layout() ? page_->layout()->totalHeightForWidth(width) : 0};
 }
 
 void ImportStatementSheet::paintEvent(QPaintEvent*) {
@@ -278,10 +282,16 @@ void ImportStatementSheet::loaded(const StatementOutcome& outcome) {
 }
 
 void ImportStatementSheet::chooseFile() {
-    // What to pick is the panel's title; its file types name the types.
-    const QString path = QFileDialog::getOpenFileName(
-        this, kelvo::tr("Choose a statement (CSV or Excel) downloaded from your bank’s website"), QString(),
-        tableFileFilters().join(QStringLiteral(";;")));
+    // What to pick is the panel's title; its file types name the types. It starts where the
+    // program's other panels do, and the folder chosen is where the next one starts.
+    const QString path = PanelFolder::remember(QFileDialog::getOpenFileName(
+        this, kelvo::tr("Choose a statement (CSV or Excel) downloaded from your bank’s website"), PanelFolder::start(),
+        tableFileFilters().join(QStringLiteral(";;"))));
+    // The panel took the keyboard and gives it back to no control of the sheet: the step's
+    // first control has it again, so the next key (Escape, Tab) reaches the sheet. A file
+    // chosen hides the button that opened the panel while it is read.
+    activateWindow();
+    OverlayLayer::focusFirstField(page_);
     if (!path.isEmpty()) load(path.toStdString());
 }
 
