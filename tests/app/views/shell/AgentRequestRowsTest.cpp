@@ -113,18 +113,6 @@ AgentConnection longConnection() {
     return connection;
 }
 
-AgentWorkspaceRequest longRequest() {
-    AgentWorkspaceRequest request;
-    request.id = Uuid::random();
-    request.agent = "Claude Code";
-    request.name = "A side project with a name long enough to wrap";
-    request.currency = "EUR";
-    request.chartTemplate = "services";
-    request.tax = "vat";
-    request.taxRate = "20";
-    return request;
-}
-
 // Each request sheet sits inside the layer's margins at both window sizes, its details scroll
 // when the window is low, and its footer, the kit's, stays in view with every button named by
 // the words it shows.
@@ -138,7 +126,7 @@ TEST(AgentRequestSheetsTest, EachRequestSheetFitsTheWindowWithItsFooterInView) {
         test::WorkspaceBooks b;
         AppStore store(b.books, std::nullopt, options);
         for (QWidget* sheet : {static_cast<QWidget*>(new AgentConnectionSheet(store, longConnection())),
-                               static_cast<QWidget*>(new AgentWorkspaceRequestSheet(store, longRequest()))}) {
+                               static_cast<QWidget*>(new AgentWorkspaceRequestSheet(store, request("A side project with a name long enough to wrap", "services", "vat", "20")))}) {
             SCOPED_TRACE(sheet->objectName().toStdString());
             test::SheetInWindow shown(sheet, size.size);
             const QRect placed = sheet->geometry();
