@@ -43,7 +43,7 @@ SnapshotFrame::SnapshotFrame(const SnapshotView& view, std::optional<QSizeF> siz
     view_->ensurePolished();
     if (QLayout* layout = view_->layout()) layout->activate();
     // Without a size the view keeps its own: measured before the window exists.
-    shotSize_ = windowSize(size ? *size : QSizeF(view_->sizeHint()));
+    shotSize_ = windowSize(size ? *size : ownSize());
     if (!shotSize_.isEmpty()) {
         context_->setContentWidth(size ? size->width() : shotSize_.width());
         resize(shotSize_);
@@ -53,6 +53,12 @@ SnapshotFrame::SnapshotFrame(const SnapshotView& view, std::optional<QSizeF> siz
 }
 
 SnapshotFrame::~SnapshotFrame() = default;
+
+QSizeF SnapshotFrame::ownSize() const {
+    // Its hint within its own bounds, as a window lays a widget out: a sheet of a fixed width
+    // is that wide, whatever its parts ask for.
+    return QSizeF(view_->sizeHint().expandedTo(view_->minimumSize()).boundedTo(view_->maximumSize()));
+}
 
 void SnapshotFrame::showOffScreen() {
     move(offScreen, offScreen);
@@ -66,7 +72,7 @@ void SnapshotFrame::layOut() {
 void SnapshotFrame::refit() {
     if (size_) return;
     layOut();
-    const QSize fitted = windowSize(QSizeF(view_->sizeHint()));
+    const QSize fitted = windowSize(ownSize());
     if (fitted.isEmpty() || fitted == shotSize_) return;
     shotSize_ = fitted;
     context_->setContentWidth(shotSize_.width());

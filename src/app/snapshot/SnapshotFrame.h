@@ -55,6 +55,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The view's size hint within its least and largest sizes.
+    [[nodiscard]] QSizeF ownSize() const;
     void placeView();
 
     ViewContext* context_;

@@ -23,6 +23,7 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/Layout.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -145,48 +146,28 @@ QHBoxLayout* columnsRow(QWidget* row) {
 
 } // namespace
 
-BankImportSettings::BankImportSettings(AppStore& store, ViewContext& context, std::optional<ImportRulesModel::Draft> draft,
-                                       QWidget* parent)
-    : QWidget(parent), store_(store), context_(context), draft_(std::move(draft)), layout_(new QVBoxLayout(this)) {
+BankImportSettings::BankImportSettings(AppStore& store, ViewContext& context, std::optional<Draft> draft, QWidget* parent)
+    : QWidget(parent), store_(store), context_(context), host_(new FormHost<std::optional<Draft>>(std::move(draft), this)) {
     setObjectName(QStringLiteral("bankImportSettings"));
-    layout_->setContentsMargins(0, 0, 0, 0);
-    // The picker columns follow the page's width.
+    // The picker columns follow the page's width and, after each refresh, the names shown.
     connect(&context_, &ViewContext::changed, this, [this] { fitPickerColumns(); });
-    connect(&store_, &AppStore::workspaceChanged, this, [this] {
-        // Edits typed into a rule's field come back as changes of the books: the rows stay
-        // while the rules are the same ones, so the field keeps its caret.
-        std::vector<Uuid> ids;
-        for (const ImportRule& rule : store_.workspace().importRules) ids.push_back(rule.id);
-        std::vector<Uuid> shownIDs;
-        for (const ImportRule& rule : shown_) shownIDs.push_back(rule.id);
-        if (ids != shownIDs) rebuild();
-        else refreshRows();
-    });
-    rebuild();
+    connect(host_, &FormBindings::refreshed, this, [this] { fitPickerColumns(); });
+    // A change of the books (an edit typed into a rule, an undo, a rule added elsewhere) shows
+    // in the rows already there; a rule added or removed adds or removes its row only.
+    connect(&store_, &AppStore::workspaceChanged, host_, [this] { host_->requestRefresh(); });
+    build();
 }
 
-void BankImportSettings::paintEvent(QPaintEvent*) {}
-
-void BankImportSettings::setDraft(std::optional<ImportRulesModel::Draft> draft) {
-    draft_ = std::move(draft);
-    if (rebuildQueued_) return;
-    rebuildQueued_ = true;
-    QTimer::singleShot(0, this, [this] {
-        rebuildQueued_ = false;
-        rebuild();
-    });
+const ImportRule* BankImportSettings::rule(const Uuid& id) const {
+    const auto found = ruleAt_.find(id);
+    const auto& rules = store_.workspace().importRules;
+    return found == ruleAt_.end() || found->second >= rules.size() ? nullptr : &rules[found->second];
 }
 
-void BankImportSettings::rebuild() {
-    const Workspace& books = store_.workspace();
-    shown_.assign(books.importRules.begin(), books.importRules.end());
-    rows_.clear();
-    if (content_) {
-        content_->hide();
-        content_->deleteLater();
-    }
-    content_ = new QWidget(this);
-    auto* column = new QVBoxLayout(content_);
+void BankImportSettings::setDraft(std::optional<Draft> draft) { host_->reset(std::move(draft)); }
+
+void BankImportSettings::build() {
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(24);
 
@@ -195,10 +176,10 @@ void BankImportSettings::rebuild() {
         kelvo::tr("Bank import"),
         kelvo::tr("Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what "
                   "you chose before."),
-        content_));
+        this));
 
     // The import card.
-    auto* card = new FigureBox(content_);
+    auto* card = new FigureBox(this);
     auto* cardRow = new QHBoxLayout(card);
     cardRow->setContentsMargins(16, 16, 16, 16);
     cardRow->setSpacing(14);
@@ -227,22 +208,24 @@ void BankImportSettings::rebuild() {
     rulesHead->addWidget(
         SettingsLayout::sectionTitle(kelvo::tr("Rules"),
                                      kelvo::tr("Checked in order. The first rule whose text appears in the description wins."),
-                                     content_),
+                                     this),
         1, Qt::AlignBottom);
     // Disabled while the editor row is open: one new rule at a time.
-    auto* add = new StyledButton(content_);
+    auto* add = host_->bind(new StyledButton(this), [](const std::optional<Draft>& draft) {
+        return StyledButton::Props{QString::fromUtf8(textKey("Add rule")), false, false, !draft.has_value(),
+                                   QStringLiteral("plus")};
+    });
     add->setObjectName(QStringLiteral("addRule"));
-    add->setProps({QString::fromUtf8(textKey("Add rule")), false, false, !draft_.has_value(), QStringLiteral("plus")});
-    add->onClick = [this] { setDraft(ImportRulesModel::Draft{}); };
+    add->onClick = [this] { setDraft(Draft{}); };
     rulesHead->addWidget(add, 0, Qt::AlignBottom);
     column->addLayout(rulesHead);
 
     // The rules box.
-    auto* box = new FigureBox(content_);
+    auto* box = new FigureBox(this);
     box->setObjectName(QStringLiteral("rulesBox"));
-    auto* rows = new QVBoxLayout(box);
-    rows->setContentsMargins(1, 1, 1, 1);
-    rows->setSpacing(0);
+    rows_ = new QVBoxLayout(box);
+    rows_->setContentsMargins(1, 1, 1, 1);
+    rows_->setSpacing(0);
     auto* header = new LinedPart(LinedPart::Edge::bottom, ColorRole::border, box);
     header->setFixedHeight(32);
     QHBoxLayout* headerRow = columnsRow(header);
@@ -269,35 +252,47 @@ void BankImportSettings::rebuild() {
     used->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     headerRow->addWidget(used);
     headerRow->addWidget(blank(16, header));
-    rows->addWidget(header);
-    if (shown_.empty() && !draft_) {
-        auto* empty = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary,
-                            kelvo::tr("No rules yet. Tick “Always use this” while reviewing an import, or add one here."),
-                            box, true);
-        empty->setContentsMargins(14, 14, 14, 14);
-        rows->addWidget(empty);
-    }
-    for (std::size_t i = 0; i < shown_.size(); ++i)
-        rows->addWidget(ruleRow(shown_[i], i + 1 < shown_.size() || draft_.has_value(), box));
-    if (draft_) rows->addWidget(draftRow(box));
+    rows_->addWidget(header);
     categoryTitle_ = category;
     contactTitle_ = contact;
-    fitPickerColumns();
+    auto* empty = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary,
+                               kelvo::tr("No rules yet. Tick “Always use this” while reviewing an import, or add one here."),
+                               box, true);
+    empty->setContentsMargins(14, 14, 14, 14);
+    rows_->addWidget(empty);
+    // The rows follow the books' rules, then the editor row while a rule is written: each is
+    // made when its rule (or the draft) comes and kept while it stays.
+    host_->onRefresh(box, [this, empty] {
+        const auto& rules = store_.workspace().importRules;
+        ruleAt_.clear();
+        std::vector<Uuid> ids;
+        ids.reserve(rules.size());
+        for (std::size_t i = 0; i < rules.size(); ++i) {
+            ruleAt_.emplace(rules[i].id, i);
+            ids.push_back(rules[i].id);
+        }
+        const bool drafting = host_->form().has_value();
+        empty->setVisible(ids.empty() && !drafting);
+        const std::vector<SettingsLine*>& lines =
+            ruleRows_.sync(rows_, 2, ids, [this](const Uuid& id) { return ruleRow(id); });
+        std::erase_if(pickers_, [this](const auto& entry) { return !ruleAt_.contains(entry.first); });
+        // A line under every rule but the last, and under that one too while the editor row
+        // follows it.
+        for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->setDrawn(i + 1 < lines.size() || drafting);
+        draftRows_.sync(rows_, 2 + static_cast<int>(ids.size()), drafting ? std::vector<int>{0} : std::vector<int>{},
+                        [this](int) { return draftRow(); });
+    });
     column->addWidget(box);
     column->addStretch(1);
-    layout_->addWidget(content_);
 }
 
-QWidget* BankImportSettings::ruleRow(const ImportRule& rule, bool lined, QWidget* parent) {
-    QWidget* row = lined ? static_cast<QWidget*>(new LinedPart(LinedPart::Edge::bottom, ColorRole::borderSubtle, parent))
-                         : new QWidget(parent);
-    row->setObjectName(QStringLiteral("rule:") + QString::fromStdString(rule.id.toString()));
+SettingsLine* BankImportSettings::ruleRow(const Uuid& id) {
+    auto* row = new SettingsLine(Painting::LineEdge::bottom, true);
+    row->setObjectName(QStringLiteral("rule:") + QString::fromStdString(id.toString()));
     QHBoxLayout* layout = columnsRow(row);
-    const Uuid id = rule.id;
     auto* text = new TextField(row);
     text->setObjectName(QStringLiteral("ruleText"));
     text->editor()->setFont(Theme::amount(12));
-    text->setProps({QString::fromStdString(rule.text), QString::fromUtf8(textKey("e.g. AWS"))});
     text->onEdited = [this, id](const QString& typed) {
         const std::string value = typed.toStdString();
         edit(id, [value](ImportRule& r) { r.text = value; });
@@ -305,19 +300,19 @@ QWidget* BankImportSettings::ruleRow(const ImportRule& rule, bool lined, QWidget
     text->setMinimumWidth(matchMin_);
     layout->addWidget(text, 1);
     // A choice of no account is ignored: a rule always keeps one.
-    AccountPicker* category = categoryPicker(store_.workspace(), rule.accountID, textKey("Choose account"),
+    AccountPicker* category = categoryPicker(store_.workspace(), std::nullopt, textKey("Choose account"),
                                              [this, id](const std::optional<Uuid>& picked) {
                                                  if (picked) edit(id, [picked](ImportRule& r) { r.accountID = *picked; });
                                              },
                                              row);
     layout->addWidget(category, 1);
-    ASelect* contact = contactPicker(store_.workspace(), rule.contactID,
+    ASelect* contact = contactPicker(store_.workspace(), std::nullopt,
                                      [this, id](const std::optional<Uuid>& picked) {
                                          edit(id, [picked](ImportRule& r) { r.contactID = picked; });
                                      },
                                      row);
     layout->addWidget(contact, 1);
-    auto* uses = bankingLabel(Theme::amount(12), ColorRole::textTertiary, ImportRulesModel::usesText(rule.uses), row);
+    auto* uses = bankingLabel(Theme::amount(12), ColorRole::textTertiary, QString(), row);
     uses->setFixedWidth(52);
     uses->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     layout->addWidget(uses);
@@ -327,93 +322,87 @@ QWidget* BankImportSettings::ruleRow(const ImportRule& rule, bool lined, QWidget
     iconHelp(remove, kelvo::tr("Delete rule"));
     remove->onClick = [this, id] { confirmDelete(id); };
     layout->addWidget(remove);
-    rows_.push_back({id, text, category, contact, uses});
+    pickers_[id] = {category, contact};
+    host_->onRefresh(row, [this, id, text, category, contact, uses] {
+        const ImportRule* shown = rule(id);
+        if (!shown) return;
+        const Workspace& books = store_.workspace();
+        text->setProps({QString::fromStdString(shown->text), QString::fromUtf8(textKey("e.g. AWS"))});
+        setCategoryProps(category, books, shown->accountID, textKey("Choose account"));
+        setContactProps(contact, books, shown->contactID);
+        uses->setText(ImportRulesModel::usesText(shown->uses));
+    });
     return row;
 }
 
-QWidget* BankImportSettings::draftRow(QWidget* parent) {
-    auto* row = new DraftBack(parent);
+QWidget* BankImportSettings::draftRow() {
+    auto* row = new DraftBack(nullptr);
     row->setObjectName(QStringLiteral("ruleDraft"));
     auto* lines = new QVBoxLayout(row);
     lines->setContentsMargins(14, 10, 14, 10);
     lines->setSpacing(8);
     auto* fields = new QHBoxLayout;
     fields->setSpacing(12);
-    auto* text = new TextField(row);
+    // Each control shows the draft the host holds and writes to it; typing keeps the field, and
+    // only the problem and the save button follow.
+    const auto drafted = [](const std::optional<Draft>& draft) { return draft.value_or(Draft{}); };
+    auto* text = host_->bind(new TextField(row), [drafted](const std::optional<Draft>& draft) {
+        return TextField::Props{QString::fromStdString(drafted(draft).text), QString::fromUtf8(textKey("e.g. AWS"))};
+    });
     text->setObjectName(QStringLiteral("draftText"));
     text->editor()->setFont(Theme::amount(12));
-    text->setProps({QString::fromStdString(draft_->text), QString::fromUtf8(textKey("e.g. AWS"))});
-    text->onEdited = [this](const QString& typed) {
-        // Typing keeps the field: only the problem and the save button follow.
-        if (!draft_) return;
-        draft_->text = typed.toStdString();
-        refreshDraftProblem();
-    };
-    connect(text->editor(), &QLineEdit::returnPressed, this, [this] {
-        if (draft_ && !ImportRulesModel::problem(*draft_)) saveDraft();
+    text->onEdited = host_->editor([](std::optional<Draft>& draft, const QString& typed) {
+        if (draft) draft->text = typed.toStdString();
     });
     text->setMinimumWidth(matchMin_);
     fields->addWidget(text, 1);
-    draftCategory_ = categoryPicker(store_.workspace(), draft_->accountID, textKey("Choose a category…"),
-                                    [this](const std::optional<Uuid>& picked) {
-                                        if (!draft_) return;
-                                        draft_->accountID = picked;
-                                        setDraft(draft_);
-                                    },
+    draftCategory_ = categoryPicker(store_.workspace(), std::nullopt, textKey("Choose a category…"),
+                                    host_->editor([](std::optional<Draft>& draft, const std::optional<Uuid>& picked) {
+                                        if (draft) draft->accountID = picked;
+                                    }),
                                     row);
     fields->addWidget(draftCategory_, 1);
-    draftContact_ = contactPicker(store_.workspace(), draft_->contactID,
-                                  [this](const std::optional<Uuid>& picked) {
-                                      if (!draft_) return;
-                                      draft_->contactID = picked;
-                                      setDraft(draft_);
-                                  },
+    draftContact_ = contactPicker(store_.workspace(), std::nullopt,
+                                  host_->editor([](std::optional<Draft>& draft, const std::optional<Uuid>& picked) {
+                                      if (draft) draft->contactID = picked;
+                                  }),
                                   row);
     fields->addWidget(draftContact_, 1);
+    AccountPicker* category = draftCategory_;
+    ASelect* contact = draftContact_;
+    host_->onRefresh(row, [this, category, contact, drafted] {
+        const Draft draft = drafted(host_->form());
+        setCategoryProps(category, store_.workspace(), draft.accountID, textKey("Choose a category…"));
+        setContactProps(contact, store_.workspace(), draft.contactID);
+    });
     // Under the uses and delete columns and their gap.
     fields->addWidget(blank(80, row));
     lines->addLayout(fields);
-    auto* actions = new QHBoxLayout;
-    actions->setSpacing(8);
-    const std::optional<QString> problem = ImportRulesModel::problem(*draft_);
-    draftProblem_ = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary, problem.value_or(QString()), row, true);
-    draftProblem_->setObjectName(QStringLiteral("draftProblem"));
-    actions->addWidget(draftProblem_, 1);
-    auto* cancel = new StyledButton(row);
-    cancel->setObjectName(QStringLiteral("draftCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
-    cancel->onClick = [this] { setDraft(std::nullopt); };
-    actions->addWidget(cancel);
-    auto* save = new StyledButton(row);
-    save->setObjectName(QStringLiteral("draftSave"));
-    save->setProps({QString::fromUtf8(textKey("Save rule")), true, false, !problem.has_value()});
-    save->onClick = [this] { saveDraft(); };
-    draftSave_ = save;
-    actions->addWidget(save);
-    lines->addLayout(actions);
-    // Escape cancels the draft, as the Cancel button does.
+    auto* footer = host_->bind(new SheetFooter({{QStringLiteral("draftCancel"), SheetFooter::Side::trailing,
+                                                 [this] { setDraft(std::nullopt); }},
+                                                {QStringLiteral("draftSave"), SheetFooter::Side::trailing,
+                                                 [this] { saveDraft(); }}},
+                                               row),
+                               [drafted](const std::optional<Draft>& draft) {
+                                   const std::optional<QString> problem = ImportRulesModel::problem(drafted(draft));
+                                   SheetFooter::Props props;
+                                   props.buttons = {{TextKey("Cancel")},
+                                                    {TextKey("Save rule"), SheetFooter::Look::primary, !problem}};
+                                   props.status = problem.value_or(QString());
+                                   return props;
+                               });
+    lines->addWidget(footer);
+    // Return in the text saves, and Escape in the row cancels, as the footer's buttons do.
+    connect(text->editor(), &QLineEdit::returnPressed, footer, [this, footer] {
+        if (host_->refreshQueued()) host_->refreshNow();
+        footer->press(QStringLiteral("draftSave"));
+    });
     auto* escape = new QAction(row);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QAction::triggered, this, [this] { setDraft(std::nullopt); });
+    connect(escape, &QAction::triggered, footer, [footer] { footer->press(QStringLiteral("draftCancel")); });
     row->addAction(escape);
     return row;
-}
-
-void BankImportSettings::refreshRows() {
-    const Workspace& books = store_.workspace();
-    shown_.assign(books.importRules.begin(), books.importRules.end());
-    for (std::size_t i = 0; i < rows_.size() && i < shown_.size(); ++i) {
-        const ImportRule& rule = shown_[i];
-        RowFields& fields = rows_[i];
-        if (fields.text) fields.text->setProps({QString::fromStdString(rule.text), QString::fromUtf8(textKey("e.g. AWS"))});
-        if (fields.category) setCategoryProps(fields.category, books, rule.accountID, textKey("Choose account"));
-        if (fields.contact) setContactProps(fields.contact, books, rule.contactID);
-        if (fields.uses) fields.uses->setText(ImportRulesModel::usesText(rule.uses));
-    }
-    if (draft_ && draftCategory_) setCategoryProps(draftCategory_, books, draft_->accountID, textKey("Choose a category…"));
-    if (draft_ && draftContact_) setContactProps(draftContact_, books, draft_->contactID);
-    fitPickerColumns();
 }
 
 void BankImportSettings::fitPickerColumns() {
@@ -433,8 +422,8 @@ void BankImportSettings::fitPickerColumns() {
             contactTexts.push_back(contact->shownText());
         }
     };
-    for (const RowFields& fields : rows_) add(fields.category, fields.contact);
-    if (draft_) add(draftCategory_, draftContact_);
+    for (const auto& [id, row] : pickers_) add(row.category, row.contact);
+    if (host_->form()) add(draftCategory_, draftContact_);
     // The title and every row take the same bounds, so the columns line up under the title.
     const auto fit = [](const std::vector<QWidget*>& column, int width, int most) {
         for (QWidget* widget : column) {
@@ -465,16 +454,9 @@ void BankImportSettings::fitPickerColumns() {
     fit(contacts, contact, contactMax);
 }
 
-void BankImportSettings::refreshDraftProblem() {
-    if (!draft_) return;
-    const std::optional<QString> problem = ImportRulesModel::problem(*draft_);
-    if (draftProblem_) draftProblem_->setText(problem.value_or(QString()));
-    if (draftSave_) draftSave_->setProps({QString::fromUtf8(textKey("Save rule")), true, false, !problem.has_value()});
-}
-
 bool BankImportSettings::saveDraft() {
-    if (!draft_) return false;
-    const std::optional<ImportRule> made = ImportRulesModel::rule(*draft_);
+    if (!host_->form()) return false;
+    const std::optional<ImportRule> made = ImportRulesModel::rule(*host_->form());
     if (!made) return false;
     const ImportRule rule = *made;
     if (!store_.perform(QStringLiteral("Couldn’t save"), [rule](Workspace& books) { books.importRules.append(rule); }))

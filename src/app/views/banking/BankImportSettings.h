@@ -3,10 +3,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "app/views/banking/model/ImportRulesModel.h"
+#include "app/views/kit/form/FormHost.h"
+#include "app/views/kit/form/KeyedWidgets.h"
+#include "app/views/kit/layout/SettingsLayout.h"
 
 class QVBoxLayout;
 
@@ -15,24 +20,27 @@ namespace kelvo {
 class ASelect;
 class AccountPicker;
 class AppStore;
-class StyledButton;
-class TextField;
-class TextLabel;
 class ViewContext;
 
 /// The "Bank import" section of the settings: a way into the statement import, and the editor
 /// of the books' import rules in their order (their priority). Each field of a rule is edited in
 /// place, every edit its own change of the books; a rule is deleted after a prompt; a new one is
-/// written in an editor row at the foot and goes to the end of the list when saved.
+/// written in an editor row at the foot, ending in the kit's footer, and goes to the end of the
+/// list when saved. The page is made once: a rule's row is kept while the rule is, and its
+/// controls, the editor row's and the buttons follow the books and the new rule through the
+/// page's form host, which alone holds the rule being written.
 class BankImportSettings : public QWidget {
     Q_OBJECT
 public:
+    using Draft = ImportRulesModel::Draft;
     /// `draft` opens the editor row with it (the snapshot renderer's; none: closed).
-    BankImportSettings(AppStore& store, ViewContext& context, std::optional<ImportRulesModel::Draft> draft = std::nullopt,
+    BankImportSettings(AppStore& store, ViewContext& context, std::optional<Draft> draft = std::nullopt,
                        QWidget* parent = nullptr);
 
-    [[nodiscard]] const std::optional<ImportRulesModel::Draft>& draft() const { return draft_; }
-    void setDraft(std::optional<ImportRulesModel::Draft> draft);
+    /// The rule being written, while the editor row is open.
+    [[nodiscard]] const std::optional<Draft>& draft() const { return host_->form(); }
+    /// Opens the editor row on `draft`, or closes it.
+    void setDraft(std::optional<Draft> draft);
     /// Saves the draft as a rule at the end of the list; false (the draft kept) when it has a
     /// problem or the books refused it.
     bool saveDraft();
@@ -41,43 +49,34 @@ public:
     /// Asks before deleting the rule with `id`.
     void confirmDelete(const Uuid& id);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    // The fields of one rule's row, brought up to date in place when the books change.
-    struct RowFields {
-        Uuid id;
-        QPointer<TextField> text;
+    // The pickers of one rule's row, for the columns' widths.
+    struct RowPickers {
         QPointer<AccountPicker> category;
         QPointer<ASelect> contact;
-        QPointer<TextLabel> uses;
     };
-    void rebuild();
-    /// Shows the books' rules, accounts and contacts in the rows already there (the same rules
-    /// in the same order), so a field being typed into keeps its caret.
-    void refreshRows();
-    void refreshDraftProblem();
+    void build();
     /// Widens the category and contact columns (their titles and every row's pickers) to the
     /// longest name they show, within bounds and within what the settings page's width leaves.
     void fitPickerColumns();
-    QWidget* ruleRow(const ImportRule& rule, bool lined, QWidget* parent);
-    QWidget* draftRow(QWidget* parent);
+    /// The rule with `id` in the books, as this refresh found it; none once it is gone.
+    [[nodiscard]] const ImportRule* rule(const Uuid& id) const;
+    SettingsLine* ruleRow(const Uuid& id);
+    QWidget* draftRow();
     AppStore& store_;
     ViewContext& context_;
-    std::optional<ImportRulesModel::Draft> draft_;
-    QVBoxLayout* layout_;
-    QWidget* content_ = nullptr;
-    std::vector<ImportRule> shown_;
-    std::vector<RowFields> rows_;
+    FormHost<std::optional<Draft>>* host_;
+    QVBoxLayout* rows_ = nullptr;
+    KeyedWidgets<Uuid, SettingsLine> ruleRows_;
+    KeyedWidgets<int, QWidget> draftRows_;
+    /// Where each rule stands in the books, worked out once per refresh for the rows to read.
+    std::map<Uuid, std::size_t> ruleAt_;
+    std::map<Uuid, RowPickers> pickers_;
     QPointer<AccountPicker> draftCategory_;
     QPointer<ASelect> draftContact_;
-    bool rebuildQueued_ = false;
     int matchMin_ = 0;
     QPointer<QWidget> categoryTitle_;
     QPointer<QWidget> contactTitle_;
-    QPointer<TextLabel> draftProblem_;
-    QPointer<StyledButton> draftSave_;
 };
 
 } // namespace kelvo

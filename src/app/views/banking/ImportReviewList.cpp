@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -293,6 +294,19 @@ std::size_t ImportReviewList::measuredRows() const {
 void ImportReviewList::setShown(std::vector<std::size_t> shown) {
     dropEditors();
     model_->setShown(std::move(shown));
+    // Fewer or more lines: the sheet asks for another height.
+    updateGeometry();
+}
+
+QSize ImportReviewList::sizeHint() const {
+    // As tall as its lines, measured only as far as a screen is high: a sheet never grows past
+    // its window, and a long statement's lines are measured as they are scrolled to.
+    const QScreen* shown = screen();
+    const int most = shown ? shown->availableGeometry().height() : 1080;
+    int height = 2 * frameWidth();
+    const int rows = model_->rowCount();
+    for (int row = 0; row < rows && height < most; ++row) height += sizeHintForIndex(model_->index(row, 0)).height();
+    return {ListView::sizeHint().width(), std::min(height, most)};
 }
 
 void ImportReviewList::touch(std::size_t candidate) {

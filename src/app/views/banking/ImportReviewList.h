@@ -76,6 +76,8 @@ public:
     /// Opens the picker of `cell` (category or contact) on list row `row`, as a click does.
     void openPicker(int row, Cell cell);
     [[nodiscard]] ImportReviewModel& rows() const { return *model_; }
+    /// As tall as its lines, up to a screen's height.
+    [[nodiscard]] QSize sizeHint() const override;
     /// The choice shown for a candidate: its entry, or the default of one without.
     [[nodiscard]] ImportReview::RowChoice choiceOf(std::size_t candidate) const;
     /// The height of the row of `candidate` at `width`, measured once and kept.

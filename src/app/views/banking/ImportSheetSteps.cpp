@@ -16,6 +16,7 @@
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/banking/model/ImportColumns.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -27,7 +28,6 @@
 #include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/NoticeCard.h"
-#include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
@@ -43,6 +43,8 @@ using Step = ImportSheetModel::Step;
 
 // How many of a column's first values the columns step shows.
 constexpr std::size_t columnSampleCount = 3;
+// The least height the columns' table keeps in a small window: two of its lines.
+constexpr double columnsLeastRoom = 160;
 
 StyledButton* button(const char* name, const char* title, QWidget* parent, bool primary = false,
                      std::optional<QString> symbol = std::nullopt, bool enabled = true) {
@@ -266,14 +268,18 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
     auto* picker = new AccountPicker(area);
     picker->setObjectName(QStringLiteral("importBank"));
     picker->onSelect = [this](const std::optional<Uuid>& id) { pickBank(id); };
-    bindings_->onRefresh(picker, [this, picker] {
-        picker->setProps({&store_.workspace(), bankID_, [](const Account& a) { return a.isBank; },
-                          QString::fromUtf8(textKey("Choose a bank account")), 1, {}});
+    host_->onRefresh(picker, [this, picker] {
+        // A few money accounts: searched only when there are more than ten, as a select is.
+        picker->setProps({.books = &store_.workspace(),
+                          .selection = form().bankID,
+                          .filter = [](const Account& a) { return a.isBank; },
+                          .placeholder = QString::fromUtf8(textKey("Choose a bank account")),
+                          .alwaysSearches = false});
     });
     into->addWidget(picker);
     auto* hint = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary, QString(), area, true);
     hint->setObjectName(QStringLiteral("importIntoHint"));
-    bindings_->onRefresh(hint, [this, hint] {
+    host_->onRefresh(hint, [this, hint] {
         const Account* account = bank();
         if (account) hint->setText(ImportSheetModel::intoHint(BankingBooks(store_.workspace(), store_.today()), *account));
         hint->setVisible(account != nullptr);
@@ -282,7 +288,7 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
     areaLayout->addLayout(into);
 
     auto* zone = new DropZone(area);
-    bindings_->onRefresh(zone, [this, zone] { zone->setDropping(dropping_); });
+    host_->onRefresh(zone, [this, zone] { zone->setDropping(form().dropping); });
     auto* zoneLayout = new QVBoxLayout(zone);
     zoneLayout->setContentsMargins(28, 28, 28, 28);
     zoneLayout->setSpacing(10);
@@ -317,19 +323,19 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
     auto* choose = button("importChooseFile", textKey("Choose file…"), zone, false, QStringLiteral("folder"));
     choose->onClick = [this] { chooseFile(); };
     zoneLayout->addWidget(choose, 0, Qt::AlignHCenter);
-    bindings_->onRefresh(reading, [this, reading, bar, choose] {
+    host_->onRefresh(reading, [this, reading, bar, choose] {
         const bool running = load_->isRunning();
         reading->setVisible(running);
         bar->setVisible(running && load_->showsProgress());
-        bar->setShare(loadShare_);
+        bar->setShare(form().loadShare);
         choose->setVisible(!running);
     });
     auto* problem = new LabelledLine(11, Theme::uiSmall(), "importProblem", zone);
-    bindings_->onRefresh(problem, [this, problem] {
-        if (fileError_)
-            problem->show(QStringLiteral("exclamationmark.triangle"), ImportSheetModel::problemText(*fileError_),
+    host_->onRefresh(problem, [this, problem] {
+        if (form().fileError)
+            problem->show(QStringLiteral("exclamationmark.triangle"), ImportSheetModel::problemText(*form().fileError),
                           ColorRole::warning, ColorRole::warning);
-        problem->setVisible(fileError_.has_value());
+        problem->setVisible(form().fileError.has_value());
     });
     zoneLayout->addWidget(problem);
     areaLayout->addWidget(zone);
@@ -342,10 +348,10 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
     actions.push_back({QStringLiteral("importContinue"), SheetFooter::Side::trailing, [this] { setStep(Step::columns); }});
     auto* content = new SheetFooter(std::move(actions));
     footer_ = content;
-    bindings_->onRefresh(content, [this, content] {
+    host_->onRefresh(content, [this, content] {
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Cancel")});
-        props.buttons.push_back({TextKey("Continue"), SheetFooter::Look::plain, file_.table.has_value() && bank() != nullptr,
+        props.buttons.push_back({TextKey("Continue"), SheetFooter::Look::plain, form().file.table.has_value() && bank() != nullptr,
                                  true, QStringLiteral("arrow.forward")});
         props.status = kelvo::tr("An import is one change. Undo it from the result or from Activity.");
         props.statusSymbol = QStringLiteral("arrow.uturn.backward");
@@ -372,22 +378,19 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
 
     auto* stepWidget = new QWidget(parent);
     // What the controls read, worked out first at every refresh.
-    bindings_->onRefresh(stepWidget, [this, facts] {
-        const CSVTable& shown = file_.table ? *file_.table : CSVTable();
-        facts->reading = ImportColumns::reading(mapping_, shown);
+    host_->onRefresh(stepWidget, [this, facts] {
+        const CSVTable& shown = form().file.table ? *form().file.table : CSVTable();
+        facts->reading = ImportColumns::reading(form().mapping, shown);
         const Account* account = bank();
         facts->bankName = account ? QString::fromStdString(account->name) : QString();
-        facts->rows = ImportSheetModel::fileRows(file_.table, mapping_);
-        facts->month = ImportColumns::lastImportMonth(store_.workspace(), bankID_);
+        facts->rows = ImportSheetModel::fileRows(form().file.table, form().mapping);
+        facts->month = ImportColumns::lastImportMonth(store_.workspace(), form().bankID);
         if (facts->reading.unread)
-            facts->notice = ImportColumns::unreadNotice(facts->reading, mapping_, shown, saved_, facts->month);
+            facts->notice = ImportColumns::unreadNotice(facts->reading, form().mapping, shown, form().saved, facts->month);
     });
     auto* column = new QVBoxLayout(stepWidget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* scroll = new ScrollArea(context_, ScrollArea::Axis::vertical, true, stepWidget);
-    scroll->setObjectName(QStringLiteral("importColumnsScroll"));
-    scroll->setWidgetResizable(true);
     auto* body = new QWidget;
     auto* stack = new QVBoxLayout(body);
     stack->setContentsMargins(24, 24, 24, 24);
@@ -396,7 +399,7 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     addColumnsStatus(stack, body, facts);
     stack->addWidget(columnsTable(body, facts));
     auto* skipped = new LabelledLine(11, Theme::system(11), "importSkipped", body);
-    bindings_->onRefresh(skipped, [skipped, facts] {
+    host_->onRefresh(skipped, [skipped, facts] {
         const std::optional<QString> warning = ImportColumns::skippedWarning(facts->reading);
         if (warning)
             skipped->show(QStringLiteral("exclamationmark.triangle"), *warning, ColorRole::textTertiary,
@@ -413,7 +416,10 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     options->addLayout(headerRowOption(body));
     stack->addLayout(options);
     stack->addStretch(1);
-    scroll->setWidget(body);
+    // As tall as the table and its options, as far as the window lets the sheet grow; below
+    // that the table scrolls while the header and the footer stay.
+    auto* scroll = new SheetScrollingPart(columnsLeastRoom, body, stepWidget);
+    scroll->setObjectName(QStringLiteral("importColumnsScroll"));
     column->addWidget(scroll, 1);
     column->addWidget(footer(stepWidget, columnsFooter(facts)));
     return stepWidget;
@@ -422,8 +428,8 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
 void ImportStatementSheet::addColumnsStatus(QVBoxLayout* stack, QWidget* body,
                                             const std::shared_ptr<ColumnFacts>& facts) {
     auto* status = new LabelledLine(12, Theme::uiMedium(), "importStatus", body);
-    bindings_->onRefresh(status, [this, status, facts] {
-        const ImportColumns::Status shown = ImportColumns::status(facts->reading, saved_, facts->bankName, facts->rows);
+    host_->onRefresh(status, [this, status, facts] {
+        const ImportColumns::Status shown = ImportColumns::status(facts->reading, form().saved, facts->bankName, facts->rows);
         status->show(shown.symbol, shown.text, shown.textColor, shown.symbolColor);
     });
     stack->addWidget(status);
@@ -444,7 +450,7 @@ void ImportStatementSheet::addColumnsStatus(QVBoxLayout* stack, QWidget* body,
     fix->setObjectName(QStringLiteral("importUseOrder"));
     fix->onClick = [this, facts] {
         if (!facts->notice.fix) return;
-        StatementMapping next = mapping_;
+        StatementMapping next = form().mapping;
         next.dateOrder = facts->notice.fix->order;
         setMapping(std::move(next));
     };
@@ -457,7 +463,7 @@ void ImportStatementSheet::addColumnsStatus(QVBoxLayout* stack, QWidget* body,
     buttons->addStretch(1);
     texts->addLayout(buttons);
     line->addLayout(texts, 1);
-    bindings_->onRefresh(box, [box, message, fix, facts] {
+    host_->onRefresh(box, [box, message, fix, facts] {
         box->setVisible(facts->reading.unread);
         if (!facts->reading.unread) return;
         message->setText(facts->notice.message);
@@ -469,7 +475,7 @@ void ImportStatementSheet::addColumnsStatus(QVBoxLayout* stack, QWidget* body,
 }
 
 QWidget* ImportStatementSheet::columnsTable(QWidget* body, const std::shared_ptr<ColumnFacts>& facts) {
-    const CSVTable table = file_.table.value_or(CSVTable());
+    const CSVTable table = form().file.table.value_or(CSVTable());
     auto* tableBox = new QWidget(body);
     tableBox->setObjectName(QStringLiteral("importColumnTable"));
     auto* tableColumn = new QVBoxLayout(tableBox);
@@ -542,16 +548,16 @@ QWidget* ImportStatementSheet::columnLine(QWidget* tableBox, std::size_t i,
     auto* outlined = new Outlined(select, tableLine);
     outlined->setFixedWidth(220);
     lineRow->addWidget(outlined, 0, Qt::AlignTop);
-    bindings_->onRefresh(tableLine, [this, i, numbered, name, sampleLabels, select, outlined, roleOptions, facts] {
-        const CSVTable& shown = file_.table ? *file_.table : CSVTable();
-        const std::size_t firstRow = static_cast<std::size_t>(std::max(mapping_.firstRow, 0));
+    host_->onRefresh(tableLine, [this, i, numbered, name, sampleLabels, select, outlined, roleOptions, facts] {
+        const CSVTable& shown = form().file.table ? *form().file.table : CSVTable();
+        const std::size_t firstRow = static_cast<std::size_t>(std::max(form().mapping.firstRow, 0));
         const std::vector<std::string>* headerCells =
-            mapping_.hasHeader && firstRow < shown.rows.size() ? &shown.rows[firstRow] : nullptr;
+            form().mapping.hasHeader && firstRow < shown.rows.size() ? &shown.rows[firstRow] : nullptr;
         name->setText(headerCells && i < headerCells->size() && !(*headerCells)[i].empty()
                           ? QString::fromStdString((*headerCells)[i])
                           : numbered);
-        const ColumnRole role = kelvo::role(mapping_, i);
-        const std::vector<std::string> firstRows = samples(mapping_, i, shown, columnSampleCount);
+        const ColumnRole role = kelvo::role(form().mapping, i);
+        const std::vector<std::string> firstRows = samples(form().mapping, i, shown, columnSampleCount);
         for (std::size_t k = 0; k < sampleLabels.size(); ++k) {
             sampleLabels[k]->setVisible(k < firstRows.size());
             if (k >= firstRows.size()) continue;
@@ -576,7 +582,7 @@ QVBoxLayout* ImportStatementSheet::datesOption(QWidget* body, const std::shared_
     auto* orderSelect = new ASelect;
     orderSelect->setObjectName(QStringLiteral("importDateOrder"));
     orderSelect->onPick = selectPick<int>([this](const int& value) {
-        StatementMapping next = mapping_;
+        StatementMapping next = form().mapping;
         next.dateOrder = static_cast<DateOrder>(value);
         setMapping(std::move(next));
     });
@@ -584,12 +590,12 @@ QVBoxLayout* ImportStatementSheet::datesOption(QWidget* body, const std::shared_
     dates->addWidget(orderOutline);
     auto* unmatched = bankingLabel(Theme::system(11), ColorRole::warning, QString(), body, true);
     dates->addWidget(unmatched);
-    bindings_->onRefresh(orderOutline, [this, orderSelect, orderOutline, unmatched, facts] {
+    host_->onRefresh(orderOutline, [this, orderSelect, orderOutline, unmatched, facts] {
         std::vector<SelectOption<int>> orderOptions;
         for (DateOrder order : {DateOrder::ymd, DateOrder::mdy, DateOrder::dmy}) {
             SelectOption<int> option;
             option.value = static_cast<int>(order);
-            option.label = ImportColumns::dateOrderLabel(order, mapping_, saved_, facts->reading.unread,
+            option.label = ImportColumns::dateOrderLabel(order, form().mapping, form().saved, facts->reading.unread,
                                                          facts->reading.dateSample, facts->month)
                                .toStdString();
             orderOptions.push_back(std::move(option));
@@ -602,7 +608,7 @@ QVBoxLayout* ImportStatementSheet::datesOption(QWidget* body, const std::shared_
         for (const SelectOption<int>& option : orderOptions)
             widestOrder = std::max(widestOrder, orderMetrics.horizontalAdvance(QString::fromStdString(option.label)));
         orderProps.options = selectOptions(orderOptions);
-        orderProps.selection = static_cast<int>(mapping_.dateOrder);
+        orderProps.selection = static_cast<int>(form().mapping.dateOrder);
         orderProps.listWidth = std::max(260.0, std::ceil(widestOrder) + 72);
         orderProps.lines = 2;
         orderSelect->setProps(orderProps);
@@ -623,16 +629,16 @@ QVBoxLayout* ImportStatementSheet::signsOption(QWidget* body) {
     signs->onPick = selectPick<int>([this](const int& value) {
         // The one choice of separate columns for money in and out changes nothing.
         if (value < 0) return;
-        StatementMapping next = mapping_;
+        StatementMapping next = form().mapping;
         next.signs = static_cast<SignStyle>(value);
         setMapping(std::move(next));
     });
-    bindings_->onRefresh(signs, [this, signs] {
+    host_->onRefresh(signs, [this, signs] {
         ASelect::Props signProps;
         signProps.listWidth = 260;
         signProps.lines = 2;
         const bool hasAmount =
-            std::find(mapping_.roles.begin(), mapping_.roles.end(), ColumnRole::amount) != mapping_.roles.end();
+            std::find(form().mapping.roles.begin(), form().mapping.roles.end(), ColumnRole::amount) != form().mapping.roles.end();
         if (!hasAmount) {
             SelectOption<int> split;
             split.value = -1;
@@ -648,7 +654,7 @@ QVBoxLayout* ImportStatementSheet::signsOption(QWidget* body) {
                 signOptions.push_back(std::move(option));
             }
             signProps.options = selectOptions(signOptions);
-            signProps.selection = static_cast<int>(mapping_.signs);
+            signProps.selection = static_cast<int>(form().mapping.signs);
         }
         signs->setProps(signProps);
         signs->setEnabled(hasAmount);
@@ -662,12 +668,12 @@ QVBoxLayout* ImportStatementSheet::headerRowOption(QWidget* body) {
     auto* headerRow = new Toggle(Toggle::Style::checkbox, body);
     headerRow->setObjectName(QStringLiteral("importHasHeader"));
     headerRow->onToggle = [this](bool on) {
-        StatementMapping next = mapping_;
+        StatementMapping next = form().mapping;
         next.hasHeader = on;
         setMapping(std::move(next));
     };
-    bindings_->onRefresh(headerRow, [this, headerRow] {
-        headerRow->setProps({QString::fromUtf8(textKey("First row is a header")), mapping_.hasHeader});
+    host_->onRefresh(headerRow, [this, headerRow] {
+        headerRow->setProps({QString::fromUtf8(textKey("First row is a header")), form().mapping.hasHeader});
     });
     auto* headerColumn = new QVBoxLayout;
     headerColumn->setContentsMargins(0, 26, 0, 0);
@@ -682,7 +688,7 @@ QWidget* ImportStatementSheet::columnsFooter(const std::shared_ptr<ColumnFacts>&
     actions.push_back({QStringLiteral("importReview"), SheetFooter::Side::trailing, [this] { startReview(); }});
     auto* content = new SheetFooter(std::move(actions));
     footer_ = content;
-    bindings_->onRefresh(content, [this, content, facts] {
+    host_->onRefresh(content, [this, content, facts] {
         const bool unread = facts->reading.unread;
         const std::size_t read = facts->reading.lines.lines.size();
         SheetFooter::Props props;
@@ -718,8 +724,8 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
     areaLayout->addWidget(chipsRow);
     // One chip per filter offered, kept while it is offered.
     auto chipList = std::make_shared<KeyedWidgets<std::string, ReviewChip>>();
-    bindings_->onRefresh(chipsRow, [this, chipList, chips] {
-        const std::vector<ImportReview::Chip> offered = ImportReview::chips(ImportReview::counts(candidates_, rows_));
+    host_->onRefresh(chipsRow, [this, chipList, chips] {
+        const std::vector<ImportReview::Chip> offered = ImportReview::chips(ImportReview::counts(form().candidates, form().rows));
         std::vector<std::string> keys;
         for (const ImportReview::Chip& chip : offered) keys.emplace_back(ImportReview::filterKey(chip.filter));
         const std::vector<ReviewChip*>& made = chipList->sync(chips, 0, keys, [this](const std::string& key) {
@@ -728,7 +734,7 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
             chip->onClick = [this, key] { setChipFilter(key); };
             return chip;
         });
-        for (std::size_t i = 0; i < made.size(); ++i) made[i]->setProps(offered[i], keys[i] == chipFilter_);
+        for (std::size_t i = 0; i < made.size(); ++i) made[i]->setProps(offered[i], keys[i] == form().chipFilter);
     });
 
     auto* frame = new FigureBox(area);
@@ -746,13 +752,15 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
     reviewList_->onMakeRule = [this](std::size_t at, bool on) { editRow(at, [on](ImportReview::RowChoice& c) { c.makeRule = on; }); };
     reviewList_->onRuleText = [this](std::size_t at, const std::string& typed) {
         // The field keeps the text while it is typed; the row is painted again when it closes.
-        const auto found = rows_.find(candidates_.at(at).line.row);
-        if (found != rows_.end()) found->second.ruleText = typed;
+        host_->editQuietly([&](ImportStatementForm& f) {
+            const auto found = f.rows.find(f.candidates.at(at).line.row);
+            if (found != f.rows.end()) found->second.ruleText = typed;
+        });
     };
     ImportReviewList* list = reviewList_;
-    bindings_->onRefresh(list, [this, list] {
-        list->setProps({&candidates_, &rows_, &store_.workspace(), currency(), bankID_, &repeated_});
-        std::vector<std::size_t> shown = ImportReview::shown(candidates_, rows_, ImportReview::filterFrom(chipFilter_));
+    host_->onRefresh(list, [this, list] {
+        list->setProps({&form().candidates, &form().rows, &store_.workspace(), currency(), form().bankID, &form().repeated});
+        std::vector<std::size_t> shown = ImportReview::shown(form().candidates, form().rows, ImportReview::filterFrom(form().chipFilter));
         bool same = list->rows().rowCount() == static_cast<int>(shown.size());
         for (std::size_t i = 0; same && i < shown.size(); ++i) same = list->rows().candidateAt(static_cast<int>(i)) == shown[i];
         if (same)
@@ -768,8 +776,8 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
     actions.push_back({QStringLiteral("importBack"), SheetFooter::Side::trailing, [this] { setStep(Step::columns); }});
     actions.push_back({QStringLiteral("importFinish"), SheetFooter::Side::trailing, [this] { finish(); }});
     auto* bar = new SheetFooter(std::move(actions));
-    bindings_->onRefresh(bar, [this, bar] {
-        const ImportReview::Footer shown = ImportReview::footer(ImportReview::counts(candidates_, rows_), currency());
+    host_->onRefresh(bar, [this, bar] {
+        const ImportReview::Footer shown = ImportReview::footer(ImportReview::counts(form().candidates, form().rows), currency());
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Back"), SheetFooter::Look::plain, true, true, QStringLiteral("arrow.backward")});
         props.buttons.push_back(SheetFooter::Button::showing(shown.button, SheetFooter::Look::primary, shown.canImport,
@@ -784,10 +792,10 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
 
 QWidget* ImportStatementSheet::resultStep(QWidget* parent) {
     auto* stepWidget = new QWidget(parent);
-    if (!result_) return stepWidget;
+    if (!form().result) return stepWidget;
     // Made once per visit of the step; the texts that name the account follow the books.
-    const StatementImportResult& result = *result_;
-    const auto bankName = [this] { return ImportResult::bankName(*result_, store_.workspace()); };
+    const StatementImportResult& result = *form().result;
+    const auto bankName = [this] { return ImportResult::bankName(*form().result, store_.workspace()); };
     auto* column = new QVBoxLayout(stepWidget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -820,7 +828,7 @@ QWidget* ImportStatementSheet::resultStep(QWidget* parent) {
     texts->setSpacing(3);
     auto* title = bankingLabel(Theme::system(15, QFont::DemiBold), ColorRole::textPrimary, QString(), area, true);
     title->setObjectName(QStringLiteral("importHeadline"));
-    bindings_->onRefresh(title, [this, title, bankName] { title->setText(ImportResult::headline(*result_, bankName())); });
+    host_->onRefresh(title, [this, title, bankName] { title->setText(ImportResult::headline(*form().result, bankName())); });
     texts->addWidget(title);
     texts->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, ImportResult::summary(result), area, true));
     headline->addLayout(texts, 1);
@@ -851,8 +859,8 @@ QWidget* ImportStatementSheet::resultStep(QWidget* parent) {
     }
     auto* notice = new NoticeCard(area);
     notice->setObjectName(QStringLiteral("importBalanceCheck"));
-    bindings_->onRefresh(notice, [this, notice, bankName] {
-        const std::optional<ImportResult::BalanceCard> card = ImportResult::balanceCard(*result_, bankName());
+    host_->onRefresh(notice, [this, notice, bankName] {
+        const std::optional<ImportResult::BalanceCard> card = ImportResult::balanceCard(*form().result, bankName());
         if (card) notice->setProps({card->symbol, card->text, NoticeCard::Tone::neutral, card->color, std::nullopt});
         notice->setVisible(card.has_value());
     });
@@ -867,7 +875,7 @@ QWidget* ImportStatementSheet::resultStep(QWidget* parent) {
                            if (close_) close_();
                        }});
     auto* bar = new SheetFooter(std::move(actions));
-    bindings_->onRefresh(bar, [bar, bankName] {
+    host_->onRefresh(bar, [bar, bankName] {
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Undo import"), SheetFooter::Look::plain, true, true, QStringLiteral("arrow.uturn.backward")});
         props.buttons.push_back(SheetFooter::Button::showing(kelvo::tr("Reconcile %@", bankName()), SheetFooter::Look::plain,

@@ -1,5 +1,6 @@
 #include "app/views/banking/ImportStatementSheet.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -17,10 +18,11 @@
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/StatementImport.h"
 #include "app/views/banking/model/ImportColumns.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/PanelFolder.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
-#include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/import/ImportCandidates.h"
@@ -135,35 +137,49 @@ private:
 
 } // namespace
 
+namespace {
+
+// The state a sheet opens with: on the result step with a result, else on the file step
+// without a table, the review step when `review`, the columns step otherwise.
+ImportStatementForm opening(StatementFile file, const Workspace& books, bool review,
+                            std::optional<StatementImportResult> result) {
+    ImportStatementForm form;
+    form.file = std::move(file);
+    form.bankID = form.file.bankID;
+    form.result = std::move(result);
+    std::tie(form.mapping, form.saved) = ImportSheetModel::mapping(form.file.table.value_or(CSVTable()), form.bankID, books);
+    form.step = form.result ? Step::result : !form.file.table ? Step::file : review ? Step::review : Step::columns;
+    if (review && form.bankID && form.file.table) {
+        const StatementLines read = lines(form.mapping, *form.file.table);
+        form.candidates = importCandidates(books, read.lines, *form.bankID);
+        form.rows = ImportReview::choices(form.candidates);
+        form.repeated = ImportReview::repeatedNumbers(books, form.candidates);
+    }
+    return form;
+}
+
+} // namespace
+
 ImportStatementSheet::ImportStatementSheet(AppStore& store, ViewContext& context, StatementFile file,
                                            const Workspace& books, bool review,
                                            std::optional<StatementImportResult> result, std::function<void()> close,
                                            QWidget* parent)
-    : QWidget(parent), store_(store), context_(context), close_(std::move(close)), file_(std::move(file)),
-      bankID_(file_.bankID), result_(std::move(result)), load_(new StatementLoad(this)), layout_(new QVBoxLayout(this)),
-      bindings_(new FormBindings(this)) {
+    : QWidget(parent), store_(store), context_(context), close_(std::move(close)),
+      host_(new FormHost<ImportStatementForm>(opening(std::move(file), books, review, std::move(result)), this)),
+      load_(new StatementLoad(this)), layout_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("importStatementSheet"));
     setAcceptDrops(true);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
-    std::tie(mapping_, saved_) = ImportSheetModel::mapping(file_.table.value_or(CSVTable()), bankID_, books);
-    step_ = result_ ? Step::result : !file_.table ? Step::file : review ? Step::review : Step::columns;
-    if (review && bankID_ && file_.table) {
-        const StatementLines read = lines(mapping_, *file_.table);
-        candidates_ = importCandidates(books, read.lines, *bankID_);
-        rows_ = ImportReview::choices(candidates_);
-        repeated_ = ImportReview::repeatedNumbers(books, candidates_);
-    }
     connect(load_, &StatementLoad::finished, this, &ImportStatementSheet::loaded);
     connect(load_, &StatementLoad::progressed, this, [this](double share) {
-        loadShare_ = share;
-        queueRebuild();
+        edit([share](ImportStatementForm& f) { f.loadShare = share; });
     });
     // A change of the books (an undo, an agent) shows at once: names, hints and rows follow.
-    connect(&store_, &AppStore::workspaceChanged, this, &ImportStatementSheet::queueRebuild);
+    connect(&store_, &AppStore::workspaceChanged, host_, [this] { host_->requestRefresh(); });
     // Ctrl+Return, from anywhere in the sheet, moves on as the step's forward button does.
     saveOnControlReturn(this, [this] {
-        if (footer_) footer_->press(forwardAction(step_));
+        if (footer_) footer_->press(forwardAction(step()));
     });
     rebuild();
 }
@@ -172,18 +188,19 @@ ImportStatementSheet::~ImportStatementSheet() { load_->cancel(); }
 
 ImportReviewList* ImportStatementSheet::reviewList() const { return reviewList_.data(); }
 
-const Account* ImportStatementSheet::bank() const { return bankID_ ? store_.account(*bankID_) : nullptr; }
+const Account* ImportStatementSheet::bank() const { return bankID() ? store_.account(*bankID()) : nullptr; }
 
-StatementLines ImportStatementSheet::parsed() const { return lines(mapping_, file_.table.value_or(CSVTable())); }
+StatementLines ImportStatementSheet::parsed() const { return lines(mapping(), file().table.value_or(CSVTable())); }
 
-CurrencyCode ImportStatementSheet::currency() const { return ImportSheetModel::currency(store_.workspace(), bankID_); }
+CurrencyCode ImportStatementSheet::currency() const { return ImportSheetModel::currency(store_.workspace(), bankID()); }
+
+void ImportStatementSheet::edit(const std::function<void(ImportStatementForm&)>& change) {
+    host_->edit(change);
+    queueRebuild();
+}
 
 void ImportStatementSheet::queueRebuild() {
-    if (built_ == step_) {
-        bindings_->requestRefresh();
-        return;
-    }
-    if (rebuildQueued_) return;
+    if (built_ == step() || rebuildQueued_) return;
     rebuildQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         rebuildQueued_ = false;
@@ -202,28 +219,29 @@ void ImportStatementSheet::rebuild() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(header(page_));
-    switch (step_) {
+    switch (step()) {
     case Step::file: column->addWidget(fileStep(page_), 1); break;
     case Step::columns: column->addWidget(columnsStep(page_), 1); break;
     case Step::review: column->addWidget(reviewStep(page_), 1); break;
     case Step::result: column->addWidget(resultStep(page_), 1); break;
     }
     layout_->addWidget(page_);
-    built_ = step_;
-    bindings_->refreshNow();
+    // Shown now rather than on the next turn, so that its controls can take the focus.
+    if (isVisible()) page_->show();
+    built_ = step();
+    host_->refreshNow();
+    // A new step shown in the window takes the focus into its first control, as the sheet did
+    // when it opened: the control that had it went with the step before. A focus outside the
+    // sheet (a popover, another window) is left where it is.
+    if (isVisible()) {
+        const QWidget* focused = QApplication::focusWidget();
+        if (!focused || focused == this || (isAncestorOf(focused) && !page_->isAncestorOf(focused)))
+            OverlayLayer::focusFirstField(page_);
+    }
     // The step's width is its own; where it stands and how tall it is, the overlay layer decides.
-    setFixedWidth(static_cast<int>(ImportSheetModel::width(step_)));
+    setFixedWidth(static_cast<int>(ImportSheetModel::width(step())));
     updateGeometry();
     Q_EMIT rebuilt();
-}
-
-QSize ImportStatementSheet::sizeHint() const {
-    // The table and the review's list take all the room a sheet gets: they ask for a tall
-    // window's, and the overlay layer caps it at the window's.
-    constexpr int tall = 760;
-    const int width = static_cast<int>(ImportSheetModel::width(step_));
-    if (!ImportSheetModel::followsContent(step_)) return {width, tall};
-    return {width, page_ && page_->layout() ? page_->layout()->totalHeightForWidth(width) : 0};
 }
 
 void ImportStatementSheet::paintEvent(QPaintEvent*) {
@@ -232,136 +250,141 @@ void ImportStatementSheet::paintEvent(QPaintEvent*) {
 }
 
 QWidget* ImportStatementSheet::header(QWidget* parent) {
-    return new SheetHeader(step_, QString::fromStdString(file_.name), parent);
+    return new SheetHeader(step(), QString::fromStdString(file().name), parent);
 }
 
 void ImportStatementSheet::pickBank(const std::optional<Uuid>& id) {
-    bankID_ = id;
-    if (file_.table) std::tie(mapping_, saved_) = ImportSheetModel::mapping(*file_.table, bankID_, store_.workspace());
-    queueRebuild();
+    const Workspace& books = store_.workspace();
+    edit([&](ImportStatementForm& f) {
+        f.bankID = id;
+        if (f.file.table) std::tie(f.mapping, f.saved) = ImportSheetModel::mapping(*f.file.table, f.bankID, books);
+    });
 }
 
 void ImportStatementSheet::load(const std::filesystem::path& path) {
-    loadShare_ = 0;
     load_->start(path, Format::shortDatesMonthFirst());
-    queueRebuild();
+    edit([](ImportStatementForm& f) { f.loadShare = 0; });
 }
 
 void ImportStatementSheet::cancelLoad() {
     load_->cancel();
-    queueRebuild();
+    host_->requestRefresh();
 }
 
 void ImportStatementSheet::loaded(const StatementOutcome& outcome) {
     if (const auto* problem = std::get_if<StatementProblem>(&outcome)) {
-        fileError_ = *problem;
-        queueRebuild();
+        edit([&](ImportStatementForm& f) { f.fileError = *problem; });
         return;
     }
     const StatementLoaded& read = std::get<StatementLoaded>(outcome);
-    fileError_.reset();
-    file_.table = read.read.table;
-    file_.name = read.read.name;
-    // The remembered mapping when it fits, else the one the reader detected.
-    const auto remembered = bankID_ ? store_.workspace().statementMappings.find(*bankID_)
-                                    : store_.workspace().statementMappings.end();
-    if (remembered != store_.workspace().statementMappings.end() &&
-        remembered->second.roles.size() == file_.table->columnCount()) {
-        mapping_ = rememberedFor(remembered->second, *file_.table);
-        saved_ = true;
-    } else {
-        mapping_ = read.detected;
-        saved_ = false;
-    }
-    if (bank()) step_ = Step::columns;
-    queueRebuild();
+    const auto& remembered = store_.workspace().statementMappings;
+    const bool hasBank = bank() != nullptr;
+    edit([&](ImportStatementForm& f) {
+        f.fileError.reset();
+        f.file.table = read.read.table;
+        f.file.name = read.read.name;
+        // The remembered mapping when it fits, else the one the reader detected.
+        const auto found = f.bankID ? remembered.find(*f.bankID) : remembered.end();
+        if (found != remembered.end() && found->second.roles.size() == f.file.table->columnCount()) {
+            f.mapping = rememberedFor(found->second, *f.file.table);
+            f.saved = true;
+        } else {
+            f.mapping = read.detected;
+            f.saved = false;
+        }
+        if (hasBank) f.step = Step::columns;
+    });
 }
 
 void ImportStatementSheet::chooseFile() {
-    // What to pick is the panel's title; its file types name the types.
-    const QString path = QFileDialog::getOpenFileName(
-        this, kelvo::tr("Choose a statement (CSV or Excel) downloaded from your bank’s website"), QString(),
-        tableFileFilters().join(QStringLiteral(";;")));
+    // What to pick is the panel's title; its file types name the types. It starts where the
+    // program's other panels do, and the folder chosen is where the next one starts.
+    const QString path = PanelFolder::remember(QFileDialog::getOpenFileName(
+        this, kelvo::tr("Choose a statement (CSV or Excel) downloaded from your bank’s website"), PanelFolder::start(),
+        tableFileFilters().join(QStringLiteral(";;"))));
+    // The panel took the keyboard and gives it back to no control of the sheet: the step's
+    // first control has it again, so the next key (Escape, Tab) reaches the sheet. A file
+    // chosen hides the button that opened the panel while it is read.
+    activateWindow();
+    OverlayLayer::focusFirstField(page_);
     if (!path.isEmpty()) load(path.toStdString());
 }
 
 void ImportStatementSheet::setStep(Step step) {
-    step_ = step;
-    queueRebuild();
+    edit([step](ImportStatementForm& f) { f.step = step; });
 }
 
 void ImportStatementSheet::setRole(ColumnRole role, std::size_t column) {
-    mapping_ = ImportColumns::withRole(std::move(mapping_), role, column);
-    queueRebuild();
+    edit([&](ImportStatementForm& f) { f.mapping = ImportColumns::withRole(std::move(f.mapping), role, column); });
 }
 
 void ImportStatementSheet::setMapping(StatementMapping mapping) {
-    mapping_ = std::move(mapping);
-    queueRebuild();
+    edit([&](ImportStatementForm& f) { f.mapping = std::move(mapping); });
 }
 
 void ImportStatementSheet::detectAgain() {
-    mapping_ = detect(file_.table.value_or(CSVTable()), Format::shortDatesMonthFirst());
-    saved_ = false;
-    queueRebuild();
+    edit([](ImportStatementForm& f) {
+        f.mapping = detect(f.file.table.value_or(CSVTable()), Format::shortDatesMonthFirst());
+        f.saved = false;
+    });
 }
 
 void ImportStatementSheet::startReview() {
-    if (!bankID_) return;
+    if (!bankID()) return;
     const Workspace& books = store_.workspace();
-    candidates_ = importCandidates(books, parsed().lines, *bankID_);
-    rows_ = ImportReview::choices(candidates_);
-    repeated_ = ImportReview::repeatedNumbers(books, candidates_);
-    chipFilter_ = "all";
-    step_ = Step::review;
-    queueRebuild();
+    const StatementLines read = parsed();
+    edit([&](ImportStatementForm& f) {
+        f.candidates = importCandidates(books, read.lines, *f.bankID);
+        f.rows = ImportReview::choices(f.candidates);
+        f.repeated = ImportReview::repeatedNumbers(books, f.candidates);
+        f.chipFilter = "all";
+        f.step = Step::review;
+    });
 }
 
 void ImportStatementSheet::setChipFilter(const std::string& filter) {
-    chipFilter_ = filter;
-    queueRebuild();
+    edit([&](ImportStatementForm& f) { f.chipFilter = filter; });
 }
 
 void ImportStatementSheet::editRow(std::size_t candidate, const std::function<void(ImportReview::RowChoice&)>& change) {
-    if (candidate >= candidates_.size()) return;
-    const auto found = rows_.find(candidates_[candidate].line.row);
-    if (found == rows_.end()) return;
-    change(found->second);
+    if (candidate >= candidates().size() || !rows().contains(candidates()[candidate].line.row)) return;
+    edit([&](ImportStatementForm& f) { change(f.rows.at(f.candidates[candidate].line.row)); });
     if (reviewList_) reviewList_->touch(candidate);
-    queueRebuild();
 }
 
 void ImportStatementSheet::finish() {
     // Once posted, the sheet shows the result: a second click posts nothing.
-    if (!bankID_ || result_ || step_ != Step::review) return;
-    const ImportReview::Picked picked = ImportReview::picked(candidates_, rows_);
+    if (!bankID() || result() || step() != Step::review) return;
+    const ImportReview::Picked picked = ImportReview::picked(candidates(), rows());
     const StatementLines read = parsed();
     std::optional<StatementImportResult> posted =
-        StatementImport::run(store_, picked.choices, candidates_, *bankID_, file_.name, picked.rules, mapping_,
-                             file_.table.value_or(CSVTable()), read.lines);
+        StatementImport::run(store_, picked.choices, candidates(), *bankID(), file().name, picked.rules, mapping(),
+                             file().table.value_or(CSVTable()), read.lines);
     if (!posted) return;
-    result_ = std::move(posted);
-    step_ = Step::result;
+    host_->edit([&](ImportStatementForm& f) {
+        f.result = std::move(posted);
+        f.step = Step::result;
+    });
     rebuild();
 }
 
 void ImportStatementSheet::undoImport() {
-    if (!result_) return;
-    const std::optional<Uuid> change = ImportResult::importChange(*result_, store_.workspace());
+    if (!result()) return;
+    const std::optional<Uuid> change = ImportResult::importChange(*result(), store_.workspace());
     if (change && !store_.undoChange(*change, false)) return;
     if (close_) close_();
 }
 
 void ImportStatementSheet::reconcile() {
-    if (!result_) return;
-    const Uuid id = result_->bankID;
+    if (!result()) return;
+    const Uuid id = result()->bankID;
     store_.editState<LedgerState>([&](LedgerState& s) { s.ledgerAccountID = id; });
     store_.setScreen(Screen::reconciliation);
     if (close_) close_();
 }
 
 bool ImportStatementSheet::stepBack() {
-    switch (step_) {
+    switch (step()) {
     case Step::columns: setStep(Step::file); return true;
     case Step::review: setStep(Step::columns); return true;
     default: return false;
@@ -379,31 +402,26 @@ QString ImportStatementSheet::forwardAction(Step step) {
 }
 
 void ImportStatementSheet::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && step_ == Step::result && footer_ &&
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && step() == Step::result && footer_ &&
         footer_->press(QStringLiteral("importDone")))
         return;
     QWidget::keyPressEvent(event);
 }
 
 void ImportStatementSheet::dragEnterEvent(QDragEnterEvent* event) {
-    if (step_ != Step::file || !event->mimeData()->hasUrls()) return;
+    if (step() != Step::file || !event->mimeData()->hasUrls()) return;
     event->acceptProposedAction();
-    dropping_ = true;
-    queueRebuild();
+    edit([](ImportStatementForm& f) { f.dropping = true; });
 }
 
 void ImportStatementSheet::dragLeaveEvent(QDragLeaveEvent*) {
-    dropping_ = false;
-    queueRebuild();
+    edit([](ImportStatementForm& f) { f.dropping = false; });
 }
 
 void ImportStatementSheet::dropEvent(QDropEvent* event) {
-    dropping_ = false;
+    edit([](ImportStatementForm& f) { f.dropping = false; });
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.front().isLocalFile()) {
-        queueRebuild();
-        return;
-    }
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
     event->acceptProposedAction();
     load(urls.front().toLocalFile().toStdString());
 }

@@ -14,7 +14,9 @@
 #include "app/views/banking/model/ImportResult.h"
 #include "app/views/banking/model/ImportReview.h"
 #include "app/views/banking/model/ImportSheetModel.h"
+#include "app/views/banking/model/ImportStatementForm.h"
 #include "app/views/banking/model/StatementLoad.h"
+#include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/form/StepBack.h"
 #include "core/import/StatementColumns.h"
 
@@ -23,7 +25,6 @@ class QVBoxLayout;
 namespace kelvo {
 
 class AppStore;
-class FormBindings;
 class ImportReviewList;
 class SheetFooter;
 class ViewContext;
@@ -34,8 +35,9 @@ struct SelectOption;
 /// goes into and the file, dropped or chosen, read off the main thread. Columns: which column
 /// holds what and how dates and signs read, with fixes when no date reads. Review: every line
 /// with its category, contact and rule, filtered by chips. Result: what was posted and skipped,
-/// the balance check, and undo. All its state is its own and dies with it; the books change
-/// only when the review's lines are imported, as one change through the store.
+/// the balance check, and undo. All its state is in its form host, made once per step and
+/// followed by the step's controls, and dies with it; the books change only when the review's
+/// lines are imported, as one change through the store.
 class ImportStatementSheet : public QWidget, public StepBack {
     Q_OBJECT
 public:
@@ -48,18 +50,20 @@ public:
     ~ImportStatementSheet() override;
 
     // What the steps work on, for tests and the snapshot renderer.
-    [[nodiscard]] Step step() const { return step_; }
+    /// The sheet's state, as its form host holds it.
+    [[nodiscard]] const ImportStatementForm& form() const { return host_->form(); }
+    [[nodiscard]] Step step() const { return form().step; }
     /// Escape on the columns step goes back to the file, on the review to the columns, as
     /// their Back buttons do; from the file or the result it closes the sheet.
     bool stepBack() override;
-    [[nodiscard]] const StatementFile& file() const { return file_; }
-    [[nodiscard]] const std::optional<Uuid>& bankID() const { return bankID_; }
-    [[nodiscard]] const StatementMapping& mapping() const { return mapping_; }
-    [[nodiscard]] bool saved() const { return saved_; }
-    [[nodiscard]] const std::vector<ImportCandidate>& candidates() const { return candidates_; }
-    [[nodiscard]] const ImportReview::Choices& rows() const { return rows_; }
-    [[nodiscard]] const std::optional<StatementImportResult>& result() const { return result_; }
-    [[nodiscard]] const std::optional<StatementProblem>& fileError() const { return fileError_; }
+    [[nodiscard]] const StatementFile& file() const { return form().file; }
+    [[nodiscard]] const std::optional<Uuid>& bankID() const { return form().bankID; }
+    [[nodiscard]] const StatementMapping& mapping() const { return form().mapping; }
+    [[nodiscard]] bool saved() const { return form().saved; }
+    [[nodiscard]] const std::vector<ImportCandidate>& candidates() const { return form().candidates; }
+    [[nodiscard]] const ImportReview::Choices& rows() const { return form().rows; }
+    [[nodiscard]] const std::optional<StatementImportResult>& result() const { return form().result; }
+    [[nodiscard]] const std::optional<StatementProblem>& fileError() const { return form().fileError; }
     [[nodiscard]] bool isLoading() const { return load_->isRunning(); }
     [[nodiscard]] ImportReviewList* reviewList() const;
 
@@ -86,7 +90,10 @@ public:
     void undoImport();
     void reconcile();
 
-    [[nodiscard]] QSize sizeHint() const override;
+    /// The sheet's height is its steps' own (`sizeHint`, up to the room the overlay layer
+    /// gives), not the wrapping footer status's height for a width, which would count the
+    /// scrolling table or list whole and push the sheet past the window's margins.
+    [[nodiscard]] bool hasHeightForWidth() const override { return false; }
 
 Q_SIGNALS:
     /// The step was built anew, or its content was.
@@ -101,8 +108,10 @@ protected:
 
 private:
     void rebuild();
-    /// After a change of the sheet's state: the step shown refreshes its controls on the next
-    /// turn of the event loop; a new step is built then.
+    /// Changes the sheet's state with `change`: the step shown refreshes its controls on the
+    /// next turn of the event loop; a new step is built then.
+    void edit(const std::function<void(ImportStatementForm&)>& change);
+    /// A new step is built on the next turn when the state moved to another step.
     void queueRebuild();
     void loaded(const StatementOutcome& outcome);
     [[nodiscard]] const Account* bank() const;
@@ -132,28 +141,15 @@ private:
     AppStore& store_;
     ViewContext& context_;
     std::function<void()> close_;
-    StatementFile file_;
-    Step step_ = Step::file;
-    std::optional<Uuid> bankID_;
-    StatementMapping mapping_;
-    bool saved_ = false;
-    std::vector<ImportCandidate> candidates_;
-    ImportReview::Choices rows_;
-    ImportReview::RepeatedNumbers repeated_;
-    std::optional<StatementImportResult> result_;
-    std::optional<StatementProblem> fileError_;
-    bool dropping_ = false;
-    std::string chipFilter_ = "all";
+    /// The sheet's state; the controls of the shown step follow it through their bindings, each
+    /// going with its control when the page is built anew.
+    FormHost<ImportStatementForm>* host_;
     StatementLoad* load_;
-    double loadShare_ = 0;
 
     QVBoxLayout* layout_;
     QWidget* page_ = nullptr;
     /// The step `page_` was built for.
     std::optional<Step> built_;
-    /// What the controls of the shown step do to follow the sheet's state; each binding goes
-    /// with its control when the page is built anew.
-    FormBindings* bindings_;
     bool rebuildQueued_ = false;
     QPointer<ImportReviewList> reviewList_;
     /// The footer of the review or the result step; none on the others.

@@ -128,85 +128,42 @@ BigAmountField::BigAmountField(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 12, 0);
     row->setSpacing(10);
-    chip_ = new QLabel(this);
-    chip_->setFont(Theme::system(12, QFont::DemiBold));
+    chip_ = new TextLabel(Theme::system(12, QFont::DemiBold), ColorRole::textPrimary, this);
     chip_->setFixedHeight(26);
     chip_->setContentsMargins(8, 0, 8, 0);
-    chip_->setAutoFillBackground(false);
     row->addWidget(chip_);
-    editor_ = new QLineEdit(this);
-    editor_->setObjectName(QStringLiteral("editor"));
-    editor_->setFrame(false);
-    editor_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
-    editor_->setFont(Theme::amount(24, QFont::Medium));
-    editor_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-    editor_->installEventFilter(this);
-    connect(editor_, &QLineEdit::textEdited, this, &BigAmountField::edited);
-    row->addWidget(editor_, 1);
-    sign_ = new QLabel(this);
-    sign_->setFont(Theme::amount(15));
+    field_ = new MoneyField(this);
+    field_->setObjectName(QStringLiteral("amountText"));
+    field_->onChange = [this](const std::string& text) {
+        if (onChange) onChange(text);
+    };
+    field_->onFocus = [this](bool) { update(); };
+    row->addWidget(field_, 1);
+    sign_ = new TextLabel(Theme::amount(15), ColorRole::textTertiary, this);
     row->addWidget(sign_);
-    hint_ = new SizeHint(this);
-    hint_->hide();
 }
 
 void BigAmountField::setProps(const std::string& text, const CurrencyCode& currency) {
-    const bool first = text_.empty() && editor_->text().isEmpty();
-    currency_ = currency;
-    text_ = first ? MoneyText::regrouped(text, currency, false, 0, Format::state().locale) : text;
-    if (editor_->text().toStdString() != text_) editor_->setText(QString::fromStdString(text_));
-    editor_->setPlaceholderText(QString::fromStdString(MoneyText::zeroPlaceholder(currency, Format::state().locale)));
+    MoneyField::Props field = field_->moneyProps();
+    field.text = text;
+    field.currency = currency;
+    field.large = true;
+    field.framed = false;
+    field_->setProps(field);
     chip_->setText(QString::fromStdString(currency.rawValue()));
     const QString sign = RateText::moneySign(currency);
     sign_->setText(sign);
     sign_->setVisible(sign != QString::fromStdString(currency.rawValue()));
-    QPalette palette = sign_->palette();
-    palette.setColor(QPalette::WindowText, Theme::color(ColorRole::textTertiary));
-    sign_->setPalette(palette);
-    QPalette editorPalette = editor_->palette();
-    editorPalette.setColor(QPalette::Text, Theme::color(ColorRole::textPrimary));
-    editorPalette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));
-    editor_->setPalette(editorPalette);
-    QPalette chipPalette = chip_->palette();
-    chipPalette.setColor(QPalette::WindowText, Theme::color(ColorRole::textPrimary));
-    chip_->setPalette(chipPalette);
-    if (first && onChange && text_ != text) onChange(text_);
 }
 
-void BigAmountField::edited(const QString& proposed) {
-    const std::string updated =
-        MoneyText::update(text_, proposed.toStdString(), currency_, false, 0, Format::state().locale);
-    if (QString::fromStdString(updated) != proposed) editor_->setText(QString::fromStdString(updated));
-    text_ = updated;
-    hint_->setText(updated);
-    hint_->adjustSize();
-    hint_->move(width() - hint_->width() - 8, height() - hint_->height() / 2);
-    hint_->setVisible(focused_ && !hint_->shownText().isEmpty());
-    if (onChange) onChange(updated); // may rebuild the sheet
-}
-
-bool BigAmountField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editor_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        focused_ = event->type() == QEvent::FocusIn;
-        if (!focused_) {
-            const std::string regrouped = MoneyText::regrouped(text_, currency_, false, 0, Format::state().locale);
-            if (regrouped != text_) {
-                text_ = regrouped;
-                editor_->setText(QString::fromStdString(text_));
-                if (onChange) onChange(text_);
-            }
-            hint_->hide();
-        }
-        update();
-    }
-    return QWidget::eventFilter(watched, event);
-}
+QLineEdit* BigAmountField::editor() const { return field_->editor(); }
 
 void BigAmountField::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!isEnabled()) painter.setOpacity(0.7);
+    const bool focused = field_->editor()->hasFocus();
     Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgSurface),
-                         Theme::color(focused_ ? ColorRole::accentMark : ColorRole::borderStrong), focused_ ? 1.5 : 1);
+                         Theme::color(focused ? ColorRole::accentMark : ColorRole::borderStrong), focused ? 1.5 : 1);
     const QRectF chip = QRectF(chip_->geometry());
     Painting::roundedBox(painter, chip, 5, Theme::color(ColorRole::bgActive), QColor(), 0);
 }

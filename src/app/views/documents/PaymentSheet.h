@@ -16,33 +16,32 @@ class QLineEdit;
 namespace kelvo {
 
 class AppStore;
+class MoneyField;
 class SheetFooter;
-class SizeHint;
+class TextLabel;
 class ViewContext;
 
-/// The large amount entry of the payment sheet: the currency's code on a chip, the amount
-/// regrouped as it is typed (at the end) and when it is left, and the currency's sign.
+/// The large amount entry of the payment sheet: the currency's code on a chip, the kit's money
+/// field in its large style (the amount regrouped as it is typed, and when it is left or shown),
+/// and the currency's sign, in a frame that follows the field's focus. The sheet's form owns the
+/// text.
 class BigAmountField : public QWidget {
     Q_OBJECT
 public:
     explicit BigAmountField(QWidget* parent = nullptr);
     void setProps(const std::string& text, const CurrencyCode& currency);
+    /// Runs with the text after every edit and regrouping.
     std::function<void(const std::string&)> onChange;
-    [[nodiscard]] QLineEdit* editor() const { return editor_; }
+    [[nodiscard]] QLineEdit* editor() const;
+    [[nodiscard]] MoneyField* field() const { return field_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void edited(const QString& proposed);
-    std::string text_;
-    CurrencyCode currency_ = CurrencyCode::usd();
-    bool focused_ = false;
-    QLabel* chip_;
-    QLineEdit* editor_;
-    QLabel* sign_;
-    SizeHint* hint_;
+    TextLabel* chip_;
+    MoneyField* field_;
+    TextLabel* sign_;
 };
 
 /// The sheet that records a payment on an invoice or bill, or the refund of an overpaid one,

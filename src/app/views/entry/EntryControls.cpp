@@ -120,16 +120,6 @@ void KindPicker::paintEvent(QPaintEvent*) {
                          1);
 }
 
-BareMoneyField::BareMoneyField(QWidget* parent) : MoneyField(parent) {
-    contentLayout()->setContentsMargins(0, 0, 0, 0);
-}
-
-void BareMoneyField::focusChanged(bool focused) {
-    const QPointer<BareMoneyField> alive(this);
-    MoneyField::focusChanged(focused);
-    if (alive && onFocus) onFocus(focused);
-}
-
 AmountField::AmountField(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 12, 0);
@@ -140,7 +130,7 @@ AmountField::AmountField(QWidget* parent) : QWidget(parent) {
         if (onCurrency) onCurrency(code);
     });
     row->addWidget(menu_, 0, Qt::AlignVCenter);
-    field_ = new BareMoneyField(this);
+    field_ = new MoneyField(this);
     field_->setObjectName(QStringLiteral("amountText"));
     field_->onChange = [this](const std::string& text) {
         props_.text = text;
@@ -181,7 +171,9 @@ void AmountField::setProps(const Props& props) {
     MoneyField::Props field = field_->moneyProps();
     field.text = props.text;
     field.currency = props.currency;
-    field.size = props.large ? 24 : 13;
+    field.size = 13;
+    field.large = props.large;
+    field.framed = false;
     field.enabled = props.enabled;
     field_->setProps(field);
     sign_->setFont(Theme::amount(props.large ? 15 : 11));

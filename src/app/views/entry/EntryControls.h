@@ -40,23 +40,10 @@ private:
     TransactionKind selection_ = TransactionKind::moneyOut;
 };
 
-/// A money field without a frame of its own, for the amount fields that draw one around it and
-/// follow its focus.
-class BareMoneyField : public MoneyField {
-    Q_OBJECT
-public:
-    explicit BareMoneyField(QWidget* parent = nullptr);
-    /// Runs when the field gains (true) or loses focus.
-    std::function<void(bool)> onFocus;
-
-protected:
-    void paintEvent(QPaintEvent*) override {}
-    void focusChanged(bool focused) override;
-};
-
 /// The amount of a form: a currency menu, the amount typed and regrouped as it is typed, and
 /// the currency's sign, on the surface with a border that turns to the accent mark while
-/// focused. `large` for a sheet's main amount (52 high, 24-point digits), else 32 high.
+/// focused. The amount is the kit's money field, unframed in this frame; `large` for a sheet's
+/// main amount (52 high, the field's large digits), else 32 high.
 class AmountField : public QWidget {
     Q_OBJECT
 public:
@@ -74,7 +61,7 @@ public:
     std::function<void(const std::string&)> onText;
     /// Runs with the currency picked in the menu.
     std::function<void(const CurrencyCode&)> onCurrency;
-    [[nodiscard]] BareMoneyField* field() const { return field_; }
+    [[nodiscard]] MoneyField* field() const { return field_; }
     [[nodiscard]] ASelect* currencyMenu() const { return menu_; }
 
 protected:
@@ -84,7 +71,7 @@ protected:
 private:
     Props props_;
     ASelect* menu_;
-    BareMoneyField* field_;
+    MoneyField* field_;
     TextLabel* sign_;
     bool focused_ = false;
 };

@@ -60,11 +60,6 @@ QWidget* firstInFocusChain(QWidget* sheet, bool (*wanted)(const QWidget*)) {
 // The field is reached as the Tab key reaches it, as a dialog's first field is: a text it opens
 // with (an edit of what is saved) is all selected, so the keys typed at once replace it rather
 // than land inside it.
-void focusFirstField(QWidget* sheet) {
-    QWidget* first = firstInFocusChain(sheet, isTypingField);
-    if (!first) first = firstInFocusChain(sheet, [](const QWidget*) { return true; });
-    (first ? first : sheet)->setFocus(first ? Qt::TabFocusReason : Qt::OtherFocusReason);
-}
 
 // True when `widget` is alive, shown and can hold the focus (itself or through its proxy).
 bool canTakeFocus(const QWidget* widget) {
@@ -73,6 +68,12 @@ bool canTakeFocus(const QWidget* widget) {
 }
 
 } // namespace
+
+void OverlayLayer::focusFirstField(QWidget* sheet) {
+    QWidget* first = firstInFocusChain(sheet, isTypingField);
+    if (!first) first = firstInFocusChain(sheet, [](const QWidget*) { return true; });
+    (first ? first : sheet)->setFocus(first ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
 
 PopoverSurface::PopoverSurface(QWidget* content, Edge edge, QWidget* parent)
     : QWidget(parent), content_(content), edge_(edge) {

@@ -107,6 +107,10 @@ public:
     /// Closes `sheet` (and, when it is the frontmost, any popover over it) and deletes it later;
     /// the sheet behind it takes input again.
     void closeSheet(QWidget* sheet);
+    /// Puts the focus in `sheet`'s first text or number field, else its first control that takes
+    /// the Tab key, else on the sheet itself, as a sheet opening does: for a sheet that shows a
+    /// new page of itself (a step) or gets the keyboard back from a panel of the desktop.
+    static void focusFirstField(QWidget* sheet);
     /// The frontmost sheet, if any.
     [[nodiscard]] QWidget* sheet() const;
     /// The open sheets, the first opened first.

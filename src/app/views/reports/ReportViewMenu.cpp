@@ -9,6 +9,7 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportToolbarModel.h"
 
@@ -16,7 +17,9 @@ namespace kelvo {
 
 namespace {
 
-// A setting row: the title, a gap, the control; at least 34 high.
+// A setting row of the menu: the title, a gap, the control; at least 34 high. The title names
+// the control, as the kit's form row names its field, so a screen reader and a test find the
+// switch or the segments by the words beside them.
 QWidget* settingRow(const QString& title, QWidget* control) {
     auto* row = new QWidget;
     row->setMinimumHeight(34);
@@ -28,6 +31,7 @@ QWidget* settingRow(const QString& title, QWidget* control) {
     line->addWidget(label->keepLeading());
     line->addStretch(1);
     line->addWidget(control);
+    nameByLabel(label, control);
     return row;
 }
 

@@ -53,16 +53,6 @@ QWidget* columns(QWidget* left, QWidget* right, int spacing, QWidget* parent) {
     return pair;
 }
 
-// A caption over its piece, 8 apart.
-QWidget* captioned(const QString& caption, QWidget* piece, QWidget* parent) {
-    auto* block = new QWidget(parent);
-    auto* blockColumn = column(block, 8);
-    blockColumn->addWidget(text(caption, Theme::uiMedium(), ColorRole::textSecondary, false, block));
-    piece->setParent(block);
-    blockColumn->addWidget(piece);
-    return block;
-}
-
 } // namespace
 
 BusinessSettings::BusinessSettings(AppStore& store, ViewContext& context, QWidget* parent)
@@ -149,8 +139,8 @@ QWidget* BusinessSettings::logoGroup() {
     logo_->onChange = [this](const LogoSlot::Logo& logo) { setLogo(logo); };
     appIcon_ = new AppIconCard(store_, content);
     logoPair_ = row(content, 20);
-    logoPair_->addWidget(captioned(kelvo::tr("Logo · any shape"), logo_, content), 1, Qt::AlignTop);
-    logoPair_->addWidget(captioned(kelvo::tr("App icon · square"), appIcon_, content), 1, Qt::AlignTop);
+    logoPair_->addWidget(new FormRow(TextKey("Logo · any shape"), logo_, std::nullopt, content), 1, Qt::AlignTop);
+    logoPair_->addWidget(new FormRow(TextKey("App icon · square"), appIcon_, std::nullopt, content), 1, Qt::AlignTop);
     return group(textKey("Logo & app icon"),
                  textKey("Your logo prints on invoices, statements and reports as it is, any shape. The app icon is "
                          "the small square in the sidebar and switcher."),

@@ -12,13 +12,16 @@ namespace kelvo {
 class AppStore;
 
 /// An agent's request to create books: what would be made and where it would be saved, with
-/// "Create workspace" and "Don't allow". Neither button answers to Return, so a stray key
+/// "Create workspace" and "Don't allow" in the kit's footer. Neither button answers to Return, so a stray key
 /// never approves an agent; Escape refuses. The answer goes through the store.
 class AgentWorkspaceRequestSheet : public QWidget {
     Q_OBJECT
 public:
     AgentWorkspaceRequestSheet(AppStore& store, AgentWorkspaceRequest request, QWidget* parent = nullptr);
-    [[nodiscard]] QSize sizeHint() const override;
+    /// Its height is its parts' own, up to the room the overlay layer gives (its details
+    /// scroll below that), not its wrapping texts' height for its width, which would count the
+    /// details whole.
+    [[nodiscard]] bool hasHeightForWidth() const override { return false; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,7 +34,8 @@ class AgentConnectionSheet : public QWidget {
     Q_OBJECT
 public:
     AgentConnectionSheet(AppStore& store, AgentConnection connection, QWidget* parent = nullptr);
-    [[nodiscard]] QSize sizeHint() const override;
+    /// As the workspace request's.
+    [[nodiscard]] bool hasHeightForWidth() const override { return false; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -114,11 +114,11 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     column->addWidget(logo);
 
     auto* name = host_->bind(new TextField(formWidget), [](const Form& f) {
-        return TextField::Props{QString::fromStdString(f.name), kelvo::tr("e.g. Harbor & Pine Studio")};
+        return TextField::Props{QString::fromStdString(f.name), QString::fromUtf8(textKey("e.g. Harbor & Pine Studio"))};
     });
     name->setObjectName(QStringLiteral("businessName"));
     name->onEdited = host_->editor([](Form& f, const QString& text) { f.name = text.toStdString(); });
-    column->addWidget(new FormRow(kelvo::tr("Business name"), name));
+    column->addWidget(new FormRow(TextKey("Business name"), name));
 
     auto* currencies = host_->bind(new CurrencyPicker(formWidget), [](const Form& f) {
         return CurrencyPicker::Props{nullptr, CurrencyCode(f.currency), true, std::vector<CurrencyCode>{}};
@@ -137,7 +137,7 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
         ASelect::Props props;
         props.options = months;
         props.selection = f.fiscalStart;
-        props.placeholder = kelvo::tr("Choose…");
+        props.placeholder = QString::fromUtf8(textKey("Choose…"));
         props.listWidth = 260;
         return props;
     });
@@ -147,9 +147,9 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
                                 [this](const Form& f) { return ADateField::Props{f.openingDate, today_}; });
     opening->setObjectName(QStringLiteral("booksStart"));
     opening->onChange = host_->editor([](Form& f, LocalDate day) { f.openingDate = day; });
-    column->addWidget(rowOf({{new FormRow(kelvo::tr("Reporting currency"), currencies), 1},
-                             {new FormRow(kelvo::tr("Fiscal year starts"), fiscal), 1},
-                             {new FormRow(kelvo::tr("Books start"), opening), 1}},
+    column->addWidget(rowOf({{new FormRow(TextKey("Reporting currency"), currencies), 1},
+                             {new FormRow(TextKey("Fiscal year starts"), fiscal), 1},
+                             {new FormRow(TextKey("Books start"), opening), 1}},
                             12, formWidget));
 
     auto* cards = new QWidget(formWidget);
@@ -163,7 +163,7 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
         host_->onRefresh(choice, [this, choice, chosen] { choice->setOn(host_->form().chartTemplate == chosen); });
         cardRow->addWidget(choice, 1);
     }
-    column->addWidget(new FormRow(kelvo::tr("Kind of business"), cards));
+    column->addWidget(new FormRow(TextKey("Kind of business"), cards));
 
     std::vector<QString> taxLabels;
     for (const auto& style : enumCases(TaxStyle{})) taxLabels.push_back(kelvo::tr(taxStyleLabel(style.value)));
@@ -174,14 +174,14 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     tax->onPick = host_->editor([](Form& f, std::size_t index) { f.tax = enumCases(TaxStyle{})[index].value; });
     auto* rate = host_->bind(new NumberField(formWidget), [](const Form& f) {
         const std::optional<std::string_view> placeholder = taxRatePlaceholder(f.tax);
-        return NumberField::Props{QString::fromStdString(f.taxRate), placeholder ? kelvo::tr(*placeholder) : QString()};
+        return NumberField::Props{QString::fromStdString(f.taxRate), placeholder ? QString::fromUtf8(*placeholder) : QString()};
     });
     rate->setObjectName(QStringLiteral("taxRate"));
     rate->setFixedWidth(110);
     rate->onEdited = host_->editor([](Form& f, const QString& text) { f.taxRate = text.toStdString(); });
-    auto* rateRow = new FormRow(kelvo::tr("Rate (%)"), rate);
+    auto* rateRow = new FormRow(TextKey("Rate (%)"), rate);
     host_->onRefresh(rateRow, [this, rateRow] { rateRow->setVisible(host_->form().tax != TaxStyle::none); });
-    column->addWidget(rowOf({{new FormRow(kelvo::tr("Tax on sales"), tax), 0}, {rateRow, 0}, {new QWidget, 1}}, 12,
+    column->addWidget(rowOf({{new FormRow(TextKey("Tax on sales"), tax), 0}, {rateRow, 0}, {new QWidget, 1}}, 12,
                             formWidget));
 
     std::vector<AnyOption> languages;
@@ -195,7 +195,7 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
         ASelect::Props props;
         props.options = languages;
         props.selection = static_cast<int>(f.booksLanguage);
-        props.placeholder = kelvo::tr("Choose…");
+        props.placeholder = QString::fromUtf8(textKey("Choose…"));
         props.symbol = QStringLiteral("globe");
         props.listWidth = 260;
         return props;
@@ -209,7 +209,7 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     languageNote->setWraps(true);
     languageNote->setText(kelvo::tr("Names for the starter accounts and tax codes, and the default language for invoices. The app itself keeps its own language, and you can rename anything later."));
     languageNote->setContentsMargins(0, 24, 0, 0);
-    column->addWidget(rowOf({{new FormRow(kelvo::tr("Books language"), language), 0}, {languageNote, 1}}, 12, formWidget));
+    column->addWidget(rowOf({{new FormRow(TextKey("Books language"), language), 0}, {languageNote, 1}}, 12, formWidget));
 
     auto* summary = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, formWidget);
     summary->setObjectName(QStringLiteral("starterSummary"));
@@ -223,7 +223,8 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
 
     footer_ = buildFooter();
     scaffold_ = new SheetScaffold(formWidget, footer_, this);
-    scaffold_->setProps({kelvo::tr("New workspace"), kelvo::tr("A separate set of books, saved as a .kelvo file you choose."), 560});
+    scaffold_->setProps({QString::fromUtf8(textKey("New workspace")),
+                         QString::fromUtf8(textKey("A separate set of books, saved as a .kelvo file you choose.")), 560});
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scaffold_);

@@ -1,8 +1,6 @@
 #include "app/views/shell/SheetHost.h"
 
-#include <QHBoxLayout>
 #include <QShortcut>
-#include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
@@ -11,9 +9,9 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/form/HoldsEdits.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/form/StepBack.h"
 #include "app/views/kit/Theme.h"
-#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
 
 namespace kelvo {
@@ -25,18 +23,12 @@ QWidget* placeholderEditor(const SheetRoute& route, const std::function<void()>&
     auto* note = new TextLabel(Theme::ui(), ColorRole::textSecondary);
     note->setWraps(true);
     note->setText(kelvo::tr("This editor isn’t available in this version yet."));
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(1);
-    auto* done = new StyledButton(footer);
-    done->setObjectName(QStringLiteral("closeEditor"));
-    done->setProps({kelvo::tr("Close"), true});
-    done->onClick = close;
-    row->addWidget(done);
+    auto* footer = new SheetFooter({{QStringLiteral("closeEditor"), SheetFooter::Side::trailing, close}});
+    footer->setProps({{{TextKey("Close"), SheetFooter::Look::primary}}});
     auto* sheet = new SheetScaffold(note, footer);
     sheet->setObjectName(QStringLiteral("placeholderEditor"));
-    sheet->setProps({kelvo::tr(editorTitle(route.editor, route.refund)), std::nullopt, 440});
+    // The scaffold translates the title: the editor's English title is its key.
+    sheet->setProps({QString::fromUtf8(editorTitle(route.editor, route.refund)), std::nullopt, 440});
     return sheet;
 }
 

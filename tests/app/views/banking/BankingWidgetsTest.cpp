@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QUndoGroup>
@@ -20,6 +21,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/model/Layout.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -352,6 +354,61 @@ TEST(BankImportSettingsTest, TheDemoBooksRulesKeepToThePageAtBothSizes) {
                 EXPECT_GE(picker->width(), QFontMetrics(picker->font()).horizontalAdvance(name)) << name.toStdString();
             }
         }
+    }
+}
+
+// A new rule written as a user does, in a real window at both sizes: the text typed key by
+// key, the category and contact picked in their lists, every control the same one throughout
+// (the page is not made again on a pick), Save enabled once the rule is whole and Return saving
+// it; a second draft is cancelled with Escape and leaves the books as they were.
+TEST(BankImportSettingsTest, ANewRuleIsTypedPickedAndSavedInTheSameControls) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        PageBooks p;
+        const Account costs = p.b.account("6000", "Costs", AccountType::expense);
+        BankingStore store(p.b.books);
+        ViewContext context;
+        TestWindow window(size);
+        auto* column = new QVBoxLayout(window.centralWidget());
+        auto* settings = new BankImportSettings(*store, context);
+        column->addWidget(settings);
+        letEventsRun();
+        QTest::mouseClick(settings->findChild<StyledButton*>(QStringLiteral("addRule")), Qt::LeftButton);
+        letEventsRun();
+        QPointer<QWidget> row = settings->findChild<QWidget*>(QStringLiteral("ruleDraft"));
+        ASSERT_TRUE(row);
+        QPointer<TextField> text = row->findChild<TextField*>(QStringLiteral("draftText"));
+        auto* footer = row->findChild<SheetFooter*>();
+        ASSERT_TRUE(text && footer);
+        EXPECT_FALSE(footer->button(QStringLiteral("draftSave"))->isEnabled());
+        EXPECT_TRUE(typesAndKeeps(text, QStringLiteral("AWS")));
+        EXPECT_EQ(settings->draft()->text, "AWS");
+        QPointer<AccountPicker> category = row->findChild<AccountPicker*>(QStringLiteral("ruleCategory"));
+        ASSERT_TRUE(category);
+        ASSERT_TRUE(chooseOptionLabelled(category, costs.displayName()));
+        ASSERT_TRUE(row && text && category) << "a pick keeps the row and its controls";
+        EXPECT_EQ(settings->findChild<QWidget*>(QStringLiteral("ruleDraft")), row.data());
+        EXPECT_EQ(text->editor()->text(), QStringLiteral("AWS"));
+        EXPECT_TRUE(footer->button(QStringLiteral("draftSave"))->isEnabled());
+        EXPECT_TRUE(footer->props().status.isEmpty());
+        text->editor()->setFocus();
+        QTest::keyClick(text->editor(), Qt::Key_Return);
+        letEventsRun();
+        ASSERT_EQ(store->workspace().importRules.size(), 1u);
+        EXPECT_EQ(store->workspace().importRules[0].text, "AWS");
+        EXPECT_EQ(store->workspace().importRules[0].accountID, costs.id);
+        EXPECT_FALSE(settings->draft());
+        EXPECT_FALSE(row) << "the editor row goes once the rule is saved";
+
+        QTest::mouseClick(settings->findChild<StyledButton*>(QStringLiteral("addRule")), Qt::LeftButton);
+        letEventsRun();
+        auto* again = settings->findChild<TextField*>(QStringLiteral("draftText"));
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(typesAndKeeps(again, QStringLiteral("FIG")));
+        QTest::keyClick(again->editor(), Qt::Key_Escape);
+        letEventsRun();
+        EXPECT_FALSE(settings->draft());
+        EXPECT_EQ(store->workspace().importRules.size(), 1u);
     }
 }
 

@@ -1,8 +1,13 @@
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +19,8 @@
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/banking/model/ImportColumns.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/PanelFolder.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/IconLink.h"
 #include "app/views/kit/form/SheetFooter.h"
@@ -262,6 +269,118 @@ TEST(ImportSheetTest, TheFileStepKeepsItsControlsWhileAPickAndAReadingChangeIt) 
         letEventsRun();
         EXPECT_EQ(sheet->step(), Step::columns);
         EXPECT_TRUE(shown.find<QWidget>("importColumnTable"));
+    }
+}
+
+// Answers the open-file panel the sheet shows next: picks `file` in it, or cancels it when
+// there is none, once it is up; `startedIn` is the folder the panel opened in.
+void answerPanel(std::optional<std::filesystem::path> file, QString* startedIn) {
+    QTimer::singleShot(0, [file = std::move(file), startedIn] {
+        auto* panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!panel) {
+            answerPanel(file, startedIn);
+            return;
+        }
+        *startedIn = panel->directory().absolutePath();
+        if (!file) {
+            panel->reject();
+            return;
+        }
+        panel->selectFile(QString::fromStdString(file->string()));
+        static_cast<QDialog*>(panel)->accept();
+    });
+}
+
+// The open-file panel starts where the program's other panels start, and once it closes the
+// step's first control has the keyboard: cancelled, the "Into" picker of the file step; a
+// file chosen, the first control of the columns step it moves on to. No key is lost to a sheet
+// that has no focus.
+TEST(ImportSheetTest, TheFilePanelStartsInThePanelsFolderAndGivesTheKeyboardBackToTheStep) {
+    const auto statement = sharedTestFile("statements", "uk-lloyds-debit-credit.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SheetBooks s;
+        BankingStore store(s.b.books);
+        ViewContext context;
+        auto* sheet = new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, s.bank.id},
+                                               store->workspace(), false, std::nullopt, {});
+        SheetInWindow shown(sheet, size.size);
+        auto* choose = shown.find<StyledButton>("importChooseFile");
+        ASSERT_TRUE(choose);
+        QString startedIn;
+        answerPanel(std::nullopt, &startedIn);
+        QTest::mouseClick(choose, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(startedIn, QDir(PanelFolder::start()).absolutePath()) << "not the program's working folder";
+        EXPECT_EQ(QApplication::focusWidget(), shown.find<AccountPicker>("importBank"))
+            << "the file step's first control has the keyboard after a cancelled panel";
+
+        answerPanel(*statement, &startedIn);
+        QTest::mouseClick(shown.find<StyledButton>("importChooseFile"), Qt::LeftButton);
+        ASSERT_TRUE(waitLoaded(*sheet));
+        letEventsRun();
+        ASSERT_EQ(sheet->step(), Step::columns);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        EXPECT_TRUE(sheet->isAncestorOf(focused)) << "the columns step has the keyboard";
+        EXPECT_EQ(focused, shown.find<QWidget>("importRole:0")) << "on its first control, not " << focused->objectName().toStdString() << " " << focused->metaObject()->className();
+        EXPECT_EQ(QDir(PanelFolder::start()).absolutePath(),
+                  QDir(QString::fromStdString(statement->parent_path().string())).absolutePath())
+            << "the next panel starts in the statement's folder";
+    }
+}
+
+// With three money accounts the "Into" list has no search field: a select has one only from
+// 11 choices on.
+TEST(ImportSheetTest, TheIntoListOfAFewAccountsHasNoSearch) {
+    SheetBooks s;
+    for (const char* code : {"1020", "1030"}) {
+        Account more = s.b.account(code, code, AccountType::asset, true);
+        more.currencies = {CurrencyCode::eur()};
+        s.b.books.accounts.replace(s.b.books.accounts.size() - 1, more);
+    }
+    BankingStore store(s.b.books);
+    ViewContext context;
+    auto* sheet = new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, std::nullopt},
+                                           store->workspace(), false, std::nullopt, {});
+    SheetInWindow shown(sheet, windowSizes[0].size);
+    auto* picker = shown.find<AccountPicker>("importBank");
+    ASSERT_TRUE(picker);
+    QTest::mouseClick(picker, Qt::LeftButton);
+    letEventsRun();
+    ASSERT_TRUE(picker->isOpen());
+    auto* list = picker->popover()->findChild<OptionListView*>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->rows().size(), 3u);
+    auto* search = picker->popover()->findChild<QLineEdit*>(QStringLiteral("search"));
+    EXPECT_FALSE(search && search->isVisible()) << "three accounts are listed with a search field";
+}
+
+// The columns step and the review sit where the overlay layer puts every sheet, inside its
+// margins, at both window sizes: their table and list scroll rather than push the sheet over
+// the menu bar.
+TEST(ImportSheetTest, EveryStepKeepsInsideTheLayersMargins) {
+    const auto statement = sharedTestFile("statements", "uk-lloyds-debit-credit.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        StatementInWindow opened(*statement, size.size);
+        ASSERT_EQ(opened.sheet->step(), Step::columns);
+        const auto inside = [&](const char* step) {
+            const QRect placed = opened.sheet->geometry();
+            EXPECT_GE(placed.top(), OverlayLayer::sheetMargin) << step;
+            EXPECT_LE(placed.bottom() + 1, size.size.height() - OverlayLayer::sheetMargin) << step;
+            EXPECT_TRUE(isOnScreen(opened.shown.button(step == std::string("review") ? "importFinish" : "importReview")))
+                << step << ": its footer is in view";
+        };
+        inside("columns");
+        if (size.size.height() < 600)
+            EXPECT_EQ(opened.sheet->geometry().top(), OverlayLayer::sheetMargin) << "the columns fill the least window";
+        opened.sheet->startReview();
+        letEventsRun();
+        ASSERT_EQ(opened.sheet->step(), Step::review);
+        inside("review");
     }
 }
 

@@ -117,6 +117,33 @@ TEST_F(ScreensFixture, APaymentIsRecordedOnceHoweverOftenTheButtonIsPressed) {
 
 // The payment sheet saves with the keys every sheet saves with: Return, and Ctrl+Return, the
 // key of the longer sheets, pressed in the amount just typed at both window sizes.
+// The payment's large amount is the kit's money field in its large style: typed key by key it
+// regroups at the end of the number, keeps the caret and the focus, spells the size of a large
+// amount under it, and the sheet's form holds what the field shows.
+TEST_F(ScreensFixture, ThePaymentsLargeAmountIsTheKitsMoneyFieldTypedKeyByKey) {
+    const Uuid invoice = shop.issued({{"Design", "1", "2000000"}});
+    open();
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        TestWindow window(size);
+        auto* sheet = new PaymentSheet(*store, context, stored(invoice), today, false, [] {});
+        OverlayLayer::of(&window)->openSheet(sheet);
+        letEventsRun();
+        auto* amount = sheet->findChild<BigAmountField*>();
+        ASSERT_NE(amount, nullptr);
+        MoneyField* field = amount->field();
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(field->moneyProps().large);
+        EXPECT_EQ(field->editor()->font().pixelSize(), Theme::amount(24, QFont::Medium).pixelSize());
+        EXPECT_TRUE(typesAndKeeps(field, QStringLiteral("1,234,567.5")));
+        EXPECT_EQ(sheet->form().amount, "1,234,567.5");
+        ASSERT_NE(field->sizeHintPill(), nullptr);
+        EXPECT_TRUE(field->sizeHintPill()->isVisible()) << "a million and more is spelled under the field";
+        OverlayLayer::of(&window)->closeSheet(sheet);
+        letEventsRun();
+    }
+}
+
 TEST_F(ScreensFixture, APaymentTypedKeyByKeyIsRecordedWithReturnOrControlReturn) {
     for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ControlModifier})
         for (const WindowSize& size : windowSizes) {

@@ -19,6 +19,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/kit/pickers/BrandColorPicker.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/paper/design/InvoiceDesignSettings.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
@@ -108,6 +109,35 @@ TEST_F(DesignPage, EachChoiceIsOneUndoableChangeAndTheDefaultStoresNoStyle) {
     store_->undoGroup()->undo();
     settle();
     EXPECT_EQ(store_->workspace().profile.invoiceStyle->density, Density::compact) << "the page shows an undo at once";
+}
+
+// Every labelled control of each tab is the kit's form row's: the control is named, by the
+// words above it where it has no name of its own, so a screen reader and a test tool find it.
+TEST_F(DesignPage, EveryLabelledControlIsNamedByItsLabel) {
+    struct Case {
+        DesignTab tab;
+        const char* name;
+        const char* label;
+    };
+    const Case cases[] = {{DesignTab::layout, "designSpacing", "Spacing"},
+                          {DesignTab::layout, "designDetails", "Business details"},
+                          {DesignTab::layout, "designDiscounts", "Discounts"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(false, 1440, {c.tab});
+        auto* control = child<QWidget>(c.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->accessibleName().toStdString(), c.label);
+    }
+    open(false, 1440, {DesignTab::layout});
+    for (const FormRow* row : page_->findChildren<FormRow*>()) {
+        const QLabel* label = row->findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        // A select keeps the name of its own (the choice it shows); every other control takes
+        // the label's.
+        EXPECT_FALSE(label->buddy()->accessibleName().isEmpty()) << label->text().toStdString();
+    }
 }
 
 TEST_F(DesignPage, TheAccentPickerOffersTheColoursOfTheLogoDesigned) {

@@ -248,6 +248,11 @@ TEST_F(ReportScreenTest, TheViewMenuOffersTheSettingsOfItsKindAndStoresEachPick)
     EXPECT_EQ(profit.width(), 300);
     EXPECT_FALSE(profit.findChild<ASelect*>(QStringLiteral("reportAgingPeriods")));
     EXPECT_EQ(profit.findChildren<Toggle*>().size(), 2); // no activity, account codes
+    // Each switch is named by the words beside it.
+    std::vector<std::string> named;
+    for (const Toggle* each : profit.findChildren<Toggle*>()) named.push_back(each->accessibleName().toStdString());
+    EXPECT_EQ(named, (std::vector<std::string>{"Show accounts with no activity", "Show account codes"}));
+    EXPECT_EQ(switches.front()->accessibleName().toStdString(), "Show invoices");
 }
 
 } // namespace

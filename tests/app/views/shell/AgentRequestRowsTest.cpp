@@ -1,8 +1,20 @@
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "app/store/AppStoreCore.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/form/SheetFooter.h"
+#include "app/views/shell/AgentRequestSheets.h"
 #include "app/views/shell/model/AgentRequestRows.h"
+#include "core/preferences/Preferences.h"
+#include "support/OnScreen.h"
+#include "support/SheetInput.h"
+#include "support/TempFolder.h"
+#include "support/TestWindow.h"
+#include "support/WorkspaceBooks.h"
 
 namespace kelvo {
 namespace {
@@ -89,6 +101,50 @@ TEST(AgentRequestRowsTest, ConnectionRowsNameTheProgramAndWhatItCanDo) {
     rows = connectionRows(asking, false, "/home/ana");
     EXPECT_EQ(valueOf(rows, "Signed by").toStdString(), "Anthropic (claude)");
     EXPECT_EQ(valueOf(rows, "Can do").toStdString(), "What Settings → AI agents allows, in the workspace open in Kelvo");
+}
+
+// A program asking to connect from a long path, with a long name: the details the sheet shows
+// are more than the least window holds.
+AgentConnection longConnection() {
+    AgentConnection connection;
+    connection.name = "Automation helper with a rather long name that it gave itself";
+    connection.program = "helper";
+    connection.path = "/opt/External automation tools/Automation Helper Development Preview/bin/helper";
+    return connection;
+}
+
+// Each request sheet sits inside the layer's margins at both window sizes, its details scroll
+// when the window is low, and its footer, the kit's, stays in view with every button named by
+// the words it shows.
+TEST(AgentRequestSheetsTest, EachRequestSheetFitsTheWindowWithItsFooterInView) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        test::TempFolder folder;
+        Preferences preferences(folder / "preferences.json");
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        test::WorkspaceBooks b;
+        AppStore store(b.books, std::nullopt, options);
+        for (QWidget* sheet : {static_cast<QWidget*>(new AgentConnectionSheet(store, longConnection())),
+                               static_cast<QWidget*>(new AgentWorkspaceRequestSheet(store, request("A side project with a name long enough to wrap", "services", "vat", "20")))}) {
+            SCOPED_TRACE(sheet->objectName().toStdString());
+            test::SheetInWindow shown(sheet, size.size);
+            const QRect placed = sheet->geometry();
+            EXPECT_GE(placed.top(), OverlayLayer::sheetMargin);
+            EXPECT_LE(placed.bottom() + 1, size.size.height() - OverlayLayer::sheetMargin);
+            for (const char* name : {"requestSettings", "dontAllow", "allow"}) {
+                StyledButton* button = shown.button(name);
+                ASSERT_TRUE(button) << name;
+                EXPECT_TRUE(test::isOnScreen(button)) << name;
+                EXPECT_FALSE(button->accessibleName().isEmpty()) << name;
+            }
+            EXPECT_EQ(shown.button("allow")->accessibleName(),
+                      sheet->objectName() == QStringLiteral("connectionSheet") ? QStringLiteral("Allow")
+                                                                                 : QStringLiteral("Create workspace"));
+            OverlayLayer::of(&shown.window)->closeSheet(sheet);
+            test::letEventsRun();
+        }
+    }
 }
 
 } // namespace

@@ -63,8 +63,6 @@ double width(Step step) {
     }
 }
 
-bool followsContent(Step step) { return step == Step::file || step == Step::result; }
-
 std::pair<StatementMapping, bool> mapping(const CSVTable& table, const std::optional<Uuid>& bankID,
                                           const Workspace& books) {
     if (bankID) {

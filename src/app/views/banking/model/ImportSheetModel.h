@@ -41,9 +41,6 @@ enum class Mark : std::uint8_t { done, current, ahead };
 [[nodiscard]] Mark mark(Step markStep, Step current);
 /// The sheet's width: 980 on the review step, 560 on the result step, 880 otherwise.
 [[nodiscard]] double width(Step step);
-/// The file step and the result step ask for their content's height; the others for as much as
-/// the window gives a sheet (the overlay layer caps what a sheet asks for).
-[[nodiscard]] bool followsContent(Step step);
 
 /// The mapping a table opens with for the account: the one the books remember for it when it
 /// has as many columns as the table (fitted to where the table starts; true), else the one

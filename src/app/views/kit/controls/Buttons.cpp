@@ -176,6 +176,7 @@ void StyledButton::setProps(const Props& props) {
     if (props == props_ && !text().isEmpty()) return;
     props_ = props;
     const QString title = trKit(props.title.toStdString());
+    setFont(props.link ? Theme::uiSmall() : Theme::uiMedium());
     setText(title);
     setAccessibleName(title);
     setEnabled(props.enabled);
@@ -190,7 +191,7 @@ int styledIconSide() { return qRound(Icons::pixelsForPoints(11)); }
 
 QSize StyledButton::sizeHint() const {
     const int icon = props_.symbol ? styledIconSide() + styledIconGap : 0;
-    return QSize(Painting::textWidth(font(), text()) + icon + 24, 28);
+    return QSize(Painting::textWidth(font(), text()) + icon + (props_.link ? 0 : 24), 28);
 }
 
 ColorRole StyledButton::fillRole() const {
@@ -205,6 +206,11 @@ void StyledButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!isEnabled()) painter.setOpacity(0.45);
     if (isEnabled()) feedback_.apply(painter);
+    if (props_.link) {
+        painter.setPen(Theme::color(ColorRole::textTertiary));
+        Painting::drawText(painter, rect(), Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+        return;
+    }
     const bool plain = !props_.destructive && !props_.primary;
     Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(fillRole()), Theme::color(ColorRole::border),
                          plain ? 1 : 0);

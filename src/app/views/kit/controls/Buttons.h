@@ -90,7 +90,8 @@ protected:
 };
 
 /// The text button of sheets: plain, primary (accent fill) or destructive (negative fill, wins),
-/// with an optional symbol before its title.
+/// with an optional symbol before its title; or a link, borderless in small tertiary text (a
+/// way to the settings beside a sheet's buttons).
 class StyledButton : public KitButton {
     Q_OBJECT
 public:
@@ -100,6 +101,7 @@ public:
         bool destructive = false;
         bool enabled = true;
         std::optional<QString> symbol;
+        bool link = false;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit StyledButton(QWidget* parent = nullptr);

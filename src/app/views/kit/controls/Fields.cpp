@@ -188,9 +188,16 @@ void MoneyField::setProps(const Props& props) {
     TextField::setProps({QString::fromStdString(props.text), QString(), props.enabled, props.alignment});
     setPrompt(props.placeholder ? *props.placeholder
                                 : QString::fromStdString(MoneyText::zeroPlaceholder(props.currency, format.locale)));
-    const QFont font = Theme::amount(props.size);
+    const QFont font = props.large ? Theme::amount(24, QFont::Medium) : Theme::amount(props.size);
     if (editor_->font() != font) editor_->setFont(font);
+    if (props.framed) contentLayout()->setContentsMargins(10, 6, 10, 6);
+    else contentLayout()->setContentsMargins(0, 0, 0, 0);
+    update();
     if (currencyChanged) regroup();
+}
+
+void MoneyField::paintEvent(QPaintEvent* event) {
+    if (props_.framed) TextField::paintEvent(event);
 }
 
 void MoneyField::edited(const QString& proposed) {
@@ -234,6 +241,7 @@ void MoneyField::commit(const std::string& text) {
 void MoneyField::focusChanged(bool focused) {
     const QPointer<MoneyField> alive(this);
     if (!focused) regroup();
+    if (alive && onFocus) onFocus(focused);
     if (!alive) return;
     if (!hint_ && window()) hint_ = new SizeHint(window());
     if (!hint_) return;

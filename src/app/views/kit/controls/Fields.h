@@ -136,6 +136,12 @@ public:
         /// Left, shown or given a new currency while not focused, the amount is written with
         /// the currency's decimals in full ("20.00"), as a compact amount in a list of them reads.
         bool completesDecimals = false;
+        /// A sheet's main amount: its digits at 24 points and medium weight, in place of `size`.
+        bool large = false;
+        /// False: the field draws no frame and keeps no padding of its own, for a field that
+        /// stands in a frame of its caller's (with a currency beside it) which follows its
+        /// focus through `onFocus`.
+        bool framed = true;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit MoneyField(QWidget* parent = nullptr);
@@ -144,10 +150,13 @@ public:
     [[nodiscard]] const Props& moneyProps() const { return props_; }
     /// Runs with the field's new text after every edit and regrouping.
     std::function<void(const std::string&)> onChange;
+    /// Runs when the field gains (true) or loses focus, after it regrouped on leaving.
+    std::function<void(bool)> onFocus;
     [[nodiscard]] SizeHint* sizeHintPill() const { return hint_; }
 
 protected:
     void focusChanged(bool focused) override;
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

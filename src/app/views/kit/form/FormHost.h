@@ -74,6 +74,13 @@ public:
         std::forward<Change>(change)(form_);
         requestRefresh();
     }
+    /// Changes the form with `change(Form&)` and queues no refresh: for an edit that the control
+    /// making it shows by itself while it lasts (a text typed in a list's own editor, whose row
+    /// is painted again when the editor closes), which a refresh would take away.
+    template <class Change>
+    void editQuietly(Change&& change) {
+        std::forward<Change>(change)(form_);
+    }
     /// Replaces the whole form (the sheet opened on another record) and queues a refresh.
     void reset(Form form) {
         form_ = std::move(form);

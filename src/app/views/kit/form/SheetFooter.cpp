@@ -58,6 +58,7 @@ void SheetFooter::setProps(const Props& props) {
         button.title = shown.shownTitle ? *shown.shownTitle : QString::fromUtf8(shown.title.key());
         button.primary = shown.look == Look::primary;
         button.destructive = shown.look == Look::destructive;
+        button.link = shown.look == Look::link;
         button.enabled = shown.enabled;
         button.symbol = shown.symbol;
         buttons_[i]->setProps(button);

@@ -32,7 +32,8 @@ public:
         Side side = Side::trailing;
         std::function<void()> run;
     };
-    enum class Look { plain, primary, destructive };
+    /// `link`: borderless small text, for a way elsewhere (the settings) rather than an answer.
+    enum class Look { plain, primary, destructive, link };
     /// What one button shows now.
     struct Button {
         TextKey title{""};

@@ -100,6 +100,12 @@ SettingsLine::SettingsLine(Painting::LineEdge edge, bool drawn, QWidget* parent)
     Painting::followTheme(this);
 }
 
+void SettingsLine::setDrawn(bool drawn) {
+    if (drawn == drawn_) return;
+    drawn_ = drawn;
+    update();
+}
+
 void SettingsLine::paintEvent(QPaintEvent*) {
     if (!drawn_) return;
     QPainter painter(this);

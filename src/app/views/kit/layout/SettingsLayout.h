@@ -100,6 +100,8 @@ class SettingsLine : public QWidget {
     Q_OBJECT
 public:
     SettingsLine(Painting::LineEdge edge, bool drawn, QWidget* parent = nullptr);
+    /// Draws the hairline or not (a line that is no longer the list's last).
+    void setDrawn(bool drawn);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

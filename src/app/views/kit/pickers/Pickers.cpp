@@ -50,7 +50,7 @@ void AccountPicker::setProps(const Props& props) {
                        .lines = props.lines,
                        .hugs = std::nullopt,
                        .listFits = props.listFits,
-                       .alwaysSearches = true});
+                       .alwaysSearches = props.alwaysSearches});
 }
 
 CurrencyPicker::CurrencyPicker(QWidget* parent) : ASelect(parent) {

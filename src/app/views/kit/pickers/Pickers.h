@@ -31,6 +31,10 @@ public:
         /// The open list is as wide as its longest account name and its currencies need, within
         /// the window: account names are long, and a cut one reads as another account.
         bool listFits = true;
+        /// The list has its search however few accounts it offers, so an account is found by
+        /// typing its code in every picker alike; off (a short list of money accounts), it has
+        /// one from 11 accounts on, as every other select.
+        bool alwaysSearches = true;
     };
     explicit AccountPicker(QWidget* parent = nullptr);
     void setProps(const Props& props);

@@ -31,15 +31,6 @@ QWidget* group(const char* title, const char* hint, QWidget* content, QWidget* p
     return block;
 }
 
-QWidget* row(const char* label, QWidget* content, QWidget* parent) {
-    auto* block = new QWidget(parent);
-    auto* column = SettingsLayout::column(block, 5);
-    column->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary, kelvo::tr(label), block));
-    content->setParent(block);
-    column->addWidget(content);
-    return block;
-}
-
 QWidget* stack(const std::vector<QWidget*>& items, int spacing, QWidget* parent) {
     auto* block = new QWidget(parent);
     auto* column = SettingsLayout::column(block, spacing);

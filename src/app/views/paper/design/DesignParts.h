@@ -12,7 +12,7 @@ namespace kelvo {
 class ASegmented;
 class TextLabel;
 
-/// The two frames every tab of the invoice design page builds its sections from. The texts
+/// The frames every tab of the invoice design page builds its sections from. The texts
 /// are English source texts, translated here.
 namespace DesignParts {
 
@@ -20,8 +20,6 @@ namespace DesignParts {
 /// apart, then `content` (taken over) 10 below. `hintLabel` receives the hint's label.
 [[nodiscard]] QWidget* group(const char* title, const char* hint, QWidget* content, QWidget* parent,
                              TextLabel** hintLabel = nullptr);
-/// A caption (small, secondary) 5 above `content` (taken over).
-[[nodiscard]] QWidget* row(const char* label, QWidget* content, QWidget* parent);
 /// A column of `items` (taken over), leading aligned, `spacing` apart.
 [[nodiscard]] QWidget* stack(const std::vector<QWidget*>& items, int spacing, QWidget* parent);
 /// A segmented control over `labels` (shown as they are).

@@ -19,6 +19,7 @@
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
@@ -145,7 +146,7 @@ QWidget* InvoiceDesignSettings::lookTab(QWidget* parent) {
     };
     TextLabel* logoHint = nullptr;
     QWidget* logoGroup = DesignParts::group(
-        textKey("Logo"), "", DesignParts::stack({DesignParts::row(textKey("On invoices"), logoMode, nullptr), nameBlock, link}, 12, nullptr),
+        textKey("Logo"), "", DesignParts::stack({new FormRow(TextKey("On invoices"), logoMode), nameBlock, link}, 12, nullptr),
         nullptr, &logoHint);
     host_->onRefresh(name, [this, name, nameNote, link, logoHint] {
         const ResolvedLogo logo = record_.resolvedLogo();
@@ -177,9 +178,9 @@ QWidget* InvoiceDesignSettings::layoutTab(QWidget* parent) {
     host_->onRefresh(note, [this, note] { note->setText(kelvo::tr(InvoiceDesign::detailsNote(record_.style))); });
     QWidget* page = DesignParts::group(
         textKey("Page"), textKey("Fits long names, addresses and many lines."),
-        DesignParts::stack({DesignParts::row(textKey("Spacing"), spacing, nullptr),
-                            DesignParts::row(textKey("Business details"), details, nullptr),
-                            DesignParts::row(textKey("Discounts"), discounts, nullptr), note},
+        DesignParts::stack({new FormRow(TextKey("Spacing"), spacing),
+                            new FormRow(TextKey("Business details"), details),
+                            new FormRow(TextKey("Discounts"), discounts), note},
                            12, nullptr),
         nullptr);
     return DesignParts::stack({page, numbers(nullptr)}, 20, parent);
@@ -250,8 +251,8 @@ QWidget* InvoiceDesignSettings::numbers(QWidget* parent) {
     return DesignParts::group(
         textKey("Numbers"),
         textKey("How amounts are written on this brand’s invoices. By default they follow each invoice’s language."),
-        DesignParts::stack({DesignParts::row(textKey("Separators"), separators, nullptr), box,
-                            DesignParts::row(textKey("Currency"), currency, nullptr), note},
+        DesignParts::stack({new FormRow(TextKey("Separators"), separators), box,
+                            new FormRow(TextKey("Currency"), currency), note},
                            12, nullptr),
         parent);
 }
@@ -278,7 +279,7 @@ QWidget* InvoiceDesignSettings::textTab(QWidget* parent) {
     });
     languages->setObjectName(QStringLiteral("designLanguage"));
     languages->onPick = selectPick<QString>([this](const QString& code) { setLanguage(code.toStdString()); });
-    titleRows.push_back(DesignParts::row(textKey("Language"), languages, nullptr));
+    titleRows.push_back(new FormRow(TextKey("Language"), languages));
 
     // One field per title, in the language chosen (an edit writes the title of the language
     // shown when it is typed).
@@ -306,7 +307,7 @@ QWidget* InvoiceDesignSettings::textTab(QWidget* parent) {
             field->setProps({shown,
                              QString::fromStdString(DesignTexts::standardTitle(title, code)), std::move(suggestions)});
         });
-        titleRows.push_back(DesignParts::row(DesignTexts::titleWord(title).data(), field, nullptr));
+        titleRows.push_back(new FormRow(TextKey(DesignTexts::titleWord(title).data()), field));
     }
     auto* fakturNote = new SymbolCaption(
         QStringLiteral("info.circle"),

@@ -23,6 +23,7 @@
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/Layout.h"
 #include "app/views/paper/DocumentPDF.h"
@@ -443,14 +444,9 @@ QWidget* InvoiceDesignSettings::fullSizeSheet() {
     outer->setContentsMargins(0, 0, 0, 0);
     auto* pages = new QWidget;
     auto* pageColumn = SettingsLayout::column(pages, 16);
-    auto* footer = new QWidget;
-    auto* footerRow = SettingsLayout::row(footer, 8);
-    footerRow->addStretch(1);
-    auto* done = new StyledButton(footer);
-    done->setObjectName(QStringLiteral("sampleSheetDone"));
-    done->setProps({QString::fromUtf8(textKey("Done"))});
-    done->onClick = [this] { closeFullSize(); };
-    footerRow->addWidget(done);
+    auto* footer =
+        new SheetFooter({{QStringLiteral("sampleSheetDone"), SheetFooter::Side::trailing, [this] { closeFullSize(); }}});
+    footer->setProps({{{TextKey("Done")}}});
     auto* scaffold = new SheetScaffold(pages, footer, sheet);
     scaffold->setProps({QString::fromUtf8(textKey("Sample invoice")), std::nullopt, 680, false, std::nullopt, true});
     outer->addWidget(scaffold);
