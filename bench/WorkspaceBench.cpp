@@ -159,8 +159,11 @@ void BM_Save(benchmark::State& state) {
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
 // One edit's save after another, as the window app saves a run of edits: the guard knows the
-// file by the save before it, so it reads nothing back. 10,000 and 100,000 sales over 200
-// accounts side by side: the save must grow with the books' text alone.
+// file by the save before it, so it reads nothing back, and the save copies the text of every
+// chunk of records the save before wrote (only the books' name changes here), so what is left
+// is writing the file. 10,000 and 100,000 sales over 200 accounts side by side: the save must
+// grow with the books' text alone. Against `BM_EncodeStreamed`, the save's part beyond the
+// writing shows best with TMPDIR on a memory file system, where writing is no disk's flush.
 void BM_SaveAfterSave(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
     std::mt19937 random(7);

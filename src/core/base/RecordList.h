@@ -224,6 +224,17 @@ public:
             visit(chunk.data() + (low - start), high - low, whole ? static_cast<const void*>(&chunk) : nullptr);
         }
     }
+    /// Calls `visit(const Element* first, std::size_t count, std::shared_ptr<const void> chunk)`
+    /// for every chunk of storage in order, `chunk` holding it. A chunk held so stays as it is:
+    /// a list copies a chunk that anything else holds before it changes it, so text worked out
+    /// from the chunk's records may be kept under the chunk for as long as it is held.
+    template <typename Visit>
+    void forEachHeldChunk(Visit visit) const {
+        if (!state_) return;
+        for (const std::shared_ptr<Chunk>& chunk : state_->chunks) {
+            visit(chunk->data(), chunk->size(), std::shared_ptr<const void>(chunk));
+        }
+    }
     /// True when both lists use the same storage, so they hold the same records.
     [[nodiscard]] bool sharesStorageWith(const RecordList& other) const { return state_ == other.state_; }
 

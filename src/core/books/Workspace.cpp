@@ -2,6 +2,7 @@
 
 #include "core/books/WorkspaceError.h"
 #include "core/books/WorkspaceListCoding.h"
+#include "core/json/EncodedRuns.h"
 #include "core/records/Account.h"
 #include "core/records/ChangeSet.h"
 #include "core/records/Contact.h"
@@ -120,6 +121,16 @@ void Workspace::encode(JsonSink& sink, std::size_t pieceBytes) const {
     JsonWriter writer(fileLayout, sink, pieceBytes);
     JsonCoding<Workspace>::encode(writer, asSaved(*this));
     writer.finish();
+}
+
+std::shared_ptr<const EncodedRuns> Workspace::encode(JsonSink& sink, const EncodedRuns* previous,
+                                                     std::size_t pieceBytes) const {
+    auto runs = std::make_shared<EncodedRuns>(fileLayout.pretty, fileLayout.escapeSlashes);
+    JsonWriter writer(fileLayout, sink, pieceBytes);
+    writer.keepRuns(previous, runs.get());
+    JsonCoding<Workspace>::encode(writer, asSaved(*this));
+    writer.finish();
+    return runs;
 }
 
 Workspace Workspace::decode(std::string_view bytes, std::optional<LocalDate> savedOn) {

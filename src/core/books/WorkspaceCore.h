@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@
 #include "core/records/TradeMapping.h"
 
 namespace kelvo {
+
+class EncodedRuns;
 
 // The records of the lists.
 struct Account;
@@ -179,6 +182,13 @@ struct Workspace {
     /// holding the whole text. Throws `JsonError` (the sink may have had part of the text) and
     /// whatever the sink throws.
     void encode(JsonSink& sink, std::size_t pieceBytes = std::size_t{1} << 20) const;
+    /// Streams the bytes of `encoded()` into `sink` as `encode` does, each chunk of a list's
+    /// records as a run of its own: the text of a chunk that `previous` (the runs an earlier
+    /// call gave, or null) kept is handed on as it stands, only the others are encoded. Gives
+    /// the runs of this text, for the next call: books one edit apart from the last call's
+    /// encode only what the edit changed.
+    [[nodiscard]] std::shared_ptr<const EncodedRuns> encode(JsonSink& sink, const EncodedRuns* previous,
+                                                            std::size_t pieceBytes = std::size_t{1} << 20) const;
 
     /// The books in a books file's bytes. `savedOn`, the day the file was last saved, dates an
     /// older file's income tax paid "this year". Throws `JsonError` (not JSON), `DecodingError`

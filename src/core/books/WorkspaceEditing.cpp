@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "core/base/IdIndex.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/AccountRole.h"
 #include "core/books/SetupChecklist.h"
@@ -20,14 +22,21 @@ namespace kelvo {
 
 namespace {
 
+// The position of the first record with `id`; none when no record has it.
+template <typename T>
+std::optional<std::size_t> positionOf(const RecordList<T>& list, const Uuid& id) {
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->id == id) return static_cast<std::size_t>(it - list.begin());
+    }
+    return std::nullopt;
+}
+
 // Replaces the first record with `record`'s id, else appends it; returns its position.
 template <typename T>
 std::size_t upsert(RecordList<T>& list, T record) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].id == record.id) {
-            list.replace(i, std::move(record));
-            return i;
-        }
+    if (const std::optional<std::size_t> at = positionOf(list, record.id)) {
+        list.replace(*at, std::move(record));
+        return *at;
     }
     list.append(std::move(record));
     return list.size() - 1;
@@ -84,6 +93,23 @@ private:
 struct ContactsInOrder {
     std::string key;
 };
+
+// The ids of one state of the contacts, so that a save tells a new contact from a stored one
+// without a walk of them all: built once, then carried to the state each save leaves. Its
+// positions are not the list's (a saved contact moves to its place by name), so it is attached
+// as a type of its own, never as the list's `IdIndex`, and only its counts are read.
+struct ContactIDs {
+    std::shared_ptr<const IdIndex> ids;
+};
+
+std::shared_ptr<ContactIDs> contactIDs(const RecordList<Contact>& contacts) {
+    return contacts.attachment<ContactIDs>([](const RecordList<Contact>& list) {
+        std::vector<Uuid> ids;
+        ids.reserve(list.size());
+        for (const Contact& contact : list) ids.push_back(contact.id);
+        return std::make_shared<ContactIDs>(ContactIDs{IdIndex::build(ids)});
+    });
+}
 
 // Whether `contacts` is known or found to be in `order`; a state found in order is marked so.
 bool inOrder(const RecordList<Contact>& contacts, const NameOrder& order) {
@@ -147,45 +173,56 @@ void save(Workspace& books, Contact contact) {
     // around the two places. A list out of order (merged, hand-edited or undone books) is
     // sorted whole, once.
     const bool wasInOrder = inOrder(books.contacts, order);
-    const std::size_t at = upsert(books.contacts, std::move(contact));
+    // Told new or stored by the ids carried from state to state, not by a walk of them all.
+    const std::shared_ptr<const IdIndex> ids = contactIDs(books.contacts)->ids;
+    const bool stored = ids->count(contact.id) > 0;
+    const Uuid id = contact.id;
     RecordList<Contact>& list = books.contacts;
-    // The others in their order, the saved contact left out.
-    const std::size_t count = list.size() - 1;
-    const auto other = [&](std::size_t i) -> const Contact& { return list[i < at ? i : i + 1]; };
-    const Contact& saved = list[at];
-    bool othersInOrder = wasInOrder;
-    if (!othersInOrder) {
-        othersInOrder = true;
-        for (std::size_t i = 1; i < count && othersInOrder; ++i) othersInOrder = !order(other(i), other(i - 1));
-    }
-    if (othersInOrder) {
-        // The first of the others in [from, to) for which `after` holds (false, then true).
-        const auto firstFrom = [](std::size_t from, std::size_t to, const auto& after) {
-            while (from < to) {
-                const std::size_t middle = from + (to - from) / 2;
-                if (after(middle)) {
-                    to = middle;
-                } else {
-                    from = middle + 1;
-                }
+    // The first of the others in [from, to) for which `after` holds (false, then true).
+    const auto firstFrom = [](std::size_t from, std::size_t to, const auto& after) {
+        while (from < to) {
+            const std::size_t middle = from + (to - from) / 2;
+            if (after(middle)) {
+                to = middle;
+            } else {
+                from = middle + 1;
             }
-            return from;
-        };
-        const std::size_t lower = firstFrom(0, count, [&](std::size_t i) { return !order(other(i), saved); });
-        const std::size_t upper = firstFrom(lower, count, [&](std::size_t i) { return order(saved, other(i)); });
-        // Among equal names the saved contact keeps its place, as a stable sort leaves it.
-        const std::size_t place = std::min(std::max(at, lower), upper);
-        if (place != at) {
-            Contact moved = saved;
-            list.erase(at);
-            list.insert(place, std::move(moved));
         }
+        return from;
+    };
+    if (!stored && wasInOrder) {
+        // A new contact goes straight to its place: after the names equal to its own.
+        const std::size_t place = firstFrom(0, list.size(), [&](std::size_t i) { return order(contact, list[i]); });
+        list.insert(place, std::move(contact));
     } else {
-        std::vector<RecordList<Contact>::Element> sorted = list.elements();
-        std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& x, const auto& y) { return order(*x, *y); });
-        list = RecordList<Contact>::fromElements(std::move(sorted));
+        const std::size_t at = stored ? upsert(list, std::move(contact)) : (list.append(std::move(contact)), list.size() - 1);
+        // The others in their order, the saved contact left out.
+        const std::size_t count = list.size() - 1;
+        const auto other = [&](std::size_t i) -> const Contact& { return list[i < at ? i : i + 1]; };
+        const Contact& saved = list[at];
+        bool othersInOrder = wasInOrder;
+        if (!othersInOrder) {
+            othersInOrder = true;
+            for (std::size_t i = 1; i < count && othersInOrder; ++i) othersInOrder = !order(other(i), other(i - 1));
+        }
+        if (othersInOrder) {
+            const std::size_t lower = firstFrom(0, count, [&](std::size_t i) { return !order(other(i), saved); });
+            const std::size_t upper = firstFrom(lower, count, [&](std::size_t i) { return order(saved, other(i)); });
+            // Among equal names the saved contact keeps its place, as a stable sort leaves it.
+            const std::size_t place = std::min(std::max(at, lower), upper);
+            if (place != at) {
+                Contact moved = saved;
+                list.erase(at);
+                list.insert(place, std::move(moved));
+            }
+        } else {
+            std::vector<RecordList<Contact>::Element> sorted = list.elements();
+            std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& x, const auto& y) { return order(*x, *y); });
+            list = RecordList<Contact>::fromElements(std::move(sorted));
+        }
     }
     list.attach(std::make_shared<ContactsInOrder>(ContactsInOrder{order.key()}));
+    list.attach(std::make_shared<ContactIDs>(ContactIDs{stored ? ids : ids->appending(id)}));
 }
 
 void save(Workspace& books, RecurringItem item) { upsert(books.recurring, std::move(item)); }

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "core/books/WorkspaceError.h"
+#include "core/json/EncodedRuns.h"
 #include "core/json/JsonFileSink.h"
 #include "core/platform/FileLock.h"
 #include "core/platform/Sha256.h"
@@ -238,8 +239,9 @@ struct BooksDigest::Later {
     std::condition_variable wake; // the thread's wait, cut short by `hex()` or the release
     bool hurry = false;           // someone waits for the digest, or nobody ever will
     bool released = false;        // the last copy is gone: the thread hashes nothing
-    std::shared_ptr<const FileSnapshot> snapshot; // holds `text` until hashed, unless the thread does
-    std::string_view text;
+    // The text to hash, in order, and what holds it until hashed (unless the thread does).
+    std::vector<std::string_view> texts;
+    std::vector<std::shared_ptr<const void>> holders;
     std::shared_future<std::string> beside;
     std::optional<std::string> hex;
 
@@ -254,39 +256,68 @@ struct BooksDigest::Later {
         wake.notify_all();
         beside.wait();
     }
+
+    [[nodiscard]] std::size_t size() const {
+        std::size_t bytes = 0;
+        for (const std::string_view text : texts) bytes += text.size();
+        return bytes;
+    }
+
+    // Hashes the texts on a thread of its own, which holds them (and lets them go once hashed
+    // or no longer wanted), after waiting `delay` unless hurried. Returns false when no thread
+    // is to be had: the first `hex()` hashes then.
+    bool hashBeside(std::chrono::milliseconds delay) {
+        try {
+            beside = std::async(std::launch::async, [state = this, held = holders, texts = texts,
+                                                     delay]() mutable {
+                         const auto release = std::move(held);
+                         {
+                             std::unique_lock<std::mutex> lock(state->mutex);
+                             state->wake.wait_for(lock, delay, [state] { return state->hurry; });
+                             if (state->released) return std::string();
+                         }
+                         Sha256 digest;
+                         std::size_t sinceLook = 0;
+                         for (const std::string_view text : texts) {
+                             for (std::size_t at = 0; at < text.size(); at += besidePiece) {
+                                 const std::string_view part = text.substr(at, besidePiece);
+                                 if ((sinceLook += part.size()) > besidePiece) {
+                                     sinceLook = part.size();
+                                     const std::lock_guard<std::mutex> guard(state->mutex);
+                                     if (state->released) return std::string();
+                                 }
+                                 digest.update(part);
+                             }
+                         }
+                         return digest.hexDigest();
+                     }).share();
+            holders.clear();
+            return true;
+        } catch (const std::system_error&) {
+            return false;
+        }
+    }
 };
 
 BooksDigest::BooksDigest(std::shared_ptr<const FileSnapshot> snapshot, std::string_view text)
     : later_(std::make_shared<Later>()) {
-    later_->text = text;
+    later_->texts = {text};
+    later_->holders = {std::move(snapshot)};
     if (text.size() >= Later::hashedBeside) {
-        try {
-            // The thread holds the text, and lets it go once hashed (or no longer wanted).
-            const std::chrono::milliseconds delay{Later::besideDelay.load()};
-            later_->beside =
-                std::async(std::launch::async, [state = later_.get(), held = snapshot, text, delay]() mutable {
-                    const auto release = std::move(held);
-                    {
-                        std::unique_lock<std::mutex> lock(state->mutex);
-                        state->wake.wait_for(lock, delay, [state] { return state->hurry; });
-                        if (state->released) return std::string();
-                    }
-                    Sha256 digest;
-                    for (std::size_t at = 0; at < text.size(); at += Later::besidePiece) {
-                        if (at > 0) {
-                            const std::lock_guard<std::mutex> guard(state->mutex);
-                            if (state->released) return std::string();
-                        }
-                        digest.update(text.substr(at, Later::besidePiece));
-                    }
-                    return digest.hexDigest();
-                }).share();
-            return;
-        } catch (const std::system_error&) {
-            // No thread to be had: the first `hex()` hashes here.
-        }
+        const std::chrono::milliseconds delay{Later::besideDelay.load()};
+        (void)later_->hashBeside(delay);
     }
-    later_->snapshot = std::move(snapshot);
+}
+
+BooksDigest::BooksDigest(std::vector<std::shared_ptr<const std::string>> pieces, bool beside)
+    : later_(std::make_shared<Later>()) {
+    later_->texts.reserve(pieces.size());
+    later_->holders.reserve(pieces.size());
+    for (std::shared_ptr<const std::string>& piece : pieces) {
+        later_->texts.emplace_back(*piece);
+        later_->holders.push_back(std::move(piece));
+    }
+    if (beside && later_->size() >= Later::hashedBeside) (void)later_->hashBeside(std::chrono::milliseconds{0});
 }
 
 const std::string& BooksDigest::hex() const {
@@ -301,12 +332,20 @@ const std::string& BooksDigest::hex() const {
             lock.lock();
             if (!later_->hex) later_->hex = beside.get();
         } else {
-            later_->hex = sha256Hex(later_->text);
+            Sha256 digest;
+            for (const std::string_view text : later_->texts) digest.update(text);
+            later_->hex = digest.hexDigest();
         }
-        later_->text = {};
-        later_->snapshot.reset();
+        later_->texts.clear();
+        later_->holders.clear();
     }
     return *later_->hex;
+}
+
+bool operator==(const BooksDigest& a, const BooksDigest& b) {
+    // Copies of one digest are of the same bytes: no need to hash them to know.
+    if (a.later_ != nullptr && a.later_ == b.later_) return true;
+    return a.hex() == b.hex();
 }
 
 std::chrono::milliseconds BooksDigest::setBesideDelay(std::chrono::milliseconds delay) noexcept {
@@ -359,6 +398,8 @@ Workspace WorkspaceFile::load() {
     lastSeen_ = BooksFileState{snapshot->status(), BooksDigest(snapshot, snapshot->text()), snapshot->readAt(),
                                snapshot->links()};
     loaded_ = snapshot;
+    // The books read share no storage with those last saved here.
+    runs_.reset();
     return books;
 }
 
@@ -422,11 +463,14 @@ BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
     // The new text goes to a temporary file, flushed to disk, before the lock: the other
     // program waits only for the check and the rename. A failure anywhere drops the
     // temporary file with `writer`.
+    // Only the chunks of records this save does not share with the last one are encoded; the
+    // pieces written are kept for the digest, taken only if a later look at the file needs it.
     AtomicFileWriter writer(file);
-    JsonFileSink sink(writer);
-    books.encode(sink);
-    const WrittenText written = sink.finish();
+    JsonFileSink sink(writer, JsonFileSink::Keep::pieces);
+    std::shared_ptr<const EncodedRuns> runs = books.encode(sink, runs_.get());
+    WrittenText written = sink.finish();
     writer.sync();
+    runs_ = std::move(runs);
 
     std::optional<Lock> lock;
     if (!held_) lock.emplace(lockPathFor(file), path_, Lock::Kind::exclusive, lockTimeout_, true);
@@ -450,8 +494,11 @@ BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
     // every later change a time of its own, the next save's guard knows the file by it and
     // reads the content back only when another program changed it. Elsewhere a change within
     // the clock tick of this save could keep the status, and the content is compared.
-    lastSeen_ = BooksFileState{*writer.committed(), written.sha256, before, 1,
-                               (lock ? *lock : *held_).stampsEveryChange()};
+    // Where the status alone tells any later change, the digest is asked for only when another
+    // program touched the file; elsewhere the next save's guard compares the content, so the
+    // digest is taken beside at once.
+    const bool stamps = (lock ? *lock : *held_).stampsEveryChange();
+    lastSeen_ = BooksFileState{*writer.committed(), BooksDigest(std::move(written.pieces), !stamps), before, 1, stamps};
     return saved;
 }
 

@@ -26,7 +26,9 @@ namespace kelvo {
 /// text it read instead: books under a megabyte are hashed on the first `hex()`, larger ones on
 /// a second thread started once they are decoded, which the load does not wait for; that thread
 /// waits a moment first (a program that answers and quits within it never hashes) unless
-/// `hex()` asks sooner. The text is held until hashed, then released.
+/// `hex()` asks sooner. The text is held until hashed, then released. A save likewise hands
+/// over the pieces it wrote: where the file system stamps every change, only another program's
+/// touch of the file ever asks for their digest.
 ///
 /// Copies share the digest. `hex()` may be called from several threads at once; the first call
 /// takes the digest, the others wait for it.
@@ -39,6 +41,10 @@ public:
     BooksDigest(const char* hex) : known_(hex) {}                   // NOLINT(google-explicit-constructor)
     /// The digest of `text` (the part of `snapshot` that is the books), taken later.
     BooksDigest(std::shared_ptr<const FileSnapshot> snapshot, std::string_view text);
+    /// The digest of `pieces` joined (the text a save wrote, held as it was written), taken on
+    /// the first `hex()`, or when `beside` on a second thread started now (for a digest soon
+    /// needed). Until then the pieces are held; they are let go once hashed.
+    BooksDigest(std::vector<std::shared_ptr<const std::string>> pieces, bool beside);
 
     /// The digest, hashing the text held now if that has not happened yet (and waiting for the
     /// second thread when one hashes it).
@@ -50,7 +56,8 @@ public:
     /// not wait out the pause" from "is fast" on any machine. Returns the one it replaces.
     static std::chrono::milliseconds setBesideDelay(std::chrono::milliseconds delay) noexcept;
 
-    friend bool operator==(const BooksDigest& a, const BooksDigest& b) { return a.hex() == b.hex(); }
+    /// Copies of one digest are equal without hashing anything.
+    friend bool operator==(const BooksDigest& a, const BooksDigest& b);
     friend bool operator==(const BooksDigest& a, const std::string& b) { return a.hex() == b; }
 
 private:
@@ -168,8 +175,9 @@ public:
 
     /// Writes `books` (version 1) atomically, creating the folder and its parents when missing
     /// and keeping the old file's permission bits. The text is streamed into a temporary file
-    /// beside the books (encoding and the system's copy overlap, digested on the way) and
-    /// flushed to disk before the lock is taken; under the lock, `save` checks that the file on
+    /// beside the books (encoding and the system's copy overlap; the chunks of records the
+    /// last save here wrote and `books` still share are copied from its text, not encoded
+    /// again) and flushed to disk before the lock is taken; under the lock, `save` checks that the file on
     /// disk is the one last seen here (or absent), then renames the temporary file over it. When
     /// the check fails and `mode` is `guarded`, throws `WorkspaceError::changedOnDisk`. On
     /// success the written file becomes `lastSeen`. Throws `FileError`, `JsonError`,
@@ -249,6 +257,10 @@ private:
     // The bytes the last load read, while its digest still holds them (until hashed): a backup
     // of the file still as loaded copies them instead of reading it again.
     std::weak_ptr<const FileSnapshot> loaded_;
+    // The text of every chunk of records the last save wrote, under the chunk (see
+    // `EncodedRuns`): the next save copies what it still shares. Immutable, shared by copies;
+    // holds those chunks (and so their records) until the next save or load replaces it.
+    std::shared_ptr<const EncodedRuns> runs_;
 };
 
 /// The books lock taken by `WorkspaceFile::hold`, released when this value goes (or is assigned

@@ -10,9 +10,13 @@ namespace {
 // waits on a short stall of the other.
 constexpr std::size_t maxBuffers = 4;
 
+// Shared pieces queued and not yet written, at most: each holds memory its owner keeps anyway,
+// so this only bounds the queue.
+constexpr std::size_t maxQueued = 64;
+
 } // namespace
 
-JsonFileSink::JsonFileSink(AtomicFileWriter& file) : file_(file), worker_([this] { run(); }) {}
+JsonFileSink::JsonFileSink(AtomicFileWriter& file, Keep keep) : file_(file), keep_(keep), worker_([this] { run(); }) {}
 
 JsonFileSink::~JsonFileSink() { stop(true); }
 
@@ -26,6 +30,12 @@ void JsonFileSink::stop(bool discard) {
     if (worker_.joinable()) {
         worker_.join();
     }
+}
+
+void JsonFileSink::enqueue(Queued piece, std::unique_lock<std::mutex>& lock) {
+    queued_.push_back(std::move(piece));
+    lock.unlock();
+    changed_.notify_all();
 }
 
 void JsonFileSink::consume(std::string& piece) {
@@ -42,10 +52,18 @@ void JsonFileSink::consume(std::string& piece) {
         ++buffers_;
         empty.reserve(piece.capacity());
     }
-    queued_.push_back(std::move(piece));
+    Queued queued{std::move(piece), nullptr};
     piece = std::move(empty);
-    lock.unlock();
-    changed_.notify_all();
+    enqueue(std::move(queued), lock);
+}
+
+void JsonFileSink::consumeShared(const std::shared_ptr<const std::string>& piece) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return error_ || queued_.size() < maxQueued; });
+    if (error_) {
+        std::rethrow_exception(error_);
+    }
+    enqueue(Queued{{}, piece}, lock);
 }
 
 void JsonFileSink::run() {
@@ -55,14 +73,21 @@ void JsonFileSink::run() {
         if (queued_.empty()) {
             return; // closing, and everything written
         }
-        std::string piece = std::move(queued_.front());
+        Queued piece = std::move(queued_.front());
         queued_.pop_front();
+        const bool shared = piece.shared != nullptr;
         if (!error_ && !discard_) {
             lock.unlock();
             try {
-                // The digest is taken on this side: encoding is the slower part.
-                file_.append(piece);
-                digest_.update(piece);
+                if (shared) {
+                    file_.append(*piece.shared);
+                    if (keep_ == Keep::pieces) written_.push_back(std::move(piece.shared));
+                } else {
+                    file_.append(piece.owned);
+                    if (keep_ == Keep::pieces && !piece.owned.empty()) {
+                        written_.push_back(std::make_shared<const std::string>(piece.owned));
+                    }
+                }
             } catch (...) {
                 lock.lock();
                 error_ = std::current_exception();
@@ -70,8 +95,10 @@ void JsonFileSink::run() {
             }
             lock.lock();
         }
-        piece.clear();
-        free_.push_back(std::move(piece));
+        if (!shared) {
+            piece.owned.clear();
+            free_.push_back(std::move(piece.owned));
+        }
         changed_.notify_all();
     }
 }
@@ -81,7 +108,7 @@ WrittenText JsonFileSink::finish() {
     if (error_) {
         std::rethrow_exception(error_);
     }
-    return WrittenText{file_.size(), digest_.hexDigest()};
+    return WrittenText{file_.size(), std::move(written_)};
 }
 
 } // namespace kelvo

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "core/base/NumberText.h"
+#include "core/json/EncodedRuns.h"
 #include "core/json/JsonError.h"
 #include "core/json/Utf8.h"
 
@@ -100,6 +102,11 @@ bool isShortPlain(std::string_view text) noexcept {
 
 } // namespace
 
+void JsonSink::consumeShared(const std::shared_ptr<const std::string>& piece) {
+    std::string copy(*piece);
+    consume(copy);
+}
+
 JsonWriter::JsonWriter(JsonWriteOptions options, std::size_t reserveBytes) : options_(options) {
     out_.reserve(reserveBytes);
     levels_.reserve(16);
@@ -145,6 +152,80 @@ void JsonWriter::beforeValue() {
     if (options_.pretty) {
         newline(levels_.size());
     }
+}
+
+void JsonWriter::keepRuns(const EncodedRuns* previous, EncodedRuns* next) {
+    const auto fits = [this](const EncodedRuns* runs) {
+        return runs == nullptr ||
+               (runs->pretty() == options_.pretty && runs->escapeSlashes() == options_.escapeSlashes);
+    };
+    if (!fits(previous) || !fits(next)) {
+        throw std::logic_error("JsonWriter::keepRuns: the runs are of another layout");
+    }
+    previous_ = previous;
+    next_ = next;
+}
+
+void JsonWriter::beginElements(std::size_t count) {
+    assert(!levels_.empty() && !levels_.back().isObject && !afterKey_);
+    flushIfFull();
+    Level& level = levels_.back();
+    if (level.count > 0) {
+        out_.push_back(',');
+    }
+    if (options_.pretty) {
+        newline(levels_.size());
+    }
+    level.count += static_cast<std::uint32_t>(count);
+}
+
+void JsonWriter::handOver(const std::shared_ptr<const std::string>& text) {
+    if (sink_ == nullptr) {
+        out_.append(*text);
+        return;
+    }
+    if (!out_.empty()) {
+        flush();
+    }
+    sink_->consumeShared(text);
+}
+
+void JsonWriter::writeRun(std::shared_ptr<const void> storage, std::size_t count,
+                          void (*encode)(JsonWriter&, const void*), const void* context) {
+    if (!keepsRuns()) {
+        throw std::logic_error("JsonWriter::writeRun: no runs are kept");
+    }
+    if (count == 0) {
+        return;
+    }
+    const std::size_t depth = levels_.size();
+    if (const EncodedRuns::Run* kept = previous_ != nullptr ? previous_->find(storage.get(), depth) : nullptr;
+        kept != nullptr && kept->count == count) {
+        beginElements(count);
+        handOver(kept->text);
+        next_->add(*kept);
+        return;
+    }
+    // Encoded into a text of its own, the first element's comma and line break written before
+    // it: the first element then writes none (as after a key), the others their own.
+    const std::uint32_t before = levels_.back().count;
+    beginElements(1);
+    afterKey_ = true;
+    out_.swap(runText_);
+    const std::size_t pieceBytes = std::exchange(pieceBytes_, static_cast<std::size_t>(-1));
+    inRun_ = true;
+    encode(*this, context);
+    inRun_ = false;
+    pieceBytes_ = pieceBytes;
+    out_.swap(runText_);
+    if (afterKey_ || levels_.size() != depth || levels_.back().count - before != count) {
+        throw std::logic_error("JsonWriter::writeRun: the run wrote another number of values");
+    }
+    // An exact copy: the buffer keeps its room for the next run.
+    auto text = std::make_shared<const std::string>(runText_);
+    runText_.clear();
+    handOver(text);
+    next_->add(EncodedRuns::Run{std::move(storage), std::move(text), count, depth});
 }
 
 void JsonWriter::writeKey(std::string_view key) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,13 @@ public:
     /// piece can go on to a file on another thread without a copy. Whatever it throws ends
     /// the writing and passes through the writer's caller.
     virtual void consume(std::string& piece) = 0;
+    /// Takes the next piece of text, shared and never changed (a run of elements the writer
+    /// keeps, see `JsonWriter::keepRuns`): a sink that passes pieces on may keep this one
+    /// without a copy. By default a copy goes to `consume`.
+    virtual void consumeShared(const std::shared_ptr<const std::string>& piece);
 };
+
+class EncodedRuns;
 
 /// Writes one JSON value into a growing text buffer, as a stream of calls.
 ///
@@ -82,6 +89,22 @@ public:
     /// Writes a string, escaped; throws `JsonError` (`invalidUtf8`) for bytes that are not UTF-8.
     void writeString(std::string_view text);
 
+    /// Makes the runs of elements written by `writeRun` come from `previous` (when it holds a
+    /// run for the same storage at the same depth) and go to `next` (which must outlive the
+    /// writing, as must `previous`), so that encoding again books that share most of their
+    /// storage with the last encoding encodes only what changed. Both must be of this writer's
+    /// layout (or null); throws `std::logic_error` otherwise.
+    void keepRuns(const EncodedRuns* previous, EncodedRuns* next);
+    /// Whether runs are kept (`keepRuns` with a `next`).
+    [[nodiscard]] bool keepsRuns() const noexcept { return next_ != nullptr && !inRun_; }
+    /// Writes `count` elements of the innermost array, those that `encode(*this, context)`
+    /// writes from `storage` (immutable while held): the text kept for it from the last
+    /// encoding when there is one, else encoded now; the text then goes to the runs kept. A
+    /// streaming writer hands a kept text to its sink as it stands (`consumeShared`). Only
+    /// while `keepsRuns()`; `encode` must write exactly `count` values.
+    void writeRun(std::shared_ptr<const void> storage, std::size_t count, void (*encode)(JsonWriter&, const void*),
+                  const void* context);
+
     /// The text written so far (of a streaming writer: since the last piece handed over).
     [[nodiscard]] const std::string& text() const noexcept { return out_; }
     /// Takes the finished text out of the writer; every array and object must be closed.
@@ -115,6 +138,10 @@ private:
     void open(char bracket, bool isObject);
     void close(char bracket, bool isObject);
     void appendEscaped(std::string_view text);
+    // The comma and line break before the next element of the innermost array, written now for
+    // `count` elements that follow.
+    void beginElements(std::size_t count);
+    void handOver(const std::shared_ptr<const std::string>& text);
 
     JsonWriteOptions options_;
     std::string out_;
@@ -122,6 +149,12 @@ private:
     std::size_t pieceBytes_ = static_cast<std::size_t>(-1);
     std::vector<Level> levels_;
     bool afterKey_ = false;
+    // The runs of the last encoding and those of this one (see `keepRuns`); `inRun_` while a
+    // run is encoded into a text of its own, whose nested runs are written as they stand.
+    const EncodedRuns* previous_ = nullptr;
+    EncodedRuns* next_ = nullptr;
+    bool inRun_ = false;
+    std::string runText_; // the run being encoded, reused from run to run
 };
 
 } // namespace kelvo

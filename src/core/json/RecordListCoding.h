@@ -15,8 +15,26 @@ template <typename T>
 struct JsonCoding<RecordList<T>> {
     static void encode(JsonWriter& writer, const RecordList<T>& values) {
         writer.beginArray();
-        for (const auto& value : values) {
-            JsonCoding<T>::encode(writer, value);
+        if (writer.keepsRuns()) {
+            // Chunk by chunk, each chunk's text kept under the chunk: a chunk the last encoding
+            // kept (one this state still shares with it) is copied, not encoded again.
+            using Elements = std::pair<const typename RecordList<T>::Element*, std::size_t>;
+            values.forEachHeldChunk([&](const auto* first, std::size_t count, std::shared_ptr<const void> chunk) {
+                const Elements elements(first, count);
+                writer.writeRun(
+                    std::move(chunk), count,
+                    [](JsonWriter& into, const void* context) {
+                        const auto& [data, size] = *static_cast<const Elements*>(context);
+                        for (std::size_t i = 0; i < size; ++i) {
+                            JsonCoding<T>::encode(into, *data[i]);
+                        }
+                    },
+                    &elements);
+            });
+        } else {
+            for (const auto& value : values) {
+                JsonCoding<T>::encode(writer, value);
+            }
         }
         writer.endArray();
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/EncodedRuns.h"
 #include "core/json/JsonBuilder.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonReader.h"
@@ -93,6 +94,91 @@ TEST(JsonWriterTest, StreamedPiecesJoinToTheInMemoryTextAtAnyPieceSize) {
             EXPECT_EQ(sink.pieces.size() > 1, pieceBytes < expected.size()) << pieceBytes;
         }
     }
+}
+
+// Values held in storage of their own, written as runs of elements.
+struct Stored {
+    std::vector<int> values;
+    static void write(JsonWriter& writer, const void* stored) {
+        for (const int value : static_cast<const Stored*>(stored)->values) writer.writeInt(value);
+    }
+};
+
+// Two arrays of the stored values (the second one level deeper), as runs when `previous` or
+// `next` is set, else value by value.
+std::string writeStored(const std::vector<std::shared_ptr<const Stored>>& stored, bool pretty,
+                        const EncodedRuns* previous, EncodedRuns* next, bool streamed) {
+    PieceCollector sink;
+    JsonWriter memory(JsonWriteOptions{.pretty = pretty});
+    JsonWriter sinking(JsonWriteOptions{.pretty = pretty}, sink, 5);
+    JsonWriter& writer = streamed ? sinking : memory;
+    if (next != nullptr) writer.keepRuns(previous, next);
+    const auto array = [&] {
+        writer.beginArray();
+        for (const auto& one : stored) {
+            if (next != nullptr) {
+                writer.writeRun(one, one->values.size(), &Stored::write, one.get());
+            } else {
+                Stored::write(writer, one.get());
+            }
+        }
+        writer.endArray();
+    };
+    writer.beginObject();
+    writer.writeKey("a");
+    array();
+    writer.writeKey("b");
+    writer.beginArray();
+    writer.writeString("first");
+    array();
+    writer.endArray();
+    writer.endObject();
+    if (!streamed) return writer.take();
+    writer.finish();
+    std::string joined;
+    for (const auto& piece : sink.pieces) joined += piece;
+    return joined;
+}
+
+TEST(JsonWriterTest, RunsKeptFromTheLastWritingGiveTheTextWrittenWithoutThem) {
+    const auto one = std::make_shared<const Stored>(Stored{{1, 2, 3}});
+    const auto two = std::make_shared<const Stored>(Stored{{4}});
+    const auto none = std::make_shared<const Stored>(Stored{});
+    const auto three = std::make_shared<const Stored>(Stored{{5, 6}});
+    for (const bool pretty : {true, false}) {
+        for (const bool streamed : {false, true}) {
+            const std::vector<std::shared_ptr<const Stored>> first{one, none, two};
+            EncodedRuns kept(pretty, false);
+            EXPECT_EQ(writeStored(first, pretty, nullptr, &kept, streamed), writeStored(first, pretty, nullptr, nullptr, false));
+            ASSERT_TRUE(kept.find(one.get(), 2) != nullptr || kept.find(one.get(), 3) != nullptr);
+
+            // Kept texts before and after new storage, in another order: copied, not written again.
+            const std::vector<std::shared_ptr<const Stored>> second{two, three, one, none};
+            EncodedRuns again(pretty, false);
+            EXPECT_EQ(writeStored(second, pretty, &kept, &again, streamed),
+                      writeStored(second, pretty, nullptr, nullptr, false));
+            for (const std::size_t depth : {std::size_t{2}, std::size_t{3}}) {
+                if (const EncodedRuns::Run* before = kept.find(two.get(), depth)) {
+                    ASSERT_NE(again.find(two.get(), depth), nullptr);
+                    EXPECT_EQ(again.find(two.get(), depth)->text, before->text) << "the same text, shared";
+                }
+            }
+            EXPECT_EQ(again.find(none.get(), 2), nullptr) << "an empty run keeps nothing";
+        }
+    }
+}
+
+TEST(JsonWriterTest, RunsOfAnotherLayoutOrCountAreRefused) {
+    EncodedRuns compact(false, false);
+    JsonWriter pretty(JsonWriteOptions{.pretty = true});
+    EXPECT_THROW(pretty.keepRuns(&compact, nullptr), std::logic_error);
+    EXPECT_THROW(pretty.writeRun(nullptr, 1, &Stored::write, nullptr), std::logic_error) << "no runs kept";
+
+    const auto stored = std::make_shared<const Stored>(Stored{{1, 2}});
+    JsonWriter writer;
+    writer.keepRuns(nullptr, &compact);
+    writer.beginArray();
+    EXPECT_THROW(writer.writeRun(stored, 3, &Stored::write, stored.get()), std::logic_error);
 }
 
 TEST(JsonWriterTest, StreamingWriterPassesTheSinksErrorAndRefusesOpenValues) {
