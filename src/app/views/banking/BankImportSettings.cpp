@@ -296,6 +296,7 @@ QWidget* BankImportSettings::ruleRow(const ImportRule& rule, bool lined, QWidget
     const Uuid id = rule.id;
     auto* text = new TextField(row);
     text->setObjectName(QStringLiteral("ruleText"));
+    text->editor()->setAccessibleName(kelvo::tr("When the description contains"));
     text->editor()->setFont(Theme::amount(12));
     text->setProps({QString::fromStdString(rule.text), QString::fromUtf8(textKey("e.g. AWS"))});
     text->onEdited = [this, id](const QString& typed) {
