@@ -2,6 +2,7 @@
 // every editor sheet of the store, walked as a screen reader walks them: each control a user
 // reaches is in the accessibility tree with a name that says what it does.
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
@@ -16,12 +17,15 @@
 #include <vector>
 
 #include "app/snapshot/SnapshotShell.h"
+#include "app/snapshot/banking/BankingFixture.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/SettingsSection.h"
+#include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Dropdown.h"
@@ -241,6 +245,25 @@ void openEachHeaderControl(Window& w, Findings& findings, const std::string& whe
     }
 }
 
+// The first row of the page's first list chosen with a click, and the panel it opens looked at.
+void lookAtFirstRow(Window& w, Findings& findings, const std::string& where) {
+    QWidget* page = w.page();
+    if (!page) return;
+    for (const QPointer<QAbstractItemView>& list : shown<QAbstractItemView>(page)) {
+        if (!list || !list->model()) continue;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()) && row < 6; ++row) {
+            const QRect place = list->visualRect(list->model()->index(row, 0, list->rootIndex()));
+            if (place.isEmpty() || !list->viewport()->rect().contains(place.center())) continue;
+            const std::string here = where + " › a row of " + list->objectName().toStdString();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+            letEventsRun();
+            findings.look(w, here);
+            w.escape();
+            return;
+        }
+    }
+}
+
 // The tabs of the page's strips, each chosen, looked at and its header walked.
 void walkTabs(Window& w, Findings& findings, const std::string& where) {
     QWidget* page = w.page();
@@ -257,6 +280,7 @@ void walkTabs(Window& w, Findings& findings, const std::string& where) {
         click(tab);
         findings.look(w, here);
         openEachHeaderControl(w, findings, here);
+        lookAtFirstRow(w, findings, here);
     }
 }
 
@@ -315,6 +339,7 @@ TEST(AccessSweepTest, EveryScreenTabSheetAndMenuNamesEveryControlAndTakesKeys) {
             const std::string where = at + std::string(screen.name);
             findings.look(w, where);
             openEachHeaderControl(w, findings, where);
+            lookAtFirstRow(w, findings, where);
             walkTabs(w, findings, where);
         }
         for (const auto& section : enumCases(SettingsSection{})) {
@@ -452,6 +477,96 @@ TEST(AccessKeysTest, TheInvestmentsMenuIsWorkedByKeysAlone) {
         ASSERT_TRUE(sheet) << "Return on the highlighted row opened nothing";
         EXPECT_EQ(sheet->objectName(), QStringLiteral("holdingEditor"));
     }
+}
+
+// The names of the shown rows of `list` in the accessibility tree.
+std::vector<QString> shownRows(QAbstractItemView* list) {
+    std::vector<QString> names;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    for (int row = 0; face && row < face->childCount(); ++row) {
+        QAccessibleInterface* cell = face->child(row);
+        if (cell && cell->isValid() && !cell->state().invisible && cell->role() != QAccessible::ColumnHeader &&
+            cell->role() != QAccessible::RowHeader)
+            names.push_back(cell->text(QAccessible::Name));
+    }
+    return names;
+}
+
+// The rows a screen paints are in the accessibility tree by their words: Banking's accounts,
+// Investments' holdings, the calendar's days, the import review's lines.
+TEST(AccessRowsTest, PaintedRowsAreInTheAccessibilityTreeByTheirWords) {
+    Window w(QSize(1440, 900));
+    const Workspace& books = w.store->workspace();
+    w.store->setScreen(Screen::banking);
+    letEventsRun();
+    int banks = 0;
+    for (const Account& account : books.accounts)
+        if (account.isBank && !account.isArchived) {
+            ++banks;
+            QStringList prefix{QString::fromStdString(account.name)};
+            bool found = false;
+            const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* face, int depth) {
+                if (!face || depth > 64 || found) return;
+                if (face->text(QAccessible::Name).startsWith(prefix.front() + QStringLiteral(", "))) found = true;
+                for (int child = 0; child < face->childCount(); ++child) walk(face->child(child), depth + 1);
+            };
+            walk(QAccessible::queryAccessibleInterface(w.window.get()), 0);
+            EXPECT_TRUE(found) << account.name << " is not in the tree";
+        }
+    EXPECT_GT(banks, 0);
+
+    w.store->setScreen(Screen::investments);
+    letEventsRun();
+    ASSERT_FALSE(books.holdings.empty());
+    EXPECT_GE(elementsNamed(w.window.get(), QString::fromStdString(books.holdings.front().name)), 1)
+        << books.holdings.front().name << " is not in the tree";
+
+    w.store->setScreen(Screen::calendar);
+    letEventsRun();
+    EXPECT_GE(elementsNamed(w.window.get(), QString::fromStdString(Format::formatted(w.store->today(), "yMMMd", false,
+                                                                                       Format::state().language))),
+              1)
+        << "today's cell is not in the tree";
+
+    // The import review's lines, each by its date, description and amount.
+    std::optional<Uuid> bank;
+    for (const Account& account : books.accounts)
+        if (account.isBank && !bank) bank = account.id;
+    ASSERT_TRUE(bank);
+    ViewContext context;
+    const StatementFile file = Snapshot::bankingStatement("standard", books, bank);
+    auto* sheet = new ImportStatementSheet(*w.store, context, file, books, true, std::nullopt, [] {});
+    w.layer().openSheet(sheet);
+    letEventsRun();
+    auto* review = sheet->findChild<QAbstractItemView*>(QStringLiteral("importReviewList"));
+    ASSERT_TRUE(review && review->isVisible());
+    const std::vector<QString> lines = shownRows(review);
+    ASSERT_FALSE(lines.empty()) << "the review's lines are not in the tree";
+    for (const QString& line : lines) EXPECT_GE(line.split(QStringLiteral(", ")).size(), 3) << line.toStdString();
+    w.layer().closeSheet(sheet);
+    letEventsRun();
+}
+
+// After "Mark all reviewed" the list to review is empty, and so is what the tree shows of it.
+TEST(AccessRowsTest, MarkAllReviewedLeavesNoStaleRowsInTheTree) {
+    Window w(QSize(1440, 900));
+    w.store->setScreen(Screen::agents);
+    letEventsRun();
+    auto* tab = w.page()->findChild<QAbstractButton*>(QStringLiteral("tab:To review"));
+    ASSERT_TRUE(tab);
+    click(tab);
+    auto* list = w.page()->findChild<QAbstractItemView*>(QStringLiteral("activityRows"));
+    ASSERT_TRUE(list);
+    const std::vector<QString> before = shownRows(list);
+    ASSERT_FALSE(before.empty()) << "the demo books have nothing to review";
+    auto* markAll = w.page()->findChild<QAbstractButton*>(QStringLiteral("markAllReviewed"));
+    ASSERT_TRUE(markAll && markAll->isVisible());
+    markAll->setFocus(Qt::TabFocusReason);
+    pressKey(w.window.get(), Qt::Key_Space);
+    list = w.page()->findChild<QAbstractItemView*>(QStringLiteral("activityRows"));
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(shownRows(list).empty()) << shownRows(list).size() << " rows still shown";
+    for (const QString& row : before) EXPECT_EQ(elementsNamed(w.window.get(), row), 0) << row.toStdString();
 }
 
 } // namespace

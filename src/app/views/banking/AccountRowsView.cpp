@@ -56,7 +56,6 @@ AccountRowsView::AccountRowsView(QWidget* parent) : QWidget(parent) {
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(kelvo::tr("Accounts"));
     Painting::followTheme(this);
     const auto line = [](int index) { return static_cast<std::size_t>(index); };
     exposeRows(this, {[this] { return static_cast<int>(lines_.size()); },
@@ -68,6 +67,8 @@ AccountRowsView::AccountRowsView(QWidget* parent) : QWidget(parent) {
                       [this, line](int index) { return pressable(line(index)); },
                       [this, line](int index) { press(line(index)); },
                       [this, line](int index) { return cursor_ == line(index); }});
+    // Named once its rows are exposed: naming makes its interface for assistive technologies.
+    setAccessibleName(kelvo::tr("Accounts"));
 }
 
 void AccountRowsView::setRows(std::vector<AccountRows::Row> rows) {

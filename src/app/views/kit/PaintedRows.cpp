@@ -132,6 +132,10 @@ void exposeRows(QWidget* widget, PaintedRows rows) {
     (void)installed;
     widget->setProperty(rowsProperty, true);
     registry()[widget] = std::move(rows);
+    // An interface made before (the widget named first) is a plain one: it goes, so the next
+    // query makes the one with the rows.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget); made && !dynamic_cast<RowsInterface*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     QObject::connect(widget, &QObject::destroyed, [widget] { registry().erase(widget); });
 }
 
