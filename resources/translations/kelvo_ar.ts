@@ -21578,5 +21578,93 @@
             <numerusform>%ld صف مبلغها 0.00 وسيتم تخطيها: %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Bag</source>
+        <translation>حقيبة</translation>
+    </message>
+    <message>
+        <source>Briefcase</source>
+        <translation>حقيبة أوراق</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>مبنى</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>كاميرا</translation>
+    </message>
+    <message>
+        <source>Cup and saucer</source>
+        <translation>فنجان وصحن</translation>
+    </message>
+    <message>
+        <source>Delivery truck</source>
+        <translation>شاحنة توصيل</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>كرة أرضية</translation>
+    </message>
+    <message>
+        <source>Graduation cap</source>
+        <translation>قبعة تخرج</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>قلب</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>ورقة شجر</translation>
+    </message>
+    <message>
+        <source>Lightning bolt</source>
+        <translation>برق</translation>
+    </message>
+    <message>
+        <source>Music note</source>
+        <translation>نوتة موسيقية</translation>
+    </message>
+    <message>
+        <source>Paint palette</source>
+        <translation>لوحة ألوان</translation>
+    </message>
+    <message>
+        <source>Paper plane</source>
+        <translation>طائرة ورقية</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>مقص</translation>
+    </message>
+    <message>
+        <source>Shop front</source>
+        <translation>واجهة متجر</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>نجمة</translation>
+    </message>
+    <message>
+        <source>Stethoscope</source>
+        <translation>سماعة طبيب</translation>
+    </message>
+    <message>
+        <source>When the description contains</source>
+        <translation>عندما يحتوي الوصف على</translation>
+    </message>
+    <message>
+        <source>Wrench</source>
+        <translation>مفتاح ربط</translation>
+    </message>
+    <message>
+        <source>Year: %@</source>
+        <translation>السنة: %@</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>لن يُستورد</translation>
+    </message>
 </context>
 </TS>

@@ -20694,5 +20694,93 @@
             <numerusform>%ld Zeilen haben einen Betrag von 0,00 und werden übersprungen: %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Bag</source>
+        <translation>Tasche</translation>
+    </message>
+    <message>
+        <source>Briefcase</source>
+        <translation>Aktentasche</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Gebäude</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Cup and saucer</source>
+        <translation>Tasse mit Untertasse</translation>
+    </message>
+    <message>
+        <source>Delivery truck</source>
+        <translation>Lieferwagen</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globus</translation>
+    </message>
+    <message>
+        <source>Graduation cap</source>
+        <translation>Doktorhut</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>Blatt</translation>
+    </message>
+    <message>
+        <source>Lightning bolt</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <source>Music note</source>
+        <translation>Musiknote</translation>
+    </message>
+    <message>
+        <source>Paint palette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>Paper plane</source>
+        <translation>Papierflieger</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>Schere</translation>
+    </message>
+    <message>
+        <source>Shop front</source>
+        <translation>Ladenfront</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>Stethoscope</source>
+        <translation>Stethoskop</translation>
+    </message>
+    <message>
+        <source>When the description contains</source>
+        <translation>Wenn die Beschreibung enthält</translation>
+    </message>
+    <message>
+        <source>Wrench</source>
+        <translation>Schraubenschlüssel</translation>
+    </message>
+    <message>
+        <source>Year: %@</source>
+        <translation>Jahr: %@</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>Wird nicht importiert</translation>
+    </message>
 </context>
 </TS>

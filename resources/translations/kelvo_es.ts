@@ -20694,5 +20694,93 @@
             <numerusform>%ld filas tienen un importe de 0,00 y se omitirán: %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Bag</source>
+        <translation>Bolsa</translation>
+    </message>
+    <message>
+        <source>Briefcase</source>
+        <translation>Maletín</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Edificio</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Cup and saucer</source>
+        <translation>Taza y platillo</translation>
+    </message>
+    <message>
+        <source>Delivery truck</source>
+        <translation>Camión de reparto</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globo</translation>
+    </message>
+    <message>
+        <source>Graduation cap</source>
+        <translation>Birrete</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Corazón</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>Hoja</translation>
+    </message>
+    <message>
+        <source>Lightning bolt</source>
+        <translation>Rayo</translation>
+    </message>
+    <message>
+        <source>Music note</source>
+        <translation>Nota musical</translation>
+    </message>
+    <message>
+        <source>Paint palette</source>
+        <translation>Paleta de pintura</translation>
+    </message>
+    <message>
+        <source>Paper plane</source>
+        <translation>Avión de papel</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>Tijeras</translation>
+    </message>
+    <message>
+        <source>Shop front</source>
+        <translation>Escaparate</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Estrella</translation>
+    </message>
+    <message>
+        <source>Stethoscope</source>
+        <translation>Estetoscopio</translation>
+    </message>
+    <message>
+        <source>When the description contains</source>
+        <translation>Cuando la descripción contiene</translation>
+    </message>
+    <message>
+        <source>Wrench</source>
+        <translation>Llave inglesa</translation>
+    </message>
+    <message>
+        <source>Year: %@</source>
+        <translation>Año: %@</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>No se importa</translation>
+    </message>
 </context>
 </TS>

@@ -20694,5 +20694,93 @@
             <numerusform>%ld lignes ont un montant de 0,00 et seront ignorées : %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Bag</source>
+        <translation>Sac</translation>
+    </message>
+    <message>
+        <source>Briefcase</source>
+        <translation>Porte-documents</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Bâtiment</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Appareil photo</translation>
+    </message>
+    <message>
+        <source>Cup and saucer</source>
+        <translation>Tasse et soucoupe</translation>
+    </message>
+    <message>
+        <source>Delivery truck</source>
+        <translation>Camion de livraison</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globe</translation>
+    </message>
+    <message>
+        <source>Graduation cap</source>
+        <translation>Toque de diplômé</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Cœur</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>Feuille</translation>
+    </message>
+    <message>
+        <source>Lightning bolt</source>
+        <translation>Éclair</translation>
+    </message>
+    <message>
+        <source>Music note</source>
+        <translation>Note de musique</translation>
+    </message>
+    <message>
+        <source>Paint palette</source>
+        <translation>Palette de peinture</translation>
+    </message>
+    <message>
+        <source>Paper plane</source>
+        <translation>Avion en papier</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>Ciseaux</translation>
+    </message>
+    <message>
+        <source>Shop front</source>
+        <translation>Devanture</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Étoile</translation>
+    </message>
+    <message>
+        <source>Stethoscope</source>
+        <translation>Stéthoscope</translation>
+    </message>
+    <message>
+        <source>When the description contains</source>
+        <translation>Quand la description contient</translation>
+    </message>
+    <message>
+        <source>Wrench</source>
+        <translation>Clé à molette</translation>
+    </message>
+    <message>
+        <source>Year: %@</source>
+        <translation>Année : %@</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>Non importée</translation>
+    </message>
 </context>
 </TS>

@@ -20473,5 +20473,93 @@
             <numerusform>%ld baris berjumlah 0,00 dan akan dilewati: %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Bag</source>
+        <translation>Tas</translation>
+    </message>
+    <message>
+        <source>Briefcase</source>
+        <translation>Tas kerja</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Gedung</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Cup and saucer</source>
+        <translation>Cangkir dan tatakan</translation>
+    </message>
+    <message>
+        <source>Delivery truck</source>
+        <translation>Truk pengiriman</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Bola dunia</translation>
+    </message>
+    <message>
+        <source>Graduation cap</source>
+        <translation>Topi wisuda</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Hati</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>Daun</translation>
+    </message>
+    <message>
+        <source>Lightning bolt</source>
+        <translation>Petir</translation>
+    </message>
+    <message>
+        <source>Music note</source>
+        <translation>Not musik</translation>
+    </message>
+    <message>
+        <source>Paint palette</source>
+        <translation>Palet cat</translation>
+    </message>
+    <message>
+        <source>Paper plane</source>
+        <translation>Pesawat kertas</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>Gunting</translation>
+    </message>
+    <message>
+        <source>Shop front</source>
+        <translation>Etalase toko</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Bintang</translation>
+    </message>
+    <message>
+        <source>Stethoscope</source>
+        <translation>Stetoskop</translation>
+    </message>
+    <message>
+        <source>When the description contains</source>
+        <translation>Jika deskripsi memuat</translation>
+    </message>
+    <message>
+        <source>Wrench</source>
+        <translation>Kunci pas</translation>
+    </message>
+    <message>
+        <source>Year: %@</source>
+        <translation>Tahun: %@</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>Tidak diimpor</translation>
+    </message>
 </context>
 </TS>

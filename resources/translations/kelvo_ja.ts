@@ -20473,5 +20473,93 @@
             <numerusform>%ld 行は金額が 0.00 のため、スキップされます：%@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Bag</source>
+        <translation>バッグ</translation>
+    </message>
+    <message>
+        <source>Briefcase</source>
+        <translation>ブリーフケース</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>建物</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Cup and saucer</source>
+        <translation>カップとソーサー</translation>
+    </message>
+    <message>
+        <source>Delivery truck</source>
+        <translation>配送トラック</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>地球儀</translation>
+    </message>
+    <message>
+        <source>Graduation cap</source>
+        <translation>卒業帽</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>ハート</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>葉</translation>
+    </message>
+    <message>
+        <source>Lightning bolt</source>
+        <translation>稲妻</translation>
+    </message>
+    <message>
+        <source>Music note</source>
+        <translation>音符</translation>
+    </message>
+    <message>
+        <source>Paint palette</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>Paper plane</source>
+        <translation>紙飛行機</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>はさみ</translation>
+    </message>
+    <message>
+        <source>Shop front</source>
+        <translation>店舗</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>星</translation>
+    </message>
+    <message>
+        <source>Stethoscope</source>
+        <translation>聴診器</translation>
+    </message>
+    <message>
+        <source>When the description contains</source>
+        <translation>説明に含まれる語句</translation>
+    </message>
+    <message>
+        <source>Wrench</source>
+        <translation>レンチ</translation>
+    </message>
+    <message>
+        <source>Year: %@</source>
+        <translation>年: %@</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>取り込まない</translation>
+    </message>
 </context>
 </TS>

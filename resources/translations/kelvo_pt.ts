@@ -20694,5 +20694,93 @@
             <numerusform>%ld linhas têm um valor de 0,00 e serão ignoradas: %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Bag</source>
+        <translation>Bolsa</translation>
+    </message>
+    <message>
+        <source>Briefcase</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Edifício</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmera</translation>
+    </message>
+    <message>
+        <source>Cup and saucer</source>
+        <translation>Xícara e pires</translation>
+    </message>
+    <message>
+        <source>Delivery truck</source>
+        <translation>Caminhão de entrega</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globo</translation>
+    </message>
+    <message>
+        <source>Graduation cap</source>
+        <translation>Capelo</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Coração</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>Folha</translation>
+    </message>
+    <message>
+        <source>Lightning bolt</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Music note</source>
+        <translation>Nota musical</translation>
+    </message>
+    <message>
+        <source>Paint palette</source>
+        <translation>Paleta de tintas</translation>
+    </message>
+    <message>
+        <source>Paper plane</source>
+        <translation>Avião de papel</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>Tesoura</translation>
+    </message>
+    <message>
+        <source>Shop front</source>
+        <translation>Fachada de loja</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Estrela</translation>
+    </message>
+    <message>
+        <source>Stethoscope</source>
+        <translation>Estetoscópio</translation>
+    </message>
+    <message>
+        <source>When the description contains</source>
+        <translation>Quando a descrição contém</translation>
+    </message>
+    <message>
+        <source>Wrench</source>
+        <translation>Chave inglesa</translation>
+    </message>
+    <message>
+        <source>Year: %@</source>
+        <translation>Ano: %@</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>Não importada</translation>
+    </message>
 </context>
 </TS>

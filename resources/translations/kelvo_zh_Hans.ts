@@ -20473,5 +20473,93 @@
             <numerusform>%ld 行金额为 0.00，将被跳过：%@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Bag</source>
+        <translation>包</translation>
+    </message>
+    <message>
+        <source>Briefcase</source>
+        <translation>公文包</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>建筑</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Cup and saucer</source>
+        <translation>杯碟</translation>
+    </message>
+    <message>
+        <source>Delivery truck</source>
+        <translation>送货卡车</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>地球</translation>
+    </message>
+    <message>
+        <source>Graduation cap</source>
+        <translation>学士帽</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>心形</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>树叶</translation>
+    </message>
+    <message>
+        <source>Lightning bolt</source>
+        <translation>闪电</translation>
+    </message>
+    <message>
+        <source>Music note</source>
+        <translation>音符</translation>
+    </message>
+    <message>
+        <source>Paint palette</source>
+        <translation>调色板</translation>
+    </message>
+    <message>
+        <source>Paper plane</source>
+        <translation>纸飞机</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>剪刀</translation>
+    </message>
+    <message>
+        <source>Shop front</source>
+        <translation>店面</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>星形</translation>
+    </message>
+    <message>
+        <source>Stethoscope</source>
+        <translation>听诊器</translation>
+    </message>
+    <message>
+        <source>When the description contains</source>
+        <translation>当描述包含</translation>
+    </message>
+    <message>
+        <source>Wrench</source>
+        <translation>扳手</translation>
+    </message>
+    <message>
+        <source>Year: %@</source>
+        <translation>年份：%@</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>不导入</translation>
+    </message>
 </context>
 </TS>

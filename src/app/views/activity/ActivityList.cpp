@@ -408,6 +408,7 @@ QString ActivityList::elidedAtWord(const QFontMetrics& metrics, const QString& t
 
 ActivityList::ActivityList(ViewContext& context, QWidget* parent) : ListView(parent), model_(new ActivityListModel) {
     setObjectName(QStringLiteral("activityRows"));
+    setAccessibleName(kelvo::tr("Activity"));
     model_->setParent(this);
     setModel(model_);
     setItemDelegate(new ActivityDelegate(*model_, covered_, this));

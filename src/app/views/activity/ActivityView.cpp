@@ -344,6 +344,9 @@ void ActivityView::refresh() {
             scrolledTo_ = state_.selectedID;
             if (state_.selectedID) list_->bringIntoView(*state_.selectedID);
         }
+    } else {
+        // The hidden list lets its rows go too: assistive technologies would still find them.
+        list_->setLines({});
     }
     const ActivityEmpty empty = ActivityPage::empty(state_);
     noResults_->setVisible(!hasRows && empty.noResults);

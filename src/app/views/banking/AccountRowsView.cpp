@@ -1,5 +1,6 @@
 #include "app/views/banking/AccountRowsView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/banking/BankingPaint.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Labels.h"
@@ -53,7 +55,20 @@ AccountRowsView::AccountRowsView(QWidget* parent) : QWidget(parent) {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    setFocusPolicy(Qt::StrongFocus);
     Painting::followTheme(this);
+    const auto line = [](int index) { return static_cast<std::size_t>(index); };
+    exposeRows(this, {[this] { return static_cast<int>(lines_.size()); },
+                      [this, line](int index) { return spoken(line(index)); },
+                      [this, line](int index) {
+                          const Line& at = lines_[line(index)];
+                          return QRect(0, at.top, width(), at.height);
+                      },
+                      [this, line](int index) { return pressable(line(index)); },
+                      [this, line](int index) { press(line(index)); },
+                      [this, line](int index) { return cursor_ == line(index); }});
+    // Named once its rows are exposed: naming makes its interface for assistive technologies.
+    setAccessibleName(kelvo::tr("Accounts"));
 }
 
 void AccountRowsView::setRows(std::vector<AccountRows::Row> rows) {
@@ -61,7 +76,77 @@ void AccountRowsView::setRows(std::vector<AccountRows::Row> rows) {
     rows_ = std::move(rows);
     laidOutWidth_ = -1;
     layOut(width() > 0 ? width() : 800);
+    if (cursor_ >= lines_.size()) cursor_ = 0;
     updateGeometry();
+    update();
+    rowsChanged(this);
+}
+
+bool AccountRowsView::pressable(std::size_t index) const {
+    const Line& line = lines_[index];
+    return !line.sub || rows_[line.row].subRows[*line.sub].opensRates;
+}
+
+QString AccountRowsView::spoken(std::size_t index) const {
+    const Line& line = lines_[index];
+    const AccountRows::Row& row = rows_[line.row];
+    QStringList parts;
+    if (!line.sub) {
+        parts << row.name;
+        for (const AccountRows::RowBadge& badge : row.badges) parts << badge.text;
+        parts << row.facts << row.amount;
+        if (row.caption) parts << *row.caption;
+    } else {
+        const AccountRows::SubRow& sub = row.subRows[*line.sub];
+        parts << sub.label;
+        if (sub.native) parts << *sub.native;
+        if (sub.note == Note::noRate) parts << noRateBadge() << setRate();
+        if (sub.note == Note::rate) parts << sub.rateText;
+        parts << sub.amount;
+    }
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
+void AccountRowsView::press(std::size_t index) {
+    const Line& line = lines_[index];
+    if (!line.sub) {
+        if (onSelect) onSelect(rows_[line.row].id); // may delete this view
+    } else if (rows_[line.row].subRows[*line.sub].opensRates && onOpenRates) {
+        onOpenRates(); // may delete this view
+    }
+}
+
+void AccountRowsView::keyPressEvent(QKeyEvent* event) {
+    const auto step = [this](int by) {
+        for (auto at = static_cast<std::ptrdiff_t>(cursor_) + by;
+             at >= 0 && at < static_cast<std::ptrdiff_t>(lines_.size()); at += by)
+            if (pressable(static_cast<std::size_t>(at))) {
+                cursor_ = static_cast<std::size_t>(at);
+                update();
+                currentRowChanged(this, static_cast<int>(cursor_));
+                return;
+            }
+    };
+    switch (event->key()) {
+    case Qt::Key_Up: step(-1); return;
+    case Qt::Key_Down: step(1); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (cursor_ < lines_.size() && pressable(cursor_)) press(cursor_); // may delete this view
+        return;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+void AccountRowsView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void AccountRowsView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
     update();
 }
 
@@ -144,6 +229,12 @@ void AccountRowsView::paintEvent(QPaintEvent* event) {
             paintRow(painter, rows_[line.row], rect);
         }
         Painting::hairline(painter, rect, Painting::LineEdge::bottom, ColorRole::borderSubtle, layoutDirection());
+    }
+    // The line the keys stand on, while they are here: the focus ring of the fields.
+    if (hasFocus() && cursor_ < lines_.size()) {
+        const Line& line = lines_[cursor_];
+        Painting::roundedBox(painter, QRectF(1, line.top + 1, width() - 2, line.height - 2), 4, QColor(Qt::transparent),
+                             Theme::color(ColorRole::accent), 2);
     }
 }
 

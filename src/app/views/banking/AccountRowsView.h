@@ -13,6 +13,8 @@ namespace kelvo {
 /// The account rows of one group of the Banking list, each followed by its sub-rows, painted
 /// in one widget from the rows' values. Its height follows its width (a sub-row takes two lines
 /// where one does not fit). Clicks leave through the callbacks; the page owns the selection.
+/// The keys work it too (Up and Down move between the lines that take a tap, Return or Space
+/// taps), and each line is an element of its own for assistive technologies.
 class AccountRowsView : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +38,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -48,12 +53,19 @@ private:
         bool narrow = false;
     };
     void layOut(int width);
+    /// Whether line `index` takes a tap, what it says, and the tap itself (which may delete
+    /// this view).
+    [[nodiscard]] bool pressable(std::size_t index) const;
+    [[nodiscard]] QString spoken(std::size_t index) const;
+    void press(std::size_t index);
     [[nodiscard]] int subRowHeight(const AccountRows::SubRow& sub, bool narrow) const;
     void paintRow(QPainter& painter, const AccountRows::Row& row, const QRectF& rect) const;
     void paintSubRow(QPainter& painter, const AccountRows::SubRow& sub, const QRectF& rect, bool narrow) const;
     std::vector<AccountRows::Row> rows_;
     std::vector<Line> lines_;
     int laidOutWidth_ = -1;
+    /// The line the keys stand on.
+    std::size_t cursor_ = 0;
     int height_ = 0;
 };
 

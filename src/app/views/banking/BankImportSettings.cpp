@@ -292,6 +292,7 @@ SettingsLine* BankImportSettings::ruleRow(const Uuid& id) {
     QHBoxLayout* layout = columnsRow(row);
     auto* text = new TextField(row);
     text->setObjectName(QStringLiteral("ruleText"));
+    text->editor()->setAccessibleName(kelvo::tr("When the description contains"));
     text->editor()->setFont(Theme::amount(12));
     text->onEdited = [this, id](const QString& typed) {
         const std::string value = typed.toStdString();

@@ -115,7 +115,10 @@ int ImportReviewModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(shown_.size());
 }
 
-QVariant ImportReviewModel::data(const QModelIndex&, int) const { return {}; }
+QVariant ImportReviewModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::AccessibleTextRole || !index.isValid() || !spoken) return {};
+    return spoken(candidateAt(index.row()));
+}
 
 ImportReviewDelegate::ImportReviewDelegate(ImportReviewList* list) : QStyledItemDelegate(list), list_(list) {}
 
@@ -239,6 +242,19 @@ void ImportReviewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 
 ImportReviewList::ImportReviewList(QWidget* parent) : ListView(parent), model_(new ImportReviewModel(this)) {
     setObjectName(QStringLiteral("importReviewList"));
+    // A row says its date, its description, its amount and its status, and whether it is posted.
+    model_->spoken = [this](std::size_t candidate) {
+        if (!props_.candidates || !props_.books || !props_.repeated) return QString();
+        const ImportCandidate& line = (*props_.candidates)[candidate];
+        const ImportReview::RowChoice choice = choiceOf(candidate);
+        const ImportReview::RowTexts texts =
+            ImportReview::rowTexts(line, choice, *props_.books, props_.currency, *props_.repeated);
+        QStringList parts{texts.date, QString::fromStdString(line.line.text), texts.amount};
+        if (texts.status) parts << *texts.status;
+        if (!choice.include) parts << kelvo::tr("Not imported");
+        parts.removeAll(QString());
+        return parts.join(QStringLiteral(", "));
+    };
     setModel(model_);
     setItemDelegate(new ImportReviewDelegate(this));
     setUniformItemSizes(false);

@@ -30,7 +30,10 @@ public:
     /// Tells the views that the row of `candidate` changed (its height may too).
     void touch(std::size_t candidate);
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    /// A row's words for assistive technologies (`Qt::AccessibleTextRole`), from `spoken`.
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    /// What the row of a candidate says, set by the list that paints the rows.
+    std::function<QString(std::size_t candidate)> spoken;
 
 private:
     std::vector<std::size_t> shown_;

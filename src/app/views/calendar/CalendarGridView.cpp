@@ -2,6 +2,7 @@
 
 #include <QEnterEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -108,7 +109,36 @@ DayCellView::DayCellView(AppStore& store, CalendarGridView& grid, QWidget* paren
     : QWidget(parent), store_(store), owner_(grid) {
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::ClickFocus);
     Painting::followTheme(this);
+}
+
+void DayCellView::keyPressEvent(QKeyEvent* event) {
+    const int along = layoutDirection() == Qt::RightToLeft ? -1 : 1;
+    const auto go = [this](int by) {
+        const auto to = static_cast<std::ptrdiff_t>(index_) + by;
+        if (to >= 0 && to < 42) owner_.makeStop(static_cast<std::size_t>(to), true);
+    };
+    switch (event->key()) {
+    case Qt::Key_Left: go(-along); return;
+    case Qt::Key_Right: go(along); return;
+    case Qt::Key_Up: go(-7); return;
+    case Qt::Key_Down: go(7); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: openPopover(); return;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+void DayCellView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void DayCellView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void DayCellView::show(const CalendarGrid::Grid* grid, std::size_t index, const CurrencyCode& currency) {
@@ -273,6 +303,10 @@ void DayCellView::paintEvent(QPaintEvent*) {
     }
     Painting::hairline(painter, QRectF(whole), Painting::LineEdge::trailing, ColorRole::borderSubtle, direction);
     Painting::hairline(painter, QRectF(whole), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
+    // The day the keys stand on: the focus ring of the fields.
+    if (hasFocus())
+        Painting::roundedBox(painter, QRectF(whole).adjusted(1.5, 1.5, -1.5, -1.5), 4, QColor(Qt::transparent),
+                             Theme::color(ColorRole::accent), 2);
 }
 
 WeekCellView::WeekCellView(CalendarGridView& grid, int row, QWidget* parent) : QWidget(parent), owner_(grid), row_(row) {
@@ -348,8 +382,22 @@ void CalendarGridView::setGrid(std::shared_ptr<const CalendarGrid::Grid> grid, i
     chipsPerDay_ = chipsPerDay;
     for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i]->show(grid_.get(), i, currency);
     for (std::size_t row = 0; row < weeks_.size(); ++row) weeks_[row]->show(&grid_->weeks[row]);
+    // The keys' stop: today where the month shows it, else the month's first day.
+    std::size_t stop = 0;
+    for (std::size_t i = 0; i < grid_->days.size() && i < cells_.size(); ++i)
+        if (grid_->days[i].isToday || (grid_->days[i].inMonth && !grid_->days[stop].inMonth)) stop = i;
+    const bool focused = cells_[stop_]->hasFocus();
+    makeStop(stop, focused);
     showTooltip();
     update();
+}
+
+void CalendarGridView::makeStop(std::size_t index, bool focus) {
+    if (index >= cells_.size()) return;
+    cells_[stop_]->setFocusPolicy(Qt::ClickFocus);
+    stop_ = index;
+    cells_[stop_]->setFocusPolicy(Qt::StrongFocus);
+    if (focus) cells_[stop_]->setFocus(Qt::TabFocusReason);
 }
 
 void CalendarGridView::weekHovered(int row, bool entering) {

@@ -19,7 +19,9 @@ class CalendarGridView;
 
 /// One day of the month grid: its number (today in a filled circle), its first chips and
 /// "+N more", and, while the pointer is over it, the "+" for a new transaction on the day. A
-/// click on a chip opens its event; anywhere else, the day's popover.
+/// click on a chip opens its event; anywhere else, the day's popover. The keys reach one day
+/// of the grid (the grid moves that stop): the arrows go to the days around it, Return or
+/// Space opens its popover.
 class DayCellView : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +47,9 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     [[nodiscard]] std::optional<std::size_t> chipAt(const QPoint& point) const;
@@ -102,6 +107,8 @@ public:
     [[nodiscard]] std::optional<int> hoveredWeek() const { return hoveredWeek_; }
     /// Told by week row `row`'s cell when the pointer entered or left it.
     void weekHovered(int row, bool entering);
+    /// Makes day `index` the grid's one stop for the keys, and gives it the focus when `focus`.
+    void makeStop(std::size_t index, bool focus);
 
     static constexpr int headerHeight = 28;
     static constexpr int weekWidth = 90;
@@ -120,6 +127,7 @@ private:
     std::vector<DayCellView*> cells_;
     std::vector<WeekCellView*> weeks_;
     std::optional<int> hoveredWeek_;
+    std::size_t stop_ = 0;
     class WeekTooltip* tooltip_;
 };
 

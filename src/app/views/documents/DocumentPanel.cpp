@@ -291,6 +291,8 @@ void DocumentPanel::rebuild() {
 
     auto* scroll = new ScrollArea(context_, ScrollArea::Axis::vertical, true, content_);
     scroll->setObjectName(QStringLiteral("documentPanelScroll"));
+    // The panel's body, a stop for the keys that scroll it, is called by the document it shows.
+    scroll->setAccessibleName(doc.number.empty() ? kelvo::tr("Draft") : QString::fromStdString(doc.number));
     scroll->setWidgetResizable(true);
     auto* sections = new QWidget;
     auto* stack = new QVBoxLayout(sections);

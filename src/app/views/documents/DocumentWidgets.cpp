@@ -16,6 +16,7 @@
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
 
 namespace kelvo {
@@ -42,11 +43,11 @@ TextLabel* textLabel(const QString& text, const QFont& font, ColorRole role, QWi
 
 QWidget* symbolMark(const QString& name, double points, ColorRole role, QWidget* parent, Icons::Weight weight,
                     int side) {
+    // A picture beside words, no button: a screen reader passes it by as it does an image.
     const int box = side > 0 ? side : qRound(Icons::pixelsForPoints(points)) + 2;
-    auto* mark = new SymbolButton(name, box, points, weight, parent);
-    mark->setRole(role);
+    auto* mark = new SymbolIcon(name, points, role, weight, parent);
+    mark->setFixedSize(box, box);
     mark->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mark->setFocusPolicy(Qt::NoFocus);
     return mark;
 }
 

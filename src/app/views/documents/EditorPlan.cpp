@@ -14,6 +14,7 @@
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -309,7 +310,7 @@ void PaperStripView::setProps(const Props& props) {
     if (strip.hint) hint_->setText(*strip.hint);
     hintSymbol_->setVisible(!strip.overridden);
     hintWarning_->setVisible(strip.overridden);
-    if (auto* mark = dynamic_cast<SymbolButton*>(hintSymbol_)) mark->setRole(tinted ? tint : ColorRole::textSecondary);
+    if (auto* mark = dynamic_cast<SymbolIcon*>(hintSymbol_)) mark->setSymbol(mark->name(), tinted ? tint : ColorRole::textSecondary);
     design_->setVisible(strip.overridden);
 }
 

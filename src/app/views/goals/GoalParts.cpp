@@ -7,7 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"
-#include "app/views/goals/GoalRowsAccessible.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/Theme.h"

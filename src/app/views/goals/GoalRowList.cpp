@@ -6,7 +6,7 @@
 #include <QTextLayout>
 
 #include "app/views/goals/GoalParts.h"
-#include "app/views/goals/GoalRowsAccessible.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/Theme.h"

@@ -11,6 +11,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/NoticeCard.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo::InvestmentsParts {
@@ -98,29 +99,11 @@ QWidget* symbol(const QString& name, int side, double points, ColorRole role, QW
     return shown;
 }
 
-LinkText::LinkText(QString title, QFont font, QWidget* parent)
-    : QWidget(parent), title_(std::move(title)), font_(std::move(font)) {
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleName(title_);
-    Painting::followTheme(this);
-}
-
-QSize LinkText::sizeHint() const { return {Painting::textWidth(font_, title_), QFontMetrics(font_).height() + 2}; }
-
-void LinkText::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setFont(font_);
-    painter.setPen(Theme::color(ColorRole::accentText));
-    Painting::drawText(painter, QRectF(rect()), Qt::AlignLeading | Qt::AlignVCenter, title_);
-}
-
-void LinkText::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick) onClick();
-}
-
-LinkText* link(const QString& title, const QFont& font, const char* objectName, QWidget* parent) {
-    auto* made = new LinkText(title, font, parent);
+LinkButton* link(const QString& title, const QFont& font, const char* objectName, QWidget* parent) {
+    auto* made = new LinkButton(parent);
+    made->setFont(font);
+    made->setTitle(title);
+    made->setCursor(Qt::PointingHandCursor);
     made->setObjectName(QString::fromLatin1(objectName));
     return made;
 }

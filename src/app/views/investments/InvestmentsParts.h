@@ -15,6 +15,7 @@
 
 namespace kelvo {
 
+class LinkButton;
 class TextLabel;
 
 /// The small painted pieces the investment screens share, all in the kit's colours.
@@ -83,25 +84,9 @@ private:
                               bool wraps = false);
 /// A symbol drawn and never clicked.
 [[nodiscard]] QWidget* symbol(const QString& name, int side, double points, ColorRole role, QWidget* parent);
-/// A plain button in the accent text colour, `font` its text's.
-class LinkText;
-[[nodiscard]] LinkText* link(const QString& title, const QFont& font, const char* objectName, QWidget* parent);
-
-/// A plain text button in the accent text colour.
-class LinkText : public QWidget {
-public:
-    LinkText(QString title, QFont font, QWidget* parent);
-    std::function<void()> onClick;
-    [[nodiscard]] QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(class QMouseEvent* event) override;
-
-private:
-    QString title_;
-    QFont font_;
-};
+/// The kit's text link in the accent text colour, `font` its text's: a button Tab reaches,
+/// named by its title.
+[[nodiscard]] LinkButton* link(const QString& title, const QFont& font, const char* objectName, QWidget* parent);
 
 /// The square tile with a symbol that heads the empty and sold-out pages.
 class IconTile : public QWidget {

@@ -24,6 +24,7 @@
 #include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
+#include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
@@ -565,7 +566,7 @@ void TradeEditor::buildRate(QVBoxLayout* stack, QWidget* content) {
             rateSource->setText(typedHere ? kelvo::tr("typed for this trade")
                                           : kelvo::tr("%@ · from Settings › Currencies", InvestmentTexts::date(f.date, "MMMd")));
             entryLabel->setText(kelvo::tr("%@ per %@", chosen->currency.rawValue(), books.reporting.rawValue()));
-            rate->setAccessibleName(entryLabel->text());
+            rate->editor()->setAccessibleName(entryLabel->text());
         }
         rateLine->setVisible(foreign);
         change->setVisible(foreign && !f.editingRate && bookRate);

@@ -69,6 +69,8 @@ SheetScaffold::SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent)
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No stop of its own between the sheet's fields: the field the keys reach is scrolled to.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(middle_);
     column->addWidget(scroll_, 1);
 
@@ -240,6 +242,9 @@ SheetScrollingPart::SheetScrollingPart(double minRoom, QWidget* content, QWidget
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No stop of its own between the sheet's fields (one nameless stop between a form's
+    // description and its category): the field the keys reach is scrolled to.
+    setFocusPolicy(Qt::NoFocus);
     setWidget(content);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/layout/Scroll.h"
@@ -19,6 +20,7 @@ BudgetsTab::BudgetsTab(AppStore& store, ViewContext& context, QWidget* parent)
     setObjectName(QStringLiteral("plannerBudgetsTab"));
     scroll_ = new ScrollArea(context, ScrollArea::Axis::vertical, true, this);
     scroll_->setObjectName(QStringLiteral("plannerBudgetsScroll"));
+    scroll_->setAccessibleName(kelvo::tr("Budgets"));
     content_ = new QWidget;
     content_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* column = new QVBoxLayout(content_);

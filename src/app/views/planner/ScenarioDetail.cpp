@@ -124,6 +124,8 @@ ScenarioDetail::ScenarioDetail(AppStore& store, QWidget* parent) : QWidget(paren
     chipsScroll_->setFrameShape(QFrame::NoFrame);
     chipsScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chipsScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The chips are the stops: the one the keys reach is scrolled to.
+    chipsScroll_->setFocusPolicy(Qt::NoFocus);
     chipsScroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     chips_ = new ScenarioChips;
     chips_->onSelect = [this](const Uuid& id) {

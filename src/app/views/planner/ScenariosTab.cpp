@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStackedWidget>
 
+#include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/planner/ScenarioDetail.h"
@@ -43,6 +44,7 @@ ScenariosTab::ScenariosTab(AppStore& store, ViewContext& context, QWidget* paren
     column->addWidget(stack_);
 
     startersScroll_ = new ScrollArea(context, ScrollArea::Axis::vertical);
+    startersScroll_->setAccessibleName(kelvo::tr("Scenarios"));
     starters_ = new ScenarioStarters(store);
     starters_->onStart = [this](Scenario scenario) {
         if (onStart) onStart(std::move(scenario));
@@ -62,6 +64,7 @@ ScenariosTab::ScenariosTab(AppStore& store, ViewContext& context, QWidget* paren
     row->setSpacing(0);
     listScroll_ = new ScrollArea(context, ScrollArea::Axis::vertical);
     listScroll_->setObjectName(QStringLiteral("plannerScenarioListScroll"));
+    listScroll_->setAccessibleName(kelvo::tr("Scenarios"));
     list_ = new ScenarioList;
     list_->onSelect = [this](const Uuid& id) {
         if (onSelect) onSelect(id);
@@ -74,6 +77,8 @@ ScenariosTab::ScenariosTab(AppStore& store, ViewContext& context, QWidget* paren
     row->addWidget(rule_);
     detailScroll_ = new ScrollArea(context, ScrollArea::Axis::vertical);
     detailScroll_->setObjectName(QStringLiteral("plannerScenarioDetailScroll"));
+    // Its content's controls are the stops: the one the keys reach is scrolled to.
+    detailScroll_->setFocusPolicy(Qt::NoFocus);
     detail_ = new ScenarioDetail(store);
     detail_->onDuplicate = [this](const Scenario& scenario) {
         if (onDuplicate) onDuplicate(scenario);

@@ -268,8 +268,14 @@ ReportTableList::ReportTableList(QWidget* parent)
     setAttribute(Qt::WA_Hover);
     setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The click is answered after the view has finished with the mouse release: what it opens
+    // may rebuild the report, and with it this list, which the release still uses.
     connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {
-        if (const ReportRowView* row = model_->row(index); row && onClick) onClick(*row);
+        const ReportRowView* row = model_->row(index);
+        if (!row || !onClick) return;
+        QMetaObject::invokeMethod(this, [this, clicked = *row] {
+            if (onClick) onClick(clicked); // may delete this list
+        }, Qt::QueuedConnection);
     });
 }
 

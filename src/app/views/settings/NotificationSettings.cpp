@@ -149,6 +149,7 @@ QWidget* NotificationSettings::build() {
         const Notifier::Kind kind = reminder.kind;
         auto* toggle = SettingsLayout::settingsSwitch(on, true, [this, kind](bool value) { setKindOn(kind, value); });
         toggle->setObjectName(QStringLiteral("switch"));
+        toggle->setAccessibleName(kelvo::tr(reminder.title));
         lineRow->addWidget(toggle, 0, Qt::AlignTop);
         return line;
     };

@@ -123,6 +123,9 @@ NumberingSettingsView::NumberingSettingsView(AppStore& store, ViewContext& conte
         cells.prefix = new SeriesField(store_, series, SeriesField::Kind::prefix, line);
         cells.prefix->setObjectName(QStringLiteral("prefix-%1").arg(at));
         prefixColumn_.push_back(cells.prefix);
+        // Called by the series and the column, as the table shows them.
+        const QString seriesTitle = trKit(info.title);
+        cells.prefix->field()->editor()->setAccessibleName(seriesTitle + QStringLiteral(" · ") + trKit("Prefix"));
         lineRow->addWidget(cells.prefix, 0, Qt::AlignVCenter);
 
         std::vector<AnyOption> digits;
@@ -137,6 +140,7 @@ NumberingSettingsView::NumberingSettingsView(AppStore& store, ViewContext& conte
         cells.next = new SeriesField(store_, series, SeriesField::Kind::next, line);
         cells.next->setObjectName(QStringLiteral("next-%1").arg(at));
         nextColumn_.push_back(cells.next);
+        cells.next->field()->editor()->setAccessibleName(seriesTitle + QStringLiteral(" · ") + trKit("Next number"));
         lineRow->addWidget(cells.next, 0, Qt::AlignVCenter);
 
         auto* previewCell = new QWidget(line);

@@ -1,11 +1,15 @@
 #include "app/views/shell/ShellView.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/store/AppStoreCore.h"
 #include "app/store/ScreenRegistry.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/ChatPlaceholder.h"
@@ -62,6 +66,61 @@ ShellView::ShellView(AppStore& store, ViewContext& context, const ShellServices&
         connect(&store, signal, this, &ShellView::relayout);
     }
     Painting::followTheme(this);
+    auto* regions = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this);
+    regions->setContext(Qt::WindowShortcut);
+    connect(regions, &QShortcut::activated, this, &ShellView::focusNextRegion);
+}
+
+namespace {
+
+// Gives the focus to the first control of `region` that Tab reaches; false when it has none.
+bool focusFirstIn(QWidget* region) {
+    if (!region || !region->isVisible()) return false;
+    for (QWidget* at = region->nextInFocusChain(); at && at != region; at = at->nextInFocusChain()) {
+        if (!region->isAncestorOf(at) || !at->isVisible() || !at->isEnabled() || !(at->focusPolicy() & Qt::TabFocus))
+            continue;
+        at->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+// Whether `widget` is one of the sidebar's screen rows (they stand in its list).
+bool isSidebarRow(const QWidget* widget, const QWidget* sidebar) {
+    const QWidget* list = sidebar->findChild<QWidget*>(QStringLiteral("sidebarList"));
+    return widget && list && list->isAncestorOf(widget);
+}
+
+} // namespace
+
+bool ShellView::focusNextPrevChild(bool next) {
+    if (next && isSidebarRow(QApplication::focusWidget(), sidebar_) && focusFirstIn(page_)) return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+void ShellView::focusNextRegion() {
+    // A sheet or popover over the window keeps the keys.
+    if (const OverlayLayer* layer = OverlayLayer::of(this); layer && (layer->sheet() || !layer->popovers().empty())) return;
+    QWidget* focus = QApplication::focusWidget();
+    const auto inside = [focus](QWidget* region) { return region && focus && region->isAncestorOf(focus); };
+    const auto toSidebar = [this] {
+        // The active screen's row, else the sidebar's first control.
+        for (auto* row : sidebar_->findChildren<QAbstractButton*>())
+            if (isSidebarRow(row, sidebar_) && row->isChecked() && row->isVisible()) {
+                row->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        focusFirstIn(sidebar_);
+    };
+    if (inside(page_)) {
+        if (!(chat_ && chat_->isVisible() && focusFirstIn(chat_))) toSidebar();
+    } else if (inside(chat_)) {
+        toSidebar();
+    } else if (inside(sidebar_)) {
+        if (!focusFirstIn(page_)) toSidebar();
+    } else if (!focusFirstIn(page_)) {
+        toSidebar();
+    }
 }
 
 void ShellView::resizeEvent(QResizeEvent*) { relayout(); }

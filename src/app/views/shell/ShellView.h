@@ -32,9 +32,13 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    /// Tab from a screen row of the sidebar goes on to the page, not through every other row.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void relayout();
+    /// Ctrl+F6: the focus to the next region, sidebar → page → chat → sidebar.
+    void focusNextRegion();
     [[nodiscard]] QRect place(int x, int width) const;
     AppStore& store_;
     ViewContext& context_;

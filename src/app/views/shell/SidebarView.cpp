@@ -1,7 +1,9 @@
 #include "app/views/shell/SidebarView.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -496,6 +498,10 @@ void SidebarView::refresh() {
         return;
     }
 
+    // The keys stay on the row they were on when the list is made again (the rail unfolding
+    // as a screen chosen by keys shows).
+    const QWidget* focus = QApplication::focusWidget();
+    const QString focused = list_ && focus && list_->isAncestorOf(focus) ? focus->objectName() : QString();
     auto* list = new QWidget;
     list->setObjectName(QStringLiteral("sidebarList"));
     auto* column = new QVBoxLayout(list);
@@ -511,6 +517,7 @@ void SidebarView::refresh() {
                 auto* header = new SectionHeader(section, list);
                 const std::string title(*section.title);
                 header->onClick = [this, title] { store_.toggleSection(title); };
+                header->installEventFilter(this);
                 column->addSpacing(4);
                 column->addWidget(header);
             }
@@ -527,6 +534,7 @@ void SidebarView::refresh() {
                     store_.setScreen(*click.screen);
                 }
             };
+            button->installEventFilter(this);
             column->addWidget(button, 0, alignment);
         }
     }
@@ -536,6 +544,8 @@ void SidebarView::refresh() {
     scroll_->setWidget(list);
     list_ = list;
     shown_ = std::move(sections);
+    if (!focused.isEmpty())
+        if (auto* again = list->findChild<QWidget*>(focused)) again->setFocus(Qt::OtherFocusReason);
 }
 
 void SidebarView::followSwitcher() {
@@ -556,6 +566,25 @@ void SidebarView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Theme::color(ColorRole::bgSidebar));
     painter.fillRect(QRect(0, band_->height() - 1, width(), 1), Theme::color(ColorRole::border));
     Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::trailing, ColorRole::border, layoutDirection());
+}
+
+bool SidebarView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !list_) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool up = key->key() == Qt::Key_Up;
+    if ((!up && key->key() != Qt::Key_Down) || key->modifiers() != Qt::NoModifier) return QWidget::eventFilter(watched, event);
+    // The list's buttons stand in it in the order they are shown.
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* button : list_->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->isEnabled()) buttons << button;
+    const qsizetype at = buttons.indexOf(qobject_cast<QAbstractButton*>(watched));
+    if (at < 0) return false;
+    const qsizetype to = up ? at - 1 : at + 1;
+    if (to >= 0 && to < buttons.size()) {
+        buttons[to]->setFocus(Qt::TabFocusReason);
+        scroll_->ensureWidgetVisible(buttons[to], 0, 8);
+    }
+    return true;
 }
 
 } // namespace kelvo

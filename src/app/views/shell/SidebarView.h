@@ -32,6 +32,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    /// Up and Down on a row or section header of the list go to the one above or below it
+    /// (Tab leaves the list for the page: the shell's).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild();

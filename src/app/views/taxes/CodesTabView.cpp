@@ -107,6 +107,7 @@ CodesTabView::CodesTabView(ViewContext& context, QWidget* parent) : QWidget(pare
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new ScrollArea(context, ScrollArea::Axis::vertical, true, this);
+    scroll->setAccessibleName(kelvo::tr("Tax codes"));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Dropdown.h"
@@ -97,7 +98,9 @@ void HistoryBar::setProps(const HistoryTab::Tab& tab, const std::string& filter,
     }
     tabs.selection = QString::fromStdString(filter);
     filters_->setProps(tabs);
-    static_cast<YearLabel*>(yearLabel_)->setTitle(HistoryTab::yearTitle(year, fiscalMonth));
+    const QString yearTitle = HistoryTab::yearTitle(year, fiscalMonth);
+    static_cast<YearLabel*>(yearLabel_)->setTitle(yearTitle);
+    years_->setAccessibleName(kelvo::tr("Year: %@", yearTitle));
     ADropdown::Props menu;
     menu.width = 180;
     for (const HistoryTab::YearItem& item : HistoryTab::yearMenu(tab.years, year, fiscalMonth)) {
@@ -122,6 +125,7 @@ HistoryTabView::HistoryTabView(ViewContext& context, QWidget* parent) : QWidget(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new ScrollArea(context, ScrollArea::Axis::vertical, true, this);
+    scroll->setAccessibleName(kelvo::tr("History"));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,7 +140,8 @@ TEST(FormPartsTest, AnEmptyStatesWrappingMessageShowsWhole) {
 
 // A row names the field the user types into, each of them where its content holds several
 // (a price of either kind, one shown), not the first control of the content (a currency picker
-// before an amount, which left the amount unnamed); a content of no text is named as before.
+// before an amount, which left the amount unnamed). A button that shows words of its own (a
+// segment, "Monthly") keeps them as its name, not the row's: the row names the group it is in.
 TEST(FormPartsTest, ARowNamesTheFieldsTypedInto) {
     auto* content = new QWidget;
     auto* picker = new QPushButton(QStringLiteral("USD"), content);
@@ -155,8 +157,14 @@ TEST(FormPartsTest, ARowNamesTheFieldsTypedInto) {
     auto* choices = new QWidget;
     auto* choice = new QPushButton(QStringLiteral("Monthly"), choices);
     choice->setFocusPolicy(Qt::StrongFocus);
+    auto* mark = new QPushButton(choices);
+    mark->setFocusPolicy(Qt::StrongFocus);
     const FormRow chosen(QStringLiteral("Repeats"), choices);
-    EXPECT_EQ(choice->accessibleName(), QStringLiteral("Repeats"));
+    EXPECT_TRUE(choice->accessibleName().isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(choice)->text(QAccessible::Name), QStringLiteral("Monthly"));
+    EXPECT_EQ(choices->accessibleName(), QStringLiteral("Repeats"));
+    // A control of no words beside it is called by the row.
+    EXPECT_EQ(mark->accessibleName(), QStringLiteral("Repeats"));
 }
 
 TEST(ScrollAreaTest, SnapshotRunsShowNoScrollBarsAndStartAtTheTop) {

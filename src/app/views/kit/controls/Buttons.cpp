@@ -1,7 +1,10 @@
 #include "app/views/kit/controls/Buttons.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
@@ -14,23 +17,6 @@
 namespace kelvo {
 
 namespace {
-
-// What the symbols that mean one thing wherever they stand on a button say to a screen reader
-// until the button's owner names it (`iconHelp`); none for a symbol whose meaning is its owner's.
-const char* symbolMeaning(const QString& symbol) {
-    static const std::pair<QLatin1String, const char*> meanings[] = {
-        {QLatin1String("chevron.backward"), textKey("Previous")},
-        {QLatin1String("chevron.forward"), textKey("Next")},
-        {QLatin1String("xmark"), textKey("Close")},
-        {QLatin1String("ellipsis"), textKey("More")},
-        {QLatin1String("plus"), textKey("Add")},
-        {QLatin1String("magnifyingglass"), textKey("Search")},
-        {QLatin1String("trash"), textKey("Delete")},
-    };
-    for (const auto& [name, meaning] : meanings)
-        if (symbol == name) return meaning;
-    return nullptr;
-}
 
 // One tab of `Tabs`.
 class TabButton : public QAbstractButton {
@@ -73,7 +59,101 @@ protected:
     }
 };
 
+// A symbol button that takes neither the pointer nor the keys is a picture beside words, not
+// a button: a screen reader passes it by as it does an image.
+bool isPicture(const QWidget* button) {
+    return button->focusPolicy() == Qt::NoFocus && button->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// The kit's buttons to assistive technologies: a symbol button (a picture where it takes no
+// input), and a tappable row, which is one element combining its parts (their words are its
+// name unless it has one) with the button role, checked where selected, and no children.
+class KitButtonAccessible : public QAccessibleWidget {
+public:
+    KitButtonAccessible(QAbstractButton* button, bool combines)
+        : QAccessibleWidget(button, QAccessible::Button), combines_(combines) {}
+    [[nodiscard]] QAccessible::Role role() const override {
+        return !combines_ && isPicture(widget()) ? QAccessible::Graphic : QAccessible::Button;
+    }
+    [[nodiscard]] int childCount() const override { return combines_ ? 0 : QAccessibleWidget::childCount(); }
+    [[nodiscard]] QAccessibleInterface* child(int index) const override {
+        return combines_ ? nullptr : QAccessibleWidget::child(index);
+    }
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !own.isEmpty()) return own;
+        const auto* self = static_cast<const QAbstractButton*>(widget());
+        if (!self->text().isEmpty()) return self->text();
+        if (!combines_) return self->toolTip();
+        QStringList words;
+        for (const QWidget* part : self->findChildren<QWidget*>()) {
+            if (!part->isVisibleTo(self)) continue;
+            QString said = part->accessibleName();
+            if (said.isEmpty())
+                if (const auto* label = qobject_cast<const QLabel*>(part)) said = label->text();
+            if (said.isEmpty())
+                if (const auto* button = qobject_cast<const QAbstractButton*>(part)) said = button->text();
+            if (!said.trimmed().isEmpty()) words << said.trimmed();
+        }
+        return words.join(QStringLiteral(", "));
+    }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const auto* self = static_cast<const QAbstractButton*>(widget());
+        if (self->isCheckable()) {
+            state.checkable = true;
+            state.checked = self->isChecked();
+            if (combines_) state.selected = self->isChecked();
+        }
+        return state;
+    }
+    [[nodiscard]] QStringList actionNames() const override {
+        if (role() != QAccessible::Button) return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && widget()->isEnabled()) {
+            static_cast<QAbstractButton*>(widget())->click(); // may delete the button
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    bool combines_;
+};
+
+QAccessibleInterface* kitButtonFactory(const QString&, QObject* object) {
+    if (auto* row = qobject_cast<TappableRow*>(object)) return new KitButtonAccessible(row, true);
+    if (auto* symbol = qobject_cast<SymbolButton*>(object)) return new KitButtonAccessible(symbol, false);
+    return nullptr;
+}
+
+void installKitButtonAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&kitButtonFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
 } // namespace
+
+const char* symbolMeaning(const QString& symbol) {
+    static const std::pair<QLatin1String, const char*> meanings[] = {
+        {QLatin1String("chevron.backward"), textKey("Previous")},
+        {QLatin1String("chevron.forward"), textKey("Next")},
+        {QLatin1String("xmark"), textKey("Close")},
+        {QLatin1String("ellipsis"), textKey("More")},
+        {QLatin1String("ellipsis.circle"), textKey("More")},
+        {QLatin1String("plus"), textKey("Add")},
+        {QLatin1String("magnifyingglass"), textKey("Search")},
+        {QLatin1String("trash"), textKey("Delete")},
+    };
+    for (const auto& [name, meaning] : meanings)
+        if (symbol == name) return meaning;
+    return nullptr;
+}
 
 PressFeedback::PressFeedback(QAbstractButton* button) : QObject(button), button_(button) {
     animation_.setEasingCurve(Motion::press());
@@ -122,22 +202,32 @@ KitButton::KitButton(QWidget* parent) : QAbstractButton(parent), feedback_(this)
     });
 }
 
+bool KitButton::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTipChange && !toolTip().isEmpty()) nameAsFallback(toolTip());
+    return QAbstractButton::event(event);
+}
+
+void KitButton::nameAsFallback(const QString& name) {
+    if (!accessibleName().isEmpty() && accessibleName() != fallbackName_) return;
+    fallbackName_ = name;
+    setAccessibleName(name);
+}
+
 SymbolButton::SymbolButton(QString symbol, int side, double points, Icons::Weight weight, QWidget* parent)
     : KitButton(parent), symbol_(std::move(symbol)), points_(points), weight_(weight) {
     setFixedSize(side, side);
+    installKitButtonAccessibility();
     nameBySymbol();
 }
 
 void SymbolButton::nameBySymbol() {
     const char* meaning = symbolMeaning(symbol_);
-    if (!meaning || accessibleName() != symbolName_) return;
-    symbolName_ = trKit(meaning);
-    setAccessibleName(symbolName_);
+    if (meaning) nameAsFallback(trKit(meaning));
 }
 
 void SymbolButton::changeEvent(QEvent* event) {
     KitButton::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) nameBySymbol();
+    if (event->type() == QEvent::LanguageChange && toolTip().isEmpty()) nameBySymbol();
 }
 
 void SymbolButton::setRole(ColorRole role) {
@@ -160,7 +250,10 @@ void SymbolButton::paintEvent(QPaintEvent*) {
                        Icons::pixmap(symbol_, side, weight_, role_, layoutDirection(), devicePixelRatioF()));
 }
 
-TappableRow::TappableRow(QWidget* parent) : KitButton(parent) { setCheckable(true); }
+TappableRow::TappableRow(QWidget* parent) : KitButton(parent) {
+    installKitButtonAccessibility();
+    setCheckable(true);
+}
 
 void TappableRow::setSelected(bool selected) {
     if (isChecked() != selected) setChecked(selected);

@@ -33,8 +33,14 @@ private:
     double progress_ = 0;
 };
 
+/// What a symbol that means one thing wherever it stands on a button (a chevron, the cross,
+/// the ellipsis) says to a screen reader: an English key; null for a symbol whose meaning is
+/// its owner's.
+[[nodiscard]] const char* symbolMeaning(const QString& symbol);
+
 /// Base of the kit's painted buttons: a QAbstractButton (so it is a button to accessibility)
-/// whose clicks leave through `onClick`. The callback may delete the button.
+/// whose clicks leave through `onClick`. The callback may delete the button. A button its
+/// owner gave no name is called by its tooltip, which an icon-only control always has.
 class KitButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -42,7 +48,14 @@ public:
     std::function<void()> onClick;
 
 protected:
+    bool event(QEvent* event) override;
+    /// Names the button `name` unless its owner named it: a name the kit can tell from what the
+    /// button shows, replaced by the owner's own or a later fallback.
+    void nameAsFallback(const QString& name);
     PressFeedback feedback_;
+
+private:
+    QString fallbackName_;
 };
 
 /// A plain symbol button, its whole frame the hit area: the symbol in a role's colour, on an
@@ -65,8 +78,6 @@ protected:
 private:
     void nameBySymbol();
     QString symbol_;
-    /// The name the symbol gave, while the owner has given none of its own.
-    QString symbolName_;
     double points_;
     Icons::Weight weight_;
     ColorRole role_ = ColorRole::textSecondary;

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +11,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/views/kit/Icons.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/model/MonthGrid.h"
@@ -68,6 +70,10 @@ protected:
 MonthCalendar::MonthCalendar(LocalDate selection, LocalDate month, LocalDate today, QWidget* parent)
     : QWidget(parent), selection_(selection), month_(month.startOfMonth()), today_(today), title_(new QLabel(this)) {
     setObjectName(QStringLiteral("monthCalendar"));
+    setFocusPolicy(Qt::StrongFocus);
+    // The keys start on the picked day where it is shown, else on the first of the month.
+    const bool shown = selection.year() == month_.year() && selection.month() == month_.month();
+    cursor_ = shown ? selection : month_;
     setFixedWidth(calendarWidth);
     setAutoFillBackground(false);
     Painting::followTheme(this);
@@ -102,6 +108,14 @@ MonthCalendar::MonthCalendar(LocalDate selection, LocalDate month, LocalDate tod
     footerLayout->addWidget(todayButton);
     footerLayout->addStretch(1);
     refreshTitle();
+    const auto dayOf = [this](int index) { return *LocalDate::make(month_.year(), month_.month(), index + 1); };
+    exposeRows(this, {[this] { return MonthGrid::of(month_).days; },
+                      [dayOf](int index) { return dateText(dayOf(index), "yMMMMEEEEd", false); },
+                      [this](int index) { return cellRect(index + 1); }, [](int) { return true; },
+                      [this, dayOf](int index) {
+                          if (onPick) onPick(dayOf(index)); // may delete the calendar
+                      },
+                      [this, dayOf](int index) { return dayOf(index) == cursor_; }});
 }
 
 void MonthCalendar::refreshTitle() {
@@ -116,7 +130,56 @@ void MonthCalendar::refreshTitle() {
 
 void MonthCalendar::stepMonth(int by) {
     month_ = month_.addingMonths(by);
+    // The cursor stays on its day of the month, or the month's last where it has fewer.
+    cursor_ = *LocalDate::make(month_.year(), month_.month(), std::min(cursor_.day(), MonthGrid::of(month_).days));
     refreshTitle();
+    rowsChanged(this);
+}
+
+void MonthCalendar::moveCursor(LocalDate day) {
+    const bool sameMonth = day.year() == month_.year() && day.month() == month_.month();
+    cursor_ = day;
+    if (!sameMonth) {
+        month_ = day.startOfMonth();
+        refreshTitle();
+        rowsChanged(this);
+    }
+    update();
+    currentRowChanged(this, day.day() - 1);
+}
+
+void MonthCalendar::keyPressEvent(QKeyEvent* event) {
+    // Left and right follow the reading direction: the day after lies to the right in
+    // left-to-right, to the left in right-to-left.
+    const int along = layoutDirection() == Qt::RightToLeft ? -1 : 1;
+    switch (event->key()) {
+    case Qt::Key_Left: moveCursor(cursor_.addingDays(-along)); return;
+    case Qt::Key_Right: moveCursor(cursor_.addingDays(along)); return;
+    case Qt::Key_Up: moveCursor(cursor_.addingDays(-7)); return;
+    case Qt::Key_Down: moveCursor(cursor_.addingDays(7)); return;
+    case Qt::Key_PageUp: stepMonth(-1); return;
+    case Qt::Key_PageDown: stepMonth(1); return;
+    case Qt::Key_Home: moveCursor(cursor_.startOfMonth()); return;
+    case Qt::Key_End:
+        moveCursor(*LocalDate::make(cursor_.year(), cursor_.month(), MonthGrid::of(cursor_.startOfMonth()).days));
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (onPick) onPick(cursor_); // may delete the calendar
+        return;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+void MonthCalendar::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void MonthCalendar::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 int MonthCalendar::gridTop() const {
@@ -160,6 +223,7 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
     const MonthGrid grid = MonthGrid::of(month_);
     const bool selectedMonth = selection_.year() == month_.year() && selection_.month() == month_.month();
     const bool todayMonth = today_.year() == month_.year() && today_.month() == month_.month();
+    const bool cursorMonth = hasFocus() && cursor_.year() == month_.year() && cursor_.month() == month_.month();
     for (int day = 1; day <= grid.days; ++day) {
         const QRect box = cellRect(day);
         const bool selected = selectedMonth && selection_.day() == day;
@@ -169,6 +233,10 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
         else if (isToday)
             Painting::roundedBox(painter, QRectF(box), 5, QColor(Qt::transparent),
                                  Theme::color(ColorRole::borderStrong), 1);
+        // The day the keys stand on: the focus ring of the fields, around the cell.
+        if (cursorMonth && cursor_.day() == day)
+            Painting::roundedBox(painter, QRectF(box).adjusted(-1, -1, 1, 1), 6, QColor(Qt::transparent),
+                                 Theme::color(ColorRole::accent), 2);
         painter.setFont(Theme::system(12, selected ? QFont::DemiBold : QFont::Normal));
         painter.setPen(Theme::color(selected ? ColorRole::onAccent : ColorRole::textPrimary));
         Painting::drawText(painter, box, Qt::AlignCenter, QString::fromStdString(L10n::number(day)));

@@ -13,7 +13,10 @@ namespace kelvo {
 /// A month of days to pick one from: Monday to Sunday, the selected day filled with the
 /// accent, today outlined, arrows to step the month and a "Today" button. Today is the books'
 /// today the opener hands in (pinned books and snapshots have one of their own), never this
-/// computer's clock. Picking reports the day and leaves the shown month as it is.
+/// computer's clock. Picking reports the day and leaves the shown month as it is. The keys
+/// pick too: the arrows move a cursor day (the month follows it; Page Up and Page Down step the
+/// month), Return or Space picks it; Escape is the popover's. Each day is an element of its
+/// own for assistive technologies, named by its whole date.
 class MonthCalendar : public QWidget {
     Q_OBJECT
 public:
@@ -26,18 +29,26 @@ public:
     void stepMonth(int by);
     /// Where the cell of `day` of the shown month is drawn, in the calendar's coordinates.
     [[nodiscard]] QRect cellRect(int day) const;
+    /// The day the keys stand on.
+    [[nodiscard]] LocalDate cursor() const { return cursor_; }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     [[nodiscard]] QRect cell(int row, int column) const;
     [[nodiscard]] int gridTop() const;
     void refreshTitle();
+    /// Puts the cursor on `day`, showing its month.
+    void moveCursor(LocalDate day);
     LocalDate selection_;
+    LocalDate cursor_;
     LocalDate month_;
     LocalDate today_;
     class QLabel* title_;

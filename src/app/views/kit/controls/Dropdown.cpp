@@ -1,13 +1,16 @@
 #include "app/views/kit/controls/Dropdown.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
 
 #include "app/views/kit/Icons.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
 #include "app/views/kit/layout/ScrollFade.h"
 
 namespace kelvo {
@@ -25,7 +28,15 @@ DropdownListView::DropdownListView(std::vector<DropdownItem> items, int width, Q
     : QWidget(parent), items_(std::move(items)), width_(width) {
     setObjectName(QStringLiteral("dropdownRows"));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     Painting::followTheme(this);
+    exposeRows(this, {[this] { return static_cast<int>(items_.size()); },
+                      [this](int index) { return items_[static_cast<std::size_t>(index)].title; },
+                      [this](int index) { return rowRect(static_cast<std::size_t>(index)); }, [](int) { return true; },
+                      [this](int index) {
+                          if (onPick) onPick(static_cast<std::size_t>(index)); // may delete this list
+                      },
+                      [this](int index) { return hovered_ == static_cast<std::size_t>(index); }});
 }
 
 void DropdownListView::setItems(std::vector<DropdownItem> items) {
@@ -33,6 +44,36 @@ void DropdownListView::setItems(std::vector<DropdownItem> items) {
     if (hovered_ && *hovered_ >= items_.size()) hovered_.reset();
     updateGeometry();
     update();
+    rowsChanged(this);
+}
+
+void DropdownListView::highlight(std::size_t index) {
+    hovered_ = index;
+    update();
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            const QRect row = rowRect(index);
+            scroll->ensureVisible(row.center().x(), row.center().y(), 0, row.height() / 2 + margin);
+            break;
+        }
+    currentRowChanged(this, static_cast<int>(index));
+}
+
+void DropdownListView::keyPressEvent(QKeyEvent* event) {
+    const std::size_t count = items_.size();
+    if (count == 0) return QWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Down: highlight(hovered_ ? std::min(*hovered_ + 1, count - 1) : 0); return;
+    case Qt::Key_Up: highlight(hovered_ && *hovered_ > 0 ? *hovered_ - 1 : (hovered_ ? 0 : count - 1)); return;
+    case Qt::Key_Home: highlight(0); return;
+    case Qt::Key_End: highlight(count - 1); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (hovered_ && onPick) onPick(*hovered_); // may delete this list
+        return;
+    default: QWidget::keyPressEvent(event);
+    }
 }
 
 QSize DropdownListView::sizeHint() const {
@@ -131,6 +172,21 @@ ADropdown::ADropdown(QWidget* label, QWidget* parent) : KitButton(parent), label
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     onClick = [this] { toggle(); };
+    // Named by what its label shows until its owner names it.
+    if (auto* standard = qobject_cast<DropdownButtonLabel*>(label_)) {
+        const char* meaning = symbolMeaning(standard->symbol());
+        const QString name = standard->title() ? *standard->title() : meaning ? trKit(meaning) : QString();
+        if (!name.isEmpty()) nameAsFallback(name);
+    }
+}
+
+void ADropdown::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (!isOpen() && (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        toggle();
+        return;
+    }
+    KitButton::keyPressEvent(event);
 }
 
 void ADropdown::setProps(Props props) {
@@ -165,6 +221,10 @@ void ADropdown::toggle() {
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setWidgetResizable(true);
         auto* view = new DropdownListView(props_.items, props_.width);
+        // The keys go to the rows; the scroll area is no stop of its own.
+        scroll->setFocusPolicy(Qt::NoFocus);
+        scroll->setFocusProxy(view);
+        view->setAccessibleName(accessibleName());
         const QPointer<ADropdown> self(this);
         view->onPick = [self](std::size_t index) {
             if (self) self->pick(index);

@@ -28,7 +28,9 @@ struct DropdownItem {
 };
 
 /// The open list of a dropdown: rows of 28 painted in one widget, the row under the pointer
-/// highlighted, a click picks. Made fresh at each opening.
+/// highlighted, a click picks. The keys work it as well: Up and Down move the highlight, Return
+/// or Space picks the highlighted row. Each row is an element of its own for assistive
+/// technologies. Made fresh at each opening.
 class DropdownListView : public QWidget {
     Q_OBJECT
 public:
@@ -47,10 +49,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
     [[nodiscard]] std::optional<std::size_t> rowAt(QPoint point) const;
+    /// Highlights row `index` from the keys and scrolls it into view.
+    void highlight(std::size_t index);
     void paintRow(class QPainter& painter, std::size_t index) const;
     std::vector<DropdownItem> items_;
     int width_;
@@ -59,7 +64,9 @@ private:
 
 /// The click-to-open menu: a button showing the caller's label widget, and a list of items on
 /// the overlay layer below it. Choosing a row runs its action, then closes the list, unless the
-/// dropdown stays open and the row is a toggle.
+/// dropdown stays open and the row is a toggle. Space, Return or Down opens the list with the
+/// keys in it. Without a name of its own it is called by its label's title, else by the
+/// meaning of its symbol ("More" for the ellipsis).
 class ADropdown : public KitButton {
     Q_OBJECT
 public:
@@ -79,6 +86,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     /// A label whose size changed (a longer title) asks the dropdown's own layout for room.
     bool event(QEvent* event) override;
     /// The label draws the whole button.
@@ -100,6 +108,8 @@ class DropdownButtonLabel : public QWidget {
 public:
     DropdownButtonLabel(QString symbol, std::optional<QString> title, QWidget* parent = nullptr);
     [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] const QString& symbol() const { return symbol_; }
+    [[nodiscard]] const std::optional<QString>& title() const { return title_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,9 +3,44 @@
 #include <QPainter>
 
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 
 namespace kelvo {
+
+namespace {
+
+// What the icon tiles' symbols show, in words a screen reader says; a symbol not listed is
+// called by its name with the dots read as spaces.
+QString symbolWords(const QString& symbol) {
+    static const std::pair<QLatin1String, const char*> words[] = {
+        {QLatin1String("building.2"), textKey("Building")},
+        {QLatin1String("storefront"), textKey("Shop front")},
+        {QLatin1String("cup.and.saucer"), textKey("Cup and saucer")},
+        {QLatin1String("briefcase"), textKey("Briefcase")},
+        {QLatin1String("paintpalette"), textKey("Paint palette")},
+        {QLatin1String("chevron.left.forwardslash.chevron.right"), textKey("Code")},
+        {QLatin1String("camera"), textKey("Camera")},
+        {QLatin1String("leaf"), textKey("Leaf")},
+        {QLatin1String("paperplane"), textKey("Paper plane")},
+        {QLatin1String("heart"), textKey("Heart")},
+        {QLatin1String("star"), textKey("Star")},
+        {QLatin1String("bolt"), textKey("Lightning bolt")},
+        {QLatin1String("globe"), textKey("Globe")},
+        {QLatin1String("bag"), textKey("Bag")},
+        {QLatin1String("scissors"), textKey("Scissors")},
+        {QLatin1String("wrench.adjustable"), textKey("Wrench")},
+        {QLatin1String("box.truck"), textKey("Delivery truck")},
+        {QLatin1String("stethoscope"), textKey("Stethoscope")},
+        {QLatin1String("graduationcap"), textKey("Graduation cap")},
+        {QLatin1String("music.note"), textKey("Music note")},
+    };
+    for (const auto& [name, said] : words)
+        if (symbol == name) return trKit(said);
+    return QString(symbol).replace(QLatin1Char('.'), QLatin1Char(' '));
+}
+
+} // namespace
 
 SymbolCell::SymbolCell(QString symbol, int height, double points, QWidget* parent)
     : KitButton(parent), symbol_(std::move(symbol)), points_(points) {
@@ -13,7 +48,7 @@ SymbolCell::SymbolCell(QString symbol, int height, double points, QWidget* paren
     setMinimumWidth(24);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(symbol_);
+    setAccessibleName(symbolWords(symbol_));
     Painting::followTheme(this);
 }
 

@@ -1,5 +1,6 @@
 #include "app/views/kit/layout/FormParts.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -55,20 +56,23 @@ void nameByLabel(QLabel* label, QWidget* content) {
     // The control that takes the focus is what a screen reader announces: a field's inner
     // editor, else the content itself. A content that holds text editors beside other controls
     // (an amount and its currency) or in place of one another (a price of either kind, one
-    // shown) names each editor. A name the control was given stays.
+    // shown) names each editor. A name the control was given stays, and so does a button that
+    // shows words of its own (a segment is called by its option, not by the row it stands in):
+    // the row names the group around it.
     label->setBuddy(content);
     const QString name = label->text();
     std::vector<QWidget*> targets{content->focusProxy() ? content->focusProxy() : content};
     if (!(targets.front()->focusPolicy() & Qt::TabFocus)) {
         std::vector<QWidget*> typed;
-        QWidget* focusable = nullptr;
+        std::vector<QWidget*> focusable;
         for (QWidget* child : content->findChildren<QWidget*>()) {
             if (!(child->focusPolicy() & Qt::TabFocus)) continue;
-            if (!focusable) focusable = child;
+            if (auto* button = qobject_cast<QAbstractButton*>(child); button && !button->text().isEmpty()) continue;
+            focusable.push_back(child);
             if (qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child)) typed.push_back(child);
         }
-        if (!typed.empty()) targets = typed;
-        else if (focusable) targets = {focusable};
+        // Else every control of it that has no name of its own (a switch beside a select).
+        targets = !typed.empty() ? typed : focusable;
     }
     targets.push_back(content);
     for (QWidget* named : targets)

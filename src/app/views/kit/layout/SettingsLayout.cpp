@@ -7,6 +7,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/controls/Toggles.h"
 
 namespace kelvo {
@@ -151,6 +152,8 @@ SettingRow::SettingRow(const QString& title, const std::optional<QString>& hint,
     if (control) {
         control->setParent(this);
         layout->addWidget(control, 0, Qt::AlignVCenter);
+        // The control is called by the row's title, as a form row's field is by its label.
+        if (auto* titleLabel = labels->findChild<QLabel*>()) nameByLabel(titleLabel, control);
     }
     Painting::followTheme(this);
 }

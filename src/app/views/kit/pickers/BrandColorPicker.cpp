@@ -75,6 +75,7 @@ BrandColorPicker::BrandColorPicker(QWidget* parent)
     fieldRow->addWidget(chip);
     field_ = new QLineEdit(box);
     field_->setObjectName(QStringLiteral("brandColorHex"));
+    field_->setAccessibleName(trKit("Colour"));
     field_->setFont(Theme::amount(12));
     field_->setPlaceholderText(QStringLiteral("#RRGGBB"));
     field_->setFixedWidth(80);

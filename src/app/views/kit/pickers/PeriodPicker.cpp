@@ -1,13 +1,16 @@
 #include "app/views/kit/pickers/PeriodPicker.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/views/kit/Icons.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/DateField.h"
@@ -123,6 +126,58 @@ MonthGridView::MonthGridView(int year, LocalDate today, std::function<bool(Local
     layout->addLayout(header);
     layout->addStretch(1);
     Painting::followTheme(this);
+    setFocusPolicy(Qt::StrongFocus);
+    // The keys start on the marked month, else on the first one that can be picked.
+    for (const PeriodModel::MonthCell& cell : cells_)
+        if (cell.on && cell.enabled) {
+            cursor_ = cell.first.month();
+            break;
+        }
+    const auto cellAt = [this](int index) -> const PeriodModel::MonthCell& { return cells_[static_cast<std::size_t>(index)]; };
+    exposeRows(this, {[this] { return static_cast<int>(cells_.size()); },
+                      [cellAt](int index) { return dateText(cellAt(index).first, "yMMMM", true); },
+                      [this, cellAt](int index) { return cellRect(cellAt(index).first.month()); },
+                      [cellAt](int index) { return cellAt(index).enabled; },
+                      [this, cellAt](int index) {
+                          if (cellAt(index).enabled && onPick) onPick(cellAt(index).first); // may delete the grid
+                      },
+                      [this, cellAt](int index) { return cellAt(index).first.month() == cursor_; }});
+}
+
+void MonthGridView::moveCursor(int by) {
+    const int to = cursor_ + by;
+    if (to < 1 || to > static_cast<int>(cells_.size()) || !cells_[static_cast<std::size_t>(to - 1)].enabled) return;
+    cursor_ = to;
+    update();
+    currentRowChanged(this, cursor_ - 1);
+}
+
+void MonthGridView::keyPressEvent(QKeyEvent* event) {
+    const int along = layoutDirection() == Qt::RightToLeft ? -1 : 1;
+    switch (event->key()) {
+    case Qt::Key_Left: moveCursor(-along); return;
+    case Qt::Key_Right: moveCursor(along); return;
+    case Qt::Key_Up: moveCursor(-4); return;
+    case Qt::Key_Down: moveCursor(4); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+        const PeriodModel::MonthCell& cell = cells_[static_cast<std::size_t>(cursor_ - 1)];
+        if (cell.enabled && onPick) onPick(cell.first); // may delete the grid
+        return;
+    }
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+void MonthGridView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void MonthGridView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 QRect MonthGridView::cellRect(int month) const {
@@ -142,6 +197,10 @@ void MonthGridView::paintEvent(QPaintEvent*) {
     for (const PeriodModel::MonthCell& cell : cells_) {
         const QRect box = cellRect(cell.first.month());
         if (cell.fill) Painting::roundedBox(painter, QRectF(box), 6, Theme::color(*cell.fill), QColor(), 0);
+        // The month the keys stand on: the focus ring of the fields.
+        if (hasFocus() && cell.first.month() == cursor_)
+            Painting::roundedBox(painter, QRectF(box).adjusted(-1, -1, 1, 1), 7, QColor(Qt::transparent),
+                                 Theme::color(ColorRole::accent), 2);
         painter.setFont(cell.on ? Theme::uiMedium() : Theme::ui());
         painter.setPen(Theme::color(cell.text));
         Painting::drawText(painter, box, Qt::AlignCenter, dateText(cell.first, "MMM", true));
@@ -278,6 +337,10 @@ void PeriodPicker::fillMonths(QVBoxLayout* layout) {
         if (onMonth) onMonth(first); // may rebuild the screen
     };
     layout->addWidget(grid);
+    // The keys go on in the months once the page shows: the row that opened it is gone.
+    QTimer::singleShot(0, grid, [grid] {
+        if (grid->isVisible()) grid->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void PeriodPicker::fillRange(QVBoxLayout* layout) {

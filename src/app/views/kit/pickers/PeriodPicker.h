@@ -40,7 +40,9 @@ private:
 };
 
 /// The twelve months of one year with arrows to the years around it; months after today's
-/// are disabled. The caller holds the year.
+/// are disabled. The caller holds the year. The keys pick too: the arrows move a cursor month
+/// among those enabled, Return or Space picks it; each month is an element of its own for
+/// assistive technologies.
 class MonthGridView : public QWidget {
     Q_OBJECT
 public:
@@ -49,15 +51,23 @@ public:
     std::function<void(LocalDate)> onPick;
     [[nodiscard]] QRect cellRect(int month) const;
     [[nodiscard]] const std::vector<PeriodModel::MonthCell>& cells() const { return cells_; }
+    /// The month (1 to 12) the keys stand on.
+    [[nodiscard]] int cursor() const { return cursor_; }
     [[nodiscard]] QSize sizeHint() const override { return QSize(256, 28 + 2 + 3 * 30 + 2 * 4 + 2); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    /// Moves the cursor `by` months, to an enabled one only.
+    void moveCursor(int by);
     int year_;
     std::vector<PeriodModel::MonthCell> cells_;
+    int cursor_ = 1;
 };
 
 /// The period control of reports and lists: previous and next arrows around a title that

@@ -15,12 +15,17 @@ struct PaintedRows {
     std::function<QRect(int)> rect;    ///< in the widget's coordinates
     std::function<bool(int)> pressable;
     std::function<void(int)> press;
+    /// The row the keys stand on (a calendar's day, a menu's highlighted row), if any: reported
+    /// as focused and selected. May be left empty.
+    std::function<bool(int)> current = {};
 };
 
 /// Makes `widget`'s rows children of it for assistive technologies, each one element with the
 /// button role where it has an action, pressed by its default action. `rows` must live as
-/// long as the widget; call `rowsChanged` after the rows change.
+/// long as the widget; call `rowsChanged` after the rows change, and `currentRowChanged` after
+/// the keys moved to another row.
 void exposeRows(QWidget* widget, PaintedRows rows);
 void rowsChanged(QWidget* widget);
+void currentRowChanged(QWidget* widget, int row);
 
 } // namespace kelvo

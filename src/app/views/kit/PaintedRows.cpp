@@ -1,4 +1,4 @@
-#include "app/views/goals/GoalRowsAccessible.h"
+#include "app/views/kit/PaintedRows.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -49,6 +49,11 @@ public:
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state;
         state.invisible = !widget_ || !widget_->isVisible();
+        if (isValid() && rows().current) {
+            state.focusable = true;
+            state.selectable = true;
+            state.focused = state.selected = rows().current(index_) && widget_->hasFocus();
+        }
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -92,6 +97,13 @@ public:
             if (QAccessible::accessibleInterface(it.value()) == child) return it.key();
         return -1;
     }
+    [[nodiscard]] QAccessibleInterface* focusChild() const override {
+        const auto found = registry().find(object());
+        if (found != registry().end() && found->second.current && widget()->hasFocus())
+            for (int index = 0; index < childCount(); ++index)
+                if (found->second.current(index)) return child(index);
+        return QAccessibleWidget::focusChild();
+    }
     /// The rows changed: their interfaces are made again when asked.
     void drop() {
         for (const QAccessible::Id id : std::as_const(ids_)) QAccessible::deleteAccessibleInterface(id);
@@ -120,6 +132,10 @@ void exposeRows(QWidget* widget, PaintedRows rows) {
     (void)installed;
     widget->setProperty(rowsProperty, true);
     registry()[widget] = std::move(rows);
+    // An interface made before (the widget named first) is a plain one: it goes, so the next
+    // query makes the one with the rows.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget); made && !dynamic_cast<RowsInterface*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     QObject::connect(widget, &QObject::destroyed, [widget] { registry().erase(widget); });
 }
 
@@ -127,6 +143,13 @@ void rowsChanged(QWidget* widget) {
     if (!QAccessible::isActive()) return;
     if (auto* rows = dynamic_cast<RowsInterface*>(QAccessible::queryAccessibleInterface(widget))) rows->drop();
     QAccessibleEvent event(widget, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
+void currentRowChanged(QWidget* widget, int row) {
+    if (!QAccessible::isActive() || row < 0) return;
+    QAccessibleEvent event(widget, QAccessible::Focus);
+    event.setChild(row);
     QAccessible::updateAccessibility(&event);
 }
 

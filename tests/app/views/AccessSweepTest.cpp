@@ -1,0 +1,574 @@
+// Every screen of the window, every tab of each, every sheet and menu its header opens, and
+// every editor sheet of the store, walked as a screen reader walks them: each control a user
+// reaches is in the accessibility tree with a name that says what it does.
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/snapshot/SnapshotShell.h"
+#include "app/snapshot/banking/BankingFixture.h"
+#include "app/store/AppStoreCore.h"
+#include "app/store/EditorSheet.h"
+#include "app/store/state/SettingsSection.h"
+#include "app/views/banking/ImportStatementSheet.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/DateField.h"
+#include "app/views/kit/controls/Dropdown.h"
+#include "app/views/kit/pickers/PeriodPicker.h"
+#include "app/views/reports/ExportSheet.h"
+#include "app/views/shell/MainWindow.h"
+#include "app/views/shell/PageArea.h"
+#include "app/views/shell/RootView.h"
+#include "app/views/shell/ShellView.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
+#include "support/AccessibleTree.h"
+#include "support/OnScreen.h"
+#include "support/SampleBooks.h"
+#include "support/TempFolder.h"
+#include "support/UserInput.h"
+
+namespace kelvo::access_sweep_test {
+namespace {
+
+using namespace test;
+
+/// The demo books in the window with every area's pages, at one size.
+class Window {
+public:
+    explicit Window(QSize size) : preferences_(folder_.path() / "preferences.json") {
+        Theme::setSnapshot(true);
+        AppStoreOptions options;
+        options.preferences = &preferences_;
+        options.snapshotRun = true;
+        options.hooks.isSample = &SampleData::isSample;
+        store = std::make_unique<AppStore>(demoSample(), std::nullopt, std::move(options));
+        window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
+        window->resize(size);
+        window->show();
+        letEventsRun();
+    }
+    ~Window() {
+        window.reset();
+        letEventsRun();
+        Theme::setSnapshot(false);
+    }
+    [[nodiscard]] OverlayLayer& layer() const { return *OverlayLayer::of(window.get()); }
+    [[nodiscard]] QWidget* page() const { return window->root()->shell()->pageArea()->page(); }
+    /// The page with its header, beside the sidebar.
+    [[nodiscard]] QWidget* pageArea() const { return window->root()->shell()->pageArea(); }
+    /// Whether a sheet or a popover is over the page.
+    [[nodiscard]] bool overlaid() const { return layer().sheet() || !layer().popovers().empty(); }
+    /// Escape until the sheets and popovers are gone (a question asked is answered Discard);
+    /// what Escape leaves is closed by the layer. Returns whether Escape alone closed them.
+    bool escape() {
+        for (int press = 0; press < 5 && overlaid(); ++press) {
+            pressKey(window.get(), Qt::Key_Escape);
+            if (const std::optional<Confirmation> asked = store->confirmation()) {
+                store->setConfirmation(std::nullopt);
+                if (asked->action) asked->action();
+                letEventsRun();
+            }
+        }
+        const bool closed = !overlaid();
+        layer().dismissPopovers();
+        while (QWidget* sheet = layer().sheet()) layer().closeSheet(sheet);
+        store->setSheet(std::nullopt);
+        letEventsRun();
+        return closed;
+    }
+
+private:
+    TempFolder folder_;
+    Preferences preferences_;
+
+public:
+    std::unique_ptr<AppStore> store;
+    std::unique_ptr<MainWindow> window;
+};
+
+/// What the sweep found, each line headed by where the user was.
+struct Findings {
+    std::set<std::string> lines;
+    /// How many date fields and menus were worked by keys (so a sweep that found none fails).
+    int dates = 0;
+    int menus = 0;
+    void look(Window& w, const std::string& where) {
+        for (const std::string& line : unnamedElements(w.window.get())) lines.insert(where + ": " + line);
+    }
+    [[nodiscard]] std::string text() const {
+        std::string all;
+        for (const std::string& line : lines) all += line + "\n";
+        return all;
+    }
+};
+
+// The shown, enabled widgets of type T under `root`, guarded.
+template <typename T>
+std::vector<QPointer<T>> shown(QWidget* root) {
+    std::vector<QPointer<T>> found;
+    for (T* widget : root->findChildren<T*>())
+        if (widget->isVisible() && widget->isEnabled()) found.emplace_back(widget);
+    return found;
+}
+
+// Where a control stands, for a finding.
+std::string named(const QWidget* widget) {
+    return std::string(widget->metaObject()->className()) + " '" + widget->objectName().toStdString() + "' \"" +
+           widget->accessibleName().toStdString() + "\"";
+}
+
+/// A date field worked by keys alone: Space opens its calendar with the keys in it, the
+/// arrows move the day (right, left, up, down, left: one day back), Return picks it and closes
+/// the calendar, giving the keys back to the field; Space and Escape open and close it again
+/// without a change. Empty when it did all that, else what it did not do.
+std::string pickedByKeys(Window& w, ADateField* opened) {
+    const QPointer<ADateField> field(opened);
+    const QString name = field->objectName();
+    QWidget* holder = field->parentWidget();
+    const LocalDate before = field->props().date;
+    const LocalDate wanted = before.addingDays(-1);
+    field->setFocus(Qt::TabFocusReason);
+    pressKey(w.window.get(), Qt::Key_Space);
+    if (!field || !field->isOpen()) return "Space did not open the calendar";
+    auto* calendar = qobject_cast<MonthCalendar*>(QApplication::focusWidget());
+    if (!calendar) return "the keys are not in the calendar it opened";
+    if (elementsNamed(calendar, QString::fromStdString(Format::formatted(before, "yMMMMEEEEd", false,
+                                                                         Format::state().language))) != 1)
+        return "the calendar's days are not in the accessibility tree";
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left})
+        pressKey(w.window.get(), key);
+    if (!calendar || calendar->cursor() != wanted) return "the arrows did not move the day";
+    pressKey(w.window.get(), Qt::Key_Return);
+    // A pick may rebuild the part the field stands in: the field of the same name shows it.
+    ADateField* now = field ? field.data() : (holder ? holder->findChild<ADateField*>(name) : nullptr);
+    if (!now) return {};
+    if (now->isOpen()) return "Return left the calendar open";
+    if (now->props().date != wanted) return "Return did not pick the day (it shows " + now->shownText().toStdString() + ")";
+    if (!now->hasFocus()) return "the keys did not come back to the field";
+    pressKey(w.window.get(), Qt::Key_Space);
+    if (!now->isOpen()) return "Space did not open the calendar again";
+    pressKey(w.window.get(), Qt::Key_Escape);
+    if (now->isOpen()) return "Escape did not close the calendar";
+    if (now->props().date != wanted) return "Escape changed the date";
+    return {};
+}
+
+/// A menu worked by keys alone: Down opens it with the keys in its rows, every row is in the
+/// accessibility tree by its title, Down and Up move the highlight, Escape closes it and gives
+/// the keys back. Empty when it did all that, else what it did not do.
+std::string menuByKeys(Window& w, ADropdown* menu) {
+    const QPointer<ADropdown> guard(menu);
+    menu->setFocus(Qt::TabFocusReason);
+    pressKey(w.window.get(), Qt::Key_Down);
+    if (!guard || !guard->isOpen()) return "Down did not open it";
+    auto* rows = qobject_cast<DropdownListView*>(QApplication::focusWidget());
+    if (!rows) return "the keys are not in its rows";
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(rows);
+    if (!list || list->childCount() == 0) return "its rows are not in the accessibility tree";
+    for (int row = 0; row < list->childCount(); ++row)
+        if (list->child(row)->text(QAccessible::Name).isEmpty()) return "a row has no name";
+    pressKey(w.window.get(), Qt::Key_Down);
+    if (!rows || rows->hovered() != std::optional<std::size_t>(0)) return "Down did not highlight the first row";
+    pressKey(w.window.get(), Qt::Key_Up);
+    pressKey(w.window.get(), Qt::Key_Escape);
+    if (guard && guard->isOpen()) return "Escape did not close it";
+    if (guard && !guard->hasFocus()) return "the keys did not come back to it";
+    return {};
+}
+
+// The sheet or popover over the page looked at, each date field and menu in it worked by keys.
+void lookAtOverlay(Window& w, Findings& findings, const std::string& where) {
+    findings.look(w, where);
+    QWidget* sheet = w.layer().sheet();
+    if (!sheet) return;
+    for (const QPointer<ADateField>& field : shown<ADateField>(sheet)) {
+        if (!field || !field->isVisible() || !field->isEnabled()) continue;
+        const std::string name = named(field);
+        ++findings.dates;
+        const std::string failed = pickedByKeys(w, field);
+        if (!failed.empty()) findings.lines.insert(where + ": date " + name + ": " + failed);
+        if (!w.layer().sheet()) return;
+    }
+    for (const QPointer<ADropdown>& menu : shown<ADropdown>(sheet)) {
+        if (!menu || !menu->isVisible()) continue;
+        const std::string name = named(menu);
+        ++findings.menus;
+        const std::string failed = menuByKeys(w, menu);
+        if (!failed.empty()) findings.lines.insert(where + ": menu " + name + ": " + failed);
+        w.layer().dismissPopovers();
+        letEventsRun();
+    }
+}
+
+// The page's header buttons and menus, each opened, looked at and closed with Escape; the
+// page's menus each worked by keys.
+void openEachHeaderControl(Window& w, Findings& findings, const std::string& where) {
+    QWidget* page = w.page();
+    if (!page) return;
+    auto* header = page->findChild<ScreenHeader*>();
+    if (!header) return;
+    std::vector<QPointer<KitButton>> controls;
+    for (const QPointer<HeaderButton>& button : shown<HeaderButton>(header)) controls.emplace_back(button.data());
+    for (const QPointer<KitButton>& control : controls) {
+        if (!control || !control->isVisible()) continue;
+        const std::string name = control->accessibleName().toStdString();
+        click(control);
+        if (w.overlaid()) lookAtOverlay(w, findings, where + " › " + name);
+        if (!w.escape()) findings.lines.insert(where + " › " + name + ": Escape left it open");
+    }
+    if (!w.page()) return;
+    for (const QPointer<ADropdown>& menu : shown<ADropdown>(w.page())) {
+        if (!menu || !menu->isVisible()) continue;
+        const std::string name = named(menu);
+        ++findings.menus;
+        const std::string failed = menuByKeys(w, menu);
+        if (!failed.empty()) findings.lines.insert(where + ": menu " + name + ": " + failed);
+        w.escape();
+    }
+}
+
+// The first row of the page's first list chosen with a click, and the panel it opens looked at.
+void lookAtFirstRow(Window& w, Findings& findings, const std::string& where) {
+    QWidget* page = w.page();
+    if (!page) return;
+    for (const QPointer<QAbstractItemView>& list : shown<QAbstractItemView>(page)) {
+        if (!list || !list->model()) continue;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()) && row < 6; ++row) {
+            const QRect place = list->visualRect(list->model()->index(row, 0, list->rootIndex()));
+            if (place.isEmpty() || !list->viewport()->rect().contains(place.center())) continue;
+            const std::string here = where + " › a row of " + list->objectName().toStdString();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+            letEventsRun();
+            findings.look(w, here);
+            w.escape();
+            return;
+        }
+    }
+}
+
+// The tabs of the page's strips, each chosen, looked at and its header walked.
+void walkTabs(Window& w, Findings& findings, const std::string& where) {
+    QWidget* page = w.page();
+    if (!page) return;
+    std::vector<QString> items;
+    for (const QPointer<Tabs>& tabs : shown<Tabs>(page))
+        for (QAbstractButton* tab : tabs->findChildren<QAbstractButton*>())
+            if (tab->objectName().startsWith(QLatin1String("tab:"))) items.push_back(tab->objectName());
+    for (const QString& item : items) {
+        QWidget* current = w.page();
+        auto* tab = current ? current->findChild<QAbstractButton*>(item) : nullptr;
+        if (!tab || !tab->isVisible()) continue;
+        const std::string here = where + " › " + tab->text().toStdString();
+        click(tab);
+        findings.look(w, here);
+        openEachHeaderControl(w, findings, here);
+        lookAtFirstRow(w, findings, here);
+    }
+}
+
+// The store's editor sheets, new and of a record of the demo books each.
+std::vector<std::pair<std::string, EditorSheet>> editorSheets(const Workspace& books) {
+    using namespace sheets;
+    std::vector<std::pair<std::string, EditorSheet>> made = {
+        {"new money out", NewEntry{TransactionKind::moneyOut, std::nullopt}},
+        {"new money in", NewEntry{TransactionKind::moneyIn, std::nullopt}},
+        {"new transfer", NewEntry{TransactionKind::transfer, std::nullopt}},
+        {"new journal entry", NewEntry{TransactionKind::journal, std::nullopt}},
+        {"new account", NewAccount{AccountType::expense, std::nullopt, false}},
+        {"new bank account", BankAccount{}},
+        {"new contact", EditContact{}},
+        {"new tax code", EditTaxCode{}},
+        {"new invoice", Document{DocumentKind::invoice, std::nullopt}},
+        {"new bill", Document{DocumentKind::bill, std::nullopt}},
+        {"new quote", NewQuote{}},
+        {"new recurring", Recurring{}},
+        {"new goal", EditGoal{}},
+        {"new budget", EditBudget{}},
+        {"new holding", NewHolding{}},
+        {"prices", Prices{}},
+        {"company value", CompanyValue{}},
+        {"investment settings", InvestmentSettingsSheet{}},
+        {"provider choice", AIProvider{std::nullopt, std::nullopt, 0}},
+        {"local provider", AIProvider{AIProviderKind::local, std::nullopt, 1}},
+        {"pending changes", Pending{}},
+    };
+    if (!books.entries.empty()) made.emplace_back("entry", Entry{books.entries.front()});
+    if (!books.accounts.empty()) made.emplace_back("account", EditAccount{books.accounts.front()});
+    if (!books.contacts.empty()) made.emplace_back("contact", EditContact{books.contacts.front()});
+    if (!books.recurring.empty()) made.emplace_back("recurring", Recurring{books.recurring.front()});
+    if (!books.goals.empty()) made.emplace_back("goal", EditGoal{books.goals.front()});
+    if (!books.budgets.empty()) made.emplace_back("budget", EditBudget{books.budgets.front()});
+    for (const BusinessDocument& document : books.documents) {
+        made.emplace_back("document", Document{document.kind, document});
+        break;
+    }
+    if (!books.holdings.empty()) {
+        made.emplace_back("holding", EditHolding{books.holdings.front()});
+        made.emplace_back("trade", NewTrade{books.holdings.front().id, TradeKind::buy});
+    }
+    return made;
+}
+
+TEST(AccessSweepTest, EveryScreenTabSheetAndMenuNamesEveryControlAndTakesKeys) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        Window w(size);
+        Findings findings;
+        const std::string at = std::to_string(size.width()) + " ";
+        for (const auto& screen : enumCases(Screen{})) {
+            if (screen.value == Screen::settings) continue;
+            w.store->setScreen(screen.value);
+            letEventsRun();
+            const std::string where = at + std::string(screen.name);
+            findings.look(w, where);
+            openEachHeaderControl(w, findings, where);
+            lookAtFirstRow(w, findings, where);
+            walkTabs(w, findings, where);
+        }
+        for (const auto& section : enumCases(SettingsSection{})) {
+            w.store->openSettings(section.value);
+            letEventsRun();
+            const std::string where = at + "settings " + std::string(section.name);
+            findings.look(w, where);
+            openEachHeaderControl(w, findings, where);
+        }
+        w.store->setScreen(Screen::overview);
+        letEventsRun();
+        for (auto& [name, sheet] : editorSheets(w.store->workspace())) {
+            w.store->setSheet(sheet);
+            letEventsRun();
+            const std::string where = at + "sheet " + name;
+            if (!w.layer().sheet()) findings.lines.insert(where + ": did not open");
+            else lookAtOverlay(w, findings, where);
+            if (!w.escape()) findings.lines.insert(where + ": Escape left it open");
+        }
+        EXPECT_TRUE(findings.lines.empty()) << findings.lines.size() << " findings:\n" << findings.text();
+        EXPECT_GT(findings.dates, 10) << "the sweep worked too few date fields by keys";
+        EXPECT_GT(findings.menus, 5) << "the sweep worked too few menus by keys";
+    }
+}
+
+// Presses Tab until `name` (an object name) has the focus, at most `most` times.
+QWidget* tabTo(Window& w, const QString& name, int most = 40) {
+    for (int press = 0; press < most; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->objectName() == name) return focus;
+        pressKey(w.window.get(), Qt::Key_Tab);
+    }
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->objectName() == name ? focus : nullptr;
+}
+
+// The sidebar row of `screen`.
+QString rowOf(Screen screen) { return QStringLiteral("sidebar-") + QString::fromUtf8(enumName(screen).data()); }
+
+// From the sidebar to a report's Export and the file written, by keys alone: Ctrl+F6 to the
+// sidebar's active row, Down to the report's row, Space to show it, Tab into the page and on to
+// Export, Space to open the sheet, Return to export. Ctrl+F6 goes from the sidebar to the page.
+TEST(AccessKeysTest, AReportIsExportedFromTheSidebarByKeysAlone) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Window w(size);
+        TempFolder out;
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        ASSERT_EQ(focus->objectName(), rowOf(w.store->screen())) << "Ctrl+F6 did not reach the sidebar's active row";
+        for (int press = 0; press < 40 && QApplication::focusWidget()->objectName() != rowOf(Screen::profitAndLoss); ++press)
+            pressKey(w.window.get(), Qt::Key_Down);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), rowOf(Screen::profitAndLoss)) << "Down did not reach the report";
+        pressKey(w.window.get(), Qt::Key_Space);
+        EXPECT_EQ(w.store->screen(), Screen::profitAndLoss);
+        // Tab leaves the sidebar's rows for the page.
+        ASSERT_TRUE(QApplication::focusWidget()) << "the keys went nowhere after showing the report";
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), rowOf(Screen::profitAndLoss));
+        pressKey(w.window.get(), Qt::Key_Tab);
+        EXPECT_TRUE(w.pageArea()->isAncestorOf(QApplication::focusWidget())) << "Tab from the sidebar did not reach the page";
+        QWidget* exportButton = tabTo(w, QStringLiteral("reportExport"), 20);
+        ASSERT_TRUE(exportButton) << "Tab did not reach Export";
+        EXPECT_TRUE(isOnScreen(exportButton));
+        pressKey(w.window.get(), Qt::Key_Space);
+        auto* sheet = qobject_cast<ExportSheet*>(w.layer().sheet());
+        ASSERT_TRUE(sheet) << "Space on Export opened no export sheet";
+        const std::filesystem::path file = out.path() / "report";
+        std::filesystem::path written;
+        sheet->savePanel = [&](QWidget*, const QString&, bool pdf) {
+            written = file;
+            written += pdf ? ".pdf" : ".csv";
+            return std::optional(written);
+        };
+        pressKey(w.window.get(), Qt::Key_Return);
+        EXPECT_FALSE(w.layer().sheet()) << "Return did not export";
+        EXPECT_FALSE(written.empty());
+        EXPECT_TRUE(!written.empty() && std::filesystem::exists(written)) << "no file was written";
+
+        // Ctrl+F6 from the sidebar goes to the page, and on to the sidebar again.
+        w.window->findChild<QWidget*>(rowOf(Screen::profitAndLoss))->setFocus(Qt::TabFocusReason);
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+        EXPECT_TRUE(w.pageArea()->isAncestorOf(QApplication::focusWidget()));
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), rowOf(Screen::profitAndLoss));
+    }
+}
+
+// A date changed by keys alone in a new money-out entry: Tab from the first field to the date,
+// Space opens the calendar, the arrows move, Return picks; Escape closes without a change.
+TEST(AccessKeysTest, AnEntrysDateIsChangedByKeysAlone) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Window w(size);
+        w.store->setSheet(sheets::NewEntry{TransactionKind::moneyOut, std::nullopt});
+        letEventsRun();
+        ASSERT_TRUE(w.layer().sheet());
+        auto* field = qobject_cast<ADateField*>(tabTo(w, QStringLiteral("datePicker"), 20));
+        ASSERT_TRUE(field) << "Tab did not reach the date";
+        const LocalDate before = field->props().date;
+        EXPECT_EQ(pickedByKeys(w, field), "");
+        EXPECT_EQ(field->props().date, before.addingDays(-1));
+        // A week on and a month back by keys: Down, Page Up, Return.
+        pressKey(w.window.get(), Qt::Key_Space);
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageUp}) pressKey(w.window.get(), key);
+        pressKey(w.window.get(), Qt::Key_Return);
+        EXPECT_EQ(field->props().date, before.addingDays(6).addingMonths(-1));
+        EXPECT_FALSE(field->isOpen());
+    }
+}
+
+// Investments' "⋯" by keys alone: Tab to it, Down opens it, its rows are in the accessibility
+// tree, Down highlights "New holding…", Return picks it and the holding sheet opens.
+TEST(AccessKeysTest, TheInvestmentsMenuIsWorkedByKeysAlone) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Window w(size);
+        w.store->setScreen(Screen::investments);
+        letEventsRun();
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+        auto* more = qobject_cast<ADropdown*>(tabTo(w, QStringLiteral("investmentsMore"), 20));
+        ASSERT_TRUE(more) << "Tab did not reach the menu";
+        EXPECT_EQ(more->accessibleName(), QStringLiteral("More"));
+        pressKey(w.window.get(), Qt::Key_Down);
+        ASSERT_TRUE(more->isOpen());
+        auto* rows = qobject_cast<DropdownListView*>(QApplication::focusWidget());
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(elementsNamed(rows, QStringLiteral("New holding…")), 1);
+        EXPECT_EQ(elementsNamed(rows, QStringLiteral("Import trades…")), 1);
+        pressKey(w.window.get(), Qt::Key_Down);
+        pressKey(w.window.get(), Qt::Key_Return);
+        EXPECT_FALSE(more->isOpen());
+        QWidget* sheet = w.layer().sheet();
+        ASSERT_TRUE(sheet) << "Return on the highlighted row opened nothing";
+        EXPECT_EQ(sheet->objectName(), QStringLiteral("holdingEditor"));
+    }
+}
+
+// The names of the shown rows of `list` in the accessibility tree.
+std::vector<QString> shownRows(QAbstractItemView* list) {
+    std::vector<QString> names;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    for (int row = 0; face && row < face->childCount(); ++row) {
+        QAccessibleInterface* cell = face->child(row);
+        if (cell && cell->isValid() && !cell->state().invisible && cell->role() != QAccessible::ColumnHeader &&
+            cell->role() != QAccessible::RowHeader)
+            names.push_back(cell->text(QAccessible::Name));
+    }
+    return names;
+}
+
+// The rows a screen paints are in the accessibility tree by their words: Banking's accounts,
+// Investments' holdings, the calendar's days, the import review's lines.
+TEST(AccessRowsTest, PaintedRowsAreInTheAccessibilityTreeByTheirWords) {
+    Window w(QSize(1440, 900));
+    const Workspace& books = w.store->workspace();
+    w.store->setScreen(Screen::banking);
+    letEventsRun();
+    int banks = 0;
+    for (const Account& account : books.accounts)
+        if (account.isBank && !account.isArchived) {
+            ++banks;
+            QStringList prefix{QString::fromStdString(account.name)};
+            bool found = false;
+            const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* face, int depth) {
+                if (!face || depth > 64 || found) return;
+                if (face->text(QAccessible::Name).startsWith(prefix.front() + QStringLiteral(", "))) found = true;
+                for (int child = 0; child < face->childCount(); ++child) walk(face->child(child), depth + 1);
+            };
+            walk(QAccessible::queryAccessibleInterface(w.window.get()), 0);
+            EXPECT_TRUE(found) << account.name << " is not in the tree";
+        }
+    EXPECT_GT(banks, 0);
+
+    w.store->setScreen(Screen::investments);
+    letEventsRun();
+    ASSERT_FALSE(books.holdings.empty());
+    EXPECT_GE(elementsNamed(w.window.get(), QString::fromStdString(books.holdings.front().name)), 1)
+        << books.holdings.front().name << " is not in the tree";
+
+    w.store->setScreen(Screen::calendar);
+    letEventsRun();
+    EXPECT_GE(elementsNamed(w.window.get(), QString::fromStdString(Format::formatted(w.store->today(), "yMMMd", false,
+                                                                                       Format::state().language))),
+              1)
+        << "today's cell is not in the tree";
+
+    // The import review's lines, each by its date, description and amount.
+    std::optional<Uuid> bank;
+    for (const Account& account : books.accounts)
+        if (account.isBank && !bank) bank = account.id;
+    ASSERT_TRUE(bank);
+    ViewContext context;
+    const StatementFile file = Snapshot::bankingStatement("standard", books, bank);
+    auto* sheet = new ImportStatementSheet(*w.store, context, file, books, true, std::nullopt, [] {});
+    w.layer().openSheet(sheet);
+    letEventsRun();
+    auto* review = sheet->findChild<QAbstractItemView*>(QStringLiteral("importReviewList"));
+    ASSERT_TRUE(review && review->isVisible());
+    const std::vector<QString> lines = shownRows(review);
+    ASSERT_FALSE(lines.empty()) << "the review's lines are not in the tree";
+    for (const QString& line : lines) EXPECT_GE(line.split(QStringLiteral(", ")).size(), 3) << line.toStdString();
+    w.layer().closeSheet(sheet);
+    letEventsRun();
+}
+
+// After "Mark all reviewed" the list to review is empty, and so is what the tree shows of it.
+TEST(AccessRowsTest, MarkAllReviewedLeavesNoStaleRowsInTheTree) {
+    Window w(QSize(1440, 900));
+    w.store->setScreen(Screen::agents);
+    letEventsRun();
+    auto* tab = w.page()->findChild<QAbstractButton*>(QStringLiteral("tab:To review"));
+    ASSERT_TRUE(tab);
+    click(tab);
+    auto* list = w.page()->findChild<QAbstractItemView*>(QStringLiteral("activityRows"));
+    ASSERT_TRUE(list);
+    const std::vector<QString> before = shownRows(list);
+    ASSERT_FALSE(before.empty()) << "the demo books have nothing to review";
+    auto* markAll = w.page()->findChild<QAbstractButton*>(QStringLiteral("markAllReviewed"));
+    ASSERT_TRUE(markAll && markAll->isVisible());
+    markAll->setFocus(Qt::TabFocusReason);
+    pressKey(w.window.get(), Qt::Key_Space);
+    list = w.page()->findChild<QAbstractItemView*>(QStringLiteral("activityRows"));
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(shownRows(list).empty()) << shownRows(list).size() << " rows still shown";
+    for (const QString& row : before) EXPECT_EQ(elementsNamed(w.window.get(), row), 0) << row.toStdString();
+}
+
+} // namespace
+} // namespace kelvo::access_sweep_test
+
