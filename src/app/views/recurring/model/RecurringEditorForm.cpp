@@ -207,6 +207,7 @@ bool Form::isSaved(const Workspace& books) const { return original && stored(boo
 bool Form::isRunning(const Workspace& books) const { return isSaved(books) && madeRuns(*original) >= 1; }
 
 std::optional<std::int64_t> Form::everyN() const {
+    if (trimmed(every).empty()) return 1;
     const std::optional<std::int64_t> n = RecurringEditorText::wholeNumber(every);
     if (!n || *n < 1 || *n > 366) return std::nullopt;
     return n;
@@ -237,7 +238,7 @@ std::optional<std::vector<DocumentLine>> Form::parsedLines() const {
     for (const Line& line : lines) {
         if (trimmed(line.description).empty() && trimmed(line.price).empty()) continue;
         if (!line.accountID) return std::nullopt;
-        const std::optional<Decimal> quantity = readNumber(line.quantity);
+        const std::optional<Decimal> quantity = trimmed(line.quantity).empty() ? Decimal(1) : readNumber(line.quantity);
         const std::optional<Decimal> price = readNumber(line.price);
         if (!quantity || !price) return std::nullopt;
         DocumentLine document;

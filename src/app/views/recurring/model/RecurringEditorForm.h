@@ -30,7 +30,8 @@ struct RecurringEditorForm {
     struct Line {
         Uuid id = Uuid::random();
         std::string description;
-        std::string quantity = "1";
+        /// Empty for one, as the field's placeholder shows.
+        std::string quantity;
         std::string unit;
         std::string price;
         std::string discount;
@@ -57,7 +58,8 @@ struct RecurringEditorForm {
     CurrencyCode currency = CurrencyCode::usd();
     std::string rate = "1";
     bool editingRate = false;
-    std::string every = "1";
+    /// Empty for every one unit, as the field's placeholder shows.
+    std::string every;
     Unit unit = Unit::months;
     std::int64_t day = 1;
     std::int64_t weekday = 1;
