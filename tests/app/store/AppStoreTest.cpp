@@ -316,7 +316,12 @@ TEST(AppStoreStateTest, BooksThatPinADayStampAndCompareOnIt) {
                                       [&](Workspace& edited) { renameContact(edited, acme.id, "Acme Ltd"); }));
             ASSERT_FALSE(store.workspace().history.empty());
             EXPECT_EQ(LocalDate::fromInstant(store.workspace().history.back().date, DateCalendar::current), day);
+            // One today: the day's backup is named by it too.
+            store.backUp();
+            EXPECT_TRUE(std::filesystem::exists(store.file()->backupPath(day)));
+            if (row.pinned && day != computersToday()) EXPECT_FALSE(std::filesystem::exists(store.file()->backupPath(computersToday())));
         }
+        std::filesystem::remove_all(WorkspaceFile(fixture.booksPath).backupDirectory());
         EXPECT_FALSE(Clock::shift()) << "the store takes its day with it";
         EXPECT_EQ(LocalDate::today(), computersToday());
     }
