@@ -21494,5 +21494,9 @@
         <source>the disk is read-only</source>
         <translation>القرص للقراءة فقط</translation>
     </message>
+    <message>
+        <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
+        <translation>كشف الحساب حتى %@ مطابق بالفعل. ابدأ كشفًا ينتهي بعده، أو أعد فتح ذلك الكشف.</translation>
+    </message>
 </context>
 </TS>

@@ -20626,5 +20626,9 @@
         <source>the disk is read-only</source>
         <translation>el disco es de solo lectura</translation>
     </message>
+    <message>
+        <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
+        <translation>El extracto hasta el %@ ya está conciliado. Empiece un extracto que termine después o vuelva a abrir ese.</translation>
+    </message>
 </context>
 </TS>

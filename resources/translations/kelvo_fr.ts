@@ -20626,5 +20626,9 @@
         <source>the disk is read-only</source>
         <translation>le disque est en lecture seule</translation>
     </message>
+    <message>
+        <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
+        <translation>Le relevé jusqu’au %@ est déjà rapproché. Commencez un relevé qui se termine après, ou rouvrez celui-ci.</translation>
+    </message>
 </context>
 </TS>

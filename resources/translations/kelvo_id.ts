@@ -20409,5 +20409,9 @@
         <source>the disk is read-only</source>
         <translation>disk hanya dapat dibaca</translation>
     </message>
+    <message>
+        <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
+        <translation>Rekening koran sampai %@ sudah direkonsiliasi. Mulai rekening koran yang berakhir setelahnya, atau buka kembali yang itu.</translation>
+    </message>
 </context>
 </TS>

@@ -20409,5 +20409,9 @@
         <source>the disk is read-only</source>
         <translation>ディスクは読み取り専用です</translation>
     </message>
+    <message>
+        <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
+        <translation>%@までの明細書は照合済みです。その後に終わる明細書を始めるか、その明細書を再度開いてください。</translation>
+    </message>
 </context>
 </TS>

@@ -20626,5 +20626,9 @@
         <source>the disk is read-only</source>
         <translation>o disco é somente leitura</translation>
     </message>
+    <message>
+        <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
+        <translation>O extrato até %@ já está conciliado. Comece um extrato que termine depois dele ou reabra esse.</translation>
+    </message>
 </context>
 </TS>
