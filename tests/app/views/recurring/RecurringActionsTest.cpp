@@ -302,6 +302,15 @@ TEST(RecurringEditorFormTest, IntervalsAndTimesReadAsWholeNumbersInRange) {
         form.every = typed;
         EXPECT_EQ(form.everyN(), expected);
     }
+    // The count of times opens empty too, standing for the 12 its placeholder shows.
+    EXPECT_EQ(form.times, "");
+    const std::vector<std::pair<const char*, std::optional<std::int64_t>>> times = {
+        {"", 12}, {"5", 5}, {"0", std::nullopt}, {"abc", std::nullopt}};
+    for (const auto& [typed, expected] : times) {
+        SCOPED_TRACE(typed);
+        form.times = typed;
+        EXPECT_EQ(form.timesN(), expected);
+    }
     EXPECT_EQ(RecurringEditorText::digitsOnly(QStringLiteral("12a4"), 3), QStringLiteral("124"));
     EXPECT_EQ(RecurringEditorText::digitsOnly(QStringLiteral("12345"), 4), QStringLiteral("1234"));
     // Counts typed in Arabic-Indic digits are kept as Latin ones and shown in the interface's.
