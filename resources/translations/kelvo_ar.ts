@@ -21666,5 +21666,9 @@
         <source>Not imported</source>
         <translation>لن يُستورد</translation>
     </message>
+    <message>
+        <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
+        <translation>كشف الحساب حتى %@ مطابق بالفعل. ابدأ كشفًا ينتهي بعده، أو أعد فتح ذلك الكشف.</translation>
+    </message>
 </context>
 </TS>

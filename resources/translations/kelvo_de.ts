@@ -20782,5 +20782,9 @@
         <source>Not imported</source>
         <translation>Wird nicht importiert</translation>
     </message>
+    <message>
+        <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
+        <translation>Der Kontoauszug bis %@ ist bereits abgestimmt. Beginnen Sie einen Auszug, der danach endet, oder öffnen Sie diesen wieder.</translation>
+    </message>
 </context>
 </TS>

@@ -20782,5 +20782,9 @@
         <source>Not imported</source>
         <translation>No se importa</translation>
     </message>
+    <message>
+        <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
+        <translation>El extracto hasta el %@ ya está conciliado. Empiece un extracto que termine después o vuelva a abrir ese.</translation>
+    </message>
 </context>
 </TS>

@@ -20782,5 +20782,9 @@
         <source>Not imported</source>
         <translation>Non importée</translation>
     </message>
+    <message>
+        <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
+        <translation>Le relevé jusqu’au %@ est déjà rapproché. Commencez un relevé qui se termine après, ou rouvrez celui-ci.</translation>
+    </message>
 </context>
 </TS>

@@ -20561,5 +20561,9 @@
         <source>Not imported</source>
         <translation>Tidak diimpor</translation>
     </message>
+    <message>
+        <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
+        <translation>Rekening koran sampai %@ sudah direkonsiliasi. Mulai rekening koran yang berakhir setelahnya, atau buka kembali yang itu.</translation>
+    </message>
 </context>
 </TS>

@@ -20561,5 +20561,9 @@
         <source>Not imported</source>
         <translation>取り込まない</translation>
     </message>
+    <message>
+        <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
+        <translation>%@までの明細書は照合済みです。その後に終わる明細書を始めるか、その明細書を再度開いてください。</translation>
+    </message>
 </context>
 </TS>

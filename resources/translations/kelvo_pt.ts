@@ -20782,5 +20782,9 @@
         <source>Not imported</source>
         <translation>Não importada</translation>
     </message>
+    <message>
+        <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
+        <translation>O extrato até %@ já está conciliado. Comece um extrato que termine depois dele ou reabra esse.</translation>
+    </message>
 </context>
 </TS>

@@ -20561,5 +20561,9 @@
         <source>Not imported</source>
         <translation>不导入</translation>
     </message>
+    <message>
+        <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
+        <translation>截至 %@ 的对账单已对账。请开始一份在此之后结束的对账单，或重新打开那一份。</translation>
+    </message>
 </context>
 </TS>

@@ -686,6 +686,7 @@ void AppStore::update(const Body& body, ChangeRecording recording) {
     setWorkspace(std::move(working));
     scheduleSave();
     if (set) {
+        keepRemovedPlaces(before, *set);
         registerUndo(*set);
     }
 }
@@ -1051,6 +1052,16 @@ void AppStore::runUndoStep(ChangeCommand& command) {
     }
 }
 
+void AppStore::keepRemovedPlaces(const Workspace& before, const ChangeSet& set) {
+    std::vector<RecordPlace> places = removedPlaces(before, set);
+    if (!places.empty()) removedPlaces_[set.id] = std::move(places);
+}
+
+std::span<const RecordPlace> AppStore::placesRemovedBy(const Uuid& setID) const {
+    const auto found = removedPlaces_.find(setID);
+    return found == removedPlaces_.end() ? std::span<const RecordPlace>() : std::span<const RecordPlace>(found->second);
+}
+
 bool AppStore::undoChange(const Uuid& setID, bool force) {
     // The change the Edit menu offers to undo or to redo, undone from elsewhere (a toast, the
     // activity log): the step itself runs, so the menu moves with it instead of keeping an
@@ -1074,7 +1085,8 @@ bool AppStore::undoChange(const Uuid& setID, bool force) {
     }
     Workspace copy = workspace_;
     try {
-        const ChangeSet set = undo(copy, setID, ChangeAuthor::user(), force, now());
+        const ChangeSet set = undo(copy, setID, ChangeAuthor::user(), force, now(), placesRemovedBy(setID));
+        keepRemovedPlaces(workspace_, set);
         setWorkspace(std::move(copy));
         scheduleSave();
         registerUndo(set);
@@ -1102,7 +1114,9 @@ void AppStore::showRedoToast(const QString& text, const Uuid& undoSetID, bool re
 void AppStore::undoRecord(const std::string& recordID, const Uuid& setID, const QString& name) {
     Workspace copy = workspace_;
     try {
-        const ChangeSet set = kelvo::undoRecord(copy, recordID, setID, ChangeAuthor::user(), now());
+        const ChangeSet set =
+            kelvo::undoRecord(copy, recordID, setID, ChangeAuthor::user(), now(), placesRemovedBy(setID));
+        keepRemovedPlaces(workspace_, set);
         setWorkspace(std::move(copy));
         scheduleSave();
         registerUndo(set);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -45,6 +46,7 @@
 #include "core/dates/DateRange.h"
 #include "core/dates/LocalDate.h"
 #include "core/history/HistoryRecording.h"
+#include "core/history/RecordPlace.h"
 
 class QDateTime;
 class QUndoGroup;
@@ -697,6 +699,10 @@ private:
     void activateStack();
     void showWithoutHistory(Screen screen);
     void runUndoStep(ChangeCommand& command);
+    // Keeps where the records `set` removed stood in `before`, the books it was recorded from.
+    void keepRemovedPlaces(const Workspace& before, const ChangeSet& set);
+    // Those places of the set `setID`; none for a set recorded elsewhere or earlier.
+    [[nodiscard]] std::span<const RecordPlace> placesRemovedBy(const Uuid& setID) const;
     // The toast after an undo, whose button undoes the undo set `undoSetID`: "Redo", or "Undo"
     // when that set itself brought a change back (`redone`).
     void showRedoToast(const QString& text, const Uuid& undoSetID, bool redone = false);
@@ -837,6 +843,9 @@ private:
     /// One stack per books file (or books id for books in memory), owned by the group.
     std::map<std::string, QUndoStack*> stacks_;
     std::optional<Uuid> lastRegisteredUndo_;
+    /// Where the records stood that the sets recorded in this session removed, by set id, so
+    /// that undoing a set puts them back in their places (the history keeps no positions).
+    std::map<Uuid, std::vector<RecordPlace>> removedPlaces_;
     /// The undo step now running, which `registerUndo` re-points instead of pushing a new one.
     ChangeCommand* runningCommand_ = nullptr;
 };

@@ -210,8 +210,9 @@ void AppStore::finishWelcome() {
 void AppStore::backUp() {
     if (!file_) return;
     try {
-        // Backups are files of this computer: named by its date, also for books that pin a day.
-        (void)file_->backUpIfNeeded(computersToday(), backupsKept);
+        // Named by the books' today, as their history stamps are: books that pin a day back up
+        // under that day.
+        (void)file_->backUpIfNeeded(today_, backupsKept);
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), describe(error)});
     }

@@ -33,6 +33,14 @@ ReconciliationError::ReconciliationError(Case errorCase, Decimal difference, std
       difference_(difference),
       through_(through) {}
 
+ErrorSentence ReconciliationError::sentence() const {
+    if (case_ == Case::coversFinished && through_)
+        return ErrorSentence::keyed(
+            TextKey("The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one."),
+            {{ErrorSentence::Kind::date, through_->toString()}});
+    return WrittenError::sentence();
+}
+
 ReconciliationError ReconciliationError::coversFinished(LocalDate through) {
     return ReconciliationError(Case::coversFinished, Decimal(), through);
 }

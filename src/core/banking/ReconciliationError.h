@@ -30,6 +30,10 @@ public:
     /// One of the cases without payload.
     [[nodiscard]] static ReconciliationError make(Case errorCase);
 
+    /// The sentence the window app shows: `coversFinished` as a key of the tables with the date
+    /// in its slot, so it is written as the interface writes dates; the others as written.
+    [[nodiscard]] ErrorSentence sentence() const override;
+
     /// The case.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }
     /// The difference of `notBalanced`; 0 otherwise.

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/base/EnumCases.h"
@@ -181,6 +182,14 @@ ChangeSet recordUndo(Workspace& work, const Workspace& earlier, const ChangeSet&
     return std::move(*made);
 }
 
+/// Where the record `change` removed stood, when `places` knows it.
+std::optional<std::size_t> placeOf(std::span<const RecordPlace> places, const RecordChange& change) {
+    if (change.kind() != RecordChange::Kind::removed) return std::nullopt;
+    for (const RecordPlace& place : places)
+        if (place.id == change.id && place.collection == change.collection) return place.position;
+    return std::nullopt;
+}
+
 /// Writes the completed undo set over the last set of the history, where recording put it.
 void replaceLast(Workspace& work, const ChangeSet& set) { work.history.replace(work.history.size() - 1, set); }
 
@@ -240,7 +249,8 @@ bool isLinked(const RecordChange& change, const ChangeSet& set) {
     return false;
 }
 
-ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, bool force, double now) {
+ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, bool force, double now,
+               std::span<const RecordPlace> places) {
     const auto at = findSet(books.history, setID);
     if (!at) throw HistoryError::unreadable();
     const ChangeSet set = books.history[*at];
@@ -260,9 +270,19 @@ ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, 
     // Everything happens on a copy that replaces the books only when the undo succeeds.
     Workspace work = books;
     TrackedRecords records(work);
+    // Records going back to a place of their own go last, front to back, so each place counts
+    // in the list as it stood before the set.
+    std::vector<std::pair<std::size_t, const RecordChange*>> placed;
     for (auto change = set.changes.rbegin(); change != set.changes.rend(); ++change) {
-        if (!isUndoneAlone(set, change->id)) records.apply(*change, change->before);
+        if (isUndoneAlone(set, change->id)) continue;
+        if (const auto place = placeOf(places, *change)) {
+            placed.emplace_back(*place, &*change);
+            continue;
+        }
+        records.apply(*change, change->before);
     }
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, change] : placed) records.apply(*change, change->before, place);
     records.commit();
 
     ChangeSet made = recordUndo(work, books, set, author, now);
@@ -286,7 +306,7 @@ ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, 
 }
 
 ChangeSet undoRecord(Workspace& books, std::string_view recordID, const Uuid& setID, const ChangeAuthor& author,
-                     double now) {
+                     double now, std::span<const RecordPlace> places) {
     const auto at = findSet(books.history, setID);
     if (!at) throw HistoryError::unreadable();
     const ChangeSet set = books.history[*at];
@@ -297,7 +317,7 @@ ChangeSet undoRecord(Workspace& books, std::string_view recordID, const Uuid& se
 
     Workspace work = books;
     TrackedRecords records(work);
-    records.apply(*change, change->before);
+    records.apply(*change, change->before, placeOf(places, *change));
     records.commit();
 
     ChangeSet made = recordUndo(work, books, set, author, now);

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/base/Uuid.h"
 #include "core/history/HistoryError.h"
+#include "core/history/RecordPlace.h"
 #include "core/records/ChangeSet.h"
 
 namespace kelvo {
@@ -66,24 +68,27 @@ private:
 /// set by `author` at time `now` (seconds since 2001-01-01 UTC), summary action `undid` with
 /// the undone set's description as target, reviewed, `undoes` naming the set. The undone set
 /// gets `undoneBy` and is marked reviewed; undoing an undo (a redo) takes back the links the
-/// undo left. Returns the new set.
+/// undo left. A record the set removed goes back at its place in `places` (where it stood
+/// before the set) when that lies inside its list, else at the end. Returns the new set.
 ///
 /// Throws `HistoryError`: `unreadable` for an id not in the history or an image that no longer
 /// reads; the problem of `undoProblem` (with `force`, `changedSince` is let through, nothing
 /// else); `alreadyUndone` when putting back changed nothing. On any error `books` is left
 /// exactly as it was.
-ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, bool force, double now);
+ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, bool force, double now,
+               std::span<const RecordPlace> places = {});
 
 /// Undoes the one record `recordID` of the set `setID`: puts its before image back and records
 /// that as a new set (as `undo`), whose target is the record's label and whose `undoesRecord`
 /// is `recordID`. The record joins the set's `undoneRecords`; when every record of the set is
-/// then undone, the set gets `undoneBy` and is marked reviewed. Returns the new set.
+/// then undone, the set gets `undoneBy` and is marked reviewed. A removed record goes back at
+/// its place in `places`, as with `undo`. Returns the new set.
 ///
 /// Throws `HistoryError`: `unreadable` for a set or record that is not there; the problem of
 /// `undoProblem(books, set, recordID)` (no force); `alreadyUndone` when nothing changed. On any
 /// error `books` is left exactly as it was.
 ChangeSet undoRecord(Workspace& books, std::string_view recordID, const Uuid& setID, const ChangeAuthor& author,
-                     double now);
+                     double now, std::span<const RecordPlace> places = {});
 
 /// The one-line description of a summary: the action's name, a space, then the target when the
 /// count is 1, else the count and the collection ("changed 3 entries").

@@ -28,7 +28,9 @@ class TrackedRecords::List {
 public:
     virtual ~List() = default;
     [[nodiscard]] virtual std::optional<std::string> current(std::string_view id) = 0;
-    virtual void apply(std::string_view id, const std::optional<std::string>& image) = 0;
+    [[nodiscard]] virtual std::optional<std::size_t> position(std::string_view id) = 0;
+    virtual void apply(std::string_view id, const std::optional<std::string>& image,
+                       std::optional<std::size_t> place) = 0;
     virtual void commitTo(Workspace& books) = 0;
 };
 
@@ -58,7 +60,13 @@ public:
         return at ? recordImage(list_[*at]) : std::nullopt;
     }
 
-    void apply(std::string_view text, const std::optional<std::string>& image) override {
+    std::optional<std::size_t> position(std::string_view text) override {
+        const auto id = exactRecordId(text);
+        return id ? find(*id) : std::nullopt;
+    }
+
+    void apply(std::string_view text, const std::optional<std::string>& image,
+               std::optional<std::size_t> place) override {
         const auto id = exactRecordId(text);
         // No position is std::size_t(-1): an optional here trips a false "may be used
         // uninitialized" of GCC 12 once the list is inlined.
@@ -74,7 +82,12 @@ public:
             replace(at, std::move(*record));
             return;
         }
-        // A record put back after its removal takes the last place, not its former one.
+        // A record put back after its removal takes its former place when it is known, else
+        // the last one.
+        if (place && *place < list_.size()) {
+            insert(*place, std::move(*record));
+            return;
+        }
         append(std::move(*record));
     }
 
@@ -142,6 +155,13 @@ private:
         Edits::append(list_, std::move(record));
         // This list alone holds its own index: it takes the id in place.
         if (ownIndex_) ownIndex_->append(id);
+    }
+
+    void insert(std::size_t at, T record) {
+        // The list's own insertion: it drops the attached look-ups, whose positions after `at`
+        // no longer hold; an index is built again on need.
+        list_.insert(at, std::move(record));
+        ownIndex_.reset();
     }
 
     /// The books' list with the applied images, sharing what they did not touch.

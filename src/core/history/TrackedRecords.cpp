@@ -38,11 +38,18 @@ std::optional<std::string> TrackedRecords::current(const RecordChange& change) {
     return collection ? collection->current(books(), change.id) : std::nullopt;
 }
 
-void TrackedRecords::apply(const RecordChange& change, const std::optional<std::string>& image) {
+std::optional<std::size_t> TrackedRecords::position(const RecordChange& change) {
+    if (change.collection == "settings") return std::nullopt;
+    List* records = list(change.collection);
+    return records ? records->position(change.id) : std::nullopt;
+}
+
+void TrackedRecords::apply(const RecordChange& change, const std::optional<std::string>& image,
+                           std::optional<std::size_t> place) {
     if (!work_) throw std::logic_error("TrackedRecords::apply on a read-only accessor");
     if (change.collection != "settings") {
         if (List* records = list(change.collection)) {
-            records->apply(change.id, image);
+            records->apply(change.id, image, place);
             return;
         }
     }

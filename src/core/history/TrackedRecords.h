@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,10 +44,17 @@ public:
     /// id, removes it (no image) or appends it (no record with that id). A change of no tracked
     /// collection is ignored. Throws `HistoryError::unreadable` for an image that does not read
     /// as the record type, with nothing applied for that record. Only for a writable accessor.
-    void apply(const RecordChange& change, const std::optional<std::string>& image);
+    /// A record put back where none has its id goes at `place` when one is given and lies
+    /// inside the list (where it stood before it was removed), else at the end.
+    void apply(const RecordChange& change, const std::optional<std::string>& image,
+               std::optional<std::size_t> place = std::nullopt);
 
-    /// Writes every applied image into the books. Lists keep their order; appended records
-    /// come last.
+    /// The position in its list of the record `change` names (the first with its id); none
+    /// for a single value, an unknown collection or a record the list does not hold.
+    [[nodiscard]] std::optional<std::size_t> position(const RecordChange& change);
+
+    /// Writes every applied image into the books. Lists keep their order; records put back at
+    /// a place stand there, appended records come last.
     void commit();
 
     /// The record list behind one collection; defined in the source file.

@@ -267,6 +267,13 @@ void endRecurringNow(Workspace& books, const Uuid& itemID, LocalDate today) {
     if (found->end && *found->end <= end) return;
     RecurringItem item = *found;
     item.end = end;
+    // A start a change of schedule moved past the end day has no run before it: it comes back
+    // to the end day, so the end is never before the start.
+    // Its runs stay made through the day they were.
+    if (item.start > end) {
+        item.generatedThrough = madeThrough(*found);
+        item.start = end;
+    }
     save(books, std::move(item));
 }
 

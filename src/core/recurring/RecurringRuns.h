@@ -153,7 +153,8 @@ RecurringRun createRecurringNow(Workspace& books, const Uuid& itemID, LocalDate 
 std::optional<LocalDate> skipRecurringRun(Workspace& books, const Uuid& itemID, LocalDate today);
 
 /// Ends the item on the later of today and the day through which its runs are made (a run made
-/// ahead of today stays inside its life); nothing when it already ends by then.
+/// ahead of today stays inside its life), its start brought back to that day when it lay
+/// after it; nothing when it already ends by then.
 void endRecurringNow(Workspace& books, const Uuid& itemID, LocalDate today);
 
 } // namespace kelvo

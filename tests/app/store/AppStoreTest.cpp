@@ -316,7 +316,12 @@ TEST(AppStoreStateTest, BooksThatPinADayStampAndCompareOnIt) {
                                       [&](Workspace& edited) { renameContact(edited, acme.id, "Acme Ltd"); }));
             ASSERT_FALSE(store.workspace().history.empty());
             EXPECT_EQ(LocalDate::fromInstant(store.workspace().history.back().date, DateCalendar::current), day);
+            // One today: the day's backup is named by it too.
+            store.backUp();
+            EXPECT_TRUE(std::filesystem::exists(store.file()->backupPath(day)));
+            if (row.pinned && day != computersToday()) EXPECT_FALSE(std::filesystem::exists(store.file()->backupPath(computersToday())));
         }
+        std::filesystem::remove_all(WorkspaceFile(fixture.booksPath).backupDirectory());
         EXPECT_FALSE(Clock::shift()) << "the store takes its day with it";
         EXPECT_EQ(LocalDate::today(), computersToday());
     }
@@ -726,6 +731,41 @@ TEST(AppStoreUndoTest, TheStepNamesItsChangeWhereverItIsUndoneOrRedone) {
     EXPECT_EQ(group->redoText(), "Added Acme");
     EXPECT_EQ(group->activeStack()->count(), 1);
     EXPECT_EQ(store->workspace().history.size(), 4u);
+}
+
+// Undoing a delete puts the record back at its place in its list: after the undo, and after
+// undoing a redo of it, the saved books are what they were before the delete, all but the
+// history.
+TEST(AppStoreUndoTest, UndoOfADeletePutsTheRecordBackInItsPlace) {
+    StoreFixture fixture;
+    for (const char* name : {"Acme", "Birch", "Cedar", "Dune"}) fixture.shop.books.contacts.append(makeContact(name));
+    writeBooksFile(fixture.shop.books, fixture.booksPath);
+    auto store = fixture.fileStore();
+    const auto withoutHistory = [](Workspace books) {
+        books.history = {};
+        return books.encoded();
+    };
+    const std::string before = withoutHistory(store->workspace());
+    const Uuid birch = store->workspace().contacts[1].id;
+    const Uuid bank = store->workspace().accounts[0].id;
+    store->update([&](Workspace& books) {
+        books.contacts.eraseIf([&](const Contact& c) { return c.id == birch; });
+        books.accounts.eraseIf([&](const Account& a) { return a.id == bank; });
+    });
+    QUndoGroup* group = store->undoGroup();
+    group->undo();
+    ASSERT_TRUE(store->saveNow());
+    EXPECT_EQ(withoutHistory(fixture.onDisk()), before);
+    group->redo();
+    EXPECT_EQ(store->workspace().contacts.size(), 3u);
+    group->undo();
+    ASSERT_TRUE(store->saveNow());
+    EXPECT_EQ(withoutHistory(fixture.onDisk()), before);
+    // The toast's Redo, then the Activity page's undo of that set, do the same.
+    ASSERT_TRUE(store->toast());
+    store->toast()->action();
+    EXPECT_TRUE(store->undoChange(store->workspace().history.back().id, false));
+    EXPECT_EQ(withoutHistory(store->workspace()), before);
 }
 
 TEST(AppStoreUndoTest, ARefusedUndoAlertsAndDropsTheStep) {

@@ -171,7 +171,9 @@ TEST(StoreSwitchingTest, ASwitchWhoseSaveFailsStopsUntilTheUserDropsTheEdits) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), newer);
 }
 
-TEST(StoreSwitchingTest, TheDemoBooksTakeTheirPinnedDayWhileTheBackupTakesTheRealOne) {
+// One today: the day's backup of books that pin a day is named by that day, as their history
+// stamps are.
+TEST(StoreSwitchingTest, TheDemoBooksTakeTheirPinnedDayAndTheirBackupIsNamedByIt) {
     SwitchFixture f;
     const Uuid demoID = f.other.books.id;
     AppStoreHooks hooks;
@@ -185,7 +187,7 @@ TEST(StoreSwitchingTest, TheDemoBooksTakeTheirPinnedDayWhileTheBackupTakesTheRea
     EXPECT_EQ(store->today(), LocalDate(2026, 12, 31));
     const std::vector<std::filesystem::path> backups = WorkspaceFile(f.otherPath).backups();
     ASSERT_EQ(backups.size(), 1U);
-    EXPECT_EQ(backups[0].filename(), "Other 2027-03-04.kelvo");
+    EXPECT_EQ(backups[0].filename(), "Other 2026-12-31.kelvo");
 
     // The clock runs on the pinned day while the demo books are open (a fixed time still wins).
     EXPECT_TRUE(Clock::shift());

@@ -371,6 +371,92 @@ TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
     }
 }
 
+// A number field of a new record opens empty, its placeholder showing the value it stands for;
+// a click at its leading edge and the digits typed key by key give that number alone (no "0"
+// held beside the caret), and Save stores what was typed.
+struct NewNumberCase {
+    const char* name;
+    std::function<void(Sweep&)> open;
+    const char* field;
+    const char* placeholder;
+    const char* typed;
+    /// Typed and picked besides, where the record saves only with them; none: only the field is
+    /// tried, not saved.
+    std::vector<Typed> also = {};
+    std::vector<const char*> picks = {};
+    Qt::KeyboardModifiers saveModifiers = Qt::NoModifier;
+    std::function<bool(const Workspace&)> stored = {};
+};
+
+TEST(SheetSweepNewNumbersTest, ANewRecordsNumberFieldsOpenEmptyAndStoreWhatIsTyped) {
+    const NewNumberCase cases[] = {
+        {"tax code rate", [](Sweep& s) { s.edit(sheets::EditTaxCode{}); }, "taxCodeRate", "0", "7",
+         {{"taxCodeCode", "SWP"}, {"taxCodeName", "Sweep tax"}}, {"taxCodePostsTo"}, Qt::NoModifier,
+         [](const Workspace& books) {
+             for (const TaxCode& code : books.taxCodes)
+                 if (code.code == "SWP") return code.rate == Decimal(7) / Decimal(100);
+             return false;
+         }},
+        {"invoice line quantity", [](Sweep& s) { s.edit(sheets::Document{DocumentKind::invoice, std::nullopt}); },
+         "lineQuantity", "1", "3"},
+        {"bill line quantity", [](Sweep& s) { s.edit(sheets::Document{DocumentKind::bill, std::nullopt}); },
+         "lineQuantity", "1", "3"},
+        {"recurring interval", [](Sweep& s) { s.edit(sheets::Recurring{}); }, "recurringEvery", "1", "2",
+         {{"recurringName", "Sweep retainer"}, {"recurringAmount", "12"}}, {"recurringDebit", "recurringCredit"},
+         Qt::ControlModifier, [](const Workspace& books) {
+             for (const RecurringItem& item : books.recurring)
+                 if (item.name == "Sweep retainer") return item.every() == 2;
+             return false;
+         }},
+    };
+    for (const NewNumberCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const WindowSize& size : windowSizes) {
+            SCOPED_TRACE(size.name);
+            Sweep sweep(size);
+            c.open(sweep);
+            letEventsRun();
+            const QPointer<QWidget> sheet(sweep.sheet());
+            ASSERT_TRUE(sheet);
+            auto* field = sheet->findChild<TextField*>(QString::fromLatin1(c.field));
+            ASSERT_NE(field, nullptr) << c.field;
+            QLineEdit* editor = field->editor();
+            EXPECT_EQ(editor->text().toStdString(), "") << "it opens holding a value";
+            EXPECT_EQ(editor->placeholderText().toStdString(), c.placeholder);
+            bringIntoView(editor);
+            QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, QPoint(2, editor->height() / 2));
+            letEventsRun();
+            for (const QChar key : QString::fromLatin1(c.typed)) {
+                QTest::keyClicks(editor, QString(key));
+                letEventsRun();
+            }
+            EXPECT_EQ(editor->text().toStdString(), c.typed);
+            if (!c.stored) continue;
+            for (const Typed& typed : c.also) {
+                auto* control = sheet->findChild<QWidget*>(QString::fromLatin1(typed.field));
+                ASSERT_NE(control, nullptr) << typed.field;
+                if (auto* line = qobject_cast<TextField*>(control)) {
+                    EXPECT_TRUE(typesAndKeeps(line, QString::fromUtf8(typed.text))) << typed.field;
+                } else if (auto* plain = control->findChild<QPlainTextEdit*>()) {
+                    typeKeyByKey(plain, QString::fromUtf8(typed.text));
+                }
+            }
+            for (std::size_t n = 0; n < c.picks.size(); ++n) {
+                auto* select = sheet->findChild<ASelect*>(QString::fromLatin1(c.picks[n]));
+                ASSERT_NE(select, nullptr) << c.picks[n];
+                const QVariant before = select->props().selection;
+                std::size_t passed = 0;
+                EXPECT_TRUE(chooseOptionWhere(select, [&](const AnyOption& option) {
+                    return option.value != before && !option.label.empty() && passed++ == n;
+                }));
+            }
+            pressKey(&sweep.window, Qt::Key_Return, c.saveModifiers);
+            EXPECT_TRUE(!sheet || sweep.sheet() != sheet) << "the save key left the sheet open";
+            EXPECT_TRUE(c.stored(sweep.store.workspace())) << "the books do not hold what was typed";
+        }
+    }
+}
+
 // Escape on an entry being written: untouched, the sheet closes; with an amount typed, it asks
 // and keeps the sheet and the typing until the user answers, Keep closing the question only and
 // Discard closing the sheet.

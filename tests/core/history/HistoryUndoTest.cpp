@@ -12,6 +12,7 @@
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
+#include "core/history/RecordPlace.h"
 #include "core/ledger/JournalIndex.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/ControlAccounts.h"
@@ -176,6 +177,64 @@ TEST_F(HistoryUndoTest, UndoesManyRecordsOfOneList) {
     EXPECT_EQ(books.contacts[0].name, "Bob");
     EXPECT_EQ(books.contacts[1].id, alice) << "put back after its removal, so last";
     EXPECT_EQ(books.contacts[1].name, "Alice");
+}
+
+// The places a set's removals had, kept by the caller that recorded it, put the records back
+// where they stood: the lists equal those before the set, with the set's other changes and
+// with records of two lists removed, the first of a list, the last, and neighbours.
+TEST_F(HistoryUndoTest, RemovedRecordsGoBackToThePlacesKeptForThem) {
+    for (const char* name : {"Carol", "Dave", "Erin"}) addContact(name);
+    books.entries.append(makeEntry("JE-2", LocalDate(2024, 3, 6)));
+    books.entries.append(makeEntry("JE-3", LocalDate(2024, 3, 7)));
+    const Workspace original = books;
+    const struct {
+        const char* name;
+        std::vector<std::size_t> contacts; // positions removed
+        std::vector<std::size_t> entries;
+    } cases[] = {
+        {"the second contact", {1}, {}},
+        {"the first contact", {0}, {}},
+        {"two neighbours and an entry", {1, 2}, {1}},
+        {"the first and the last of both lists", {0, 4}, {0, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        books = original;
+        const Workspace before = books;
+        const ChangeSet set = edit([&](Workspace& b) {
+            for (auto at = c.contacts.rbegin(); at != c.contacts.rend(); ++at) b.contacts.erase(*at);
+            for (auto at = c.entries.rbegin(); at != c.entries.rend(); ++at) b.entries.erase(*at);
+            rename(b, original.contacts[3].id, "Dave Ltd");
+        });
+        const std::vector<RecordPlace> places = removedPlaces(before, set);
+        EXPECT_EQ(places.size(), c.contacts.size() + c.entries.size());
+        now += 60;
+        undo(books, set.id, ChangeAuthor::user(), false, now, places);
+        EXPECT_TRUE(books.contacts == original.contacts);
+        EXPECT_TRUE(books.entries == original.entries);
+        // A place beyond the list's end (the list shrank meanwhile) puts the record last.
+        books = original;
+        const ChangeSet second = edit([&](Workspace& b) { b.contacts.erase(4); });
+        const std::vector<RecordPlace> far{{"contacts", original.contacts[4].id.toString(), 9}};
+        now += 60;
+        undo(books, second.id, ChangeAuthor::user(), false, now, far);
+        EXPECT_TRUE(books.contacts == original.contacts);
+    }
+}
+
+// One record taken back alone goes to its place too.
+TEST_F(HistoryUndoTest, ARecordUndoneAloneGoesBackToItsPlace) {
+    addContact("Carol");
+    const Workspace before = books;
+    const ChangeSet set = edit([&](Workspace& b) {
+        removeContact(b, alice);
+        removeContact(b, bob);
+    });
+    now += 60;
+    undoRecord(books, alice.toString(), set.id, ChangeAuthor::user(), now, removedPlaces(before, set));
+    ASSERT_EQ(books.contacts.size(), 2u);
+    EXPECT_EQ(books.contacts[0].id, alice);
+    EXPECT_EQ(books.contacts[1].name, "Carol");
 }
 
 // An import remembers the file's columns for the account (and a trade file's layout by its

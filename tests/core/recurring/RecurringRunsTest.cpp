@@ -152,6 +152,9 @@ TEST(RecurringRunsTest, EndNowAfterARunMadeAheadEndsOnThatRun) {
         {"made through today", "2026-10-01", "2026-12-01", std::nullopt, "2026-12-31"},
         {"an end after the runs made moves to them", "2027-01-01", "2027-02-01", "2027-06-30", "2027-02-01"},
         {"an earlier end stays", "2026-01-01", "2026-06-01", "2026-06-30", "2026-06-30"},
+        // A change of interval moved the start past the runs made, to the day after tomorrow.
+        {"a start moved past the runs made", "2027-01-02", std::nullopt, std::nullopt, "2027-01-01"},
+        {"a start moved past a run made ahead", "2027-01-02", "2027-01-01", std::nullopt, "2027-01-01"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -34,6 +34,9 @@ void renderInvoicesStress(const std::filesystem::path& folder) {
     const SnapshotSize window = windowSize();
     const bool narrow = window.width < 1200;
     const std::string prefix = narrow ? "narrow-" : "";
+    // The run's language is set before anything is built, so the books' names, the line below
+    // and every shot agree on it ("--language", else the stress runs' own).
+    if (const std::optional<AppLanguage> language = Snapshot::language()) L10n::use(*language);
     const Workspace books = SampleData::stress();
     say("stress books built in " + secondsSince(start) + " s · language " + std::string(enumName(L10n::language())));
     const std::vector<InvoicePick> picks = invoicePicks(books);

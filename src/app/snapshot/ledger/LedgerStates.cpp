@@ -190,14 +190,24 @@ void renderLedgerDriven(const std::filesystem::path& folder, const Workspace& bo
             break;
         }
     }
-    const std::optional<Uuid> selected = shotStore->state<LedgerState>().ledgerEntryID;
-    const JournalEntry* entry = nullptr;
-    if (selected)
-        for (const JournalEntry& candidate : books.entries)
-            if (candidate.id == *selected) entry = &candidate;
+    const auto number = [&](const std::optional<Uuid>& id) -> std::string {
+        if (id)
+            for (const JournalEntry& candidate : books.entries)
+                if (candidate.id == *id) return candidate.number;
+        return "none";
+    };
     say("row click: screen " + std::string(enumName(Screen::generalLedger)) + " → " +
-        std::string(enumName(shotStore->screen())) + ", selected entry " + (entry ? entry->number : "none"));
+        std::string(enumName(shotStore->screen())) + ", selected entry " +
+        number(shotStore->state<LedgerState>().ledgerEntryID));
     drive->shot(folder / "row-click.png");
+    // The ledger keeps the clicked entry beside its table; the panel's "Open in Transactions"
+    // is the jump to the entry, clicked as the user clicks it.
+    const Screen before = shotStore->screen();
+    drive->click("openInTransactions");
+    say("open in transactions: screen " + std::string(enumName(before)) + " → " +
+        std::string(enumName(shotStore->screen())) + ", selected entry " + number(shotStore->selectedEntryID()));
+    drive->close();
+    if (shotStore->screen() == Screen::transactions) render(rootView(*shotStore), windowPoints(), folder / "jump-to-entry.png");
 }
 
 void registerLines(const Workspace& books, const std::vector<std::string_view>& codes, DateRange dates, const char* label) {
@@ -296,6 +306,9 @@ void renderGeneralLedgerStress(const std::filesystem::path& folder) {
     const Clock::time_point start = Clock::now();
     const std::string prefix = narrow() ? "narrow-" : "";
     const bool drivenOnly = arguments().has("--driven-only");
+    // The run's language is set before anything is built, so the books' names, the line below
+    // and every shot agree on it ("--language", else the stress runs' own).
+    if (const std::optional<AppLanguage> language = Snapshot::language()) L10n::use(*language);
     const Workspace books = SampleData::stress();
     say("stress books built in " + secondsSince(start) + " s \u00B7 language " + std::string(enumName(L10n::language())));
     printStressSummary(books);

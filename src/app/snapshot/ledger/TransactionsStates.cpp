@@ -297,6 +297,9 @@ void renderTransactionsStress(const std::filesystem::path& folder) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     const Clock::time_point start = Clock::now();
     const std::string prefix = narrow() ? "narrow-" : "";
+    // The run's language is set before anything is built, so the books' names, the line below
+    // and every shot agree on it ("--language", else the stress runs' own).
+    if (const std::optional<AppLanguage> language = Snapshot::language()) L10n::use(*language);
     const Workspace books = SampleData::stress();
     say("stress books built in " + secondsSince(start) + " s \u00B7 language " + std::string(enumName(L10n::language())));
     printStressSummary(books);

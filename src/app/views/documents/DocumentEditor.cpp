@@ -734,6 +734,11 @@ SheetFooter* DocumentEditor::buildFooter() {
             props.buttons.push_back(std::move(button));
         }
         props.status = footer.summary.value_or(QString());
+        if (footer.problem) {
+            props.status = *footer.problem;
+            props.statusSymbol = QStringLiteral("exclamationmark.circle");
+            props.tone = SheetFooter::Tone::warning;
+        }
         return props;
     });
 }

@@ -201,15 +201,18 @@ void ReconciliationView::buildBody() {
 }
 
 void ReconciliationView::onAppear() {
+    proposedFor_.reset(); // shown again: the date is proposed afresh
     ensureShown();
     store_.setPageRoom(ReconciliationPage::room(sessionID_.has_value()));
 }
 
 void ReconciliationView::ensureShown() {
     // What showing the page proposes: the statement date and the currency, once per stay on the
-    // screen. Then, whenever the account, its currency or its finished statements change (a
-    // statement just finished, another account picked), a date the last finished statement
-    // already covers moves past it, so the start card never proposes a period reconciled.
+    // screen. Then, when the page is shown and whenever the account, its currency or its last
+    // finished statement change (a statement just finished, another account picked), a date the
+    // last finished statement already covers moves past it, so the start card never proposes a
+    // period reconciled. A date the user picks stays as picked, an earlier one too: starting it
+    // is refused with a sentence.
     const Workspace& books = store_.workspace();
     const ReconciliationState& state = store_.state<ReconciliationState>();
     const Account* account = ReconciliationPage::chosen(ReconciliationPage::banks(books), state.accountID,
@@ -221,9 +224,14 @@ void ReconciliationView::ensureShown() {
         const CurrencyCode current = edited.currency.value_or(CurrencyCode::usd());
         edited.currency = account ? ReconciliationPage::syncedCurrency(*account, current, books.reporting) : current;
     }
-    if (account && edited.currency)
-        edited.statementDate = ReconciliationPage::movedStatementDate(
-            *edited.statementDate, lastFinishedReconciliation(books, account->id, *edited.currency));
+    if (account && edited.currency) {
+        const std::optional<Reconciliation> last = lastFinishedReconciliation(books, account->id, *edited.currency);
+        const ProposedFor proposedFor{account->id, *edited.currency, last ? std::optional(last->id) : std::nullopt};
+        if (!(proposedFor_ == proposedFor)) {
+            edited.statementDate = ReconciliationPage::movedStatementDate(*edited.statementDate, last);
+            proposedFor_ = proposedFor;
+        }
+    }
     if (!(edited == state)) store_.setState(std::move(edited));
 }
 

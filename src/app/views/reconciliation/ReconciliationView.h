@@ -72,7 +72,17 @@ private:
     void refreshHeader(const Reconciliation* session, const Account* account);
     void refreshSession(const Reconciliation& session, const Account& account);
 
+    /// The account, currency and last finished statement the statement date was last proposed
+    /// for: the date moves past that statement only when one of them changes.
+    struct ProposedFor {
+        Uuid accountID;
+        CurrencyCode currency;
+        std::optional<Uuid> lastID;
+        friend bool operator==(const ProposedFor&, const ProposedFor&) = default;
+    };
+
     AppStore& store_;
+    std::optional<ProposedFor> proposedFor_;
     std::shared_ptr<const ReconciliationStatus> status_;
     std::optional<Uuid> sessionID_;
     bool shownOnce_ = false;

@@ -271,7 +271,8 @@ TEST(AttentionItemsTest, TextsAmountsAndLooksFollowEachKind) {
     const AttentionItem& tax = only(items, "tax-");
     EXPECT_EQ(tax.title, QStringLiteral("Tax owed"));
     EXPECT_EQ(tax.sub, QStringLiteral("Code T"));
-    EXPECT_EQ(tax.amount, QString::fromUtf8("\u2212$30.00"));
+    EXPECT_EQ(tax.amount, QStringLiteral("$30.00")); // "owed" and no sign
+    EXPECT_TRUE(tax.isOutflow);
 
     const AttentionItem& budget = only(items, "budget-");
     EXPECT_EQ(budget.title, QStringLiteral("Rent over budget"));
@@ -319,7 +320,7 @@ TEST(AttentionItemsTest, TaxOwedOnASharedAccountIsListedOnceUnderTheCodeThatColl
     EXPECT_EQ(taxes[0]->id, "tax-" + sales.id.toString());
     EXPECT_EQ(taxes[0]->title, QStringLiteral("Sales tax owed"));
     EXPECT_EQ(taxes[0]->sub, QStringLiteral("Code ST"));
-    EXPECT_EQ(taxes[0]->amount, QString::fromUtf8("\u2212$30.00"));
+    EXPECT_EQ(taxes[0]->amount, QStringLiteral("$30.00"));
 }
 
 TEST(AttentionItemsTest, AmountsReadAsOnePieceInArabic) {

@@ -212,15 +212,20 @@ TEST(TaxCodeFormRate, StoredRateShowsEveryDigitAndStaysUnlessRetyped) {
     EXPECT_EQ(comma.saved(german)->rate, dec("0.07125"));
 }
 
-TEST(TaxCodeFormNew, StartsAtZeroAndNeedsACodeAndNameAsTyped) {
+// A new code's rate opens empty (the field's placeholder shows 0) and saves as 0 untouched; the
+// rate typed is the rate stored.
+TEST(TaxCodeFormNew, StartsEmptyAtZeroAndNeedsACodeAndNameAsTyped) {
     TaxCodeForm form = TaxCodeForm::open(std::nullopt, english);
-    EXPECT_EQ(form.rateText, "0");
+    EXPECT_EQ(form.rateText, "");
     EXPECT_EQ(form.title(), QStringLiteral("New tax code"));
     EXPECT_TRUE(form.subtitle(0).startsWith(QStringLiteral("Use the rates")));
     form.code.code = " ";
     EXPECT_FALSE(form.canSave(Workspace(), english));
     form.code.name = "n";
     EXPECT_TRUE(form.canSave(Workspace(), english));
+    EXPECT_EQ(form.saved(english)->rate, Decimal(0));
+    form.rateText = "7";
+    EXPECT_EQ(form.saved(english)->rate, dec("0.07"));
 }
 
 // The refusal shows in place and keeps Save off; a stored code keeps what it already holds.

@@ -316,6 +316,35 @@ TEST_F(ScreensFixture, AQuoteTypedKeyByKeyIsSavedWithControlReturn) {
     }
 }
 
+// A line typed without an account keeps Save draft off, and the footer says why, as the entry
+// sheets do; choosing the account takes the reason away.
+TEST_F(ScreensFixture, ALineWithoutAnAccountSaysWhySaveDraftIsOff) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        open();
+        TestWindow window(size);
+        auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, std::nullopt,
+                                          shop.customer.id, today, [] {});
+        OverlayLayer::of(&window)->openSheet(editor);
+        letEventsRun();
+        LineCard* card = editor->card(editor->form().lines.front().id);
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(typesAndKeeps(card->findChild<TextField*>(QStringLiteral("lineDescription")), QStringLiteral("Design")));
+        EXPECT_TRUE(typesAndKeeps(card->findChild<MoneyField*>(QStringLiteral("linePrice")), QStringLiteral("150")));
+        auto* footer = editor->findChild<SheetFooter*>();
+        ASSERT_NE(footer, nullptr);
+        EXPECT_EQ(footer->props().status, QStringLiteral("Pick an account for every line."));
+        auto* saveDraft = editor->findChild<StyledButton*>(QStringLiteral("editorSave"));
+        ASSERT_NE(saveDraft, nullptr);
+        EXPECT_FALSE(saveDraft->isEnabled());
+        auto* account = card->findChild<ASelect*>(QStringLiteral("lineAccount"));
+        ASSERT_NE(account, nullptr);
+        EXPECT_TRUE(chooseOptionLabelled(account, shop.account("Sales").displayName()));
+        EXPECT_NE(footer->props().status, QStringLiteral("Pick an account for every line."));
+        EXPECT_TRUE(saveDraft->isEnabled());
+    }
+}
+
 // A new invoice built as the user builds it, in the default and the least window: a customer
 // and each line's account and tax chosen by clicking, three lines added, amounts typed key by
 // key. Each card shows what was chosen and its amount as it is typed (a card used to keep

@@ -39,6 +39,19 @@ TEST(TradeEditorFormTest, NewTradeStartsOnTheFirstUnarchivedHoldingAndItsBank) {
     EXPECT_FALSE(none.canRecord(empty.books, tradeLocale));
 }
 
+// The holding list heads each type once: holdings of one type stand together, the types in the
+// order they first appear and each in stored order.
+TEST(TradeEditorFormTest, HoldingChoicesKeepEachTypeTogether) {
+    Books b;
+    const Holding first = b.holding("First stock");
+    const Holding coin = b.holding("Coin", InvestmentType::crypto);
+    const Holding second = b.holding("Second stock");
+    const std::vector<const Holding*> choices = newTrade(b, std::nullopt, TradeKind::buy).holdingChoices(b.books);
+    std::vector<Uuid> ids;
+    for (const Holding* holding : choices) ids.push_back(holding->id);
+    EXPECT_EQ(ids, (std::vector<Uuid>{first.id, second.id, coin.id}));
+}
+
 // The primary button waits for the figures the kind asks for, as the books would refuse the
 // trade without them.
 TEST(TradeEditorFormTest, ATradeCanBeRecordedOnlyWithTheFiguresItsKindAsksFor) {

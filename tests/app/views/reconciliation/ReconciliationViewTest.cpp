@@ -355,6 +355,45 @@ TEST(ReconciliationViewTest, TheProposedStatementFollowsThePickedAccountsLastFin
     EXPECT_EQ(p.books().state<ReconciliationState>().statementDate, LocalDate(2027, 2, 28));
 }
 
+// A statement end picked earlier than the proposed one stays as picked (it once jumped back at
+// once), so its refusal is reached from the window: Start ticking says, with the date written
+// as the interface writes dates, that the statement through the last one is reconciled, and
+// starts nothing. The date moves on only when the last finished statement changes.
+TEST(ReconciliationViewTest, AnEarlierStatementDateStaysAndItsStartIsRefusedWithASentence) {
+    Page p;
+    Reconciliation finished;
+    finished.id = Uuid::random();
+    finished.accountID = p.r.card.id;
+    finished.currency = CurrencyCode::usd();
+    finished.statementDate = LocalDate(2026, 12, 31);
+    finished.completedOn = LocalDate(2027, 1, 2);
+    p.books().update([&](Workspace& books) { books.reconciliations.append(finished); });
+    auto* picker = named<KitButton>(*p.page, "accountPicker");
+    ASSERT_NE(picker, nullptr);
+    static_cast<ASelect*>(static_cast<QWidget*>(picker))->onPick(QVariant::fromValue(p.r.card.id));
+    settle();
+    ASSERT_EQ(p.books().state<ReconciliationState>().statementDate, LocalDate(2027, 1, 31));
+    p.books().editState<ReconciliationState>([](ReconciliationState& state) {
+        state.statementDate = LocalDate(2026, 12, 15);
+        state.statementBalance = "100";
+    });
+    settle();
+    EXPECT_EQ(p.books().state<ReconciliationState>().statementDate, LocalDate(2026, 12, 15)) << "it jumped back";
+    auto* start = named<KitButton>(*p.page, "startTicking");
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->isEnabled());
+    const std::size_t before = p.books().workspace().reconciliations.size();
+    start->click();
+    settle();
+    ASSERT_TRUE(p.books().alert());
+    EXPECT_EQ(p.books().alert()->title, QStringLiteral("Couldn’t start"));
+    EXPECT_EQ(p.books().alert()->message,
+              QStringLiteral("The statement through Dec 31, 2026 is already reconciled. Start a statement that ends "
+                             "after it, or reopen that one."));
+    EXPECT_EQ(p.books().workspace().reconciliations.size(), before);
+    EXPECT_EQ(p.books().state<ReconciliationState>().statementDate, LocalDate(2026, 12, 15));
+}
+
 TEST(ReconciliationViewTest, TheCompactPageFinishesFromItsHeader) {
     Page p(900);
     auto* finish = named<HeaderButton>(*p.page, "headerFinish");

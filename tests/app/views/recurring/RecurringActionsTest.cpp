@@ -145,6 +145,50 @@ TEST(RecurringEditorFormTest, AChangeOfIntervalKeepsTheRunsMadeAndTheCountLeft) 
     }
 }
 
+// End now after a change of interval moved the start past today: the end is never before the
+// start, and the panel says the end the books hold, what the item ran from and to, and that it
+// ended on its end date.
+TEST(RecurringActionsTest, EndNowAfterAnIntervalChangeEndsOnOrAfterTheStartAndThePanelSaysSo) {
+    Books books;
+    RecurringItem item = books.item("Lease", books.rent, books.bank, "100", frequency::Monthly{2}, "2026-11-02");
+    item.times = 5;
+    item.dueAction = DueAction::record;
+    save(books.b.books, item);
+    StoreFixture fixture;
+    AppStore& store = fixture.over(books.b.books, day("2026-12-31"));
+    for (int run = 0; run < 2; ++run)
+        ASSERT_TRUE(store.perform(QStringLiteral("Couldn’t create it"),
+                                  [&](Workspace& w) { createRecurringNow(w, item.id, store.today()); }));
+    RecurringEditorForm form = RecurringEditorForm::open(stored(store, item.id), CurrencyCode::usd(), store.today());
+    form.every = "2";
+    const std::optional<RecurringItem> moved = form.built(store.workspace(), store.today());
+    ASSERT_TRUE(moved);
+    ASSERT_GT(moved->start, store.today());
+    ASSERT_TRUE(store.perform(QStringLiteral("Couldn’t save"), [&](Workspace& w) { save(w, *moved); }));
+
+    RecurringActions(store, stored(store, item.id), {}, {}).endNow();
+    ASSERT_TRUE(store.confirmation());
+    store.confirmation()->action();
+    const RecurringItem& ended = stored(store, item.id);
+    ASSERT_TRUE(ended.end);
+    EXPECT_FALSE(*ended.end < ended.start);
+    const RecurringBasis basis(store.workspace(), store.today());
+    ASSERT_EQ(basis.facts(item.id)->state, RecurringState::ended);
+    const RecurringPanelView panel = RecurringPanelModel::panel(basis, *basis.facts(item.id), {item.id});
+    const QString end = RecurringWording::date(*ended.end, "yMMMd");
+    EXPECT_EQ(panel.status.text, QStringLiteral("Ended %1 · made 2").arg(end));
+    ASSERT_TRUE(panel.notice);
+    EXPECT_TRUE(panel.notice->text.startsWith(QStringLiteral("Ended on its end date, %1.").arg(end)))
+        << panel.notice->text.toStdString();
+    bool ran = false;
+    for (const auto& fact : panel.facts)
+        if (fact.label == "Ran") {
+            ran = true;
+            EXPECT_EQ(fact.value, QStringLiteral("Nov 2, 2026 – Dec 2, 2026"));
+        }
+    EXPECT_TRUE(ran);
+}
+
 TEST(RecurringActionsTest, DeletingAsksWithTheMessageOfWhatTheItemMade) {
     Books books;
     RecurringItem item = books.item("Rent", books.rent, books.bank);
@@ -246,15 +290,26 @@ TEST(RecurringEditorFormTest, AnOldChineseCodeOpensAsThePrintCode) {
     EXPECT_EQ(form.language, std::optional<std::string>("zh-Hans"));
 }
 
+// An empty interval is the 1 its placeholder shows: a new item's field opens so.
 TEST(RecurringEditorFormTest, IntervalsAndTimesReadAsWholeNumbersInRange) {
     RecurringEditorForm form;
+    EXPECT_EQ(form.every, "");
     const std::vector<std::pair<const char*, std::optional<std::int64_t>>> cases = {
         {"1", 1}, {"366", 366}, {"+3", 3}, {"0", std::nullopt}, {"367", std::nullopt}, {"1.5", std::nullopt},
-        {"", std::nullopt}, {" 2", std::nullopt}, {"abc", std::nullopt}};
+        {"", 1}, {" 2", std::nullopt}, {"abc", std::nullopt}};
     for (const auto& [typed, expected] : cases) {
         SCOPED_TRACE(typed);
         form.every = typed;
         EXPECT_EQ(form.everyN(), expected);
+    }
+    // The count of times opens empty too, standing for the 12 its placeholder shows.
+    EXPECT_EQ(form.times, "");
+    const std::vector<std::pair<const char*, std::optional<std::int64_t>>> times = {
+        {"", 12}, {"5", 5}, {"0", std::nullopt}, {"abc", std::nullopt}};
+    for (const auto& [typed, expected] : times) {
+        SCOPED_TRACE(typed);
+        form.times = typed;
+        EXPECT_EQ(form.timesN(), expected);
     }
     EXPECT_EQ(RecurringEditorText::digitsOnly(QStringLiteral("12a4"), 3), QStringLiteral("124"));
     EXPECT_EQ(RecurringEditorText::digitsOnly(QStringLiteral("12345"), 4), QStringLiteral("1234"));

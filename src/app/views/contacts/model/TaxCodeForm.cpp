@@ -27,7 +27,9 @@ TaxCodeForm TaxCodeForm::open(const std::optional<TaxCode>& code, const Locale& 
         form.code.kind = TaxCode::Kind::sales;
     }
     form.original = form.code;
-    form.rateText = NumberInput::exact(form.code.rate * Decimal(100), locale, 0);
+    // A new code's field opens empty, its placeholder showing the 0 it stands for, so that what
+    // the user types is the whole rate rather than digits beside a real 0.
+    if (code) form.rateText = NumberInput::exact(form.code.rate * Decimal(100), locale, 0);
     form.openedRate = form.rateText;
     return form;
 }
@@ -44,7 +46,12 @@ bool TaxCodeForm::hasChanges() const { return !(code == original) || rateText !=
 
 bool TaxCodeForm::canSave(const Workspace& books, const Locale& locale) const {
     return hasChanges() && !code.code.empty() && !code.name.empty() &&
-           NumberInput::parse(rateText, locale).has_value() && !refusal(books, locale);
+           typedRate(locale).has_value() && !refusal(books, locale);
+}
+
+std::optional<Decimal> TaxCodeForm::typedRate(const Locale& locale) const {
+    if (rateText.empty() && isNew) return Decimal(0);
+    return NumberInput::parse(rateText, locale);
 }
 
 std::optional<QString> TaxCodeForm::refusal(const Workspace& books, const Locale& locale) const {
@@ -56,7 +63,7 @@ std::optional<QString> TaxCodeForm::refusal(const Workspace& books, const Locale
 }
 
 std::optional<TaxCode> TaxCodeForm::saved(const Locale& locale) const {
-    const std::optional<Decimal> typed = NumberInput::parse(rateText, locale);
+    const std::optional<Decimal> typed = typedRate(locale);
     if (!typed) return std::nullopt;
     TaxCode result = code;
     // A rate the user did not retype keeps every digit of the stored fraction.

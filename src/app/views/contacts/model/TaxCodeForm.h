@@ -26,7 +26,7 @@ struct TaxCodeForm {
     std::string openedRate;
 
     /// The form on `code`, or on a new sales code with a fresh id, at rate 0; the rate text in
-    /// `locale` without grouping.
+    /// `locale` without grouping, empty for a new code (its placeholder shows the 0).
     [[nodiscard]] static TaxCodeForm open(const std::optional<TaxCode>& code, const Locale& locale);
 
     /// "New tax code" or "Edit tax code".
@@ -34,6 +34,9 @@ struct TaxCodeForm {
     /// The new code's guidance, or the code and how many posted lines use it.
     [[nodiscard]] QString subtitle(std::int64_t usage) const;
 
+    /// The rate text read in percent: the number typed, or 0 for a new code's empty field;
+    /// none while the text is no number.
+    [[nodiscard]] std::optional<Decimal> typedRate(const Locale& locale) const;
     /// The code or the rate text differs from how the editor opened.
     [[nodiscard]] bool hasChanges() const;
     /// Changes, a code and a name as typed (not trimmed), a rate that reads as a number, and no

@@ -24,7 +24,9 @@ struct EditorLine {
     /// The id of the stored line it was made from, or a new one; kept through every edit.
     Uuid id = Uuid::random();
     std::string description;
-    std::string quantity = "1";
+    /// Empty for one: a new line's field opens empty, its placeholder showing the 1 it stands
+    /// for, so that the quantity typed is the quantity stored.
+    std::string quantity;
     std::string unit;
     std::string price;
     /// Empty for none, "10%" for a percentage, "5.50" for an amount off the line.
@@ -32,7 +34,7 @@ struct EditorLine {
     std::optional<Uuid> accountID;
     std::optional<Uuid> taxCodeID;
 
-    /// A new blank line: quantity "1", the account and tax code given, all else empty.
+    /// A new blank line: the account and tax code given, all else empty (a quantity of one).
     [[nodiscard]] static EditorLine blank(std::optional<Uuid> accountID = std::nullopt,
                                           std::optional<Uuid> taxCodeID = std::nullopt);
     /// The typed form of a stored line: quantity and price with every decimal they have (2 at

@@ -78,6 +78,10 @@ std::optional<QString> summary(const EditorForm& form, const EditorDerived& deri
 Footer footer(const EditorForm& form, const EditorDerived& derived, const Workspace& books) {
     Footer result;
     result.summary = summary(form, derived, books);
+    // The entry sheets say why a line keeps the save off; so does this one.
+    if (std::any_of(form.lines.begin(), form.lines.end(),
+                    [](const EditorLine& line) { return !line.isBlank() && !line.accountID; }))
+        result.problem = tr("Pick an account for every line.");
     result.showsPreview = form.kind == DocumentKind::invoice;
     result.previewEnabled = derived.built.has_value();
     const bool builds = derived.built.has_value();

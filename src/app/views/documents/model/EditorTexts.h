@@ -42,6 +42,8 @@ struct FooterButton {
 };
 struct Footer {
     std::optional<QString> summary;
+    /// Why the save buttons are off, in place of the summary: a filled line without an account.
+    std::optional<QString> problem;
     bool showsPreview = false;
     bool previewEnabled = false;
     /// The save buttons after "Cancel", in order.

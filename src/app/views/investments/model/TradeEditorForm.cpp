@@ -428,6 +428,15 @@ std::vector<const Holding*> TradeEditorForm::holdingChoices(const Workspace& boo
     std::vector<const Holding*> choices;
     for (const Holding& holding : books.holdings)
         if (!holding.isArchived || (holdingID && holding.id == *holdingID)) choices.push_back(&holding);
+    // The list heads each run of one type with the type's title: the holdings of a type stand
+    // together, the types in the order they first appear, each in stored order, so no title
+    // shows twice.
+    std::vector<InvestmentType> types;
+    for (const Holding* holding : choices)
+        if (std::find(types.begin(), types.end(), holding->type) == types.end()) types.push_back(holding->type);
+    std::stable_sort(choices.begin(), choices.end(), [&](const Holding* a, const Holding* b) {
+        return std::find(types.begin(), types.end(), a->type) < std::find(types.begin(), types.end(), b->type);
+    });
     return choices;
 }
 

@@ -207,8 +207,16 @@ bool Form::isSaved(const Workspace& books) const { return original && stored(boo
 bool Form::isRunning(const Workspace& books) const { return isSaved(books) && madeRuns(*original) >= 1; }
 
 std::optional<std::int64_t> Form::everyN() const {
+    if (trimmed(every).empty()) return 1;
     const std::optional<std::int64_t> n = RecurringEditorText::wholeNumber(every);
     if (!n || *n < 1 || *n > 366) return std::nullopt;
+    return n;
+}
+
+std::optional<std::int64_t> Form::timesN() const {
+    if (trimmed(times).empty()) return 12;
+    const std::optional<std::int64_t> n = RecurringEditorText::wholeNumber(times);
+    if (!n || *n < 1) return std::nullopt;
     return n;
 }
 
@@ -237,7 +245,7 @@ std::optional<std::vector<DocumentLine>> Form::parsedLines() const {
     for (const Line& line : lines) {
         if (trimmed(line.description).empty() && trimmed(line.price).empty()) continue;
         if (!line.accountID) return std::nullopt;
-        const std::optional<Decimal> quantity = readNumber(line.quantity);
+        const std::optional<Decimal> quantity = trimmed(line.quantity).empty() ? Decimal(1) : readNumber(line.quantity);
         const std::optional<Decimal> price = readNumber(line.price);
         if (!quantity || !price) return std::nullopt;
         DocumentLine document;
@@ -314,8 +322,8 @@ std::optional<RecurringItem> Form::built(const Workspace& books, LocalDate today
         item.times.reset();
         break;
     case Ends::after: {
-        const std::optional<std::int64_t> count = RecurringEditorText::wholeNumber(times);
-        if (!count || *count < 1) return std::nullopt;
+        const std::optional<std::int64_t> count = timesN();
+        if (!count) return std::nullopt;
         item.times = count;
         item.end.reset();
         break;
@@ -409,10 +417,7 @@ std::optional<QString> Form::missingLine(const Workspace& books) const {
     }
     if (currency != books.reporting && !parsedRate(books)) parts.push_back(tr("the exchange rate"));
     if (!everyN()) parts.push_back(tr("how often (1 to 366)"));
-    if (ends == Ends::after) {
-        const std::optional<std::int64_t> count = RecurringEditorText::wholeNumber(times);
-        if (!count || *count < 1) parts.push_back(tr("how many times"));
-    }
+    if (ends == Ends::after && !timesN()) parts.push_back(tr("how many times"));
     if (!parts.empty()) return tr("Add %@ to save.", RecurringWording::joinedList(parts));
     // A document posts against the books' receivable (or payable) account: without one the item
     // cannot be made, and the footer says which account the chart lacks.
@@ -549,7 +554,7 @@ RecurringItem Form::schedulePreview(const Workspace& books) const {
     const std::optional<std::int64_t> n = everyN();
     if (n && *n != 1 && !std::holds_alternative<frequency::Quarterly>(item.frequency)) item.interval = n;
     if (ends == Ends::onDate) item.end = endDate;
-    if (ends == Ends::after) item.times = RecurringEditorText::wholeNumber(times);
+    if (ends == Ends::after) item.times = timesN();
     item.generatedThrough = anchor.addingDays(-1);
     return item;
 }

@@ -30,7 +30,8 @@ struct RecurringEditorForm {
     struct Line {
         Uuid id = Uuid::random();
         std::string description;
-        std::string quantity = "1";
+        /// Empty for one, as the field's placeholder shows.
+        std::string quantity;
         std::string unit;
         std::string price;
         std::string discount;
@@ -57,7 +58,8 @@ struct RecurringEditorForm {
     CurrencyCode currency = CurrencyCode::usd();
     std::string rate = "1";
     bool editingRate = false;
-    std::string every = "1";
+    /// Empty for every one unit, as the field's placeholder shows.
+    std::string every;
     Unit unit = Unit::months;
     std::int64_t day = 1;
     std::int64_t weekday = 1;
@@ -67,7 +69,8 @@ struct RecurringEditorForm {
     LocalDate next;
     Ends ends = Ends::never;
     LocalDate endDate;
-    std::string times = "12";
+    /// Empty for twelve times, as the field's placeholder shows.
+    std::string times;
     DueAction dueAction = DueAction::createDraft;
     bool varies = false;
 
@@ -80,8 +83,10 @@ struct RecurringEditorForm {
     /// The opened item has made at least one run (it is saved and its made count is 1 or more).
     [[nodiscard]] bool isRunning(const Workspace& books) const;
     [[nodiscard]] DocumentKind kind() const noexcept { return makes == Makes::bill ? DocumentKind::bill : DocumentKind::invoice; }
-    /// `every` read as a whole number from 1 to 366.
+    /// `every` read as a whole number from 1 to 366; empty reads as 1.
     [[nodiscard]] std::optional<std::int64_t> everyN() const;
+    /// `times` read as a whole number of at least 1; empty reads as 12.
+    [[nodiscard]] std::optional<std::int64_t> timesN() const;
     [[nodiscard]] Frequency frequency() const;
     /// The fallback rate to store: 1 in the reporting currency, else the typed rate above 0.
     [[nodiscard]] std::optional<Decimal> parsedRate(const Workspace& books) const;

@@ -63,11 +63,8 @@ View::Status status(const RecurringBasis& basis, const RecurringFacts& facts, st
     if (facts.state == RecurringState::paused)
         return {tr("Paused · nothing is made until you resume it"), QStringLiteral("pause.circle"), ColorRole::textSecondary};
     if (facts.state == RecurringState::ended) {
-        std::optional<LocalDate> endDay;
-        if (item.end)
-            endDay = std::min(*item.end, today);
-        else
-            endDay = lastRunSoFar(item, today);
+        // The end the books hold, also when runs made ahead of today put it after today.
+        const std::optional<LocalDate> endDay = item.end ? item.end : lastRunSoFar(item, today);
         QString text = tr("Ended %@", endDay ? date(*endDay, "yMMMd") : QStringLiteral("—"));
         if (nonVoid > 0) text = BidiText::joined({text, tr("made %ld", static_cast<std::int64_t>(nonVoid))});
         return {text, QStringLiteral("stop.circle"), ColorRole::textSecondary};
@@ -101,7 +98,8 @@ std::optional<View::Notice> notice(const RecurringBasis& basis, const RecurringF
                             NoticeTone::neutral, std::nullopt};
     if (facts.state == RecurringState::ended) {
         const LocalDate today = basis.today();
-        if (!item.times || (item.end && *item.end < today))
+        // An item with an end ended on it (End now stores one), else after its last time.
+        if (!item.times || item.end)
             return View::Notice{QStringLiteral("stop.circle"),
                                 tr("Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.",
                                    date(item.end.value_or(today), "yMMMd")),
@@ -133,7 +131,8 @@ std::optional<QString> arrivesAs(const RecurringBasis& basis, const RecurringIte
     return BidiText::joined({QStringLiteral("≈ ") + money(converted, currency), RateText::rateText(*rate, currency, reporting)});
 }
 
-std::vector<View::Fact> factsOf(const RecurringBasis& basis, const RecurringFacts& facts) {
+std::vector<View::Fact> factsOf(const RecurringBasis& basis, const RecurringFacts& facts,
+                                const std::vector<RecurringRecord>& records) {
     const RecurringItem& item = *facts.item;
     const LocalDate today = basis.today();
     std::vector<View::Fact> lines;
@@ -147,8 +146,17 @@ std::vector<View::Fact> factsOf(const RecurringBasis& basis, const RecurringFact
         const auto next = nextRuns(item, today, 1, true);
         if (!next.empty()) lines.push_back({textKey("If resumed"), tr("Next %@", weekdayDate(next.front()))});
     } else if (ended) {
-        const auto last = lastRunSoFar(item, today);
-        lines.push_back({textKey("Ran"), date(item.start, "yMMMd") + QStringLiteral(" – ") +
+        // From the first thing it made to the last, as the books hold them (newest first): a
+        // change of schedule moves the start past runs already made.
+        std::optional<LocalDate> first;
+        std::optional<LocalDate> last;
+        for (const RecurringRecord& record : records)
+            if (!record.isVoid) {
+                if (!last) last = record.date;
+                first = record.date;
+            }
+        if (!last) last = lastRunSoFar(item, today);
+        lines.push_back({textKey("Ran"), date(first.value_or(item.start), "yMMMd") + QStringLiteral(" – ") +
                                              (last ? date(*last, "yMMMd") : QStringLiteral("—"))});
     } else {
         lines.push_back({textKey("Ends"), endsText(item)});
@@ -268,7 +276,7 @@ RecurringPanelView panel(const RecurringBasis& basis, const RecurringFacts& fact
         std::count_if(records.begin(), records.end(), [](const RecurringRecord& r) { return !r.isVoid; }));
     view.status = status(basis, facts, nonVoid);
     view.notice = notice(basis, facts, records);
-    view.facts = factsOf(basis, facts);
+    view.facts = factsOf(basis, facts, records);
 
     for (const LocalDate day : facts.due)
         view.due.push_back({day, weekdayDate(day), RecurringWording::age(day, today), plain(item.amount.amount, item.amount.currency)});
