@@ -206,7 +206,7 @@ CompanyValueSheet::CompanyValueSheet(AppStore& store, ViewContext&, const std::o
     scaffold->setProps({QString::fromUtf8(textKey("Company value")),
                         QString::fromUtf8(textKey("What the business is worth by your own rule: the way a buyer, an "
                                                   "investor or you would count it. Shown on Overview.")),
-                        820, false, std::nullopt, false});
+                        820, false});
     layout->addWidget(scaffold);
     acceptOnReturn(this, [this] { (void)footer_->press(QStringLiteral("companyValueSave")); });
     host_->refreshNow();

@@ -91,7 +91,7 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
                                    : std::optional<QString>(QString::fromUtf8(textKey(
                                          "Something you own that has a price or a value. Then record the buy, or the "
                                          "amount you already held."))),
-                        560, false, std::nullopt, false});
+                        560, false});
     layout->addWidget(scaffold);
     acceptOnReturn(this, [this] { (void)footer_->press(QStringLiteral("holdingSave")); });
     host_->refreshNow();

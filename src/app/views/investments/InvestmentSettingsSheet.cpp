@@ -149,7 +149,7 @@ InvestmentSettingsSheet::InvestmentSettingsSheet(AppStore& store, ViewContext&, 
     scaffold->setProps({QString::fromUtf8(textKey("Investment settings")),
                         QString::fromUtf8(textKey("How holdings are valued in your books. Changes apply from the next "
                                                   "revaluation; closed months stay as they were.")),
-                        560, false, std::nullopt, false});
+                        560, false});
     layout->addWidget(scaffold);
     acceptOnReturn(this, [this] { (void)footer_->press(QStringLiteral("sheetSave")); });
     // The example is worked out on the books' own holdings.

@@ -172,8 +172,7 @@ TradeEditor::TradeEditor(AppStore& store, ViewContext&, const std::optional<Inve
     const TradeEditorForm& f = host_->form();
     const std::optional<const char*> subtitle = f.subtitle();
     scaffold->setProps({QString::fromUtf8(f.title()),
-                        subtitle ? std::optional<QString>(QString::fromUtf8(*subtitle)) : std::nullopt, 560, false,
-                        std::nullopt, false});
+                        subtitle ? std::optional<QString>(QString::fromUtf8(*subtitle)) : std::nullopt, 560, false});
     layout->addWidget(scaffold);
     acceptOnReturn(this, [this] { footer_->press(QStringLiteral("tradeSave")); });
     host_->refreshNow();

@@ -243,8 +243,7 @@ AdjustmentEditor::AdjustmentEditor(AppStore& store, ViewContext&, AdjustmentForm
             if (scenario.id == host_->form().scenarioID) scenarioName = QString::fromStdString(scenario.name);
         // A finished subtitle: the scaffold finds no key for it and shows it as it is.
         const SheetScaffold::Props props{host_->form().isNew ? key(textKey("Add a change")) : key(textKey("Edit change")),
-                                         kelvo::tr("Part of “%@”. Your books don’t change.", scenarioName), 460, false,
-                                         std::nullopt, true};
+                                         kelvo::tr("Part of “%@”. Your books don’t change.", scenarioName), 460, true};
         if (shown == props) return;
         shown = props;
         scaffold->setProps(props);

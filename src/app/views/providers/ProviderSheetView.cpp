@@ -370,8 +370,7 @@ ProviderSheetView::ProviderSheetView(AppStore& store, ViewContext& context, AIPr
 
     footer_ = buildFooter();
     scaffold_ = new SheetScaffold(content, footer_, this);
-    host_->onRefresh(scaffold_, [this] {
-        const State& s = host_->form();
+    host_->bind(scaffold_, [](const State& s) {
         SheetScaffold::Props props;
         props.scrolls = true;
         if (s.step == 1) {
@@ -379,21 +378,18 @@ ProviderSheetView::ProviderSheetView(AppStore& store, ViewContext& context, AIPr
             props.subtitle = QString::fromUtf8(textKey("Start from a provider you know, or any other. Every field stays editable."));
             props.width = 620;
         } else if (s.step == 2) {
-            props.title = s.existing ? q(s.existing->name)
-                                     : (s.draft.kind == AIProviderKind::custom ? kelvo::tr("Other provider")
-                                                                               : ProviderSheet::kindTitle(s.draft.kind));
+            // The user's own name for the provider shows as it stands.
+            props.shownTitle = s.existing ? q(s.existing->name)
+                                          : (s.draft.kind == AIProviderKind::custom ? kelvo::tr("Other provider")
+                                                                                    : ProviderSheet::kindTitle(s.draft.kind));
             props.subtitle = ProviderSheet::kindSubtitle(s.draft.kind);
             props.width = 620;
-            props.height = 720;
         } else {
-            props.title = kelvo::tr("%@ · models", s.draft.name);
+            props.shownTitle = kelvo::tr("%@ · models", s.draft.name);
             props.subtitle = QString::fromUtf8(textKey("Choose what shows in the chat, and what each costs"));
             props.width = 640;
-            props.height = 720;
         }
-        if (props == frame_) return;
-        frame_ = props;
-        scaffold_->setProps(props);
+        return props;
     });
     layout->addWidget(scaffold_);
     // Ctrl+Return goes on as the step's primary button does, following its enabled state.
