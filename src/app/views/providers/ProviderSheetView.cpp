@@ -21,6 +21,7 @@
 #include "app/ai/OffThread.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
@@ -345,11 +346,16 @@ ProviderSheetView::ProviderSheetView(AppStore& store, ViewContext& context, AIPr
     QWidget* presets = buildPresets(content);
     QWidget* connection = buildConnection(content);
     QWidget* models = buildModels(content);
-    host_->onRefresh(content, [this, presets, connection, models] {
+    host_->onRefresh(content, [this, presets, connection, models, step = 0]() mutable {
         const State& s = host_->form();
         presets->setVisible(s.step == 1);
         connection->setVisible(s.step == 2);
         models->setVisible(onModels(s));
+        // Another step shows in place of the one before: the focus goes to its first field, as
+        // a sheet opening puts it, once the step is laid out.
+        if (step != 0 && step != s.step && OverlayLayer::holds(this))
+            QTimer::singleShot(0, this, [this] { OverlayLayer::focusFirstField(this); });
+        step = s.step;
     });
     steps->addWidget(presets);
     steps->addWidget(connection);
