@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QLineEdit>
+#include <QAbstractSpinBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -86,16 +88,8 @@ public:
         };
         QWidget* sheet = make(close);
         *opened = sheet;
-        // Escape closes it, as the page that opens it has it, unless the sheet takes Escape itself.
-        bool ownEscape = false;
-        for (const QShortcut* shortcut : sheet->findChildren<QShortcut*>())
-            ownEscape = ownEscape || shortcut->key() == QKeySequence(Qt::Key_Escape);
-        if (!ownEscape) {
-            auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet, nullptr, nullptr,
-                                         Qt::WidgetWithChildrenShortcut);
-            QObject::connect(escape, &QShortcut::activated, sheet, close);
-        }
-        layer->openSheet(sheet);
+        // Escape is the frame's: it runs the close the opener gives the layer.
+        layer->openSheet(sheet, close);
     }
     /// The front sheet.
     [[nodiscard]] QWidget* sheet() { return OverlayLayer::of(&window)->sheet(); }
@@ -263,13 +257,45 @@ void grow(QWidget* sheet) {
         }
 }
 
+// Where `widget` stands in its window.
+QPoint inWindow(const QWidget* widget) { return widget->mapTo(widget->window(), QPoint(0, 0)); }
+
+// The sheet stands where the layer puts it: hanging from the top margin, inside the bottom one.
+void expectPlacedByTheLayer(QWidget* sheet, const char* when) {
+    const int window = sheet->window()->height();
+    EXPECT_EQ(sheet->y(), OverlayLayer::sheetMargin) << when;
+    EXPECT_LE(sheet->geometry().bottom() + 1, window - OverlayLayer::sheetMargin) << when;
+}
+
+// The sheet opens with the focus on one of its controls, one that takes what is typed or the
+// Tab key (not the frame that scrolls its form), so keys go somewhere.
+void expectFocusedInAControl(QWidget* sheet) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && sheet->isAncestorOf(focus)) << "the focus is not in the sheet";
+    const bool scrollFrame = qobject_cast<QAbstractScrollArea*>(focus) && !qobject_cast<QPlainTextEdit*>(focus);
+    EXPECT_FALSE(scrollFrame) << "the focus is on " << described(focus);
+    EXPECT_TRUE(focus->focusPolicy() & Qt::TabFocus) << "the focus is on " << described(focus);
+    // Where the sheet has a field to type in, the focus is in one.
+    if (!shownIn<QLineEdit>(sheet).empty() && shownIn<QPlainTextEdit>(sheet).empty())
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus))
+            << "the sheet has fields, and the focus is on " << described(focus);
+}
+
 void typeEveryField(QWidget* sheet) {
     int n = 0;
     for (const QPointer<TextField>& field : shownIn<TextField>(sheet)) {
         // A field shown but off (a holding's account, made from its type) takes no typing.
         if (!field || !field->isVisible() || field->editor()->isReadOnly() || !field->editor()->isEnabled()) continue;
         SCOPED_TRACE(described(field));
+        bringIntoView(field);
+        letEventsRun();
+        // While the keys go in, the sheet's top and the field under the caret stay where they are.
+        const int top = sheet->y();
+        const QPoint at = inWindow(field->editor());
         EXPECT_TRUE(typesAndKeeps(field, sample(field, ++n)));
+        if (!field) continue;
+        EXPECT_EQ(sheet->y(), top) << "the sheet moved while keys were typed";
+        EXPECT_EQ(inWindow(field->editor()), at) << "the field moved while keys were typed into it";
     }
     for (const QPointer<GrowingTextField>& field : shownIn<GrowingTextField>(sheet)) {
         auto* editor = field ? field->findChild<QPlainTextEdit*>() : nullptr;
@@ -312,6 +338,8 @@ TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
         QWidget* sheet = sweep.sheet();
         ASSERT_NE(sheet, nullptr) << "no sheet opened";
         ASSERT_NE(sheet->objectName(), QStringLiteral("placeholderEditor")) << "no area registers this editor";
+        expectPlacedByTheLayer(sheet, "as it opens");
+        expectFocusedInAControl(sheet);
         expectFooterOnScreen(sheet, "as it opens");
         expectNamed(sheet);
         choosePickers(sheet);
@@ -323,6 +351,7 @@ TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
             continue;
         }
         expectFooterOnScreen(sheet, "after the form grew and was typed in");
+        expectPlacedByTheLayer(sheet, "after the form grew and was typed in");
         expectNamed(sheet);
         expectEscapeCloses(sweep, sheet);
         while (sweep.sheet()) OverlayLayer::of(&sweep.window)->closeSheet(sweep.sheet());

@@ -45,7 +45,7 @@ PendingChangesSheet::PendingChangesSheet(AppStore& store, ViewContext&, std::fun
                                     QString::fromUtf8(textKey("You asked to approve these kinds of changes yourself. "
                                                               "Each was checked against the books; approving makes it "
                                                               "exactly as shown.")),
-                                    sheetWidth, false, std::nullopt, true};
+                                    sheetWidth, true};
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "app/store/state/ChartState.h"
+
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
@@ -16,6 +18,7 @@
 #include "app/views/chart/RoleSwitchSheet.h"
 #include "app/views/chart/RoleTag.h"
 #include "app/views/chart/model/AccountPanelModel.h"
+#include "app/views/chart/model/ChartPage.h"
 #include "app/views/chart/model/ChartRows.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
@@ -667,7 +670,10 @@ bool AccountEditor::save() {
 
 QWidget* makeAccountEditor(const EditorSheet& sheet, AppStore& store, ViewContext& context, std::function<void()> close) {
     if (const auto* edit = std::get_if<sheets::EditAccount>(&sheet)) {
-        if (!edit->account) return nullptr;
+        // No account: a new one, of the type the chart's tab shows (the palette's "New account").
+        if (!edit->account)
+            return new AccountEditor(store, context, std::nullopt, ChartPage::newAccountType(store.state<ChartState>().tab),
+                                     std::nullopt, false, std::move(close));
         return new AccountEditor(store, context, edit->account, edit->account->type, std::nullopt, false, std::move(close));
     }
     if (const auto* make = std::get_if<sheets::NewAccount>(&sheet))

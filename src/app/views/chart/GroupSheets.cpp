@@ -37,9 +37,6 @@ QString moneyText(const Decimal& amount, const CurrencyCode& currency) {
     return QString::fromStdString(Format::money(amount, currency));
 }
 
-// The group sheets take the height their content needs: no least height of their own.
-constexpr double contentHeight = 0;
-
 QString countText(int count) { return kelvo::trn("%ld accounts", "1 account", count); }
 
 // The merge preview: both groups and their counts, and the balance they will hold together.
@@ -180,8 +177,7 @@ RenameGroupSheet::RenameGroupSheet(AppStore& store, AccountType type, std::strin
     // The figures follow the books, not the typing.
     const auto showFigures = [this, scaffold] {
         const int count = GroupSheets::figures(store_.workspace(), balances_, type_, name_).count;
-        scaffold->setProps({QString::fromUtf8(textKey("Rename group")), GroupSheets::subtitle(name_, count, type_), 460,
-                            false, contentHeight});
+        scaffold->setProps({QString::fromUtf8(textKey("Rename group")), GroupSheets::subtitle(name_, count, type_), 460});
     };
     followBooks(this, store_, balances_, host_, footer_, showFigures);
     if (auto* editor = field->findChild<QLineEdit*>(QStringLiteral("editor"))) {
@@ -292,8 +288,7 @@ MergeGroupSheet::MergeGroupSheet(AppStore& store, AccountType type, std::string 
         const Workspace& books = store_.workspace();
         const GroupSheets::GroupFigures own = GroupSheets::figures(books, balances_, type_, name_);
         scaffold->setProps({kelvo::tr("Merge %@ into…", accountGroupText(name_)),
-                            BidiText::joined({countText(own.count), moneyText(own.total, books.reporting), section}), 460,
-                            false, contentHeight});
+                            BidiText::joined({countText(own.count), moneyText(own.total, books.reporting), section}), 460});
     };
     followBooks(this, store_, balances_, host_, footer_, showFigures);
 }

@@ -78,13 +78,11 @@ ContactEditor::ContactEditor(AppStore& store, ViewContext& context, const std::o
     QWidget* form = buildForm();
     footer_ = buildFooter();
     auto* scaffold = new SheetScaffold(form, footer_, this);
-    host_->onRefresh(scaffold, [this, scaffold, shown = std::make_shared<SheetScaffold::Props>()] {
+    host_->bind(scaffold, [](const auto& form) {
         SheetScaffold::Props frame;
-        frame.title = host_->form().title();
+        frame.shownTitle = form.title();
         frame.width = 520;
-        if (frame == *shown) return;
-        *shown = frame;
-        scaffold->setProps(frame);
+        return frame;
     });
     layout->addWidget(scaffold);
     dropMeasures(this);

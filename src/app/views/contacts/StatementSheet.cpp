@@ -53,15 +53,13 @@ StatementSheet::StatementSheet(AppStore& store, ViewContext& context, const Uuid
     QWidget* content = buildForm();
     footer_ = buildFooter();
     auto* scaffold = new SheetScaffold(content, footer_, this);
-    host_->onRefresh(scaffold, [this, scaffold, shown = std::make_shared<SheetScaffold::Props>()] {
+    host_->bind(scaffold, [this](const auto&) {
         SheetScaffold::Props frame;
-        frame.title = sheet_.title;
+        frame.shownTitle = sheet_.title;
         frame.subtitle = QString::fromUtf8(
             textKey("Invoices, payments and credits in the period, with what’s still open. Send it to chase payment."));
         frame.width = 720;
-        if (frame == *shown) return;
-        *shown = frame;
-        scaffold->setProps(frame);
+        return frame;
     });
     layout->addWidget(scaffold);
     dropMeasures(this);

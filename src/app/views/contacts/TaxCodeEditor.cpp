@@ -58,14 +58,12 @@ TaxCodeEditor::TaxCodeEditor(AppStore& store, ViewContext& context, const std::o
     QWidget* form = buildForm();
     footer_ = buildFooter();
     auto* scaffold = new SheetScaffold(form, footer_, this);
-    host_->onRefresh(scaffold, [this, scaffold, shown = std::make_shared<SheetScaffold::Props>()] {
+    host_->bind(scaffold, [this](const auto& form) {
         SheetScaffold::Props frame;
-        frame.title = host_->form().title();
-        frame.subtitle = host_->form().subtitle(usage_);
+        frame.shownTitle = form.title();
+        frame.subtitle = form.subtitle(usage_);
         frame.width = 480;
-        if (frame == *shown) return;
-        *shown = frame;
-        scaffold->setProps(frame);
+        return frame;
     });
     layout->addWidget(scaffold);
     dropMeasures(this);

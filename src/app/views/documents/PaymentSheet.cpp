@@ -222,7 +222,7 @@ PaymentSheet::PaymentSheet(AppStore& store, ViewContext& context, const Business
     host_->onRefresh(scaffold, [this, scaffold] {
         const Workspace& books = store_.workspace();
         const PaymentForm& f = host_->form();
-        scaffold->setProps({f.title(books), interfaceDirected(f.subtitle(books)), 520, false, std::nullopt, false});
+        scaffold->setProps({f.title(books), interfaceDirected(f.subtitle(books)), 520, false});
     });
     layout->addWidget(scaffold);
 }

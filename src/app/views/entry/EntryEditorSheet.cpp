@@ -120,12 +120,8 @@ void EntryEditorSheet::bindModel() {
 }
 
 void EntryEditorSheet::bindSheet() {
-    // The frame is set again only when what it shows changed: setting it measures the sheet.
-    host_->onRefresh(scaffold_, [this, shown = std::make_shared<std::optional<SheetScaffold::Props>>()] {
-        const SheetScaffold::Props props{model_.title, model_.subtitle, model_.width, false, std::nullopt, false};
-        if (*shown == props) return;
-        *shown = props;
-        scaffold_->setProps(props);
+    host_->bind(scaffold_, [this](const auto&) {
+        return SheetScaffold::Props{model_.title, model_.subtitle, model_.width};
     });
     host_->onRefresh(note_, [this] {
         if (model_.editingNote) note_->setNote(*model_.editingNote);

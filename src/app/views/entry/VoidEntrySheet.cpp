@@ -125,7 +125,7 @@ VoidEntrySheet::VoidEntrySheet(AppStore& store, JournalEntry entry, std::functio
     footer->setProps({{{TextKey("Cancel")}, {TextKey("Void entry"), SheetFooter::Look::destructive}}});
 
     auto* scaffold = new SheetScaffold(content, footer, this);
-    scaffold->setProps({VoidSummary::title(entry_), std::nullopt, 480, false, std::nullopt, true});
+    scaffold->setProps({VoidSummary::title(entry_), std::nullopt, 480, true});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scaffold);

@@ -131,8 +131,7 @@ GoalEditor::GoalEditor(AppStore& store, ViewContext&, const std::optional<Goal>&
     auto* scaffold = new SheetScaffold(content, footer_, this);
     const bool isNew = !host_->form().existing;
     scaffold->setProps({isNew ? textKey("New goal") : textKey("Edit goal"),
-                        QString::fromUtf8(textKey("Kelvo checks it against your books every day.")), 500, false,
-                        std::nullopt, false});
+                        QString::fromUtf8(textKey("Kelvo checks it against your books every day.")), 500, false});
     layout->addWidget(scaffold);
     acceptOnReturn(this, [this] { footer_->press(QStringLiteral("goalSave")); });
 }

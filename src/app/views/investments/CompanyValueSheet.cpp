@@ -176,8 +176,7 @@ private:
 CompanyValueSheet::CompanyValueSheet(AppStore& store, ViewContext&, const std::optional<CompanyValuation>& rule,
                                      std::function<void()> close, QWidget* parent)
     : QWidget(parent), store_(store), close_(std::move(close)),
-      host_(new FormHost<CompanyValueForm>(CompanyValueForm::open(rule, Format::state().locale), this)),
-      opened_(host_->form()) {
+      host_(new FormHost<CompanyValueForm>(CompanyValueForm::open(rule, Format::state().locale), this)) {
     setObjectName(QStringLiteral("companyValueSheet"));
     // The value on the day, before any control reads it, and again when the books change.
     host_->onRefresh(this, [this] {
@@ -206,7 +205,7 @@ CompanyValueSheet::CompanyValueSheet(AppStore& store, ViewContext&, const std::o
     scaffold->setProps({QString::fromUtf8(textKey("Company value")),
                         QString::fromUtf8(textKey("What the business is worth by your own rule: the way a buyer, an "
                                                   "investor or you would count it. Shown on Overview.")),
-                        820, false, std::nullopt, false});
+                        820, false});
     layout->addWidget(scaffold);
     acceptOnReturn(this, [this] { (void)footer_->press(QStringLiteral("companyValueSave")); });
     host_->refreshNow();
@@ -367,7 +366,7 @@ SheetFooter* CompanyValueSheet::buildFooter() {
 
 bool CompanyValueSheet::canSave(const CompanyValueForm& form) const {
     // A stored rule saves only a change.
-    return !done_ && form.built(Format::state().locale).has_value() && (!form.original || form != opened_);
+    return !done_ && form.built(Format::state().locale).has_value() && (!form.original || host_->isDirty());
 }
 
 void CompanyValueSheet::edit(const std::function<void(CompanyValueForm&)>& change) {
@@ -393,7 +392,7 @@ bool CompanyValueSheet::save() {
     const CompanyValueForm form = host_->form();
     if (!canSave(form)) return false;
     const Locale locale = Format::state().locale;
-    return run([form, opened = opened_, locale](Workspace& books) { form.save(books, opened, locale); });
+    return run([form, opened = host_->opened(), locale](Workspace& books) { form.save(books, opened, locale); });
 }
 
 } // namespace kelvo

@@ -49,7 +49,6 @@ private:
     std::function<void()> close_;
     FormHost<CompanyValueForm>* host_;
     /// The form as the sheet opened: saving applies only what differs from it.
-    CompanyValueForm opened_;
     // The rule's value on the day, worked out once per refresh before any control reads it.
     std::optional<ValuationResult> result_;
     bool done_ = false;

@@ -57,7 +57,6 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
                                                                     Format::state().locale),
                                             this)) {
     setObjectName(QStringLiteral("holdingEditor"));
-    opened_ = host_->form();
     // What the books say of the holding, before any control reads it, and again when the books
     // change while the sheet is open.
     host_->onRefresh(this, [this] {
@@ -91,7 +90,7 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
                                    : std::optional<QString>(QString::fromUtf8(textKey(
                                          "Something you own that has a price or a value. Then record the buy, or the "
                                          "amount you already held."))),
-                        560, false, std::nullopt, false});
+                        560, false});
     layout->addWidget(scaffold);
     acceptOnReturn(this, [this] { (void)footer_->press(QStringLiteral("holdingSave")); });
     host_->refreshNow();
@@ -296,7 +295,7 @@ SheetFooter* HoldingEditor::buildFooter() {
 
 bool HoldingEditor::canSave(const HoldingEditorForm& form) const {
     // A stored holding saves only a change.
-    return !done_ && form.canSave() && (!form.original || form != opened_);
+    return !done_ && form.canSave() && (!form.original || host_->isDirty());
 }
 
 void HoldingEditor::edit(const std::function<void(HoldingEditorForm&)>& change) {
@@ -341,7 +340,7 @@ bool HoldingEditor::save() {
     done_ = true;
     host_->requestRefresh();
     if (!store_.perform(QString::fromUtf8(textKey("Couldn’t save the holding")),
-                        [&](Workspace& books) { form.save(books, opened_, made, locale); })) {
+                        [&](Workspace& books) { form.save(books, host_->opened(), made, locale); })) {
         done_ = false;
         host_->requestRefresh();
         return false;

@@ -58,7 +58,6 @@ private:
     std::function<void()> close_;
     FormHost<HoldingEditorForm>* host_;
     /// The form as the editor opened: saving applies only what differs from it.
-    HoldingEditorForm opened_;
     Shown shown_;
     bool done_ = false;
     SheetFooter* footer_ = nullptr;

@@ -33,7 +33,7 @@ QVBoxLayout* section(const QString& title, QVBoxLayout* stack, QWidget* parent) 
 
 InvestmentSettingsSheet::InvestmentSettingsSheet(AppStore& store, ViewContext&, InvestmentSettings settings,
                                                  std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), close_(std::move(close)), opened_(settings),
+    : QWidget(parent), store_(store), close_(std::move(close)),
       host_(new FormHost<InvestmentSettings>(std::move(settings), this)) {
     setObjectName(QStringLiteral("investmentSettingsSheet"));
     const std::vector<QString> labels{kelvo::tr("Market value"), kelvo::tr("Cost")};
@@ -138,10 +138,10 @@ InvestmentSettingsSheet::InvestmentSettingsSheet(AppStore& store, ViewContext&, 
                        }});
     actions.push_back({QStringLiteral("sheetSave"), SheetFooter::Side::trailing, [this] { (void)save(); }});
     // Save is on once the sheet changes something.
-    footer_ = host_->bind(new SheetFooter(std::move(actions)), [this](const InvestmentSettings& f) {
+    footer_ = host_->bind(new SheetFooter(std::move(actions)), [this](const InvestmentSettings&) {
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Cancel")});
-        props.buttons.push_back({TextKey("Save"), SheetFooter::Look::primary, !saved_ && f != opened_});
+        props.buttons.push_back({TextKey("Save"), SheetFooter::Look::primary, !saved_ && host_->isDirty()});
         return props;
     });
     auto* footer = footer_;
@@ -149,7 +149,7 @@ InvestmentSettingsSheet::InvestmentSettingsSheet(AppStore& store, ViewContext&, 
     scaffold->setProps({QString::fromUtf8(textKey("Investment settings")),
                         QString::fromUtf8(textKey("How holdings are valued in your books. Changes apply from the next "
                                                   "revaluation; closed months stay as they were.")),
-                        560, false, std::nullopt, false});
+                        560, false});
     layout->addWidget(scaffold);
     acceptOnReturn(this, [this] { (void)footer_->press(QStringLiteral("sheetSave")); });
     // The example is worked out on the books' own holdings.
@@ -180,10 +180,10 @@ void InvestmentSettingsSheet::refreshExample() {
 }
 
 bool InvestmentSettingsSheet::save() {
-    if (saved_ || host_->form() == opened_) return false;
+    if (saved_ || !host_->isDirty()) return false;
     saved_ = true;
     if (!store_.perform(QStringLiteral("Couldn’t save"),
-                        [this](Workspace& books) { InvestmentSettingsForm::save(books, opened_, host_->form()); })) {
+                        [this](Workspace& books) { InvestmentSettingsForm::save(books, host_->opened(), host_->form()); })) {
         saved_ = false;
         host_->requestRefresh();
         return false;

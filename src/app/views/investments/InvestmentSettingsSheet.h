@@ -37,7 +37,6 @@ private:
     AppStore& store_;
     std::function<void()> close_;
     /// The settings as the sheet opened: saving writes only what differs from them.
-    InvestmentSettings opened_;
     /// The form: the settings as the sheet shows them (owned by this sheet).
     FormHost<InvestmentSettings>* host_;
     bool saved_ = false;

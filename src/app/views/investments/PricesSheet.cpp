@@ -137,7 +137,7 @@ PricesSheet::PricesSheet(AppStore& store, ViewContext&, LocalDate today, std::op
         const Workspace& books = store_.workspace();
         const PricesForm& f = host_->form();
         const bool french = L10n::language() == AppLanguage::fr;
-        scaffold->setProps({f.title(books), f.subtitle(books), french ? 680.0 : 600.0, false, std::nullopt, true});
+        scaffold->setProps({f.title(books), f.subtitle(books), french ? 680.0 : 600.0, true});
     });
     layout->addWidget(scaffold);
     acceptOnReturn(this, [this] { (void)footer_->press(QStringLiteral("pricesSave")); });

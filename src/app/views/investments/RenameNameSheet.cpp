@@ -46,7 +46,7 @@ RenameNameSheet::RenameNameSheet(AppStore& store, ViewContext&, HoldingNameKind 
     auto* scaffold = new SheetScaffold(content, footer_, this);
     host_->onRefresh(scaffold, [this, scaffold] {
         const Form& f = host_->form();
-        scaffold->setProps({f.title(), f.subtitle(store_.workspace()), 420, false, std::nullopt, false});
+        scaffold->setProps({f.title(), f.subtitle(store_.workspace()), 420, false});
     });
     layout->addWidget(scaffold);
     acceptOnReturn(this, [this] { (void)footer_->press(QStringLiteral("renameSave")); });

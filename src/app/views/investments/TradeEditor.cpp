@@ -131,7 +131,7 @@ TradeEditor::TradeEditor(AppStore& store, ViewContext&, const std::optional<Inve
           TradeEditorForm::open(trade, holdingID, kind, store.workspace(), today, numberLocale()), this)) {
     setObjectName(QStringLiteral("tradeEditor"));
     host_->edit([&](TradeEditorForm& f) { f.fillRate(store_.workspace(), numberLocale()); });
-    opened_ = host_->form();
+    host_->markOpened();
     // What the form and the books make of the trade, worked out before any control reads it,
     // and again when the books change while the sheet is open.
     host_->onRefresh(this, [this] {
@@ -173,8 +173,7 @@ TradeEditor::TradeEditor(AppStore& store, ViewContext&, const std::optional<Inve
     const TradeEditorForm& f = host_->form();
     const std::optional<const char*> subtitle = f.subtitle();
     scaffold->setProps({QString::fromUtf8(f.title()),
-                        subtitle ? std::optional<QString>(QString::fromUtf8(*subtitle)) : std::nullopt, 560, false,
-                        std::nullopt, false});
+                        subtitle ? std::optional<QString>(QString::fromUtf8(*subtitle)) : std::nullopt, 560, false});
     layout->addWidget(scaffold);
     acceptOnReturn(this, [this] { footer_->press(QStringLiteral("tradeSave")); });
     host_->refreshNow();
@@ -657,7 +656,7 @@ SheetFooter* TradeEditor::buildFooter() {
 }
 
 bool TradeEditor::canRecord(const TradeEditorForm& form) const {
-    return form.canRecord(store_.workspace(), numberLocale()) && (!form.original || form != opened_);
+    return form.canRecord(store_.workspace(), numberLocale()) && (!form.original || host_->isDirty());
 }
 
 bool TradeEditor::save() {

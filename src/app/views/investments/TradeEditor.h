@@ -72,7 +72,6 @@ private:
     std::function<void()> close_;
     FormHost<TradeEditorForm>* host_;
     // The form as the sheet opened, its rate filled in.
-    TradeEditorForm opened_;
     Shown shown_;
     bool saved_ = false;
     SheetFooter* footer_ = nullptr;

@@ -285,12 +285,12 @@ TradeImportSheet::TradeImportSheet(AppStore& store, ViewContext&, TradeFile file
             scaffold->setProps({QString::fromUtf8(textKey("Review trades")),
                                 QString::fromUtf8(textKey("Each row becomes a trade with its own entry, in date order. "
                                                           "Nothing is posted until you import; undo it all from Activity.")),
-                                860, false, std::nullopt, true});
+                                860, true});
         } else {
             scaffold->setProps({QString::fromUtf8(textKey("Import trades")),
                                 QString::fromUtf8(textKey("A CSV from your broker or exchange. Tell Kelvo what each "
                                                           "column means once; it remembers for files that look the same.")),
-                                760, false, std::nullopt, true});
+                                760, true});
         }
     });
     layout->addWidget(scaffold);

@@ -17,6 +17,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/form/FormHost.h"
+#include "app/views/kit/form/StepBack.h"
 
 namespace kelvo {
 
@@ -56,11 +57,6 @@ QWidget* firstInFocusChain(QWidget* sheet, bool (*wanted)(const QWidget*)) {
     return nullptr;
 }
 
-// Where a sheet opening puts the focus: its first field, else its first control, else itself.
-// The field is reached as the Tab key reaches it, as a dialog's first field is: a text it opens
-// with (an edit of what is saved) is all selected, so the keys typed at once replace it rather
-// than land inside it.
-
 // True when `widget` is alive, shown and can hold the focus (itself or through its proxy).
 bool canTakeFocus(const QWidget* widget) {
     return widget && widget->isVisible() && widget->isEnabled() &&
@@ -68,12 +64,6 @@ bool canTakeFocus(const QWidget* widget) {
 }
 
 } // namespace
-
-void OverlayLayer::focusFirstField(QWidget* sheet) {
-    QWidget* first = firstInFocusChain(sheet, isTypingField);
-    if (!first) first = firstInFocusChain(sheet, [](const QWidget*) { return true; });
-    (first ? first : sheet)->setFocus(first ? Qt::TabFocusReason : Qt::OtherFocusReason);
-}
 
 PopoverSurface::PopoverSurface(QWidget* content, Edge edge, QWidget* parent)
     : QWidget(parent), content_(content), edge_(edge) {
@@ -189,8 +179,6 @@ OverlayLayer* OverlayLayer::of(QWidget* widget) {
 PopoverSurface* OverlayLayer::openPopover(QWidget* anchor, Edge edge, const std::function<QWidget*()>& factory,
                                           std::function<void()> closed) {
     const Edge onScreen = physical(edge, anchor->layoutDirection());
-    // The user works in the sheet under it: the sheet stays where it is from now on.
-    keepPlaces();
     const QPointer<QWidget> focusBefore(QApplication::focusWidget());
     auto* surface = new PopoverSurface(factory(), onScreen, this);
     open_.push_back({surface, anchor, std::move(closed), onScreen, focusBefore});
@@ -321,10 +309,19 @@ void OverlayLayer::giveFocusBack(const std::vector<Open>& closing) {
         focusSheet(front);
 }
 
-void OverlayLayer::openSheet(QWidget* sheet) {
+void OverlayLayer::focusFirstField(QWidget* sheet) {
+    // The field is reached as the Tab key reaches it, as a dialog's first field is: a text it
+    // opens with (an edit of what is saved) is all selected, so the keys typed at once replace
+    // it rather than land inside it.
+    QWidget* first = firstInFocusChain(sheet, isTypingField);
+    if (!first) first = firstInFocusChain(sheet, [](const QWidget*) { return true; });
+    (first ? first : sheet)->setFocus(first ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+void OverlayLayer::openSheet(QWidget* sheet, std::function<void()> dismiss) {
     // A control the sheet focused while it was being built keeps the focus.
     const QPointer<QWidget> chosen(sheet->focusWidget());
-    sheets_.push_back({sheet, std::nullopt});
+    sheets_.push_back({sheet, std::move(dismiss)});
     sheet->setParent(this);
     sheet->show();
     relayout();
@@ -383,42 +380,39 @@ void OverlayLayer::focusSheet(QWidget* sheet) {
         sheet->setFocus(Qt::OtherFocusReason);
 }
 
-std::optional<double> OverlayLayer::sheetRoom(const QWidget* widget) {
+bool OverlayLayer::holds(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (const auto* layer = qobject_cast<const OverlayLayer*>(w)) return layer->parentWidget()->height();
-    return std::nullopt;
-}
-
-void OverlayLayer::keepPlaces() {
-    for (Placed& placed : sheets_)
-        if (placed.sheet && !placed.top && placed.sheet->isVisible()) placed.top = placed.sheet->y();
+        if (qobject_cast<const OverlayLayer*>(w)) return true;
+    return false;
 }
 
 void OverlayLayer::placeSheet(Placed& placed) {
     QWidget* sheet = placed.sheet;
-    // The room inside the margins, or as much more of the window as the sheet's least size
-    // needs (a form that cannot be narrower: a frame inside it fixed at its width). A column of
-    // wrapping texts and fixed parts needs its height for its width, which its least size does
-    // not tell. Its own least and largest sizes win over all (setGeometry keeps to them).
-    QSize least = sheet->minimumSizeHint().expandedTo(sheet->minimumSize());
+    // Its width: the hint, inside the side margins, or as much more of the window as its least
+    // width needs (a form that cannot be narrower: a frame inside it fixed at its width). Its
+    // height: the hint, or what a column of wrapping texts needs at that width; the room and
+    // its place come from KitLayout::sheetPlace alone, whatever the sheet's least height.
+    const QSize least = sheet->minimumSizeHint().expandedTo(sheet->minimumSize());
     const QSize hint = sheet->sizeHint().expandedTo(sheet->minimumSize()).boundedTo(sheet->maximumSize());
-    const auto room = [](int window, int needed) {
-        return std::min(std::max(window - 2 * sheetMargin, needed), window);
-    };
-    const int shownWidth = std::min(hint.width(), room(width(), least.width()));
-    if (sheet->hasHeightForWidth()) least.setHeight(std::max(least.height(), sheet->heightForWidth(shownWidth)));
-    const QSize size =
-        QSize(shownWidth, std::min(hint.height(), room(height(), least.height()))).boundedTo(sheet->maximumSize());
-    const int x = (width() - size.width()) / 2;
-    int y = (height() - size.height()) / 2;
-    if (placed.top) {
-        // It grows down from where it stands, and moves up only as far as the window needs.
-        y = std::min(*placed.top, height() - sheetMargin - size.height());
-        y = std::max(y, std::min(sheetMargin, (height() - size.height()) / 2));
-        placed.top = y;
-    }
-    const QRect geometry(QPoint(x, y), size);
+    const int shownWidth =
+        std::min({hint.width(), std::max(width() - 2 * sheetMargin, least.width()), width()});
+    int wanted = hint.height();
+    if (sheet->hasHeightForWidth()) wanted = std::max(wanted, sheet->heightForWidth(shownWidth));
+    const KitLayout::SheetPlace at = KitLayout::sheetPlace(height(), wanted);
+    const QRect geometry((width() - shownWidth) / 2, at.top, shownWidth, at.height);
     if (sheet->geometry() != geometry) sheet->setGeometry(geometry);
+}
+
+void OverlayLayer::escape(Placed& placed) {
+    QWidget* sheet = placed.sheet;
+    if (auto* steps = dynamic_cast<StepBack*>(sheet); steps && steps->stepBack()) return;
+    if (placed.dismiss) {
+        // A copy: the dismissal closes the sheet, which drops its place.
+        const std::function<void()> dismiss = placed.dismiss;
+        dismiss();
+    } else {
+        closeSheet(sheet);
+    }
 }
 
 bool OverlayLayer::isSheet(const QObject* object) const {
@@ -456,10 +450,6 @@ void OverlayLayer::redirectKey(QWidget* front, const QKeyEvent& key) {
 void OverlayLayer::relayout() {
     setGeometry(parentWidget()->rect());
     std::erase_if(sheets_, [](const Placed& placed) { return !placed.sheet; });
-    if (height() != room_) {
-        room_ = height();
-        Q_EMIT roomChanged();
-    }
     for (Placed& placed : sheets_) placeSheet(placed);
     for (const Open& open : open_) place(open);
     QRegion region;
@@ -514,7 +504,6 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event) {
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || target->window() != window) return false;
     QWidget* front = sheet();
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) keepPlaces();
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
@@ -537,6 +526,15 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && !open_.empty()) {
             closeFrom(open_.size() - 1, true);
+            return true;
+        }
+        // Escape climbed to the front sheet unused by the control it was typed in.
+        if (key->key() == Qt::Key_Escape && front && target == front && key->modifiers() == Qt::NoModifier) {
+            for (Placed& placed : sheets_)
+                if (placed.sheet == front) {
+                    escape(placed);
+                    break;
+                }
             return true;
         }
         // Keys reach only the frontmost sheet (and popovers over it): one meant for anything

@@ -11,6 +11,8 @@ class QKeyEvent;
 #include <optional>
 #include <vector>
 
+#include "app/views/kit/model/Layout.h"
+
 namespace kelvo {
 
 /// The side of the anchor a popover opens on; its arrow points back at the anchor.
@@ -63,12 +65,14 @@ private:
 /// (a focused control taken away, or the page focused, gives it back to the sheet), and a key
 /// meant for anything outside it (or for nothing) goes to it instead. Sheets stack: a
 /// sheet opened while another is up (a prompt over an editor) lies in front of it and alone
-/// takes input until it closes. The layer alone places its sheets, from their size hints and
-/// the window's room, whenever a sheet's layout changes: a sheet opens centred with the focus
-/// in its first field; once the user works in it (a click, a key, a popover) it keeps its top
-/// edge and grows down to the window's height less `sheetMargin` above and below, moving up only
-/// as far as it must. Its width follows its hint, kept inside the window. While the layer is
-/// held (the app lock is on) it shows nothing and holds nothing back, and its sheets wait, as
+/// takes input until it closes. The layer alone sizes and places its sheets, from their size
+/// hints, the window's room and `sheetMargin` (KitLayout::sheetPlace), whenever a sheet's layout
+/// changes: a sheet hangs from the top margin, centred across, with the focus in its first
+/// field, at most the window's height less the margin above and below; as its form grows only
+/// its bottom edge moves, its form scrolling past the bottom margin, so what the user works on
+/// stays where it is. Its width follows its hint, kept inside the window. Escape closes the front sheet (a sheet of steps goes back a step first)
+/// unless a control in it used the key. While the layer is held (the app lock is on) it shows
+/// nothing and holds nothing back, and its sheets wait, as
 /// they were, until it is let go. One layer per window, a child of it, made on first use.
 class OverlayLayer : public QWidget {
     Q_OBJECT
@@ -99,11 +103,13 @@ public:
     /// The open popovers, the first opened first.
     [[nodiscard]] std::vector<PopoverSurface*> popovers() const;
 
-    /// Shows `sheet` modally over the window and any sheet already up, centred, with the focus
+    /// Shows `sheet` modally over the window and any sheet already up, with the focus
     /// in its first text or number field (else its first control that takes the Tab key),
     /// unless the sheet focused one of its own controls already; the layer owns it until
-    /// `closeSheet`.
-    void openSheet(QWidget* sheet);
+    /// `closeSheet`. `dismiss` is what Escape does when the sheet has no step to go back to (a
+    /// sheet of steps is a `StepBack`): the opener's close, which may ask first; without one
+    /// Escape closes the sheet.
+    void openSheet(QWidget* sheet, std::function<void()> dismiss = {});
     /// Closes `sheet` (and, when it is the frontmost, any popover over it) and deletes it later;
     /// the sheet behind it takes input again.
     void closeSheet(QWidget* sheet);
@@ -121,17 +127,11 @@ public:
     void setHeld(bool held);
     [[nodiscard]] bool isHeld() const { return held_; }
 
-    /// How far a sheet keeps from the window's top and bottom edges (and sides); the sheet
-    /// scaffold's largest height (KitLayout::sheetHeights) leaves the same.
-    static constexpr int sheetMargin = 40;
-    /// The height of the window whose layer holds `widget` (a sheet or a part of one): the room
-    /// a sheet fits into, its margins included. None for a widget no layer holds (a sheet
-    /// drawn by itself, or not opened yet), which has no window to fit.
-    [[nodiscard]] static std::optional<double> sheetRoom(const QWidget* widget);
-
-Q_SIGNALS:
-    /// The window's height changed: sheets that size their parts by the room measure again.
-    void roomChanged();
+    /// How far a sheet keeps from the window's top and bottom edges (and sides).
+    static constexpr int sheetMargin = KitLayout::sheetMargin;
+    /// True when a layer holds `widget` (a sheet or a part of one): a sheet drawn by itself, or
+    /// not opened yet, has no window to fit.
+    [[nodiscard]] static bool holds(const QWidget* widget);
 
 protected:
     bool event(QEvent* event) override;
@@ -147,19 +147,19 @@ private:
         Edge asked = Edge::bottom; // the side the opener asked for, on screen
         QPointer<QWidget> focusBefore; // had the focus when the popover opened
     };
-    // A sheet and where it stays: its top edge, once the user worked in it (none: centred).
+    // A sheet and what Escape does to it.
     struct Placed {
         QPointer<QWidget> sheet;
-        std::optional<int> top;
+        std::function<void()> dismiss;
     };
     void closeFrom(std::size_t index, bool dismissal, bool focusBack = true);
     // Gives the focus back from the popovers `closing` (the first opened first).
     void giveFocusBack(const std::vector<Open>& closing);
     void place(const Open& open);
     void placeSheet(Placed& placed);
-    // The sheets keep their top edges from now on.
-    void keepPlaces();
     void relayout();
+    // Escape reached the front sheet unused: a step back, else its dismissal.
+    void escape(Placed& placed);
     // Puts the focus back into `sheet`: on the control it had last, else on the sheet.
     static void focusSheet(QWidget* sheet);
     // Brings the focus back into the front sheet when it left it for nothing or for the window
@@ -175,7 +175,6 @@ private:
     std::vector<Open> open_;
     std::vector<Placed> sheets_;
     bool held_ = false;
-    int room_ = -1;            // the window's height the sheets were last placed in
     bool redirecting_ = false; // while a key goes to the front sheet
 };
 

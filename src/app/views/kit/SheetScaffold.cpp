@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/Layout.h"
 
 namespace kelvo {
 
@@ -84,15 +86,22 @@ SheetScaffold::SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent)
 
     Painting::followTheme(this);
     middle_->installEventFilter(this);
-    setProps(props_);
+    // The scroll bar coming and going gives its room to the middle's trailing margin and back.
+    scroll_->verticalScrollBar()->installEventFilter(this);
+    apply();
 }
 
 void SheetScaffold::setProps(const Props& props) {
+    if (props == props_) return;
     props_ = props;
-    title_->setText(trKit(props.title.toStdString()));
-    subtitle_->setVisible(props.subtitle.has_value());
-    if (props.subtitle) subtitle_->setText(trKit(props.subtitle->toStdString()));
-    setFixedWidth(qRound(props.width));
+    apply();
+}
+
+void SheetScaffold::apply() {
+    title_->setText(props_.shownTitle ? *props_.shownTitle : trKit(props_.title.toStdString()));
+    subtitle_->setVisible(props_.subtitle.has_value());
+    if (props_.subtitle) subtitle_->setText(trKit(props_.subtitle->toStdString()));
+    setFixedWidth(qRound(props_.width));
     fit();
 }
 
@@ -128,29 +137,36 @@ double heightAtWidth(const QWidget* part, int width) {
 
 } // namespace
 
-double SheetScaffold::middleHeight() const { return heightAtWidth(middle_, qRound(props_.width)); }
+double SheetScaffold::middleHeight() const {
+    // Measured at the width its content has: the scroll bar, when shown, stands in its margin.
+    return heightAtWidth(middle_, qRound(props_.width) - std::max(gutter_, 0));
+}
 
 double SheetScaffold::footerHeight() const { return heightAtWidth(footer_, qRound(props_.width)); }
 
 void SheetScaffold::fit() {
-    const double titleHeight = this->titleHeight();
-    const double footerHeight = this->footerHeight();
-    const double middleHeight = this->middleHeight();
+    // The gutter first: the middle's height is measured at the width it then has.
+    const QScrollBar* bar = scroll_->verticalScrollBar();
+    const int gutter = bar->isVisibleTo(scroll_) ? bar->sizeHint().width() : 0;
+    if (gutter != gutter_) {
+        gutter_ = gutter;
+        const int trailing = std::max(0, 20 - gutter);
+        auto* margins = middle_->layout();
+        if (isRightToLeft())
+            margins->setContentsMargins(trailing, 0, 20, 16);
+        else
+            margins->setContentsMargins(20, 0, trailing, 16);
+    }
+    // Judged against the height the layer gave: a sheet no layer holds is as tall as its form.
     const bool before = scrollsWhole_;
-    const std::optional<double> room = OverlayLayer::sheetRoom(this);
-    scrollsWhole_ =
-        KitLayout::sheetScrollsWhole(scrollsWhole_, props_.scrolls, titleHeight, middleHeight, footerHeight, room);
+    const std::optional<double> given =
+        OverlayLayer::holds(this) ? std::optional<double>(height()) : std::nullopt;
+    scrollsWhole_ = KitLayout::sheetScrollsWhole(scrollsWhole_, props_.scrolls, titleHeight(), middleHeight(),
+                                                 footerHeight(), given);
     if (before != scrollsWhole_) Q_EMIT scrollsWholeChanged(scrollsWhole_);
     const bool scrolling = props_.scrolls || scrollsWhole_;
-    const bool snapshot = Theme::isSnapshot();
-    scroll_->setVerticalScrollBarPolicy(scrolling && !snapshot ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    const KitLayout::SheetBounds bounds =
-        KitLayout::sheetBounds({props_.tall, props_.height, props_.scrolls}, scrollsWhole_, room);
-    const auto pixels = [](double height) {
-        return static_cast<int>(std::min<double>(std::round(height), QWIDGETSIZE_MAX));
-    };
-    setMinimumHeight(pixels(bounds.minimum));
-    setMaximumHeight(pixels(bounds.maximum));
+    scroll_->setVerticalScrollBarPolicy(scrolling && !Theme::isSnapshot() ? Qt::ScrollBarAsNeeded
+                                                                          : Qt::ScrollBarAlwaysOff);
     updateGeometry();
 }
 
@@ -188,12 +204,14 @@ void SheetScaffold::stopHolding() {
 
 QSize SheetScaffold::sizeHint() const {
     const double natural = titleHeight() + middleHeight() + footerHeight();
-    return QSize(qRound(props_.width), std::clamp(qRound(natural), minimumHeight(), maximumHeight()));
+    return QSize(qRound(props_.width), qRound(natural));
 }
 
 bool SheetScaffold::eventFilter(QObject* watched, QEvent* event) {
     // The form sits inside the scroll area: its size changes reach the scaffold only here.
     if (watched == middle_ && event->type() == QEvent::LayoutRequest) fit();
+    if (watched == scroll_->verticalScrollBar() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        fit();
     if (holdsRevealed_) {
         switch (event->type()) {
         case QEvent::KeyPress:
@@ -211,17 +229,18 @@ bool SheetScaffold::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool SheetScaffold::event(QEvent* event) {
-    if (event->type() == QEvent::LayoutRequest) fit();
-    if (event->type() == QEvent::Show) followRoom();
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show ||
+        event->type() == QEvent::LayoutDirectionChange) {
+        if (event->type() == QEvent::LayoutDirectionChange) gutter_ = -1; // the gutter changes sides
+        fit();
+    }
     if (event->type() == QEvent::Hide) stopHolding();
     return QWidget::event(event);
 }
 
-void SheetScaffold::followRoom() {
-    QObject::disconnect(room_);
-    OverlayLayer* layer = nullptr;
-    for (QWidget* w = parentWidget(); w && !layer; w = w->parentWidget()) layer = qobject_cast<OverlayLayer*>(w);
-    if (layer) room_ = connect(layer, &OverlayLayer::roomChanged, this, &SheetScaffold::fit);
+void SheetScaffold::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The layer gave it another height: the form may fit now, or no longer.
     fit();
 }
 

@@ -8,17 +8,17 @@
 #include <functional>
 #include <optional>
 
-#include "app/views/kit/model/Layout.h"
 
 namespace kelvo {
 
 class TextLabel;
 
-/// The frame of every editor sheet: the title block, the form, and the button row. Its height
-/// is the form's, up to the room the window's overlay layer gives it (the window's height less
-/// the layer's margins), which the layer places it in; a form that does not fit scrolls, with
-/// a scroll bar, while the title and buttons stay. Drawn by itself, outside a layer, it is as
-/// tall as its form.
+/// The frame of every editor sheet: the title block, the form, and the button row. It asks for
+/// its form's height and takes what the window's overlay layer
+/// gives it (KitLayout::sheetPlace): a form that does not fit the height given scrolls, with a
+/// scroll bar, while the title and buttons stay. The scroll bar's room is kept at the middle's
+/// trailing edge whether it shows or not, so a form that starts or stops scrolling keeps every
+/// field where it is. Drawn by itself, outside a layer, it is as tall as its form.
 class SheetScaffold : public QWidget {
     Q_OBJECT
 public:
@@ -26,13 +26,17 @@ public:
         QString title;                   ///< English key, translated
         std::optional<QString> subtitle; ///< English key, translated
         double width = 520;
-        bool tall = false;
-        std::optional<double> height;
         bool scrolls = false;
+        /// Shown in place of `title` as it is, where the title holds a name the user typed or
+        /// is already translated ("Acme Relay", "Edit Acme Ltd").
+        std::optional<QString> shownTitle;
         friend bool operator==(const Props&, const Props&) = default;
     };
     SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent = nullptr);
+    /// Does nothing when `props` are those shown: a sheet refreshing its frame with each edit
+    /// measures nothing again.
     void setProps(const Props& props);
+    [[nodiscard]] const Props& props() const { return props_; }
 
     /// True while the whole middle scrolls because it did not fit.
     [[nodiscard]] bool scrollsWhole() const { return scrollsWhole_; }
@@ -54,18 +58,18 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void apply();
     void fit();
     // Brings the revealed widget into sight again on the next turn, once what changed size has
     // been laid out.
     void revealSoon();
     void showRevealed();
     void stopHolding();
-    // Measures again when the window's height changes, once shown in a layer.
-    void followRoom();
     // The title block's height at the sheet's width: its title and subtitle wrap.
     [[nodiscard]] double titleHeight() const;
     // The middle's and the footer's heights at the sheet's width.
@@ -79,12 +83,12 @@ private:
     QWidget* middle_;
     QScrollArea* scroll_;
     QWidget* footer_;
+    int gutter_ = -1; // the scroll bar's room kept at the middle's trailing edge
     QPointer<QWidget> revealed_;
     // True while the revealed widget is held in sight (see `reveal`), with the scaffold filtering
     // the application's events; `revealQueued_` while a bringing into sight waits for its turn.
     bool holdsRevealed_ = false;
     bool revealQueued_ = false;
-    QMetaObject::Connection room_;
 };
 
 /// Makes Return (and Enter, and either with Ctrl) anywhere in `sheet` run `accept`, as a sheet's

@@ -224,7 +224,7 @@ std::optional<Uuid> idOf(const QString& text) {
 
 AdjustmentEditor::AdjustmentEditor(AppStore& store, ViewContext&, AdjustmentForm form, std::function<void()> close,
                                    QWidget* parent)
-    : QWidget(parent), store_(store), close_(std::move(close)), opened_(form),
+    : QWidget(parent), store_(store), close_(std::move(close)),
       host_(new FormHost<AdjustmentForm>(std::move(form), this)) {
     setObjectName(QStringLiteral("adjustmentEditor"));
     connect(&store_, &AppStore::workspaceChanged, host_, [this] {
@@ -243,8 +243,7 @@ AdjustmentEditor::AdjustmentEditor(AppStore& store, ViewContext&, AdjustmentForm
             if (scenario.id == host_->form().scenarioID) scenarioName = QString::fromStdString(scenario.name);
         // A finished subtitle: the scaffold finds no key for it and shows it as it is.
         const SheetScaffold::Props props{host_->form().isNew ? key(textKey("Add a change")) : key(textKey("Edit change")),
-                                         kelvo::tr("Part of “%@”. Your books don’t change.", scenarioName), 460, false,
-                                         std::nullopt, true};
+                                         kelvo::tr("Part of “%@”. Your books don’t change.", scenarioName), 460, true};
         if (shown == props) return;
         shown = props;
         scaffold->setProps(props);
@@ -487,7 +486,7 @@ SheetFooter* AdjustmentEditor::buildFooter() {
         props.buttons.push_back({TextKey("Cancel")});
         // A stored change saves once something in it changed.
         const std::optional<Adjustment> draft = f.draft(books().books(), books().today());
-        const bool valid = draft && (isNew || draft != opened_.draft(books().books(), books().today()));
+        const bool valid = draft && (isNew || draft != host_->opened().draft(books().books(), books().today()));
         props.buttons.push_back({isNew ? TextKey("Add change") : TextKey("Save"), SheetFooter::Look::primary, valid});
         return props;
     });

@@ -38,7 +38,6 @@ private:
     AppStore& store_;
     std::function<void()> close_;
     // The form as the sheet opened, to tell whether the user changed anything.
-    const AdjustmentForm opened_;
     // Owned by the sheet (its QObject child).
     FormHost<AdjustmentForm>* host_;
     // The planner's figures of the books, made again after the books change.

@@ -21,6 +21,7 @@
 #include "app/ai/OffThread.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
@@ -345,11 +346,16 @@ ProviderSheetView::ProviderSheetView(AppStore& store, ViewContext& context, AIPr
     QWidget* presets = buildPresets(content);
     QWidget* connection = buildConnection(content);
     QWidget* models = buildModels(content);
-    host_->onRefresh(content, [this, presets, connection, models] {
+    host_->onRefresh(content, [this, presets, connection, models, step = 0]() mutable {
         const State& s = host_->form();
         presets->setVisible(s.step == 1);
         connection->setVisible(s.step == 2);
         models->setVisible(onModels(s));
+        // Another step shows in place of the one before: the focus goes to its first field, as
+        // a sheet opening puts it, once the step is laid out.
+        if (step != 0 && step != s.step && OverlayLayer::holds(this))
+            QTimer::singleShot(0, this, [this] { OverlayLayer::focusFirstField(this); });
+        step = s.step;
     });
     steps->addWidget(presets);
     steps->addWidget(connection);
@@ -370,8 +376,7 @@ ProviderSheetView::ProviderSheetView(AppStore& store, ViewContext& context, AIPr
 
     footer_ = buildFooter();
     scaffold_ = new SheetScaffold(content, footer_, this);
-    host_->onRefresh(scaffold_, [this] {
-        const State& s = host_->form();
+    host_->bind(scaffold_, [](const State& s) {
         SheetScaffold::Props props;
         props.scrolls = true;
         if (s.step == 1) {
@@ -379,21 +384,18 @@ ProviderSheetView::ProviderSheetView(AppStore& store, ViewContext& context, AIPr
             props.subtitle = QString::fromUtf8(textKey("Start from a provider you know, or any other. Every field stays editable."));
             props.width = 620;
         } else if (s.step == 2) {
-            props.title = s.existing ? q(s.existing->name)
-                                     : (s.draft.kind == AIProviderKind::custom ? kelvo::tr("Other provider")
-                                                                               : ProviderSheet::kindTitle(s.draft.kind));
+            // The user's own name for the provider shows as it stands.
+            props.shownTitle = s.existing ? q(s.existing->name)
+                                          : (s.draft.kind == AIProviderKind::custom ? kelvo::tr("Other provider")
+                                                                                    : ProviderSheet::kindTitle(s.draft.kind));
             props.subtitle = ProviderSheet::kindSubtitle(s.draft.kind);
             props.width = 620;
-            props.height = 720;
         } else {
-            props.title = kelvo::tr("%@ · models", s.draft.name);
+            props.shownTitle = kelvo::tr("%@ · models", s.draft.name);
             props.subtitle = QString::fromUtf8(textKey("Choose what shows in the chat, and what each costs"));
             props.width = 640;
-            props.height = 720;
         }
-        if (props == frame_) return;
-        frame_ = props;
-        scaffold_->setProps(props);
+        return props;
     });
     layout->addWidget(scaffold_);
     // Ctrl+Return goes on as the step's primary button does, following its enabled state.

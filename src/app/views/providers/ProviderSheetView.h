@@ -88,7 +88,6 @@ private:
     /// Why the last save was refused (the keyring's sentence), when it was.
     std::optional<QString> saveProblem_;
     SheetScaffold* scaffold_ = nullptr;
-    SheetScaffold::Props frame_;
     SheetFooter* footer_ = nullptr;
     /// While a save waits for the keyring: the receiver of its answer, a child of the sheet, so
     /// a cancel or the sheet closing drops the answer.

@@ -73,7 +73,7 @@ AddMissingSheet::AddMissingSheet(AppStore& store, Suggestions::MissingRequest re
     });
     footer_ = buildFooter();
     auto* scaffold = new SheetScaffold(buildForm(), footer_, this);
-    scaffold->setProps({QString::fromUtf8(textKey("Add a missing transaction")), std::nullopt, 520, false, std::nullopt, true});
+    scaffold->setProps({QString::fromUtf8(textKey("Add a missing transaction")), std::nullopt, 520, true});
     // Gone from the books (removed by another writer): nothing to show until it closes.
     host_->onRefresh(scaffold, [this, scaffold] { scaffold->setVisible(reconciliation() && account()); });
     layout->addWidget(scaffold);

@@ -132,7 +132,7 @@ RecurringDuePreview::RecurringDuePreview(AppStore& store, std::function<void(con
         host_->requestRefresh();
     });
     auto* scaffold = host_->bind(new SheetScaffold(buildBody(), buildFooter(), this), [this](const Unticked&) {
-        return SheetScaffold::Props{shown_.title, shown_.subtitle, 660, false, std::nullopt, true};
+        return SheetScaffold::Props{shown_.title, shown_.subtitle, 660, true};
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

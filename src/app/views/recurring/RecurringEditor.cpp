@@ -466,7 +466,7 @@ RecurringEditor::RecurringEditor(AppStore& store, ViewContext& context, std::opt
         const Form& f = host_->form();
         const Workspace& books = store_.workspace();
         scaffold->setProps({f.title(books), f.subtitle(books, store_.today(), madeBefore_),
-                            f.makes == Form::Makes::entry ? 940.0 : 1000.0, false, std::nullopt, false});
+                            f.makes == Form::Makes::entry ? 940.0 : 1000.0, false});
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

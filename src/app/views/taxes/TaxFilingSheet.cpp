@@ -217,13 +217,9 @@ TaxFilingSheet::TaxFilingSheet(AppStore& store, ViewContext&, const TaxReturn& t
     auto* scaffold = new SheetScaffold(content, footer_, this);
     // The chosen way's controls (the entries, the account) grow the form: it is all part of
     // what the sheet scrolls, so none of it can end up under the footer.
-    host_->onRefresh(scaffold, [this, scaffold, shown = std::make_shared<SheetScaffold::Props>()] {
+    host_->bind(scaffold, [this](const auto& form) {
         const LocalDate today = store_.today();
-        const SheetScaffold::Props props{host_->form().title(today), host_->form().subtitle(store_.workspace(), today), 540, false,
-                                         std::nullopt, true};
-        if (props == *shown) return;
-        *shown = props;
-        scaffold->setProps(props);
+        return SheetScaffold::Props{form.title(today), form.subtitle(store_.workspace(), today), 540, true};
     });
     layout->addWidget(scaffold);
     acceptOnReturn(this, [this] { footer_->press(QStringLiteral("taxFilingFile")); });

@@ -41,12 +41,8 @@ TaxPaymentSheet::TaxPaymentSheet(AppStore& store, ViewContext&, const TaxReturn&
     QWidget* content = buildForm();
     footer_ = buildFooter();
     auto* scaffold = new SheetScaffold(content, footer_, this);
-    host_->onRefresh(scaffold, [this, scaffold, shown = std::make_shared<SheetScaffold::Props>()] {
-        const SheetScaffold::Props props{host_->form().title(), host_->form().subtitle(store_.workspace(), store_.today()), 480,
-                                         false, std::nullopt, true};
-        if (props == *shown) return;
-        *shown = props;
-        scaffold->setProps(props);
+    host_->bind(scaffold, [this](const auto& form) {
+        return SheetScaffold::Props{form.title(), form.subtitle(store_.workspace(), store_.today()), 480, true};
     });
     layout->addWidget(scaffold);
     acceptOnReturn(this, [this] { footer_->press(QStringLiteral("taxPaymentRecord")); });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "app/views/kit/model/Layout.h"
 
@@ -9,53 +10,34 @@ namespace {
 
 using namespace KitLayout;
 
-TEST(SheetSizeTest, HeightsFollowTheWindowWithinTheirLimits) {
-    // No window: a sheet is as tall as its form; a scrolling one takes the largest heights.
-    const SheetHeights none = sheetHeights(std::nullopt);
-    EXPECT_EQ(none.tall, 1100);
-    EXPECT_EQ(none.normalCap, 760);
-    EXPECT_EQ(none.wholeCap, std::numeric_limits<double>::infinity());
-    const SheetHeights small = sheetHeights(350);
-    EXPECT_EQ(small.wholeCap, 320);
-    EXPECT_EQ(small.normalCap, 322);
-    EXPECT_EQ(small.tall, 322);
-    const SheetHeights large = sheetHeights(1500);
-    EXPECT_EQ(large.tall, 1100);
-    EXPECT_EQ(large.normalCap, 760);
-    EXPECT_EQ(large.wholeCap, 1420);
+TEST(SheetSizeTest, TheRoomIsTheWindowLessTheMarginAboveAndBelow) {
+    EXPECT_EQ(sheetRoom(540), 540 - 2 * sheetMargin);
+    EXPECT_EQ(sheetRoom(900), 900 - 2 * sheetMargin);
+    // A window too low for its margins gives them up first.
+    EXPECT_EQ(sheetRoom(350), 320);
+    EXPECT_EQ(sheetRoom(300), 300);
 }
 
-TEST(SheetSizeTest, BoundsPerRequest) {
+TEST(SheetSizeTest, ASheetHangsFromTheTopMarginAndGrowsDownToTheBottomOne) {
     const struct {
-        SheetRequest request;
-        bool scrollsWhole;
-        std::optional<double> window;
-        double minimum;
-        double maximum;
+        int window;
+        int wanted;
+        SheetPlace place;
     } cases[] = {
-        {{false, std::nullopt, false}, false, std::nullopt, 300, std::numeric_limits<double>::infinity()},
-        {{true, std::nullopt, true}, false, std::nullopt, 1100, 1100},
-        {{false, 500, true}, false, std::nullopt, 500, 500},
-        {{false, 900, true}, false, std::nullopt, 760, 760},
-        {{false, std::nullopt, true}, false, 1000, 300, 760},
-        {{false, 400, false}, false, 1000, 400, 920},
-        {{false, 400, false}, true, 1000, 920, 920},
-        {{true, 400, true}, false, 1000, 972, 972}, // tall wins over height
-        // A tall sheet that does not scroll as such never has a minimum above its maximum.
-        {{true, std::nullopt, false}, false, 1000, 920, 920},
-        {{true, std::nullopt, false}, false, 1500, 1100, 1420},
+        {540, 422, {40, 422}},
+        {540, 460, {40, 460}},
+        {540, 900, {40, 460}},
+        {900, 300, {40, 300}},
+        {900, 2000, {40, 820}},
+        // A window too low for its margins gives them up first.
+        {350, 500, {15, 320}},
     };
-    for (const auto& c : cases) {
-        const SheetBounds bounds = sheetBounds(c.request, c.scrollsWhole, c.window);
-        EXPECT_EQ(bounds.minimum, c.minimum)
-            << c.request.tall << ' ' << c.request.scrolls << ' ' << c.window.value_or(-1);
-        EXPECT_EQ(bounds.maximum, c.maximum)
-            << c.request.tall << ' ' << c.request.scrolls << ' ' << c.window.value_or(-1);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(sheetPlace(c.window, c.wanted), c.place) << c.window << ' ' << c.wanted;
 }
 
 TEST(SheetSizeTest, FitCheckHasHalfAPixelOfSlackBothWays) {
-    // Window 1000: whole cap 920; title 60 and footer 60 leave a room of 800.
+    // A sheet 920 high: title 60 and footer 60 leave a room of 800.
     const double room = 800;
     const struct {
         bool before;
@@ -66,11 +48,13 @@ TEST(SheetSizeTest, FitCheckHasHalfAPixelOfSlackBothWays) {
         {true, room - 0.5, false},  {true, room + 10, true},   {false, room - 100, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(sheetScrollsWhole(c.before, false, 60, c.middle, 60, 1000), c.expected)
+        EXPECT_EQ(sheetScrollsWhole(c.before, false, 60, c.middle, 60, 920), c.expected)
             << c.before << ' ' << c.middle;
     // Not yet measured, or a sheet that scrolls anyway: no change.
-    EXPECT_FALSE(sheetScrollsWhole(false, false, 0, 5000, 60, 1000));
-    EXPECT_FALSE(sheetScrollsWhole(false, true, 60, 5000, 60, 1000));
+    EXPECT_FALSE(sheetScrollsWhole(false, false, 0, 5000, 60, 920));
+    EXPECT_FALSE(sheetScrollsWhole(false, true, 60, 5000, 60, 920));
+    // No layer holds the sheet: it is as tall as its form.
+    EXPECT_FALSE(sheetScrollsWhole(true, false, 60, 5000, 60, std::nullopt));
 }
 
 TEST(DetailSplitTest, DocksFromTheSumOfPanelAndListAndFloatsBelow) {

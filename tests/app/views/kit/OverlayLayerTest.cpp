@@ -247,7 +247,6 @@ TEST_F(OverlayTest, SheetsFitTheWindowAndScrollWhenTheFormIsTooTall) {
     test::letEventsRun();
     EXPECT_TRUE(sheet->scrollsWhole());
     const int cap = window.height() - 2 * OverlayLayer::sheetMargin;
-    EXPECT_EQ(sheet->maximumHeight(), cap);
     EXPECT_EQ(sheet->geometry(),
               QRect((window.width() - sheet->width()) / 2, OverlayLayer::sheetMargin, sheet->width(), cap));
     layer->closeSheet(sheet);
@@ -460,9 +459,9 @@ TEST_P(SheetInWindowTest, AKeyWithoutTheFocusInTheFrontSheetGoesToIt) {
 }
 
 // A sheet of its own make (wrapping text over a part of fixed height, its buttons below) that
-// needs more than the window less the margins gets its height, up to the window's, rather than
-// a squeeze that lays its buttons over the part.
-TEST_P(SheetInWindowTest, ASheetThatLaysItsHeightOutForItsWidthGetsThatHeight) {
+// asks for more than the window less the margins gets the room and no more: the layer alone
+// sizes every sheet, so none covers the window's menu bar.
+TEST_P(SheetInWindowTest, ASheetThatAsksForMoreThanTheRoomStaysInsideTheMargins) {
     auto* sheet = new QWidget;
     sheet->setFixedWidth(560);
     auto* column = new QVBoxLayout(sheet);
@@ -472,18 +471,14 @@ TEST_P(SheetInWindowTest, ASheetThatLaysItsHeightOutForItsWidthGetsThatHeight) {
                                  "and declining tells the agent so."));
     column->addWidget(text);
     auto* list = new QWidget;
-    list->setFixedHeight(window->height() - 2 * OverlayLayer::sheetMargin - 30);
+    list->setMinimumHeight(window->height());
     column->addWidget(list);
-    auto* approve = new StyledButton;
-    approve->setProps({QStringLiteral("Approve all"), true});
-    column->addWidget(approve);
     layer->openSheet(sheet);
     test::letEventsRun();
     ASSERT_TRUE(sheet->hasHeightForWidth());
     ASSERT_GT(sheet->heightForWidth(560), window->height() - 2 * OverlayLayer::sheetMargin);
-    EXPECT_EQ(sheet->height(), sheet->heightForWidth(560));
-    EXPECT_GE(approve->y(), list->geometry().bottom());
-    EXPECT_TRUE(test::isOnScreen(approve));
+    EXPECT_EQ(sheet->geometry(), QRect((window->width() - 560) / 2, OverlayLayer::sheetMargin, 560,
+                                       window->height() - 2 * OverlayLayer::sheetMargin));
 }
 
 // A control of the sheet that keeps its popover in a handle, as the kit's pickers do.

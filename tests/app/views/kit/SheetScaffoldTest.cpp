@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -73,39 +74,41 @@ protected:
     int added = 0;
 };
 
-// The sheet opens centred; as its form grows it keeps its top edge and grows down, moves up
-// only once it reaches the window's bottom margin, and past the window's height less its
-// margins its form scrolls, with a scroll bar, while the title and Save stay in sight.
+// The sheet hangs from the window's top margin, centred across; as its form grows it grows down
+// to the bottom margin, and no further: its form scrolls, with a scroll bar, while the title and
+// Save stay in sight. Nothing the user works on moves.
 TEST_P(GrowingSheetTest, ItGrowsDownFromItsTopThenScrollsWithItsFooterInSight) {
     layer->openSheet(sheet);
     test::letEventsRun();
-    EXPECT_NEAR(sheet->geometry().center().y(), window->height() / 2, 1);
+    EXPECT_EQ(sheet->y(), OverlayLayer::sheetMargin);
     EXPECT_NEAR(sheet->geometry().center().x(), window->width() / 2, 1);
     EXPECT_EQ(QApplication::focusWidget(), field->editor());
     const int top = sheet->y();
     int height = sheet->height();
+    const QPoint fieldAt = field->mapTo(window.get(), QPoint(0, 0));
+    const int fieldWidth = field->width();
 
-    // Key by key: each key a row, the sheet taller at once, its top where it was.
+    // Key by key: each key a row, the sheet taller at once, its top and the field where they were.
     test::typeText(window.get(), QStringLiteral("abc"));
     EXPECT_EQ(field->editor()->text(), QStringLiteral("abc"));
     EXPECT_EQ(QApplication::focusWidget(), field->editor());
     EXPECT_EQ(sheet->y(), top);
+    EXPECT_EQ(field->mapTo(window.get(), QPoint(0, 0)), fieldAt);
     EXPECT_GT(sheet->height(), height);
     expectInsideTheWindow();
 
-    // Click by click up to the cap.
-    const int cap = window->height() - 2 * OverlayLayer::sheetMargin;
+    // Click by click down to the bottom margin.
+    const int cap = window->height() - OverlayLayer::sheetMargin - top;
     for (int click = 0; click < 40 && sheet->height() < cap; ++click) {
         height = sheet->height();
         test::click(add);
         EXPECT_GT(sheet->height(), height);
-        // It keeps its top while it fits below it, and then stands on the bottom margin.
-        if (sheet->y() != top) EXPECT_EQ(sheet->geometry().bottom() + 1, window->height() - OverlayLayer::sheetMargin);
-        EXPECT_LE(sheet->y(), top);
+        EXPECT_EQ(sheet->y(), top);
+        EXPECT_EQ(field->mapTo(window.get(), QPoint(0, 0)), fieldAt) << "the field moved as the form grew";
         expectInsideTheWindow();
     }
     EXPECT_EQ(sheet->height(), cap);
-    EXPECT_FALSE(sheet->scrollsWhole() && isOnScreen(last)) << "the newest row lies below the sight";
+    EXPECT_TRUE(sheet->scrollsWhole() || isOnScreen(last)) << "the newest row lies below the sight, and nothing scrolls";
 
     // Past the cap: the form scrolls, the sheet stays.
     const QRect capped = sheet->geometry();
@@ -117,6 +120,9 @@ TEST_P(GrowingSheetTest, ItGrowsDownFromItsTopThenScrollsWithItsFooterInSight) {
     EXPECT_TRUE(bar->isVisible());
     EXPECT_GT(bar->maximum(), 0);
     expectInsideTheWindow();
+    // The scroll bar stands in the room kept for it: the field keeps its place and its width.
+    EXPECT_EQ(field->mapTo(window.get(), QPoint(0, 0)), fieldAt);
+    EXPECT_EQ(field->width(), fieldWidth);
     EXPECT_FALSE(isOnScreen(last));
     bar->setValue(bar->maximum());
     test::letEventsRun();
@@ -173,6 +179,29 @@ TEST_P(GrowingSheetTest, ReturnAndCtrlReturnBothAcceptAShortSheetFromItsField) {
         EXPECT_EQ(accepted, before + 1) << press.key << " with " << press.modifiers.toInt();
         EXPECT_EQ(field->editor()->text(), QStringLiteral("12"));
     }
+}
+
+// Escape typed in the sheet's field, which has no use for it, runs what the opener gave the
+// layer for it; a sheet opened without one simply closes.
+TEST_P(GrowingSheetTest, EscapeClosesTheSheetThroughItsOpener) {
+    int dismissed = 0;
+    layer->openSheet(sheet, [&dismissed] { ++dismissed; });
+    test::letEventsRun();
+    ASSERT_EQ(QApplication::focusWidget(), field->editor());
+    test::pressKey(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(layer->sheet(), sheet) << "the opener's close decides";
+    layer->closeSheet(sheet);
+    test::letEventsRun();
+
+    auto* plain = new SheetScaffold(new TextField, new StyledButton);
+    plain->setProps({QStringLiteral("Plain")});
+    const QPointer<QWidget> opened(plain);
+    layer->openSheet(plain);
+    test::letEventsRun();
+    test::pressKey(window.get(), Qt::Key_Escape);
+    test::letEventsRun();
+    EXPECT_TRUE(!opened || layer->sheet() != opened) << "Escape left the sheet open";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, GrowingSheetTest, ::testing::ValuesIn(test::windowSizes),

@@ -1,5 +1,7 @@
 #include "app/views/kit/controls/Dropdown.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -189,9 +191,22 @@ void ADropdown::keyPressEvent(QKeyEvent* event) {
     KitButton::keyPressEvent(event);
 }
 
+namespace {
+
+// Two rows show the same (what choosing them does may differ: it is taken over either way).
+bool showSame(const DropdownItem& a, const DropdownItem& b) {
+    return a.title == b.title && a.symbol == b.symbol && a.destructive == b.destructive && a.isOn == b.isOn &&
+           a.selected == b.selected;
+}
+
+} // namespace
+
 void ADropdown::setProps(Props props) {
+    const bool same = props.width == props_.width && props.staysOpen == props_.staysOpen &&
+                      std::equal(props.items.begin(), props.items.end(), props_.items.begin(), props_.items.end(), showSame);
     props_ = std::move(props);
-    if (list_) {
+    // The rows' actions are taken over; an open list whose rows show the same is left alone.
+    if (list_ && !same) {
         list_->setItems(props_.items);
         if (QWidget* scroll = list_->parentWidget() ? list_->parentWidget()->parentWidget() : nullptr)
             scroll->setFixedHeight(std::min(dropdownMaxHeight, list_->sizeHint().height()));

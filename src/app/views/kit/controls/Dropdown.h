@@ -77,7 +77,8 @@ public:
     };
     /// Shows `label` (taken over) as the whole button.
     explicit ADropdown(QWidget* label, QWidget* parent = nullptr);
-    /// New items reach an open list at once.
+    /// Rows that show otherwise reach an open list at once; props that show the same leave it
+    /// as it is, taking over only what the rows do.
     void setProps(Props props);
     [[nodiscard]] bool isOpen() const { return popover_.isOpen(); }
     [[nodiscard]] PopoverSurface* popover() const { return popover_.surface(); }

@@ -64,9 +64,18 @@ private:
 template <class Form>
 class FormHost : public FormBindings {
 public:
-    explicit FormHost(Form form, QObject* parent = nullptr) : FormBindings(parent), form_(std::move(form)) {}
+    explicit FormHost(Form form, QObject* parent = nullptr)
+        : FormBindings(parent), form_(std::move(form)), opened_(form_) {}
 
     [[nodiscard]] const Form& form() const { return form_; }
+    /// The form as the sheet opened on it (or as `reset` or `opened` last made it): what an
+    /// edit of a saved record is saved against.
+    [[nodiscard]] const Form& opened() const { return opened_; }
+    /// True once the form differs from the one opened.
+    [[nodiscard]] bool isDirty() const { return !(form_ == opened_); }
+    /// The form as it is now counts as the one opened: for a sheet that fills its form in from
+    /// the books after making it, before the user sees it.
+    void markOpened() { opened_ = form_; }
 
     /// Changes the form with `change(Form&)` and queues a refresh.
     template <class Change>
@@ -84,6 +93,7 @@ public:
     /// Replaces the whole form (the sheet opened on another record) and queues a refresh.
     void reset(Form form) {
         form_ = std::move(form);
+        opened_ = form_;
         requestRefresh();
     }
 
@@ -106,6 +116,7 @@ public:
 
 private:
     Form form_;
+    Form opened_;
 };
 
 } // namespace kelvo

@@ -9,12 +9,6 @@
 
 namespace kelvo::KitLayout {
 
-namespace {
-
-double clampHeight(double x, double high) { return std::max(320.0, std::min(x, high)); }
-
-} // namespace
-
 double dateColumnWidth(const TextMeasurer& measurer, std::string_view language) {
     // Every day of a leap year: each month's name with every day number it takes.
     double widest = 0;
@@ -23,32 +17,21 @@ double dateColumnWidth(const TextMeasurer& measurer, std::string_view language) 
     return std::max(dateColumnMinimum, std::ceil(widest) + 1);
 }
 
-SheetHeights sheetHeights(std::optional<double> windowHeight) noexcept {
-    // A sheet no window holds is as tall as its form; one that scrolls by design takes its
-    // largest heights.
-    const double w = windowHeight.value_or(std::numeric_limits<double>::infinity());
-    return {clampHeight(w - 28, 1100), clampHeight(w - 28, 760), std::max(w - 80, 320.0)};
+int sheetRoom(int windowHeight) noexcept {
+    return std::min(windowHeight, std::max(windowHeight - 2 * sheetMargin, 320));
 }
 
-SheetBounds sheetBounds(const SheetRequest& request, bool scrollsWhole, std::optional<double> windowHeight) noexcept {
-    const SheetHeights h = sheetHeights(windowHeight);
-    if (request.scrolls) {
-        if (request.tall) return {h.tall, h.tall};
-        if (!request.height) return {300, h.normalCap};
-        const double fixed = std::min(h.normalCap, *request.height);
-        return {fixed, fixed};
-    }
-    if (scrollsWhole) return {h.wholeCap, h.wholeCap};
-    if (request.tall) return {std::min(h.tall, h.wholeCap), h.wholeCap};
-    if (!request.height) return {std::min(h.normalCap, 300.0), h.wholeCap};
-    return {std::min(h.normalCap, *request.height), h.wholeCap};
+SheetPlace sheetPlace(int windowHeight, int wanted) noexcept {
+    const int room = sheetRoom(windowHeight);
+    return {(windowHeight - room) / 2, std::max(0, std::min(wanted, room))};
 }
 
 bool sheetScrollsWhole(bool scrollsWhole, bool scrolls, double titleHeight, double middleHeight, double footerHeight,
-                       std::optional<double> windowHeight) noexcept {
+                       std::optional<double> sheetHeight) noexcept {
     if (scrolls) return scrollsWhole;
+    if (!sheetHeight) return false;
     if (titleHeight <= 0 || middleHeight <= 0 || footerHeight <= 0) return scrollsWhole;
-    const double room = sheetHeights(windowHeight).wholeCap - titleHeight - footerHeight;
+    const double room = *sheetHeight - titleHeight - footerHeight;
     if (!scrollsWhole && middleHeight > room + 0.5) return true;
     if (scrollsWhole && middleHeight <= room - 0.5) return false;
     return scrollsWhole;

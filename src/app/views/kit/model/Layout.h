@@ -10,37 +10,32 @@ class TextMeasurer;
 /// The measuring rules of the kit's frames, as pure functions of sizes in logical pixels.
 namespace kelvo::KitLayout {
 
-/// The three heights a sheet is sized by, from the window's height (none: no window holds the
-/// sheet, whose whole cap is then unbounded).
-struct SheetHeights {
-    double tall;      ///< height of a tall sheet
-    double normalCap; ///< largest height of a sheet that scrolls
-    double wholeCap;  ///< largest height of any sheet
-};
-[[nodiscard]] SheetHeights sheetHeights(std::optional<double> windowHeight) noexcept;
+/// How far a sheet keeps from the window's edges, above, below and beside it: the one number
+/// every sheet's size and place come from. The overlay layer sizes and places each sheet by it.
+inline constexpr int sheetMargin = 40;
 
-/// What a sheet asks of its size.
-struct SheetRequest {
-    bool tall = false;
-    std::optional<double> height;
-    bool scrolls = false;
-};
+/// The largest height of a sheet in a window `windowHeight` high: the window less the margin
+/// above and below, though never below 320 while the window is taller (a window too low for
+/// its margins gives them up first).
+[[nodiscard]] int sheetRoom(int windowHeight) noexcept;
 
-/// The least and largest height of a sheet; `scrollsWhole` is the fit check's current answer.
-/// A tall sheet that does not scroll as such gets the tall height capped by the whole cap, so
-/// its minimum never exceeds its maximum on a short window.
-struct SheetBounds {
-    double minimum;
-    double maximum;
+/// Where a sheet stands in a window `windowHeight` high: its top edge and its height.
+struct SheetPlace {
+    int top;
+    int height;
+    friend bool operator==(const SheetPlace&, const SheetPlace&) = default;
 };
-[[nodiscard]] SheetBounds sheetBounds(const SheetRequest& request, bool scrollsWhole,
-                                      std::optional<double> windowHeight) noexcept;
+/// A sheet that asks for `wanted` of height hangs from the top margin, at most the room high:
+/// as its form grows or shrinks only its bottom edge moves, and past the bottom margin its form
+/// scrolls, so nothing the user is working on moves.
+[[nodiscard]] SheetPlace sheetPlace(int windowHeight, int wanted) noexcept;
 
-/// The fit check: whether the middle of a non-scrolling sheet must scroll as a whole, with half
-/// a pixel of slack on either side so it does not flip back and forth. Heights of 0 or less are
-/// not measured yet and leave the answer as it is.
+/// The fit check: whether the middle of a non-scrolling sheet `sheetHeight` high must scroll as
+/// a whole, with half a pixel of slack on either side so it does not flip back and forth.
+/// Heights of 0 or less are not measured yet and leave the answer as it is; with no height (a
+/// sheet no layer holds, as tall as its form) it never scrolls.
 [[nodiscard]] bool sheetScrollsWhole(bool scrollsWhole, bool scrolls, double titleHeight, double middleHeight,
-                                     double footerHeight, std::optional<double> windowHeight) noexcept;
+                                     double footerHeight, std::optional<double> sheetHeight) noexcept;
 
 /// True when a detail panel docks beside the list rather than floating over it.
 [[nodiscard]] constexpr bool detailDocks(double contentWidth, double panelWidth, double minListWidth) noexcept {

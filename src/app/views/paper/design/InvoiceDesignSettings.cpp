@@ -448,7 +448,7 @@ QWidget* InvoiceDesignSettings::fullSizeSheet() {
         new SheetFooter({{QStringLiteral("sampleSheetDone"), SheetFooter::Side::trailing, [this] { closeFullSize(); }}});
     footer->setProps({{{TextKey("Done")}}});
     auto* scaffold = new SheetScaffold(pages, footer, sheet);
-    scaffold->setProps({QString::fromUtf8(textKey("Sample invoice")), std::nullopt, 680, false, std::nullopt, true});
+    scaffold->setProps({QString::fromUtf8(textKey("Sample invoice")), std::nullopt, 680, true});
     outer->addWidget(scaffold);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, [this] { closeFullSize(); });
