@@ -66,10 +66,15 @@ TEST(ShotListsTest, TheAnalyticsRunEndsWithTheExportSheetAndThePrintedPages) {
 
 // The transactions stress run with "--editor-only" writes the five editor shots of the stress
 // books' worst entries and nothing else.
+// Its first line names the language it draws in: French without "--language" (it once said
+// English and drew in French).
 TEST(ShotListsTest, TheTransactionsStressRunWithEditorOnlyWritesTheFiveEditorShots) {
-    EXPECT_EQ(filesOfRun({"--states", "transactions", "--stress", "--editor-only"}),
-              (std::vector<std::string>{"form-edit-split-15.png", "form-edit-foreign.png", "form-new-money-out.png",
-                                        "form-void-long-memo.png", "form-edit-journal.png"}));
+    const RunOutput run = runOf({"--states", "transactions", "--stress", "--editor-only"});
+    EXPECT_EQ(run.files, (std::vector<std::string>{"form-edit-split-15.png", "form-edit-foreign.png",
+                                                   "form-new-money-out.png", "form-void-long-memo.png",
+                                                   "form-edit-journal.png"}));
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_TRUE(run.lines.front().ends_with(" s \u00B7 language fr")) << run.lines.front();
 }
 
 // The bills run's driven stage opens the panel's menus, its alerts, the attachment menu and
@@ -337,7 +342,7 @@ std::vector<AreaList> areaLists() {
             "chat-folded", "popover-account", "popover-account-selected", "popover-period", "period-this-quarter",
             "period-last-quarter", "period-year-to-date", "period-last-year", "period-last-month", "period-custom",
             "popover-date-from", "popover-date-to", "filter-memo", "filter-contact", "filter-number", "filter-none",
-            "filter-all-accounts", "row-click"}},
+            "filter-all-accounts", "row-click", "jump-to-entry"}},
         {"transactions",
          false,
          {
