@@ -136,7 +136,13 @@ Option nodeOption(std::string_view name) {
                      "--deprecation",
                      "--force-context-aware",
                      "--disable-wasm-trap-handler",
-                     "--no-network-family-autoselection"})) {
+                     "--no-network-family-autoselection",
+                     "--tls-min-v1.0",
+                     "--tls-min-v1.1",
+                     "--tls-min-v1.2",
+                     "--tls-min-v1.3",
+                     "--tls-max-v1.2",
+                     "--tls-max-v1.3"})) {
         return Option::flag;
     }
     if (among(name, {"-C",
@@ -149,7 +155,6 @@ Option nodeOption(std::string_view name) {
                      "--openssl-config",
                      "--tls-cipher-list",
                      "--tls-keylog",
-                     "--tls-min-v1.0",
                      "--max-http-header-size",
                      "--unhandled-rejections",
                      "--redirect-warnings",

@@ -467,9 +467,9 @@ std::string numberedName(std::string_view stem, std::string_view extension, int 
 
 constexpr int mostNumberedNames = 1000;
 
-// Gives the written, flushed file `fd` the first free name of the numbered names in the folder
-// `folderFd` by `link` (which fails with EEXIST on a taken name, a link among them, and follows
-// none). Returns the name given, or none with errno set.
+// Gives a written, flushed file the first free one of its names (only the first when `naming`
+// is exact) by `link`, which gives 0 or fails with EEXIST on a name taken by anything, a link
+// among them, and follows none. Returns the name given, or none with errno set.
 template <typename Link>
 std::optional<std::string> linkFirstFreeName(std::string_view stem, std::string_view extension, NewFileName naming,
                                              Link link) {

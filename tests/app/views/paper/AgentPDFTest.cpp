@@ -218,6 +218,17 @@ TEST(AgentPDFTest, AnExportFollowsNoLinkAndReplacesNoFile) {
     EXPECT_EQ(readFile(elsewhere / "target.pdf"), "outside");
     EXPECT_EQ(readFile(f.folder / "INV-0042 2.pdf"), "the user's own");
     EXPECT_TRUE(std::filesystem::is_symlink(f.folder / "INV-0042.pdf"));
+
+    // A folder made for exports is the user's alone too.
+    const std::filesystem::path made = f.folder / "Kelvo Exports" / "Shop";
+    const mode_t wide = ::umask(0);
+    const JSONValue fresh = AgentPDF::exportPDF(JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}}),
+                                                f.shop.books, day("2026-03-10"), made);
+    ::umask(wide);
+    EXPECT_EQ(fresh["path"]->string(), (made / "INV-0042.pdf").string());
+    EXPECT_EQ(test::permissionBits(made), 0700u);
+    EXPECT_EQ(test::permissionBits(made.parent_path()), 0700u);
+    EXPECT_EQ(test::permissionBits(made / "INV-0042.pdf"), 0600u);
 }
 
 TEST(AgentPDFTest, TheExportFolderIsChosenByTheEnvironmentElseTheDocumentsFolder) {

@@ -45,8 +45,8 @@ bool copyPrivately(const fs::path& from, const fs::path& to) {
     }
 }
 
-// A new folder for the user alone.
-bool makePrivateFolder(const fs::path& folder) { return ::mkdir(folder.c_str(), 0700) == 0; }
+// A new folder for the user alone; false when anything is there already.
+bool makeNewPrivateFolder(const fs::path& folder) { return ::mkdir(folder.c_str(), 0700) == 0; }
 
 // Copies the chosen item's regular files and folders to `destination`. Links inside it are left
 // out, so nothing outside the chosen item is reached and nothing in it is reached twice; the
@@ -58,7 +58,7 @@ bool copyRegular(const fs::path& from, const fs::path& destination, const fs::pa
     const fs::file_status chosen = fs::status(from, error);
     if (error) return false;
     if (fs::is_regular_file(chosen)) return copyPrivately(from, destination);
-    if (!fs::is_directory(chosen) || !makePrivateFolder(destination)) return false;
+    if (!fs::is_directory(chosen) || !makeNewPrivateFolder(destination)) return false;
     for (auto it = fs::recursive_directory_iterator(from, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
         const fs::file_status status = it->symlink_status(error);
@@ -73,7 +73,7 @@ bool copyRegular(const fs::path& from, const fs::path& destination, const fs::pa
                 it.disable_recursion_pending();
                 continue;
             }
-            if (!makePrivateFolder(target)) return false;
+            if (!makeNewPrivateFolder(target)) return false;
         } else if (fs::is_regular_file(status)) {
             if (!copyPrivately(it->path(), target)) return false;
         }
