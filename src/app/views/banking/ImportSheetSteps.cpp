@@ -27,6 +27,7 @@
 #include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/form/SheetFooter.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
@@ -264,7 +265,6 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
 
     auto* into = new QVBoxLayout;
     into->setSpacing(6);
-    into->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Into"), area));
     auto* picker = new AccountPicker(area);
     picker->setObjectName(QStringLiteral("importBank"));
     picker->onSelect = [this](const std::optional<Uuid>& id) { pickBank(id); };
@@ -276,7 +276,7 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
                           .placeholder = QString::fromUtf8(textKey("Choose a bank account")),
                           .alwaysSearches = false});
     });
-    into->addWidget(picker);
+    into->addWidget(new FormRow(TextKey("Into"), picker, std::nullopt, area));
     auto* hint = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary, QString(), area, true);
     hint->setObjectName(QStringLiteral("importIntoHint"));
     host_->onRefresh(hint, [this, hint] {
@@ -582,7 +582,6 @@ QWidget* ImportStatementSheet::columnLine(QWidget* tableBox, std::size_t i,
 QVBoxLayout* ImportStatementSheet::datesOption(QWidget* body, const std::shared_ptr<ColumnFacts>& facts) {
     auto* dates = new QVBoxLayout;
     dates->setSpacing(6);
-    dates->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Dates"), body));
     auto* orderSelect = new ASelect;
     orderSelect->setObjectName(QStringLiteral("importDateOrder"));
     orderSelect->onPick = selectPick<int>([this](const int& value) {
@@ -591,7 +590,7 @@ QVBoxLayout* ImportStatementSheet::datesOption(QWidget* body, const std::shared_
         setMapping(std::move(next));
     });
     auto* orderOutline = new Outlined(orderSelect, body);
-    dates->addWidget(orderOutline);
+    dates->addWidget(new FormRow(TextKey("Dates"), orderOutline, std::nullopt, body));
     auto* unmatched = bankingLabel(Theme::system(11), ColorRole::warning, QString(), body, true);
     dates->addWidget(unmatched);
     host_->onRefresh(orderOutline, [this, orderSelect, orderOutline, unmatched, facts] {
@@ -627,7 +626,6 @@ QVBoxLayout* ImportStatementSheet::datesOption(QWidget* body, const std::shared_
 QVBoxLayout* ImportStatementSheet::signsOption(QWidget* body) {
     auto* amounts = new QVBoxLayout;
     amounts->setSpacing(6);
-    amounts->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Amounts"), body));
     auto* signs = new ASelect(body);
     signs->setObjectName(QStringLiteral("importSigns"));
     signs->onPick = selectPick<int>([this](const int& value) {
@@ -663,7 +661,7 @@ QVBoxLayout* ImportStatementSheet::signsOption(QWidget* body) {
         signs->setProps(signProps);
         signs->setEnabled(hasAmount);
     });
-    amounts->addWidget(signs);
+    amounts->addWidget(new FormRow(TextKey("Amounts"), signs, std::nullopt, body));
     amounts->addStretch(1);
     return amounts;
 }
