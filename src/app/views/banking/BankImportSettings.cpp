@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -18,10 +17,10 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
-#include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/SettingsLayout.h"
@@ -64,11 +63,10 @@ void setContactProps(ASelect* select, const Workspace& books, const std::optiona
     select->setProps(props);
 }
 
-ASelect* contactPicker(const Workspace& books, const std::optional<Uuid>& selection,
-                       std::function<void(const std::optional<Uuid>&)> pick, QWidget* parent) {
+// The contact select of a row, its props set by the row's binding.
+ASelect* contactPicker(std::function<void(const std::optional<Uuid>&)> pick, QWidget* parent) {
     auto* select = new ASelect(parent);
     select->setObjectName(QStringLiteral("ruleContact"));
-    setContactProps(select, books, selection);
     select->onPick = selectPick<QString>([pick = std::move(pick)](const QString& value) {
         pick(value.isEmpty() ? std::nullopt : Uuid::parse(value.toStdString()));
     });
@@ -84,11 +82,10 @@ void setCategoryProps(AccountPicker* picker, const Workspace& books, const std::
                       {AccountType::expense, AccountType::income}});
 }
 
-AccountPicker* categoryPicker(const Workspace& books, const std::optional<Uuid>& selection, const char* placeholder,
-                              std::function<void(const std::optional<Uuid>&)> pick, QWidget* parent) {
+// The category picker of a row, its props set by the row's binding.
+AccountPicker* categoryPicker(std::function<void(const std::optional<Uuid>&)> pick, QWidget* parent) {
     auto* picker = new AccountPicker(parent);
     picker->setObjectName(QStringLiteral("ruleCategory"));
-    setCategoryProps(picker, books, selection, placeholder);
     picker->onSelect = std::move(pick);
     picker->setMinimumWidth(categoryMin);
     picker->setMaximumWidth(categoryMax);
@@ -146,8 +143,12 @@ QHBoxLayout* columnsRow(QWidget* row) {
 
 } // namespace
 
-BankImportSettings::BankImportSettings(AppStore& store, ViewContext& context, std::optional<Draft> draft, QWidget* parent)
-    : QWidget(parent), store_(store), context_(context), host_(new FormHost<std::optional<Draft>>(std::move(draft), this)) {
+BankImportSettings::BankImportSettings(AppStore& store, ViewContext& context, std::optional<Draft> draft,
+                                       QWidget* parent)
+    : QWidget(parent),
+      store_(store),
+      context_(context),
+      host_(new FormHost<std::optional<Draft>>(std::move(draft), this)) {
     setObjectName(QStringLiteral("bankImportSettings"));
     // The picker columns follow the page's width and, after each refresh, the names shown.
     connect(&context_, &ViewContext::changed, this, [this] { fitPickerColumns(); });
@@ -205,11 +206,11 @@ void BankImportSettings::build() {
     // The rules' heading with "Add rule".
     auto* rulesHead = new QHBoxLayout;
     rulesHead->setContentsMargins(0, 8, 0, 0);
-    rulesHead->addWidget(
-        SettingsLayout::sectionTitle(kelvo::tr("Rules"),
-                                     kelvo::tr("Checked in order. The first rule whose text appears in the description wins."),
-                                     this),
-        1, Qt::AlignBottom);
+    rulesHead->addWidget(SettingsLayout::sectionTitle(
+                             kelvo::tr("Rules"),
+                             kelvo::tr("Checked in order. The first rule whose text appears in the description wins."),
+                             this),
+                         1, Qt::AlignBottom);
     // Disabled while the editor row is open: one new rule at a time.
     auto* add = host_->bind(new StyledButton(this), [](const std::optional<Draft>& draft) {
         return StyledButton::Props{QString::fromUtf8(textKey("Add rule")), false, false, !draft.has_value(),
@@ -255,9 +256,9 @@ void BankImportSettings::build() {
     rows_->addWidget(header);
     categoryTitle_ = category;
     contactTitle_ = contact;
-    auto* empty = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary,
-                               kelvo::tr("No rules yet. Tick “Always use this” while reviewing an import, or add one here."),
-                               box, true);
+    auto* empty = bankingLabel(
+        Theme::uiSmall(), ColorRole::textTertiary,
+        kelvo::tr("No rules yet. Tick “Always use this” while reviewing an import, or add one here."), box, true);
     empty->setContentsMargins(14, 14, 14, 14);
     rows_->addWidget(empty);
     // The rows follow the books' rules, then the editor row while a rule is written: each is
@@ -301,17 +302,15 @@ SettingsLine* BankImportSettings::ruleRow(const Uuid& id) {
     text->setMinimumWidth(matchMin_);
     layout->addWidget(text, 1);
     // A choice of no account is ignored: a rule always keeps one.
-    AccountPicker* category = categoryPicker(store_.workspace(), std::nullopt, textKey("Choose account"),
-                                             [this, id](const std::optional<Uuid>& picked) {
-                                                 if (picked) edit(id, [picked](ImportRule& r) { r.accountID = *picked; });
-                                             },
-                                             row);
+    AccountPicker* category = categoryPicker(
+        [this, id](const std::optional<Uuid>& picked) {
+            if (picked) edit(id, [picked](ImportRule& r) { r.accountID = *picked; });
+        },
+        row);
     layout->addWidget(category, 1);
-    ASelect* contact = contactPicker(store_.workspace(), std::nullopt,
-                                     [this, id](const std::optional<Uuid>& picked) {
-                                         edit(id, [picked](ImportRule& r) { r.contactID = picked; });
-                                     },
-                                     row);
+    ASelect* contact = contactPicker(
+        [this, id](const std::optional<Uuid>& picked) { edit(id, [picked](ImportRule& r) { r.contactID = picked; }); },
+        row);
     layout->addWidget(contact, 1);
     auto* uses = bankingLabel(Theme::amount(12), ColorRole::textTertiary, QString(), row);
     uses->setFixedWidth(52);
@@ -357,16 +356,14 @@ QWidget* BankImportSettings::draftRow() {
     });
     text->setMinimumWidth(matchMin_);
     fields->addWidget(text, 1);
-    draftCategory_ = categoryPicker(store_.workspace(), std::nullopt, textKey("Choose a category…"),
-                                    host_->editor([](std::optional<Draft>& draft, const std::optional<Uuid>& picked) {
-                                        if (draft) draft->accountID = picked;
-                                    }),
+    draftCategory_ = categoryPicker(host_->editor([](std::optional<Draft>& draft, const std::optional<Uuid>& picked) {
+        if (draft) draft->accountID = picked;
+    }),
                                     row);
     fields->addWidget(draftCategory_, 1);
-    draftContact_ = contactPicker(store_.workspace(), std::nullopt,
-                                  host_->editor([](std::optional<Draft>& draft, const std::optional<Uuid>& picked) {
-                                      if (draft) draft->contactID = picked;
-                                  }),
+    draftContact_ = contactPicker(host_->editor([](std::optional<Draft>& draft, const std::optional<Uuid>& picked) {
+        if (draft) draft->contactID = picked;
+    }),
                                   row);
     fields->addWidget(draftContact_, 1);
     AccountPicker* category = draftCategory_;
@@ -379,19 +376,18 @@ QWidget* BankImportSettings::draftRow() {
     // Under the uses and delete columns and their gap.
     fields->addWidget(blank(80, row));
     lines->addLayout(fields);
-    auto* footer = host_->bind(new SheetFooter({{QStringLiteral("draftCancel"), SheetFooter::Side::trailing,
-                                                 [this] { setDraft(std::nullopt); }},
-                                                {QStringLiteral("draftSave"), SheetFooter::Side::trailing,
-                                                 [this] { saveDraft(); }}},
-                                               row),
-                               [drafted](const std::optional<Draft>& draft) {
-                                   const std::optional<QString> problem = ImportRulesModel::problem(drafted(draft));
-                                   SheetFooter::Props props;
-                                   props.buttons = {{TextKey("Cancel")},
-                                                    {TextKey("Save rule"), SheetFooter::Look::primary, !problem}};
-                                   props.status = problem.value_or(QString());
-                                   return props;
-                               });
+    auto* footer = host_->bind(
+        new SheetFooter(
+            {{QStringLiteral("draftCancel"), SheetFooter::Side::trailing, [this] { setDraft(std::nullopt); }},
+             {QStringLiteral("draftSave"), SheetFooter::Side::trailing, [this] { saveDraft(); }}},
+            row),
+        [drafted](const std::optional<Draft>& draft) {
+            const std::optional<QString> problem = ImportRulesModel::problem(drafted(draft));
+            SheetFooter::Props props;
+            props.buttons = {{TextKey("Cancel")}, {TextKey("Save rule"), SheetFooter::Look::primary, !problem}};
+            props.status = problem.value_or(QString());
+            return props;
+        });
     lines->addWidget(footer);
     // Return in the text saves, and Escape in the row cancels, as the footer's buttons do.
     connect(text->editor(), &QLineEdit::returnPressed, footer, [this, footer] {

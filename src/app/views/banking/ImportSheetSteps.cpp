@@ -27,6 +27,7 @@
 #include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/form/SheetFooter.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
@@ -264,7 +265,6 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
 
     auto* into = new QVBoxLayout;
     into->setSpacing(6);
-    into->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Into"), area));
     auto* picker = new AccountPicker(area);
     picker->setObjectName(QStringLiteral("importBank"));
     picker->onSelect = [this](const std::optional<Uuid>& id) { pickBank(id); };
@@ -276,12 +276,13 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
                           .placeholder = QString::fromUtf8(textKey("Choose a bank account")),
                           .alwaysSearches = false});
     });
-    into->addWidget(picker);
+    into->addWidget(new FormRow(TextKey("Into"), picker, std::nullopt, area));
     auto* hint = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary, QString(), area, true);
     hint->setObjectName(QStringLiteral("importIntoHint"));
     host_->onRefresh(hint, [this, hint] {
         const Account* account = bank();
-        if (account) hint->setText(ImportSheetModel::intoHint(BankingBooks(store_.workspace(), store_.today()), *account));
+        if (account)
+            hint->setText(ImportSheetModel::intoHint(BankingBooks(store_.workspace(), store_.today()), *account));
         hint->setVisible(account != nullptr);
     });
     into->addWidget(hint);
@@ -351,8 +352,9 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
     host_->onRefresh(content, [this, content] {
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Cancel")});
-        props.buttons.push_back({TextKey("Continue"), SheetFooter::Look::plain, form().file.table.has_value() && bank() != nullptr,
-                                 true, QStringLiteral("arrow.forward")});
+        props.buttons.push_back({TextKey("Continue"), SheetFooter::Look::plain,
+                                 form().file.table.has_value() && bank() != nullptr, true,
+                                 QStringLiteral("arrow.forward")});
         props.status = kelvo::tr("An import is one change. Undo it from the result or from Activity.");
         props.statusSymbol = QStringLiteral("arrow.uturn.backward");
         content->setProps(props);
@@ -386,7 +388,8 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
         facts->rows = ImportSheetModel::fileRows(form().file.table, form().mapping);
         facts->month = ImportColumns::lastImportMonth(store_.workspace(), form().bankID);
         if (facts->reading.unread)
-            facts->notice = ImportColumns::unreadNotice(facts->reading, form().mapping, shown, form().saved, facts->month);
+            facts->notice =
+                ImportColumns::unreadNotice(facts->reading, form().mapping, shown, form().saved, facts->month);
     });
     auto* column = new QVBoxLayout(stepWidget);
     column->setContentsMargins(0, 0, 0, 0);
@@ -429,7 +432,8 @@ void ImportStatementSheet::addColumnsStatus(QVBoxLayout* stack, QWidget* body,
                                             const std::shared_ptr<ColumnFacts>& facts) {
     auto* status = new LabelledLine(12, Theme::uiMedium(), "importStatus", body);
     host_->onRefresh(status, [this, status, facts] {
-        const ImportColumns::Status shown = ImportColumns::status(facts->reading, form().saved, facts->bankName, facts->rows);
+        const ImportColumns::Status shown =
+            ImportColumns::status(facts->reading, form().saved, facts->bankName, facts->rows);
         status->show(shown.symbol, shown.text, shown.textColor, shown.symbolColor);
     });
     stack->addWidget(status);
@@ -578,7 +582,6 @@ QWidget* ImportStatementSheet::columnLine(QWidget* tableBox, std::size_t i,
 QVBoxLayout* ImportStatementSheet::datesOption(QWidget* body, const std::shared_ptr<ColumnFacts>& facts) {
     auto* dates = new QVBoxLayout;
     dates->setSpacing(6);
-    dates->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Dates"), body));
     auto* orderSelect = new ASelect;
     orderSelect->setObjectName(QStringLiteral("importDateOrder"));
     orderSelect->onPick = selectPick<int>([this](const int& value) {
@@ -587,7 +590,7 @@ QVBoxLayout* ImportStatementSheet::datesOption(QWidget* body, const std::shared_
         setMapping(std::move(next));
     });
     auto* orderOutline = new Outlined(orderSelect, body);
-    dates->addWidget(orderOutline);
+    dates->addWidget(new FormRow(TextKey("Dates"), orderOutline, std::nullopt, body));
     auto* unmatched = bankingLabel(Theme::system(11), ColorRole::warning, QString(), body, true);
     dates->addWidget(unmatched);
     host_->onRefresh(orderOutline, [this, orderSelect, orderOutline, unmatched, facts] {
@@ -623,7 +626,6 @@ QVBoxLayout* ImportStatementSheet::datesOption(QWidget* body, const std::shared_
 QVBoxLayout* ImportStatementSheet::signsOption(QWidget* body) {
     auto* amounts = new QVBoxLayout;
     amounts->setSpacing(6);
-    amounts->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Amounts"), body));
     auto* signs = new ASelect(body);
     signs->setObjectName(QStringLiteral("importSigns"));
     signs->onPick = selectPick<int>([this](const int& value) {
@@ -637,8 +639,8 @@ QVBoxLayout* ImportStatementSheet::signsOption(QWidget* body) {
         ASelect::Props signProps;
         signProps.listWidth = 260;
         signProps.lines = 2;
-        const bool hasAmount =
-            std::find(form().mapping.roles.begin(), form().mapping.roles.end(), ColumnRole::amount) != form().mapping.roles.end();
+        const bool hasAmount = std::find(form().mapping.roles.begin(), form().mapping.roles.end(),
+                                         ColumnRole::amount) != form().mapping.roles.end();
         if (!hasAmount) {
             SelectOption<int> split;
             split.value = -1;
@@ -659,7 +661,7 @@ QVBoxLayout* ImportStatementSheet::signsOption(QWidget* body) {
         signs->setProps(signProps);
         signs->setEnabled(hasAmount);
     });
-    amounts->addWidget(signs);
+    amounts->addWidget(new FormRow(TextKey("Amounts"), signs, std::nullopt, body));
     amounts->addStretch(1);
     return amounts;
 }
@@ -725,7 +727,8 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
     // One chip per filter offered, kept while it is offered.
     auto chipList = std::make_shared<KeyedWidgets<std::string, ReviewChip>>();
     host_->onRefresh(chipsRow, [this, chipList, chips] {
-        const std::vector<ImportReview::Chip> offered = ImportReview::chips(ImportReview::counts(form().candidates, form().rows));
+        const std::vector<ImportReview::Chip> offered =
+            ImportReview::chips(ImportReview::counts(form().candidates, form().rows));
         std::vector<std::string> keys;
         for (const ImportReview::Chip& chip : offered) keys.emplace_back(ImportReview::filterKey(chip.filter));
         const std::vector<ReviewChip*>& made = chipList->sync(chips, 0, keys, [this](const std::string& key) {
@@ -759,10 +762,13 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
     };
     ImportReviewList* list = reviewList_;
     host_->onRefresh(list, [this, list] {
-        list->setProps({&form().candidates, &form().rows, &store_.workspace(), currency(), form().bankID, &form().repeated});
-        std::vector<std::size_t> shown = ImportReview::shown(form().candidates, form().rows, ImportReview::filterFrom(form().chipFilter));
+        list->setProps(
+            {&form().candidates, &form().rows, &store_.workspace(), currency(), form().bankID, &form().repeated});
+        std::vector<std::size_t> shown =
+            ImportReview::shown(form().candidates, form().rows, ImportReview::filterFrom(form().chipFilter));
         bool same = list->rows().rowCount() == static_cast<int>(shown.size());
-        for (std::size_t i = 0; same && i < shown.size(); ++i) same = list->rows().candidateAt(static_cast<int>(i)) == shown[i];
+        for (std::size_t i = 0; same && i < shown.size(); ++i)
+            same = list->rows().candidateAt(static_cast<int>(i)) == shown[i];
         if (same)
             list->viewport()->update();
         else
@@ -777,7 +783,8 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
     actions.push_back({QStringLiteral("importFinish"), SheetFooter::Side::trailing, [this] { finish(); }});
     auto* bar = new SheetFooter(std::move(actions));
     host_->onRefresh(bar, [this, bar] {
-        const ImportReview::Footer shown = ImportReview::footer(ImportReview::counts(form().candidates, form().rows), currency());
+        const ImportReview::Footer shown =
+            ImportReview::footer(ImportReview::counts(form().candidates, form().rows), currency());
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Back"), SheetFooter::Look::plain, true, true, QStringLiteral("arrow.backward")});
         props.buttons.push_back(SheetFooter::Button::showing(shown.button, SheetFooter::Look::primary, shown.canImport,
@@ -828,7 +835,8 @@ QWidget* ImportStatementSheet::resultStep(QWidget* parent) {
     texts->setSpacing(3);
     auto* title = bankingLabel(Theme::system(15, QFont::DemiBold), ColorRole::textPrimary, QString(), area, true);
     title->setObjectName(QStringLiteral("importHeadline"));
-    host_->onRefresh(title, [this, title, bankName] { title->setText(ImportResult::headline(*form().result, bankName())); });
+    host_->onRefresh(title,
+                     [this, title, bankName] { title->setText(ImportResult::headline(*form().result, bankName())); });
     texts->addWidget(title);
     texts->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, ImportResult::summary(result), area, true));
     headline->addLayout(texts, 1);

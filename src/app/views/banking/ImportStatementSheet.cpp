@@ -135,10 +135,6 @@ private:
     QString name_;
 };
 
-} // namespace
-
-namespace {
-
 // The state a sheet opens with: on the result step with a result, else on the file step
 // without a table, the review step when `review`, the columns step otherwise.
 ImportStatementForm opening(StatementFile file, const Workspace& books, bool review,
@@ -147,7 +143,8 @@ ImportStatementForm opening(StatementFile file, const Workspace& books, bool rev
     form.file = std::move(file);
     form.bankID = form.file.bankID;
     form.result = std::move(result);
-    std::tie(form.mapping, form.saved) = ImportSheetModel::mapping(form.file.table.value_or(CSVTable()), form.bankID, books);
+    std::tie(form.mapping, form.saved) =
+        ImportSheetModel::mapping(form.file.table.value_or(CSVTable()), form.bankID, books);
     form.step = form.result ? Step::result : !form.file.table ? Step::file : review ? Step::review : Step::columns;
     if (review && form.bankID && form.file.table) {
         const StatementLines read = lines(form.mapping, *form.file.table);
@@ -164,17 +161,20 @@ ImportStatementSheet::ImportStatementSheet(AppStore& store, ViewContext& context
                                            const Workspace& books, bool review,
                                            std::optional<StatementImportResult> result, std::function<void()> close,
                                            QWidget* parent)
-    : QWidget(parent), store_(store), context_(context), close_(std::move(close)),
+    : QWidget(parent),
+      store_(store),
+      context_(context),
+      close_(std::move(close)),
       host_(new FormHost<ImportStatementForm>(opening(std::move(file), books, review, std::move(result)), this)),
-      load_(new StatementLoad(this)), layout_(new QVBoxLayout(this)) {
+      load_(new StatementLoad(this)),
+      layout_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("importStatementSheet"));
     setAcceptDrops(true);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     connect(load_, &StatementLoad::finished, this, &ImportStatementSheet::loaded);
-    connect(load_, &StatementLoad::progressed, this, [this](double share) {
-        edit([share](ImportStatementForm& f) { f.loadShare = share; });
-    });
+    connect(load_, &StatementLoad::progressed, this,
+            [this](double share) { edit([share](ImportStatementForm& f) { f.loadShare = share; }); });
     // A change of the books (an undo, an agent) shows at once: names, hints and rows follow.
     connect(&store_, &AppStore::workspaceChanged, host_, [this] { host_->requestRefresh(); });
     // Ctrl+Return, from anywhere in the sheet, moves on as the step's forward button does.

@@ -5,13 +5,13 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"
-#include "app/l10n/Tr.h"
-#include "app/views/kit/controls/AIBadge.h"
-#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/controls/AIBadge.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/shell/RequestDetailBox.h"
 #include "app/views/shell/model/AgentRequestRows.h"
@@ -49,11 +49,13 @@ void frame(QWidget* sheet, const QString& name, const QString& title, QWidget* b
     column->addLayout(header);
     body->layout()->setContentsMargins(24, 0, 24, 0);
     column->addWidget(new SheetScrollingPart(requestLeastRoom, body, sheet), 1);
-    auto* footer = new SheetFooter({{QStringLiteral("requestSettings"), SheetFooter::Side::leading, std::move(openSettings)},
-                                    {QStringLiteral("dontAllow"), SheetFooter::Side::trailing, [answer] { answer(false); }},
-                                    {QStringLiteral("allow"), SheetFooter::Side::trailing, [answer] { answer(true); }}},
-                                   sheet);
-    footer->setProps({{{link, SheetFooter::Look::link}, {TextKey("Don’t allow")}, {accept, SheetFooter::Look::primary}}});
+    auto* footer =
+        new SheetFooter({{QStringLiteral("requestSettings"), SheetFooter::Side::leading, std::move(openSettings)},
+                         {QStringLiteral("dontAllow"), SheetFooter::Side::trailing, [answer] { answer(false); }},
+                         {QStringLiteral("allow"), SheetFooter::Side::trailing, [answer] { answer(true); }}},
+                        sheet);
+    footer->setProps(
+        {{{link, SheetFooter::Look::link}, {TextKey("Don’t allow")}, {accept, SheetFooter::Look::primary}}});
     auto* foot = new QHBoxLayout;
     foot->setContentsMargins(24, 0, 24, 0);
     foot->addWidget(footer);

@@ -114,7 +114,8 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     column->addWidget(logo);
 
     auto* name = host_->bind(new TextField(formWidget), [](const Form& f) {
-        return TextField::Props{QString::fromStdString(f.name), QString::fromUtf8(textKey("e.g. Harbor & Pine Studio"))};
+        return TextField::Props{QString::fromStdString(f.name),
+                                QString::fromUtf8(textKey("e.g. Harbor & Pine Studio"))};
     });
     name->setObjectName(QStringLiteral("businessName"));
     name->onEdited = host_->editor([](Form& f, const QString& text) { f.name = text.toStdString(); });
@@ -174,15 +175,16 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     tax->onPick = host_->editor([](Form& f, std::size_t index) { f.tax = enumCases(TaxStyle{})[index].value; });
     auto* rate = host_->bind(new NumberField(formWidget), [](const Form& f) {
         const std::optional<std::string_view> placeholder = taxRatePlaceholder(f.tax);
-        return NumberField::Props{QString::fromStdString(f.taxRate), placeholder ? QString::fromUtf8(*placeholder) : QString()};
+        return NumberField::Props{QString::fromStdString(f.taxRate),
+                                  placeholder ? QString::fromUtf8(*placeholder) : QString()};
     });
     rate->setObjectName(QStringLiteral("taxRate"));
     rate->setFixedWidth(110);
     rate->onEdited = host_->editor([](Form& f, const QString& text) { f.taxRate = text.toStdString(); });
     auto* rateRow = new FormRow(TextKey("Rate (%)"), rate);
     host_->onRefresh(rateRow, [this, rateRow] { rateRow->setVisible(host_->form().tax != TaxStyle::none); });
-    column->addWidget(rowOf({{new FormRow(TextKey("Tax on sales"), tax), 0}, {rateRow, 0}, {new QWidget, 1}}, 12,
-                            formWidget));
+    column->addWidget(
+        rowOf({{new FormRow(TextKey("Tax on sales"), tax), 0}, {rateRow, 0}, {new QWidget, 1}}, 12, formWidget));
 
     std::vector<AnyOption> languages;
     for (const AppLanguage language : booksLanguages()) {
@@ -209,7 +211,8 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     languageNote->setWraps(true);
     languageNote->setText(kelvo::tr("Names for the starter accounts and tax codes, and the default language for invoices. The app itself keeps its own language, and you can rename anything later."));
     languageNote->setContentsMargins(0, 24, 0, 0);
-    column->addWidget(rowOf({{new FormRow(TextKey("Books language"), language), 0}, {languageNote, 1}}, 12, formWidget));
+    column->addWidget(
+        rowOf({{new FormRow(TextKey("Books language"), language), 0}, {languageNote, 1}}, 12, formWidget));
 
     auto* summary = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, formWidget);
     summary->setObjectName(QStringLiteral("starterSummary"));
@@ -224,7 +227,8 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     footer_ = buildFooter();
     scaffold_ = new SheetScaffold(formWidget, footer_, this);
     scaffold_->setProps({QString::fromUtf8(textKey("New workspace")),
-                         QString::fromUtf8(textKey("A separate set of books, saved as a .kelvo file you choose.")), 560});
+                         QString::fromUtf8(textKey("A separate set of books, saved as a .kelvo file you choose.")),
+                         560});
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scaffold_);

@@ -8,11 +8,11 @@
 #include "app/store/state/EntryState.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/HoldsEdits.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/form/StepBack.h"
-#include "app/views/kit/Theme.h"
-#include "app/views/kit/controls/TextLabel.h"
 
 namespace kelvo {
 

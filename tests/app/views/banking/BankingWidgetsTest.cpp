@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QUndoGroup>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 

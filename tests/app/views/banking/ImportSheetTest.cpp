@@ -303,8 +303,9 @@ TEST(ImportSheetTest, TheFilePanelStartsInThePanelsFolderAndGivesTheKeyboardBack
         SheetBooks s;
         BankingStore store(s.b.books);
         ViewContext context;
-        auto* sheet = new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, s.bank.id},
-                                               store->workspace(), false, std::nullopt, {});
+        auto* sheet =
+            new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, s.bank.id},
+                                     store->workspace(), false, std::nullopt, {});
         SheetInWindow shown(sheet, size.size);
         auto* choose = shown.find<StyledButton>("importChooseFile");
         ASSERT_TRUE(choose);
@@ -324,7 +325,9 @@ TEST(ImportSheetTest, TheFilePanelStartsInThePanelsFolderAndGivesTheKeyboardBack
         QWidget* focused = QApplication::focusWidget();
         ASSERT_TRUE(focused);
         EXPECT_TRUE(sheet->isAncestorOf(focused)) << "the columns step has the keyboard";
-        EXPECT_EQ(focused, shown.find<QWidget>("importRole:0")) << "on its first control, not " << focused->objectName().toStdString() << " " << focused->metaObject()->className();
+        EXPECT_EQ(focused, shown.find<QWidget>("importRole:0"))
+            << "on its first control, not " << focused->objectName().toStdString() << " "
+            << focused->metaObject()->className();
         EXPECT_EQ(QDir(PanelFolder::start()).absolutePath(),
                   QDir(QString::fromStdString(statement->parent_path().string())).absolutePath())
             << "the next panel starts in the statement's folder";
@@ -342,8 +345,9 @@ TEST(ImportSheetTest, TheIntoListOfAFewAccountsHasNoSearch) {
     }
     BankingStore store(s.b.books);
     ViewContext context;
-    auto* sheet = new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, std::nullopt},
-                                           store->workspace(), false, std::nullopt, {});
+    auto* sheet =
+        new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, std::nullopt},
+                                 store->workspace(), false, std::nullopt, {});
     SheetInWindow shown(sheet, windowSizes[0].size);
     auto* picker = shown.find<AccountPicker>("importBank");
     ASSERT_TRUE(picker);
@@ -371,7 +375,8 @@ TEST(ImportSheetTest, EveryStepKeepsInsideTheLayersMargins) {
             const QRect placed = opened.sheet->geometry();
             EXPECT_GE(placed.top(), OverlayLayer::sheetMargin) << step;
             EXPECT_LE(placed.bottom() + 1, size.size.height() - OverlayLayer::sheetMargin) << step;
-            EXPECT_TRUE(isOnScreen(opened.shown.button(step == std::string("review") ? "importFinish" : "importReview")))
+            EXPECT_TRUE(
+                isOnScreen(opened.shown.button(step == std::string("review") ? "importFinish" : "importReview")))
                 << step << ": its footer is in view";
         };
         inside("columns");

@@ -125,8 +125,10 @@ TEST(AgentRequestSheetsTest, EachRequestSheetFitsTheWindowWithItsFooterInView) {
         options.preferences = &preferences;
         test::WorkspaceBooks b;
         AppStore store(b.books, std::nullopt, options);
-        for (QWidget* sheet : {static_cast<QWidget*>(new AgentConnectionSheet(store, longConnection())),
-                               static_cast<QWidget*>(new AgentWorkspaceRequestSheet(store, request("A side project with a name long enough to wrap", "services", "vat", "20")))}) {
+        for (QWidget* sheet :
+             {static_cast<QWidget*>(new AgentConnectionSheet(store, longConnection())),
+              static_cast<QWidget*>(new AgentWorkspaceRequestSheet(
+                  store, request("A side project with a name long enough to wrap", "services", "vat", "20")))}) {
             SCOPED_TRACE(sheet->objectName().toStdString());
             test::SheetInWindow shown(sheet, size.size);
             const QRect placed = sheet->geometry();
@@ -138,9 +140,9 @@ TEST(AgentRequestSheetsTest, EachRequestSheetFitsTheWindowWithItsFooterInView) {
                 EXPECT_TRUE(test::isOnScreen(button)) << name;
                 EXPECT_FALSE(button->accessibleName().isEmpty()) << name;
             }
-            EXPECT_EQ(shown.button("allow")->accessibleName(),
-                      sheet->objectName() == QStringLiteral("connectionSheet") ? QStringLiteral("Allow")
-                                                                                 : QStringLiteral("Create workspace"));
+            EXPECT_EQ(shown.button("allow")->accessibleName(), sheet->objectName() == QStringLiteral("connectionSheet")
+                                                                   ? QStringLiteral("Allow")
+                                                                   : QStringLiteral("Create workspace"));
             OverlayLayer::of(&shown.window)->closeSheet(sheet);
             test::letEventsRun();
         }

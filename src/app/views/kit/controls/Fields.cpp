@@ -190,8 +190,10 @@ void MoneyField::setProps(const Props& props) {
                                 : QString::fromStdString(MoneyText::zeroPlaceholder(props.currency, format.locale)));
     const QFont font = props.large ? Theme::amount(24, QFont::Medium) : Theme::amount(props.size);
     if (editor_->font() != font) editor_->setFont(font);
-    if (props.framed) contentLayout()->setContentsMargins(10, 6, 10, 6);
-    else contentLayout()->setContentsMargins(0, 0, 0, 0);
+    if (props.framed)
+        contentLayout()->setContentsMargins(10, 6, 10, 6);
+    else
+        contentLayout()->setContentsMargins(0, 0, 0, 0);
     update();
     if (currencyChanged) regroup();
 }

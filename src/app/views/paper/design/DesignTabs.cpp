@@ -146,8 +146,9 @@ QWidget* InvoiceDesignSettings::lookTab(QWidget* parent) {
     };
     TextLabel* logoHint = nullptr;
     QWidget* logoGroup = DesignParts::group(
-        textKey("Logo"), "", DesignParts::stack({new FormRow(TextKey("On invoices"), logoMode), nameBlock, link}, 12, nullptr),
-        nullptr, &logoHint);
+        textKey("Logo"), "",
+        DesignParts::stack({new FormRow(TextKey("On invoices"), logoMode), nameBlock, link}, 12, nullptr), nullptr,
+        &logoHint);
     host_->onRefresh(name, [this, name, nameNote, link, logoHint] {
         const ResolvedLogo logo = record_.resolvedLogo();
         logoHint->setText(kelvo::tr(InvoiceDesign::logoHint(record_)));
@@ -178,8 +179,7 @@ QWidget* InvoiceDesignSettings::layoutTab(QWidget* parent) {
     host_->onRefresh(note, [this, note] { note->setText(kelvo::tr(InvoiceDesign::detailsNote(record_.style))); });
     QWidget* page = DesignParts::group(
         textKey("Page"), textKey("Fits long names, addresses and many lines."),
-        DesignParts::stack({new FormRow(TextKey("Spacing"), spacing),
-                            new FormRow(TextKey("Business details"), details),
+        DesignParts::stack({new FormRow(TextKey("Spacing"), spacing), new FormRow(TextKey("Business details"), details),
                             new FormRow(TextKey("Discounts"), discounts), note},
                            12, nullptr),
         nullptr);
@@ -251,9 +251,9 @@ QWidget* InvoiceDesignSettings::numbers(QWidget* parent) {
     return DesignParts::group(
         textKey("Numbers"),
         textKey("How amounts are written on this brand’s invoices. By default they follow each invoice’s language."),
-        DesignParts::stack({new FormRow(TextKey("Separators"), separators), box,
-                            new FormRow(TextKey("Currency"), currency), note},
-                           12, nullptr),
+        DesignParts::stack(
+            {new FormRow(TextKey("Separators"), separators), box, new FormRow(TextKey("Currency"), currency), note}, 12,
+            nullptr),
         parent);
 }
 

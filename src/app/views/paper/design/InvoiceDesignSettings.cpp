@@ -444,8 +444,8 @@ QWidget* InvoiceDesignSettings::fullSizeSheet() {
     outer->setContentsMargins(0, 0, 0, 0);
     auto* pages = new QWidget;
     auto* pageColumn = SettingsLayout::column(pages, 16);
-    auto* footer =
-        new SheetFooter({{QStringLiteral("sampleSheetDone"), SheetFooter::Side::trailing, [this] { closeFullSize(); }}});
+    auto* footer = new SheetFooter(
+        {{QStringLiteral("sampleSheetDone"), SheetFooter::Side::trailing, [this] { closeFullSize(); }}});
     footer->setProps({{{TextKey("Done")}}});
     auto* scaffold = new SheetScaffold(pages, footer, sheet);
     scaffold->setProps({QString::fromUtf8(textKey("Sample invoice")), std::nullopt, 680, true});
