@@ -185,7 +185,8 @@ BENCHMARK(BM_SaveAfterSave)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillise
 
 // The first save after a load, as the window app saves the first edit after opening large
 // books: the load (not timed) has the books encoded beside a moment later, so a save made a
-// second after the load copies the text of every chunk of records the edit left alone.
+// second after the load copies the text of every chunk of records the edit left alone. The
+// file is left to settle before the load, as books opened are, so the guard trusts its status.
 void BM_SaveAfterLoad(benchmark::State& state) {
     std::mt19937 random(7);
     Workspace made = emptyBooks("Sales", CurrencyCode::usd());
@@ -196,6 +197,7 @@ void BM_SaveAfterLoad(benchmark::State& state) {
     int edit = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::seconds(BooksFileState::settledSeconds + 1));
         WorkspaceFile file(path);
         Workspace books = file.load();
         std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -205,7 +207,7 @@ void BM_SaveAfterLoad(benchmark::State& state) {
     }
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
 }
-BENCHMARK(BM_SaveAfterLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveAfterLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The day's backup at launch, just after the books' load: Arg(0) of a settled file, whose status
 // proves it still holds what the load read, so the backup copies those bytes; Arg(1) of books
