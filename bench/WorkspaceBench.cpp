@@ -1,10 +1,10 @@
 // The books file of large books: 100,000 posted entries over 200 accounts, 5,000 invoices with
 // their lines and payments, and 3,000 change sets. Times encoding, decoding, a save (guarded,
-// atomic, streamed through a temporary file with the digest of what was written), a load (read
-// and decode; the digest is left to its first use), a load whose digest is then asked for, as
-// a save's guard does when the file's status cannot prove it unchanged, the day's backup after a
-// load, and letting loaded books go before and after asking for their digest; and a save after
-// a save at two sizes.
+// atomic, streamed through a temporary file; the digest of what was written is left to its
+// first use), a load (read and decode; the digest is left to its first use), a load whose
+// digest is then asked for, as a save's guard does when the file's status cannot prove it
+// unchanged, the day's backup after a load, and letting loaded books go before and after asking
+// for their digest; a save after a save at two sizes, and the first save after a load.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -182,6 +182,32 @@ void BM_SaveAfterSave(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(file.path())) / 1e6;
 }
 BENCHMARK(BM_SaveAfterSave)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The first save after a load, as the window app saves the first edit after opening large
+// books: the load (not timed) has the books encoded beside a moment later, so a save made a
+// second after the load copies the text of every chunk of records the edit left alone. The
+// file is left to settle before the load, as books opened are, so the guard trusts its status.
+void BM_SaveAfterLoad(benchmark::State& state) {
+    std::mt19937 random(7);
+    Workspace made = emptyBooks("Sales", CurrencyCode::usd());
+    made.accounts = bench::makeChart(kAccounts);
+    made.entries = bench::makeSales(100'000, made.accounts, random);
+    const std::filesystem::path path = benchFolder() / "Loaded.kelvo";
+    WorkspaceFile(path).save(made, WorkspaceFile::SaveMode::overwrite);
+    int edit = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::seconds(BooksFileState::settledSeconds + 1));
+        WorkspaceFile file(path);
+        Workspace books = file.load();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        books.name = "Sales " + std::to_string(++edit);
+        state.ResumeTiming();
+        file.save(books, WorkspaceFile::SaveMode::guarded);
+    }
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+}
+BENCHMARK(BM_SaveAfterLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The day's backup at launch, just after the books' load: Arg(0) of a settled file, whose status
 // proves it still holds what the load read, so the backup copies those bytes; Arg(1) of books

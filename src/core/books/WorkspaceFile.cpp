@@ -115,6 +115,16 @@ std::optional<LocalDate> backupDate(std::string_view fileName, std::string_view 
     return date;
 }
 
+// Books read at least this large are hashed, and encoded for the first save, on a second
+// thread: a thread costs less than the work, and the text is let go soon rather than held
+// while the books stay open.
+constexpr std::size_t besideBytes = 1 << 20;
+// How long such a thread waits first unless asked sooner: a program that reads the books,
+// answers and quits within this time never spends a processor on them, and a long-running
+// program holds the text no longer than this beyond its load. A test may set another
+// (`BooksDigest::setBesideDelay`); each thread reads it once, as it starts.
+std::atomic<std::chrono::milliseconds::rep> besideDelay{250};
+
 } // namespace
 
 // An advisory lock (flock) on the lock file beside the books, held for the life of the value.
@@ -222,14 +232,6 @@ private:
 // copies of one `BooksDigest`; the thread only borrows it, as the last copy's release waits for
 // the thread.
 struct BooksDigest::Later {
-    // Books at least this large are hashed on a second thread: a thread costs less than their
-    // hashing, and the text is let go soon rather than held while the books stay open.
-    static constexpr std::size_t hashedBeside = 1 << 20;
-    // How long the thread waits before hashing unless asked sooner: a program that reads the
-    // books, answers and quits within this time never spends a processor on the digest, and a
-    // long-running program holds the text no longer than this beyond its load.
-    // A test may set another (`setBesideDelay`); each thread reads it once, as it starts.
-    static inline std::atomic<std::chrono::milliseconds::rep> besideDelay{250};
     // The thread hashes in pieces of this size and stops between two once nobody will ever ask
     // for the digest, so a program that quits while it hashes large books (an MCP server after
     // its answer) waits for one piece, not the whole file.
@@ -303,8 +305,8 @@ BooksDigest::BooksDigest(std::shared_ptr<const FileSnapshot> snapshot, std::stri
     : later_(std::make_shared<Later>()) {
     later_->texts = {text};
     later_->holders = {std::move(snapshot)};
-    if (text.size() >= Later::hashedBeside) {
-        const std::chrono::milliseconds delay{Later::besideDelay.load()};
+    if (text.size() >= besideBytes) {
+        const std::chrono::milliseconds delay{besideDelay.load()};
         (void)later_->hashBeside(delay);
     }
 }
@@ -317,7 +319,7 @@ BooksDigest::BooksDigest(std::vector<std::shared_ptr<const std::string>> pieces,
         later_->texts.emplace_back(*piece);
         later_->holders.push_back(std::move(piece));
     }
-    if (beside && later_->size() >= Later::hashedBeside) (void)later_->hashBeside(std::chrono::milliseconds{0});
+    if (beside && later_->size() >= besideBytes) (void)later_->hashBeside(std::chrono::milliseconds{0});
 }
 
 const std::string& BooksDigest::hex() const {
@@ -349,7 +351,7 @@ bool operator==(const BooksDigest& a, const BooksDigest& b) {
 }
 
 std::chrono::milliseconds BooksDigest::setBesideDelay(std::chrono::milliseconds delay) noexcept {
-    return std::chrono::milliseconds{Later::besideDelay.exchange(delay.count())};
+    return std::chrono::milliseconds{besideDelay.exchange(delay.count())};
 }
 
 bool BooksDigest::pending() const noexcept {
@@ -357,6 +359,72 @@ bool BooksDigest::pending() const noexcept {
     const std::lock_guard<std::mutex> guard(later_->mutex);
     return !later_->hex;
 }
+
+// The runs of books just loaded, encoded on a thread of its own for the first save after the
+// load. The thread waits a moment first (a program that reads the books, answers and quits
+// never encodes them), holds a copy of the books (sharing their storage, which the runs then
+// hold), and stops at its next piece once nobody will take its runs. Shared by the copies of one
+// `WorkspaceFile`; the last copy's release waits for the thread.
+class WorkspaceFile::PreparedRuns {
+public:
+    PreparedRuns(Workspace books, std::chrono::milliseconds delay) {
+        done_ = std::async(std::launch::async, [this, books = std::move(books), delay]() {
+                    {
+                        std::unique_lock<std::mutex> lock(mutex_);
+                        wake_.wait_for(lock, delay, [this] { return stopped_.load(); });
+                    }
+                    std::shared_ptr<const EncodedRuns> runs;
+                    if (stopped_) return runs;
+                    try {
+                        Discard sink(stopped_);
+                        runs = books.encode(sink, nullptr);
+                    } catch (...) {
+                        // Stopped, or books that do not encode: the save encodes them itself.
+                    }
+                    return runs;
+                }).share();
+    }
+    PreparedRuns(const PreparedRuns&) = delete;
+    PreparedRuns& operator=(const PreparedRuns&) = delete;
+    ~PreparedRuns() {
+        stop();
+        done_.wait();
+    }
+
+    // The runs when the thread has made them; otherwise none, and the thread stops.
+    [[nodiscard]] std::shared_ptr<const EncodedRuns> takeIfReady() {
+        if (done_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return done_.get();
+        stop();
+        return nullptr;
+    }
+
+private:
+    // Drops the text (the runs keep theirs), and ends the encoding once stopped.
+    struct Discard final : JsonSink {
+        explicit Discard(const std::atomic<bool>& stopped) : stopped_(stopped) {}
+        void consume(std::string& piece) override {
+            if (stopped_) throw std::runtime_error("stopped");
+            piece.clear();
+        }
+        void consumeShared(const std::shared_ptr<const std::string>&) override {
+            if (stopped_) throw std::runtime_error("stopped");
+        }
+        const std::atomic<bool>& stopped_;
+    };
+
+    void stop() {
+        {
+            const std::lock_guard<std::mutex> guard(mutex_);
+            stopped_ = true;
+        }
+        wake_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::atomic<bool> stopped_{false};
+    std::shared_future<std::shared_ptr<const EncodedRuns>> done_;
+};
 
 bool BooksFileState::provesUnchanged(const FileStatus& now) const noexcept {
     return now == file &&
@@ -398,8 +466,17 @@ Workspace WorkspaceFile::load() {
     lastSeen_ = BooksFileState{snapshot->status(), BooksDigest(snapshot, snapshot->text()), snapshot->readAt(),
                                snapshot->links()};
     loaded_ = snapshot;
-    // The books read share no storage with those last saved here.
+    // The books read share no storage with those last saved here: their runs are made anew,
+    // beside, for large books.
     runs_.reset();
+    prepared_.reset();
+    if (snapshot->text().size() >= besideBytes) {
+        try {
+            prepared_ = std::make_shared<PreparedRuns>(books, std::chrono::milliseconds{besideDelay.load()});
+        } catch (const std::system_error&) {
+            // No thread to be had: the first save encodes everything.
+        }
+    }
     return books;
 }
 
@@ -467,6 +544,8 @@ BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
     // pieces written are kept for the digest, taken only if a later look at the file needs it.
     AtomicFileWriter writer(file);
     JsonFileSink sink(writer, JsonFileSink::Keep::pieces);
+    if (!runs_ && prepared_) runs_ = prepared_->takeIfReady();
+    prepared_.reset();
     std::shared_ptr<const EncodedRuns> runs = books.encode(sink, runs_.get());
     WrittenText written = sink.finish();
     writer.sync();

@@ -51,8 +51,9 @@ public:
     [[nodiscard]] const std::string& hex() const;
     /// Whether the digest is still to be taken (for tests of when hashing happens).
     [[nodiscard]] bool pending() const noexcept;
-    /// How long the second thread of digests made from now on waits before hashing unless asked
-    /// sooner (a quarter of a second), for tests: one that lengthens it to an hour tells "does
+    /// How long the second thread of digests made from now on (and of the encoding that books
+    /// loaded from now on get for their first save) waits before working unless asked sooner (a
+    /// quarter of a second), for tests: one that lengthens it to an hour tells "does
     /// not wait out the pause" from "is fast" on any machine. Returns the one it replaces.
     static std::chrono::milliseconds setBesideDelay(std::chrono::milliseconds delay) noexcept;
 
@@ -166,7 +167,9 @@ public:
 
     /// The books in the file, read as `readBooksFile` reads them (the modification day is the
     /// saved day), under the lock. On success the file's state as read (from the descriptor
-    /// read, never the path again) becomes `lastSeen`. A leading UTF-8 byte order mark is
+    /// read, never the path again) becomes `lastSeen`. Books of a megabyte or more are then
+    /// encoded on a second thread, after the same moment's wait as their digest, so that the
+    /// first save copies the text of what it did not change; a save before that encodes all. A leading UTF-8 byte order mark is
     /// skipped. Throws `FileError` (also for a folder, pipe or device, a file over `sizeLimit`
     /// and a file changed while it was read; no lock file is left for a path that names no
     /// file), `JsonError`, `DecodingError`, `WorkspaceError` (newerVersion, busy); a refused
@@ -240,6 +243,7 @@ public:
 private:
     friend class BooksFileHold;
     class Lock;
+    class PreparedRuns;
 
     [[nodiscard]] bool stillAsSeen(const std::filesystem::path& file) const;
     // The bytes the last load read, when `file`'s status proves it still holds them (the
@@ -261,6 +265,9 @@ private:
     // `EncodedRuns`): the next save copies what it still shares. Immutable, shared by copies;
     // holds those chunks (and so their records) until the next save or load replaces it.
     std::shared_ptr<const EncodedRuns> runs_;
+    // The runs of the books the last load read, made on a second thread a moment after the load
+    // (see `load`) for the first save to copy; shared by copies, let go by the next save or load.
+    std::shared_ptr<PreparedRuns> prepared_;
 };
 
 /// The books lock taken by `WorkspaceFile::hold`, released when this value goes (or is assigned

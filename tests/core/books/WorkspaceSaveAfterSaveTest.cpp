@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <random>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -163,6 +165,27 @@ TEST(WorkspaceSaveAfterSaveTest, BooksReadFromDiskSaveAsAWholeEncodeWhateverTheF
             loaded = file.load();
         }
     }
+}
+
+// Large books loaded are encoded beside a moment later, for the first save to copy what it did
+// not change: its bytes are still those of a whole encode, whether the save comes before or
+// after that encoding is done, and whatever the save changed.
+TEST(WorkspaceSaveAfterSaveTest, TheFirstSaveAfterALoadWritesTheBytesOfAWholeEncode) {
+    TempFolder folder;
+    std::mt19937 random(11);
+    const std::filesystem::path path = folder.path() / "Books.kelvo";
+    writeBooksFile(largeFullBooks(random), path);
+    const auto before = BooksDigest::setBesideDelay(std::chrono::milliseconds{0});
+    for (const int wait : {0, 1500}) {
+        WorkspaceFile file(path);
+        Workspace books = file.load();
+        std::this_thread::sleep_for(std::chrono::milliseconds{wait});
+        editOneList(books, random);
+        books.name = "Edited " + std::to_string(wait);
+        file.save(books);
+        EXPECT_TRUE(holds(path, books.encoded())) << "after " << wait << " ms";
+    }
+    BooksDigest::setBesideDelay(before);
 }
 
 TEST(WorkspaceSaveAfterSaveTest, TheGuardStillFindsAnotherProgramsWriteAfterASaveAfterASave) {
