@@ -127,8 +127,9 @@ LanguageSettings::LanguageSettings(AppStore& store, ViewContext& context, QWidge
 }
 
 void LanguageSettings::formatsChanged() {
+    // Every screen is built again in the new formats, this page with it (its refresh follows
+    // the same signal): nothing runs on the page after the change.
     store_.setFormatVersion(store_.formatVersion() + 1);
-    requestRefresh();
 }
 
 void LanguageSettings::chooseLanguage(AppLanguage language) {

@@ -26,17 +26,20 @@ void PageArea::refresh() {
     const PageFocus focus{store_.focusRecordID(), store_.state<DocumentsState>().focusDocumentID,
                           store_.state<RecurringScreenState>().focusRecurringID};
     PageRoute route = pageRoute(store_.screen(), focus);
-    if (page_ && route.screen == route_.screen && route.identity == route_.identity &&
-        formatVersion_ == store_.formatVersion()) {
-        return;
-    }
+    const bool sameRoute = page_ && route.screen == route_.screen && route.identity == route_.identity;
+    if (sameRoute && formatVersion_ == store_.formatVersion()) return;
     route_ = std::move(route);
     formatVersion_ = store_.formatVersion();
-    if (page_) {
-        // The old page goes once the event loop is back: the change that brought us here may be
-        // a click still running in it (a language or a format chosen on a settings page).
+    if (sameRoute) {
+        // The same page built again in new formats: the change may come from a click still
+        // running in the old one (a language or a number style chosen on a settings page), so
+        // it goes once the event loop is back. On the same screen its going changes nothing.
         page_->hide();
         page_->deleteLater();
+    } else {
+        // Another screen: the page leaving gives back what it held (its room, its state)
+        // before the next one takes its own.
+        delete page_.data();
     }
     const PageFactory* factory = services_.page(route_.screen);
     page_ = factory ? (*factory)(route_, store_, context_) : new PlaceholderPage(route_.screen, store_, context_);

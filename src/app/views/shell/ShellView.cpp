@@ -123,6 +123,12 @@ void ShellView::focusNextRegion() {
     }
 }
 
+ShellView::~ShellView() {
+    // The children go after this body: a page that tells the store something as it goes (a
+    // settings page gives its room back) must not reach the layout of a shell half gone.
+    disconnect(&store_, nullptr, this, nullptr);
+}
+
 void ShellView::resizeEvent(QResizeEvent*) { relayout(); }
 
 QRect ShellView::place(int x, int width) const {

@@ -23,6 +23,7 @@ class ShellView : public QWidget {
     Q_OBJECT
 public:
     ShellView(AppStore& store, ViewContext& context, const ShellServices& services, QWidget* parent = nullptr);
+    ~ShellView() override;
     [[nodiscard]] SidebarView* sidebar() const { return sidebar_; }
     [[nodiscard]] PageArea* pageArea() const { return page_; }
     /// The chat panel's frame, when the chat is open.

@@ -11,26 +11,34 @@
 
 #include "ShellTestSupport.h"
 
+#include "app/l10n/RegionPreferences.h"
 #include "app/l10n/Tr.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/ProgramSetting.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/settings/LanguageSettings.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/RootView.h"
+#include "core/base/EnumCases.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/SampleBooks.h"
 #include "support/ScopedLanguage.h"
+#include "support/ScopedNumberLocale.h"
+#include "support/SheetInput.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
 namespace {
 
 struct WindowLanguageTest : ::testing::Test {
-    // What the test changes in the process (the tables, the formats, the direction) goes back.
+    // What the test changes in the process (the tables, the formats, the direction, the number
+    // style) goes back.
     test::ScopedLanguage english{AppLanguage::en};
+    test::ScopedNumberLocale numbers;
     test::TempFolder folder;
     Preferences preferences{folder / "preferences.json"};
     std::unique_ptr<AppStore> store;
@@ -91,6 +99,17 @@ TEST_F(WindowLanguageTest, ChoosingALanguageOnThePageThenQuittingRunsNothingOnTh
         // The new page is the one on screen, and still works: choosing again rebuilds again.
         choose("en");
         EXPECT_EQ(store->language(), "en");
+        // A number style chosen on the page builds every screen again in its formats too.
+        auto* numbers = window->findChild<ASelect*>(QStringLiteral("numberStyle"));
+        ASSERT_NE(numbers, nullptr);
+        QPointer<QWidget> oldPage = window->findChild<LanguageSettings*>();
+        ASSERT_TRUE(test::chooseOption(numbers, QVariant(static_cast<int>(NumberStyle::dot))));
+        test::settleShell();
+        EXPECT_TRUE(oldPage.isNull());
+        EXPECT_EQ(preferences.value("numberStyle").string(), std::string(enumName(NumberStyle::dot)));
+        ASSERT_TRUE(test::chooseOption(window->findChild<ASelect*>(QStringLiteral("numberStyle")),
+                                       QVariant(static_cast<int>(NumberStyle::region))));
+        test::settleShell();
     }
     // Quitting: the window goes, then the store, as at the program's end.
     window->close();
