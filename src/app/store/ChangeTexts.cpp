@@ -11,6 +11,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/history/ActivityTitle.h"
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
 #include "core/money/Format.h"
@@ -37,7 +38,11 @@ constexpr std::array<std::pair<std::string_view, const char*>, 10> settingNames{
     {"tradeMappings", textKey("Trade file layouts")},
 }};
 
-constexpr std::array<std::pair<std::string_view, const char*>, 55> fieldNames{{
+constexpr std::array<std::pair<std::string_view, const char*>, 59> fieldNames{{
+    {"clearedLineIDs", textKey("Ticked lines")},
+    {"statementDate", textKey("Statement date")},
+    {"statementBalance", textKey("Statement balance")},
+    {"completedOn", textKey("Finished on")},
     {"memo", textKey("Description")},
     {"date", textKey("Date")},
     {"issueDate", textKey("Date")},
@@ -187,8 +192,11 @@ std::optional<const char*> settingName(std::string_view id) { return lookUp(sett
 std::optional<const char*> fieldName(std::string_view key) { return lookUp(fieldNames, key); }
 
 QString humanize(std::string_view key) {
-    if (key.size() >= 2 && key.substr(key.size() - 2) == "ID") key.remove_suffix(2);
-    const QString text = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    // An id or a list of ids names what it points at: "contactID" the contact, "lineIDs" lines.
+    std::string named(key);
+    if (named.size() >= 3 && named.ends_with("IDs")) named.replace(named.size() - 3, 3, "s");
+    else if (named.size() >= 2 && named.ends_with("ID")) named.resize(named.size() - 2);
+    const QString text = QString::fromStdString(named);
     QStringList words;
     QString word;
     for (const QChar c : text) {
@@ -278,6 +286,42 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
                 if (const ChangeSet* original = index.set(*undone->undoes)) return changeTitle(books, *original, index);
             return kelvo::tr("Undid: %@", changeTitle(books, *undone, index));
         }
+    }
+    // An import, a reconciliation and a tax filing are named by what their records say.
+    const ActivityFacts facts = activityFacts(set);
+    if (facts.import && s.action != Action::undid) {
+        return kelvo::trn("Imported %ld entries from %@", "Imported 1 entry from %2$@",
+                          static_cast<long>(facts.import->entries), QString::fromStdString(facts.import->source));
+    }
+    if (facts.reconciled) {
+        const Reconciliation& r = facts.reconciled->reconciliation;
+        const std::string* account = index.accountName(r.accountID);
+        const QString name = account ? QString::fromStdString(*account) : kelvo::tr("a bank account");
+        const QString day = dateText(r.statementDate);
+        switch (facts.reconciled->kind) {
+        case RecordChange::Kind::added:
+            return r.completedOn ? kelvo::tr("Reconciled %@ to %@", name, day)
+                                 : kelvo::tr("Started reconciling %@ to %@", name, day);
+        case RecordChange::Kind::removed: return kelvo::tr("Removed the reconciliation of %@ to %@", name, day);
+        case RecordChange::Kind::changed: break;
+        }
+        if (facts.reconciled->finished) return kelvo::tr("Reconciled %@ to %@", name, day);
+        if (facts.reconciled->reopened) return kelvo::tr("Reopened the reconciliation of %@ to %@", name, day);
+        if (facts.reconciled->ticked > 0) return kelvo::tr("Ticked lines in the reconciliation of %@ to %@", name, day);
+        if (facts.reconciled->ticked < 0) return kelvo::tr("Unticked lines in the reconciliation of %@ to %@", name, day);
+        return kelvo::tr("Changed the reconciliation of %@ to %@", name, day);
+    }
+    if (facts.filed) {
+        const TaxPeriod& period = facts.filed->filing.period;
+        const QString range = dateText(period.start) + QStringLiteral("\u2013") + dateText(period.end);
+        switch (facts.filed->kind) {
+        case RecordChange::Kind::added:
+            return facts.filed->filing.filedOn ? kelvo::tr("Filed the tax return for %@", range)
+                                               : kelvo::tr("Recorded a payment of the tax return for %@", range);
+        case RecordChange::Kind::removed: return kelvo::tr("Removed the filing of the tax return for %@", range);
+        case RecordChange::Kind::changed: break;
+        }
+        return kelvo::tr("Changed the tax return for %@", range);
     }
     if (s.count >= 2 && s.target.empty()) {
         const auto count = static_cast<long>(s.count);
