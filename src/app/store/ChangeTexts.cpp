@@ -122,18 +122,12 @@ QString joined(const QStringList& parts, const QString& separator) { return part
 
 const QString dot = QStringLiteral(" · ");
 
-template <typename T>
-std::optional<T> imageOf(const std::optional<std::string>& image) {
-    if (!image) return std::nullopt;
-    return readRecordImage<T>(*image);
-}
-
 // A budget is named by the account it limits ("the budget for Software"); the stored label
 // says only "Budget". The account's name as it is now, or the label when it is gone.
 QString budgetName(const TitleIndex& index, const ChangeSet& set) {
     for (const RecordChange& change : set.changes) {
-        std::optional<Budget> budget = imageOf<Budget>(change.after);
-        if (!budget) budget = imageOf<Budget>(change.before);
+        std::optional<Budget> budget = readRecordSide<Budget>(change.after);
+        if (!budget) budget = readRecordSide<Budget>(change.before);
         if (!budget) continue;
         if (const std::string* name = index.accountName(budget->accountID))
             return kelvo::tr("the budget for %@", QString::fromStdString(*name));
@@ -164,8 +158,8 @@ QString kindWord(Contact::Kind kind) {
 }
 
 QString entryDetails(const Workspace& books, const ChangeSet& set, const RecordChange& change) {
-    const std::optional<JournalEntry> before = imageOf<JournalEntry>(change.before);
-    const std::optional<JournalEntry> after = imageOf<JournalEntry>(change.after);
+    const std::optional<JournalEntry> before = readRecordSide<JournalEntry>(change.before);
+    const std::optional<JournalEntry> after = readRecordSide<JournalEntry>(change.after);
     switch (set.summary.action) {
     case Action::voided:
         if (after && after->voidNote && !after->voidNote->empty())
@@ -394,7 +388,7 @@ QString changeDetails(const Workspace& books, const ChangeSet& set) {
                                         [](const RecordChange& c) { return c.collection == "documents"; });
         if (found != set.changes.end()) {
             std::optional<BusinessDocument> document =
-                found->after ? imageOf<BusinessDocument>(found->after) : imageOf<BusinessDocument>(found->before);
+                found->after ? readRecordSide<BusinessDocument>(found->after) : readRecordSide<BusinessDocument>(found->before);
             if (document) {
                 QStringList parts;
                 if (document->contactID)
@@ -418,7 +412,7 @@ QString changeDetails(const Workspace& books, const ChangeSet& set) {
     if (change.collection == "entries") return entryDetails(books, set, change);
     if (change.collection == "contacts") {
         const std::optional<Contact> contact =
-            change.after ? imageOf<Contact>(change.after) : imageOf<Contact>(change.before);
+            change.after ? readRecordSide<Contact>(change.after) : readRecordSide<Contact>(change.before);
         if (!contact) return {};
         if (change.before && change.after) return fieldList(change).join(QStringLiteral(", "));
         QStringList parts{kindWord(contact->kind)};

@@ -9,11 +9,6 @@ namespace {
 
 using Action = ChangeSummary::Action;
 
-template <typename T>
-std::optional<T> imageOf(const std::optional<std::string>& image) {
-    return image ? readRecordImage<T>(*image) : std::nullopt;
-}
-
 std::string accountName(const Workspace& books, const Uuid& id) {
     for (const Account& account : books.accounts)
         if (account.id == id) return account.name;
@@ -26,7 +21,7 @@ std::string counted(std::int64_t count, const char* one, const char* many) {
 
 std::string closedThroughTitle(const ChangeSet& set) {
     if (set.summary.action == Action::closedBooks && !set.changes.empty()) {
-        if (const auto date = imageOf<std::optional<LocalDate>>(set.changes.front().after); date && *date)
+        if (const auto date = readRecordSide<std::optional<LocalDate>>(set.changes.front().after); date && *date)
             return "Closed the books through " + (*date)->toString();
     }
     return "Reopened the books";
@@ -71,7 +66,7 @@ ActivityFacts activityFacts(const ChangeSet& set) {
     for (const RecordChange& change : set.changes) {
         if (change.collection == "entries") {
             const std::optional<JournalEntry> added =
-                change.kind() == RecordChange::Kind::added ? imageOf<JournalEntry>(change.after) : std::nullopt;
+                change.kind() == RecordChange::Kind::added ? readRecordSide<JournalEntry>(change.after) : std::nullopt;
             if (added && added->source.kind() == EntrySource::Kind::imported &&
                 (!source || *source == added->source.text())) {
                 source = added->source.text();
@@ -80,8 +75,8 @@ ActivityFacts activityFacts(const ChangeSet& set) {
                 otherEntries = true;
             }
         } else if (change.collection == "reconciliations" && !facts.reconciled) {
-            const std::optional<Reconciliation> before = imageOf<Reconciliation>(change.before);
-            const std::optional<Reconciliation> after = imageOf<Reconciliation>(change.after);
+            const std::optional<Reconciliation> before = readRecordSide<Reconciliation>(change.before);
+            const std::optional<Reconciliation> after = readRecordSide<Reconciliation>(change.after);
             if (!before && !after) continue;
             ActivityFacts::Reconciled reconciled{after ? *after : *before, change.kind()};
             if (before && after) {
@@ -92,8 +87,8 @@ ActivityFacts activityFacts(const ChangeSet& set) {
             }
             facts.reconciled = std::move(reconciled);
         } else if (change.collection == "taxFilings" && !facts.filed) {
-            std::optional<TaxFiling> filing = imageOf<TaxFiling>(change.after);
-            if (!filing) filing = imageOf<TaxFiling>(change.before);
+            std::optional<TaxFiling> filing = readRecordSide<TaxFiling>(change.after);
+            if (!filing) filing = readRecordSide<TaxFiling>(change.before);
             if (filing) facts.filed = ActivityFacts::Filed{std::move(*filing), change.kind()};
         }
     }
