@@ -320,7 +320,10 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
     if (s.count >= 2 && s.target.empty()) {
         const auto count = static_cast<long>(s.count);
         switch (s.action) {
-        case Action::added: return kelvo::trn("Added %ld items", "Added 1 item", count);
+        // Entries added together were recorded, whatever their status.
+        case Action::added:
+            if (s.collection == "entries") return kelvo::trn("Recorded %ld entries", "Recorded 1 entry", count);
+            return kelvo::trn("Added %ld items", "Added 1 item", count);
         case Action::removed: return kelvo::trn("Removed %ld items", "Removed 1 item", count);
         case Action::posted: return kelvo::trn("Recorded %ld entries", "Recorded 1 entry", count);
         default: return kelvo::trn("Changed %ld items", "Changed 1 item", count);

@@ -119,7 +119,7 @@ std::string activityTitle(const Workspace& books, const ChangeSet& set,
         const bool entries = s.collection == "entries";
         const std::string what = entries ? counted(s.count, "entry", "entries") : counted(s.count, "record", "records");
         switch (s.action) {
-        case Action::added: return "Added " + what;
+        case Action::added: return (entries ? "Recorded " : "Added ") + what;
         case Action::removed: return "Removed " + what;
         case Action::posted: return "Recorded " + what;
         default: return "Changed " + what;

@@ -51,6 +51,7 @@ TEST(ChangeTextsTest, TitlesFollowTheActionTheCountAndTheRecord) {
         {set(1, A::added, "", 3, "contacts"), "Added 3 items"},
         {set(1, A::removed, "", 2, "contacts"), "Removed 2 items"},
         {set(1, A::posted, "", 30, "entries"), "Recorded 30 entries"},
+        {set(1, A::added, "", 30, "entries"), "Recorded 30 entries"},
         {set(1, A::voided, "", 2, "entries"), "Changed 2 items"},
         {set(1, A::posted, "JE-0001", 1, "entries"), "Recorded JE-0001"},
         {set(1, A::issued, "BILL-0002", 1, "documents"), "Issued bill BILL-0002"},
