@@ -21670,5 +21670,76 @@
         <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
         <translation>كشف الحساب حتى %@ مطابق بالفعل. ابدأ كشفًا ينتهي بعده، أو أعد فتح ذلك الكشف.</translation>
     </message>
+    <message>
+        <source>Changed the reconciliation of %@ to %@</source>
+        <translation>غيّر تسوية %@ حتى %@</translation>
+    </message>
+    <message>
+        <source>Changed the tax return for %@</source>
+        <translation>غيّر الإقرار الضريبي لفترة %@</translation>
+    </message>
+    <message>
+        <source>Filed the tax return for %@</source>
+        <translation>قدّم الإقرار الضريبي لفترة %@</translation>
+    </message>
+    <message>
+        <source>Finished on</source>
+        <translation>اكتملت في</translation>
+    </message>
+    <message>
+        <source>Reconciled %@ to %@</source>
+        <translation>سوّى %@ حتى %@</translation>
+    </message>
+    <message>
+        <source>Recorded a payment of the tax return for %@</source>
+        <translation>سجّل دفعة للإقرار الضريبي لفترة %@</translation>
+    </message>
+    <message>
+        <source>Removed the filing of the tax return for %@</source>
+        <translation>أزال تقديم الإقرار الضريبي لفترة %@</translation>
+    </message>
+    <message>
+        <source>Removed the reconciliation of %@ to %@</source>
+        <translation>أزال تسوية %@ حتى %@</translation>
+    </message>
+    <message>
+        <source>Reopened the reconciliation of %@ to %@</source>
+        <translation>أعاد فتح تسوية %@ حتى %@</translation>
+    </message>
+    <message>
+        <source>Started reconciling %@ to %@</source>
+        <translation>بدأ تسوية %@ حتى %@</translation>
+    </message>
+    <message>
+        <source>Statement date</source>
+        <translation>تاريخ الكشف</translation>
+    </message>
+    <message>
+        <source>Ticked lines</source>
+        <translation>الأسطر المؤشَّرة</translation>
+    </message>
+    <message>
+        <source>Ticked lines in the reconciliation of %@ to %@</source>
+        <translation>أشّر أسطرًا في تسوية %@ حتى %@</translation>
+    </message>
+    <message>
+        <source>Unticked lines in the reconciliation of %@ to %@</source>
+        <translation>ألغى تأشير أسطر في تسوية %@ حتى %@</translation>
+    </message>
+    <message>
+        <source>a bank account</source>
+        <translation>حساب بنكي</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %ld entries from %@</source>
+        <translation>
+            <numerusform>استورد %ld قيد من %@</numerusform>
+            <numerusform>استورد قيدًا واحدًا من %2$@</numerusform>
+            <numerusform>استورد قيدين من %2$@</numerusform>
+            <numerusform>استورد %ld قيود من %@</numerusform>
+            <numerusform>استورد %ld قيدًا من %@</numerusform>
+            <numerusform>استورد %ld قيد من %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

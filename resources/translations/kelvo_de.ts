@@ -20786,5 +20786,72 @@
         <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
         <translation>Der Kontoauszug bis %@ ist bereits abgestimmt. Beginnen Sie einen Auszug, der danach endet, oder öffnen Sie diesen wieder.</translation>
     </message>
+    <message>
+        <source>Changed the reconciliation of %@ to %@</source>
+        <translation>Abstimmung von %@ zum %@ geändert</translation>
+    </message>
+    <message>
+        <source>Changed the tax return for %@</source>
+        <translation>Steuererklärung für %@ geändert</translation>
+    </message>
+    <message>
+        <source>Filed the tax return for %@</source>
+        <translation>Steuererklärung für %@ eingereicht</translation>
+    </message>
+    <message>
+        <source>Finished on</source>
+        <translation>Abgeschlossen am</translation>
+    </message>
+    <message>
+        <source>Reconciled %@ to %@</source>
+        <translation>%@ zum %@ abgestimmt</translation>
+    </message>
+    <message>
+        <source>Recorded a payment of the tax return for %@</source>
+        <translation>Zahlung der Steuererklärung für %@ erfasst</translation>
+    </message>
+    <message>
+        <source>Removed the filing of the tax return for %@</source>
+        <translation>Einreichung der Steuererklärung für %@ entfernt</translation>
+    </message>
+    <message>
+        <source>Removed the reconciliation of %@ to %@</source>
+        <translation>Abstimmung von %@ zum %@ entfernt</translation>
+    </message>
+    <message>
+        <source>Reopened the reconciliation of %@ to %@</source>
+        <translation>Abstimmung von %@ zum %@ wieder geöffnet</translation>
+    </message>
+    <message>
+        <source>Started reconciling %@ to %@</source>
+        <translation>Abstimmung von %@ zum %@ begonnen</translation>
+    </message>
+    <message>
+        <source>Statement date</source>
+        <translation>Auszugsdatum</translation>
+    </message>
+    <message>
+        <source>Ticked lines</source>
+        <translation>Abgehakte Zeilen</translation>
+    </message>
+    <message>
+        <source>Ticked lines in the reconciliation of %@ to %@</source>
+        <translation>Zeilen in der Abstimmung von %@ zum %@ abgehakt</translation>
+    </message>
+    <message>
+        <source>Unticked lines in the reconciliation of %@ to %@</source>
+        <translation>Häkchen in der Abstimmung von %@ zum %@ entfernt</translation>
+    </message>
+    <message>
+        <source>a bank account</source>
+        <translation>ein Bankkonto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %ld entries from %@</source>
+        <translation>
+            <numerusform>%ld Buchung aus %@ importiert</numerusform>
+            <numerusform>%ld Buchungen aus %@ importiert</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

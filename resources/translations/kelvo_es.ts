@@ -20786,5 +20786,72 @@
         <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
         <translation>El extracto hasta el %@ ya está conciliado. Empiece un extracto que termine después o vuelva a abrir ese.</translation>
     </message>
+    <message>
+        <source>Changed the reconciliation of %@ to %@</source>
+        <translation>Cambió la conciliación de %@ al %@</translation>
+    </message>
+    <message>
+        <source>Changed the tax return for %@</source>
+        <translation>Cambió la declaración de impuestos de %@</translation>
+    </message>
+    <message>
+        <source>Filed the tax return for %@</source>
+        <translation>Presentó la declaración de impuestos de %@</translation>
+    </message>
+    <message>
+        <source>Finished on</source>
+        <translation>Terminada el</translation>
+    </message>
+    <message>
+        <source>Reconciled %@ to %@</source>
+        <translation>Concilió %@ al %@</translation>
+    </message>
+    <message>
+        <source>Recorded a payment of the tax return for %@</source>
+        <translation>Registró un pago de la declaración de impuestos de %@</translation>
+    </message>
+    <message>
+        <source>Removed the filing of the tax return for %@</source>
+        <translation>Quitó la presentación de la declaración de impuestos de %@</translation>
+    </message>
+    <message>
+        <source>Removed the reconciliation of %@ to %@</source>
+        <translation>Quitó la conciliación de %@ al %@</translation>
+    </message>
+    <message>
+        <source>Reopened the reconciliation of %@ to %@</source>
+        <translation>Reabrió la conciliación de %@ al %@</translation>
+    </message>
+    <message>
+        <source>Started reconciling %@ to %@</source>
+        <translation>Empezó a conciliar %@ al %@</translation>
+    </message>
+    <message>
+        <source>Statement date</source>
+        <translation>Fecha del extracto</translation>
+    </message>
+    <message>
+        <source>Ticked lines</source>
+        <translation>Líneas marcadas</translation>
+    </message>
+    <message>
+        <source>Ticked lines in the reconciliation of %@ to %@</source>
+        <translation>Marcó líneas en la conciliación de %@ al %@</translation>
+    </message>
+    <message>
+        <source>Unticked lines in the reconciliation of %@ to %@</source>
+        <translation>Desmarcó líneas en la conciliación de %@ al %@</translation>
+    </message>
+    <message>
+        <source>a bank account</source>
+        <translation>una cuenta bancaria</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %ld entries from %@</source>
+        <translation>
+            <numerusform>Importó %ld asiento de %@</numerusform>
+            <numerusform>Importó %ld asientos de %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20786,5 +20786,72 @@
         <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
         <translation>Le relevé jusqu’au %@ est déjà rapproché. Commencez un relevé qui se termine après, ou rouvrez celui-ci.</translation>
     </message>
+    <message>
+        <source>Changed the reconciliation of %@ to %@</source>
+        <translation>Rapprochement de %@ au %@ modifié</translation>
+    </message>
+    <message>
+        <source>Changed the tax return for %@</source>
+        <translation>Déclaration fiscale pour %@ modifiée</translation>
+    </message>
+    <message>
+        <source>Filed the tax return for %@</source>
+        <translation>Déclaration fiscale pour %@ déposée</translation>
+    </message>
+    <message>
+        <source>Finished on</source>
+        <translation>Terminé le</translation>
+    </message>
+    <message>
+        <source>Reconciled %@ to %@</source>
+        <translation>%@ rapproché au %@</translation>
+    </message>
+    <message>
+        <source>Recorded a payment of the tax return for %@</source>
+        <translation>Paiement de la déclaration fiscale pour %@ enregistré</translation>
+    </message>
+    <message>
+        <source>Removed the filing of the tax return for %@</source>
+        <translation>Dépôt de la déclaration fiscale pour %@ retiré</translation>
+    </message>
+    <message>
+        <source>Removed the reconciliation of %@ to %@</source>
+        <translation>Rapprochement de %@ au %@ supprimé</translation>
+    </message>
+    <message>
+        <source>Reopened the reconciliation of %@ to %@</source>
+        <translation>Rapprochement de %@ au %@ rouvert</translation>
+    </message>
+    <message>
+        <source>Started reconciling %@ to %@</source>
+        <translation>Rapprochement de %@ au %@ commencé</translation>
+    </message>
+    <message>
+        <source>Statement date</source>
+        <translation>Date du relevé</translation>
+    </message>
+    <message>
+        <source>Ticked lines</source>
+        <translation>Lignes cochées</translation>
+    </message>
+    <message>
+        <source>Ticked lines in the reconciliation of %@ to %@</source>
+        <translation>Lignes cochées dans le rapprochement de %@ au %@</translation>
+    </message>
+    <message>
+        <source>Unticked lines in the reconciliation of %@ to %@</source>
+        <translation>Lignes décochées dans le rapprochement de %@ au %@</translation>
+    </message>
+    <message>
+        <source>a bank account</source>
+        <translation>un compte bancaire</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %ld entries from %@</source>
+        <translation>
+            <numerusform>%ld écriture importée de %@</numerusform>
+            <numerusform>%ld écritures importées de %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

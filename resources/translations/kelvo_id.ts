@@ -20565,5 +20565,71 @@
         <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
         <translation>Rekening koran sampai %@ sudah direkonsiliasi. Mulai rekening koran yang berakhir setelahnya, atau buka kembali yang itu.</translation>
     </message>
+    <message>
+        <source>Changed the reconciliation of %@ to %@</source>
+        <translation>Mengubah rekonsiliasi %@ sampai %@</translation>
+    </message>
+    <message>
+        <source>Changed the tax return for %@</source>
+        <translation>Mengubah SPT untuk %@</translation>
+    </message>
+    <message>
+        <source>Filed the tax return for %@</source>
+        <translation>Melaporkan SPT untuk %@</translation>
+    </message>
+    <message>
+        <source>Finished on</source>
+        <translation>Selesai pada</translation>
+    </message>
+    <message>
+        <source>Reconciled %@ to %@</source>
+        <translation>Merekonsiliasi %@ sampai %@</translation>
+    </message>
+    <message>
+        <source>Recorded a payment of the tax return for %@</source>
+        <translation>Mencatat pembayaran SPT untuk %@</translation>
+    </message>
+    <message>
+        <source>Removed the filing of the tax return for %@</source>
+        <translation>Menghapus pelaporan SPT untuk %@</translation>
+    </message>
+    <message>
+        <source>Removed the reconciliation of %@ to %@</source>
+        <translation>Menghapus rekonsiliasi %@ sampai %@</translation>
+    </message>
+    <message>
+        <source>Reopened the reconciliation of %@ to %@</source>
+        <translation>Membuka kembali rekonsiliasi %@ sampai %@</translation>
+    </message>
+    <message>
+        <source>Started reconciling %@ to %@</source>
+        <translation>Mulai merekonsiliasi %@ sampai %@</translation>
+    </message>
+    <message>
+        <source>Statement date</source>
+        <translation>Tanggal rekening koran</translation>
+    </message>
+    <message>
+        <source>Ticked lines</source>
+        <translation>Baris yang dicentang</translation>
+    </message>
+    <message>
+        <source>Ticked lines in the reconciliation of %@ to %@</source>
+        <translation>Mencentang baris dalam rekonsiliasi %@ sampai %@</translation>
+    </message>
+    <message>
+        <source>Unticked lines in the reconciliation of %@ to %@</source>
+        <translation>Menghapus centang baris dalam rekonsiliasi %@ sampai %@</translation>
+    </message>
+    <message>
+        <source>a bank account</source>
+        <translation>sebuah rekening bank</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %ld entries from %@</source>
+        <translation>
+            <numerusform>Mengimpor %ld entri dari %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

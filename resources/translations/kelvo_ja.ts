@@ -20565,5 +20565,71 @@
         <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
         <translation>%@までの明細書は照合済みです。その後に終わる明細書を始めるか、その明細書を再度開いてください。</translation>
     </message>
+    <message>
+        <source>Changed the reconciliation of %@ to %@</source>
+        <translation>%@ の %@ までの照合を変更</translation>
+    </message>
+    <message>
+        <source>Changed the tax return for %@</source>
+        <translation>%@ の税務申告を変更</translation>
+    </message>
+    <message>
+        <source>Filed the tax return for %@</source>
+        <translation>%@ の税務申告を提出</translation>
+    </message>
+    <message>
+        <source>Finished on</source>
+        <translation>完了日</translation>
+    </message>
+    <message>
+        <source>Reconciled %@ to %@</source>
+        <translation>%@ を %@ まで照合</translation>
+    </message>
+    <message>
+        <source>Recorded a payment of the tax return for %@</source>
+        <translation>%@ の税務申告の支払いを記録</translation>
+    </message>
+    <message>
+        <source>Removed the filing of the tax return for %@</source>
+        <translation>%@ の税務申告の提出を取り消し</translation>
+    </message>
+    <message>
+        <source>Removed the reconciliation of %@ to %@</source>
+        <translation>%@ の %@ までの照合を削除</translation>
+    </message>
+    <message>
+        <source>Reopened the reconciliation of %@ to %@</source>
+        <translation>%@ の %@ までの照合を再開</translation>
+    </message>
+    <message>
+        <source>Started reconciling %@ to %@</source>
+        <translation>%@ の %@ までの照合を開始</translation>
+    </message>
+    <message>
+        <source>Statement date</source>
+        <translation>明細書の日付</translation>
+    </message>
+    <message>
+        <source>Ticked lines</source>
+        <translation>チェックした行</translation>
+    </message>
+    <message>
+        <source>Ticked lines in the reconciliation of %@ to %@</source>
+        <translation>%@ の %@ までの照合で行をチェック</translation>
+    </message>
+    <message>
+        <source>Unticked lines in the reconciliation of %@ to %@</source>
+        <translation>%@ の %@ までの照合で行のチェックを外す</translation>
+    </message>
+    <message>
+        <source>a bank account</source>
+        <translation>銀行口座</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %ld entries from %@</source>
+        <translation>
+            <numerusform>%2$@ から %1$ld 件の仕訳を取り込み</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20667,11 +20667,11 @@
     </message>
     <message>
         <source>Your forecast with “%@” applied, for the next 12 months.</source>
-        <translation>A sua previsão com “%@” aplicado, para os próximos 12 meses.</translation>
+        <translation>Sua previsão com “%@” aplicado, para os próximos 12 meses.</translation>
     </message>
     <message>
         <source>Enter an exchange rate above zero.</source>
-        <translation>Introduza uma taxa de câmbio acima de zero.</translation>
+        <translation>Insira uma taxa de câmbio acima de zero.</translation>
     </message>
     <message numerus="yes">
         <source>%ld rows are balance or total lines and will be skipped: %@</source>
@@ -20785,6 +20785,73 @@
     <message>
         <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
         <translation>O extrato até %@ já está conciliado. Comece um extrato que termine depois dele ou reabra esse.</translation>
+    </message>
+    <message>
+        <source>Changed the reconciliation of %@ to %@</source>
+        <translation>Alterou a reconciliação de %@ até %@</translation>
+    </message>
+    <message>
+        <source>Changed the tax return for %@</source>
+        <translation>Alterou a declaração fiscal de %@</translation>
+    </message>
+    <message>
+        <source>Filed the tax return for %@</source>
+        <translation>Entregou a declaração fiscal de %@</translation>
+    </message>
+    <message>
+        <source>Finished on</source>
+        <translation>Concluída em</translation>
+    </message>
+    <message>
+        <source>Reconciled %@ to %@</source>
+        <translation>Reconciliou %@ até %@</translation>
+    </message>
+    <message>
+        <source>Recorded a payment of the tax return for %@</source>
+        <translation>Registrou um pagamento da declaração fiscal de %@</translation>
+    </message>
+    <message>
+        <source>Removed the filing of the tax return for %@</source>
+        <translation>Removeu a entrega da declaração fiscal de %@</translation>
+    </message>
+    <message>
+        <source>Removed the reconciliation of %@ to %@</source>
+        <translation>Removeu a reconciliação de %@ até %@</translation>
+    </message>
+    <message>
+        <source>Reopened the reconciliation of %@ to %@</source>
+        <translation>Reabriu a reconciliação de %@ até %@</translation>
+    </message>
+    <message>
+        <source>Started reconciling %@ to %@</source>
+        <translation>Começou a reconciliar %@ até %@</translation>
+    </message>
+    <message>
+        <source>Statement date</source>
+        <translation>Data do extrato</translation>
+    </message>
+    <message>
+        <source>Ticked lines</source>
+        <translation>Linhas marcadas</translation>
+    </message>
+    <message>
+        <source>Ticked lines in the reconciliation of %@ to %@</source>
+        <translation>Marcou linhas na reconciliação de %@ até %@</translation>
+    </message>
+    <message>
+        <source>Unticked lines in the reconciliation of %@ to %@</source>
+        <translation>Desmarcou linhas na reconciliação de %@ até %@</translation>
+    </message>
+    <message>
+        <source>a bank account</source>
+        <translation>uma conta bancária</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %ld entries from %@</source>
+        <translation>
+            <numerusform>Importou %ld lançamento de %@</numerusform>
+            <numerusform>Importou %ld lançamentos de %@</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -20565,5 +20565,71 @@
         <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
         <translation>截至 %@ 的对账单已对账。请开始一份在此之后结束的对账单，或重新打开那一份。</translation>
     </message>
+    <message>
+        <source>Changed the reconciliation of %@ to %@</source>
+        <translation>更改了 %@ 截至 %@ 的对账</translation>
+    </message>
+    <message>
+        <source>Changed the tax return for %@</source>
+        <translation>更改了 %@ 的纳税申报</translation>
+    </message>
+    <message>
+        <source>Filed the tax return for %@</source>
+        <translation>申报了 %@ 的纳税申报</translation>
+    </message>
+    <message>
+        <source>Finished on</source>
+        <translation>完成于</translation>
+    </message>
+    <message>
+        <source>Reconciled %@ to %@</source>
+        <translation>已将 %@ 对账至 %@</translation>
+    </message>
+    <message>
+        <source>Recorded a payment of the tax return for %@</source>
+        <translation>记录了 %@ 纳税申报的付款</translation>
+    </message>
+    <message>
+        <source>Removed the filing of the tax return for %@</source>
+        <translation>删除了 %@ 纳税申报的申报记录</translation>
+    </message>
+    <message>
+        <source>Removed the reconciliation of %@ to %@</source>
+        <translation>删除了 %@ 截至 %@ 的对账</translation>
+    </message>
+    <message>
+        <source>Reopened the reconciliation of %@ to %@</source>
+        <translation>重新打开了 %@ 截至 %@ 的对账</translation>
+    </message>
+    <message>
+        <source>Started reconciling %@ to %@</source>
+        <translation>开始将 %@ 对账至 %@</translation>
+    </message>
+    <message>
+        <source>Statement date</source>
+        <translation>对账单日期</translation>
+    </message>
+    <message>
+        <source>Ticked lines</source>
+        <translation>已勾选的行</translation>
+    </message>
+    <message>
+        <source>Ticked lines in the reconciliation of %@ to %@</source>
+        <translation>在 %@ 截至 %@ 的对账中勾选了行</translation>
+    </message>
+    <message>
+        <source>Unticked lines in the reconciliation of %@ to %@</source>
+        <translation>在 %@ 截至 %@ 的对账中取消勾选了行</translation>
+    </message>
+    <message>
+        <source>a bank account</source>
+        <translation>一个银行账户</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %ld entries from %@</source>
+        <translation>
+            <numerusform>从 %2$@ 导入了 %1$ld 条分录</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/history/ActivityTitle.h"
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
 #include "core/money/Format.h"
@@ -37,7 +38,11 @@ constexpr std::array<std::pair<std::string_view, const char*>, 10> settingNames{
     {"tradeMappings", textKey("Trade file layouts")},
 }};
 
-constexpr std::array<std::pair<std::string_view, const char*>, 55> fieldNames{{
+constexpr std::array<std::pair<std::string_view, const char*>, 59> fieldNames{{
+    {"clearedLineIDs", textKey("Ticked lines")},
+    {"statementDate", textKey("Statement date")},
+    {"statementBalance", textKey("Statement balance")},
+    {"completedOn", textKey("Finished on")},
     {"memo", textKey("Description")},
     {"date", textKey("Date")},
     {"issueDate", textKey("Date")},
@@ -117,18 +122,12 @@ QString joined(const QStringList& parts, const QString& separator) { return part
 
 const QString dot = QStringLiteral(" · ");
 
-template <typename T>
-std::optional<T> imageOf(const std::optional<std::string>& image) {
-    if (!image) return std::nullopt;
-    return readRecordImage<T>(*image);
-}
-
 // A budget is named by the account it limits ("the budget for Software"); the stored label
 // says only "Budget". The account's name as it is now, or the label when it is gone.
 QString budgetName(const TitleIndex& index, const ChangeSet& set) {
     for (const RecordChange& change : set.changes) {
-        std::optional<Budget> budget = imageOf<Budget>(change.after);
-        if (!budget) budget = imageOf<Budget>(change.before);
+        std::optional<Budget> budget = readRecordSide<Budget>(change.after);
+        if (!budget) budget = readRecordSide<Budget>(change.before);
         if (!budget) continue;
         if (const std::string* name = index.accountName(budget->accountID))
             return kelvo::tr("the budget for %@", QString::fromStdString(*name));
@@ -159,8 +158,8 @@ QString kindWord(Contact::Kind kind) {
 }
 
 QString entryDetails(const Workspace& books, const ChangeSet& set, const RecordChange& change) {
-    const std::optional<JournalEntry> before = imageOf<JournalEntry>(change.before);
-    const std::optional<JournalEntry> after = imageOf<JournalEntry>(change.after);
+    const std::optional<JournalEntry> before = readRecordSide<JournalEntry>(change.before);
+    const std::optional<JournalEntry> after = readRecordSide<JournalEntry>(change.after);
     switch (set.summary.action) {
     case Action::voided:
         if (after && after->voidNote && !after->voidNote->empty())
@@ -187,8 +186,11 @@ std::optional<const char*> settingName(std::string_view id) { return lookUp(sett
 std::optional<const char*> fieldName(std::string_view key) { return lookUp(fieldNames, key); }
 
 QString humanize(std::string_view key) {
-    if (key.size() >= 2 && key.substr(key.size() - 2) == "ID") key.remove_suffix(2);
-    const QString text = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    // An id or a list of ids names what it points at: "contactID" the contact, "lineIDs" lines.
+    std::string named(key);
+    if (named.size() >= 3 && named.ends_with("IDs")) named.replace(named.size() - 3, 3, "s");
+    else if (named.size() >= 2 && named.ends_with("ID")) named.resize(named.size() - 2);
+    const QString text = QString::fromStdString(named);
     QStringList words;
     QString word;
     for (const QChar c : text) {
@@ -279,10 +281,49 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
             return kelvo::tr("Undid: %@", changeTitle(books, *undone, index));
         }
     }
+    // An import, a reconciliation and a tax filing are named by what their records say.
+    const ActivityFacts facts = activityFacts(set);
+    if (facts.import && s.action != Action::undid) {
+        return kelvo::trn("Imported %ld entries from %@", "Imported 1 entry from %2$@",
+                          static_cast<long>(facts.import->entries), QString::fromStdString(facts.import->source));
+    }
+    if (facts.reconciled) {
+        const Reconciliation& r = facts.reconciled->reconciliation;
+        const std::string* account = index.accountName(r.accountID);
+        const QString name = account ? QString::fromStdString(*account) : kelvo::tr("a bank account");
+        const QString day = dateText(r.statementDate);
+        switch (facts.reconciled->kind) {
+        case RecordChange::Kind::added:
+            return r.completedOn ? kelvo::tr("Reconciled %@ to %@", name, day)
+                                 : kelvo::tr("Started reconciling %@ to %@", name, day);
+        case RecordChange::Kind::removed: return kelvo::tr("Removed the reconciliation of %@ to %@", name, day);
+        case RecordChange::Kind::changed: break;
+        }
+        if (facts.reconciled->finished) return kelvo::tr("Reconciled %@ to %@", name, day);
+        if (facts.reconciled->reopened) return kelvo::tr("Reopened the reconciliation of %@ to %@", name, day);
+        if (facts.reconciled->ticked > 0) return kelvo::tr("Ticked lines in the reconciliation of %@ to %@", name, day);
+        if (facts.reconciled->ticked < 0) return kelvo::tr("Unticked lines in the reconciliation of %@ to %@", name, day);
+        return kelvo::tr("Changed the reconciliation of %@ to %@", name, day);
+    }
+    if (facts.filed) {
+        const TaxPeriod& period = facts.filed->filing.period;
+        const QString range = dateText(period.start) + QStringLiteral("\u2013") + dateText(period.end);
+        switch (facts.filed->kind) {
+        case RecordChange::Kind::added:
+            return facts.filed->filing.filedOn ? kelvo::tr("Filed the tax return for %@", range)
+                                               : kelvo::tr("Recorded a payment of the tax return for %@", range);
+        case RecordChange::Kind::removed: return kelvo::tr("Removed the filing of the tax return for %@", range);
+        case RecordChange::Kind::changed: break;
+        }
+        return kelvo::tr("Changed the tax return for %@", range);
+    }
     if (s.count >= 2 && s.target.empty()) {
         const auto count = static_cast<long>(s.count);
         switch (s.action) {
-        case Action::added: return kelvo::trn("Added %ld items", "Added 1 item", count);
+        // Entries added together were recorded, whatever their status.
+        case Action::added:
+            if (s.collection == "entries") return kelvo::trn("Recorded %ld entries", "Recorded 1 entry", count);
+            return kelvo::trn("Added %ld items", "Added 1 item", count);
         case Action::removed: return kelvo::trn("Removed %ld items", "Removed 1 item", count);
         case Action::posted: return kelvo::trn("Recorded %ld entries", "Recorded 1 entry", count);
         default: return kelvo::trn("Changed %ld items", "Changed 1 item", count);
@@ -350,7 +391,7 @@ QString changeDetails(const Workspace& books, const ChangeSet& set) {
                                         [](const RecordChange& c) { return c.collection == "documents"; });
         if (found != set.changes.end()) {
             std::optional<BusinessDocument> document =
-                found->after ? imageOf<BusinessDocument>(found->after) : imageOf<BusinessDocument>(found->before);
+                found->after ? readRecordSide<BusinessDocument>(found->after) : readRecordSide<BusinessDocument>(found->before);
             if (document) {
                 QStringList parts;
                 if (document->contactID)
@@ -374,7 +415,7 @@ QString changeDetails(const Workspace& books, const ChangeSet& set) {
     if (change.collection == "entries") return entryDetails(books, set, change);
     if (change.collection == "contacts") {
         const std::optional<Contact> contact =
-            change.after ? imageOf<Contact>(change.after) : imageOf<Contact>(change.before);
+            change.after ? readRecordSide<Contact>(change.after) : readRecordSide<Contact>(change.before);
         if (!contact) return {};
         if (change.before && change.after) return fieldList(change).join(QStringLiteral(", "));
         QStringList parts{kindWord(contact->kind)};

@@ -16,12 +16,6 @@ namespace {
 
 using Action = ChangeSummary::Action;
 
-// The record an optional image holds; none when there is no image or it does not read.
-template <typename T>
-std::optional<T> readSide(const std::optional<std::string>& image) {
-    return image ? readRecordImage<T>(*image) : std::nullopt;
-}
-
 // The target of a set with this one change: the record's label, else its id text.
 std::string labelTarget(const RecordChange& change) {
     const TrackedCollection* collection = trackedCollection(change);
@@ -51,13 +45,13 @@ std::optional<std::string> partsOfOneValue(const std::vector<RecordChange>& chan
 // date before any books.
 LocalDate closedThroughOf(const std::optional<std::string>& image) {
     const LocalDate none(1900, 1, 1);
-    const auto value = readSide<std::optional<LocalDate>>(image);
+    const auto value = readRecordSide<std::optional<LocalDate>>(image);
     return value && *value ? **value : none;
 }
 
 Action entryAction(const RecordChange& change, Action fallback) {
-    const auto older = readSide<JournalEntry>(change.before);
-    const auto newer = readSide<JournalEntry>(change.after);
+    const auto older = readRecordSide<JournalEntry>(change.before);
+    const auto newer = readRecordSide<JournalEntry>(change.after);
     if (!newer) {
         return fallback;
     }
@@ -72,8 +66,8 @@ Action entryAction(const RecordChange& change, Action fallback) {
 }
 
 Action documentAction(const RecordChange& change, Action fallback) {
-    const auto older = readSide<BusinessDocument>(change.before);
-    const auto newer = readSide<BusinessDocument>(change.after);
+    const auto older = readRecordSide<BusinessDocument>(change.before);
+    const auto newer = readRecordSide<BusinessDocument>(change.after);
     if (!newer) {
         return fallback;
     }
@@ -102,11 +96,11 @@ std::optional<ChangeSummary> documentSummary(const std::vector<RecordChange>& ch
     if (document == nullptr) {
         return std::nullopt;
     }
-    const auto newer = readSide<BusinessDocument>(document->after);
+    const auto newer = readRecordSide<BusinessDocument>(document->after);
     if (!newer) {
         return std::nullopt;
     }
-    const auto older = readSide<BusinessDocument>(document->before);
+    const auto older = readRecordSide<BusinessDocument>(document->before);
     Action action = Action::changed;
     if (newer->status == DocumentStatus::voided && (!older || older->status != DocumentStatus::voided)) {
         action = Action::voided;

@@ -43,4 +43,10 @@ template <typename T>
     }
 }
 
+/// `readRecordImage` of one side of a record change: none as well when the side has no image.
+template <typename T>
+[[nodiscard]] std::optional<T> readRecordSide(const std::optional<std::string>& image) {
+    return image ? readRecordImage<T>(std::string_view(*image)) : std::nullopt;
+}
+
 } // namespace kelvo

@@ -1,6 +1,7 @@
 #include "core/planning/Reminders.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/analytics/TaxDeadlines.h"
 #include "core/documents/DocumentFigures.h"
@@ -8,6 +9,7 @@
 #include "core/investments/PaymentSchedule.h"
 #include "core/records/Contact.h"
 #include "core/recurring/RecurringSchedule.h"
+#include "core/tax/TaxAccountOwed.h"
 
 namespace kelvo {
 namespace {
@@ -123,12 +125,21 @@ void documents(const AnalyticsBooks& books, const ReminderSettings& settings, co
 void taxes(const AnalyticsBooks& books, const ReminderSettings& settings, const Window& window,
            std::vector<Reminder>& out) {
     if (!settings.tax) return;
-    for (const TaxDeadline& deadline : taxDeadlines(books.books(), window.today(), window.lookAhead(settings.tax))) {
+    const std::vector<TaxDeadline> deadlines =
+        taxDeadlines(books.books(), window.today(), window.lookAhead(settings.tax));
+    // What a tax account owes today, under the one code that stands for it: codes that share an
+    // account owe its balance once, as the calendar and Needs attention show it.
+    std::unordered_map<Uuid, Decimal> owedByCode;
+    if (!deadlines.empty()) {
+        for (const TaxAccountOwed& owed : taxAccountsOwed(books.books(), books.ledger(), window.today()))
+            owedByCode.emplace(owed.code->id, owed.balance);
+    }
+    for (const TaxDeadline& deadline : deadlines) {
         // What is owed today falls due on the code's next deadline only.
         std::optional<Money> amount;
         if (nextDeadline(deadline.code, window.today()) == deadline.date) {
-            const Decimal owed = books.ledger().owed(deadline.code, window.today());
-            if (owed > Decimal()) amount = Money(owed, books.books().reporting);
+            const auto owed = owedByCode.find(deadline.code.id);
+            if (owed != owedByCode.end() && owed->second > Decimal()) amount = Money(owed->second, books.books().reporting);
         }
         remindAll(out, window,
                   {Reminder::Kind::tax, "tax." + deadline.code.id.toString() + "." + deadline.date.toString(),

@@ -3,6 +3,7 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
+#include "core/history/ActivityTitle.h"
 #include "core/records/AgentProposal.h"
 #include "core/records/ChangeSet.h"
 #include "core/records/Contact.h"
@@ -32,8 +33,10 @@ std::string filledIn(std::string summary, const std::vector<std::string>& argume
     return summary;
 }
 
-JSONValue activityItem(const ChangeSet& set) {
+JSONValue activityItem(const Workspace& books, const ChangeSet& set,
+                       const std::function<const ChangeSet*(const Uuid&)>& find) {
     return JSONValue::makeObject({{"date", JSONValue(isoTime(set.date))},
+                                  {"title", JSONValue(activityTitle(books, set, find))},
                                   {"by", JSONValue(set.author.isAgent() ? set.author.name : std::string("the user"))},
                                   {"action", JSONValue(enumName(set.summary.action))},
                                   {"what", JSONValue(set.summary.target)},
@@ -67,13 +70,23 @@ JSONValue activityList(const JSONValue& input, const Workspace& books) {
         return found->second;
     };
 
+    // The sets by id, made on the first undo listed: an undo is named by what it undid.
+    std::optional<std::unordered_map<Uuid, const ChangeSet*>> byID;
+    const auto find = [&](const Uuid& id) -> const ChangeSet* {
+        if (!byID) {
+            byID.emplace();
+            for (const ChangeSet& set : books.history) byID->emplace(set.id, &set);
+        }
+        const auto found = byID->find(id);
+        return found == byID->end() ? nullptr : found->second;
+    };
     JSONValue::Array items;
     const auto& sets = books.history.elements();
     for (auto each = sets.rbegin(); each != sets.rend() && std::ssize(items) < limit; ++each) {
         const ChangeSet& set = **each;
         if (unreviewed && (!set.author.isAgent() || set.reviewed || set.isUndone())) continue;
         if (!byAgent(set.author)) continue;
-        items.push_back(activityItem(set));
+        items.push_back(activityItem(books, set, find));
     }
     return JSONValue(std::move(items));
 }

@@ -87,6 +87,25 @@ TEST(RemindersTest, WhatIsOwedTodayIsOnTheNextDeadlineOnly) {
     EXPECT_FALSE(list[1].amount);
 }
 
+// A second code on the same payable account files the same return: the balance is reminded of
+// once, on the deadline of the code that stands for the account.
+TEST(RemindersTest, TwoCodesOnOneAccountRemindOfItsBalanceOnce) {
+    test::PlanningBooks b;
+    const TaxCode vat = filedVat(b, FilingSchedule{FilingSchedule::Every::monthly, 1, 1});
+    TaxCode gst = filedVat(b, FilingSchedule{FilingSchedule::Every::monthly, 10, 1});
+    gst.code = "GST";
+    b.books.taxCodes.replace(1, gst);
+    b.post("2025-03-05", {{"Bank", "1333"}, {"Sales Tax Payable", "-1333"}});
+    ReminderSettings settings;
+    settings.tax = std::set<std::int64_t>{0};
+    const auto list = reminders(AnalyticsBooks(b.books), settings, day("2025-03-20"), 25);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].id, "tax." + vat.id.toString() + ".2025-04-01.0");
+    EXPECT_EQ(list[0].amount, Money(dec("1333"), CurrencyCode::usd()));
+    EXPECT_EQ(list[1].id, "tax." + gst.id.toString() + ".2025-04-10.0");
+    EXPECT_FALSE(list[1].amount) << "the shared balance is owed once";
+}
+
 TEST(RemindersTest, RecurringRunsAtMostThreeAndOnlyThoseThatAsk) {
     test::PlanningBooks b;
     RecurringItem draft = b.item("Draft", "100", "2025-01-05");

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "core/history/HistoryRecording.h"
+#include "core/history/HistoryUndo.h"
 #include "core/records/AgentProposal.h"
 #include "core/records/ChangeSet.h"
 #include "core/records/PendingChange.h"
 #include "core/records/ProposalOutcome.h"
+#include "support/JournalRecords.h"
 #include "support/WorkToolBooks.h"
 
 namespace kelvo {
@@ -46,12 +51,72 @@ TEST(ActivityToolsTest, ListsNewestFirstWithEveryKey) {
     const JSONValue& first = (*outcome.result.array())[0];
     EXPECT_EQ(first.text(), "{\"action\":\"added\",\"by\":\"Claude Code\",\"date\":\"2002-01-01T01:01:01Z\","
                             "\"is_an_undo\":false,\"kind\":\"entries\",\"records\":1,\"reviewed\":false,"
-                            "\"undone\":false,\"what\":\"open\"}");
+                            "\"title\":\"Added open\",\"undone\":false,\"what\":\"open\"}");
     const JSONValue& undo = (*outcome.result.array())[2];
     EXPECT_EQ(undo["by"]->string(), "the user");
     EXPECT_EQ(undo["is_an_undo"]->flag(), true);
     EXPECT_EQ((*outcome.result.array())[3]["undone"]->flag(), true);
     EXPECT_EQ(shop.run("list_activity", args("{}"), AgentPermission::allow).result.text(), outcome.result.text());
+}
+
+// Each row's title says what changed in the user's words: an import by its file and entries, a
+// reconciliation's tick by its account and statement date, a tax filing by its period, a
+// payment by its bill and its undo by what it undid; never a field's name or a bare date.
+TEST(ActivityToolsTest, TitlesSayWhatChangedInTheUsersWords) {
+    WorkShop shop;
+    Workspace& books = shop.books;
+    books.history = {};
+    double now = 1000;
+    const auto change = [&](const std::function<void(Workspace&)>& edit) {
+        const Workspace before = books;
+        edit(books);
+        (void)recordChange(books, before, ChangeAuthor::user(), now += 60, ChangeRecording{});
+    };
+    const Account& bank = shop.account("Bank account");
+    change([&](Workspace& w) {
+        for (int i = 0; i < 15; ++i) {
+            const std::string date = "2026-03-0" + std::to_string(1 + i % 9);
+            JournalEntry entry = makeEntry(date.c_str(), {line(bank, "10", "0"), line(shop.account("Sales"), "0", "10")},
+                                           "IMP-" + std::to_string(i), "Card sale");
+            entry.source = EntrySource::imported("march.csv");
+            w.entries.append(entry);
+        }
+    });
+    Reconciliation reconciliation;
+    reconciliation.id = Uuid::random();
+    reconciliation.accountID = bank.id;
+    reconciliation.currency = books.reporting;
+    reconciliation.statementDate = day("2026-03-31");
+    change([&](Workspace& w) { w.reconciliations.append(reconciliation); });
+    change([&](Workspace& w) {
+        Reconciliation ticked = w.reconciliations[0];
+        ticked.clearedLineIDs.insert(w.entries[0].lines[0].id);
+        w.reconciliations.replace(0, ticked);
+    });
+    TaxFiling filing;
+    filing.id = Uuid::random();
+    filing.accountID = shop.account("Sales Tax Payable").id;
+    filing.period = TaxPeriod{day("2026-01-01"), day("2026-03-31"), day("2026-04-30")};
+    filing.paidOn = day("2026-04-20");
+    filing.filedOn = day("2026-04-20");
+    change([&](Workspace& w) { w.taxFilings.append(filing); });
+    const BusinessDocument& bill = shop.issued(shop.draft({{"Hosting", "1", "40"}}, "2026-03-02", DocumentKind::bill));
+    const Uuid billID = bill.id;
+    const std::string number = bill.number;
+    change([&](Workspace&) { (void)shop.paid(billID, "2026-03-10", "40"); });
+    (void)undo(books, books.history.back().id, ChangeAuthor::user(), false, now += 60);
+
+    const ToolOutcome outcome = shop.run("list_activity", args("{}"), AgentPermission::allow);
+    std::vector<std::string> titles;
+    for (const JSONValue& item : *outcome.result.array()) titles.push_back(*item["title"]->string());
+    EXPECT_EQ(titles, (std::vector<std::string>{
+                          "Undid: Recorded a payment on " + number,
+                          "Recorded a payment on " + number,
+                          "Filed the tax return for 2026-01-01\u20132026-03-31",
+                          "Ticked lines in the reconciliation of Bank account to 2026-03-31",
+                          "Started reconciling Bank account to 2026-03-31",
+                          "Imported 15 entries from march.csv",
+                      }));
 }
 
 TEST(ActivityToolsTest, FiltersAndLimits) {

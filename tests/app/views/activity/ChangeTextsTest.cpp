@@ -12,6 +12,8 @@
 #include "core/history/RecordImage.h"
 #include "core/records/Account.h"
 #include "core/records/Budget.h"
+#include "core/records/Reconciliation.h"
+#include "core/records/TaxFiling.h"
 #include "core/money/Format.h"
 #include "support/HistoryRecords.h"
 #include "support/ScopedLanguage.h"
@@ -49,6 +51,7 @@ TEST(ChangeTextsTest, TitlesFollowTheActionTheCountAndTheRecord) {
         {set(1, A::added, "", 3, "contacts"), "Added 3 items"},
         {set(1, A::removed, "", 2, "contacts"), "Removed 2 items"},
         {set(1, A::posted, "", 30, "entries"), "Recorded 30 entries"},
+        {set(1, A::added, "", 30, "entries"), "Recorded 30 entries"},
         {set(1, A::voided, "", 2, "entries"), "Changed 2 items"},
         {set(1, A::posted, "JE-0001", 1, "entries"), "Recorded JE-0001"},
         {set(1, A::issued, "BILL-0002", 1, "documents"), "Issued bill BILL-0002"},
@@ -154,10 +157,54 @@ TEST(ChangeTextsTest, FieldKeysReadAsLabels) {
     const std::vector<std::pair<const char*, const char*>> cases{
         {"registrationNumber", "Registration number"}, {"contactID", "Contact"}, {"isArchived", "Is archived"},
         {"paymentTermsDays", "Payment terms days"},    {"ID", ""},               {"", ""},
+        {"matchedLineIDs", "Matched lines"}, // a list of ids names what it points at, never "i ds"
     };
     for (const auto& [key, label] : cases) EXPECT_EQ(ChangeTexts::humanize(key), QString::fromUtf8(label)) << key;
     EXPECT_EQ(ChangeTexts::fieldLabel("isArchived"), QStringLiteral("Archived")); // the table wins
     EXPECT_EQ(ChangeTexts::fieldLabel("paymentTermsDays"), QStringLiteral("Payment terms days"));
+    EXPECT_EQ(ChangeTexts::fieldLabel("clearedLineIDs"), QStringLiteral("Ticked lines"));
+}
+
+// A reconciliation's tick, a tax filing and an import are named by what their records say, not
+// by a date or a count of items; the window says what the agents' activity list says.
+TEST(ChangeTextsTest, ReconciliationsFilingsAndImportsAreNamedByTheirRecords) {
+    Workspace books;
+    Account bank;
+    bank.id = test::id(40);
+    bank.name = "Checking";
+    books.accounts.append(bank);
+    Reconciliation before;
+    before.id = test::id(41);
+    before.accountID = bank.id;
+    before.statementDate = LocalDate(2026, 3, 31);
+    Reconciliation after = before;
+    after.clearedLineIDs.insert(test::id(42));
+    const ChangeSet tick = set(1, A::changed, "2026-03-31", 1, "reconciliations",
+                               {recordChange("reconciliations", before.id.toString(), recordImage(before), recordImage(after))});
+    TaxFiling filing;
+    filing.id = test::id(43);
+    filing.period = TaxPeriod{LocalDate(2026, 1, 1), LocalDate(2026, 3, 31), LocalDate(2026, 4, 30)};
+    filing.paidOn = LocalDate(2026, 4, 20);
+    filing.filedOn = LocalDate(2026, 4, 20);
+    const ChangeSet filed = set(2, A::added, "2026-01-01\u20132026-03-31", 1, "taxFilings",
+                                {recordChange("taxFilings", filing.id.toString(), {}, recordImage(filing))});
+    std::vector<RecordChange> imported;
+    for (std::uint64_t n = 0; n < 15; ++n) {
+        JournalEntry entry;
+        entry.id = test::id(100 + n);
+        entry.number = "JE-" + std::to_string(n);
+        entry.source = EntrySource::imported("march.csv");
+        imported.push_back(recordChange("entries", entry.id.toString(), {}, recordImage(entry)));
+    }
+    imported.push_back(recordChange("settings", "statementMappings", "{}", "{\"a\":1}"));
+    const ChangeSet import = set(3, A::changed, "", 16, "records", imported);
+    const std::pair<const ChangeSet*, const char*> cases[] = {
+        {&tick, "Ticked lines in the reconciliation of Checking to Mar 31, 2026"},
+        {&filed, "Filed the tax return for Jan 1, 2026\u2013Mar 31, 2026"},
+        {&import, "Imported 15 entries from march.csv"},
+    };
+    for (const auto& [shown, title] : cases)
+        EXPECT_EQ(ChangeTexts::changeTitle(books, *shown), QString::fromUtf8(title)) << title;
 }
 
 TEST(ChangeTextsTest, TheFieldListNamesEachChangedLabelOnceInKeyOrder) {

@@ -1,0 +1,143 @@
+#include "core/history/ActivityTitle.h"
+
+#include "core/books/WorkspaceCore.h"
+#include "core/history/RecordImage.h"
+
+namespace kelvo {
+
+namespace {
+
+using Action = ChangeSummary::Action;
+
+std::string accountName(const Workspace& books, const Uuid& id) {
+    for (const Account& account : books.accounts)
+        if (account.id == id) return account.name;
+    return "a bank account";
+}
+
+std::string counted(std::int64_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string closedThroughTitle(const ChangeSet& set) {
+    if (set.summary.action == Action::closedBooks && !set.changes.empty()) {
+        if (const auto date = readRecordSide<std::optional<LocalDate>>(set.changes.front().after); date && *date)
+            return "Closed the books through " + (*date)->toString();
+    }
+    return "Reopened the books";
+}
+
+std::string reconciledTitle(const Workspace& books, const ActivityFacts::Reconciled& facts) {
+    const std::string of =
+        accountName(books, facts.reconciliation.accountID) + " to " + facts.reconciliation.statementDate.toString();
+    switch (facts.kind) {
+    case RecordChange::Kind::added:
+        return facts.reconciliation.completedOn ? "Reconciled " + of : "Started reconciling " + of;
+    case RecordChange::Kind::removed: return "Removed the reconciliation of " + of;
+    case RecordChange::Kind::changed: break;
+    }
+    if (facts.finished) return "Reconciled " + of;
+    if (facts.reopened) return "Reopened the reconciliation of " + of;
+    if (facts.ticked > 0) return "Ticked lines in the reconciliation of " + of;
+    if (facts.ticked < 0) return "Unticked lines in the reconciliation of " + of;
+    return "Changed the reconciliation of " + of;
+}
+
+std::string filedTitle(const ActivityFacts::Filed& facts) {
+    const std::string period = facts.filing.period.start.toString() + "\u2013" + facts.filing.period.end.toString();
+    switch (facts.kind) {
+    case RecordChange::Kind::added:
+        return (facts.filing.filedOn ? "Filed the tax return for " : "Recorded a payment of the tax return for ") + period;
+    case RecordChange::Kind::removed: return "Removed the filing of the tax return for " + period;
+    case RecordChange::Kind::changed: break;
+    }
+    return "Changed the tax return for " + period;
+}
+
+} // namespace
+
+ActivityFacts activityFacts(const ChangeSet& set) {
+    ActivityFacts facts;
+    // An import adds entries of one imported source; what it remembers (layouts, rules) and
+    // contacts it names ride along. Any other entry changed makes it no import.
+    std::optional<std::string> source;
+    std::int64_t imported = 0;
+    bool otherEntries = false;
+    for (const RecordChange& change : set.changes) {
+        if (change.collection == "entries") {
+            const std::optional<JournalEntry> added =
+                change.kind() == RecordChange::Kind::added ? readRecordSide<JournalEntry>(change.after) : std::nullopt;
+            if (added && added->source.kind() == EntrySource::Kind::imported &&
+                (!source || *source == added->source.text())) {
+                source = added->source.text();
+                ++imported;
+            } else {
+                otherEntries = true;
+            }
+        } else if (change.collection == "reconciliations" && !facts.reconciled) {
+            const std::optional<Reconciliation> before = readRecordSide<Reconciliation>(change.before);
+            const std::optional<Reconciliation> after = readRecordSide<Reconciliation>(change.after);
+            if (!before && !after) continue;
+            ActivityFacts::Reconciled reconciled{after ? *after : *before, change.kind()};
+            if (before && after) {
+                reconciled.finished = after->completedOn && !before->completedOn;
+                reconciled.reopened = before->completedOn && !after->completedOn;
+                reconciled.ticked = static_cast<std::int64_t>(after->clearedLineIDs.size()) -
+                                    static_cast<std::int64_t>(before->clearedLineIDs.size());
+            }
+            facts.reconciled = std::move(reconciled);
+        } else if (change.collection == "taxFilings" && !facts.filed) {
+            std::optional<TaxFiling> filing = readRecordSide<TaxFiling>(change.after);
+            if (!filing) filing = readRecordSide<TaxFiling>(change.before);
+            if (filing) facts.filed = ActivityFacts::Filed{std::move(*filing), change.kind()};
+        }
+    }
+    if (source && !otherEntries) facts.import = ActivityFacts::Import{*source, imported};
+    return facts;
+}
+
+std::string activityTitle(const Workspace& books, const ChangeSet& set,
+                          const std::function<const ChangeSet*(const Uuid&)>& find) {
+    const ChangeSummary& s = set.summary;
+    if (s.action == Action::closedBooks || s.action == Action::reopenedBooks) return closedThroughTitle(set);
+    if (s.action == Action::undid && set.undoes) {
+        if (const ChangeSet* undone = find(*set.undoes)) {
+            // An undo of an undo brings the change back: it is named as that change.
+            if (undone->summary.action == Action::undid && undone->undoes)
+                if (const ChangeSet* original = find(*undone->undoes)) return activityTitle(books, *original, find);
+            return "Undid: " + activityTitle(books, *undone, find);
+        }
+        return "Undid a change";
+    }
+    const ActivityFacts facts = activityFacts(set);
+    if (facts.import && s.action != Action::undid)
+        return "Imported " + counted(facts.import->entries, "entry", "entries") + " from " + facts.import->source;
+    if (facts.reconciled) return reconciledTitle(books, *facts.reconciled);
+    if (facts.filed) return filedTitle(*facts.filed);
+
+    if (s.count >= 2 && s.target.empty()) {
+        const bool entries = s.collection == "entries";
+        const std::string what = entries ? counted(s.count, "entry", "entries") : counted(s.count, "record", "records");
+        switch (s.action) {
+        case Action::added: return (entries ? "Recorded " : "Added ") + what;
+        case Action::removed: return "Removed " + what;
+        case Action::posted: return "Recorded " + what;
+        default: return "Changed " + what;
+        }
+    }
+    const std::string& name = s.target;
+    switch (s.action) {
+    case Action::added: return "Added " + name;
+    case Action::removed: return "Removed " + name;
+    case Action::posted: return "Recorded " + name;
+    case Action::issued: return "Issued " + name;
+    case Action::voided: return "Voided " + name;
+    case Action::paid: return "Recorded a payment on " + name;
+    case Action::imported: return "Imported " + name;
+    case Action::edited: return "Edited " + name;
+    case Action::restored: return "Restored " + name;
+    default: return "Changed " + name;
+    }
+}
+
+} // namespace kelvo
