@@ -25,7 +25,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotRun.h"
 #include "app/store/AppLaunch.h"
-#include "app/store/ProgramSetting.h"
+#include "app/views/shell/ProgramSetting.h"
 #include "app/views/contacts/StatementPaper.h"
 #include "app/views/documents/model/DocumentActions.h"
 #include "app/views/kit/StyleSheet.h"
