@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/l10n/L10n.h"
@@ -17,6 +18,16 @@ namespace {
 
 // Far outside every screen, as a shot must never show on the desktop.
 constexpr int offScreen = -30000;
+
+// The size a view drawn by itself takes, measured as the window's layer measures a sheet: its
+// hint within its own least and largest sizes, and the height its wrapping texts need at that
+// width.
+QSizeF measured(const QWidget* view) {
+    const QSize hint = view->sizeHint().expandedTo(view->minimumSize()).boundedTo(view->maximumSize());
+    int height = hint.height();
+    if (view->hasHeightForWidth()) height = std::max(height, view->heightForWidth(hint.width()));
+    return QSizeF(hint.width(), height);
+}
 
 } // namespace
 
@@ -43,7 +54,7 @@ SnapshotFrame::SnapshotFrame(const SnapshotView& view, std::optional<QSizeF> siz
     view_->ensurePolished();
     if (QLayout* layout = view_->layout()) layout->activate();
     // Without a size the view keeps its own: measured before the window exists.
-    shotSize_ = windowSize(size ? *size : ownSize());
+    shotSize_ = windowSize(size ? *size : measured(view_));
     if (!shotSize_.isEmpty()) {
         context_->setContentWidth(size ? size->width() : shotSize_.width());
         resize(shotSize_);
@@ -53,12 +64,6 @@ SnapshotFrame::SnapshotFrame(const SnapshotView& view, std::optional<QSizeF> siz
 }
 
 SnapshotFrame::~SnapshotFrame() = default;
-
-QSizeF SnapshotFrame::ownSize() const {
-    // Its hint within its own bounds, as a window lays a widget out: a sheet of a fixed width
-    // is that wide, whatever its parts ask for.
-    return QSizeF(view_->sizeHint().expandedTo(view_->minimumSize()).boundedTo(view_->maximumSize()));
-}
 
 void SnapshotFrame::showOffScreen() {
     move(offScreen, offScreen);
@@ -72,7 +77,7 @@ void SnapshotFrame::layOut() {
 void SnapshotFrame::refit() {
     if (size_) return;
     layOut();
-    const QSize fitted = windowSize(ownSize());
+    const QSize fitted = windowSize(measured(view_));
     if (fitted.isEmpty() || fitted == shotSize_) return;
     shotSize_ = fitted;
     context_->setContentWidth(shotSize_.width());

@@ -55,8 +55,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The view's size hint within its least and largest sizes.
-    [[nodiscard]] QSizeF ownSize() const;
     void placeView();
 
     ViewContext* context_;

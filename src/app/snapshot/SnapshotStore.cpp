@@ -1,7 +1,7 @@
 #include "app/snapshot/SnapshotStore.h"
 
 #include "app/snapshot/SnapshotOptions.h"
-#include "app/store/ProgramSetting.h"
+#include "app/views/shell/ProgramSetting.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/model/AppearanceSetting.h"
 #include "core/preferences/Preferences.h"

@@ -141,7 +141,7 @@ struct AppStoreOptions {
     std::function<void(const QString& reason, std::function<void(TypedPassword, std::function<void(PasswordAnswer)>)>,
                        std::function<void(bool)>)>
         askPassword;
-    /// The panels in which the user picks books files; none: the desktop's file dialogs.
+    /// The panels in which the user picks books files; none: panels that ask nothing.
     std::shared_ptr<FilePanels> panels;
     /// The file manager that shows files and the trash; none: the desktop's own.
     std::shared_ptr<FileManager> fileManager;

@@ -66,7 +66,7 @@ std::filesystem::path AppStore::supportFolder() const {
 }
 
 FilePanels& AppStore::panels() {
-    if (!panels_) panels_ = desktopPanels();
+    if (!panels_) panels_ = noPanels();
     return *panels_;
 }
 

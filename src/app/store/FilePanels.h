@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 namespace kelvo {
 
 /// The modal panels in which the user picks a books file: a save panel for a new file and an
@@ -49,9 +47,9 @@ public:
 /// type it keeps ("CSV and Excel files (*.csv …)"); what to pick is the panel's title.
 [[nodiscard]] QStringList tableFileFilters();
 
-/// The desktop's panels: file dialogs, window-modal over `parent` when one is given (it must
-/// outlive the panels), else application-modal.
-[[nodiscard]] std::shared_ptr<FilePanels> desktopPanels(QWidget* parent = nullptr);
+/// Panels that ask nothing: each answers as a cancel. A store made without panels of its own
+/// has these; the window app gives the desktop's (DesktopPanels).
+[[nodiscard]] std::shared_ptr<FilePanels> noPanels();
 
 /// The desktop's file manager: asked over the session bus (`org.freedesktop.FileManager1`
 /// `ShowItems`) to show a file, or the folder opened as a location; the trash opened as

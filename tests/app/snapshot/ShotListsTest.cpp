@@ -505,7 +505,7 @@ std::vector<AreaList> areaLists() {
             "about-checking", "about-up-to-date", "about-failed", "about-available", "about-available-chat",
             "agents-chat-models-empty", "agents-chat-models", "agents-chat-models-whole", "sheet-presets",
             "sheet-presets-ollama", "sheet-connect-anthropic-new", "sheet-connect-openrouter-new",
-            "sheet-connect-custom-new", "sheet-connect-custom-new-2", "sheet-connect-azure-new",
+            "sheet-connect-custom-new", "sheet-connect-azure-new",
             "sheet-connect-anthropic-edit", "sheet-connect-custom-edit", "sheet-connect-custom-edit-2",
             "sheet-connect-ollama-new", "sheet-connect-ollama-edit", "sheet-models-anthropic-new",
             "sheet-models-anthropic-edit", "sheet-models-openai-unpriced", "sheet-models-openrouter",

@@ -7,7 +7,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/store/AppLaunch.h"
-#include "app/store/ProgramSetting.h"
+#include "app/views/shell/ProgramSetting.h"
 #include "app/views/kit/Theme.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/money/Format.h"

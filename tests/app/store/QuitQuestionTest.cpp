@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/store/AppStoreCore.h"
-#include "app/store/QuitQuestion.h"
+#include "app/views/shell/QuitQuestion.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"

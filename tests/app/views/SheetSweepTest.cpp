@@ -1,13 +1,12 @@
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
-#include <QAbstractSpinBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,6 +24,7 @@
 #include "app/store/RecentWorkspace.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/chart/GroupSheets.h"
+#include "app/views/chart/RoleSwitchSheet.h"
 #include "app/views/contacts/StatementSheet.h"
 #include "app/views/documents/DraftPreview.h"
 #include "app/views/entry/VoidEntrySheet.h"
@@ -42,10 +42,15 @@
 #include "app/views/settings/AdjustLogoSheet.h"
 #include "app/views/settings/AppIconSheet.h"
 #include "app/views/settings/BrandSheet.h"
+#include "app/views/shell/AgentRequestSheets.h"
 #include "app/views/shell/NewWorkspaceSheet.h"
 #include "app/views/shell/SheetHost.h"
 #include "app/views/shell/TrashWorkspaceSheet.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/chart/RoleSwitchPreview.h"
+#include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentWorkspaceRequest.h"
+#include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/OnScreen.h"
@@ -712,6 +717,50 @@ std::vector<SheetCase> sheetCases() {
          [](Sweep& s) {
              s.own([&](const std::function<void()>& close) {
                  return new AppIconSheet(picture(), std::nullopt, [](const QByteArray&) {}, close);
+             });
+         }},
+        {"RoleSwitch",
+         [](Sweep& s) {
+             s.own([&](const std::function<void()>& close) {
+                 std::vector<Account> assets;
+                 for (const Account& account : s.store.workspace().accounts)
+                     if (account.type == AccountType::asset && assets.size() < 2) assets.push_back(account);
+                 const RoleSwitchPreview preview{AccountRole::receivable, assets.at(0), assets.at(1), Decimal(12), Decimal(3)};
+                 return new RoleSwitchSheet(s.store, preview, [] { return false; }, close);
+             });
+         }},
+        // An outside agent's requests: the answer goes through the store, which takes the sheet away.
+        {"AgentWorkspaceRequest",
+         [](Sweep& s) {
+             s.own([&](const std::function<void()>& close) {
+                 AgentWorkspaceRequest request;
+                 request.id = Uuid::random();
+                 request.agent = "Claude Code";
+                 request.name = "Sweep Books";
+                 request.currency = "EUR";
+                 request.chartTemplate = "freelancer";
+                 request.tax = "none";
+                 request.taxRate = "0";
+                 request.language = "en";
+                 s.store.setAgentRequest(request);
+                 auto* sheet = new AgentWorkspaceRequestSheet(s.store, request);
+                 QObject::connect(&s.store, &AppStore::agentRequestChanged, sheet, [store = &s.store, close] {
+                     if (!store->agentRequest()) close();
+                 });
+                 return sheet;
+             });
+         }},
+        {"AgentConnection",
+         [](Sweep& s) {
+             s.own([&](const std::function<void()>& close) {
+                 const AgentConnection asking{"Sweep Agent", "sweep-agent", "/usr/bin/sweep-agent", std::nullopt, true,
+                                              Clock::now()};
+                 s.store.setConnectionRequest(asking);
+                 auto* sheet = new AgentConnectionSheet(s.store, asking);
+                 QObject::connect(&s.store, &AppStore::connectionRequestChanged, sheet, [store = &s.store, close] {
+                     if (!store->connectionRequest()) close();
+                 });
+                 return sheet;
              });
          }},
         {"TrashWorkspace",

@@ -318,7 +318,8 @@ void settingsAppSheets(const Workspace& books, const SettingsAppProviders& provi
                 return new ProviderSheetView(*storePointer, context, AIProviderStore::shared(), sheet.kind, sheet.existing,
                                              sheet.step, [] {});
             },
-            folder, prefix);
+            // In the default window, whose layer sizes the sheet: a long step scrolls, page by page.
+            folder, prefix, windowSize().height);
     }
 
     AIProvider anthropicFormat = providers.custom;

@@ -133,7 +133,7 @@ void renderSettingsAppStress(const std::filesystem::path& folder) {
                 [shown, kind, existing, step](ViewContext& context) -> QWidget* {
                     return new ProviderSheetView(*shown, context, AIProviderStore::shared(), kind, existing, step, [] {});
                 },
-                folder, "");
+                folder, "", windowSize().height);
         };
         sheet("sheet-presets", std::nullopt, std::nullopt, 1);
         sheet("sheet-connect-custom-edit", providers.custom.kind, providers.custom, 2);

@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <QPainter>
 #include <QPointer>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -401,9 +400,7 @@ void AccountEditor::openSwitch(AccountRole role) {
         close);
     *holder = sheet;
     connect(sheet, &QObject::destroyed, sheet, [holder] { delete holder; });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, sheet, close);
-    layer->openSheet(sheet);
+    layer->openSheet(sheet, close);
 }
 
 void AccountEditor::buildNameAndCode(QVBoxLayout* column, QWidget* form) {

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -578,9 +577,7 @@ void ChartOfAccountsView::openMerge(AccountType type, const std::string& name) {
     auto* sheet = new MergeGroupSheet(store_, type, name, close);
     *holder = sheet;
     connect(sheet, &QObject::destroyed, sheet, [holder] { delete holder; });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, sheet, close);
-    layer->openSheet(sheet);
+    layer->openSheet(sheet, close);
 }
 
 void ChartOfAccountsView::confirmRemoveGroup(AccountType type, const std::string& name) {

@@ -1,7 +1,6 @@
 #include "app/views/chart/RoleSwitchSheet.h"
 
 #include <QHBoxLayout>
-#include <QLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -75,19 +74,11 @@ RoleSwitchSheet::RoleSwitchSheet(AppStore& store, RoleSwitchPreview preview, std
                                  std::function<void()> close, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("roleSwitchSheet"));
-    setFixedWidth(sheetWidth);
     const RoleSwitch::Texts texts = RoleSwitch::texts(preview, store.workspace().reporting);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* body = new QWidget(this);
+    auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(24, 24, 24, 24);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    auto* title = new TextLabel(Theme::system(18, QFont::DemiBold), ColorRole::textPrimary, body);
-    title->setWraps(true);
-    title->setText(texts.title);
-    column->addWidget(title);
     column->addWidget(new SidesBox(preview, texts, body));
     auto* explanation = new TextLabel(Theme::ui(), ColorRole::textSecondary, body);
     explanation->setWraps(true);
@@ -103,39 +94,26 @@ RoleSwitchSheet::RoleSwitchSheet(AppStore& store, RoleSwitchPreview preview, std
     footnote->setWraps(true);
     footnote->setText(trKit("You can switch back here any time."));
     column->addWidget(footnote);
-    outer->addWidget(body);
-    // The kit's footer in the sheet's padding; Return goes through its confirm button.
-    auto* footer = new QWidget(this);
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(24, 14, 24, 14);
+    // The kit's footer; Return goes through its confirm button.
     const auto accept = [confirm, close] {
         if (confirm && confirm() && close) close();
     };
     auto* buttons = new SheetFooter({{QStringLiteral("roleSwitchCancel"), SheetFooter::Side::trailing, [close] {
                                           if (close) close();
                                       }},
-                                     {QStringLiteral("roleSwitchConfirm"), SheetFooter::Side::trailing, accept}},
-                                    footer);
+                                     {QStringLiteral("roleSwitchConfirm"), SheetFooter::Side::trailing, accept}});
     const SheetFooter::Button confirmButton = SheetFooter::Button::showing(
         texts.confirm, SheetFooter::Look::primary, true, QStringLiteral("arrow.left.arrow.right"));
     buttons->setProps({{{TextKey("Cancel")}, confirmButton}});
     acceptOnReturn(this, [buttons] { (void)buttons->press(QStringLiteral("roleSwitchConfirm")); });
-    row->addWidget(buttons);
-    outer->addWidget(footer);
-    Painting::followTheme(this);
-}
-
-QSize RoleSwitchSheet::sizeHint() const {
-    QLayout* column = layout();
-    return {sheetWidth, column->hasHeightForWidth() ? column->totalHeightForWidth(sheetWidth)
-                                                    : column->totalSizeHint().height()};
-}
-
-void RoleSwitchSheet::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Theme::color(ColorRole::bgElevated));
-    const QWidget* footer = layout()->itemAt(1)->widget();
-    Painting::hairline(painter, QRectF(footer->geometry()), Painting::LineEdge::top, ColorRole::border, layoutDirection());
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scaffold = new SheetScaffold(body, buttons, this);
+    SheetScaffold::Props frame;
+    frame.shownTitle = texts.title;
+    frame.width = sheetWidth;
+    scaffold->setProps(frame);
+    outer->addWidget(scaffold);
 }
 
 } // namespace kelvo

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -807,9 +806,7 @@ void DocumentEditor::openPreview() {
     };
     auto* preview = new DraftPreview(store_, context_, parts_, *built, done);
     *holder = preview;
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), preview, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, preview, done);
-    layer->openSheet(preview);
+    layer->openSheet(preview, done);
 }
 
 QWidget* makeDocumentEditor(const EditorSheet& sheet, const std::optional<BusinessDocument>& document, LocalDate today,

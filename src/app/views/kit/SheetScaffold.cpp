@@ -157,10 +157,12 @@ void SheetScaffold::fit() {
         else
             margins->setContentsMargins(20, 0, trailing, 16);
     }
-    // Judged against the height the layer gave: a sheet no layer holds is as tall as its form.
+    // Judged against the most the layer gives the sheet (KitLayout::sheetRoom) less what the
+    // sheet holds around the scaffold, not against the height it has now: a form that grew is
+    // given its new height only once it is placed again. A sheet no layer holds is as tall as
+    // its form.
     const bool before = scrollsWhole_;
-    const std::optional<double> given =
-        OverlayLayer::holds(this) ? std::optional<double>(height()) : std::nullopt;
+    const std::optional<double> given = roomInLayer();
     scrollsWhole_ = KitLayout::sheetScrollsWhole(scrollsWhole_, props_.scrolls, titleHeight(), middleHeight(),
                                                  footerHeight(), given);
     if (before != scrollsWhole_) Q_EMIT scrollsWholeChanged(scrollsWhole_);
@@ -168,6 +170,14 @@ void SheetScaffold::fit() {
     scroll_->setVerticalScrollBarPolicy(scrolling && !Theme::isSnapshot() ? Qt::ScrollBarAsNeeded
                                                                           : Qt::ScrollBarAlwaysOff);
     updateGeometry();
+}
+
+std::optional<double> SheetScaffold::roomInLayer() const {
+    const QWidget* sheet = this;
+    while (sheet->parentWidget() && !qobject_cast<const OverlayLayer*>(sheet->parentWidget())) sheet = sheet->parentWidget();
+    const QWidget* layer = sheet->parentWidget();
+    if (!layer) return std::nullopt;
+    return KitLayout::sheetRoom(layer->height()) - (sheet->height() - height());
 }
 
 void SheetScaffold::reveal(QWidget* target) {

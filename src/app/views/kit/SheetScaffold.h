@@ -70,6 +70,8 @@ private:
     void revealSoon();
     void showRevealed();
     void stopHolding();
+    // The most height the window's layer gives the scaffold; none outside a layer.
+    [[nodiscard]] std::optional<double> roomInLayer() const;
     // The title block's height at the sheet's width: its title and subtitle wrap.
     [[nodiscard]] double titleHeight() const;
     // The middle's and the footer's heights at the sheet's width.

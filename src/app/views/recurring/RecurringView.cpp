@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -434,9 +433,7 @@ void RecurringView::openDuePreview() {
         store_, [page](const RecurringRun& run) { if (page) page->noteRun(run); }, close);
     *holder = sheet;
     connect(sheet, &QObject::destroyed, sheet, [holder] { delete holder; });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, sheet, close);
-    layer->openSheet(sheet);
+    layer->openSheet(sheet, close);
 }
 
 void RecurringView::openMenu(const Uuid& id, QRect anchor) {

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -124,15 +123,13 @@ void BrandsSettings::edit(const Brand& brand) {
         if (page) page->closeSheet();
     });
     sheet_ = sheet;
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, sheet, [page] {
-        if (page) page->closeSheet();
-    });
     // The sheet lives on the window's layer; it goes when the page does.
     connect(this, &QObject::destroyed, layer, [layer, held = QPointer<QWidget>(sheet)] {
         if (held) layer->closeSheet(held);
     });
-    layer->openSheet(sheet);
+    layer->openSheet(sheet, [page] {
+        if (page) page->closeSheet();
+    });
 }
 
 void BrandsSettings::closeSheet() {

@@ -18,12 +18,10 @@ bool openOwnedSheet(QWidget* owner, QWidget* sheet, std::function<void()> close)
         delete sheet;
         return false;
     }
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    QObject::connect(escape, &QShortcut::activated, sheet, std::move(close));
     QObject::connect(owner, &QObject::destroyed, layer, [layer, held = QPointer<QWidget>(sheet)] {
         if (held) layer->closeSheet(held);
     });
-    layer->openSheet(sheet);
+    layer->openSheet(sheet, std::move(close));
     return true;
 }
 

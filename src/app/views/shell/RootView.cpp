@@ -236,7 +236,8 @@ void RootView::restack() {
     if (OverlayLayer* layer = OverlayLayer::of(this); !layer->isHeld() && !layer->isHidden()) layer->raise();
 }
 
-void RootView::present(Presented& slot, bool shown, const std::string& key, const std::function<QWidget*()>& make) {
+void RootView::present(Presented& slot, bool shown, const std::string& key, const std::function<QWidget*()>& make,
+                       std::function<void()> dismiss) {
     OverlayLayer* layer = OverlayLayer::of(this);
     if (slot.widget && (!shown || slot.key != key)) {
         layer->closeSheet(slot.widget);
@@ -246,7 +247,7 @@ void RootView::present(Presented& slot, bool shown, const std::string& key, cons
     if (shown && !slot.widget) {
         slot.widget = make();
         slot.key = key;
-        layer->openSheet(slot.widget);
+        layer->openSheet(slot.widget, std::move(dismiss));
     }
 }
 
@@ -264,7 +265,7 @@ void RootView::followTrashing() {
         auto* sheet = new TrashWorkspaceSheet(store_, *store_.trashing());
         sheet->onClose = [this] { store_.setTrashing(std::nullopt); };
         return sheet;
-    });
+    }, [this] { store_.setTrashing(std::nullopt); });
 }
 
 void RootView::followAgentRequest() {

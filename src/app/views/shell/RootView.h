@@ -60,7 +60,9 @@ private:
     void followPalette();
     void placeToast();
     void restack();
-    void present(Presented& slot, bool shown, const std::string& key, const std::function<QWidget*()>& make);
+    // `dismiss` is what Escape in the sheet does (the layer's default closes it).
+    void present(Presented& slot, bool shown, const std::string& key, const std::function<QWidget*()>& make,
+                 std::function<void()> dismiss = {});
     void followCreating();
     void followTrashing();
     void followAgentRequest();

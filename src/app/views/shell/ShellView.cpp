@@ -25,7 +25,7 @@ namespace {
 // opaque app background and a stronger line.
 class ChatFrame : public QWidget {
 public:
-    explicit ChatFrame(QWidget* panel, QWidget* parent) : QWidget(parent), panel_(panel) {
+    explicit ChatFrame(QWidget* panel, QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("chatFrame"));
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(1, 0, 0, 0);
@@ -47,7 +47,6 @@ protected:
     }
 
 private:
-    QWidget* panel_;
     bool floating_ = false;
 };
 

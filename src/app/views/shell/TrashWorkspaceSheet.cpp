@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/store/AppStoreCore.h"
@@ -97,10 +96,6 @@ TrashWorkspaceSheet::TrashWorkspaceSheet(AppStore& store, RecentWorkspace worksp
     column->addLayout(confirm);
     column->addWidget(buildFooter());
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (onClose) onClose();
-    });
     Painting::followTheme(this);
     host_->refreshNow();
 }
@@ -130,8 +125,6 @@ SheetFooter* TrashWorkspaceSheet::buildFooter() {
         return props;
     });
 }
-
-QSize TrashWorkspaceSheet::sizeHint() const { return QSize(trashSheetWidth, layout()->heightForWidth(trashSheetWidth)); }
 
 void TrashWorkspaceSheet::type(const QString& text) {
     host_->edit([&text](Form& f) { f.typed = text; });

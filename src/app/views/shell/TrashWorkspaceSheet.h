@@ -24,7 +24,6 @@ public:
     std::function<void()> onClose;
     /// Types into the confirmation field as the user would (tests, snapshot states).
     void type(const QString& text);
-    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

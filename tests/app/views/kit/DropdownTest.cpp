@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -118,6 +119,36 @@ TEST_F(DropdownTest, TogglesStayOpenOnlyWhereAskedAndActionsRunFirst) {
     QTest::mouseClick(list(), Qt::LeftButton, {}, list()->rowRect(0).center());
     EXPECT_FALSE(dropdown->isOpen());
     EXPECT_EQ(ran, (std::vector<int>{0, 1, 0}));
+}
+
+// Props that show the same rows leave the open list as it is (its scroll, its place), while
+// what the rows do follows the props given last; rows that show otherwise reach it at once.
+TEST_F(DropdownTest, TheSameRowsLeaveTheOpenListAloneAndTakeTheNewActions) {
+    items(30);
+    QTest::mouseClick(dropdown, Qt::LeftButton);
+    ASSERT_TRUE(dropdown->isOpen());
+    QScrollBar* bar = scroll()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    const QRect placed = dropdown->popover()->geometry();
+    std::vector<DropdownItem> again;
+    for (int i = 0; i < 30; ++i)
+        again.push_back({QStringLiteral("Row %1").arg(i), std::nullopt, false, std::nullopt, false,
+                         [this, i] { ran.push_back(100 + i); }});
+    dropdown->setProps({again, 220, false});
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(dropdown->popover()->geometry(), placed);
+    QTest::mouseClick(list(), Qt::LeftButton, {}, list()->rowRect(29).center());
+    EXPECT_EQ(ran, std::vector<int>{129});
+
+    items(3);
+    QTest::mouseClick(dropdown, Qt::LeftButton);
+    dropdown->setProps({{{QStringLiteral("Only"), std::nullopt, false, std::nullopt, false, {}}}, 220, false});
+    QApplication::processEvents();
+    const QRect oneRow = list()->rowRect(0);
+    EXPECT_EQ(scroll()->height(), list()->sizeHint().height()) << "the list took the new row";
+    EXPECT_LT(list()->sizeHint().height(), 2 * oneRow.height());
 }
 
 TEST_F(DropdownTest, AnActionMayDeleteTheDropdownAndItsListGoesWithIt) {

@@ -181,6 +181,22 @@ TEST_P(GrowingSheetTest, ReturnAndCtrlReturnBothAcceptAShortSheetFromItsField) {
     }
 }
 
+// Right to left the scroll bar stands at the sheet's left edge, in room kept for it there: the
+// field keeps its place and width as the form starts scrolling.
+TEST_P(GrowingSheetTest, RightToLeftTheScrollBarKeepsToItsRoomToo) {
+    sheet->setLayoutDirection(Qt::RightToLeft);
+    layer->openSheet(sheet);
+    test::letEventsRun();
+    const QRect before(field->mapTo(window.get(), QPoint(0, 0)), field->size());
+    for (int click = 0; click < 60 && !sheet->scrollsWhole(); ++click) test::click(add);
+    test::letEventsRun();
+    ASSERT_TRUE(sheet->scrollsWhole());
+    QScrollBar* bar = sheet->findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_LT(bar->mapTo(window.get(), QPoint(0, 0)).x(), before.left()) << "the bar stands at the left";
+    EXPECT_EQ(QRect(field->mapTo(window.get(), QPoint(0, 0)), field->size()), before);
+}
+
 // Escape typed in the sheet's field, which has no use for it, runs what the opener gave the
 // layer for it; a sheet opened without one simply closes.
 TEST_P(GrowingSheetTest, EscapeClosesTheSheetThroughItsOpener) {

@@ -1,5 +1,5 @@
 #include <QApplication>
-#include <QStringListModel>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,37 +32,38 @@ TwoLineRowModel rowFor(int i, int selected) {
     return row;
 }
 
-TEST(TwoLineRowTest, LongListPaintsUniformRowsWithTheSelectedLookAndClicksActivate) {
-    QStringList ids;
-    for (int i = 0; i < 40; ++i) ids << QString::number(i);
-    QStringListModel model(ids);
-    int selected = 1;
-    RecordListView list([&selected](const QModelIndex& index) { return rowFor(index.row(), selected); });
-    list.setModel(&model);
-    list.resize(640, 400);
-    std::vector<int> activated;
-    list.onActivate = [&activated](const QModelIndex& index) { activated.push_back(index.row()); };
-    list.show();
+TEST(TwoLineRowTest, ARowPaintsTheSelectedLookAndClicksRunItsAction) {
+    QWidget column;
+    auto* layout = new QVBoxLayout(&column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    std::vector<int> clicked;
+    std::vector<TwoLineRowWidget*> rows;
+    for (int i = 0; i < 5; ++i) {
+        auto* row = new TwoLineRowWidget(&column);
+        row->setRow(rowFor(i, 1));
+        row->onClick = [&clicked, i] { clicked.push_back(i); };
+        layout->addWidget(row);
+        rows.push_back(row);
+    }
+    column.resize(640, 5 * TwoLineRow::height);
+    column.show();
     QApplication::processEvents();
-    for (int i : {0, 1, 7}) EXPECT_EQ(list.visualRect(model.index(i)).height(), TwoLineRow::height) << i;
-    EXPECT_EQ(list.visualRect(model.index(7)).top(), 7 * TwoLineRow::height);
+    for (TwoLineRowWidget* row : rows) EXPECT_EQ(row->height(), TwoLineRow::height);
 
     for (Appearance appearance : test::appearances) {
-        const QImage image = test::grabIn(list.viewport(), appearance);
-        const QRect chosen = list.visualRect(model.index(1));
-        const QRect plain = list.visualRect(model.index(3));
+        const QImage chosen = test::grabIn(rows[1], appearance);
+        const QImage plain = test::grabIn(rows[3], appearance);
         // Selected: the subtle accent behind, the accent bar at the leading edge.
-        EXPECT_TRUE(
-            pixelIs(image, QPoint(300, chosen.top() + 3), test::over(ColorRole::accentSubtle, ColorRole::bgApp), 12));
-        EXPECT_TRUE(pixelIs(image, QPoint(0, chosen.center().y()), Theme::color(ColorRole::accentMark), 12));
-        EXPECT_FALSE(
-            pixelIs(image, QPoint(300, plain.top() + 3), test::over(ColorRole::accentSubtle, ColorRole::bgApp), 2));
+        EXPECT_TRUE(pixelIs(chosen, QPoint(300, 3), test::over(ColorRole::accentSubtle, ColorRole::bgApp), 12));
+        EXPECT_TRUE(pixelIs(chosen, QPoint(0, TwoLineRow::height / 2), Theme::color(ColorRole::accentMark), 12));
+        EXPECT_FALSE(pixelIs(plain, QPoint(300, 3), test::over(ColorRole::accentSubtle, ColorRole::bgApp), 2));
         // The bottom hairline of every row.
-        EXPECT_TRUE(
-            pixelIs(image, QPoint(300, plain.bottom()), test::over(ColorRole::borderSubtle, ColorRole::bgApp), 24));
+        EXPECT_TRUE(pixelIs(plain, QPoint(300, TwoLineRow::height - 1),
+                            test::over(ColorRole::borderSubtle, ColorRole::bgApp), 24));
     }
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(model.index(4)).center());
-    EXPECT_EQ(activated, std::vector<int>{4});
+    QTest::mouseClick(rows[4], Qt::LeftButton, {}, rows[4]->rect().center());
+    EXPECT_EQ(clicked, std::vector<int>{4});
 }
 
 // The date column is as wide as the language's widest date: no date of the year is cut, and

@@ -150,28 +150,6 @@ void paint(QPainter& painter, const QRect& rect, const TwoLineRowModel& row, Qt:
 
 } // namespace TwoLineRow
 
-TwoLineRowDelegate::TwoLineRowDelegate(std::function<TwoLineRowModel(const QModelIndex&)> rowAt, QObject* parent)
-    : QStyledItemDelegate(parent), rowAt_(std::move(rowAt)) {}
-
-void TwoLineRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const double ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
-    TwoLineRow::paint(*painter, option.rect, rowAt_(index), option.direction, ratio);
-}
-
-QSize TwoLineRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-    return QSize(0, TwoLineRow::height);
-}
-
-RecordListView::RecordListView(std::function<TwoLineRowModel(const QModelIndex&)> rowAt, QWidget* parent)
-    : ListView(parent) {
-    setObjectName(QStringLiteral("recordList"));
-    setUniformItemSizes(true);
-    setItemDelegate(new TwoLineRowDelegate(std::move(rowAt), this));
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (onActivate) onActivate(index); // may rebuild the screen
-    });
-}
-
 TwoLineRowWidget::TwoLineRowWidget(QWidget* parent) : TappableRow(parent) {
     setFixedHeight(TwoLineRow::height);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QAbstractListModel>
-#include <QListView>
-#include <QStyledItemDelegate>
 
 #include <functional>
 #include <optional>
@@ -10,7 +7,6 @@
 
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"
-#include "app/views/kit/lists/ListView.h"
 
 namespace kelvo {
 
@@ -48,29 +44,7 @@ void paint(QPainter& painter, const QRect& rect, const TwoLineRowModel& row, Qt:
            double devicePixelRatio);
 } // namespace TwoLineRow
 
-/// Paints the rows of a long list from view models made per painted row, all 48 high.
-class TwoLineRowDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    /// `rowAt` makes the view model of a row when it is painted.
-    TwoLineRowDelegate(std::function<TwoLineRowModel(const QModelIndex&)> rowAt, QObject* parent = nullptr);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-private:
-    std::function<TwoLineRowModel(const QModelIndex&)> rowAt_;
-};
-
-/// A long record list: a list view of uniform 48-high rows painted by `TwoLineRowDelegate`;
-/// a click runs `onActivate` with the row's index. Selection is the screen's, in the models.
-class RecordListView : public ListView {
-    Q_OBJECT
-public:
-    explicit RecordListView(std::function<TwoLineRowModel(const QModelIndex&)> rowAt, QWidget* parent = nullptr);
-    std::function<void(const QModelIndex&)> onActivate;
-};
-
-/// A row of a short list: a widget drawn by the same painter; a click runs `onClick`.
+/// A row of a list: a widget drawn by `TwoLineRow::paint`; a click runs `onClick`.
 class TwoLineRowWidget : public TappableRow {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "app/store/QuitQuestion.h"
+#include "app/views/shell/QuitQuestion.h"
 
 #include <QMessageBox>
 

@@ -1,9 +1,10 @@
-#include "app/store/ProgramSetting.h"
+#include "app/views/shell/ProgramSetting.h"
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/RegionPreferences.h"
 #include "app/services/LoginPassword.h"
 #include "app/services/LoginPasswordDialog.h"
+#include "app/views/shell/DesktopPanels.h"
 #include "app/views/kit/Theme.h"
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
@@ -33,6 +34,8 @@ LaunchSetting programSetting(Preferences& preferences, std::filesystem::path sup
     // The app lock opens with the password the user logs in to this computer with.
     setting.store.checkPassword = &LoginPassword::checkInBackground;
     setting.store.askPassword = &LoginPasswordDialog::ask;
+    // The books files are picked in the desktop's own file dialogs.
+    setting.store.panels = desktopPanels();
     // Outside agent programs' requests to connect and to create books reach the window.
     setting.watchAgents = [](AppStore& store) {
         store.watchAgentWorkspaces();
