@@ -15,7 +15,7 @@
 #include "app/l10n/Tr.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/store/AppStoreCore.h"
-#include "app/store/ProgramSetting.h"
+#include "app/views/shell/ProgramSetting.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Select.h"
