@@ -268,6 +268,9 @@ ColorPanel::ColorPanel(std::optional<std::string> hex, QWidget* parent)
 }
 
 ColorPanel::~ColorPanel() {
+    // The field loses the focus as the widgets under the panel go, after this body: its end of
+    // editing must not reach a panel that is no longer one. What was typed is already the colour.
+    disconnect(field_, nullptr, this, nullptr);
     // Closing the panel puts its colour first among the recent ones.
     const std::string stored = storedRecent();
     const std::string updated = ColorPanelModel::remember(hex_, stored);
