@@ -464,6 +464,9 @@ TEST(AccessKeysTest, TheInvestmentsMenuIsWorkedByKeysAlone) {
         auto* more = qobject_cast<ADropdown*>(tabTo(w, QStringLiteral("investmentsMore"), 20));
         ASSERT_TRUE(more) << "Tab did not reach the menu";
         EXPECT_EQ(more->accessibleName(), QStringLiteral("More"));
+        // Reached by Tab, it shows the keys' ring over its label.
+        auto* ring = more->findChild<QWidget*>(QStringLiteral("keysRing"));
+        EXPECT_TRUE(ring && ring->isVisible() && ring->geometry() == more->rect()) << "no ring shows where the keys are";
         pressKey(w.window.get(), Qt::Key_Down);
         ASSERT_TRUE(more->isOpen());
         auto* rows = qobject_cast<DropdownListView*>(QApplication::focusWidget());
