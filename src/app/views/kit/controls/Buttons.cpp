@@ -146,6 +146,9 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         Painting::roundedBox(painter, QRectF(rect()).adjusted(1, 1, -1, -1), 6, QColor(Qt::transparent),
                              Theme::color(ColorRole::accent), 2);
+        // A line of the page's colour inside it, so the ring shows on an accent fill too.
+        Painting::roundedBox(painter, QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 4.5, QColor(Qt::transparent),
+                             Theme::color(ColorRole::bgApp), 1);
     }
 };
 
