@@ -29,6 +29,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Dropdown.h"
+#include "app/views/kit/pickers/ListPeriodPicker.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/shell/MainWindow.h"
@@ -570,6 +571,47 @@ TEST(AccessRowsTest, MarkAllReviewedLeavesNoStaleRowsInTheTree) {
     ASSERT_TRUE(list);
     EXPECT_TRUE(shownRows(list).empty()) << shownRows(list).size() << " rows still shown";
     for (const QString& row : before) EXPECT_EQ(elementsNamed(w.window.get(), row), 0) << row.toStdString();
+}
+
+// A month picked by keys alone in the transactions' period control: Space on its title opens
+// the presets, Tab reaches "Pick a month", Space shows the months with the keys in them, Left
+// moves a month back, Return picks it and closes the popover.
+TEST(AccessKeysTest, AMonthIsPickedByKeysAlone) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Window w(size);
+        w.store->setScreen(Screen::transactions);
+        letEventsRun();
+        auto* period = w.page()->findChild<ListPeriodPicker*>(QStringLiteral("transactionsPeriod"));
+        ASSERT_TRUE(period);
+        PeriodPicker& picker = *period->picker();
+        picker.titleButton()->setFocus(Qt::TabFocusReason);
+        const QString before = static_cast<QAbstractButton*>(picker.titleButton())->accessibleName();
+        pressKey(w.window.get(), Qt::Key_Space);
+        ASSERT_TRUE(picker.popover()) << "Space did not open the period's popover";
+        ASSERT_TRUE(tabTo(w, QStringLiteral("pickMonth"), 12)) << "Tab did not reach Pick a month";
+        pressKey(w.window.get(), Qt::Key_Space);
+        auto* grid = qobject_cast<MonthGridView*>(QApplication::focusWidget());
+        ASSERT_TRUE(grid) << "the keys are not in the months";
+        EXPECT_GE(elementsNamed(grid, QString::fromStdString(Format::formatted(grid->cells().front().first, "yMMMM", true,
+                                                                                Format::state().language))),
+                  1)
+            << "the months are not in the accessibility tree";
+        const int month = grid->cursor();
+        pressKey(w.window.get(), month > 1 ? Qt::Key_Left : Qt::Key_Right);
+        EXPECT_EQ(grid->cursor(), month > 1 ? month - 1 : month + 1);
+        pressKey(w.window.get(), Qt::Key_Return);
+        EXPECT_FALSE(picker.popover()) << "Return did not pick the month";
+        EXPECT_NE(static_cast<QAbstractButton*>(picker.titleButton())->accessibleName(), before);
+        // Escape closes the popover without a change.
+        const QString picked = static_cast<QAbstractButton*>(picker.titleButton())->accessibleName();
+        picker.titleButton()->setFocus(Qt::TabFocusReason);
+        pressKey(w.window.get(), Qt::Key_Space);
+        ASSERT_TRUE(picker.popover());
+        pressKey(w.window.get(), Qt::Key_Escape);
+        EXPECT_FALSE(picker.popover());
+        EXPECT_EQ(static_cast<QAbstractButton*>(picker.titleButton())->accessibleName(), picked);
+    }
 }
 
 } // namespace
