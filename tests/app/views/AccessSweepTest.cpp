@@ -442,6 +442,11 @@ TEST(AccessKeysTest, AnEntrysDateIsChangedByKeysAlone) {
         auto* field = qobject_cast<ADateField*>(tabTo(w, QStringLiteral("datePicker"), 20));
         ASSERT_TRUE(field) << "Tab did not reach the date";
         const LocalDate before = field->props().date;
+        // Called by what it is for, the date it holds its value.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+        EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Date"));
+        EXPECT_EQ(face->text(QAccessible::Value), field->shownText());
+        EXPECT_EQ(face->role(), QAccessible::ComboBox);
         EXPECT_EQ(pickedByKeys(w, field), "");
         EXPECT_EQ(field->props().date, before.addingDays(-1));
         // A week on and a month back by keys: Down, Page Up, Return.

@@ -75,15 +75,21 @@ public:
     KitButtonAccessible(QAbstractButton* button, bool combines)
         : QAccessibleWidget(button, QAccessible::Button), combines_(combines) {}
     [[nodiscard]] QAccessible::Role role() const override {
-        return !combines_ && isPicture(widget()) ? QAccessible::Graphic : QAccessible::Button;
+        if (combines_) return QAccessible::Button;
+        if (const auto* kit = qobject_cast<const KitButton*>(widget()); kit && kit->isFieldLike())
+            return QAccessible::ComboBox;
+        return isPicture(widget()) ? QAccessible::Graphic : QAccessible::Button;
     }
     [[nodiscard]] int childCount() const override { return combines_ ? 0 : QAccessibleWidget::childCount(); }
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
         return combines_ ? nullptr : QAccessibleWidget::child(index);
     }
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        const auto* kit = qobject_cast<const KitButton*>(widget());
+        if (kind == QAccessible::Value && kit) return kit->accessibleValue();
         const QString own = QAccessibleWidget::text(kind);
         if (kind != QAccessible::Name || !own.isEmpty()) return own;
+        if (kit && !kit->accessibleValue().isEmpty()) return kit->accessibleValue();
         const auto* self = static_cast<const QAbstractButton*>(widget());
         if (!self->text().isEmpty()) return self->text();
         if (!combines_) return self->toolTip();
@@ -128,6 +134,8 @@ private:
 QAccessibleInterface* kitButtonFactory(const QString&, QObject* object) {
     if (auto* row = qobject_cast<TappableRow*>(object)) return new KitButtonAccessible(row, true);
     if (auto* symbol = qobject_cast<SymbolButton*>(object)) return new KitButtonAccessible(symbol, false);
+    if (auto* field = qobject_cast<KitButton*>(object); field && field->isFieldLike())
+        return new KitButtonAccessible(field, false);
     return nullptr;
 }
 
@@ -257,6 +265,7 @@ void PressFeedback::apply(QPainter& painter) const {
 
 KitButton::KitButton(QWidget* parent) : QAbstractButton(parent), feedback_(this) {
     KeysWatch::install();
+    installKitButtonAccessibility();
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
     Painting::followTheme(this);
@@ -293,6 +302,8 @@ void KitButton::nameAsFallback(const QString& name) {
     if (!accessibleName().isEmpty() && accessibleName() != fallbackName_) return;
     fallbackName_ = name;
     setAccessibleName(name);
+    // A row's label may take its place (`nameByLabel`).
+    setProperty("kelvoRowNamed", true);
 }
 
 SymbolButton::SymbolButton(QString symbol, int side, double points, Icons::Weight weight, QWidget* parent)

@@ -52,11 +52,17 @@ public:
     /// Shows or hides the keys' ring as the focus and the way the user works say (the kit's
     /// watch of the keys calls it when that way changes).
     void refreshRing();
+    /// What a field-like button holds (the date, the choice), said as its value to assistive
+    /// technologies while its name says what it is for; empty for other buttons.
+    [[nodiscard]] virtual QString accessibleValue() const { return {}; }
+    /// Whether it is drawn in the field frame (`showsFieldFocus`).
+    [[nodiscard]] bool isFieldLike() const { return fieldFocus_; }
 
 protected:
     bool event(QEvent* event) override;
     /// Names the button `name` unless its owner named it: a name the kit can tell from what the
-    /// button shows, replaced by the owner's own or a later fallback.
+    /// button shows, replaced by the owner's own, the label of the row it stands in, or a later
+    /// fallback.
     void nameAsFallback(const QString& name);
     /// For a control drawn in the field frame: it shows its focus by the frame's border.
     void showsFieldFocus(bool shows = true) { fieldFocus_ = shows; }

@@ -261,13 +261,13 @@ ADateField::ADateField(QWidget* parent) : KitButton(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     onClick = [this] { toggle(); };
     showsFieldFocus();
-    setAccessibleName(shownText());
+    nameAsFallback(shownText()); // until a row names it
 }
 
 void ADateField::setProps(const Props& props) {
     if (props == props_) return;
     props_ = props;
-    setAccessibleName(shownText());
+    nameAsFallback(shownText());
     updateGeometry();
     update();
 }

@@ -481,7 +481,7 @@ void ASelect::setProps(const Props& props) {
     showsFieldFocus(!props.chip); // a chip shows the keys' ring, a field its border
     setSizePolicy(props.chip || props.hugs ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
     setEnabled(!props.chip || props.options.size() >= 2);
-    setAccessibleName(shownText());
+    nameAsFallback(shownText()); // until a row names it
     if (resized) updateGeometry();
     fitHeight();
     update();

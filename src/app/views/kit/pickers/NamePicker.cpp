@@ -94,7 +94,7 @@ NamePicker::NamePicker(QWidget* parent) : KitButton(parent) {
 
 void NamePicker::setProps(Props props) {
     props_ = std::move(props);
-    setAccessibleName(props_.selection ? shown(*props_.selection) : trKit(props_.none.toStdString()));
+    nameAsFallback(props_.selection ? shown(*props_.selection) : trKit(props_.none.toStdString())); // until a row names it
     if (rows_) fillRows();
     update();
 }
