@@ -29,6 +29,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Dropdown.h"
+#include "app/views/kit/pickers/ListPeriodPicker.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/shell/MainWindow.h"
@@ -441,6 +442,11 @@ TEST(AccessKeysTest, AnEntrysDateIsChangedByKeysAlone) {
         auto* field = qobject_cast<ADateField*>(tabTo(w, QStringLiteral("datePicker"), 20));
         ASSERT_TRUE(field) << "Tab did not reach the date";
         const LocalDate before = field->props().date;
+        // Called by what it is for, the date it holds its value.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+        EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Date"));
+        EXPECT_EQ(face->text(QAccessible::Value), field->shownText());
+        EXPECT_EQ(face->role(), QAccessible::ComboBox);
         EXPECT_EQ(pickedByKeys(w, field), "");
         EXPECT_EQ(field->props().date, before.addingDays(-1));
         // A week on and a month back by keys: Down, Page Up, Return.
@@ -464,6 +470,9 @@ TEST(AccessKeysTest, TheInvestmentsMenuIsWorkedByKeysAlone) {
         auto* more = qobject_cast<ADropdown*>(tabTo(w, QStringLiteral("investmentsMore"), 20));
         ASSERT_TRUE(more) << "Tab did not reach the menu";
         EXPECT_EQ(more->accessibleName(), QStringLiteral("More"));
+        // Reached by Tab, it shows the keys' ring over its label.
+        auto* ring = more->findChild<QWidget*>(QStringLiteral("keysRing"));
+        EXPECT_TRUE(ring && ring->isVisible() && ring->geometry() == more->rect()) << "no ring shows where the keys are";
         pressKey(w.window.get(), Qt::Key_Down);
         ASSERT_TRUE(more->isOpen());
         auto* rows = qobject_cast<DropdownListView*>(QApplication::focusWidget());
@@ -567,6 +576,47 @@ TEST(AccessRowsTest, MarkAllReviewedLeavesNoStaleRowsInTheTree) {
     ASSERT_TRUE(list);
     EXPECT_TRUE(shownRows(list).empty()) << shownRows(list).size() << " rows still shown";
     for (const QString& row : before) EXPECT_EQ(elementsNamed(w.window.get(), row), 0) << row.toStdString();
+}
+
+// A month picked by keys alone in the transactions' period control: Space on its title opens
+// the presets, Tab reaches "Pick a month", Space shows the months with the keys in them, Left
+// moves a month back, Return picks it and closes the popover.
+TEST(AccessKeysTest, AMonthIsPickedByKeysAlone) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Window w(size);
+        w.store->setScreen(Screen::transactions);
+        letEventsRun();
+        auto* period = w.page()->findChild<ListPeriodPicker*>(QStringLiteral("transactionsPeriod"));
+        ASSERT_TRUE(period);
+        PeriodPicker& picker = *period->picker();
+        picker.titleButton()->setFocus(Qt::TabFocusReason);
+        const QString before = static_cast<QAbstractButton*>(picker.titleButton())->accessibleName();
+        pressKey(w.window.get(), Qt::Key_Space);
+        ASSERT_TRUE(picker.popover()) << "Space did not open the period's popover";
+        ASSERT_TRUE(tabTo(w, QStringLiteral("pickMonth"), 12)) << "Tab did not reach Pick a month";
+        pressKey(w.window.get(), Qt::Key_Space);
+        auto* grid = qobject_cast<MonthGridView*>(QApplication::focusWidget());
+        ASSERT_TRUE(grid) << "the keys are not in the months";
+        EXPECT_GE(elementsNamed(grid, QString::fromStdString(Format::formatted(grid->cells().front().first, "yMMMM", true,
+                                                                                Format::state().language))),
+                  1)
+            << "the months are not in the accessibility tree";
+        const int month = grid->cursor();
+        pressKey(w.window.get(), month > 1 ? Qt::Key_Left : Qt::Key_Right);
+        EXPECT_EQ(grid->cursor(), month > 1 ? month - 1 : month + 1);
+        pressKey(w.window.get(), Qt::Key_Return);
+        EXPECT_FALSE(picker.popover()) << "Return did not pick the month";
+        EXPECT_NE(static_cast<QAbstractButton*>(picker.titleButton())->accessibleName(), before);
+        // Escape closes the popover without a change.
+        const QString picked = static_cast<QAbstractButton*>(picker.titleButton())->accessibleName();
+        picker.titleButton()->setFocus(Qt::TabFocusReason);
+        pressKey(w.window.get(), Qt::Key_Space);
+        ASSERT_TRUE(picker.popover());
+        pressKey(w.window.get(), Qt::Key_Escape);
+        EXPECT_FALSE(picker.popover());
+        EXPECT_EQ(static_cast<QAbstractButton*>(picker.titleButton())->accessibleName(), picked);
+    }
 }
 
 } // namespace

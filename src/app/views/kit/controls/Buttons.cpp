@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -19,9 +21,9 @@ namespace kelvo {
 namespace {
 
 // One tab of `Tabs`.
-class TabButton : public QAbstractButton {
+class TabButton : public KitButton {
 public:
-    TabButton(QWidget* parent) : QAbstractButton(parent) {
+    TabButton(QWidget* parent) : KitButton(parent) {
         setFont(Theme::system(12, QFont::Medium));
         setCheckable(false);
         Painting::followTheme(this);
@@ -73,15 +75,21 @@ public:
     KitButtonAccessible(QAbstractButton* button, bool combines)
         : QAccessibleWidget(button, QAccessible::Button), combines_(combines) {}
     [[nodiscard]] QAccessible::Role role() const override {
-        return !combines_ && isPicture(widget()) ? QAccessible::Graphic : QAccessible::Button;
+        if (combines_) return QAccessible::Button;
+        if (const auto* kit = qobject_cast<const KitButton*>(widget()); kit && kit->isFieldLike())
+            return QAccessible::ComboBox;
+        return isPicture(widget()) ? QAccessible::Graphic : QAccessible::Button;
     }
     [[nodiscard]] int childCount() const override { return combines_ ? 0 : QAccessibleWidget::childCount(); }
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
         return combines_ ? nullptr : QAccessibleWidget::child(index);
     }
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        const auto* kit = qobject_cast<const KitButton*>(widget());
+        if (kind == QAccessible::Value && kit) return kit->accessibleValue();
         const QString own = QAccessibleWidget::text(kind);
         if (kind != QAccessible::Name || !own.isEmpty()) return own;
+        if (kit && !kit->accessibleValue().isEmpty()) return kit->accessibleValue();
         const auto* self = static_cast<const QAbstractButton*>(widget());
         if (!self->text().isEmpty()) return self->text();
         if (!combines_) return self->toolTip();
@@ -126,8 +134,70 @@ private:
 QAccessibleInterface* kitButtonFactory(const QString&, QObject* object) {
     if (auto* row = qobject_cast<TappableRow*>(object)) return new KitButtonAccessible(row, true);
     if (auto* symbol = qobject_cast<SymbolButton*>(object)) return new KitButtonAccessible(symbol, false);
+    if (auto* field = qobject_cast<KitButton*>(object); field && field->isFieldLike())
+        return new KitButtonAccessible(field, false);
     return nullptr;
 }
+
+// The keys' ring: the accent outline around the button it stands in, over everything in it.
+class KeysRing : public QWidget {
+public:
+    explicit KeysRing(QWidget* button) : QWidget(button) {
+        setObjectName(QStringLiteral("keysRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Painting::roundedBox(painter, QRectF(rect()).adjusted(1, 1, -1, -1), 6, QColor(Qt::transparent),
+                             Theme::color(ColorRole::accent), 2);
+        // A line of the page's colour inside it, so the ring shows on an accent fill too.
+        Painting::roundedBox(painter, QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 4.5, QColor(Qt::transparent),
+                             Theme::color(ColorRole::bgApp), 1);
+    }
+};
+
+// Whether the user works by keys now: from a Tab or arrow key to the next press of the pointer,
+// as a browser's visible focus follows. Watched on the whole application, set up once.
+class KeysWatch : public QObject {
+public:
+    static bool byKeys() { return instance().byKeys_; }
+    static void install() { (void)instance(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A shortcut's key (Ctrl+F6) is seen as its override, before any key press.
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const bool moves = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Up || key == Qt::Key_Down ||
+                               key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_F6;
+            if (moves && !byKeys_) setByKeys(true);
+        } else if (event->type() == QEvent::MouseButtonPress && byKeys_) {
+            setByKeys(false);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static KeysWatch& instance() {
+        static KeysWatch* watch = [] {
+            auto* made = new KeysWatch;
+            made->setParent(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(made);
+            return made;
+        }();
+        return *watch;
+    }
+    void setByKeys(bool on) {
+        byKeys_ = on;
+        // The focused button shows or hides its ring.
+        if (auto* focus = qobject_cast<KitButton*>(QApplication::focusWidget())) focus->refreshRing();
+    }
+    bool byKeys_ = false;
+};
 
 void installKitButtonAccessibility() {
     static const bool installed = [] {
@@ -194,6 +264,8 @@ void PressFeedback::apply(QPainter& painter) const {
 }
 
 KitButton::KitButton(QWidget* parent) : QAbstractButton(parent), feedback_(this) {
+    KeysWatch::install();
+    installKitButtonAccessibility();
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
     Painting::followTheme(this);
@@ -204,13 +276,34 @@ KitButton::KitButton(QWidget* parent) : QAbstractButton(parent), feedback_(this)
 
 bool KitButton::event(QEvent* event) {
     if (event->type() == QEvent::ToolTipChange && !toolTip().isEmpty()) nameAsFallback(toolTip());
-    return QAbstractButton::event(event);
+    const bool done = QAbstractButton::event(event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        update(); // a field-like button draws its focus border
+        refreshRing();
+    } else if (event->type() == QEvent::Resize && ring_) {
+        ring_->setGeometry(rect());
+    }
+    return done;
+}
+
+void KitButton::refreshRing() {
+    const bool shown = !fieldFocus_ && hasFocus() && KeysWatch::byKeys();
+    if (!shown) {
+        if (ring_) ring_->hide();
+        return;
+    }
+    if (!ring_) ring_ = new KeysRing(this);
+    ring_->setGeometry(rect());
+    ring_->raise();
+    ring_->show();
 }
 
 void KitButton::nameAsFallback(const QString& name) {
     if (!accessibleName().isEmpty() && accessibleName() != fallbackName_) return;
     fallbackName_ = name;
     setAccessibleName(name);
+    // A row's label may take its place (`nameByLabel`).
+    setProperty("kelvoRowNamed", true);
 }
 
 SymbolButton::SymbolButton(QString symbol, int side, double points, Icons::Weight weight, QWidget* parent)

@@ -40,22 +40,41 @@ private:
 
 /// Base of the kit's painted buttons: a QAbstractButton (so it is a button to accessibility)
 /// whose clicks leave through `onClick`. The callback may delete the button. A button its
-/// owner gave no name is called by its tooltip, which an icon-only control always has.
+/// owner gave no name is called by its tooltip, which an icon-only control always has. While
+/// the user works by keys (from a Tab or an arrow key to the next click) the button that has
+/// the focus shows the accent ring over what it paints; a field-like one (a select, a date)
+/// shows the field's focus border instead (`showsFieldFocus`).
 class KitButton : public QAbstractButton {
     Q_OBJECT
 public:
     explicit KitButton(QWidget* parent = nullptr);
     std::function<void()> onClick;
+    /// Shows or hides the keys' ring as the focus and the way the user works say (the kit's
+    /// watch of the keys calls it when that way changes).
+    void refreshRing();
+    /// What a field-like button holds (the date, the choice), said as its value to assistive
+    /// technologies while its name says what it is for; empty for other buttons.
+    [[nodiscard]] virtual QString accessibleValue() const { return {}; }
+    /// Whether it is drawn in the field frame (`showsFieldFocus`).
+    [[nodiscard]] bool isFieldLike() const { return fieldFocus_; }
 
 protected:
     bool event(QEvent* event) override;
     /// Names the button `name` unless its owner named it: a name the kit can tell from what the
-    /// button shows, replaced by the owner's own or a later fallback.
+    /// button shows, replaced by the owner's own, the label of the row it stands in, or a later
+    /// fallback.
     void nameAsFallback(const QString& name);
+    /// For a control drawn in the field frame: it shows its focus by the frame's border.
+    void showsFieldFocus(bool shows = true) { fieldFocus_ = shows; }
+    [[nodiscard]] bool hasFieldFocus() const { return fieldFocus_ && hasFocus(); }
     PressFeedback feedback_;
 
 private:
     QString fallbackName_;
+    bool fieldFocus_ = false;
+    /// The ring, made when first shown: a child over the button's own children (a dropdown's
+    /// label covers the whole button), owned by the button.
+    QWidget* ring_ = nullptr;
 };
 
 /// A plain symbol button, its whole frame the hit area: the symbol in a role's colour, on an

@@ -260,13 +260,14 @@ ADateField::ADateField(QWidget* parent) : KitButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     onClick = [this] { toggle(); };
-    setAccessibleName(shownText());
+    showsFieldFocus();
+    nameAsFallback(shownText()); // until a row names it
 }
 
 void ADateField::setProps(const Props& props) {
     if (props == props_) return;
     props_ = props;
-    setAccessibleName(shownText());
+    nameAsFallback(shownText());
     updateGeometry();
     update();
 }
@@ -298,7 +299,8 @@ void ADateField::toggle() {
 
 void ADateField::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const bool focused = popover_.isOpen();
+    // The accent border while the calendar is open or the keys are on the field.
+    const bool focused = popover_.isOpen() || hasFieldFocus();
     Painting::fieldChrome(painter, QRectF(rect()), focused, !isEnabled());
     const QRect area = rect().adjusted(10, 0, -10, 0);
     const int side = qRound(Icons::pixelsForPoints(11));

@@ -74,6 +74,8 @@ public:
     [[nodiscard]] bool isOpen() const { return popover_.isOpen(); }
     [[nodiscard]] PopoverSurface* popover() const { return popover_.surface(); }
     [[nodiscard]] QString shownText() const;
+    /// The date shown, said as the field's value; its name is its row's label.
+    [[nodiscard]] QString accessibleValue() const override { return shownText(); }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

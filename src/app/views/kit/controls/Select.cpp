@@ -467,6 +467,7 @@ ASelect::ASelect(QWidget* parent) : KitButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     onClick = [this] { toggle(); };
+    showsFieldFocus();
 }
 
 void ASelect::setProps(const Props& props) {
@@ -477,9 +478,10 @@ void ASelect::setProps(const Props& props) {
                          props.symbol != props_.symbol || (props.hugs && shownText() != QString()) || props.chip ||
                          props.lines > 1;
     props_ = props;
+    showsFieldFocus(!props.chip); // a chip shows the keys' ring, a field its border
     setSizePolicy(props.chip || props.hugs ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
     setEnabled(!props.chip || props.options.size() >= 2);
-    setAccessibleName(shownText());
+    nameAsFallback(shownText()); // until a row names it
     if (resized) updateGeometry();
     fitHeight();
     update();
@@ -592,7 +594,8 @@ void ASelect::paintEvent(QPaintEvent*) {
 }
 
 void ASelect::paintField(QPainter& painter) {
-    const bool focused = popover_.isOpen();
+    // The accent border while the list is open or the keys are on the field.
+    const bool focused = popover_.isOpen() || hasFieldFocus();
     Painting::fieldChrome(painter, QRectF(rect()), focused, !isEnabled());
     const Qt::LayoutDirection direction = layoutDirection();
     const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };

@@ -48,6 +48,8 @@ public:
     [[nodiscard]] PopoverSurface* popover() const { return popover_.surface(); }
     /// The closed control's text: the current option's, the translated placeholder, or "—".
     [[nodiscard]] QString shownText() const;
+    /// The choice shown, said as the field's value; its name is its row's label.
+    [[nodiscard]] QString accessibleValue() const override { return shownText(); }
     [[nodiscard]] bool showsPlaceholder() const;
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;

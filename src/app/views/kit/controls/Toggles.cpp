@@ -12,9 +12,9 @@ namespace kelvo {
 namespace {
 
 // One segment: plain text on a clear or `bgActive` rounded fill.
-class Segment : public QAbstractButton {
+class Segment : public KitButton {
 public:
-    explicit Segment(QWidget* parent) : QAbstractButton(parent) {
+    explicit Segment(QWidget* parent) : KitButton(parent) {
         setFont(Theme::system(12, QFont::Medium));
         setFixedHeight(24);
         Painting::followTheme(this);

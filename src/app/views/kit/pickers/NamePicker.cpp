@@ -79,6 +79,7 @@ void PickRow::paintEvent(QPaintEvent*) {
 }
 
 NamePicker::NamePicker(QWidget* parent) : KitButton(parent) {
+    showsFieldFocus();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(30);
     setFont(Theme::ui());
@@ -93,7 +94,7 @@ NamePicker::NamePicker(QWidget* parent) : KitButton(parent) {
 
 void NamePicker::setProps(Props props) {
     props_ = std::move(props);
-    setAccessibleName(props_.selection ? shown(*props_.selection) : trKit(props_.none.toStdString()));
+    nameAsFallback(props_.selection ? shown(*props_.selection) : trKit(props_.none.toStdString())); // until a row names it
     if (rows_) fillRows();
     update();
 }
@@ -298,7 +299,7 @@ void NamePicker::fillRows() {
 
 void NamePicker::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Painting::fieldChrome(painter, QRectF(rect()), popover_.isOpen(), false);
+    Painting::fieldChrome(painter, QRectF(rect()), popover_.isOpen() || hasFieldFocus(), false);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const auto at = [&](double x, double w) { return QRectF(rtl ? width() - x - w : x, 0, w, height()); };
     const QPixmap icon = Painting::symbol(this, props_.symbol, 11, Icons::Weight::regular, ColorRole::textSecondary);
