@@ -3,9 +3,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/recurring/RecurringDuePreview.h"
+#include "support/TestWindow.h"
 #include "tests/app/views/recurring/RecurringTestBooks.h"
 
 namespace kelvo::recurring_test {
@@ -71,6 +73,35 @@ TEST(DuePreviewSheetTest, TicksKeepTheirPlaceAndNothingTickedLeavesNoGap) {
         EXPECT_EQ(made.front().entries.size(), 2u);
         EXPECT_TRUE(closed);
         (void)rent;
+    }
+}
+
+// Opened over the window as the screen opens it, with every item unticked the sheet closes up
+// under its summary: no band is left above the footer where the note of what posts now stood.
+TEST(DuePreviewSheetTest, NothingTickedLeavesNoBandAboveTheFooter) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books books;
+        books.item("Rent", books.rent, books.bank, "100", frequency::Monthly{1}, "2026-01-01", "2026-04-30");
+        books.item("Software", books.software, books.card, "20", frequency::Monthly{1}, "2026-01-01", "2026-04-30");
+        StoreFixture fixture;
+        AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+        test::TestWindow window(size);
+        auto* sheet = new RecurringDuePreview(store, {}, {}, nullptr);
+        OverlayLayer::of(&window)->openSheet(sheet);
+        settle();
+        for (Toggle* tick : sheet->findChildren<Toggle*>(QStringLiteral("recurringDueTick"))) {
+            QTest::mouseClick(tick, Qt::LeftButton);
+            settle();
+        }
+        const auto* summary = sheet->findChild<QWidget*>(QStringLiteral("recurringDueSummary"));
+        const auto* footer = sheet->findChild<QWidget*>(QStringLiteral("sheetFooter"));
+        ASSERT_TRUE(summary && footer);
+        ASSERT_TRUE(summary->isVisible());
+        const int summaryBottom = summary->mapTo(sheet, QPoint(0, summary->height())).y();
+        const int footerTop = footer->mapTo(sheet, QPoint(0, 0)).y();
+        EXPECT_LE(footerTop - summaryBottom, 32) << "a band stands between the summary and the footer";
+        EXPECT_GE(footerTop, summaryBottom);
     }
 }
 
