@@ -230,13 +230,15 @@ BENCHMARK(BM_MakePostedAmounts)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMil
 
 // The entry sheet's balance hint after each edit: an account's balance in one currency through
 // the last day of the books, on books one entry longer each time (the account's totals follow
-// the edit instead of a walk of every posted line).
+// the edit instead of a walk of every posted line). The hint was shown on the books before the
+// first edit too, so their totals are there when the timing starts.
 void BM_AccountBalanceAfterAnEdit(benchmark::State& state) {
     Workspace b = books(static_cast<int>(state.range(0)));
     const Ledger chart = ledgerOf(b);
     const Account account = *chart.account(b.entries[b.entries.size() / 2].lines[0].accountID);
     LocalDate last = b.entries[0].date;
     for (const JournalEntry& entry : b.entries) last = std::max(last, entry.date);
+    benchmark::DoNotOptimize(chart.nativeBalance(account, b.reporting, last));
     JournalEntry added = b.entries[b.entries.size() / 2];
     for (auto _ : state) {
         added.id = Uuid::random();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/base/IdIndex.h"
@@ -119,23 +120,57 @@ template <typename T>
     // Chunks of storage both stretches hold are the same records in both: an entry edited and
     // moved to the end of the journal leaves every chunk after its old place shared, only
     // shifted, so the stretch is read chunk by chunk and only unshared chunks are laid out.
+    // Shared chunks keep their order in both states, so each whole chunk of `from` is looked for
+    // a few chunks ahead of the last one matched: one pass over the chunk pointers. A chunk not
+    // found there is laid out like a changed one (its records then match by address), and when
+    // more than a few are, the chunks are matched wherever they stand instead.
     using Element = typename RecordList<T>::Element;
     std::vector<const void*> newerChunks;
-    to.forEachChunk(prefix, to.size() - suffix, [&](const Element*, std::size_t, const void* chunk) {
-        if (chunk) newerChunks.push_back(chunk);
-    });
-    std::sort(newerChunks.begin(), newerChunks.end());
-    std::vector<const void*> shared;
+    to.forEachChunk(prefix, to.size() - suffix,
+                    [&](const Element*, std::size_t, const void* chunk) { newerChunks.push_back(chunk); });
+    std::vector<bool> matched(newerChunks.size(), false);
+    constexpr std::size_t lookAhead = 8;
+    constexpr std::size_t mostMissed = 4;
+    std::size_t next = 0;
+    std::size_t missed = 0;
     from.forEachChunk(prefix, from.size() - suffix, [&](const Element* first, std::size_t count, const void* chunk) {
-        if (chunk && std::binary_search(newerChunks.begin(), newerChunks.end(), chunk)) {
-            shared.push_back(chunk);
-            return;
+        if (chunk) {
+            const std::size_t end = std::min(newerChunks.size(), next + lookAhead);
+            for (std::size_t k = next; k < end; ++k) {
+                if (newerChunks[k] == chunk) {
+                    matched[k] = true;
+                    next = k + 1;
+                    return;
+                }
+            }
+            ++missed;
         }
         for (std::size_t i = 0; i < count; ++i) stretch.older.push_back(first[i].get());
     });
-    std::sort(shared.begin(), shared.end());
-    to.forEachChunk(prefix, to.size() - suffix, [&](const Element* first, std::size_t count, const void* chunk) {
-        if (chunk && std::binary_search(shared.begin(), shared.end(), chunk)) return;
+    if (missed > mostMissed) {
+        stretch.older.clear();
+        std::fill(matched.begin(), matched.end(), false);
+        std::vector<std::pair<const void*, std::size_t>> byAddress;
+        for (std::size_t k = 0; k < newerChunks.size(); ++k) {
+            if (newerChunks[k]) byAddress.emplace_back(newerChunks[k], k);
+        }
+        std::sort(byAddress.begin(), byAddress.end());
+        from.forEachChunk(prefix, from.size() - suffix,
+                          [&](const Element* first, std::size_t count, const void* chunk) {
+                              if (chunk) {
+                                  const auto found = std::lower_bound(byAddress.begin(), byAddress.end(),
+                                                                      std::pair<const void*, std::size_t>(chunk, 0));
+                                  if (found != byAddress.end() && found->first == chunk && !matched[found->second]) {
+                                      matched[found->second] = true;
+                                      return;
+                                  }
+                              }
+                              for (std::size_t i = 0; i < count; ++i) stretch.older.push_back(first[i].get());
+                          });
+    }
+    std::size_t k = 0;
+    to.forEachChunk(prefix, to.size() - suffix, [&](const Element* first, std::size_t count, const void*) {
+        if (matched[k++]) return;
         for (std::size_t i = 0; i < count; ++i) stretch.newer.push_back(first[i].get());
     });
     return detail::diffStretch(name, detail::recordOps<T>, std::move(stretch));

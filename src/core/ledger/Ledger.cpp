@@ -132,8 +132,12 @@ void Ledger::record(JournalEntry entry) {
 
 void Ledger::removeStored(const Uuid& id, const EntryPlace* place) {
     if (place != nullptr) {
-        for (std::size_t i = std::min(place->at + 1, entries_.size()); i-- > 0;) {
-            if (entries_.element(i).get() == place->record) {
+        // The record stands at its indexed place or before it (removals ahead of it shift it
+        // back): walked back by iterator, which finds each chunk once rather than per step.
+        const std::size_t end = std::min(place->at + 1, entries_.size());
+        auto it = entries_.begin() + static_cast<std::ptrdiff_t>(end);
+        for (std::size_t i = end; i-- > 0;) {
+            if ((--it).element().get() == place->record) {
                 entries_.erase(i);
                 return;
             }

@@ -400,5 +400,51 @@ TEST(HistoryDiffTest, PassingOverSharedChunksReportsWhatAWalkOverEveryRecordRepo
     }
 }
 
+// Shared chunks are matched in order a few chunks ahead: a run of records inserted at one place
+// pushes the shared chunks after it far ahead, and edits scattered over many chunks leave many
+// unmatched; either way the diff reports what the walk reports.
+TEST(HistoryDiffTest, SharedChunksFarAheadOrManyChunksChangedReportWhatAWalkReports) {
+    RecordList<Contact> start;
+    unsigned next = 0;
+    for (; next < 12'000; ++next) start.append(contact(next, "C" + std::to_string(next)));
+    struct Row {
+        const char* name;
+        std::function<void(RecordList<Contact>&, unsigned&)> edit;
+    };
+    const std::vector<Row> rows = {
+        {"a run inserted in the middle",
+         [](RecordList<Contact>& l, unsigned& n) {
+             for (int i = 0; i < 3000; ++i, ++n) l.insert(6000, contact(n, "Run"));
+         }},
+        {"a run inserted, then one moved last",
+         [](RecordList<Contact>& l, unsigned& n) {
+             for (int i = 0; i < 2500; ++i, ++n) l.insert(100, contact(n, "Run"));
+             Contact c = l[9000];
+             c.name += "?";
+             l.erase(9000);
+             l.append(std::move(c));
+         }},
+        {"one edit in each of many chunks",
+         [](RecordList<Contact>& l, unsigned&) {
+             for (std::size_t at = 50; at < l.size(); at += 700) {
+                 Contact c = l[at];
+                 c.name += "!";
+                 l.replace(at, std::move(c));
+             }
+         }},
+        {"many removed far apart",
+         [](RecordList<Contact>& l, unsigned&) {
+             for (std::size_t at = l.size() - 1; at > 300; at -= 900) l.erase(at);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordList<Contact> edited = start;
+        row.edit(edited, next);
+        EXPECT_EQ(diffRecords<Contact>("contacts", start, edited), changesByWalk(start, edited));
+        EXPECT_EQ(diffRecords<Contact>("contacts", edited, start), changesByWalk(edited, start));
+    }
+}
+
 } // namespace
 } // namespace kelvo

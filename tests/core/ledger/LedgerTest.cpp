@@ -167,6 +167,35 @@ TEST(LedgerTest, ReRecordingThroughTheIndexKeepsTheOrderAndRemovesRepeatedIds) {
     EXPECT_EQ(ledger.entries().back().id, stored[0].id);
 }
 
+// The same over a journal of several storage chunks: each post moves an entry from the front
+// half to the end, so the remembered places of the entries after it go stale by more and more,
+// across chunk boundaries, and each is still found and moved.
+TEST(LedgerTest, ReRecordingFindsStalePlacesAcrossChunks) {
+    Books books;
+    std::vector<JournalEntry> stored;
+    for (int i = 0; i < 700; ++i) {
+        stored.push_back(entry("2024-01-01", {ledgerLine(books.bank, "1", "0"), ledgerLine(books.sales, "0", "1")},
+                               EntryStatus::draft));
+    }
+    Ledger ledger = books.ledger(stored);
+    std::vector<Uuid> expected;
+    for (const JournalEntry& e : stored) expected.push_back(e.id);
+    for (std::size_t i = 0; i < stored.size(); i += 2) {
+        ledger.post(stored[i].id);
+        std::erase(expected, stored[i].id);
+        expected.push_back(stored[i].id);
+    }
+    for (const std::size_t i : {699u, 301u, 257u, 1u}) {
+        ledger.post(stored[i].id);
+        std::erase(expected, stored[i].id);
+        expected.push_back(stored[i].id);
+    }
+    std::vector<Uuid> ids;
+    for (const JournalEntry& e : ledger.entries()) ids.push_back(e.id);
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(ledger.posted().size(), 354u);
+}
+
 TEST(LedgerTest, CopiesOfALedgerAreIndependent) {
     Books books;
     Ledger first = books.ledger();
