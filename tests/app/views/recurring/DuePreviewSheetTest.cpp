@@ -76,20 +76,25 @@ TEST(DuePreviewSheetTest, TicksKeepTheirPlaceAndNothingTickedLeavesNoGap) {
     }
 }
 
-// Opened over the window as the screen opens it, with every item unticked the sheet closes up
+// Opened over the window as the screen opens it, with its one item unticked the sheet closes up
 // under its summary: no band is left above the footer where the note of what posts now stood.
 TEST(DuePreviewSheetTest, NothingTickedLeavesNoBandAboveTheFooter) {
     for (const test::WindowSize& size : test::windowSizes) {
         SCOPED_TRACE(size.name);
         Books books;
-        books.item("Rent", books.rent, books.bank, "100", frequency::Monthly{1}, "2026-01-01", "2026-04-30");
-        books.item("Software", books.software, books.card, "20", frequency::Monthly{1}, "2026-01-01", "2026-04-30");
+        // Rent posts at once, so the sheet opens with its note of what posts now.
+        RecurringItem rent =
+            books.item("Rent", books.rent, books.bank, "100", frequency::Monthly{1}, "2026-01-01", "2026-04-30");
+        rent.dueAction = DueAction::record;
+        save(books.b.books, rent);
         StoreFixture fixture;
         AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
         test::TestWindow window(size);
         auto* sheet = new RecurringDuePreview(store, {}, {}, nullptr);
         OverlayLayer::of(&window)->openSheet(sheet);
         settle();
+        const auto* why = sheet->findChild<QWidget*>(QStringLiteral("recurringDueWhy"));
+        ASSERT_TRUE(why && why->isVisible()) << "the sheet opened without its note of what posts now";
         for (Toggle* tick : sheet->findChildren<Toggle*>(QStringLiteral("recurringDueTick"))) {
             QTest::mouseClick(tick, Qt::LeftButton);
             settle();
@@ -102,6 +107,7 @@ TEST(DuePreviewSheetTest, NothingTickedLeavesNoBandAboveTheFooter) {
         const int footerTop = footer->mapTo(sheet, QPoint(0, 0)).y();
         EXPECT_LE(footerTop - summaryBottom, 32) << "a band stands between the summary and the footer";
         EXPECT_GE(footerTop, summaryBottom);
+        EXPECT_FALSE(why->isVisible());
     }
 }
 
