@@ -101,6 +101,21 @@ bool chooseOptionWhere(ASelect* select, Wanted wanted) {
     return false;
 }
 
+/// Opens `select` (in the front sheet of its window) with a click and presses Escape in its
+/// list, as a user does; succeeds when the list closed and the sheet stayed up in front.
+inline ::testing::AssertionResult escapeClosesOnlyItsList(ASelect* select) {
+    OverlayLayer* layer = OverlayLayer::of(select);
+    const QPointer<QWidget> sheet(layer->sheet());
+    bringIntoView(select);
+    QTest::mouseClick(select, Qt::LeftButton);
+    letEventsRun();
+    if (!select->isOpen()) return ::testing::AssertionFailure() << "the list did not open";
+    pressKey(select->window(), Qt::Key_Escape);
+    if (select->isOpen()) return ::testing::AssertionFailure() << "Escape left the list open";
+    if (!sheet || layer->sheet() != sheet) return ::testing::AssertionFailure() << "Escape in the list closed the sheet";
+    return ::testing::AssertionSuccess();
+}
+
 /// Opens `select` with a click and clicks the option whose value is `value`.
 inline bool chooseOption(ASelect* select, const QVariant& value) {
     return chooseOptionWhere(select, [&](const AnyOption& option) { return option.value == value; });

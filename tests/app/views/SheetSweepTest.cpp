@@ -536,6 +536,32 @@ TEST(SheetHostEscapeTest, AnEntryWithTypingAsksBeforeEscapeThrowsItAway) {
     }
 }
 
+// Escape in an open dropdown of an editor the store opened closes only the dropdown; the next
+// closes the untouched editor through the store, with nothing written to the books.
+TEST(SheetHostEscapeTest, EscapeInADropdownClosesOnlyItThenTheEditorGoesSavingNothing) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Sweep sweep(size);
+        const std::string before = sweep.store.workspace().encoded();
+        sweep.edit(sheets::NewEntry{TransactionKind::moneyOut, std::nullopt});
+        letEventsRun();
+        const QPointer<QWidget> sheet(sweep.sheet());
+        ASSERT_TRUE(sheet);
+        ASelect* select = nullptr;
+        for (ASelect* found : sheet->findChildren<ASelect*>())
+            if (!select && found->isVisibleTo(sheet) && found->isEnabled()) select = found;
+        ASSERT_NE(select, nullptr);
+        SCOPED_TRACE(select->objectName().toStdString());
+        EXPECT_TRUE(escapeClosesOnlyItsList(select));
+        EXPECT_TRUE(sweep.store.sheet());
+        pressKey(&sweep.window, Qt::Key_Escape);
+        EXPECT_FALSE(sweep.store.confirmation());
+        EXPECT_FALSE(sweep.store.sheet());
+        EXPECT_TRUE(!sheet || sweep.sheet() != sheet) << "Escape left the editor open";
+        EXPECT_EQ(sweep.store.workspace().encoded(), before) << "Escape wrote to the books";
+    }
+}
+
 // The group of the books' first expense account that has one.
 std::string expenseGroup(const Workspace& books) {
     for (const Account& account : books.accounts)

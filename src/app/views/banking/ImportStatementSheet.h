@@ -90,11 +90,6 @@ public:
     void undoImport();
     void reconcile();
 
-    /// The sheet's height is its steps' own (`sizeHint`, up to the room the overlay layer
-    /// gives), not the wrapping footer status's height for a width, which would count the
-    /// scrolling table or list whole and push the sheet past the window's margins.
-    [[nodiscard]] bool hasHeightForWidth() const override { return false; }
-
 Q_SIGNALS:
     /// The step was built anew, or its content was.
     void rebuilt();

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -30,7 +29,7 @@ constexpr double requestLeastRoom = 120;
 // The sheet's frame: the agent's badge and the title, then `body` (the request's details),
 // which scrolls when the window is too low for it, then the kit's footer: the settings link,
 // "Don't allow" and the accepting button. Neither button answers to Return, so a stray key
-// never approves an agent; Escape refuses. `link` and `accept` are English keys.
+// never approves an agent; Escape refuses (the opener gives the layer the refusal). `link` and `accept` are English keys.
 void frame(QWidget* sheet, const QString& name, const QString& title, QWidget* body, TextKey link,
            std::function<void()> openSettings, TextKey accept, std::function<void(bool)> answer) {
     sheet->setFixedWidth(requestSheetWidth);
@@ -60,8 +59,6 @@ void frame(QWidget* sheet, const QString& name, const QString& title, QWidget* b
     foot->setContentsMargins(24, 0, 24, 0);
     foot->addWidget(footer);
     column->addLayout(foot);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    QObject::connect(escape, &QShortcut::activated, sheet, [answer] { answer(false); });
 }
 
 // The request's details, laid out in a column 16 apart.

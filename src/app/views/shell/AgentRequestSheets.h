@@ -18,10 +18,6 @@ class AgentWorkspaceRequestSheet : public QWidget {
     Q_OBJECT
 public:
     AgentWorkspaceRequestSheet(AppStore& store, AgentWorkspaceRequest request, QWidget* parent = nullptr);
-    /// Its height is its parts' own, up to the room the overlay layer gives (its details
-    /// scroll below that), not its wrapping texts' height for its width, which would count the
-    /// details whole.
-    [[nodiscard]] bool hasHeightForWidth() const override { return false; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,8 +30,6 @@ class AgentConnectionSheet : public QWidget {
     Q_OBJECT
 public:
     AgentConnectionSheet(AppStore& store, AgentConnection connection, QWidget* parent = nullptr);
-    /// As the workspace request's.
-    [[nodiscard]] bool hasHeightForWidth() const override { return false; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/store/AppStoreCore.h"
@@ -233,10 +232,6 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scaffold_);
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (onClose) onClose();
-    });
     acceptOnReturn(this, [this] { (void)footer_->press(QStringLiteral("createWorkspace")); });
     host_->refreshNow();
 }

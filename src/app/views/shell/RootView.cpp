@@ -256,7 +256,7 @@ void RootView::followCreating() {
         auto* sheet = new NewWorkspaceSheet(store_);
         sheet->onClose = [this] { store_.setCreatingWorkspace(false); };
         return sheet;
-    });
+    }, [this] { store_.setCreatingWorkspace(false); });
 }
 
 void RootView::followTrashing() {
@@ -271,13 +271,22 @@ void RootView::followTrashing() {
 void RootView::followAgentRequest() {
     const auto& request = store_.agentRequest();
     present(agentRequest_, request.has_value(), request ? request->id.toString() : std::string(),
-            [this] { return new AgentWorkspaceRequestSheet(store_, *store_.agentRequest()); });
+            [this] { return new AgentWorkspaceRequestSheet(store_, *store_.agentRequest()); },
+            // Escape refuses, as "Don't allow" does.
+            [this] {
+                if (const std::optional<AgentWorkspaceRequest> asked = store_.agentRequest())
+                    store_.answerAgentRequest(*asked, false);
+            });
 }
 
 void RootView::followConnection() {
     const auto& connection = store_.connectionRequest();
     present(connection_, connection.has_value(), connection ? connection->id() : std::string(),
-            [this] { return new AgentConnectionSheet(store_, *store_.connectionRequest()); });
+            [this] { return new AgentConnectionSheet(store_, *store_.connectionRequest()); },
+            [this] {
+                if (const std::optional<AgentConnection> asked = store_.connectionRequest())
+                    store_.answerConnection(*asked, false);
+            });
 }
 
 void RootView::followCloseOffer() {

@@ -1,6 +1,6 @@
 #include "app/views/shell/SheetHost.h"
 
-#include <QShortcut>
+#include <QPointer>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
@@ -12,7 +12,6 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/HoldsEdits.h"
 #include "app/views/kit/form/SheetFooter.h"
-#include "app/views/kit/form/StepBack.h"
 
 namespace kelvo {
 
@@ -84,12 +83,10 @@ void SheetHost::follow() {
     const std::function<void()> close = [store] { store->setSheet(std::nullopt); };
     const EditorFactory* factory = services_.editor(found.editor);
     QWidget* editor = factory ? (*factory)(found, store_, context_, close) : placeholderEditor(found, close);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), editor, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    // A sheet of steps goes back a step; any other sheet, or one at its first step, closes,
-    // after asking when it holds what the user typed.
-    connect(escape, &QShortcut::activated, editor, [editor, close, store] {
-        if (auto* steps = dynamic_cast<StepBack*>(editor); steps && steps->stepBack()) return;
-        if (const auto* edits = dynamic_cast<HoldsEdits*>(editor); edits && edits->holdsEdits()) {
+    // Escape is the layer's: a sheet of steps goes back a step first; then the sheet closes
+    // through the store, after asking when it holds what the user typed.
+    const std::function<void()> dismiss = [editor = QPointer<QWidget>(editor), close, store] {
+        if (const auto* edits = dynamic_cast<HoldsEdits*>(editor.data()); edits && edits->holdsEdits()) {
             Confirmation ask;
             ask.title = kelvo::tr("Discard your changes?");
             ask.message = kelvo::tr("What you typed hasn’t been saved.");
@@ -100,10 +97,10 @@ void SheetHost::follow() {
             return;
         }
         close();
-    });
+    };
     shownID_ = id;
     sheet_ = editor;
-    layer->openSheet(editor);
+    layer->openSheet(editor, dismiss);
 }
 
 void SheetHost::recheck() {

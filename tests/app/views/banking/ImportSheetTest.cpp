@@ -373,7 +373,7 @@ TEST(ImportSheetTest, EveryStepKeepsInsideTheLayersMargins) {
         ASSERT_EQ(opened.sheet->step(), Step::columns);
         const auto inside = [&](const char* step) {
             const QRect placed = opened.sheet->geometry();
-            EXPECT_GE(placed.top(), OverlayLayer::sheetMargin) << step;
+            EXPECT_EQ(placed.top(), OverlayLayer::sheetMargin) << step; // it hangs from the top margin
             EXPECT_LE(placed.bottom() + 1, size.size.height() - OverlayLayer::sheetMargin) << step;
             EXPECT_TRUE(
                 isOnScreen(opened.shown.button(step == std::string("review") ? "importFinish" : "importReview")))

@@ -132,7 +132,7 @@ TEST(AgentRequestSheetsTest, EachRequestSheetFitsTheWindowWithItsFooterInView) {
             SCOPED_TRACE(sheet->objectName().toStdString());
             test::SheetInWindow shown(sheet, size.size);
             const QRect placed = sheet->geometry();
-            EXPECT_GE(placed.top(), OverlayLayer::sheetMargin);
+            EXPECT_EQ(placed.top(), OverlayLayer::sheetMargin) << "it hangs from the top margin";
             EXPECT_LE(placed.bottom() + 1, size.size.height() - OverlayLayer::sheetMargin);
             for (const char* name : {"requestSettings", "dontAllow", "allow"}) {
                 StyledButton* button = shown.button(name);

@@ -50,12 +50,14 @@
 #include "app/views/shell/model/ToastModel.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentWorkspaces.h"
 #include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
+#include "support/SheetInput.h"
 #include "support/ScopedLanguage.h"
 #include "support/ScreenListTesting.h"
 #include "support/TempFolder.h"
@@ -642,6 +644,69 @@ TEST_F(ShellWindowTest, ReturnNeverApprovesAnAgentAndEscapeRefuses) {
     settleWindow();
     EXPECT_FALSE(store->agentRequest());
     EXPECT_EQ(store->recentPaths().size(), 0U);
+}
+
+// The window's own sheets close on the layer's Escape as they did on their own: the new
+// workspace's after an Escape in its dropdown closed only the dropdown, creating nothing; an
+// agent's requests refusing, so no books are made and no program may connect.
+TEST_F(ShellWindowTest, EscapeClosesTheWindowsOwnSheetsWithoutSavingAnything) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        settleWindow();
+
+        store->newWorkspace();
+        settleWindow();
+        const QPointer<NewWorkspaceSheet> creating = layer().findChild<NewWorkspaceSheet*>();
+        ASSERT_TRUE(creating);
+        ASSERT_EQ(layer().sheet(), creating);
+        auto* fiscal = creating->findChild<ASelect*>(QStringLiteral("fiscalStart"));
+        ASSERT_NE(fiscal, nullptr);
+        EXPECT_TRUE(test::escapeClosesOnlyItsList(fiscal));
+        EXPECT_TRUE(store->isCreatingWorkspace());
+        test::pressKey(window.get(), Qt::Key_Escape);
+        settleWindow();
+        EXPECT_FALSE(store->isCreatingWorkspace());
+        EXPECT_TRUE(creating.isNull() || layer().sheet() != creating) << "Escape left the sheet open";
+        EXPECT_EQ(panels->booksSavesAsked, 0);
+        EXPECT_EQ(store->recentPaths().size(), 0U);
+
+        AgentWorkspaceRequest request;
+        request.id = Uuid::random();
+        request.agent = "Claude";
+        request.name = "Acme";
+        request.currency = "EUR";
+        request.chartTemplate = "services";
+        request.tax = "none";
+        request.language = "en";
+        store->setAgentRequest(request);
+        settleWindow();
+        const QPointer<QWidget> asking = layer().sheet();
+        ASSERT_TRUE(asking);
+        test::pressKey(window.get(), Qt::Key_Escape);
+        settleWindow();
+        EXPECT_FALSE(store->agentRequest());
+        EXPECT_TRUE(asking.isNull() || layer().sheet() != asking) << "Escape left the request open";
+        EXPECT_EQ(store->recentPaths().size(), 0U);
+        EXPECT_EQ(panels->booksSavesAsked, 0);
+
+        const AgentConnection connecting{"Sweep Agent", "sweep-agent", "/usr/bin/sweep-agent", std::nullopt, true, 0};
+        store->setConnectionRequest(connecting);
+        settleWindow();
+        const QPointer<QWidget> connection = layer().sheet();
+        ASSERT_TRUE(connection);
+        EXPECT_EQ(connection->objectName(), QStringLiteral("connectionSheet"));
+        test::pressKey(window.get(), Qt::Key_Escape);
+        settleWindow();
+        EXPECT_FALSE(store->connectionRequest());
+        EXPECT_TRUE(connection.isNull() || layer().sheet() != connection) << "Escape left the request open";
+        const std::vector<AgentConnection> decided =
+            AgentConnections(preferences, AgentFolders::standard().data, {}).decided();
+        ASSERT_FALSE(decided.empty());
+        EXPECT_EQ(decided.front().program, "sweep-agent");
+        EXPECT_FALSE(decided.front().allowed) << "Escape let the program connect";
+        EXPECT_EQ(layer().sheet(), nullptr);
+    }
 }
 
 TEST_F(ShellWindowTest, WhileLockedNothingShowsAboveTheLockAndItAllWaits) {
