@@ -1,6 +1,7 @@
 #include "app/views/ledger/NewTransactionButton.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
@@ -90,6 +91,49 @@ protected:
 private:
     Kind kind_;
     std::shared_ptr<Marks> marks_;
+};
+
+// The open menu's column. It holds the keyboard while it is open: Down and Up move the mark
+// from row to row, Return, Enter or Space choose the marked row, as in every menu of the kit.
+class MenuColumn : public QWidget {
+public:
+    MenuColumn(std::shared_ptr<Marks> marks, std::function<void(TransactionKind)> choose)
+        : marks_(std::move(marks)), choose_(std::move(choose)) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const auto at = [this]() -> std::optional<std::size_t> {
+            const std::optional<TransactionKind> shown = marks_->hovered ? marks_->hovered : marks_->highlighted;
+            for (std::size_t i = 0; i < kinds.size(); ++i)
+                if (shown == kinds[i].kind) return i;
+            return std::nullopt;
+        };
+        const auto mark = [this](std::size_t index) {
+            marks_->hovered.reset();
+            marks_->highlighted = kinds[index].kind;
+            update();
+            for (QWidget* row : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) row->update();
+        };
+        const std::optional<std::size_t> current = at();
+        switch (event->key()) {
+        case Qt::Key_Down: mark(current ? std::min(*current + 1, kinds.size() - 1) : 0); return;
+        case Qt::Key_Up: mark(current && *current > 0 ? *current - 1 : (current ? 0 : kinds.size() - 1)); return;
+        case Qt::Key_Home: mark(0); return;
+        case Qt::Key_End: mark(kinds.size() - 1); return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (current) choose_(kinds[*current].kind); // closes the menu and deletes this column
+            return;
+        default: QWidget::keyPressEvent(event);
+        }
+    }
+
+private:
+    std::shared_ptr<Marks> marks_;
+    std::function<void(TransactionKind)> choose_;
 };
 
 int chevronWidth() { return qRound(Icons::pixelsForPoints(9)); }
@@ -187,15 +231,17 @@ void NewTransactionButton::choose(TransactionKind kind) {
 }
 
 QWidget* NewTransactionButton::menu() {
-    auto* menu = new QWidget;
+    auto marks = std::make_shared<Marks>();
+    marks->highlighted = props_.highlighted;
+    const QPointer<NewTransactionButton> self(this);
+    auto* menu = new MenuColumn(marks, [self](TransactionKind chosen) {
+        if (self) self->choose(chosen);
+    });
     menu->setObjectName(QStringLiteral("newTransactionMenu"));
     menu->setFixedWidth(menuWidth);
     auto* column = new QVBoxLayout(menu);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(2);
-    auto marks = std::make_shared<Marks>();
-    marks->highlighted = props_.highlighted;
-    const QPointer<NewTransactionButton> self(this);
     for (const Kind& kind : kinds) {
         auto* item = new MenuItem(kind, marks, menu);
         const TransactionKind chosen = kind.kind;
