@@ -29,6 +29,8 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Dropdown.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/pickers/ListPeriodPicker.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
 #include "app/views/reports/ExportSheet.h"
@@ -36,6 +38,7 @@
 #include "app/views/shell/PageArea.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellView.h"
+#include "app/views/shell/WelcomeView.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
@@ -328,11 +331,64 @@ std::vector<std::pair<std::string, EditorSheet>> editorSheets(const Workspace& b
     return made;
 }
 
+// The welcome screen looked at as a screen reader reads it: every control named, a card called
+// by the words it shows (its title, its detail said as its description), and the language list
+// opened by Space, its rows named, and closed by Escape with the keys back on the field.
+void lookAtWelcome(Window& w, Findings& findings, const std::string& where) {
+    w.store->setWelcomeOpen(true);
+    letEventsRun();
+    QWidget* welcome = w.window->root()->welcome();
+    if (!welcome) {
+        findings.lines.insert(where + ": the welcome screen is not shown");
+        return;
+    }
+    findings.look(w, where);
+    int cards = 0;
+    for (const QPointer<KitButton>& button : shown<KitButton>(welcome)) {
+        if (!button || !button->objectName().startsWith(QLatin1String("welcome-"))) continue;
+        ++cards;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        const QString said = face->text(QAccessible::Name) + u' ' + face->text(QAccessible::Description);
+        for (const TextLabel* label : button->findChildren<TextLabel*>())
+            if (!label->text().isEmpty() && !said.contains(label->text()))
+                findings.lines.insert(where + ": " + named(button) + " shows \"" + label->text().toStdString() +
+                                      "\" but does not say it");
+    }
+    if (cards != 3) findings.lines.insert(where + ": " + std::to_string(cards) + " cards shown, not 3");
+    auto* language = welcome->findChild<ASelect*>(QStringLiteral("welcomeLanguage"));
+    if (!language) {
+        findings.lines.insert(where + ": no language field");
+    } else {
+        ++findings.menus;
+        if (language->accessibleName() == language->accessibleValue())
+            findings.lines.insert(where + ": the language field is called by the language it holds");
+        language->setFocus(Qt::TabFocusReason);
+        pressKey(w.window.get(), Qt::Key_Space);
+        if (!language->isOpen()) {
+            findings.lines.insert(where + ": Space did not open the language list");
+        } else {
+            findings.look(w, where + " › languages");
+            auto* rows = qobject_cast<OptionListView*>(QApplication::focusWidget());
+            QAccessibleInterface* list = rows ? QAccessible::queryAccessibleInterface(rows) : nullptr;
+            if (!rows) findings.lines.insert(where + ": the keys are not in the language list");
+            else if (!list || list->childCount() != static_cast<int>(rows->rows().size()))
+                findings.lines.insert(where + ": the languages are not in the accessibility tree");
+            pressKey(w.window.get(), Qt::Key_Escape);
+            if (language->isOpen()) findings.lines.insert(where + ": Escape left the language list open");
+            else if (!language->hasFocus()) findings.lines.insert(where + ": the keys did not come back to the language field");
+        }
+    }
+    w.escape();
+    w.store->setWelcomeOpen(false);
+    letEventsRun();
+}
+
 TEST(AccessSweepTest, EveryScreenTabSheetAndMenuNamesEveryControlAndTakesKeys) {
     for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
         Window w(size);
         Findings findings;
         const std::string at = std::to_string(size.width()) + " ";
+        lookAtWelcome(w, findings, at + "welcome");
         for (const auto& screen : enumCases(Screen{})) {
             if (screen.value == Screen::settings) continue;
             w.store->setScreen(screen.value);
@@ -616,6 +672,33 @@ TEST(AccessKeysTest, AMonthIsPickedByKeysAlone) {
         pressKey(w.window.get(), Qt::Key_Escape);
         EXPECT_FALSE(picker.popover());
         EXPECT_EQ(static_cast<QAbstractButton*>(picker.titleButton())->accessibleName(), picked);
+    }
+}
+
+// The welcome screen by keys alone: Tab reaches each of the three cards, and Space on
+// "Explore the sample" ends the welcome and shows the books.
+TEST(AccessKeysTest, TheSampleIsOpenedFromTheWelcomeByKeysAlone) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Window w(size);
+        w.store->setWelcomeOpen(true);
+        letEventsRun();
+        ASSERT_TRUE(w.window->root()->welcome());
+        for (const QString& card : {QStringLiteral("welcome-0"), QStringLiteral("welcome-1"), QStringLiteral("welcome-2")}) {
+            QWidget* reached = tabTo(w, card, 12);
+            ASSERT_TRUE(reached) << "Tab did not reach " << card.toStdString();
+            EXPECT_TRUE(isOnScreen(reached)) << card.toStdString();
+        }
+        ASSERT_TRUE(tabTo(w, QStringLiteral("welcome-1"), 12)) << "Tab did not come round to Explore the sample";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+                  QStringLiteral("Explore the sample"));
+        pressKey(w.window.get(), Qt::Key_Space);
+        EXPECT_FALSE(w.store->isWelcomeOpen()) << "Space did not open the sample";
+        ASSERT_FALSE(w.window->root()->welcome());
+        ASSERT_TRUE(w.window->root()->shell());
+        EXPECT_TRUE(w.window->root()->shell()->isVisible());
+        EXPECT_TRUE(w.page() && w.page()->isVisible()) << "no screen of the books is shown";
+        EXPECT_FALSE(w.store->workspace().entries.empty()) << "the sample's books are not open";
     }
 }
 

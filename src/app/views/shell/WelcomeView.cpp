@@ -84,6 +84,7 @@ public:
     ChoiceRow(const WelcomeChoiceFace& face, QWidget* parent) : KitButton(parent), primary_(face.primary) {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         setAccessibleName(kelvo::tr(face.title));
+        setAccessibleDescription(kelvo::tr(face.detail));
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(16, 14, 16, 14);
         row->setSpacing(14);
@@ -145,6 +146,9 @@ WelcomeView::WelcomeView(AppStore& store, QWidget* parent) : QWidget(parent), st
     setObjectName(QStringLiteral("welcome"));
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control, the page following the keys; the scroll area itself
+    // is no stop.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
     page_ = new QWidget;
@@ -196,6 +200,8 @@ WelcomeView::WelcomeView(AppStore& store, QWidget* parent) : QWidget(parent), st
     languageRow->setSpacing(6);
     auto* language = new ASelect(column_);
     language->setObjectName(QStringLiteral("welcomeLanguage"));
+    // Called by what it is for; the language it holds is said as its value.
+    language->setAccessibleName(kelvo::tr("Language"));
     std::vector<AnyOption> options;
     // 190 points, or as wide as the longest language's name needs ("Same as this computer").
     double fieldWidth = 190;

@@ -19,6 +19,7 @@
 
 #include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/Icons.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
@@ -165,6 +166,8 @@ QWidget* buildOptionList(const ASelect::Props& props, QSize room, const std::fun
     view->onPick = pick;
     auto* scroll = new QScrollArea(panel);
     scroll->setObjectName(QStringLiteral("optionScroll"));
+    // The keys go to the search or the rows; the scroll area is no stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
@@ -220,6 +223,13 @@ OptionListView::OptionListView(std::vector<AnyOption> options, QVariant selectio
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     Painting::followTheme(this);
+    exposeRows(this, {[this] { return static_cast<int>(rows_.size()); },
+                      [this](int index) { return qt(options_[rows_[static_cast<std::size_t>(index)].option].label); },
+                      [this](int index) { return rowRect(static_cast<std::size_t>(index)); }, [](int) { return true; },
+                      [this](int index) {
+                          if (onPick) onPick(options_[rows_[static_cast<std::size_t>(index)].option].value); // may delete this list
+                      },
+                      [this](int index) { return rowOf(highlighted_) == static_cast<std::size_t>(index); }});
     setQuery(QString());
 }
 
@@ -229,6 +239,7 @@ void OptionListView::setQuery(const QString& query) {
     layoutRows();
     updateGeometry();
     update();
+    rowsChanged(this);
 }
 
 int OptionListView::labelLines(std::size_t option) {
@@ -326,6 +337,7 @@ void OptionListView::moveHighlight(int step) {
     const std::ptrdiff_t at = from ? static_cast<std::ptrdiff_t>(*from) + step : (step > 0 ? step - 1 : last + step + 1);
     const auto index = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(at, 0, last));
     highlighted_ = options_[rows_[index].option].value;
+    currentRowChanged(this, static_cast<int>(index));
     for (QWidget* up = parentWidget(); up; up = up->parentWidget())
         if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
             const QRect row = rowRect(index);
@@ -573,9 +585,12 @@ void ASelect::changeEvent(QEvent* event) {
 void ASelect::toggle() {
     const QPointer<ASelect> self(this);
     popover_.toggle(this, Edge::bottom, [this, self] {
-        return buildOptionList(props_, window()->size(), [self](const QVariant& value) {
+        QWidget* list = buildOptionList(props_, window()->size(), [self](const QVariant& value) {
             if (self) self->pick(value);
         });
+        // The rows are read as the list of what the field is for.
+        list->findChild<OptionListView*>()->setAccessibleName(accessibleName());
+        return list;
     });
 }
 
