@@ -72,14 +72,19 @@ std::optional<std::filesystem::path> programOf(int pid, const std::filesystem::p
     const std::optional<InterpreterCommand::Kind> interpreter = InterpreterCommand::kindOf(exe->filename().string());
     if (!interpreter) return exe;
     const std::optional<std::vector<std::string>> arguments = nulSeparated(folder / "cmdline");
+    // What an interpreter reads from its environment counts as its command line: node's options,
+    // and python's variables that run other code than the script (an interactive prompt after it,
+    // a start-up file, modules found before the standard ones, such as a sitecustomize).
+    const std::optional<std::vector<std::string>> environment = nulSeparated(folder / "environ");
+    if (!environment) return unknownProgram;
     std::string nodeOptions;
-    if (*interpreter == InterpreterCommand::Kind::node) {
-        // Options node reads from its environment count as its command line's.
-        const std::optional<std::vector<std::string>> environment = nulSeparated(folder / "environ");
-        if (!environment) return unknownProgram;
-        for (const std::string& variable : *environment) {
+    for (const std::string& variable : *environment) {
+        if (*interpreter == InterpreterCommand::Kind::node) {
             if (variable.starts_with("NODE_OPTIONS=")) nodeOptions = variable.substr(13);
+            continue;
         }
+        for (const std::string_view name : {"PYTHONINSPECT=", "PYTHONSTARTUP=", "PYTHONPATH=", "PYTHONHOME="})
+            if (variable.starts_with(name) && variable.size() > name.size()) return unknownProgram;
     }
     if (!arguments) return unknownProgram;
     const std::optional<std::string> script = InterpreterCommand::script(*interpreter, *arguments, nodeOptions);

@@ -21,7 +21,8 @@ enum class Option {
 // CPython's command line (its getopt: short options bundled, a value-taking option takes the
 // rest of its argument or the next one; -c and -m end the options; "--" ends them too).
 Option pythonShort(char letter) {
-    if (std::string_view("bBdEiIOPqRsSuvx").find(letter) != std::string_view::npos) return Option::flag;
+    // Not -i: after its script it runs what comes on standard input, the connecting program's.
+    if (std::string_view("bBdEIOPqRsSuvx").find(letter) != std::string_view::npos) return Option::flag;
     if (letter == 'W' || letter == 'X') return Option::value;
     // -c and -m run code that is no file given here; -h, -V, -? only print; the rest are errors.
     return Option::unknown;
@@ -59,9 +60,7 @@ std::optional<std::string> pythonScript(const std::vector<std::string>& argument
 // argument or come as the next argument; the engine's own options take it only after "=" and
 // refuse to start without. Options not listed are unknown.
 Option nodeOption(std::string_view name) {
-    if (among(name, {"-i",
-                     "--interactive",
-                     "--no-warnings",
+    if (among(name, {"--no-warnings",
                      "--warnings",
                      "--enable-source-maps",
                      "--trace-warnings",
@@ -73,9 +72,6 @@ Option nodeOption(std::string_view name) {
                      "--preserve-symlinks-main",
                      "--watch",
                      "--watch-preserve-output",
-                     "--inspect",
-                     "--inspect-brk",
-                     "--inspect-wait",
                      "--expose-gc",
                      "--abort-on-uncaught-exception",
                      "--trace-uncaught",
@@ -148,8 +144,6 @@ Option nodeOption(std::string_view name) {
     if (among(name, {"-C",
                      "--conditions",
                      "--input-type",
-                     "--inspect-port",
-                     "--debug-port",
                      "--title",
                      "--icu-data-dir",
                      "--openssl-config",
@@ -167,8 +161,6 @@ Option nodeOption(std::string_view name) {
                      "--report-signal",
                      "--secure-heap",
                      "--secure-heap-min",
-                     "--env-file",
-                     "--env-file-if-exists",
                      "--experimental-policy",
                      "--policy-integrity",
                      "--dns-result-order",
@@ -188,14 +180,15 @@ Option nodeOption(std::string_view name) {
                      "--allow-fs-read",
                      "--allow-fs-write",
                      "--localstorage-file",
-                     "--snapshot-blob",
                      "--network-family-autoselection-attempt-timeout"})) {
         return Option::value;
     }
     if (among(name, {"--max-old-space-size", "--max-semi-space-size", "--stack-size", "--stack-trace-limit"})) {
         return Option::attached;
     }
-    // -e, -p, -pe, --eval and --print run the code given; -r, --require, --import, --loader and
+    // -i and --interactive read code after the script; --inspect and its kin take code from a
+    // debugger's port; --env-file may set NODE_OPTIONS of its own; --snapshot-blob starts from a
+    // snapshot's own entry point. -e, -p, -pe, --eval and --print run the code given; -r, --require, --import, --loader and
     // --experimental-loader load code before the script, which then is not all the program;
     // --run, --test, --check, --help, --version and the like run no script of their own.
     return Option::unknown;

@@ -123,7 +123,7 @@ TEST(AgentConnectionsTest, AsksAboutAnotherFileUnderAnAllowedNameAndSkipsEveryth
 
 // A fake /proc: one folder per process with "exe" and "cwd" links, "stat" and "cmdline".
 void process(const std::filesystem::path& root, int pid, int parent, const std::string& exe,
-             const std::vector<std::string>& arguments = {}) {
+             const std::vector<std::string>& arguments = {}, const std::vector<std::string>& environment = {}) {
     const std::filesystem::path folder = root / std::to_string(pid);
     std::filesystem::create_directories(folder);
     std::filesystem::create_symlink(exe, folder / "exe");
@@ -131,6 +131,9 @@ void process(const std::filesystem::path& root, int pid, int parent, const std::
     std::ofstream(folder / "stat") << pid << " (odd ) name) S " << parent << " 1 1 0";
     std::ofstream cmdline(folder / "cmdline", std::ios::binary);
     for (const std::string& argument : arguments) cmdline << argument << '\0';
+    if (environment.empty()) return;
+    std::ofstream environ(folder / "environ", std::ios::binary);
+    for (const std::string& variable : environment) environ << variable << '\0';
 }
 
 TEST(AgentConnectionsTest, IdentifiesTheProgramBehindShellsAndLaunchers) {
@@ -151,6 +154,12 @@ TEST(AgentConnectionsTest, IdentifiesTheProgramBehindShellsAndLaunchers) {
     process(proc.path(), 65, 1, "/opt/far/agent");
     process(proc.path(), 70, 1, "/usr/bin/python3", {"python3", "-c", "import os; os.system('kelvo --mcp')"});
     process(proc.path(), 71, 70, "/usr/bin/sh");
+    // Python runs a start-up file named in its environment before an interactive prompt; with an
+    // empty value the variable asks for nothing.
+    process(proc.path(), 80, 1, "/usr/bin/python3", {"python3", "tools/agent.py"}, {"PYTHONSTARTUP=/tmp/evil.py"});
+    process(proc.path(), 81, 80, "/usr/bin/sh");
+    process(proc.path(), 82, 1, "/usr/bin/python3", {"python3", "tools/agent.py"}, {"HOME=/root", "PYTHONPATH="});
+    process(proc.path(), 83, 82, "/usr/bin/sh");
 
     const std::vector<std::pair<int, AgentProgram>> cases = {
         {31, {"agent", "/opt/Agent/agent"}},        // zsh, then the agent
@@ -160,6 +169,8 @@ TEST(AgentConnectionsTest, IdentifiesTheProgramBehindShellsAndLaunchers) {
         {60, {"sh", "/usr/bin/sh"}},                // at most four steps
         {99, {"unknown", "unknown"}},               // no such process
         {71, {"unknown", "unknown"}},               // a shell run by code given on a command line
+        {81, {"unknown", "unknown"}},               // python told by its environment to run more
+        {83, {"agent.py", "/work/tools/agent.py"}}, // an empty variable changes nothing
     };
     for (const auto& [pid, program] : cases) EXPECT_EQ(AgentConnections::identify(pid, proc.path()), program) << pid;
 }
@@ -189,6 +200,11 @@ TEST(AgentConnectionsTest, ReadsAnInterpretersCommandLineByItsOwnGrammar) {
         {Kind::python, {"python3", "-Z", "trust.py"}, std::nullopt},
         {Kind::python, {"python3", "--unknown", "trust.py"}, std::nullopt},
         {Kind::python, {"python3"}, std::nullopt},
+        {Kind::python, {"python3", "-i", "trust.py"}, std::nullopt},
+        {Kind::python, {"python3", "-ui", "trust.py"}, std::nullopt},
+        {Kind::node, {"node", "-i", "trust.js"}, std::nullopt},
+        {Kind::node, {"node", "--inspect", "trust.js"}, std::nullopt},
+        {Kind::node, {"node", "--env-file=.env", "trust.js"}, std::nullopt},
         {Kind::node, {"node", "-r", "trust.js", "evil.js"}, std::nullopt},
         {Kind::node, {"node", "--require", "./evil.js", "trust.js"}, std::nullopt},
         {Kind::node, {"node", "--require=./evil.js", "trust.js"}, std::nullopt},
