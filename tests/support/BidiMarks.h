@@ -33,4 +33,20 @@ inline int rightToLeftLevel(const QString& text, qsizetype at) {
     return level;
 }
 
+/// `text` laid out as one right-to-left paragraph and read from the left, as the eye meets its
+/// characters on screen, the direction controls left out: a number that reads as typed shows in
+/// it as typed ("47-3816205"), one the layout turned round does not ("3816205-47").
+inline QString rightToLeftVisual(const QString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    UBiDi* bidi = ubidi_openSized(static_cast<int32_t>(text.size()), 0, &status);
+    ubidi_setPara(bidi, reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()), UBIDI_RTL,
+                  nullptr, &status);
+    QString shown(text.size(), QChar());
+    const int32_t written =
+        ubidi_writeReordered(bidi, reinterpret_cast<UChar*>(shown.data()), static_cast<int32_t>(shown.size()),
+                             UBIDI_REMOVE_BIDI_CONTROLS, &status);
+    ubidi_close(bidi);
+    return U_SUCCESS(status) ? shown.left(written) : QString();
+}
+
 } // namespace kelvo::test

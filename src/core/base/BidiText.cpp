@@ -50,17 +50,44 @@ std::string withBaseDirection(std::string_view text, bool rightToLeft) {
 std::string isolatedValue(std::string_view text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
-    // A left-to-right letter outside every isolate the text already holds.
-    bool leftToRight = false;
+    // A left-to-right letter, or a number written in groups, outside every isolate the text
+    // already holds.
+    bool needsIsolate = false;
     int depth = 0;
-    for (std::int32_t offset = 0; offset < length && !leftToRight;) {
+    // The groups of an identifier ("47-3816205", "+1 415 555 0136", "8420 1937"): after an
+    // Arabic word its digits count as Arabic numbers, and a hyphen or space between two of them
+    // then sets the groups from the right ("3816205-47"). One dot or slash between two groups
+    // (a decimal, "2026/0001") keeps them in order; a comma, colon or dash is a grouped amount, a
+    // time or a range, which read the sentence's way.
+    bool afterGroup = false; // digits read, then only an identifier's separators
+    int separators = 0;      // how many since the last digit
+    UChar32 lastSeparator = 0;
+    for (std::int32_t offset = 0; offset < length && !needsIsolate;) {
         UChar32 c = 0;
         U8_NEXT(bytes, offset, length, c);
-        if (c >= 0x2066 && c <= 0x2068) ++depth;
-        else if (c == 0x2069) depth = std::max(0, depth - 1);
-        else leftToRight = depth == 0 && c >= 0 && u_charDirection(c) == U_LEFT_TO_RIGHT;
+        if (c >= 0x2066 && c <= 0x2068) {
+            ++depth;
+            afterGroup = false;
+        } else if (c == 0x2069) {
+            depth = std::max(0, depth - 1);
+        } else if (depth > 0) {
+            continue;
+        } else if (c >= '0' && c <= '9') {
+            const bool oneKeepingOrder = separators == 1 && (lastSeparator == '.' || lastSeparator == '/');
+            needsIsolate = afterGroup && separators > 0 && !oneKeepingOrder;
+            afterGroup = true;
+            separators = 0;
+        } else if (afterGroup && (c == ' ' || c == 0x00A0 || c == '-' || c == 0x2011 || c == '+' || c == '.' ||
+                                  c == '/' || c == '(' || c == ')')) {
+            ++separators;
+            lastSeparator = c;
+        } else {
+            needsIsolate = c >= 0 && u_charDirection(c) == U_LEFT_TO_RIGHT;
+            afterGroup = false;
+            separators = 0;
+        }
     }
-    if (!leftToRight) return std::string(text);
+    if (!needsIsolate) return std::string(text);
     std::string result;
     result.reserve(firstStrongIsolate.size() + text.size() + popIsolate.size());
     result.append(firstStrongIsolate).append(text).append(popIsolate);

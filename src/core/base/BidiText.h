@@ -35,8 +35,11 @@ inline constexpr std::string_view rightToLeftMark = "\xE2\x80\x8F";
 /// `text` in a first-strong isolate (laid out in its own first letter's direction: a Latin
 /// name left to right) when it holds a left-to-right letter outside the isolates it already
 /// has, so it cannot take the punctuation of the right-to-left sentence it is put into into its
-/// own run. A text without one (Arabic words, digits, signs, a list of names each isolated
-/// already) cannot, and is returned unchanged.
+/// own run; and when it holds a number written in groups of Western digits parted by spaces,
+/// hyphens, plus signs or brackets (a tax number "47-3816205", a phone "+1 415 555 0136", an
+/// account "8420 1937"), which such a sentence would set group by group from the right. A text
+/// with neither (Arabic words, a number, an amount, a time, a list of names each isolated
+/// already) cannot be turned round, and is returned unchanged.
 [[nodiscard]] std::string isolatedValue(std::string_view text);
 
 } // namespace kelvo::BidiText

@@ -236,6 +236,29 @@ TEST_F(L10nTest, ValuesFilledIntoARightToLeftSentenceAreIsolated) {
     EXPECT_EQ(L10n::string("Edit “%@”", AppLanguage::ar), "تعديل «%@»");
 }
 
+// A tax number, a phone, an account or a document number filled into an Arabic sentence reads on
+// screen as it was typed: after the Arabic words its digit groups would otherwise be set from the
+// right ("3816205-47", "0136 555 415 1+").
+TEST_F(L10nTest, IdentifiersFilledIntoAnArabicSentenceReadAsTyped) {
+    const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
+    const struct {
+        const char* key;
+        QString value;
+    } cases[] = {
+        {"Tax ID %@", QStringLiteral("47-3816205")},
+        {"Tax ID %@", QStringLiteral("01.234.567.8-012.000")},
+        {"Invoice numbers: %@ next", QStringLiteral("2026-0001")},
+        {"Will be %@ on issue", QStringLiteral("2026-0023")},
+        {"Tax ID %@", QStringLiteral("+1 415 555 0136")},
+        {"Tax ID %@", QStringLiteral("8420 1937")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        const QString sentence = tr(c.key, c.value);
+        EXPECT_TRUE(test::rightToLeftVisual(sentence).contains(c.value)) << test::rightToLeftVisual(sentence).toStdString();
+    }
+}
+
 // Counts in interface texts are written in the digits of the interface language, whether filled
 // into a text or shown alone; amounts keep the number style and dates their own digits.
 TEST_F(L10nTest, NumbersInTextsTakeTheInterfaceLanguagesDigits) {

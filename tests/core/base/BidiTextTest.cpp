@@ -97,5 +97,40 @@ TEST(BidiTextTest, WithBaseDirectionAddsTheMarkInFrontOfAnExistingIsolate) {
     EXPECT_EQ(BidiText::withBaseDirection(text, true), rlm + lri + "ACME Ltd" + pdi + " 12");
 }
 
+// A value filled into a right-to-left sentence is isolated when the sentence could turn it round:
+// a Latin letter, or Western digits in groups parted by the marks an identifier is typed with
+// (after an Arabic word each group would take its place from the right: "3816205-47"). One number,
+// an amount, a decimal, a time, a slash-numbered document and Arabic words keep their order as
+// they are.
+TEST(BidiTextTest, IsolatedValueWrapsLatinTextsAndNumbersWrittenInGroups) {
+    const std::string arabicWord = "\xD9\x85\xD9\x83\xD8\xAA\xD8\xA8"; // "مكتب"
+    const struct {
+        std::string text;
+        bool isolated;
+    } cases[] = {
+        {"Old pass", true},
+        {"47-3816205", true},
+        {"+1 415 555 0136", true},
+        {"(415) 555-0136", true},
+        {"8420 1937", true},
+        {"2026-0001", true},
+        {"01.234.567.8-012.000", true},
+        {"1234", false},
+        {"1,234.56", false},
+        {"12.5", false},
+        {"10:30", false},
+        {"2026/0001", false},
+        {"-5", false},
+        {"12 " + arabicWord, false},
+        {arabicWord, false},
+        {lri + "47-3816205" + pdi, false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(BidiText::isolatedValue(c.text), c.isolated ? fsi + c.text + pdi : c.text);
+    }
+}
+
 } // namespace
 } // namespace kelvo
