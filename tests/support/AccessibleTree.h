@@ -60,6 +60,12 @@ inline bool symbolLike(const QString& name) {
     return symbol.match(name).hasMatch();
 }
 
+// A colour's code ("#E8684A") standing in for the colour a user hears.
+inline bool hexLike(const QString& name) {
+    static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{3,8}$"));
+    return hex.match(name).hasMatch();
+}
+
 inline void walk(QAccessibleInterface* face, std::set<std::string>& found, int depth) {
     if (!face || !face->isValid() || depth > 64) return;
     const QAccessible::State state = face->state();
@@ -70,6 +76,8 @@ inline void walk(QAccessibleInterface* face, std::set<std::string>& found, int d
     const bool reached = acted(face->role()) || (widget && (widget->focusPolicy() & Qt::TabFocus));
     if (reached && name.isEmpty()) found.insert("no name: " + place(face));
     else if (reached && symbolLike(name)) found.insert("named by its symbol \"" + name.toStdString() + "\": " + place(face));
+    else if (reached && hexLike(name))
+        found.insert("named by its colour code \"" + name.toStdString() + "\": " + place(face));
     // A button that shows words is called by them: a segment is not called after its row.
     if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().isEmpty() && !name.isEmpty()) {
         // A mnemonic's mark is no word the user sees.
@@ -84,8 +92,8 @@ inline void walk(QAccessibleInterface* face, std::set<std::string>& found, int d
 } // namespace accessibleTree
 
 /// The elements of `window`'s accessibility tree, shown and enabled, that a user acts on (by
-/// their role, or because Tab reaches them) and that have no name, or a symbol's name in place
-/// of words, or a name other than the words they show; each with where it stands.
+/// their role, or because Tab reaches them) and that have no name, or a symbol's name or a
+/// colour's code in place of words, or a name other than the words they show; each with where it stands.
 inline std::set<std::string> unnamedElements(QWidget* window) {
     std::set<std::string> found;
     accessibleTree::walk(QAccessible::queryAccessibleInterface(window), found, 0);

@@ -255,7 +255,8 @@ TEST_F(L10nTest, IdentifiersFilledIntoAnArabicSentenceReadAsTyped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.toStdString());
         const QString sentence = tr(c.key, c.value);
-        EXPECT_TRUE(test::rightToLeftVisual(sentence).contains(c.value)) << test::rightToLeftVisual(sentence).toStdString();
+        EXPECT_TRUE(test::rightToLeftVisual(sentence).contains(c.value))
+            << test::rightToLeftVisual(sentence).toStdString();
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QBuffer>
 #include <QImage>
 
@@ -218,6 +220,23 @@ TEST(BrandColors, PaletteSwatchesRingIgnoringLetterCase) {
             EXPECT_EQ(BrandColors::same(lower, brandPalette[other]), other == at) << lower;
     }
     EXPECT_FALSE(BrandColors::same(std::string("#E8684"), "#E8684A")) << "a shorter text is no match";
+}
+
+// A swatch is heard by a colour's name: each palette colour by its own, all nine different; any
+// other colour by the nearest one's, white and near black by theirs; a text that is no colour by
+// the word for a colour, never by its code.
+TEST(BrandColors, SwatchesAreNamedByTheirColoursNotTheirCodes) {
+    std::set<std::string_view> names;
+    for (std::string_view colour : brandPalette) names.insert(BrandColors::nameKey(colour));
+    EXPECT_EQ(names.size(), brandPalette.size());
+    const struct {
+        std::string_view hex, name;
+    } cases[] = {
+        {"#2BB3B1", "Teal"},  {"#2bb3b1", "Teal"},  {"#E8684A", "Red"},   {"#FF0000", "Red"},
+        {"#FFFFFF", "White"}, {"#F8F8F8", "White"}, {"#1A1A1E", "Black"}, {"#000000", "Black"},
+        {"#0000FF", "Indigo"}, {"#6B6B75", "Graphite"}, {"", "Colour"},  {"#12", "Colour"}, {"#GGGGGG", "Colour"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BrandColors::nameKey(c.hex), c.name) << c.hex;
 }
 
 } // namespace

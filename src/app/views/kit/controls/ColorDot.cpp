@@ -3,7 +3,9 @@
 #include <QPainter>
 
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/model/BrandColors.h"
 #include "app/views/kit/model/ColorPanel.h"
 
 namespace kelvo {
@@ -13,7 +15,9 @@ ColorDot::ColorDot(std::string color, Look look, QWidget* parent)
     const int side = look == Look::palette ? 22 : 24;
     setFixedSize(side, side);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QString::fromStdString(color_));
+    // Heard by its colour's name; the code is what the field beside it shows and takes.
+    setAccessibleName(trKit(BrandColors::nameKey(color_)));
+    setAccessibleDescription(QString::fromStdString(color_));
     Painting::followTheme(this);
 }
 

@@ -18,6 +18,7 @@
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/model/BrandColors.h"
 #include "core/base/Error.h"
 #include "core/preferences/Preferences.h"
 
@@ -109,7 +110,8 @@ class RecentDot : public KitButton {
 public:
     RecentDot(std::string hex, QWidget* parent) : KitButton(parent), hex_(std::move(hex)) {
         setFixedSize(16, 16);
-        setAccessibleName(QString::fromStdString(hex_));
+        setAccessibleName(trKit(BrandColors::nameKey(hex_)));
+        setAccessibleDescription(QString::fromStdString(hex_));
     }
 
 protected:

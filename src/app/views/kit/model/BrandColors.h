@@ -13,5 +13,9 @@ namespace kelvo::BrandColors {
 [[nodiscard]] bool same(const std::optional<std::string>& hex, std::string_view colour);
 /// Whether `hex` is present and no palette colour: the custom swatch is marked then.
 [[nodiscard]] bool isCustom(const std::optional<std::string>& hex);
+/// The English text key of the colour name a swatch of `hex` is called by, for a screen reader:
+/// a palette colour's own ("Teal"), white's and the dark tile's; any other colour (a logo's, a
+/// recent one) the name of the nearest of them. A text that is no colour is "Colour".
+[[nodiscard]] std::string_view nameKey(std::string_view hex);
 
 } // namespace kelvo::BrandColors
