@@ -675,31 +675,40 @@ TEST(AccessKeysTest, AMonthIsPickedByKeysAlone) {
     }
 }
 
-// The welcome screen by keys alone: Tab reaches each of the three cards, and Space on
-// "Explore the sample" ends the welcome and shows the books.
+// The welcome screen by keys alone: Tab reaches each of the three cards, and Space, Return or
+// Enter on "Explore the sample" ends the welcome and shows the books.
 TEST(AccessKeysTest, TheSampleIsOpenedFromTheWelcomeByKeysAlone) {
-    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
-        SCOPED_TRACE(size.width());
-        Window w(size);
-        w.store->setWelcomeOpen(true);
-        letEventsRun();
-        ASSERT_TRUE(w.window->root()->welcome());
-        for (const QString& card : {QStringLiteral("welcome-0"), QStringLiteral("welcome-1"), QStringLiteral("welcome-2")}) {
-            QWidget* reached = tabTo(w, card, 12);
-            ASSERT_TRUE(reached) << "Tab did not reach " << card.toStdString();
-            EXPECT_TRUE(isOnScreen(reached)) << card.toStdString();
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } presses[] = {{"Space", Qt::Key_Space, Qt::NoModifier},
+                   {"Return", Qt::Key_Return, Qt::NoModifier},
+                   {"Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
+        for (const auto& press : presses) {
+            SCOPED_TRACE(std::to_string(size.width()) + " " + press.name);
+            Window w(size);
+            w.store->setWelcomeOpen(true);
+            letEventsRun();
+            ASSERT_TRUE(w.window->root()->welcome());
+            for (const QString& card :
+                 {QStringLiteral("welcome-0"), QStringLiteral("welcome-1"), QStringLiteral("welcome-2")}) {
+                QWidget* reached = tabTo(w, card, 12);
+                ASSERT_TRUE(reached) << "Tab did not reach " << card.toStdString();
+                EXPECT_TRUE(isOnScreen(reached)) << card.toStdString();
+            }
+            ASSERT_TRUE(tabTo(w, QStringLiteral("welcome-1"), 12)) << "Tab did not come round to Explore the sample";
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+                      QStringLiteral("Explore the sample"));
+            pressKey(w.window.get(), press.key, press.modifiers);
+            EXPECT_FALSE(w.store->isWelcomeOpen()) << press.name << " did not open the sample";
+            ASSERT_FALSE(w.window->root()->welcome());
+            ASSERT_TRUE(w.window->root()->shell());
+            EXPECT_TRUE(w.window->root()->shell()->isVisible());
+            EXPECT_TRUE(w.page() && w.page()->isVisible()) << "no screen of the books is shown";
+            EXPECT_FALSE(w.store->workspace().entries.empty()) << "the sample's books are not open";
         }
-        ASSERT_TRUE(tabTo(w, QStringLiteral("welcome-1"), 12)) << "Tab did not come round to Explore the sample";
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
-                  QStringLiteral("Explore the sample"));
-        pressKey(w.window.get(), Qt::Key_Space);
-        EXPECT_FALSE(w.store->isWelcomeOpen()) << "Space did not open the sample";
-        ASSERT_FALSE(w.window->root()->welcome());
-        ASSERT_TRUE(w.window->root()->shell());
-        EXPECT_TRUE(w.window->root()->shell()->isVisible());
-        EXPECT_TRUE(w.page() && w.page()->isVisible()) << "no screen of the books is shown";
-        EXPECT_FALSE(w.store->workspace().entries.empty()) << "the sample's books are not open";
-    }
 }
 
 } // namespace

@@ -286,6 +286,16 @@ bool KitButton::event(QEvent* event) {
     return done;
 }
 
+void KitButton::keyPressEvent(QKeyEvent* event) {
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (clicksOnReturn_ && returnKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && isEnabled()) {
+        event->accept();
+        if (!event->isAutoRepeat()) click(); // may delete this button: nothing follows
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 void KitButton::refreshRing() {
     const bool shown = !fieldFocus_ && hasFocus() && KeysWatch::byKeys();
     if (!shown) {
@@ -309,7 +319,6 @@ void KitButton::nameAsFallback(const QString& name) {
 SymbolButton::SymbolButton(QString symbol, int side, double points, Icons::Weight weight, QWidget* parent)
     : KitButton(parent), symbol_(std::move(symbol)), points_(points), weight_(weight) {
     setFixedSize(side, side);
-    installKitButtonAccessibility();
     nameBySymbol();
 }
 
@@ -344,7 +353,7 @@ void SymbolButton::paintEvent(QPaintEvent*) {
 }
 
 TappableRow::TappableRow(QWidget* parent) : KitButton(parent) {
-    installKitButtonAccessibility();
+    clicksOnReturn();
     setCheckable(true);
 }
 

@@ -64,6 +64,11 @@ protected:
     /// button shows, replaced by the owner's own, the label of the row it stands in, or a later
     /// fallback.
     void nameAsFallback(const QString& name);
+    /// For a row or a card that opens what it stands for: Return and Enter click it as Space
+    /// does. A sheet's own Return (its default button) still comes first; plain buttons leave
+    /// Return to it everywhere.
+    void clicksOnReturn() { clicksOnReturn_ = true; }
+    void keyPressEvent(QKeyEvent* event) override;
     /// For a control drawn in the field frame: it shows its focus by the frame's border.
     void showsFieldFocus(bool shows = true) { fieldFocus_ = shows; }
     [[nodiscard]] bool hasFieldFocus() const { return fieldFocus_ && hasFocus(); }
@@ -72,6 +77,7 @@ protected:
 private:
     QString fallbackName_;
     bool fieldFocus_ = false;
+    bool clicksOnReturn_ = false;
     /// The ring, made when first shown: a child over the button's own children (a dropdown's
     /// label covers the whole button), owned by the button.
     QWidget* ring_ = nullptr;
@@ -103,9 +109,9 @@ private:
     bool filled_ = false;
 };
 
-/// A row or tab that takes a single click: a button to accessibility, checked when it stands
-/// for the selected item. It draws nothing itself; its content and selection look are the
-/// caller's.
+/// A row or tab that takes a single click, or Space, Return or Enter: a button to
+/// accessibility, checked when it stands for the selected item. It draws nothing itself; its
+/// content and selection look are the caller's.
 class TappableRow : public KitButton {
     Q_OBJECT
 public:
