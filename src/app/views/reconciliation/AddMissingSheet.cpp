@@ -277,10 +277,7 @@ bool AddMissingSheet::save() {
 }
 
 void AddMissingSheet::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        if (close_) close_();
-        return;
-    }
+    // Escape is the sheet layer's: it closes the sheet before the key comes here.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && footer_->press(QStringLiteral("addMissingAdd")))
         return;
     QWidget::keyPressEvent(event);

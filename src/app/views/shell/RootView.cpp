@@ -252,20 +252,23 @@ void RootView::present(Presented& slot, bool shown, const std::string& key, cons
 }
 
 void RootView::followCreating() {
-    present(creating_, store_.isCreatingWorkspace(), "new", [this] {
+    // The sheet's own close and Escape end the same ask.
+    const auto close = [this] { store_.setCreatingWorkspace(false); };
+    present(creating_, store_.isCreatingWorkspace(), "new", [this, close] {
         auto* sheet = new NewWorkspaceSheet(store_);
-        sheet->onClose = [this] { store_.setCreatingWorkspace(false); };
+        sheet->onClose = close;
         return sheet;
-    }, [this] { store_.setCreatingWorkspace(false); });
+    }, close);
 }
 
 void RootView::followTrashing() {
     const auto& trashing = store_.trashing();
-    present(trashing_, trashing.has_value(), trashing ? trashing->url.string() : std::string(), [this] {
+    const auto close = [this] { store_.setTrashing(std::nullopt); };
+    present(trashing_, trashing.has_value(), trashing ? trashing->url.string() : std::string(), [this, close] {
         auto* sheet = new TrashWorkspaceSheet(store_, *store_.trashing());
-        sheet->onClose = [this] { store_.setTrashing(std::nullopt); };
+        sheet->onClose = close;
         return sheet;
-    }, [this] { store_.setTrashing(std::nullopt); });
+    }, close);
 }
 
 void RootView::followAgentRequest() {

@@ -1,7 +1,6 @@
 #include "app/views/paper/design/InvoiceDesignSettings.h"
 
 #include <QHBoxLayout>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -428,7 +427,7 @@ void InvoiceDesignSettings::openFullSize() {
     if (!layer) return;
     QWidget* sheet = fullSizeSheet();
     sheet_ = sheet;
-    layer->openSheet(sheet);
+    layer->openSheet(sheet, [this] { closeFullSize(); });
 }
 
 void InvoiceDesignSettings::closeFullSize() {
@@ -450,8 +449,6 @@ QWidget* InvoiceDesignSettings::fullSizeSheet() {
     auto* scaffold = new SheetScaffold(pages, footer, sheet);
     scaffold->setProps({QString::fromUtf8(textKey("Sample invoice")), std::nullopt, 680, true});
     outer->addWidget(scaffold);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] { closeFullSize(); });
 
     // One page per part (the whole document before the first split), remade with the parts;
     // bound while the sheet lives.
