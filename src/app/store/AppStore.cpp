@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include <QPointer>
 #include <QUndoCommand>
@@ -1054,12 +1055,43 @@ void AppStore::runUndoStep(ChangeCommand& command) {
 
 void AppStore::keepRemovedPlaces(const Workspace& before, const ChangeSet& set) {
     std::vector<RecordPlace> places = removedPlaces(before, set);
-    if (!places.empty()) removedPlaces_[set.id] = std::move(places);
+    if (places.empty()) return;
+    std::map<Uuid, std::vector<RecordPlace>>& kept = removedPlaces_[stackKey()];
+    kept[set.id] = std::move(places);
+    // The history holds at most `historyCap` sets: past twice that many kept, those it let go of
+    // (and can no longer undo) are dropped, so the walk comes once per `historyCap` sets kept at
+    // most. `set` may not be in the history yet (an undo keeps its places before it takes its
+    // books).
+    if (kept.size() <= 2 * historyCap) return;
+    std::unordered_set<Uuid> held;
+    held.reserve(workspace_.history.size());
+    for (const ChangeSet& recorded : workspace_.history) held.insert(recorded.id);
+    std::erase_if(kept, [&](const auto& entry) { return entry.first != set.id && !held.contains(entry.first); });
 }
 
 std::span<const RecordPlace> AppStore::placesRemovedBy(const Uuid& setID) const {
-    const auto found = removedPlaces_.find(setID);
-    return found == removedPlaces_.end() ? std::span<const RecordPlace>() : std::span<const RecordPlace>(found->second);
+    const auto books = removedPlaces_.find(stackKey());
+    if (books == removedPlaces_.end()) return {};
+    const auto found = books->second.find(setID);
+    return found == books->second.end() ? std::span<const RecordPlace>() : std::span<const RecordPlace>(found->second);
+}
+
+void AppStore::forgetPlacesOfUndone(const Uuid& setID) {
+    const auto books = removedPlaces_.find(stackKey());
+    if (books == removedPlaces_.end() || !books->second.contains(setID)) return;
+    // Searched from the newest, where an undone set mostly is.
+    for (std::size_t i = workspace_.history.size(); i-- > 0;) {
+        const ChangeSet& set = workspace_.history[i];
+        if (set.id != setID) continue;
+        if (set.isUndone()) books->second.erase(setID);
+        return;
+    }
+    books->second.erase(setID); // the history let it go
+}
+
+void AppStore::dropUndoSteps() {
+    if (auto stack = stacks_.find(stackKey()); stack != stacks_.end()) stack->second->clear();
+    removedPlaces_.erase(stackKey());
 }
 
 bool AppStore::undoChange(const Uuid& setID, bool force) {
@@ -1088,6 +1120,7 @@ bool AppStore::undoChange(const Uuid& setID, bool force) {
         const ChangeSet set = undo(copy, setID, ChangeAuthor::user(), force, now(), placesRemovedBy(setID));
         keepRemovedPlaces(workspace_, set);
         setWorkspace(std::move(copy));
+        forgetPlacesOfUndone(setID);
         scheduleSave();
         registerUndo(set);
         showRedoToast(changeTitle(set), set.id, ChangeTexts::bringsBack(workspace_, set));
@@ -1118,6 +1151,7 @@ void AppStore::undoRecord(const std::string& recordID, const Uuid& setID, const 
             kelvo::undoRecord(copy, recordID, setID, ChangeAuthor::user(), now(), placesRemovedBy(setID));
         keepRemovedPlaces(workspace_, set);
         setWorkspace(std::move(copy));
+        forgetPlacesOfUndone(setID);
         scheduleSave();
         registerUndo(set);
         showRedoToast(kelvo::tr("Undid “%@”", name), set.id);

@@ -703,6 +703,12 @@ private:
     void keepRemovedPlaces(const Workspace& before, const ChangeSet& set);
     // Those places of the set `setID`; none for a set recorded elsewhere or earlier.
     [[nodiscard]] std::span<const RecordPlace> placesRemovedBy(const Uuid& setID) const;
+    // Drops the places of the set `setID` when the open books' history holds it wholly undone:
+    // nothing can undo it again.
+    void forgetPlacesOfUndone(const Uuid& setID);
+    // Clears the open books' undo steps and the places kept for them: the books they were made
+    // on are gone (written over, or their edits dropped).
+    void dropUndoSteps();
     // The toast after an undo, whose button undoes the undo set `undoSetID`: "Redo", or "Undo"
     // when that set itself brought a change back (`redone`).
     void showRedoToast(const QString& text, const Uuid& undoSetID, bool redone = false);
@@ -843,9 +849,11 @@ private:
     /// One stack per books file (or books id for books in memory), owned by the group.
     std::map<std::string, QUndoStack*> stacks_;
     std::optional<Uuid> lastRegisteredUndo_;
-    /// Where the records stood that the sets recorded in this session removed, by set id, so
-    /// that undoing a set puts them back in their places (the history keeps no positions).
-    std::map<Uuid, std::vector<RecordPlace>> removedPlaces_;
+    /// Where the records stood that the sets recorded in this session removed, by the books'
+    /// undo stack (`stackKey`) and set id, so that undoing a set puts them back in their places
+    /// (the history keeps no positions). A set's places go once it is wholly undone, once its
+    /// books' history no longer holds it, and with its books' undo steps.
+    std::map<std::string, std::map<Uuid, std::vector<RecordPlace>>> removedPlaces_;
     /// The undo step now running, which `registerUndo` re-points instead of pushing a new one.
     ChangeCommand* runningCommand_ = nullptr;
 };

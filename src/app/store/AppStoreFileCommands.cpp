@@ -186,7 +186,7 @@ void AppStore::replaceOpenBooks(const Workspace& books, const WorkspaceFile& fil
     saveTimer_.stop();
     endSaveFailure();
     fileWork_->abandon();
-    if (auto stack = stacks_.find(stackKey()); stack != stacks_.end()) stack->second->clear();
+    dropUndoSteps();
     base_ = books;
     *file_ = file;
     setWorkspace(books);

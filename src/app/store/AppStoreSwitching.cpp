@@ -91,7 +91,7 @@ void AppStore::askToSwitchWithoutSaving(Workspace workspace, std::optional<Works
     prompt.action = [self = QPointer<AppStore>(this), workspace = std::move(workspace), file = std::move(file)] {
         if (!self) return;
         // The steps of the dropped edits no longer match anything on disk.
-        if (auto stack = self->stacks_.find(self->stackKey()); stack != self->stacks_.end()) stack->second->clear();
+        self->dropUndoSteps();
         self->install(workspace, file);
     };
     setConfirmation(std::move(prompt));
