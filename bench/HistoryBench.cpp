@@ -5,8 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "BenchBooks.h"
 #include "core/books/StarterBooks.h"
@@ -14,6 +16,7 @@
 #include "core/history/HistoryDiff.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
+#include "core/history/RecordPlace.h"
 #include "core/ledger/JournalIndex.h"
 
 namespace {
@@ -123,5 +126,24 @@ void BM_UndoImportOf500Entries(benchmark::State& state) {
     undoRecorded(state, imported, entries);
 }
 BENCHMARK(BM_UndoImportOf500Entries)->Unit(benchmark::kMillisecond);
+
+// The undo of a delete of 500 entries spread over the journal, each put back at its place: the
+// places are read once and the put-backs go in one after another without an index each, so the
+// cost is the chunks they touch, not the journal's length for each entry.
+void BM_UndoDeleteOf500Entries(benchmark::State& state) {
+    const auto entries = static_cast<int>(state.range(0));
+    const Workspace& before = largeBooks(entries);
+    Workspace recorded = before;
+    const std::size_t step = static_cast<std::size_t>(entries) / 500;
+    std::size_t at = 0;
+    recorded.entries.eraseIf([&](const JournalEntry&) { return at++ % step == step / 2; });
+    const std::optional<ChangeSet> set = recordChange(recorded, before, ChangeAuthor::user(), kNow);
+    const std::vector<RecordPlace> places = removedPlaces(before, *set);
+    for (auto _ : state) {
+        Workspace books = recorded;
+        benchmark::DoNotOptimize(undo(books, set->id, ChangeAuthor::user(), false, kNow + 60, places));
+    }
+}
+BENCHMARK(BM_UndoDeleteOf500Entries)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -182,13 +182,25 @@ ChangeSet recordUndo(Workspace& work, const Workspace& earlier, const ChangeSet&
     return std::move(*made);
 }
 
-/// Where the record `change` removed stood, when `places` knows it.
-std::optional<std::size_t> placeOf(std::span<const RecordPlace> places, const RecordChange& change) {
-    if (change.kind() != RecordChange::Kind::removed) return std::nullopt;
-    for (const RecordPlace& place : places)
-        if (place.id == change.id && place.collection == change.collection) return place.position;
-    return std::nullopt;
-}
+/// The places an undo puts removed records back at, by collection and record id: read once, so
+/// an undo of many removals finds each in O(log n), not by a walk of them all. The first place
+/// of a record counts. Refers to `places`, which must outlive it.
+class Places {
+public:
+    explicit Places(std::span<const RecordPlace> places) {
+        for (const RecordPlace& place : places) byRecord_.try_emplace({place.collection, place.id}, place.position);
+    }
+
+    /// Where the record `change` removed stood, when the places know it.
+    [[nodiscard]] std::optional<std::size_t> of(const RecordChange& change) const {
+        if (change.kind() != RecordChange::Kind::removed) return std::nullopt;
+        const auto found = byRecord_.find({change.collection, change.id});
+        return found == byRecord_.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+    }
+
+private:
+    std::map<std::pair<std::string_view, std::string_view>, std::size_t> byRecord_;
+};
 
 /// Writes the completed undo set over the last set of the history, where recording put it.
 void replaceLast(Workspace& work, const ChangeSet& set) { work.history.replace(work.history.size() - 1, set); }
@@ -273,9 +285,10 @@ ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, 
     // Records going back to a place of their own go last, front to back, so each place counts
     // in the list as it stood before the set.
     std::vector<std::pair<std::size_t, const RecordChange*>> placed;
+    const Places known(places);
     for (auto change = set.changes.rbegin(); change != set.changes.rend(); ++change) {
         if (isUndoneAlone(set, change->id)) continue;
-        if (const auto place = placeOf(places, *change)) {
+        if (const auto place = known.of(*change)) {
             placed.emplace_back(*place, &*change);
             continue;
         }
@@ -317,7 +330,7 @@ ChangeSet undoRecord(Workspace& books, std::string_view recordID, const Uuid& se
 
     Workspace work = books;
     TrackedRecords records(work);
-    records.apply(*change, change->before, placeOf(places, *change));
+    records.apply(*change, change->before, Places(places).of(*change));
     records.commit();
 
     ChangeSet made = recordUndo(work, books, set, author, now);

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -84,14 +85,16 @@ public:
         }
         // A record put back after its removal takes its former place when it is known, else
         // the last one.
-        if (place && *place < list_.size()) {
-            insert(*place, std::move(*record));
+        if (place) {
+            waitToInsert(*place, std::move(*record));
             return;
         }
+        insertWaiting();
         append(std::move(*record));
     }
 
     void commitTo(Workspace& books) override {
+        insertWaiting();
         if (!edited_) return;
         books.*member_ = list_;
         edited_ = false;
@@ -100,7 +103,36 @@ public:
 private:
     static constexpr std::size_t notFound = static_cast<std::size_t>(-1);
 
+    /// The first position of `id`, the records waiting to go in counted. While some wait, the
+    /// index (of the list without them) still says which records the list holds: they go in
+    /// only when a look-up needs the position of one they would shift, or is of one of them, so
+    /// k put-backs in a row cost one index and k insertions, not an index each.
     std::optional<std::size_t> find(const Uuid& id) {
+        if (!waiting_.empty() && (waitingIDs_.contains(id) || locate(id))) insertWaiting();
+        return locate(id);
+    }
+
+    /// A put-back at `place`, in the order given: each place counts in the list as the
+    /// put-backs before it left it.
+    void waitToInsert(std::size_t place, T record) {
+        waitingIDs_.insert(record.id);
+        waiting_.emplace_back(place, std::move(record));
+    }
+
+    void insertWaiting() {
+        if (waiting_.empty()) return;
+        for (auto& [place, record] : waiting_) {
+            if (place < list_.size()) {
+                insert(place, std::move(record));
+            } else {
+                append(std::move(record));
+            }
+        }
+        waiting_.clear();
+        waitingIDs_.clear();
+    }
+
+    std::optional<std::size_t> locate(const Uuid& id) {
         std::shared_ptr<IdIndex> index;
         if constexpr (Edits::keepIndex) {
             index = list_.template attachment<IdIndex>();
@@ -166,6 +198,9 @@ private:
 
     /// The books' list with the applied images, sharing what they did not touch.
     RecordList<T> list_;
+    /// Put-backs at a place of their own not yet in `list_`, in their order, and their ids.
+    std::vector<std::pair<std::size_t, T>> waiting_;
+    std::unordered_set<Uuid> waitingIDs_;
     Member member_;
     bool edited_ = false;
     /// For a list whose edits keep no attached index: the position of the first record of each

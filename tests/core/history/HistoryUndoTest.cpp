@@ -222,6 +222,25 @@ TEST_F(HistoryUndoTest, RemovedRecordsGoBackToThePlacesKeptForThem) {
     }
 }
 
+// Many removals spread over a long list (more than a chunk of it, and more look-ups than a scan
+// takes), each put back at its place in one undo: the list is the one before the set.
+TEST_F(HistoryUndoTest, ManyRemovedRecordsGoBackToTheirPlaces) {
+    for (int i = 0; i < 300; ++i) addContact(("Contact " + std::to_string(i)).c_str());
+    const Workspace before = books;
+    const ChangeSet set = edit([&](Workspace& b) {
+        std::size_t at = 0;
+        b.contacts.eraseIf([&](const Contact&) {
+            const std::size_t here = at++;
+            return here == 0 || here % 7 == 3 || here + 1 == before.contacts.size();
+        });
+    });
+    const std::vector<RecordPlace> places = removedPlaces(before, set);
+    EXPECT_GT(places.size(), 40u);
+    now += 60;
+    undo(books, set.id, ChangeAuthor::user(), false, now, places);
+    EXPECT_TRUE(books.contacts == before.contacts);
+}
+
 // One record taken back alone goes to its place too.
 TEST_F(HistoryUndoTest, ARecordUndoneAloneGoesBackToItsPlace) {
     addContact("Carol");
