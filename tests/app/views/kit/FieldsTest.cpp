@@ -15,6 +15,7 @@
 #include "app/views/kit/controls/GrowingTextField.h"
 #include "core/money/Format.h"
 #include "support/ScopedFormatLanguage.h"
+#include "support/UserInput.h"
 
 namespace kelvo {
 namespace {
@@ -228,6 +229,55 @@ TEST(TextFieldTest, TextAndCaretKeepToTheFieldsEndsInEitherDirection) {
         field->setLayoutDirection(c.direction == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
         EXPECT_EQ(bool(editor->alignment() & Qt::AlignRight), !c.right) << trace << " after the direction changed";
     }
+}
+
+// In a right-to-left form an identifier reads as typed, whether set or typed key by key: a
+// prefix "2026-", a tax number, a phone or an account keeps its first character at its left
+// ("-2026" is the prefix turned round); Arabic still reads from the right.
+TEST(TextFieldTest, AnIdentifierReadsAsTypedInARightToLeftForm) {
+    const struct {
+        QString text;
+        bool leftToRight;
+    } cases[] = {
+        {QStringLiteral("2026-"), true},
+        {QStringLiteral("47-3816205"), true},
+        {QStringLiteral("+1 415 555 0136"), true},
+        {QStringLiteral("8420 1937"), true},
+        {QStringLiteral("INV-"), true},
+        {QString::fromUtf8("فرع ٢"), false},
+    };
+    // The form made right to left, or turned so when the language changes with it open.
+    for (const bool turned : {false, true})
+        for (const bool typed : {false, true}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(turned ? "turned, " : "") + (typed ? "typed " : "set ") +
+                             c.text.toStdString());
+                QWidget window;
+                window.setLayoutDirection(turned ? Qt::LeftToRight : Qt::RightToLeft);
+                auto* field = new TextField(&window);
+                field->setGeometry(10, 10, 240, 30);
+                window.resize(260, 50);
+                window.show();
+                QApplication::processEvents();
+                if (turned) window.setLayoutDirection(Qt::RightToLeft);
+                QLineEdit* editor = field->editor();
+                editor->setFocus();
+                if (typed) {
+                    test::typeText(&window, c.text);
+                } else {
+                    field->setProps({c.text});
+                }
+                ASSERT_EQ(editor->text(), c.text);
+                const auto caretX = [&](int at) {
+                    editor->setCursorPosition(at);
+                    return editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+                };
+                const int start = caretX(0);
+                const int end = caretX(static_cast<int>(c.text.size()));
+                EXPECT_EQ(start < end, c.leftToRight) << start << " " << end;
+                EXPECT_TRUE(bool(editor->alignment() & Qt::AlignRight)) << "the text stays at the form's leading end";
+            }
+        }
 }
 
 // A rate, a percentage or a quantity stands where an amount does: at the right of a
