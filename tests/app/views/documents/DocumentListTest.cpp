@@ -91,6 +91,91 @@ TEST(DocumentListTest, SearchNarrowsTheRowsWithoutBuildingTheListAgain) {
     EXPECT_EQ(list.builds(), 4);
 }
 
+// The list's rows are shared with the books' kept unpaid lists, which an edit carries over by
+// the edited document's rows alone: each edit below shows at the next update, in the rows, the
+// groups, the summary and the search, and the state before the edits still lists as it did.
+TEST(DocumentListTest, EachEditShowsAtTheNextUpdateAndTheStateBeforeKeepsItsRows) {
+    ListShop shop;
+    const Uuid bill = shop.issued({{"Paper", "1", "40"}}, "2026-03-01", DocumentKind::bill);
+    const Workspace before = shop.books;
+    DocumentsList list(DocumentKind::invoice);
+    DocumentsFilters filters;
+    const auto update = [&](const Workspace& books) {
+        list.update(books, shop.today, filters);
+        return DocumentsPageModel::summary(books, DocumentKind::invoice, filters.tab, list.documents(), list.groups(),
+                                           shop.today);
+    };
+    DocumentsPageModel::Summary summary = update(shop.books);
+    EXPECT_EQ(list.order(), (std::vector<Uuid>{shop.overdue, shop.soon, shop.later, shop.draft}))
+        << "the bill is on the bills page";
+    EXPECT_EQ(summary.figures[0].amount, dec("600.00"));
+
+    // Issued, the draft leaves the drafts for the later rows.
+    issue(shop.books, shop.draft);
+    summary = update(shop.books);
+    EXPECT_EQ(titles(list.groups()), (std::vector<QString>{"Overdue", "Due in 7 days", "Later"}));
+    EXPECT_EQ(list.order(), (std::vector<Uuid>{shop.overdue, shop.soon, shop.later, shop.draft}));
+    EXPECT_EQ(list.groups().back().rows.back().document()->document.status, DocumentStatus::issued);
+    EXPECT_EQ(summary.figures[0].amount, dec("670.00"));
+    EXPECT_EQ(summary.trailing, "4 open");
+
+    // Paid in part, its row says what is left; paid in full, the unpaid list drops it.
+    shop.pay(shop.draft, "20", "2026-03-20");
+    summary = update(shop.books);
+    EXPECT_EQ(list.groups().back().rows.back().document()->amount, dec("50.00"));
+    EXPECT_EQ(summary.figures[0].amount, dec("650.00"));
+    EXPECT_EQ(summary.figures[3].amount, dec("70.00")) << "paid in the last 30 days";
+    shop.pay(shop.draft, "50", "2026-03-20");
+    summary = update(shop.books);
+    EXPECT_EQ(list.order(), (std::vector<Uuid>{shop.overdue, shop.soon, shop.later}));
+    EXPECT_EQ(summary.figures[0].amount, dec("600.00"));
+    EXPECT_EQ(summary.trailing, "3 open");
+    filters.tab = "All";
+    summary = update(shop.books);
+    EXPECT_EQ(summary.figures[2].label, "Outstanding");
+    EXPECT_EQ(summary.figures[2].amount, dec("600.00")) << "the paid invoice owes nothing, the bill is not counted";
+    filters.tab = "Drafts";
+    update(shop.books);
+    EXPECT_TRUE(list.groups().empty());
+
+    // A renamed customer: the search finds the new name and the row shows it.
+    Contact renamed = shop.customer;
+    renamed.name = "Zenith Works";
+    for (std::size_t at = 0; at < shop.books.contacts.size(); ++at)
+        if (shop.books.contacts[at].id == renamed.id) shop.books.contacts.replace(at, renamed);
+    filters.tab = "Unpaid";
+    filters.query = "zenith";
+    update(shop.books);
+    EXPECT_EQ(list.order(), (std::vector<Uuid>{shop.overdue, shop.soon, shop.later}));
+    filters.query = "acme";
+    update(shop.books);
+    EXPECT_TRUE(list.order().empty()) << "the old name finds nothing";
+    filters.query.clear();
+    update(shop.books);
+    RowInputs inputs;
+    inputs.books = &shop.books;
+    inputs.today = shop.today;
+    inputs.codes = {shop.vat};
+    inputs.contactName = [&](const Uuid& id) -> std::optional<std::string> {
+        for (const Contact& contact : shop.books.contacts)
+            if (contact.id == id) return contact.name;
+        return std::nullopt;
+    };
+    EXPECT_EQ(DocumentRows::row(*list.groups().front().rows.front().document(), inputs).title, "Zenith Works");
+
+    // The books before the edits list as they did: the draft among the drafts, unpaid.
+    summary = update(before);
+    EXPECT_EQ(list.order(), (std::vector<Uuid>{shop.overdue, shop.soon, shop.later, shop.draft}));
+    EXPECT_EQ(list.groups().back().rows.front().document()->document.status, DocumentStatus::draft);
+    EXPECT_EQ(summary.figures[0].amount, dec("600.00"));
+    EXPECT_EQ(summary.trailing, "3 open · 1 draft");
+
+    // The bills page lists the bill alone.
+    DocumentsList bills(DocumentKind::bill);
+    bills.update(shop.books, shop.today, DocumentsFilters{});
+    EXPECT_EQ(bills.order(), std::vector<Uuid>{bill});
+}
+
 TEST(DocumentListTest, TheEmptyStateTellsASearchFromEmptyBooks) {
     DocumentsShop empty;
     const DocumentsPageModel::EmptyState none =

@@ -18,7 +18,7 @@ using namespace ModelSupport;
 
 std::string GroupRow::id() const {
     if (const DocumentListRow* document = this->document()) return document->id();
-    const RepeatingRun& run = std::get<RepeatingRun>(row);
+    const RepeatingRun& run = *repeating();
     return run.item.id.toString() + "-" + run.date.toString();
 }
 
@@ -31,9 +31,13 @@ DocumentListRow wholeRow(const BusinessDocument& document, std::span<const TaxCo
     return DocumentListRow{document, std::nullopt, document.dueDate, document.total(codes)};
 }
 
+GroupRow groupRow(const Workspace& books, std::shared_ptr<const DocumentListRow> row) {
+    const Decimal reporting = reportingValue(books, row->document, row->amount);
+    return GroupRow{std::move(row), reporting, Decimal()};
+}
+
 GroupRow groupRow(const Workspace& books, DocumentListRow row) {
-    GroupRow result{row, reportingValue(books, row.document, row.amount), Decimal()};
-    return result;
+    return groupRow(books, std::make_shared<const DocumentListRow>(std::move(row)));
 }
 
 // The total text of a group from its rows.
@@ -87,11 +91,20 @@ std::vector<GroupRow> wholeRows(const Workspace& books, const std::vector<const 
     return rows;
 }
 
-std::vector<GroupRow> rowsOf(const Workspace& books, const std::vector<DocumentListRow>& list) {
+// The kept rows of the whole books whose documents the page lists, sharing each row.
+std::vector<GroupRow> rowsOf(const Workspace& books, std::span<const SharedListRow> list,
+                             const std::function<bool(const BusinessDocument&)>& listed) {
     std::vector<GroupRow> rows;
     rows.reserve(list.size());
-    for (const DocumentListRow& row : list) rows.push_back(groupRow(books, row));
+    for (const SharedListRow& kept : list) {
+        if (listed(kept.row->document)) rows.push_back(groupRow(books, kept.row));
+    }
     return rows;
+}
+
+DocumentGroup draftsGroup(const Workspace& books, std::vector<GroupRow> rows) {
+    return makeGroup(tr("Drafts"), "circle.dashed", ListTone::neutral, std::move(rows), books.reporting,
+                     DocumentGroup::TotalStyle::sum, tr("not in totals"));
 }
 
 LocalDate paidDate(const BusinessDocument& document) {
@@ -99,13 +112,6 @@ LocalDate paidDate(const BusinessDocument& document) {
     LocalDate latest = document.payments.front().date;
     for (const Payment& payment : document.payments) latest = std::max(latest, payment.date);
     return latest;
-}
-
-std::vector<BusinessDocument> copies(std::span<const BusinessDocument* const> documents) {
-    std::vector<BusinessDocument> result;
-    result.reserve(documents.size());
-    for (const BusinessDocument* document : documents) result.push_back(*document);
-    return result;
 }
 
 std::vector<DocumentGroup> quoteGroups(const Workspace& books, DocumentKind kind,
@@ -186,30 +192,27 @@ std::vector<DocumentGroup> allGroups(const Workspace& books, std::span<const Bus
 }
 
 std::vector<DocumentGroup> unpaidGroups(const Workspace& books, DocumentKind kind,
-                                        std::span<const BusinessDocument* const> documents, LocalDate today) {
-    const std::vector<BusinessDocument> listed = copies(documents);
-    const UnpaidDocuments unpaid = unpaidDocuments(books, listed, today, 7);
+                                        const std::function<bool(const BusinessDocument&)>& listed, LocalDate today) {
+    const SharedUnpaidDocuments unpaid = sharedUnpaidDocuments(books, today, 7);
     const bool invoices = kind == DocumentKind::invoice;
     std::vector<DocumentGroup> groups;
     const auto add = [&](DocumentGroup group, DocumentGroup::Role role) {
         group.role = role;
         addIfAny(groups, std::move(group));
     };
-    add(makeGroup(tr("Refund due"), "arrow.uturn.backward", ListTone::warning, rowsOf(books, unpaid.refundDue),
+    add(makeGroup(tr("Refund due"), "arrow.uturn.backward", ListTone::warning, rowsOf(books, unpaid.refundDue, listed),
                   books.reporting, invoices ? DocumentGroup::TotalStyle::owedBack : DocumentGroup::TotalStyle::back),
         DocumentGroup::Role::refundDue);
-    add(makeGroup(tr("Overdue"), "exclamationmark.circle", ListTone::warning, rowsOf(books, unpaid.overdue),
+    add(makeGroup(tr("Overdue"), "exclamationmark.circle", ListTone::warning, rowsOf(books, unpaid.overdue, listed),
                   books.reporting),
         DocumentGroup::Role::overdue);
-    add(makeGroup(tr("Due in 7 days"), "calendar.badge.clock", ListTone::warning, rowsOf(books, unpaid.dueSoon),
+    add(makeGroup(tr("Due in 7 days"), "calendar.badge.clock", ListTone::warning, rowsOf(books, unpaid.dueSoon, listed),
                   books.reporting),
         DocumentGroup::Role::dueSoon);
-    add(makeGroup(tr("Later"), invoices ? "paperplane" : "calendar", ListTone::neutral, rowsOf(books, unpaid.later),
+    add(makeGroup(tr("Later"), invoices ? "paperplane" : "calendar", ListTone::neutral, rowsOf(books, unpaid.later, listed),
                   books.reporting),
         DocumentGroup::Role::later);
-    add(makeGroup(tr("Drafts"), "circle.dashed", ListTone::neutral, rowsOf(books, unpaid.drafts), books.reporting,
-                  DocumentGroup::TotalStyle::sum, tr("not in totals")),
-        DocumentGroup::Role::drafts);
+    add(draftsGroup(books, rowsOf(books, unpaid.drafts, listed)), DocumentGroup::Role::drafts);
     return groups;
 }
 
@@ -230,20 +233,20 @@ DocumentListRow allRow(const Workspace& books, const BusinessDocument& document)
 }
 
 std::vector<DocumentGroup> groups(const Workspace& books, DocumentKind kind, std::string_view tab,
-                                  std::span<const BusinessDocument* const> documents, LocalDate today,
+                                  std::span<const BusinessDocument* const> documents,
+                                  const std::function<bool(const BusinessDocument&)>& listed, LocalDate today,
                                   bool withRepeating) {
     const std::vector<TaxCode> codes = taxCodesOf(books);
     if (tab == "Quotes") return quoteGroups(books, kind, documents, today, codes);
     if (tab == "Drafts") {
-        const UnpaidDocuments unpaid = unpaidDocuments(books, copies(documents), today, 7);
+        const SharedUnpaidDocuments unpaid = sharedUnpaidDocuments(books, today, 7);
         std::vector<DocumentGroup> result;
-        addIfAny(result, makeGroup(tr("Drafts"), "circle.dashed", ListTone::neutral, rowsOf(books, unpaid.drafts),
-                                   books.reporting, DocumentGroup::TotalStyle::sum, tr("not in totals")));
+        addIfAny(result, draftsGroup(books, rowsOf(books, unpaid.drafts, listed)));
         return result;
     }
     if (tab == "Paid") return paidGroups(books, kind, documents, codes);
     if (tab == "All") return allGroups(books, documents, codes);
-    std::vector<DocumentGroup> result = unpaidGroups(books, kind, documents, today);
+    std::vector<DocumentGroup> result = unpaidGroups(books, kind, listed, today);
     if (withRepeating && kind == DocumentKind::bill) {
         if (std::optional<DocumentGroup> repeating = repeatingGroup(books, today))
             result.push_back(std::move(*repeating));
@@ -345,7 +348,7 @@ std::optional<DocumentGroup> repeatingGroup(const Workspace& books, LocalDate to
     for (RepeatingRun& run : runs) {
         const Decimal amount = reportingAmount(books, run.item, run.expected);
         total += amount;
-        group.rows.push_back(GroupRow{std::move(run), amount, Decimal()});
+        group.rows.push_back(GroupRow{std::make_shared<const RepeatingRun>(std::move(run)), amount, Decimal()});
     }
     if (!group.rows.empty()) group.total = money(total, books.reporting);
     if (!others.empty()) {
@@ -360,11 +363,13 @@ std::optional<DocumentGroup> repeatingGroup(const Workspace& books, LocalDate to
 
 std::vector<Uuid> order(const std::vector<DocumentGroup>& groups) {
     std::vector<Uuid> ids;
-    std::unordered_set<Uuid> seen;
+    // A document is listed once as a whole or once per open term, so only terms can repeat one.
+    std::unordered_set<Uuid> termsSeen;
     for (const DocumentGroup& group : groups) {
         for (const GroupRow& row : group.rows) {
             const DocumentListRow* document = row.document();
-            if (document && seen.insert(document->document.id).second) ids.push_back(document->document.id);
+            if (!document) continue;
+            if (!document->term || termsSeen.insert(document->document.id).second) ids.push_back(document->document.id);
         }
     }
     return ids;

@@ -59,16 +59,10 @@ bool showsBrand(const Workspace& books, const BusinessDocument& document, std::s
     return document.brandID && document.brandID->toString() == brand;
 }
 
-std::vector<const BusinessDocument*> filterDocuments(const Workspace& books, DocumentKind kind,
-                                                     const DocumentsFilters& filters) {
-    std::vector<const BusinessDocument*> documents;
-    for (const BusinessDocument& document : books.documents) {
-        if (document.kind != kind) continue;
-        if (!showsBrand(books, document, filters.brand)) continue;
-        if (filters.contact && document.contactID != filters.contact) continue;
-        documents.push_back(&document);
-    }
-    return documents;
+bool passes(const Workspace& books, DocumentKind kind, const DocumentsFilters& filters,
+            const BusinessDocument& document) {
+    return document.kind == kind && showsBrand(books, document, filters.brand) &&
+           (!filters.contact || document.contactID == filters.contact);
 }
 
 std::vector<SelectOption<std::optional<Uuid>>> contactOptions(const Workspace& books, DocumentKind kind) {
@@ -249,11 +243,44 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
         result.trailing = trn("%ld paid", "1 paid", count);
         return result;
     }
-    // The open rows are those the groups show: overdue, due soon and later.
-    std::vector<DocumentListRow> open, overdue, dueSoon;
+    if (tab == "All") {
+        Decimal billed, paid;
+        std::int64_t count = 0, voided = 0;
+        std::unordered_set<const BusinessDocument*> shown;
+        shown.reserve(documents.size());
+        for (const BusinessDocument* d : documents) {
+            if (d->quoteStatus) continue;
+            shown.insert(d);
+            ++count;
+            if (d->status == DocumentStatus::voided) ++voided;
+            if (d->status != DocumentStatus::issued || d->isCreditNote()) continue;
+            billed += gross(*d);
+            paid += reportingValue(books, *d, d->amountPaid());
+        }
+        // The "All" groups are by month: the open rows come from the whole books' unpaid lists,
+        // those of the documents shown.
+        const SharedUnpaidDocuments unpaid = sharedUnpaidDocuments(books, today, 7);
+        Decimal outstanding;
+        for (const std::span<const SharedListRow> rows : {unpaid.overdue, unpaid.dueSoon, unpaid.later}) {
+            for (const SharedListRow& kept : rows) {
+                if (shown.contains(&books.documents[kept.position]))
+                    outstanding += reportingValue(books, kept.row->document, kept.row->amount);
+            }
+        }
+        result.figures = {figure(textKey("Billed"), billed, ListTone::neutral), figure(textKey("Paid"), paid, tone),
+                          figure(invoices ? textKey("Outstanding") : textKey("To pay"), outstanding, ListTone::neutral)};
+        result.trailing = invoices ? trn("%ld invoices", "1 invoice", count) : trn("%ld bills", "1 bill", count);
+        if (voided > 0)
+            result.trailing = BidiText::joined({result.trailing, trn("%ld voided", "1 voided", voided)});
+        return result;
+    }
+    // The open rows are those the groups show: overdue, due soon and later, each row's
+    // reporting value as its group adds it.
+    Decimal open, overdue, dueSoon;
+    std::unordered_set<Uuid> distinct;
     std::size_t draftRows = 0;
     for (const DocumentGroup& group : groups) {
-        std::vector<DocumentListRow>* into = nullptr;
+        Decimal* into = nullptr;
         switch (group.role) {
         case DocumentGroup::Role::overdue: into = &overdue; break;
         case DocumentGroup::Role::dueSoon: into = &dueSoon; break;
@@ -263,39 +290,15 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
         }
         for (const GroupRow& row : group.rows) {
             if (const DocumentListRow* document = row.document()) {
-                open.push_back(*document);
-                if (into) into->push_back(*document);
+                open += row.reporting;
+                if (into) *into += row.reporting;
+                distinct.insert(document->document.id);
             }
         }
     }
-    if (tab == "All") {
-        Decimal billed, paid;
-        std::int64_t count = 0, voided = 0;
-        for (const BusinessDocument* d : documents) {
-            if (d->quoteStatus) continue;
-            ++count;
-            if (d->status == DocumentStatus::voided) ++voided;
-            if (d->status != DocumentStatus::issued || d->isCreditNote()) continue;
-            billed += gross(*d);
-            paid += reportingValue(books, *d, d->amountPaid());
-        }
-        // The "All" groups are by month: the open rows come from the unpaid lists.
-        std::vector<BusinessDocument> copies;
-        copies.reserve(documents.size());
-        for (const BusinessDocument* d : documents) copies.push_back(*d);
-        const std::vector<DocumentListRow> allOpen = unpaidDocuments(books, copies, today, 7).open();
-        result.figures = {figure(textKey("Billed"), billed, ListTone::neutral), figure(textKey("Paid"), paid, tone),
-                          figure(invoices ? textKey("Outstanding") : textKey("To pay"), reportingTotal(books, allOpen), ListTone::neutral)};
-        result.trailing = invoices ? trn("%ld invoices", "1 invoice", count) : trn("%ld bills", "1 bill", count);
-        if (voided > 0)
-            result.trailing = BidiText::joined({result.trailing, trn("%ld voided", "1 voided", voided)});
-        return result;
-    }
-    std::unordered_set<Uuid> distinct;
-    for (const DocumentListRow& row : open) distinct.insert(row.document.id);
-    result.figures = {figure(invoices ? textKey("To collect") : textKey("To pay"), reportingTotal(books, open), tone),
-                      figure(textKey("Overdue"), reportingTotal(books, overdue), ListTone::warning),
-                      figure(textKey("Due in 7 days"), reportingTotal(books, dueSoon), ListTone::warning),
+    result.figures = {figure(invoices ? textKey("To collect") : textKey("To pay"), open, tone),
+                      figure(textKey("Overdue"), overdue, ListTone::warning),
+                      figure(textKey("Due in 7 days"), dueSoon, ListTone::warning),
                       figure(textKey("Paid last 30 days"), paidRecently(books, documents, today, 30), tone)};
     result.trailing = trn("%ld open", "1 open", static_cast<std::int64_t>(distinct.size()));
     if (draftRows > 0)
@@ -333,25 +336,65 @@ std::string DocumentsList::haystackOf(const BusinessDocument& document) const {
     return haystack;
 }
 
+void DocumentsList::refilter(const RecordList<BusinessDocument>& before, const Workspace& books,
+                             const DocumentsFilters& base) {
+    const RecordList<BusinessDocument>& after = books.documents;
+    const auto [front, back] = after.sharedEnds(before);
+    const std::size_t beforeEnd = before.size() - back;
+    const std::size_t afterEnd = after.size() - back;
+    const auto place = [&](std::size_t at) {
+        return static_cast<std::ptrdiff_t>(std::lower_bound(positions_.begin(), positions_.end(), at) -
+                                           positions_.begin());
+    };
+    const std::ptrdiff_t first = place(front);
+    const std::ptrdiff_t last = place(beforeEnd);
+    std::vector<const BusinessDocument*> documents;
+    std::vector<std::size_t> positions;
+    for (std::size_t at = front; at < afterEnd; ++at) {
+        const BusinessDocument& document = after[at];
+        if (!DocumentsPageModel::passes(books, kind_, base, document)) continue;
+        documents.push_back(&document);
+        positions.push_back(at);
+    }
+    // The documents past the change keep their records and move by what the change added.
+    for (auto at = positions_.begin() + last; at != positions_.end(); ++at) *at = *at - beforeEnd + afterEnd;
+    filtered_.erase(filtered_.begin() + first, filtered_.begin() + last);
+    filtered_.insert(filtered_.begin() + first, documents.begin(), documents.end());
+    positions_.erase(positions_.begin() + first, positions_.begin() + last);
+    positions_.insert(positions_.begin() + first, positions.begin(), positions.end());
+}
+
 void DocumentsList::update(const Workspace& books, LocalDate today, const DocumentsFilters& filters) {
-    const bool sameBooks = books_ && books_->documents.sharesStorageWith(books.documents) &&
-                           books_->contacts.sharesStorageWith(books.contacts) &&
-                           books_->taxCodes.sharesStorageWith(books.taxCodes) &&
-                           books_->recurring.sharesStorageWith(books.recurring) &&
-                           books_->brands.sharesStorageWith(books.brands) && books_->reporting == books.reporting &&
-                           books_->rates == books.rates;
+    // What the list reads besides the documents.
+    const bool sameRest = books_ && books_->contacts.sharesStorageWith(books.contacts) &&
+                          books_->taxCodes.sharesStorageWith(books.taxCodes) &&
+                          books_->recurring.sharesStorageWith(books.recurring) &&
+                          books_->brands.sharesStorageWith(books.brands) && books_->reporting == books.reporting &&
+                          books_->rates == books.rates;
+    const bool sameBooks = sameRest && books_->documents.sharesStorageWith(books.documents);
     DocumentsFilters base = filters;
     base.query.clear();
-    const bool rebuild = !sameBooks || today_ != today || baseFilters_ != base;
+    const bool sameView = today_ == today && baseFilters_ == base;
+    const bool rebuild = !sameBooks || !sameView;
     if (rebuild) {
+        if (sameRest && sameView) {
+            refilter(books_->documents, books, base);
+        } else {
+            // Every document judged.
+            filtered_.clear();
+            positions_.clear();
+            refilter(RecordList<BusinessDocument>(), books, base);
+        }
         books_ = std::make_unique<Workspace>(books);
         today_ = today;
         baseFilters_ = base;
-        filtered_ = DocumentsPageModel::filterDocuments(*books_, kind_, filters);
-        names_.clear();
-        for (const Contact& contact : books_->contacts) names_.emplace(contact.id, contact.name);
         const bool withRepeating = !filters.contact && filters.brand == "all";
-        base_ = DocumentGroups::groups(*books_, kind_, filters.tab, filtered_, today, withRepeating);
+        const Workspace& kept = *books_;
+        base_ = DocumentGroups::groups(
+            kept, kind_, filters.tab, filtered_,
+            [&](const BusinessDocument& document) { return DocumentsPageModel::passes(kept, kind_, base, document); },
+            today, withRepeating);
+        names_.clear();
         haystacks_.clear();
         ++builds_;
     }
@@ -360,12 +403,14 @@ void DocumentsList::update(const Workspace& books, LocalDate today, const Docume
     hasQuery_ = true;
     query_ = query;
     if (query.empty()) {
-        shown_ = base_;
-        matching_ = filtered_;
+        // The base list is shown as it is: groups() and documents() answer from it.
+        shown_.clear();
+        matching_.clear();
     } else {
         // Each document's texts are folded once per build of the list, at the first search;
         // a keystroke then folds the query alone and matches each document once.
         if (haystacks_.empty()) {
+            for (const Contact& contact : books_->contacts) names_.emplace(contact.id, contact.name);
             haystacks_.reserve(filtered_.size());
             for (const BusinessDocument* document : filtered_) haystacks_.emplace(document->id, haystackOf(*document));
         }
@@ -383,7 +428,7 @@ void DocumentsList::update(const Workspace& books, LocalDate today, const Docume
         // The upcoming repeating bills are no search results.
         std::erase_if(shown_, [](const DocumentGroup& group) { return group.role == DocumentGroup::Role::repeating; });
     }
-    order_ = DocumentGroups::order(shown_);
+    order_ = DocumentGroups::order(groups());
 }
 
 } // namespace kelvo

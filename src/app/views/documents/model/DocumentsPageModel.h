@@ -44,9 +44,9 @@ namespace DocumentsPageModel {
 [[nodiscard]] bool filtered(const DocumentsFilters& filters);
 /// The brand filter's test of one document.
 [[nodiscard]] bool showsBrand(const Workspace& books, const BusinessDocument& document, std::string_view brand);
-/// The documents of the page kind passing the brand and contact filters, in the books' order.
-[[nodiscard]] std::vector<const BusinessDocument*> filterDocuments(const Workspace& books, DocumentKind kind,
-                                                                   const DocumentsFilters& filters);
+/// Whether `document` is of the page kind and passes the brand and contact filters.
+[[nodiscard]] bool passes(const Workspace& books, DocumentKind kind, const DocumentsFilters& filters,
+                          const BusinessDocument& document);
 
 /// The contact filter's options: "All customers" (or vendors), then every contact that has a
 /// document of the page kind, by name.
@@ -75,8 +75,9 @@ struct EmptyState {
 };
 [[nodiscard]] EmptyState emptyState(const Workspace& books, DocumentKind kind, const DocumentsFilters& filters);
 
-/// The summary bar of the tab for the documents shown (`documents`, after every filter); on the
-/// unpaid layout its open, overdue, due-soon and draft rows are those of the groups shown.
+/// The summary bar of the tab for the documents shown (`documents`, after every filter, pointing
+/// into `books`); on the unpaid layout its open, overdue, due-soon and draft rows are those of
+/// the groups shown.
 struct Summary {
     std::vector<SummaryFigure> figures;
     QString trailing;
@@ -100,7 +101,9 @@ struct Summary {
 
 /// The list of the invoices or bills page, made once per state of the books, day, tab, brand and
 /// contact filter, and narrowed by the search without sorting again: a keystroke in the search
-/// walks the rows once and matches each document once.
+/// walks the rows once and matches each document once. After an edit of the documents alone
+/// the documents passing the filters follow the documents edited, and the unpaid and drafts
+/// layouts take their rows from the books' kept unpaid lists, so an edit costs the rows listed.
 class DocumentsList {
 public:
     explicit DocumentsList(DocumentKind kind) : kind_(kind) {}
@@ -110,9 +113,11 @@ public:
     void update(const Workspace& books, LocalDate today, const DocumentsFilters& filters);
 
     /// The groups shown, in order.
-    [[nodiscard]] const std::vector<DocumentGroup>& groups() const noexcept { return shown_; }
+    [[nodiscard]] const std::vector<DocumentGroup>& groups() const noexcept { return query_.empty() ? base_ : shown_; }
     /// The documents shown (after every filter), in the books' order.
-    [[nodiscard]] const std::vector<const BusinessDocument*>& documents() const noexcept { return matching_; }
+    [[nodiscard]] const std::vector<const BusinessDocument*>& documents() const noexcept {
+        return query_.empty() ? filtered_ : matching_;
+    }
     /// The panel's order of document ids.
     [[nodiscard]] const std::vector<Uuid>& order() const noexcept { return order_; }
     /// How many times the groups were built (sorted) from the books, for tests and benchmarks.
@@ -121,6 +126,10 @@ public:
 private:
     /// The folded texts a search of `document` looks in.
     [[nodiscard]] std::string haystackOf(const BusinessDocument& document) const;
+    /// Brings the documents passing `base` from those of `before` (the kept books' documents, or
+    /// none) to those of `books`, judging only the documents between the ends the two states
+    /// share.
+    void refilter(const RecordList<BusinessDocument>& before, const Workspace& books, const DocumentsFilters& base);
 
     DocumentKind kind_;
     // What the base groups were built from: a copy of the books (sharing their lists, so the
@@ -130,11 +139,16 @@ private:
     std::string query_;
     bool hasQuery_ = false;
     std::unique_ptr<Workspace> books_;
+    /// The documents passing the filters but the search, in the books' order, and their places
+    /// in the books' documents.
     std::vector<const BusinessDocument*> filtered_;
+    std::vector<std::size_t> positions_;
     std::vector<DocumentGroup> base_;
+    /// The groups and documents a search keeps; empty without a search.
     std::vector<DocumentGroup> shown_;
     std::vector<const BusinessDocument*> matching_;
     std::vector<Uuid> order_;
+    /// The contacts' names, made with the haystacks.
     std::unordered_map<Uuid, std::string> names_;
     /// Each filtered document's folded texts, made at the first search after a build.
     std::unordered_map<Uuid, std::string> haystacks_;
