@@ -7,6 +7,7 @@
 #include "app/views/documents/model/DocumentRows.h"
 #include "app/views/documents/model/DocumentsPageModel.h"
 #include "core/documents/DocumentVoiding.h"
+#include "core/documents/QuotesAndCredits.h"
 #include "core/records/Contact.h"
 #include "views/documents/DocumentsTestSupport.h"
 
@@ -174,6 +175,79 @@ TEST(DocumentListTest, EachEditShowsAtTheNextUpdateAndTheStateBeforeKeepsItsRows
     DocumentsList bills(DocumentKind::bill);
     bills.update(shop.books, shop.today, DocumentsFilters{});
     EXPECT_EQ(bills.order(), std::vector<Uuid>{bill});
+}
+
+// After an edit of the documents alone the list carries the rows of the documents not edited
+// over and makes those of the edited ones again: after each edit below it shows what a list made
+// afresh from the same books shows, on the invoices page and on the bills page.
+TEST(DocumentListTest, AListFollowingEachEditShowsWhatAListMadeAfreshShows) {
+    ListShop shop;
+    const Uuid bill = shop.issued({{"Paper", "1", "40"}}, "2026-03-01", DocumentKind::bill);
+    BusinessDocument planned = shop.Shop::draft({{"Retainer", "1", "90"}}, "2026-02-01");
+    planned.plan = PaymentPlan{PlanBilling::upFront,
+                               {PaymentTerm{Uuid::random(), day("2026-03-01"), dec("30")},
+                                PaymentTerm{Uuid::random(), day("2026-03-25"), dec("30")},
+                                PaymentTerm{Uuid::random(), day("2026-04-20"), dec("30")}}};
+    saveDocument(shop.books, planned);
+    issue(shop.books, planned.id);
+    DocumentsList invoices(DocumentKind::invoice);
+    DocumentsList bills(DocumentKind::bill);
+    const auto shown = [](const DocumentsList& list) {
+        std::vector<std::string> lines;
+        for (const DocumentGroup& group : list.groups()) {
+            lines.push_back(group.title.toStdString() + " " + group.total.value_or(QString()).toStdString());
+            for (const GroupRow& row : group.rows)
+                if (const DocumentListRow* document = row.document())
+                    lines.push_back(document->id() + " " + document->amount.toString() + " " +
+                                    row.reporting.toString());
+        }
+        return lines;
+    };
+    const auto followsAs = [&](const char* step) {
+        for (DocumentsList* list : {&invoices, &bills}) {
+            const DocumentKind kind = list == &invoices ? DocumentKind::invoice : DocumentKind::bill;
+            list->update(shop.books, shop.today, DocumentsFilters{});
+            DocumentsList fresh(kind);
+            fresh.update(shop.books, shop.today, DocumentsFilters{});
+            EXPECT_EQ(shown(*list), shown(fresh)) << step;
+            EXPECT_EQ(list->order(), fresh.order()) << step;
+            EXPECT_EQ(list->documents(), fresh.documents()) << step;
+        }
+    };
+    followsAs("at first");
+    ASSERT_EQ(invoices.groups().size(), 4U);
+    EXPECT_EQ(invoices.order().size(), 5U) << "the planned invoice once, for its three terms";
+    const Uuid added = shop.issued({{"Extra", "1", "80"}}, "2026-03-10");
+    followsAs("an invoice issued");
+    shop.pay(planned.id, "30", "2026-03-15");
+    followsAs("a term paid");
+    shop.pay(shop.soon, "200", "2026-03-20");
+    followsAs("an invoice paid");
+    shop.pay(shop.overdue, "30", "2026-03-20");
+    followsAs("an invoice part paid");
+    issue(shop.books, shop.draft);
+    followsAs("the draft issued");
+    voidDocument(shop.books, shop.later);
+    followsAs("an invoice voided");
+    shop.pay(added, "80", "2026-03-20");
+    followsAs("an invoice paid in full");
+    const BusinessDocument credit = newCreditNote(shop.books, added, shop.today);
+    saveDocument(shop.books, credit);
+    issue(shop.books, credit.id);
+    followsAs("the paid invoice credited: a refund due");
+    ASSERT_FALSE(invoices.groups().empty());
+    EXPECT_EQ(invoices.groups().front().title, "Refund due");
+    shop.pay(bill, "40", "2026-03-20");
+    followsAs("the bill paid");
+    EXPECT_TRUE(bills.groups().empty());
+    // A document replaced in the list itself, past the documents' index: the books' unpaid rows
+    // are placed afresh for the new state, and the list is made again from them.
+    BusinessDocument noted = shop.document(shop.overdue);
+    noted.memo = "Audit, March";
+    for (std::size_t at = 0; at < shop.books.documents.size(); ++at)
+        if (shop.books.documents[at].id == noted.id) shop.books.documents.replace(at, noted);
+    followsAs("a document replaced past the index");
+    EXPECT_EQ(invoices.groups()[1].rows.front().document()->document.memo, "Audit, March");
 }
 
 TEST(DocumentListTest, TheEmptyStateTellsASearchFromEmptyBooks) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,6 +39,9 @@ struct GroupRow {
     /// What the row adds to a month's "%@ billed": its reporting total when issued and no
     /// credit note, else 0.
     Decimal billed;
+    /// Where the row's document stands in the books' documents, for a row of the whole books'
+    /// kept unpaid lists (the unpaid and drafts layouts); 0 for any other.
+    std::size_t position = 0;
 
     [[nodiscard]] const DocumentListRow* document() const {
         const auto* shared = std::get_if<std::shared_ptr<const DocumentListRow>>(&row);
@@ -89,6 +93,26 @@ namespace DocumentGroups {
                                                 std::span<const BusinessDocument* const> documents,
                                                 const std::function<bool(const BusinessDocument&)>& listed,
                                                 LocalDate today, bool withRepeating);
+
+/// Where two states of the books' documents differ: the documents at [`front`, `beforeEnd`) of
+/// the state before stand where those at [`front`, `afterEnd`) of the state after stand, and the
+/// documents around them are the same stored records in both.
+struct ChangedStretch {
+    std::size_t front = 0;
+    std::size_t beforeEnd = 0;
+    std::size_t afterEnd = 0;
+};
+
+/// The groups `groups` makes for `books`, from `before`, the groups it made for the state of
+/// the books before an edit of their documents alone (`changed`), the day, tab and filters
+/// staying: on the unpaid layout the rows of the documents edited are made again and every
+/// other row is moved over from `before` without reading its document. None on another layout,
+/// or when the books' kept unpaid rows were placed afresh rather than carried over by the edit:
+/// the groups are then to be made with `groups`. `before` is taken apart either way.
+[[nodiscard]] std::optional<std::vector<DocumentGroup>>
+followed(std::vector<DocumentGroup>&& before, const Workspace& books, DocumentKind kind, std::string_view tab,
+         const std::function<bool(const BusinessDocument&)>& listed, LocalDate today, bool withRepeating,
+         const ChangedStretch& changed);
 
 /// The groups with only the document rows that `keep` accepts, their totals worked out again,
 /// empty groups left out (the repeating group and month groups always stay). Sorting is not

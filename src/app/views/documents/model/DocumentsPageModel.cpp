@@ -267,8 +267,9 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
                     outstanding += reportingValue(books, kept.row->document, kept.row->amount);
             }
         }
-        result.figures = {figure(textKey("Billed"), billed, ListTone::neutral), figure(textKey("Paid"), paid, tone),
-                          figure(invoices ? textKey("Outstanding") : textKey("To pay"), outstanding, ListTone::neutral)};
+        result.figures = {
+            figure(textKey("Billed"), billed, ListTone::neutral), figure(textKey("Paid"), paid, tone),
+            figure(invoices ? textKey("Outstanding") : textKey("To pay"), outstanding, ListTone::neutral)};
         result.trailing = invoices ? trn("%ld invoices", "1 invoice", count) : trn("%ld bills", "1 bill", count);
         if (voided > 0)
             result.trailing = BidiText::joined({result.trailing, trn("%ld voided", "1 voided", voided)});
@@ -336,12 +337,10 @@ std::string DocumentsList::haystackOf(const BusinessDocument& document) const {
     return haystack;
 }
 
-void DocumentsList::refilter(const RecordList<BusinessDocument>& before, const Workspace& books,
+void DocumentsList::refilter(const DocumentGroups::ChangedStretch& changed, const Workspace& books,
                              const DocumentsFilters& base) {
     const RecordList<BusinessDocument>& after = books.documents;
-    const auto [front, back] = after.sharedEnds(before);
-    const std::size_t beforeEnd = before.size() - back;
-    const std::size_t afterEnd = after.size() - back;
+    const auto [front, beforeEnd, afterEnd] = changed;
     const auto place = [&](std::size_t at) {
         return static_cast<std::ptrdiff_t>(std::lower_bound(positions_.begin(), positions_.end(), at) -
                                            positions_.begin());
@@ -377,23 +376,32 @@ void DocumentsList::update(const Workspace& books, LocalDate today, const Docume
     const bool sameView = today_ == today && baseFilters_ == base;
     const bool rebuild = !sameBooks || !sameView;
     if (rebuild) {
-        if (sameRest && sameView) {
-            refilter(books_->documents, books, base);
+        // Only the documents changed: the list follows the ones edited.
+        const bool follows = sameRest && sameView;
+        DocumentGroups::ChangedStretch changed{0, 0, books.documents.size()};
+        if (follows) {
+            const RecordList<BusinessDocument>& before = books_->documents;
+            const auto [front, back] = books.documents.sharedEnds(before);
+            changed = {front, before.size() - back, books.documents.size() - back};
         } else {
-            // Every document judged.
             filtered_.clear();
             positions_.clear();
-            refilter(RecordList<BusinessDocument>(), books, base);
         }
+        refilter(changed, books, base);
         books_ = std::make_unique<Workspace>(books);
         today_ = today;
         baseFilters_ = base;
         const bool withRepeating = !filters.contact && filters.brand == "all";
         const Workspace& kept = *books_;
-        base_ = DocumentGroups::groups(
-            kept, kind_, filters.tab, filtered_,
-            [&](const BusinessDocument& document) { return DocumentsPageModel::passes(kept, kind_, base, document); },
-            today, withRepeating);
+        const auto listed = [&](const BusinessDocument& document) {
+            return DocumentsPageModel::passes(kept, kind_, base, document);
+        };
+        std::optional<std::vector<DocumentGroup>> groups;
+        if (follows)
+            groups = DocumentGroups::followed(std::move(base_), kept, kind_, filters.tab, listed, today, withRepeating,
+                                              changed);
+        base_ = groups ? std::move(*groups)
+                       : DocumentGroups::groups(kept, kind_, filters.tab, filtered_, listed, today, withRepeating);
         names_.clear();
         haystacks_.clear();
         ++builds_;
@@ -428,7 +436,12 @@ void DocumentsList::update(const Workspace& books, LocalDate today, const Docume
         // The upcoming repeating bills are no search results.
         std::erase_if(shown_, [](const DocumentGroup& group) { return group.role == DocumentGroup::Role::repeating; });
     }
-    order_ = DocumentGroups::order(groups());
+    order_.reset();
+}
+
+const std::vector<Uuid>& DocumentsList::order() const {
+    if (!order_) order_ = DocumentGroups::order(groups());
+    return *order_;
 }
 
 } // namespace kelvo

@@ -118,18 +118,18 @@ public:
     [[nodiscard]] const std::vector<const BusinessDocument*>& documents() const noexcept {
         return query_.empty() ? filtered_ : matching_;
     }
-    /// The panel's order of document ids.
-    [[nodiscard]] const std::vector<Uuid>& order() const noexcept { return order_; }
+    /// The panel's order of document ids, worked out when first asked after an update.
+    [[nodiscard]] const std::vector<Uuid>& order() const;
     /// How many times the groups were built (sorted) from the books, for tests and benchmarks.
     [[nodiscard]] int builds() const noexcept { return builds_; }
 
 private:
     /// The folded texts a search of `document` looks in.
     [[nodiscard]] std::string haystackOf(const BusinessDocument& document) const;
-    /// Brings the documents passing `base` from those of `before` (the kept books' documents, or
-    /// none) to those of `books`, judging only the documents between the ends the two states
-    /// share.
-    void refilter(const RecordList<BusinessDocument>& before, const Workspace& books, const DocumentsFilters& base);
+    /// Brings the documents passing `base` from those of the state before (`changed` says where
+    /// the two differ; all of `books`' documents when it had none) to those of `books`, judging
+    /// only the documents edited.
+    void refilter(const DocumentGroups::ChangedStretch& changed, const Workspace& books, const DocumentsFilters& base);
 
     DocumentKind kind_;
     // What the base groups were built from: a copy of the books (sharing their lists, so the
@@ -147,7 +147,7 @@ private:
     /// The groups and documents a search keeps; empty without a search.
     std::vector<DocumentGroup> shown_;
     std::vector<const BusinessDocument*> matching_;
-    std::vector<Uuid> order_;
+    mutable std::optional<std::vector<Uuid>> order_;
     /// The contacts' names, made with the haystacks.
     std::unordered_map<Uuid, std::string> names_;
     /// Each filtered document's folded texts, made at the first search after a build.
