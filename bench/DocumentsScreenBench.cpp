@@ -199,7 +199,8 @@ void BM_UnpaidListAfterIssuingOnACopy(benchmark::State& state, bool withSummary)
         benchmark::DoNotOptimize(list.groups().size());
         if (withSummary)
             benchmark::DoNotOptimize(DocumentsPageModel::summary(copy, DocumentKind::invoice, filters.tab,
-                                                                 list.documents(), list.groups(), today)
+                                                                 list.documents(), list.groups(), today,
+                                                                 list.paidLast30Days())
                                          .figures.size());
     }
 }

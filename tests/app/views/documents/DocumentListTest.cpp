@@ -212,6 +212,16 @@ TEST(DocumentListTest, AListFollowingEachEditShowsWhatAListMadeAfreshShows) {
             EXPECT_EQ(shown(*list), shown(fresh)) << step;
             EXPECT_EQ(list->order(), fresh.order()) << step;
             EXPECT_EQ(list->documents(), fresh.documents()) << step;
+            // The summary from the money received lately as the list keeps it, and as worked out.
+            const auto summary = [&](const DocumentsList& from, std::optional<Decimal> paid) {
+                const DocumentsPageModel::Summary made = DocumentsPageModel::summary(
+                    shop.books, kind, "Unpaid", from.documents(), from.groups(), shop.today, paid);
+                std::vector<std::string> texts{made.trailing.toStdString()};
+                for (const SummaryFigure& figure : made.figures)
+                    texts.push_back(figure.amount.value_or(Decimal()).toString());
+                return texts;
+            };
+            EXPECT_EQ(summary(*list, list->paidLast30Days()), summary(fresh, std::nullopt)) << step;
         }
     };
     followsAs("at first");

@@ -197,7 +197,10 @@ Decimal paidRecently(const Workspace& books, std::span<const BusinessDocument* c
 
 Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
                 std::span<const BusinessDocument* const> documents, std::span<const DocumentGroup> groups,
-                LocalDate today) {
+                LocalDate today, std::optional<Decimal> paidLast30Days) {
+    const auto paidLately = [&] {
+        return paidLast30Days ? *paidLast30Days : paidRecently(books, documents, today, 30);
+    };
     const std::vector<TaxCode> codes = taxCodesOf(books);
     const ListTone tone = DocumentGroups::pageTone(kind);
     const bool invoices = kind == DocumentKind::invoice;
@@ -239,7 +242,7 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
             ++count;
             sum += gross(*d);
         }
-        result.figures = {figure(textKey("Paid"), sum, tone), figure(textKey("Paid last 30 days"), paidRecently(books, documents, today, 30), tone)};
+        result.figures = {figure(textKey("Paid"), sum, tone), figure(textKey("Paid last 30 days"), paidLately(), tone)};
         result.trailing = trn("%ld paid", "1 paid", count);
         return result;
     }
@@ -276,9 +279,11 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
         return result;
     }
     // The open rows are those the groups show: overdue, due soon and later, each row's
-    // reporting value as its group adds it.
+    // reporting value as its group adds it. Their documents are told apart by their places in
+    // the books, without reading them.
     Decimal open, overdue, dueSoon;
-    std::unordered_set<Uuid> distinct;
+    std::vector<bool> seen(books.documents.size(), false);
+    std::int64_t distinct = 0;
     std::size_t draftRows = 0;
     for (const DocumentGroup& group : groups) {
         Decimal* into = nullptr;
@@ -290,18 +295,20 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
         default: continue;
         }
         for (const GroupRow& row : group.rows) {
-            if (const DocumentListRow* document = row.document()) {
-                open += row.reporting;
-                if (into) *into += row.reporting;
-                distinct.insert(document->document.id);
+            if (!row.document()) continue;
+            open += row.reporting;
+            if (into) *into += row.reporting;
+            if (row.position < seen.size() && !seen[row.position]) {
+                seen[row.position] = true;
+                ++distinct;
             }
         }
     }
     result.figures = {figure(invoices ? textKey("To collect") : textKey("To pay"), open, tone),
                       figure(textKey("Overdue"), overdue, ListTone::warning),
                       figure(textKey("Due in 7 days"), dueSoon, ListTone::warning),
-                      figure(textKey("Paid last 30 days"), paidRecently(books, documents, today, 30), tone)};
-    result.trailing = trn("%ld open", "1 open", static_cast<std::int64_t>(distinct.size()));
+                      figure(textKey("Paid last 30 days"), paidLately(), tone)};
+    result.trailing = trn("%ld open", "1 open", distinct);
     if (draftRows > 0)
         result.trailing = BidiText::joined(
             {result.trailing, trn("%ld drafts", "1 draft", static_cast<std::int64_t>(draftRows))});
@@ -338,7 +345,7 @@ std::string DocumentsList::haystackOf(const BusinessDocument& document) const {
 }
 
 void DocumentsList::refilter(const DocumentGroups::ChangedStretch& changed, const Workspace& books,
-                             const DocumentsFilters& base) {
+                             const DocumentsFilters& base, LocalDate today) {
     const RecordList<BusinessDocument>& after = books.documents;
     const auto [front, beforeEnd, afterEnd] = changed;
     const auto place = [&](std::size_t at) {
@@ -355,6 +362,10 @@ void DocumentsList::refilter(const DocumentGroups::ChangedStretch& changed, cons
         documents.push_back(&document);
         positions.push_back(at);
     }
+    // What the documents edited received lately, before and after.
+    paidLast30Days_ -= DocumentsPageModel::paidRecently(
+        books, std::span<const BusinessDocument* const>(filtered_.data() + first, filtered_.data() + last), today, 30);
+    paidLast30Days_ += DocumentsPageModel::paidRecently(books, documents, today, 30);
     // The documents past the change keep their records and move by what the change added.
     for (auto at = positions_.begin() + last; at != positions_.end(); ++at) *at = *at - beforeEnd + afterEnd;
     filtered_.erase(filtered_.begin() + first, filtered_.begin() + last);
@@ -386,8 +397,9 @@ void DocumentsList::update(const Workspace& books, LocalDate today, const Docume
         } else {
             filtered_.clear();
             positions_.clear();
+            paidLast30Days_ = Decimal();
         }
-        refilter(changed, books, base);
+        refilter(changed, books, base, today);
         books_ = std::make_unique<Workspace>(books);
         today_ = today;
         baseFilters_ = base;
@@ -437,6 +449,11 @@ void DocumentsList::update(const Workspace& books, LocalDate today, const Docume
         std::erase_if(shown_, [](const DocumentGroup& group) { return group.role == DocumentGroup::Role::repeating; });
     }
     order_.reset();
+}
+
+std::optional<Decimal> DocumentsList::paidLast30Days() const {
+    if (!query_.empty()) return std::nullopt;
+    return paidLast30Days_;
 }
 
 const std::vector<Uuid>& DocumentsList::order() const {

@@ -77,14 +77,16 @@ struct EmptyState {
 
 /// The summary bar of the tab for the documents shown (`documents`, after every filter, pointing
 /// into `books`); on the unpaid layout its open, overdue, due-soon and draft rows are those of
-/// the groups shown.
+/// the groups shown. `paidLast30Days` is the money received on `documents` in the 30 days up to
+/// `today` where the caller keeps it (`DocumentsList::paidLast30Days`); worked out here without.
 struct Summary {
     std::vector<SummaryFigure> figures;
     QString trailing;
 };
 [[nodiscard]] Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
                               std::span<const BusinessDocument* const> documents,
-                              std::span<const DocumentGroup> groups, LocalDate today);
+                              std::span<const DocumentGroup> groups, LocalDate today,
+                              std::optional<Decimal> paidLast30Days = std::nullopt);
 /// The payments on `documents` dated in the `days` days up to `today`, in the reporting
 /// currency at each payment's own rate (refunds lower it).
 [[nodiscard]] Decimal paidRecently(const Workspace& books, std::span<const BusinessDocument* const> documents,
@@ -120,6 +122,9 @@ public:
     }
     /// The panel's order of document ids, worked out when first asked after an update.
     [[nodiscard]] const std::vector<Uuid>& order() const;
+    /// The money received on `documents()` in the 30 days up to the day, in the reporting
+    /// currency, kept with them and following the documents edited; none while searching.
+    [[nodiscard]] std::optional<Decimal> paidLast30Days() const;
     /// How many times the groups were built (sorted) from the books, for tests and benchmarks.
     [[nodiscard]] int builds() const noexcept { return builds_; }
 
@@ -129,7 +134,8 @@ private:
     /// Brings the documents passing `base` from those of the state before (`changed` says where
     /// the two differ; all of `books`' documents when it had none) to those of `books`, judging
     /// only the documents edited.
-    void refilter(const DocumentGroups::ChangedStretch& changed, const Workspace& books, const DocumentsFilters& base);
+    void refilter(const DocumentGroups::ChangedStretch& changed, const Workspace& books, const DocumentsFilters& base,
+                  LocalDate today);
 
     DocumentKind kind_;
     // What the base groups were built from: a copy of the books (sharing their lists, so the
@@ -143,6 +149,7 @@ private:
     /// in the books' documents.
     std::vector<const BusinessDocument*> filtered_;
     std::vector<std::size_t> positions_;
+    Decimal paidLast30Days_;
     std::vector<DocumentGroup> base_;
     /// The groups and documents a search keeps; empty without a search.
     std::vector<DocumentGroup> shown_;
