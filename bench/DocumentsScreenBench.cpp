@@ -2,13 +2,14 @@
 // them paid in 50 parts: the page's list built for a new day (grouped and sorted once), a
 // keystroke in its search (narrowed from the kept list, no sorting), a keystroke in the price of
 // a 100-line invoice in the editor (its form derived and its totals and footer written), and the
-// detail panel of the invoice with 50 payments, as its model and as the widget the page makes.
+// detail panel of the invoice with 50 payments, as its model and as the widget the page makes;
+// and, on books of 10,000 and of 100,000 entries, the unpaid list after issuing one invoice.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
+#include <map>
 
 #include "BenchBooks.h"
 #include "app/store/AppStoreCore.h"
@@ -60,28 +61,34 @@ BusinessDocument invoiceOf(const Workspace& books, const Contact& contact, Local
     return document;
 }
 
+/// Books of `entries` sales through the bank and 200 customers, with `documents` invoices issued
+/// to them in turn, those `paid` names paid in full ten days after their issue.
+Workspace invoicedBooks(const char* name, int entries, int documents, bool (*paid)(int invoice)) {
+    Workspace books = emptyBooks(name, CurrencyCode::usd());
+    const Account bank = bench::named(books, "Bank account");
+    const Account sales = bench::named(books, "Sales");
+    for (int i = 0; i < entries; ++i)
+        books.entries.append(
+            bench::makeSale(i, LocalDate(2020, 1, 1), Decimal::fromParts(false, 1000 + i % 997, -2), bank, sales));
+    for (int c = 0; c < 200; ++c)
+        books.contacts.append(Contact(Uuid::random(), "Customer " + std::to_string(c), Contact::Kind::customer));
+    for (int i = 0; i < documents; ++i) {
+        const BusinessDocument draft = invoiceOf(books, books.contacts[static_cast<std::size_t>(i % 200)],
+                                                 LocalDate(2025, 6, 1).addingDays(i % 290), 2, i);
+        saveDocument(books, draft);
+        issue(books, draft.id);
+        if (paid(i))
+            (void)recordPayment(books, draft.id, draft.issueDate.addingDays(10), draft.total({}), Decimal(1), bank.id);
+    }
+    return books;
+}
+
 const Large& large() {
     static const Large made = [] {
         const FixedClock clock(795'700'800.0); // 2026-03-20
-        std::mt19937 random(7);
-        Large result{emptyBooks("Large", CurrencyCode::usd()), {}};
+        Large result{invoicedBooks("Large", entryCount, documentCount, [](int i) { return i % 3 == 0; }), {}};
         Workspace& books = result.books;
         const Account bank = bench::named(books, "Bank account");
-        const Account sales = bench::named(books, "Sales");
-        for (int i = 0; i < entryCount; ++i)
-            books.entries.append(
-                bench::makeSale(i, LocalDate(2020, 1, 1), Decimal::fromParts(false, 1000 + i % 997, -2), bank, sales));
-        for (int c = 0; c < 200; ++c)
-            books.contacts.append(Contact(Uuid::random(), "Customer " + std::to_string(c), Contact::Kind::customer));
-        for (int i = 0; i < documentCount; ++i) {
-            const BusinessDocument draft =
-                invoiceOf(books, books.contacts[static_cast<std::size_t>(i % 200)],
-                          LocalDate(2025, 6, 1).addingDays(i % 290), 2, i);
-            saveDocument(books, draft);
-            issue(books, draft.id);
-            if (i % 3 == 0) (void)recordPayment(books, draft.id, draft.issueDate.addingDays(10), draft.total({}),
-                                                Decimal(1), bank.id);
-        }
         BusinessDocument parts = invoiceOf(books, books.contacts[0], LocalDate(2026, 1, 5), 1, 0);
         parts.lines[0].unitPrice = Decimal(1000);
         saveDocument(books, parts);
@@ -154,6 +161,57 @@ void BM_PanelModelFiftyPayments(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PanelModelFiftyPayments)->Unit(benchmark::kMicrosecond);
+
+// MARK: One invoice issued on a fresh state of the books
+//
+// Books of `entries` sales and `entries / 20` issued invoices over 200 customers, nine in ten of
+// them paid, with one draft more; each round issues the draft on a copy of the books, as the
+// window app edits a copy and keeps it, and brings the invoices page's unpaid list (and its
+// summary bar) up to date with it. Each must cost the same at 10,000 and 100,000 entries.
+
+struct Sized {
+    Workspace books;
+    Uuid draft;
+};
+
+const Sized& sized(int entries) {
+    static std::map<int, Sized> made;
+    if (const auto found = made.find(entries); found != made.end()) return found->second;
+    const FixedClock clock(795'700'800.0); // 2026-03-20
+    Sized result{invoicedBooks("Sized", entries, entries / 20, [](int i) { return i % 10 != 0; }), {}};
+    Workspace& books = result.books;
+    const BusinessDocument draft = invoiceOf(books, books.contacts[7], today, 2, 11);
+    saveDocument(books, draft);
+    result.draft = draft.id;
+    return made.emplace(entries, std::move(result)).first->second;
+}
+
+void BM_UnpaidListAfterIssuingOnACopy(benchmark::State& state, bool withSummary) {
+    const Sized& base = sized(static_cast<int>(state.range(0)));
+    const FixedClock clock(795'700'800.0);
+    DocumentsList list(DocumentKind::invoice);
+    const DocumentsFilters filters;
+    list.update(base.books, today, filters);
+    for (auto _ : state) {
+        Workspace copy = base.books;
+        issue(copy, base.draft);
+        list.update(copy, today, filters);
+        benchmark::DoNotOptimize(list.groups().size());
+        if (withSummary)
+            benchmark::DoNotOptimize(DocumentsPageModel::summary(copy, DocumentKind::invoice, filters.tab,
+                                                                 list.documents(), list.groups(), today,
+                                                                 list.paidLast30Days())
+                                         .figures.size());
+    }
+}
+BENCHMARK_CAPTURE(BM_UnpaidListAfterIssuingOnACopy, list, false)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_UnpaidListAfterIssuingOnACopy, withSummary, true)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PanelWidget(benchmark::State& state, bool fifty) {
     Theme::setSnapshot(true);

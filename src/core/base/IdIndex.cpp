@@ -125,8 +125,10 @@ std::size_t IdIndex::editCount() const noexcept {
 
 void IdIndex::settle() {
     // Each derived index copies the record of edits, so it is kept short: laying the index out
-    // again, O(n), once every ~2 sqrt(n) edits keeps both costs at O(sqrt n) per edit.
-    const auto limit = static_cast<std::size_t>(64 + 2 * std::sqrt(static_cast<double>(table_->size)));
+    // again, O(n), once every ~8 sqrt(n) edits keeps both costs at O(sqrt n) per edit. The
+    // record is flat (a copy moves a few bytes an edit) while laying out copies a hash node an
+    // id, so it is let grow to several square roots before the index is laid out again.
+    const auto limit = static_cast<std::size_t>(64 + 8 * std::sqrt(static_cast<double>(table_->size)));
     if (editCount() <= limit) return;
     table_ = laidOut();
     tableRemoved_.clear();
@@ -136,16 +138,22 @@ void IdIndex::settle() {
 }
 
 std::shared_ptr<IdIndex::Table> IdIndex::laidOut() const {
-    auto table = std::make_shared<Table>();
-    table->slots.reserve(table_->slots.size() + deltas_.size());
-    const auto keep = [&](const Uuid& id) {
-        const std::size_t held = count(id);
-        if (held == 0) return;
-        table->slots.try_emplace(id, Table::Slot{static_cast<std::uint32_t>(*first(id)),
-                                                 static_cast<std::uint32_t>(held)});
-    };
-    for (const auto& [id, slot] : table_->slots) keep(id);
-    for (const Delta& delta : deltas_) keep(delta.id);
+    // The table copied as it stands (no id hashed or probed again), each first place moved past
+    // the removed records before it; then the ids the edits touched, every one of which has a
+    // delta, found afresh.
+    auto table = std::make_shared<Table>(*table_);
+    if (!tableRemoved_.empty()) {
+        for (auto& [id, slot] : table->slots) slot.first -= static_cast<std::uint32_t>(rank(tableRemoved_, slot.first));
+    }
+    for (const Delta& delta : deltas_) {
+        const std::size_t held = count(delta.id);
+        if (held == 0) {
+            table->slots.erase(delta.id);
+            continue;
+        }
+        table->slots.insert_or_assign(
+            delta.id, Table::Slot{static_cast<std::uint32_t>(*first(delta.id)), static_cast<std::uint32_t>(held)});
+    }
     table->size = size();
     return table;
 }

@@ -16,9 +16,9 @@ namespace kelvo {
 /// An index is an immutable value. The index of the next state of a list is derived from this
 /// one by what an edit did (`appending`, `removing`) and shares the bulk of it: a table built
 /// once over all ids, under a small sorted record of the edits since. When that record grows
-/// past about twice the square root of the list's size, the derived index is laid out afresh,
-/// so an edit costs O(sqrt n) amortised and a look-up O(log edits) after a hash probe, however
-/// long a run of edits on copies of the books goes on. Every state keeps its own index, so an
+/// past about eight times the square root of the list's size, the derived index is laid out
+/// afresh, so an edit costs O(sqrt n) amortised and a look-up O(log edits) after a hash probe,
+/// however long a run of edits on copies of the books goes on. Every state keeps its own index, so an
 /// index never answers for records it was not derived for.
 ///
 /// Lists carry it as an attachment of their state (see `RecordList::attachment`); the owners

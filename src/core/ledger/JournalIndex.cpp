@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/base/IdIndex.h"
 #include "core/base/UnicodeText.h"
@@ -59,23 +60,26 @@ std::string numberKey(std::string_view number) {
 
 // Which entry each entry number (by its key) first belongs to in one state of the journal, by
 // id, and how many entries hold it: a table built once over an earlier state and shared by the
-// indexes of the states edited since, under the keys those edits changed (`changes`, a count of
-// 0 for a key no entry holds any more). Ids, not positions, so removals move nothing; an id
-// leads to its entry through the id index. Laid out afresh once `changes` outgrows about twice
-// the square root of the table, so an edit costs O(sqrt n) amortised. Immutable once attached,
-// but for the one an append takes from a list that alone held it.
+// indexes of the states edited since, under the keys those edits changed (`changes`, sorted by
+// key, a count of 0 for a key no entry holds any more). Ids, not positions, so removals move
+// nothing; an id leads to its entry through the id index. Each derived index copies the
+// changes, so they are one flat block (an entry number is mostly short enough to be held in
+// place), not a node per key. Laid out afresh once the changes outgrow about twice the square
+// root of the table, so an edit costs O(sqrt n) amortised. Immutable once attached, but for the
+// one an append takes from a list that alone held it.
 struct NumberIndex {
     struct Slot {
         Uuid id;
         std::size_t count = 0;
     };
     using Table = std::unordered_map<std::string, Slot>;
+    using Change = std::pair<std::string, Slot>;
     std::shared_ptr<const Table> table;
-    Table changes;
+    std::vector<Change> changes;
 
     // The key's first entry and count; null when no entry holds it.
     [[nodiscard]] const Slot* find(const std::string& key) const {
-        if (const auto changed = changes.find(key); changed != changes.end()) {
+        if (const auto changed = changeOf(key); changed != changes.end() && changed->first == key) {
             return changed->second.count > 0 ? &changed->second : nullptr;
         }
         const auto found = table->find(key);
@@ -84,7 +88,7 @@ struct NumberIndex {
     // An entry of id `id` numbered with `key` was appended.
     void appended(const std::string& key, const Uuid& id) {
         const Slot* known = find(key);
-        changes[key] = known ? Slot{known->id, known->count + 1} : Slot{id, 1};
+        change(key, known ? Slot{known->id, known->count + 1} : Slot{id, 1});
         settle();
     }
     // The entry of id `id` numbered with `key` was removed; false when the index cannot follow
@@ -92,12 +96,24 @@ struct NumberIndex {
     [[nodiscard]] bool removed(const std::string& key, const Uuid& id) {
         const Slot* known = find(key);
         if (!known || (known->id == id && known->count > 1)) return false;
-        changes[key] = Slot{known->id, known->count - 1};
+        change(key, Slot{known->id, known->count - 1});
         settle();
         return true;
     }
 
 private:
+    [[nodiscard]] std::vector<Change>::const_iterator changeOf(const std::string& key) const {
+        return std::lower_bound(changes.begin(), changes.end(), key,
+                                [](const Change& change, const std::string& wanted) { return change.first < wanted; });
+    }
+    void change(const std::string& key, Slot slot) {
+        const auto at = changes.begin() + (changeOf(key) - changes.cbegin());
+        if (at != changes.end() && at->first == key) {
+            at->second = slot;
+        } else {
+            changes.insert(at, Change{key, slot});
+        }
+    }
     void settle() {
         if (static_cast<double>(changes.size()) <= 2 * std::sqrt(static_cast<double>(table->size())) + 16) return;
         auto merged = std::make_shared<Table>(*table);

@@ -294,7 +294,7 @@ void DocumentsPage::refresh() {
     emptyState_->setVisible(!hasGroups);
     if (hasGroups) {
         const DocumentsPageModel::Summary summary = DocumentsPageModel::summary(
-            books, kind_, filters_.tab, model_.documents(), groups, store_.today());
+            books, kind_, filters_.tab, model_.documents(), groups, store_.today(), model_.paidLast30Days());
         ListSummaryBar::Props bar;
         bar.figures = summary.figures;
         bar.currency = books.reporting;

@@ -7,6 +7,7 @@
 #include "app/views/documents/model/DocumentRows.h"
 #include "app/views/documents/model/DocumentsPageModel.h"
 #include "core/documents/DocumentVoiding.h"
+#include "core/documents/QuotesAndCredits.h"
 #include "core/records/Contact.h"
 #include "views/documents/DocumentsTestSupport.h"
 
@@ -89,6 +90,174 @@ TEST(DocumentListTest, SearchNarrowsTheRowsWithoutBuildingTheListAgain) {
     filters.tab = "Paid";
     list.update(shop.books, shop.today.addingDays(1), filters);
     EXPECT_EQ(list.builds(), 4);
+}
+
+// The list's rows are shared with the books' kept unpaid lists, which an edit carries over by
+// the edited document's rows alone: each edit below shows at the next update, in the rows, the
+// groups, the summary and the search, and the state before the edits still lists as it did.
+TEST(DocumentListTest, EachEditShowsAtTheNextUpdateAndTheStateBeforeKeepsItsRows) {
+    ListShop shop;
+    const Uuid bill = shop.issued({{"Paper", "1", "40"}}, "2026-03-01", DocumentKind::bill);
+    const Workspace before = shop.books;
+    DocumentsList list(DocumentKind::invoice);
+    DocumentsFilters filters;
+    const auto update = [&](const Workspace& books) {
+        list.update(books, shop.today, filters);
+        return DocumentsPageModel::summary(books, DocumentKind::invoice, filters.tab, list.documents(), list.groups(),
+                                           shop.today);
+    };
+    DocumentsPageModel::Summary summary = update(shop.books);
+    EXPECT_EQ(list.order(), (std::vector<Uuid>{shop.overdue, shop.soon, shop.later, shop.draft}))
+        << "the bill is on the bills page";
+    EXPECT_EQ(summary.figures[0].amount, dec("600.00"));
+
+    // Issued, the draft leaves the drafts for the later rows.
+    issue(shop.books, shop.draft);
+    summary = update(shop.books);
+    EXPECT_EQ(titles(list.groups()), (std::vector<QString>{"Overdue", "Due in 7 days", "Later"}));
+    EXPECT_EQ(list.order(), (std::vector<Uuid>{shop.overdue, shop.soon, shop.later, shop.draft}));
+    EXPECT_EQ(list.groups().back().rows.back().document()->document.status, DocumentStatus::issued);
+    EXPECT_EQ(summary.figures[0].amount, dec("670.00"));
+    EXPECT_EQ(summary.trailing, "4 open");
+
+    // Paid in part, its row says what is left; paid in full, the unpaid list drops it.
+    shop.pay(shop.draft, "20", "2026-03-20");
+    summary = update(shop.books);
+    EXPECT_EQ(list.groups().back().rows.back().document()->amount, dec("50.00"));
+    EXPECT_EQ(summary.figures[0].amount, dec("650.00"));
+    EXPECT_EQ(summary.figures[3].amount, dec("70.00")) << "paid in the last 30 days";
+    shop.pay(shop.draft, "50", "2026-03-20");
+    summary = update(shop.books);
+    EXPECT_EQ(list.order(), (std::vector<Uuid>{shop.overdue, shop.soon, shop.later}));
+    EXPECT_EQ(summary.figures[0].amount, dec("600.00"));
+    EXPECT_EQ(summary.trailing, "3 open");
+    filters.tab = "All";
+    summary = update(shop.books);
+    EXPECT_EQ(summary.figures[2].label, "Outstanding");
+    EXPECT_EQ(summary.figures[2].amount, dec("600.00")) << "the paid invoice owes nothing, the bill is not counted";
+    filters.tab = "Drafts";
+    update(shop.books);
+    EXPECT_TRUE(list.groups().empty());
+
+    // A renamed customer: the search finds the new name and the row shows it.
+    Contact renamed = shop.customer;
+    renamed.name = "Zenith Works";
+    for (std::size_t at = 0; at < shop.books.contacts.size(); ++at)
+        if (shop.books.contacts[at].id == renamed.id) shop.books.contacts.replace(at, renamed);
+    filters.tab = "Unpaid";
+    filters.query = "zenith";
+    update(shop.books);
+    EXPECT_EQ(list.order(), (std::vector<Uuid>{shop.overdue, shop.soon, shop.later}));
+    filters.query = "acme";
+    update(shop.books);
+    EXPECT_TRUE(list.order().empty()) << "the old name finds nothing";
+    filters.query.clear();
+    update(shop.books);
+    RowInputs inputs;
+    inputs.books = &shop.books;
+    inputs.today = shop.today;
+    inputs.codes = {shop.vat};
+    inputs.contactName = [&](const Uuid& id) -> std::optional<std::string> {
+        for (const Contact& contact : shop.books.contacts)
+            if (contact.id == id) return contact.name;
+        return std::nullopt;
+    };
+    EXPECT_EQ(DocumentRows::row(*list.groups().front().rows.front().document(), inputs).title, "Zenith Works");
+
+    // The books before the edits list as they did: the draft among the drafts, unpaid.
+    summary = update(before);
+    EXPECT_EQ(list.order(), (std::vector<Uuid>{shop.overdue, shop.soon, shop.later, shop.draft}));
+    EXPECT_EQ(list.groups().back().rows.front().document()->document.status, DocumentStatus::draft);
+    EXPECT_EQ(summary.figures[0].amount, dec("600.00"));
+    EXPECT_EQ(summary.trailing, "3 open · 1 draft");
+
+    // The bills page lists the bill alone.
+    DocumentsList bills(DocumentKind::bill);
+    bills.update(shop.books, shop.today, DocumentsFilters{});
+    EXPECT_EQ(bills.order(), std::vector<Uuid>{bill});
+}
+
+// After an edit of the documents alone the list carries the rows of the documents not edited
+// over and makes those of the edited ones again: after each edit below it shows what a list made
+// afresh from the same books shows, on the invoices page and on the bills page.
+TEST(DocumentListTest, AListFollowingEachEditShowsWhatAListMadeAfreshShows) {
+    ListShop shop;
+    const Uuid bill = shop.issued({{"Paper", "1", "40"}}, "2026-03-01", DocumentKind::bill);
+    BusinessDocument planned = shop.Shop::draft({{"Retainer", "1", "90"}}, "2026-02-01");
+    planned.plan = PaymentPlan{PlanBilling::upFront,
+                               {PaymentTerm{Uuid::random(), day("2026-03-01"), dec("30")},
+                                PaymentTerm{Uuid::random(), day("2026-03-25"), dec("30")},
+                                PaymentTerm{Uuid::random(), day("2026-04-20"), dec("30")}}};
+    saveDocument(shop.books, planned);
+    issue(shop.books, planned.id);
+    DocumentsList invoices(DocumentKind::invoice);
+    DocumentsList bills(DocumentKind::bill);
+    const auto shown = [](const DocumentsList& list) {
+        std::vector<std::string> lines;
+        for (const DocumentGroup& group : list.groups()) {
+            lines.push_back(group.title.toStdString() + " " + group.total.value_or(QString()).toStdString());
+            for (const GroupRow& row : group.rows)
+                if (const DocumentListRow* document = row.document())
+                    lines.push_back(document->id() + " " + document->amount.toString() + " " +
+                                    row.reporting.toString());
+        }
+        return lines;
+    };
+    const auto followsAs = [&](const char* step) {
+        for (DocumentsList* list : {&invoices, &bills}) {
+            const DocumentKind kind = list == &invoices ? DocumentKind::invoice : DocumentKind::bill;
+            list->update(shop.books, shop.today, DocumentsFilters{});
+            DocumentsList fresh(kind);
+            fresh.update(shop.books, shop.today, DocumentsFilters{});
+            EXPECT_EQ(shown(*list), shown(fresh)) << step;
+            EXPECT_EQ(list->order(), fresh.order()) << step;
+            EXPECT_EQ(list->documents(), fresh.documents()) << step;
+            // The summary from the money received lately as the list keeps it, and as worked out.
+            const auto summary = [&](const DocumentsList& from, std::optional<Decimal> paid) {
+                const DocumentsPageModel::Summary made = DocumentsPageModel::summary(
+                    shop.books, kind, "Unpaid", from.documents(), from.groups(), shop.today, paid);
+                std::vector<std::string> texts{made.trailing.toStdString()};
+                for (const SummaryFigure& figure : made.figures)
+                    texts.push_back(figure.amount.value_or(Decimal()).toString());
+                return texts;
+            };
+            EXPECT_EQ(summary(*list, list->paidLast30Days()), summary(fresh, std::nullopt)) << step;
+        }
+    };
+    followsAs("at first");
+    ASSERT_EQ(invoices.groups().size(), 4U);
+    EXPECT_EQ(invoices.order().size(), 5U) << "the planned invoice once, for its three terms";
+    const Uuid added = shop.issued({{"Extra", "1", "80"}}, "2026-03-10");
+    followsAs("an invoice issued");
+    shop.pay(planned.id, "30", "2026-03-15");
+    followsAs("a term paid");
+    shop.pay(shop.soon, "200", "2026-03-20");
+    followsAs("an invoice paid");
+    shop.pay(shop.overdue, "30", "2026-03-20");
+    followsAs("an invoice part paid");
+    issue(shop.books, shop.draft);
+    followsAs("the draft issued");
+    voidDocument(shop.books, shop.later);
+    followsAs("an invoice voided");
+    shop.pay(added, "80", "2026-03-20");
+    followsAs("an invoice paid in full");
+    const BusinessDocument credit = newCreditNote(shop.books, added, shop.today);
+    saveDocument(shop.books, credit);
+    issue(shop.books, credit.id);
+    followsAs("the paid invoice credited: a refund due");
+    ASSERT_FALSE(invoices.groups().empty());
+    EXPECT_EQ(invoices.groups().front().title, "Refund due");
+    shop.pay(bill, "40", "2026-03-20");
+    followsAs("the bill paid");
+    EXPECT_TRUE(bills.groups().empty());
+    // A document replaced in the list itself, past the documents' index: the books' unpaid rows
+    // are placed afresh for the new state, and the list is made again from them.
+    BusinessDocument noted = shop.document(shop.overdue);
+    noted.memo = "Audit, March";
+    for (std::size_t at = 0; at < shop.books.documents.size(); ++at)
+        if (shop.books.documents[at].id == noted.id) shop.books.documents.replace(at, noted);
+    followsAs("a document replaced past the index");
+    EXPECT_EQ(invoices.groups()[1].rows.front().document()->document.memo, "Audit, March");
 }
 
 TEST(DocumentListTest, TheEmptyStateTellsASearchFromEmptyBooks) {

@@ -1,6 +1,7 @@
 #include "app/views/documents/model/DocumentGroups.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <unordered_set>
 
@@ -18,7 +19,7 @@ using namespace ModelSupport;
 
 std::string GroupRow::id() const {
     if (const DocumentListRow* document = this->document()) return document->id();
-    const RepeatingRun& run = std::get<RepeatingRun>(row);
+    const RepeatingRun& run = *repeating();
     return run.item.id.toString() + "-" + run.date.toString();
 }
 
@@ -31,9 +32,13 @@ DocumentListRow wholeRow(const BusinessDocument& document, std::span<const TaxCo
     return DocumentListRow{document, std::nullopt, document.dueDate, document.total(codes)};
 }
 
+GroupRow groupRow(const Workspace& books, std::shared_ptr<const DocumentListRow> row, std::size_t position = 0) {
+    const Decimal reporting = reportingValue(books, row->document, row->amount);
+    return GroupRow{std::move(row), reporting, Decimal(), position};
+}
+
 GroupRow groupRow(const Workspace& books, DocumentListRow row) {
-    GroupRow result{row, reportingValue(books, row.document, row.amount), Decimal()};
-    return result;
+    return groupRow(books, std::make_shared<const DocumentListRow>(std::move(row)));
 }
 
 // The total text of a group from its rows.
@@ -87,11 +92,20 @@ std::vector<GroupRow> wholeRows(const Workspace& books, const std::vector<const 
     return rows;
 }
 
-std::vector<GroupRow> rowsOf(const Workspace& books, const std::vector<DocumentListRow>& list) {
+// The kept rows of the whole books whose documents the page lists, sharing each row.
+std::vector<GroupRow> rowsOf(const Workspace& books, std::span<const SharedListRow> list,
+                             const std::function<bool(const BusinessDocument&)>& listed) {
     std::vector<GroupRow> rows;
     rows.reserve(list.size());
-    for (const DocumentListRow& row : list) rows.push_back(groupRow(books, row));
+    for (const SharedListRow& kept : list) {
+        if (listed(kept.row->document)) rows.push_back(groupRow(books, kept.row, kept.position));
+    }
     return rows;
+}
+
+DocumentGroup draftsGroup(const Workspace& books, std::vector<GroupRow> rows) {
+    return makeGroup(tr("Drafts"), "circle.dashed", ListTone::neutral, std::move(rows), books.reporting,
+                     DocumentGroup::TotalStyle::sum, tr("not in totals"));
 }
 
 LocalDate paidDate(const BusinessDocument& document) {
@@ -99,13 +113,6 @@ LocalDate paidDate(const BusinessDocument& document) {
     LocalDate latest = document.payments.front().date;
     for (const Payment& payment : document.payments) latest = std::max(latest, payment.date);
     return latest;
-}
-
-std::vector<BusinessDocument> copies(std::span<const BusinessDocument* const> documents) {
-    std::vector<BusinessDocument> result;
-    result.reserve(documents.size());
-    for (const BusinessDocument* document : documents) result.push_back(*document);
-    return result;
 }
 
 std::vector<DocumentGroup> quoteGroups(const Workspace& books, DocumentKind kind,
@@ -185,31 +192,55 @@ std::vector<DocumentGroup> allGroups(const Workspace& books, std::span<const Bus
     return groups;
 }
 
-std::vector<DocumentGroup> unpaidGroups(const Workspace& books, DocumentKind kind,
-                                        std::span<const BusinessDocument* const> documents, LocalDate today) {
-    const std::vector<BusinessDocument> listed = copies(documents);
-    const UnpaidDocuments unpaid = unpaidDocuments(books, listed, today, 7);
+// The lists of the unpaid layout, in their order.
+constexpr std::array<DocumentGroup::Role, 5> unpaidRoles{DocumentGroup::Role::refundDue, DocumentGroup::Role::overdue,
+                                                         DocumentGroup::Role::dueSoon, DocumentGroup::Role::later,
+                                                         DocumentGroup::Role::drafts};
+
+// The whole books' kept rows of one list of the unpaid layout.
+std::span<const SharedListRow> keptRows(const SharedUnpaidDocuments& unpaid, DocumentGroup::Role role) {
+    switch (role) {
+    case DocumentGroup::Role::refundDue: return unpaid.refundDue;
+    case DocumentGroup::Role::overdue: return unpaid.overdue;
+    case DocumentGroup::Role::dueSoon: return unpaid.dueSoon;
+    case DocumentGroup::Role::later: return unpaid.later;
+    default: return unpaid.drafts;
+    }
+}
+
+// The group of one list of the unpaid layout, of `rows`.
+DocumentGroup unpaidGroup(const Workspace& books, DocumentKind kind, DocumentGroup::Role role,
+                          std::vector<GroupRow> rows) {
     const bool invoices = kind == DocumentKind::invoice;
+    DocumentGroup group;
+    switch (role) {
+    case DocumentGroup::Role::refundDue:
+        group = makeGroup(tr("Refund due"), "arrow.uturn.backward", ListTone::warning, std::move(rows), books.reporting,
+                          invoices ? DocumentGroup::TotalStyle::owedBack : DocumentGroup::TotalStyle::back);
+        break;
+    case DocumentGroup::Role::overdue:
+        group = makeGroup(tr("Overdue"), "exclamationmark.circle", ListTone::warning, std::move(rows), books.reporting);
+        break;
+    case DocumentGroup::Role::dueSoon:
+        group = makeGroup(tr("Due in 7 days"), "calendar.badge.clock", ListTone::warning, std::move(rows),
+                          books.reporting);
+        break;
+    case DocumentGroup::Role::later:
+        group = makeGroup(tr("Later"), invoices ? "paperplane" : "calendar", ListTone::neutral, std::move(rows),
+                          books.reporting);
+        break;
+    default: group = draftsGroup(books, std::move(rows)); break;
+    }
+    group.role = role;
+    return group;
+}
+
+std::vector<DocumentGroup> unpaidGroups(const Workspace& books, DocumentKind kind,
+                                        const std::function<bool(const BusinessDocument&)>& listed, LocalDate today) {
+    const SharedUnpaidDocuments unpaid = sharedUnpaidDocuments(books, today, 7);
     std::vector<DocumentGroup> groups;
-    const auto add = [&](DocumentGroup group, DocumentGroup::Role role) {
-        group.role = role;
-        addIfAny(groups, std::move(group));
-    };
-    add(makeGroup(tr("Refund due"), "arrow.uturn.backward", ListTone::warning, rowsOf(books, unpaid.refundDue),
-                  books.reporting, invoices ? DocumentGroup::TotalStyle::owedBack : DocumentGroup::TotalStyle::back),
-        DocumentGroup::Role::refundDue);
-    add(makeGroup(tr("Overdue"), "exclamationmark.circle", ListTone::warning, rowsOf(books, unpaid.overdue),
-                  books.reporting),
-        DocumentGroup::Role::overdue);
-    add(makeGroup(tr("Due in 7 days"), "calendar.badge.clock", ListTone::warning, rowsOf(books, unpaid.dueSoon),
-                  books.reporting),
-        DocumentGroup::Role::dueSoon);
-    add(makeGroup(tr("Later"), invoices ? "paperplane" : "calendar", ListTone::neutral, rowsOf(books, unpaid.later),
-                  books.reporting),
-        DocumentGroup::Role::later);
-    add(makeGroup(tr("Drafts"), "circle.dashed", ListTone::neutral, rowsOf(books, unpaid.drafts), books.reporting,
-                  DocumentGroup::TotalStyle::sum, tr("not in totals")),
-        DocumentGroup::Role::drafts);
+    for (const DocumentGroup::Role role : unpaidRoles)
+        addIfAny(groups, unpaidGroup(books, kind, role, rowsOf(books, keptRows(unpaid, role), listed)));
     return groups;
 }
 
@@ -230,25 +261,75 @@ DocumentListRow allRow(const Workspace& books, const BusinessDocument& document)
 }
 
 std::vector<DocumentGroup> groups(const Workspace& books, DocumentKind kind, std::string_view tab,
-                                  std::span<const BusinessDocument* const> documents, LocalDate today,
+                                  std::span<const BusinessDocument* const> documents,
+                                  const std::function<bool(const BusinessDocument&)>& listed, LocalDate today,
                                   bool withRepeating) {
     const std::vector<TaxCode> codes = taxCodesOf(books);
     if (tab == "Quotes") return quoteGroups(books, kind, documents, today, codes);
     if (tab == "Drafts") {
-        const UnpaidDocuments unpaid = unpaidDocuments(books, copies(documents), today, 7);
+        const SharedUnpaidDocuments unpaid = sharedUnpaidDocuments(books, today, 7);
         std::vector<DocumentGroup> result;
-        addIfAny(result, makeGroup(tr("Drafts"), "circle.dashed", ListTone::neutral, rowsOf(books, unpaid.drafts),
-                                   books.reporting, DocumentGroup::TotalStyle::sum, tr("not in totals")));
+        addIfAny(result, draftsGroup(books, rowsOf(books, unpaid.drafts, listed)));
         return result;
     }
     if (tab == "Paid") return paidGroups(books, kind, documents, codes);
     if (tab == "All") return allGroups(books, documents, codes);
-    std::vector<DocumentGroup> result = unpaidGroups(books, kind, documents, today);
+    std::vector<DocumentGroup> result = unpaidGroups(books, kind, listed, today);
     if (withRepeating && kind == DocumentKind::bill) {
         if (std::optional<DocumentGroup> repeating = repeatingGroup(books, today))
             result.push_back(std::move(*repeating));
     }
     return result;
+}
+
+std::optional<std::vector<DocumentGroup>> followed(std::vector<DocumentGroup>&& before, const Workspace& books,
+                                                   DocumentKind kind, std::string_view tab,
+                                                   const std::function<bool(const BusinessDocument&)>& listed,
+                                                   LocalDate today, bool withRepeating, const ChangedStretch& changed) {
+    if (tab == "Quotes" || tab == "Drafts" || tab == "Paid" || tab == "All") return std::nullopt;
+    const SharedUnpaidDocuments unpaid = sharedUnpaidDocuments(books, today, 7);
+    const auto editedBefore = [&](std::size_t at) { return at >= changed.front && at < changed.beforeEnd; };
+    const auto editedAfter = [&](std::size_t at) { return at >= changed.front && at < changed.afterEnd; };
+    // Where a document not edited stands after the edit.
+    const auto moved = [&](std::size_t at) {
+        return at < changed.beforeEnd ? at : at - changed.beforeEnd + changed.afterEnd;
+    };
+    std::vector<GroupRow> none;
+    std::vector<DocumentGroup> groups;
+    for (const DocumentGroup::Role role : unpaidRoles) {
+        const auto found = std::find_if(before.begin(), before.end(),
+                                        [role](const DocumentGroup& group) { return group.role == role; });
+        std::vector<GroupRow>& was = found != before.end() ? found->rows : none;
+        // The kept rows and the rows listed before are in the same order, the listed ones a part
+        // of the kept: walked side by side, a kept row of a document not edited is the next row
+        // listed before, or one the filters left out then and leave out now.
+        std::vector<GroupRow> rows;
+        rows.reserve(was.size() + 1);
+        std::size_t next = 0;
+        const auto passEdited = [&] {
+            while (next < was.size() && editedBefore(was[next].position)) ++next;
+        };
+        for (const SharedListRow& kept : keptRows(unpaid, role)) {
+            passEdited();
+            if (editedAfter(kept.position)) {
+                if (listed(kept.row->document)) rows.push_back(groupRow(books, kept.row, kept.position));
+                continue;
+            }
+            if (next == was.size() || moved(was[next].position) != kept.position) continue;
+            // The same document's row, which the edit carried over unless the rows were placed afresh.
+            if (was[next].document() != kept.row.get()) return std::nullopt;
+            rows.push_back(std::move(was[next++]));
+            rows.back().position = kept.position;
+        }
+        passEdited();
+        if (next != was.size()) return std::nullopt;
+        addIfAny(groups, unpaidGroup(books, kind, role, std::move(rows)));
+    }
+    if (withRepeating && kind == DocumentKind::bill) {
+        if (std::optional<DocumentGroup> repeating = repeatingGroup(books, today))
+            groups.push_back(std::move(*repeating));
+    }
+    return groups;
 }
 
 std::vector<DocumentGroup> kept(const std::vector<DocumentGroup>& groups,
@@ -345,7 +426,7 @@ std::optional<DocumentGroup> repeatingGroup(const Workspace& books, LocalDate to
     for (RepeatingRun& run : runs) {
         const Decimal amount = reportingAmount(books, run.item, run.expected);
         total += amount;
-        group.rows.push_back(GroupRow{std::move(run), amount, Decimal()});
+        group.rows.push_back(GroupRow{std::make_shared<const RepeatingRun>(std::move(run)), amount, Decimal()});
     }
     if (!group.rows.empty()) group.total = money(total, books.reporting);
     if (!others.empty()) {
@@ -360,11 +441,13 @@ std::optional<DocumentGroup> repeatingGroup(const Workspace& books, LocalDate to
 
 std::vector<Uuid> order(const std::vector<DocumentGroup>& groups) {
     std::vector<Uuid> ids;
-    std::unordered_set<Uuid> seen;
+    // A document is listed once as a whole or once per open term, so only terms can repeat one.
+    std::unordered_set<Uuid> termsSeen;
     for (const DocumentGroup& group : groups) {
         for (const GroupRow& row : group.rows) {
             const DocumentListRow* document = row.document();
-            if (document && seen.insert(document->document.id).second) ids.push_back(document->document.id);
+            if (!document) continue;
+            if (!document->term || termsSeen.insert(document->document.id).second) ids.push_back(document->document.id);
         }
     }
     return ids;

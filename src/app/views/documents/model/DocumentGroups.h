@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,15 +31,26 @@ struct RepeatingRun {
 
 /// One row of the documents list: a document (or one open term of it), or an upcoming bill.
 struct GroupRow {
-    std::variant<DocumentListRow, RepeatingRun> row;
+    /// A document's row is shared, never copied: by the lists of every state of the books that
+    /// lists it unchanged (see `sharedUnpaidDocuments`), and by the list and its search results.
+    std::variant<std::shared_ptr<const DocumentListRow>, std::shared_ptr<const RepeatingRun>> row;
     /// The row's amount in the reporting currency, as the group total adds it.
     Decimal reporting;
     /// What the row adds to a month's "%@ billed": its reporting total when issued and no
     /// credit note, else 0.
     Decimal billed;
+    /// Where the row's document stands in the books' documents, for a row of the whole books'
+    /// kept unpaid lists (the unpaid and drafts layouts); 0 for any other.
+    std::size_t position = 0;
 
-    [[nodiscard]] const DocumentListRow* document() const { return std::get_if<DocumentListRow>(&row); }
-    [[nodiscard]] const RepeatingRun* repeating() const { return std::get_if<RepeatingRun>(&row); }
+    [[nodiscard]] const DocumentListRow* document() const {
+        const auto* shared = std::get_if<std::shared_ptr<const DocumentListRow>>(&row);
+        return shared ? shared->get() : nullptr;
+    }
+    [[nodiscard]] const RepeatingRun* repeating() const {
+        const auto* shared = std::get_if<std::shared_ptr<const RepeatingRun>>(&row);
+        return shared ? shared->get() : nullptr;
+    }
     /// The row's identity: the document row's id, or the item's id, "-" and the run's date.
     [[nodiscard]] std::string id() const;
 };
@@ -71,11 +84,35 @@ namespace DocumentGroups {
 /// The tone of the page's own money: money in on the invoices page, out on the bills page.
 [[nodiscard]] ListTone pageTone(DocumentKind kind);
 
-/// The groups of `tab` for the page's filtered documents (in the books' order), as of `today`.
+/// The groups of `tab` for the page's filtered documents (in the books' order), as of `today`;
+/// `listed` tells whether a document of the books is among them (the page's filters). The
+/// unpaid and drafts layouts take their rows from the whole books' kept lists through `listed`,
+/// so after an edit they cost the rows listed, never a copy or a walk of every document.
 /// `withRepeating` appends the repeating bills on the bills page's unpaid layout.
 [[nodiscard]] std::vector<DocumentGroup> groups(const Workspace& books, DocumentKind kind, std::string_view tab,
-                                                std::span<const BusinessDocument* const> documents, LocalDate today,
-                                                bool withRepeating);
+                                                std::span<const BusinessDocument* const> documents,
+                                                const std::function<bool(const BusinessDocument&)>& listed,
+                                                LocalDate today, bool withRepeating);
+
+/// Where two states of the books' documents differ: the documents at [`front`, `beforeEnd`) of
+/// the state before stand where those at [`front`, `afterEnd`) of the state after stand, and the
+/// documents around them are the same stored records in both.
+struct ChangedStretch {
+    std::size_t front = 0;
+    std::size_t beforeEnd = 0;
+    std::size_t afterEnd = 0;
+};
+
+/// The groups `groups` makes for `books`, from `before`, the groups it made for the state of
+/// the books before an edit of their documents alone (`changed`), the day, tab and filters
+/// staying: on the unpaid layout the rows of the documents edited are made again and every
+/// other row is moved over from `before` without reading its document. None on another layout,
+/// or when the books' kept unpaid rows were placed afresh rather than carried over by the edit:
+/// the groups are then to be made with `groups`. `before` is taken apart either way.
+[[nodiscard]] std::optional<std::vector<DocumentGroup>>
+followed(std::vector<DocumentGroup>&& before, const Workspace& books, DocumentKind kind, std::string_view tab,
+         const std::function<bool(const BusinessDocument&)>& listed, LocalDate today, bool withRepeating,
+         const ChangedStretch& changed);
 
 /// The groups with only the document rows that `keep` accepts, their totals worked out again,
 /// empty groups left out (the repeating group and month groups always stay). Sorting is not

@@ -59,16 +59,10 @@ bool showsBrand(const Workspace& books, const BusinessDocument& document, std::s
     return document.brandID && document.brandID->toString() == brand;
 }
 
-std::vector<const BusinessDocument*> filterDocuments(const Workspace& books, DocumentKind kind,
-                                                     const DocumentsFilters& filters) {
-    std::vector<const BusinessDocument*> documents;
-    for (const BusinessDocument& document : books.documents) {
-        if (document.kind != kind) continue;
-        if (!showsBrand(books, document, filters.brand)) continue;
-        if (filters.contact && document.contactID != filters.contact) continue;
-        documents.push_back(&document);
-    }
-    return documents;
+bool passes(const Workspace& books, DocumentKind kind, const DocumentsFilters& filters,
+            const BusinessDocument& document) {
+    return document.kind == kind && showsBrand(books, document, filters.brand) &&
+           (!filters.contact || document.contactID == filters.contact);
 }
 
 std::vector<SelectOption<std::optional<Uuid>>> contactOptions(const Workspace& books, DocumentKind kind) {
@@ -203,7 +197,10 @@ Decimal paidRecently(const Workspace& books, std::span<const BusinessDocument* c
 
 Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
                 std::span<const BusinessDocument* const> documents, std::span<const DocumentGroup> groups,
-                LocalDate today) {
+                LocalDate today, std::optional<Decimal> paidLast30Days) {
+    const auto paidLately = [&] {
+        return paidLast30Days ? *paidLast30Days : paidRecently(books, documents, today, 30);
+    };
     const std::vector<TaxCode> codes = taxCodesOf(books);
     const ListTone tone = DocumentGroups::pageTone(kind);
     const bool invoices = kind == DocumentKind::invoice;
@@ -245,15 +242,51 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
             ++count;
             sum += gross(*d);
         }
-        result.figures = {figure(textKey("Paid"), sum, tone), figure(textKey("Paid last 30 days"), paidRecently(books, documents, today, 30), tone)};
+        result.figures = {figure(textKey("Paid"), sum, tone), figure(textKey("Paid last 30 days"), paidLately(), tone)};
         result.trailing = trn("%ld paid", "1 paid", count);
         return result;
     }
-    // The open rows are those the groups show: overdue, due soon and later.
-    std::vector<DocumentListRow> open, overdue, dueSoon;
+    if (tab == "All") {
+        Decimal billed, paid;
+        std::int64_t count = 0, voided = 0;
+        std::unordered_set<const BusinessDocument*> shown;
+        shown.reserve(documents.size());
+        for (const BusinessDocument* d : documents) {
+            if (d->quoteStatus) continue;
+            shown.insert(d);
+            ++count;
+            if (d->status == DocumentStatus::voided) ++voided;
+            if (d->status != DocumentStatus::issued || d->isCreditNote()) continue;
+            billed += gross(*d);
+            paid += reportingValue(books, *d, d->amountPaid());
+        }
+        // The "All" groups are by month: the open rows come from the whole books' unpaid lists,
+        // those of the documents shown.
+        const SharedUnpaidDocuments unpaid = sharedUnpaidDocuments(books, today, 7);
+        Decimal outstanding;
+        for (const std::span<const SharedListRow> rows : {unpaid.overdue, unpaid.dueSoon, unpaid.later}) {
+            for (const SharedListRow& kept : rows) {
+                if (shown.contains(&books.documents[kept.position]))
+                    outstanding += reportingValue(books, kept.row->document, kept.row->amount);
+            }
+        }
+        result.figures = {
+            figure(textKey("Billed"), billed, ListTone::neutral), figure(textKey("Paid"), paid, tone),
+            figure(invoices ? textKey("Outstanding") : textKey("To pay"), outstanding, ListTone::neutral)};
+        result.trailing = invoices ? trn("%ld invoices", "1 invoice", count) : trn("%ld bills", "1 bill", count);
+        if (voided > 0)
+            result.trailing = BidiText::joined({result.trailing, trn("%ld voided", "1 voided", voided)});
+        return result;
+    }
+    // The open rows are those the groups show: overdue, due soon and later, each row's
+    // reporting value as its group adds it. Their documents are told apart by their places in
+    // the books, without reading them.
+    Decimal open, overdue, dueSoon;
+    std::vector<bool> seen(books.documents.size(), false);
+    std::int64_t distinct = 0;
     std::size_t draftRows = 0;
     for (const DocumentGroup& group : groups) {
-        std::vector<DocumentListRow>* into = nullptr;
+        Decimal* into = nullptr;
         switch (group.role) {
         case DocumentGroup::Role::overdue: into = &overdue; break;
         case DocumentGroup::Role::dueSoon: into = &dueSoon; break;
@@ -262,42 +295,20 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
         default: continue;
         }
         for (const GroupRow& row : group.rows) {
-            if (const DocumentListRow* document = row.document()) {
-                open.push_back(*document);
-                if (into) into->push_back(*document);
+            if (!row.document()) continue;
+            open += row.reporting;
+            if (into) *into += row.reporting;
+            if (row.position < seen.size() && !seen[row.position]) {
+                seen[row.position] = true;
+                ++distinct;
             }
         }
     }
-    if (tab == "All") {
-        Decimal billed, paid;
-        std::int64_t count = 0, voided = 0;
-        for (const BusinessDocument* d : documents) {
-            if (d->quoteStatus) continue;
-            ++count;
-            if (d->status == DocumentStatus::voided) ++voided;
-            if (d->status != DocumentStatus::issued || d->isCreditNote()) continue;
-            billed += gross(*d);
-            paid += reportingValue(books, *d, d->amountPaid());
-        }
-        // The "All" groups are by month: the open rows come from the unpaid lists.
-        std::vector<BusinessDocument> copies;
-        copies.reserve(documents.size());
-        for (const BusinessDocument* d : documents) copies.push_back(*d);
-        const std::vector<DocumentListRow> allOpen = unpaidDocuments(books, copies, today, 7).open();
-        result.figures = {figure(textKey("Billed"), billed, ListTone::neutral), figure(textKey("Paid"), paid, tone),
-                          figure(invoices ? textKey("Outstanding") : textKey("To pay"), reportingTotal(books, allOpen), ListTone::neutral)};
-        result.trailing = invoices ? trn("%ld invoices", "1 invoice", count) : trn("%ld bills", "1 bill", count);
-        if (voided > 0)
-            result.trailing = BidiText::joined({result.trailing, trn("%ld voided", "1 voided", voided)});
-        return result;
-    }
-    std::unordered_set<Uuid> distinct;
-    for (const DocumentListRow& row : open) distinct.insert(row.document.id);
-    result.figures = {figure(invoices ? textKey("To collect") : textKey("To pay"), reportingTotal(books, open), tone),
-                      figure(textKey("Overdue"), reportingTotal(books, overdue), ListTone::warning),
-                      figure(textKey("Due in 7 days"), reportingTotal(books, dueSoon), ListTone::warning),
-                      figure(textKey("Paid last 30 days"), paidRecently(books, documents, today, 30), tone)};
-    result.trailing = trn("%ld open", "1 open", static_cast<std::int64_t>(distinct.size()));
+    result.figures = {figure(invoices ? textKey("To collect") : textKey("To pay"), open, tone),
+                      figure(textKey("Overdue"), overdue, ListTone::warning),
+                      figure(textKey("Due in 7 days"), dueSoon, ListTone::warning),
+                      figure(textKey("Paid last 30 days"), paidLately(), tone)};
+    result.trailing = trn("%ld open", "1 open", distinct);
     if (draftRows > 0)
         result.trailing = BidiText::joined(
             {result.trailing, trn("%ld drafts", "1 draft", static_cast<std::int64_t>(draftRows))});
@@ -333,25 +344,77 @@ std::string DocumentsList::haystackOf(const BusinessDocument& document) const {
     return haystack;
 }
 
+void DocumentsList::refilter(const DocumentGroups::ChangedStretch& changed, const Workspace& books,
+                             const DocumentsFilters& base, LocalDate today) {
+    const RecordList<BusinessDocument>& after = books.documents;
+    const auto [front, beforeEnd, afterEnd] = changed;
+    const auto place = [&](std::size_t at) {
+        return static_cast<std::ptrdiff_t>(std::lower_bound(positions_.begin(), positions_.end(), at) -
+                                           positions_.begin());
+    };
+    const std::ptrdiff_t first = place(front);
+    const std::ptrdiff_t last = place(beforeEnd);
+    std::vector<const BusinessDocument*> documents;
+    std::vector<std::size_t> positions;
+    for (std::size_t at = front; at < afterEnd; ++at) {
+        const BusinessDocument& document = after[at];
+        if (!DocumentsPageModel::passes(books, kind_, base, document)) continue;
+        documents.push_back(&document);
+        positions.push_back(at);
+    }
+    // What the documents edited received lately, before and after.
+    paidLast30Days_ -= DocumentsPageModel::paidRecently(
+        books, std::span<const BusinessDocument* const>(filtered_.data() + first, filtered_.data() + last), today, 30);
+    paidLast30Days_ += DocumentsPageModel::paidRecently(books, documents, today, 30);
+    // The documents past the change keep their records and move by what the change added.
+    for (auto at = positions_.begin() + last; at != positions_.end(); ++at) *at = *at - beforeEnd + afterEnd;
+    filtered_.erase(filtered_.begin() + first, filtered_.begin() + last);
+    filtered_.insert(filtered_.begin() + first, documents.begin(), documents.end());
+    positions_.erase(positions_.begin() + first, positions_.begin() + last);
+    positions_.insert(positions_.begin() + first, positions.begin(), positions.end());
+}
+
 void DocumentsList::update(const Workspace& books, LocalDate today, const DocumentsFilters& filters) {
-    const bool sameBooks = books_ && books_->documents.sharesStorageWith(books.documents) &&
-                           books_->contacts.sharesStorageWith(books.contacts) &&
-                           books_->taxCodes.sharesStorageWith(books.taxCodes) &&
-                           books_->recurring.sharesStorageWith(books.recurring) &&
-                           books_->brands.sharesStorageWith(books.brands) && books_->reporting == books.reporting &&
-                           books_->rates == books.rates;
+    // What the list reads besides the documents.
+    const bool sameRest = books_ && books_->contacts.sharesStorageWith(books.contacts) &&
+                          books_->taxCodes.sharesStorageWith(books.taxCodes) &&
+                          books_->recurring.sharesStorageWith(books.recurring) &&
+                          books_->brands.sharesStorageWith(books.brands) && books_->reporting == books.reporting &&
+                          books_->rates == books.rates;
+    const bool sameBooks = sameRest && books_->documents.sharesStorageWith(books.documents);
     DocumentsFilters base = filters;
     base.query.clear();
-    const bool rebuild = !sameBooks || today_ != today || baseFilters_ != base;
+    const bool sameView = today_ == today && baseFilters_ == base;
+    const bool rebuild = !sameBooks || !sameView;
     if (rebuild) {
+        // Only the documents changed: the list follows the ones edited.
+        const bool follows = sameRest && sameView;
+        DocumentGroups::ChangedStretch changed{0, 0, books.documents.size()};
+        if (follows) {
+            const RecordList<BusinessDocument>& before = books_->documents;
+            const auto [front, back] = books.documents.sharedEnds(before);
+            changed = {front, before.size() - back, books.documents.size() - back};
+        } else {
+            filtered_.clear();
+            positions_.clear();
+            paidLast30Days_ = Decimal();
+        }
+        refilter(changed, books, base, today);
         books_ = std::make_unique<Workspace>(books);
         today_ = today;
         baseFilters_ = base;
-        filtered_ = DocumentsPageModel::filterDocuments(*books_, kind_, filters);
-        names_.clear();
-        for (const Contact& contact : books_->contacts) names_.emplace(contact.id, contact.name);
         const bool withRepeating = !filters.contact && filters.brand == "all";
-        base_ = DocumentGroups::groups(*books_, kind_, filters.tab, filtered_, today, withRepeating);
+        const Workspace& kept = *books_;
+        const auto listed = [&](const BusinessDocument& document) {
+            return DocumentsPageModel::passes(kept, kind_, base, document);
+        };
+        std::optional<std::vector<DocumentGroup>> groups;
+        if (follows)
+            groups = DocumentGroups::followed(std::move(base_), kept, kind_, filters.tab, listed, today, withRepeating,
+                                              changed);
+        base_ = groups ? std::move(*groups)
+                       : DocumentGroups::groups(kept, kind_, filters.tab, filtered_, listed, today, withRepeating);
+        names_.clear();
         haystacks_.clear();
         ++builds_;
     }
@@ -360,12 +423,14 @@ void DocumentsList::update(const Workspace& books, LocalDate today, const Docume
     hasQuery_ = true;
     query_ = query;
     if (query.empty()) {
-        shown_ = base_;
-        matching_ = filtered_;
+        // The base list is shown as it is: groups() and documents() answer from it.
+        shown_.clear();
+        matching_.clear();
     } else {
         // Each document's texts are folded once per build of the list, at the first search;
         // a keystroke then folds the query alone and matches each document once.
         if (haystacks_.empty()) {
+            for (const Contact& contact : books_->contacts) names_.emplace(contact.id, contact.name);
             haystacks_.reserve(filtered_.size());
             for (const BusinessDocument* document : filtered_) haystacks_.emplace(document->id, haystackOf(*document));
         }
@@ -383,7 +448,17 @@ void DocumentsList::update(const Workspace& books, LocalDate today, const Docume
         // The upcoming repeating bills are no search results.
         std::erase_if(shown_, [](const DocumentGroup& group) { return group.role == DocumentGroup::Role::repeating; });
     }
-    order_ = DocumentGroups::order(shown_);
+    order_.reset();
+}
+
+std::optional<Decimal> DocumentsList::paidLast30Days() const {
+    if (!query_.empty()) return std::nullopt;
+    return paidLast30Days_;
+}
+
+const std::vector<Uuid>& DocumentsList::order() const {
+    if (!order_) order_ = DocumentGroups::order(groups());
+    return *order_;
 }
 
 } // namespace kelvo

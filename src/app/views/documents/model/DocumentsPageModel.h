@@ -44,9 +44,9 @@ namespace DocumentsPageModel {
 [[nodiscard]] bool filtered(const DocumentsFilters& filters);
 /// The brand filter's test of one document.
 [[nodiscard]] bool showsBrand(const Workspace& books, const BusinessDocument& document, std::string_view brand);
-/// The documents of the page kind passing the brand and contact filters, in the books' order.
-[[nodiscard]] std::vector<const BusinessDocument*> filterDocuments(const Workspace& books, DocumentKind kind,
-                                                                   const DocumentsFilters& filters);
+/// Whether `document` is of the page kind and passes the brand and contact filters.
+[[nodiscard]] bool passes(const Workspace& books, DocumentKind kind, const DocumentsFilters& filters,
+                          const BusinessDocument& document);
 
 /// The contact filter's options: "All customers" (or vendors), then every contact that has a
 /// document of the page kind, by name.
@@ -75,15 +75,18 @@ struct EmptyState {
 };
 [[nodiscard]] EmptyState emptyState(const Workspace& books, DocumentKind kind, const DocumentsFilters& filters);
 
-/// The summary bar of the tab for the documents shown (`documents`, after every filter); on the
-/// unpaid layout its open, overdue, due-soon and draft rows are those of the groups shown.
+/// The summary bar of the tab for the documents shown (`documents`, after every filter, pointing
+/// into `books`); on the unpaid layout its open, overdue, due-soon and draft rows are those of
+/// the groups shown. `paidLast30Days` is the money received on `documents` in the 30 days up to
+/// `today` where the caller keeps it (`DocumentsList::paidLast30Days`); worked out here without.
 struct Summary {
     std::vector<SummaryFigure> figures;
     QString trailing;
 };
 [[nodiscard]] Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
                               std::span<const BusinessDocument* const> documents,
-                              std::span<const DocumentGroup> groups, LocalDate today);
+                              std::span<const DocumentGroup> groups, LocalDate today,
+                              std::optional<Decimal> paidLast30Days = std::nullopt);
 /// The payments on `documents` dated in the `days` days up to `today`, in the reporting
 /// currency at each payment's own rate (refunds lower it).
 [[nodiscard]] Decimal paidRecently(const Workspace& books, std::span<const BusinessDocument* const> documents,
@@ -100,7 +103,9 @@ struct Summary {
 
 /// The list of the invoices or bills page, made once per state of the books, day, tab, brand and
 /// contact filter, and narrowed by the search without sorting again: a keystroke in the search
-/// walks the rows once and matches each document once.
+/// walks the rows once and matches each document once. After an edit of the documents alone
+/// the documents passing the filters follow the documents edited, and the unpaid and drafts
+/// layouts take their rows from the books' kept unpaid lists, so an edit costs the rows listed.
 class DocumentsList {
 public:
     explicit DocumentsList(DocumentKind kind) : kind_(kind) {}
@@ -110,17 +115,27 @@ public:
     void update(const Workspace& books, LocalDate today, const DocumentsFilters& filters);
 
     /// The groups shown, in order.
-    [[nodiscard]] const std::vector<DocumentGroup>& groups() const noexcept { return shown_; }
+    [[nodiscard]] const std::vector<DocumentGroup>& groups() const noexcept { return query_.empty() ? base_ : shown_; }
     /// The documents shown (after every filter), in the books' order.
-    [[nodiscard]] const std::vector<const BusinessDocument*>& documents() const noexcept { return matching_; }
-    /// The panel's order of document ids.
-    [[nodiscard]] const std::vector<Uuid>& order() const noexcept { return order_; }
+    [[nodiscard]] const std::vector<const BusinessDocument*>& documents() const noexcept {
+        return query_.empty() ? filtered_ : matching_;
+    }
+    /// The panel's order of document ids, worked out when first asked after an update.
+    [[nodiscard]] const std::vector<Uuid>& order() const;
+    /// The money received on `documents()` in the 30 days up to the day, in the reporting
+    /// currency, kept with them and following the documents edited; none while searching.
+    [[nodiscard]] std::optional<Decimal> paidLast30Days() const;
     /// How many times the groups were built (sorted) from the books, for tests and benchmarks.
     [[nodiscard]] int builds() const noexcept { return builds_; }
 
 private:
     /// The folded texts a search of `document` looks in.
     [[nodiscard]] std::string haystackOf(const BusinessDocument& document) const;
+    /// Brings the documents passing `base` from those of the state before (`changed` says where
+    /// the two differ; all of `books`' documents when it had none) to those of `books`, judging
+    /// only the documents edited.
+    void refilter(const DocumentGroups::ChangedStretch& changed, const Workspace& books, const DocumentsFilters& base,
+                  LocalDate today);
 
     DocumentKind kind_;
     // What the base groups were built from: a copy of the books (sharing their lists, so the
@@ -130,11 +145,17 @@ private:
     std::string query_;
     bool hasQuery_ = false;
     std::unique_ptr<Workspace> books_;
+    /// The documents passing the filters but the search, in the books' order, and their places
+    /// in the books' documents.
     std::vector<const BusinessDocument*> filtered_;
+    std::vector<std::size_t> positions_;
+    Decimal paidLast30Days_;
     std::vector<DocumentGroup> base_;
+    /// The groups and documents a search keeps; empty without a search.
     std::vector<DocumentGroup> shown_;
     std::vector<const BusinessDocument*> matching_;
-    std::vector<Uuid> order_;
+    mutable std::optional<std::vector<Uuid>> order_;
+    /// The contacts' names, made with the haystacks.
     std::unordered_map<Uuid, std::string> names_;
     /// Each filtered document's folded texts, made at the first search after a build.
     std::unordered_map<Uuid, std::string> haystacks_;
