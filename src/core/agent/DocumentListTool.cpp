@@ -91,13 +91,13 @@ ToolOutcome listDocuments(const ToolCall& call) {
     const std::optional<Uuid> brand = byBrand ? T::brandID(call.input["brand"], books) : std::nullopt;
     const std::vector<TaxCode> codes = taxCodesOf(books);
 
-    std::vector<const BusinessDocument*> chosen;
+    // Sorted with each due date beside its document, so the sort reads no document again.
+    std::vector<std::pair<LocalDate, const BusinessDocument*>> chosen;
     for (const BusinessDocument& document : books.documents) {
         if (document.kind != kind || (byBrand && document.brandID != brand)) continue;
-        if (kept(document, filter, call.today, codes)) chosen.push_back(&document);
+        if (kept(document, filter, call.today, codes)) chosen.emplace_back(document.dueDate, &document);
     }
-    std::stable_sort(chosen.begin(), chosen.end(),
-                     [](const BusinessDocument* a, const BusinessDocument* b) { return a->dueDate < b->dueDate; });
+    std::stable_sort(chosen.begin(), chosen.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     // Indexes built once per call (the documents' own is kept with their state), so each row
     // costs only its own document.
@@ -109,7 +109,7 @@ ToolOutcome listDocuments(const ToolCall& call) {
 
     JSONValue::Array rows;
     rows.reserve(chosen.size());
-    for (const BusinessDocument* document : chosen) {
+    for (const auto& [dueDate, document] : chosen) {
         const Decimal balance = billedBalance(*document, codes);
         const Decimal reporting = inReportingCurrency(balance, *document, books.reporting);
         JSONValue::Array payments;
@@ -140,6 +140,7 @@ ToolOutcome listDocuments(const ToolCall& call) {
         // Members moved in rather than copied from a literal, and in key order after the last
         // one, so each goes in without a search: a whole-book list holds thousands of rows.
         JSONValue::Object row;
+        row.reserve(19); // the members added below, so the row is one block
         const auto add = [&row](std::string_view key, JSONValue value) {
             row.emplace_hint(row.end(), key, std::move(value));
         };
@@ -151,7 +152,7 @@ ToolOutcome listDocuments(const ToolCall& call) {
         add("credit_note_for", std::move(creditFor));
         add("credited", JSONValue::money(document->amountCredited()));
         add("currency", JSONValue(document->currency.rawValue()));
-        add("due_date", dateValue(document->dueDate));
+        add("due_date", dateValue(dueDate));
         add("id", JSONValue(document->id.toString()));
         add("issue_date", dateValue(document->issueDate));
         add("next_due", std::move(next));
