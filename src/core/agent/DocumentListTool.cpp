@@ -91,13 +91,11 @@ ToolOutcome listDocuments(const ToolCall& call) {
     const std::optional<Uuid> brand = byBrand ? T::brandID(call.input["brand"], books) : std::nullopt;
     const std::vector<TaxCode> codes = taxCodesOf(books);
 
-    // Sorted with each due date beside its document, so the sort reads no document again.
-    std::vector<std::pair<LocalDate, const BusinessDocument*>> chosen;
+    std::vector<const BusinessDocument*> chosen;
     for (const BusinessDocument& document : books.documents) {
         if (document.kind != kind || (byBrand && document.brandID != brand)) continue;
-        if (kept(document, filter, call.today, codes)) chosen.emplace_back(document.dueDate, &document);
+        if (kept(document, filter, call.today, codes)) chosen.push_back(&document);
     }
-    std::stable_sort(chosen.begin(), chosen.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     // Indexes built once per call (the documents' own is kept with their state), so each row
     // costs only its own document.
@@ -107,9 +105,15 @@ ToolOutcome listDocuments(const ToolCall& call) {
     for (const Brand& each : books.brands) brandNames.try_emplace(each.id, &each.name);
     const AttachmentPaths attachments(books);
 
-    JSONValue::Array rows;
-    rows.reserve(chosen.size());
-    for (const auto& [dueDate, document] : chosen) {
+    // The rows are made in the order the documents are kept, and only then put in order of
+    // due date, each with its due date beside it: made in that order, each row would read a
+    // document from anywhere in memory, and a whole-book list reads thousands.
+    JSONValue::Array made;
+    made.reserve(chosen.size());
+    std::vector<std::pair<LocalDate, std::size_t>> byDueDate;
+    byDueDate.reserve(chosen.size());
+    for (const BusinessDocument* document : chosen) {
+        byDueDate.emplace_back(document->dueDate, made.size());
         const Decimal balance = billedBalance(*document, codes);
         const Decimal reporting = inReportingCurrency(balance, *document, books.reporting);
         JSONValue::Array payments;
@@ -152,7 +156,7 @@ ToolOutcome listDocuments(const ToolCall& call) {
         add("credit_note_for", std::move(creditFor));
         add("credited", JSONValue::money(document->amountCredited()));
         add("currency", JSONValue(document->currency.rawValue()));
-        add("due_date", dateValue(dueDate));
+        add("due_date", dateValue(document->dueDate));
         add("id", JSONValue(document->id.toString()));
         add("issue_date", dateValue(document->issueDate));
         add("next_due", std::move(next));
@@ -163,8 +167,12 @@ ToolOutcome listDocuments(const ToolCall& call) {
         add("refund_due", JSONValue::money(refundDue(*document, codes)));
         add("status", JSONValue(statusWord(*document, call.today, codes)));
         add("total", JSONValue::money(document->subtotal() + document->tax(codes)));
-        rows.emplace_back(std::move(row));
+        made.emplace_back(std::move(row));
     }
+    std::stable_sort(byDueDate.begin(), byDueDate.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    JSONValue::Array rows;
+    rows.reserve(made.size());
+    for (const auto& [dueDate, at] : byDueDate) rows.push_back(std::move(made[at]));
     return ToolOutcome{JSONValue(std::move(rows))};
 }
 
