@@ -41,24 +41,20 @@ void orderByDay(std::vector<DatedEntry>& entries) {
 } // namespace
 
 PostedAmounts::PostedAmounts(const RecordList<JournalEntry>& entries, int scale) : scale_(scale) {
-    // Both lists are made at their final size: a list grown by doubling touches its memory
-    // about twice, and for large books that memory is fresh pages.
+    // The entries' list is made at its final size and the rows straight into their runs: a
+    // list grown by doubling, or copied into runs, touches its memory twice, and for large
+    // books that memory is fresh pages.
     std::vector<DatedEntry> posted;
     posted.reserve(entries.size());
-    std::size_t lines = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::shared_ptr<const JournalEntry>& element = entries.element(i);
         const JournalEntry& entry = *element;
         if (entry.status == EntryStatus::draft) drafts_.push_back(element);
-        if (entry.status == EntryStatus::posted) {
-            posted.push_back(DatedEntry{entry.date.daysSinceUnixEpoch(), &entry});
-            lines += entry.lines.size();
-        }
+        if (entry.status == EntryStatus::posted) posted.push_back(DatedEntry{entry.date.daysSinceUnixEpoch(), &entry});
     }
     orderByDay(posted);
     std::unordered_map<Uuid, std::uint32_t> numbers;
-    std::vector<Row> rows;
-    rows.reserve(lines);
+    SharedRuns<Row>::Layout rows;
     for (const DatedEntry& each : posted) {
         for (const JournalLine& line : each.entry->lines) {
             const auto [found, added] =
@@ -67,10 +63,10 @@ PostedAmounts::PostedAmounts(const RecordList<JournalEntry>& entries, int scale)
                 accounts_.push_back(line.accountID);
                 totals_.emplace_back();
             }
-            count(rows.emplace_back(Row{each.entry->date, found->second, line.reportingAmount(scale)}), 1);
+            count(rows.add(Row{each.entry->date, found->second, line.reportingAmount(scale)}), 1);
         }
     }
-    rows_ = SharedRuns<Row>(std::move(rows));
+    rows_ = std::move(rows).finish();
     sumRuns(nullptr);
 }
 
