@@ -96,8 +96,6 @@ ToolOutcome listDocuments(const ToolCall& call) {
         if (document.kind != kind || (byBrand && document.brandID != brand)) continue;
         if (kept(document, filter, call.today, codes)) chosen.push_back(&document);
     }
-    std::stable_sort(chosen.begin(), chosen.end(),
-                     [](const BusinessDocument* a, const BusinessDocument* b) { return a->dueDate < b->dueDate; });
 
     // Indexes built once per call (the documents' own is kept with their state), so each row
     // costs only its own document.
@@ -107,9 +105,15 @@ ToolOutcome listDocuments(const ToolCall& call) {
     for (const Brand& each : books.brands) brandNames.try_emplace(each.id, &each.name);
     const AttachmentPaths attachments(books);
 
-    JSONValue::Array rows;
-    rows.reserve(chosen.size());
+    // The rows are made in the order the documents are kept, and only then put in order of
+    // due date, each with its due date beside it: made in that order, each row would read a
+    // document from anywhere in memory, and a whole-book list reads thousands.
+    JSONValue::Array made;
+    made.reserve(chosen.size());
+    std::vector<std::pair<LocalDate, std::size_t>> byDueDate;
+    byDueDate.reserve(chosen.size());
     for (const BusinessDocument* document : chosen) {
+        byDueDate.emplace_back(document->dueDate, made.size());
         const Decimal balance = billedBalance(*document, codes);
         const Decimal reporting = inReportingCurrency(balance, *document, books.reporting);
         JSONValue::Array payments;
@@ -140,6 +144,7 @@ ToolOutcome listDocuments(const ToolCall& call) {
         // Members moved in rather than copied from a literal, and in key order after the last
         // one, so each goes in without a search: a whole-book list holds thousands of rows.
         JSONValue::Object row;
+        row.reserve(19); // the members added below, so the row is one block
         const auto add = [&row](std::string_view key, JSONValue value) {
             row.emplace_hint(row.end(), key, std::move(value));
         };
@@ -162,8 +167,12 @@ ToolOutcome listDocuments(const ToolCall& call) {
         add("refund_due", JSONValue::money(refundDue(*document, codes)));
         add("status", JSONValue(statusWord(*document, call.today, codes)));
         add("total", JSONValue::money(document->subtotal() + document->tax(codes)));
-        rows.emplace_back(std::move(row));
+        made.emplace_back(std::move(row));
     }
+    std::stable_sort(byDueDate.begin(), byDueDate.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    JSONValue::Array rows;
+    rows.reserve(made.size());
+    for (const auto& [dueDate, at] : byDueDate) rows.push_back(std::move(made[at]));
     return ToolOutcome{JSONValue(std::move(rows))};
 }
 

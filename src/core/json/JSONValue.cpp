@@ -65,14 +65,16 @@ JSONValue readValue(JsonPullReader& reader, ValueBudget& budget) {
         return JSONValue(std::move(elements));
     }
     case JsonKind::object: {
-        JSONValue::Object members;
-        // A key given twice keeps its last value, as records read it.
+        // Read in the text's order and sorted once (written texts are sorted already), so a
+        // text of many keys in another order costs no move per key; a key given twice keeps
+        // its last value, as records read it.
+        std::vector<JSONValue::Object::value_type> members;
         reader.readObject([&](std::string_view key) {
             std::string name(key); // the key's view lives only until the next string is read
-            // Written texts keep their keys sorted, so the end is where each one goes.
-            members.insert_or_assign(members.end(), std::move(name), readValue(reader, budget));
+            JSONValue value = readValue(reader, budget);
+            members.emplace_back(std::move(name), std::move(value));
         });
-        return JSONValue(std::move(members));
+        return JSONValue(JSONValue::Object::fromMembers(std::move(members)));
     }
     }
     return JSONValue();
@@ -144,6 +146,7 @@ JSONValue JSONValue::makeArray(std::initializer_list<JSONValue> elements) { retu
 
 JSONValue JSONValue::makeObject(std::initializer_list<Member> members) {
     Object object;
+    object.reserve(members.size());
     for (const auto& [key, value] : members) object.insert_or_assign(object.end(), key, value);
     return JSONValue(std::move(object));
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/base/Decimal.h"
+#include "core/json/JSONObject.h"
 
 namespace kelvo {
 
@@ -32,9 +33,9 @@ public:
     enum class Kind : std::uint8_t { null = 0, boolean = 1, number = 2, string = 3, array = 4, object = 5 };
 
     using Array = std::vector<JSONValue>;
-    /// Members of an object. Member order carries no meaning; the map keeps keys sorted so
+    /// Members of an object. Member order carries no meaning; the object keeps keys sorted so
     /// equality, hashing and writing are independent of insertion order.
-    using Object = std::map<std::string, JSONValue, std::less<>>;
+    using Object = JSONObject<JSONValue>;
     /// One key and value of an object literal.
     using Member = std::pair<std::string, JSONValue>;
 

@@ -45,13 +45,14 @@ JSONValue JsonCoding<JSONValue>::decode(JsonPullReader& reader, DecodeContext& c
         return JSONValue(std::move(elements));
     }
     case JsonKind::object: {
-        JSONValue::Object members;
+        // Sorted once when read; a key given twice keeps its last value.
+        std::vector<JSONValue::Object::value_type> members;
         reader.readObject([&](std::string_view keyText) {
             std::string key(keyText); // the key's view lives only until the next string is read
             JSONValue member = decode(reader, context);
-            members.insert_or_assign(std::move(key), std::move(member));
+            members.emplace_back(std::move(key), std::move(member));
         });
-        return JSONValue(std::move(members));
+        return JSONValue(JSONValue::Object::fromMembers(std::move(members)));
     }
     }
     return JSONValue();

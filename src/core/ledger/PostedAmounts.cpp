@@ -41,7 +41,11 @@ void orderByDay(std::vector<DatedEntry>& entries) {
 } // namespace
 
 PostedAmounts::PostedAmounts(const RecordList<JournalEntry>& entries, int scale) : scale_(scale) {
+    // The entries' list is made at its final size and the rows straight into their runs: a
+    // list grown by doubling, or copied into runs, touches its memory twice, and for large
+    // books that memory is fresh pages.
     std::vector<DatedEntry> posted;
+    posted.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::shared_ptr<const JournalEntry>& element = entries.element(i);
         const JournalEntry& entry = *element;
@@ -50,7 +54,7 @@ PostedAmounts::PostedAmounts(const RecordList<JournalEntry>& entries, int scale)
     }
     orderByDay(posted);
     std::unordered_map<Uuid, std::uint32_t> numbers;
-    std::vector<Row> rows;
+    SharedRuns<Row>::Layout rows;
     for (const DatedEntry& each : posted) {
         for (const JournalLine& line : each.entry->lines) {
             const auto [found, added] =
@@ -59,10 +63,10 @@ PostedAmounts::PostedAmounts(const RecordList<JournalEntry>& entries, int scale)
                 accounts_.push_back(line.accountID);
                 totals_.emplace_back();
             }
-            count(rows.emplace_back(Row{each.entry->date, found->second, line.reportingAmount(scale)}), 1);
+            count(rows.add(Row{each.entry->date, found->second, line.reportingAmount(scale)}), 1);
         }
     }
-    rows_ = SharedRuns<Row>(std::move(rows));
+    rows_ = std::move(rows).finish();
     sumRuns(nullptr);
 }
 

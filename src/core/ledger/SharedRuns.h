@@ -54,15 +54,43 @@ public:
         std::size_t at_ = 0;
     };
 
+    /// Rows taken in their order and laid out in runs of `runSize` as they come, so that none
+    /// is moved again: a table of a large journal is made in fresh memory, and a list of all its
+    /// rows copied into runs after would touch each page twice.
+    class Layout {
+    public:
+        /// Adds `row` after those added before; the row as kept, until the next one is added.
+        Row& add(Row row) {
+            if (run_.size() == runSize) close();
+            if (run_.empty()) run_.reserve(runSize);
+            return run_.emplace_back(std::move(row));
+        }
+        /// The rows added, in their runs.
+        [[nodiscard]] SharedRuns finish() && {
+            close();
+            SharedRuns made;
+            made.runs_ = std::move(runs_);
+            made.place();
+            return made;
+        }
+
+    private:
+        void close() {
+            if (run_.empty()) return;
+            runs_.push_back(std::make_shared<const Run>(std::move(run_)));
+            run_ = Run();
+        }
+
+        std::vector<std::shared_ptr<const Run>> runs_;
+        Run run_;
+    };
+
     SharedRuns() = default;
     /// `rows`, in their order, laid out in runs of `runSize`.
     explicit SharedRuns(std::vector<Row> rows) {
-        for (std::size_t at = 0; at < rows.size(); at += runSize) {
-            const auto first = rows.begin() + static_cast<std::ptrdiff_t>(at);
-            const auto last = rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), at + runSize));
-            runs_.push_back(std::make_shared<const Run>(std::make_move_iterator(first), std::make_move_iterator(last)));
-        }
-        place();
+        Layout layout;
+        for (Row& row : rows) layout.add(std::move(row));
+        *this = std::move(layout).finish();
     }
 
     [[nodiscard]] std::size_t size() const noexcept { return starts_.empty() ? 0 : starts_.back(); }

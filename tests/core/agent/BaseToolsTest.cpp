@@ -482,6 +482,42 @@ TEST(DocumentListTest, FiltersStatusesAndRows) {
     EXPECT_EQ(list({{"kind", "invoice"}, {"brand", "shop"}, {"filter", "all"}}).array()->size(), 3u);
 }
 
+// The rows are made in the order the documents are kept and then ordered by due date: the
+// answer is the one made in due-date order, ties in the order the documents are kept.
+TEST(DocumentListTest, RowsComeByDueDateWithTiesInTheOrderTheDocumentsAreKept) {
+    AgentShop shop;
+    const char* issued[] = {"2026-01-20", "2026-01-05", "2026-01-20", "2026-01-01", "2026-01-05", "2026-01-20"};
+    std::vector<std::string> numbers;
+    for (const char* date : issued) {
+        BusinessDocument invoice = shop.draft({{"Design", "1", "10"}}, date);
+        saveDocument(shop.books, invoice);
+        issue(shop.books, invoice.id);
+    }
+    for (const BusinessDocument& each : shop.books.documents) numbers.push_back(each.number);
+    const JSONValue all =
+        AgentToolbox::perform("list_documents", JSONValue::makeObject({{"kind", "invoice"}, {"filter", "all"}}),
+                              shop.books, shop.today, "A", AgentPermission::allow)
+            .result;
+    ASSERT_EQ(all.array()->size(), 6u);
+    std::vector<std::string> listed;
+    for (const JSONValue& row : *all.array()) listed.push_back(*row["number"]->string());
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{numbers[3], numbers[1], numbers[4], numbers[0], numbers[2], numbers[5]}));
+    // Each row is the one the document gives alone, in the same bytes.
+    for (const JSONValue& row : *all.array()) {
+        const BusinessDocument& document =
+            *std::find_if(shop.books.documents.begin(), shop.books.documents.end(),
+                          [&](const auto& each) { return each.number == *row["number"]->string(); });
+        Workspace alone = shop.books;
+        alone.documents = RecordList<BusinessDocument>(std::vector<BusinessDocument>{document});
+        const JSONValue one =
+            AgentToolbox::perform("list_documents", JSONValue::makeObject({{"kind", "invoice"}, {"filter", "all"}}),
+                                  alone, shop.today, "A", AgentPermission::allow)
+                .result;
+        EXPECT_EQ(JSONValue::makeArray({row}).data(true), one.data(true));
+    }
+}
+
 TEST(DocumentListTest, CreditNotesNameTheFirstDocumentStoredWithTheirID) {
     AgentShop shop;
     BusinessDocument sold = shop.draft({{"Design", "1", "100"}}, "2026-01-05");

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/json/JSONValue.h"
+
+namespace kelvo {
+namespace {
+
+using Object = JSONValue::Object;
+
+std::vector<std::string> keysOf(const Object& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object) keys.push_back(key);
+    return keys;
+}
+
+TEST(JSONObjectTest, MembersAddedInAnyOrderAreKeptInByteOrder) {
+    Object object;
+    object["b"] = 2;
+    object.insert_or_assign("a", JSONValue(1));
+    object.try_emplace("c", 3);
+    object.emplace_hint(object.end(), std::string("B"), JSONValue(0)); // a wrong hint is only a hint
+    object.emplace("ab", 4);
+    EXPECT_EQ(keysOf(object), (std::vector<std::string>{"B", "a", "ab", "b", "c"}));
+    EXPECT_EQ(JSONValue(object).text(), R"({"B":0,"a":1,"ab":4,"b":2,"c":3})");
+}
+
+TEST(JSONObjectTest, EachWayOfAddingKeepsTheValueItPromises) {
+    Object object;
+    EXPECT_TRUE(object.try_emplace("k", 1).second);
+    EXPECT_FALSE(object.try_emplace("k", 2).second);
+    EXPECT_FALSE(object.emplace("k", 3).second);
+    EXPECT_EQ(object.emplace_hint(object.end(), "k", JSONValue(4))->second, JSONValue(1));
+    EXPECT_EQ(object.at("k"), JSONValue(1));
+    EXPECT_FALSE(object.insert_or_assign("k", JSONValue(5)).second);
+    EXPECT_EQ(object.at("k"), JSONValue(5));
+    EXPECT_EQ(object.insert_or_assign(object.begin(), "k", JSONValue(6))->second, JSONValue(6));
+    EXPECT_EQ(object.size(), 1U);
+    EXPECT_EQ(object.erase("k"), 1U);
+    EXPECT_EQ(object.erase("k"), 0U);
+    EXPECT_TRUE(object.empty());
+    EXPECT_THROW((void)object.at("k"), std::out_of_range);
+}
+
+TEST(JSONObjectTest, AKeyGivenTwiceKeepsTheValueEachSourceKeeps) {
+    // A literal of the members themselves keeps the first, as a map's does; an object literal
+    // and a parsed text keep the last.
+    const Object literal{{"a", 1}, {"b", 2}, {"a", 3}};
+    EXPECT_EQ(literal.at("a"), JSONValue(1));
+    EXPECT_EQ(literal.size(), 2U);
+    EXPECT_EQ(JSONValue::makeObject({{"a", 1}, {"b", 2}, {"a", 3}}).text(), R"({"a":3,"b":2})");
+    EXPECT_EQ(JSONValue::parse(R"({"b":2,"a":1,"a":3,"c":{"y":1,"x":2,"y":3}})").text(),
+              R"({"a":3,"b":2,"c":{"x":2,"y":3}})");
+    EXPECT_EQ(Object::fromMembers({{"z", 1}, {"a", 2}, {"z", 3}, {"z", 4}}), (Object{{"a", 2}, {"z", 4}}));
+}
+
+TEST(JSONObjectTest, AParsedTextOfManyKeysOutOfOrderReadsAsItsSortedForm) {
+    std::string text = "{";
+    std::string sorted = "{";
+    // The keys k8000 to k9999, given from the last to the first.
+    for (int i = 1; i <= 2'000; ++i) text += "\"k" + std::to_string(10'000 - i) + "\":" + std::to_string(i) + ",";
+    for (int i = 2'000; i > 0; --i) sorted += "\"k" + std::to_string(10'000 - i) + "\":" + std::to_string(i) + ",";
+    text.back() = '}';
+    sorted.back() = '}';
+    const JSONValue read = JSONValue::parse(text);
+    EXPECT_EQ(read, JSONValue::parse(sorted));
+    EXPECT_EQ(read.text(), sorted);
+    EXPECT_EQ(read.hash(), JSONValue::parse(sorted).hash());
+}
+
+// The object against a sorted map on random edits: the same members in the same order, the
+// same look-ups, the same text written.
+TEST(JSONObjectTest, RandomEditsLeaveWhatASortedMapLeaves) {
+    std::mt19937 random(108);
+    Object object;
+    std::map<std::string, JSONValue, std::less<>> model;
+    const auto key = [&] { return "key" + std::to_string(random() % 60); };
+    for (int step = 0; step < 4'000; ++step) {
+        const std::string k = key();
+        const JSONValue value(static_cast<int>(random() % 1'000));
+        switch (random() % 7) {
+        case 0: object[k] = value, model[k] = value; break;
+        case 1: object.insert_or_assign(k, value), model.insert_or_assign(k, value); break;
+        case 2: object.try_emplace(k, value), model.try_emplace(k, value); break;
+        case 3: object.emplace_hint(object.end(), k, value), model.emplace_hint(model.end(), k, value); break;
+        case 4: EXPECT_EQ(object.erase(k), model.erase(k)); break;
+        case 5: EXPECT_EQ(object.contains(k), model.contains(k)); break;
+        case 6: object.insert_or_assign(object.begin(), k, value), model.insert_or_assign(model.begin(), k, value);
+        }
+        ASSERT_EQ(object.size(), model.size()) << step;
+    }
+    auto at = object.begin();
+    for (const auto& [k, value] : model) {
+        ASSERT_EQ(at->first, k);
+        EXPECT_EQ(at->second, value);
+        ++at;
+    }
+    JSONValue::Object copied(model.begin(), model.end());
+    EXPECT_EQ(copied, object);
+}
+
+} // namespace
+} // namespace kelvo
