@@ -294,6 +294,8 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     grey.setColor(QPalette::Base, QColor::fromRgbF(0.17f, 0.17f, 0.17f));
     view_->setPalette(grey);
     view_->setBackgroundRole(QPalette::Dark);
+    // The strip above fitted pages is the view's own: painted the grey the pages lie on.
+    view_->setAutoFillBackground(true);
     empty_ = new ActionEmptyState(stack_);
     stack_->addWidget(view_);
     stack_->addWidget(empty_);
