@@ -21765,5 +21765,17 @@
         <source>White</source>
         <translation>أبيض</translation>
     </message>
+    <message>
+        <source>A secure connection couldn’t be made: the service’s certificate isn’t trusted on this computer, or something on the network is in the way.</source>
+        <translation>تعذّر إنشاء اتصال آمن: شهادة الخدمة غير موثوقة على هذا الحاسوب، أو أن شيئًا على الشبكة يعترض الطريق.</translation>
+    </message>
+    <message>
+        <source>That address isn’t valid. It should start with https:// (or http:// on this computer).</source>
+        <translation>هذا العنوان غير صالح. يجب أن يبدأ بـ https://‏ (أو http://‏ على هذا الحاسوب).</translation>
+    </message>
+    <message>
+        <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
+        <translation>انقطع الاتصال قبل أن تجيب الخدمة. تحقّق من اتصال هذا الحاسوب بالإنترنت، ثم حاول مرة أخرى.</translation>
+    </message>
 </context>
 </TS>

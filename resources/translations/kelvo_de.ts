@@ -20877,5 +20877,17 @@
         <source>White</source>
         <translation>Weiß</translation>
     </message>
+    <message>
+        <source>A secure connection couldn’t be made: the service’s certificate isn’t trusted on this computer, or something on the network is in the way.</source>
+        <translation>Es konnte keine sichere Verbindung hergestellt werden: Das Zertifikat des Dienstes ist auf diesem Computer nicht vertrauenswürdig, oder etwas im Netzwerk steht im Weg.</translation>
+    </message>
+    <message>
+        <source>That address isn’t valid. It should start with https:// (or http:// on this computer).</source>
+        <translation>Diese Adresse ist ungültig. Sie sollte mit https:// beginnen (oder mit http:// auf diesem Computer).</translation>
+    </message>
+    <message>
+        <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
+        <translation>Die Verbindung brach ab, bevor der Dienst antwortete. Prüfe die Internetverbindung dieses Computers und versuche es dann erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -20877,5 +20877,17 @@
         <source>White</source>
         <translation>Blanco</translation>
     </message>
+    <message>
+        <source>A secure connection couldn’t be made: the service’s certificate isn’t trusted on this computer, or something on the network is in the way.</source>
+        <translation>No se pudo establecer una conexión segura: el certificado del servicio no es de confianza en este ordenador, o algo en la red se interpone.</translation>
+    </message>
+    <message>
+        <source>That address isn’t valid. It should start with https:// (or http:// on this computer).</source>
+        <translation>Esa dirección no es válida. Debe empezar por https:// (o http:// en este ordenador).</translation>
+    </message>
+    <message>
+        <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
+        <translation>La conexión se cortó antes de que el servicio respondiera. Comprueba la conexión a internet de este ordenador y vuelve a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -20877,5 +20877,17 @@
         <source>White</source>
         <translation>Blanc</translation>
     </message>
+    <message>
+        <source>A secure connection couldn’t be made: the service’s certificate isn’t trusted on this computer, or something on the network is in the way.</source>
+        <translation>Impossible d’établir une connexion sécurisée : le certificat du service n’est pas approuvé sur cet ordinateur, ou quelque chose sur le réseau fait obstacle.</translation>
+    </message>
+    <message>
+        <source>That address isn’t valid. It should start with https:// (or http:// on this computer).</source>
+        <translation>Cette adresse n’est pas valide. Elle doit commencer par https:// (ou http:// sur cet ordinateur).</translation>
+    </message>
+    <message>
+        <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
+        <translation>La connexion a été coupée avant que le service ne réponde. Vérifiez la connexion internet de cet ordinateur, puis réessayez.</translation>
+    </message>
 </context>
 </TS>

@@ -20655,5 +20655,17 @@
         <source>White</source>
         <translation>Putih</translation>
     </message>
+    <message>
+        <source>A secure connection couldn’t be made: the service’s certificate isn’t trusted on this computer, or something on the network is in the way.</source>
+        <translation>Koneksi aman tidak dapat dibuat: sertifikat layanan tidak dipercaya di komputer ini, atau ada sesuatu di jaringan yang menghalangi.</translation>
+    </message>
+    <message>
+        <source>That address isn’t valid. It should start with https:// (or http:// on this computer).</source>
+        <translation>Alamat itu tidak valid. Alamat harus diawali https:// (atau http:// di komputer ini).</translation>
+    </message>
+    <message>
+        <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
+        <translation>Koneksi terputus sebelum layanan menjawab. Periksa koneksi internet komputer ini, lalu coba lagi.</translation>
+    </message>
 </context>
 </TS>

@@ -20655,5 +20655,17 @@
         <source>White</source>
         <translation>ホワイト</translation>
     </message>
+    <message>
+        <source>A secure connection couldn’t be made: the service’s certificate isn’t trusted on this computer, or something on the network is in the way.</source>
+        <translation>安全な接続を確立できませんでした。サービスの証明書がこのコンピュータで信頼されていないか、ネットワーク上の何かが妨げています。</translation>
+    </message>
+    <message>
+        <source>That address isn’t valid. It should start with https:// (or http:// on this computer).</source>
+        <translation>このアドレスは無効です。https:// で始まる必要があります（このコンピュータ上なら http://）。</translation>
+    </message>
+    <message>
+        <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
+        <translation>サービスが応答する前に接続が切れました。このコンピュータのインターネット接続を確認してから、もう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

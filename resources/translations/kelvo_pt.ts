@@ -20877,5 +20877,17 @@
         <source>White</source>
         <translation>Branco</translation>
     </message>
+    <message>
+        <source>A secure connection couldn’t be made: the service’s certificate isn’t trusted on this computer, or something on the network is in the way.</source>
+        <translation>Não foi possível estabelecer uma conexão segura: o certificado do serviço não é confiável neste computador, ou algo na rede está atrapalhando.</translation>
+    </message>
+    <message>
+        <source>That address isn’t valid. It should start with https:// (or http:// on this computer).</source>
+        <translation>Esse endereço não é válido. Ele deve começar com https:// (ou http:// neste computador).</translation>
+    </message>
+    <message>
+        <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
+        <translation>A conexão caiu antes de o serviço responder. Verifique a conexão com a internet deste computador e tente novamente.</translation>
+    </message>
 </context>
 </TS>

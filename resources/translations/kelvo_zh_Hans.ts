@@ -20655,5 +20655,17 @@
         <source>White</source>
         <translation>白色</translation>
     </message>
+    <message>
+        <source>A secure connection couldn’t be made: the service’s certificate isn’t trusted on this computer, or something on the network is in the way.</source>
+        <translation>无法建立安全连接：此电脑不信任该服务的证书，或网络中有东西阻挡。</translation>
+    </message>
+    <message>
+        <source>That address isn’t valid. It should start with https:// (or http:// on this computer).</source>
+        <translation>该地址无效。它应以 https:// 开头（在本机上可用 http://）。</translation>
+    </message>
+    <message>
+        <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
+        <translation>服务回复前连接已中断。请检查此电脑的网络连接，然后重试。</translation>
+    </message>
 </context>
 </TS>

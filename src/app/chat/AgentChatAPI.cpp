@@ -305,7 +305,7 @@ void AgentChat::endPasses(std::shared_ptr<ApiRun> run) {
 }
 
 std::string AgentChat::failureText(const AIError& error) {
-    if (error.status() != AIError::noReply) return error.message();
+    if (error.status() != AIError::noReply && error.status() != AIError::insecure) return error.message();
     // The system's words stay as they came, after marks of left-to-right so that a closing
     // period keeps its English place under a right-to-left sentence.
     const QString sentence = kelvo::tr("The service couldn’t be reached. Check the base URL and this computer’s "

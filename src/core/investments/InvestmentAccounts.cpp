@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/base/UnicodeText.h"
+#include "core/books/LocalizedName.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/chart/AccountGroups.h"
 #include "core/records/Holding.h"
@@ -55,7 +56,8 @@ Account makeAccount(Workspace& books, std::string_view code, std::string_view na
     Account account;
     account.id = Uuid::random();
     account.code = freeCode(books, code);
-    account.name = std::string(name);
+    // Stored in the books' own language, as the chart's other program-made accounts are.
+    account.name = localizedName(name, books);
     account.type = type;
     if (group) {
         const std::string cleaned = cleanGroupName(*group);
@@ -83,10 +85,24 @@ std::unordered_set<Uuid> investmentResultAccountIDs(const Workspace& books) {
     return ids;
 }
 
+const Account* existingInvestmentAccount(const Workspace& books, InvestmentType type) {
+    return byCode(books, properties(type).accountCode, AccountType::asset);
+}
+
 Account investmentAccount(Workspace& books, InvestmentType type) {
+    if (const Account* found = existingInvestmentAccount(books, type)) return *found;
     const InvestmentTypeProperties& facts = properties(type);
-    if (const Account* found = byCode(books, facts.accountCode, AccountType::asset)) return *found;
     return makeAccount(books, facts.accountCode, facts.accountName, AccountType::asset, investmentGroupName);
+}
+
+Account plannedInvestmentAccount(const Workspace& books, InvestmentType type) {
+    if (const Account* found = existingInvestmentAccount(books, type)) return *found;
+    const InvestmentTypeProperties& facts = properties(type);
+    Account planned;
+    planned.code = freeCode(books, facts.accountCode);
+    planned.name = localizedName(facts.accountName, books);
+    planned.type = AccountType::asset;
+    return planned;
 }
 
 Account resultAccount(Workspace& books, InvestmentResult which) {

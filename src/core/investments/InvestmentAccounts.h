@@ -41,6 +41,14 @@ enum class InvestmentResult : std::uint8_t {
 /// the asset group matching `investmentGroupName` (or that name), the chart then sorted by code.
 [[nodiscard]] Account investmentAccount(Workspace& books, InvestmentType type);
 
+/// The account `investmentAccount` finds for `type` without making one: none when it would
+/// make one.
+[[nodiscard]] const Account* existingInvestmentAccount(const Workspace& books, InvestmentType type);
+
+/// The account holdings of `type` book to as a sheet names it before saving: the one
+/// `investmentAccount` finds, else the code and name it would make one with (a nil id).
+[[nodiscard]] Account plannedInvestmentAccount(const Workspace& books, InvestmentType type);
+
 /// The result account `which`: the one the settings name while the chart has it; else the first
 /// non-archived account of its type with its preferred code; else a new one made like an
 /// investment account. Its id is stored in the settings.

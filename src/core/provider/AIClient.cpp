@@ -180,6 +180,9 @@ JSONValue AIClient::call(const HttpRequest& request, const CancelToken& cancel) 
                           AIError::timedOut);
         }
         case Failure::unreachable: throw AIError(unreachableMessage(provider_), AIError::unreachable);
+        case Failure::insecure:
+            throw AIError(withoutKey(result.failureText.empty() ? "The secure connection failed." : result.failureText),
+                          AIError::insecure);
         case Failure::connectionLost:
             throw AIError(
                 withoutKey(result.failureText.empty() ? "The network connection was lost." : result.failureText),

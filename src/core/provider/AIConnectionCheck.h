@@ -15,12 +15,29 @@ struct AIConnectionCheck {
     /// other cases carry no text.
     struct Outcome {
         enum class Case : std::uint8_t { notFound, failed, ok, refused, wrongFormat, timeout };
+        /// Why a `failed` check got no answer, so a screen can say so in its own words.
+        enum class Why : std::uint8_t {
+            /// Nothing answers at the address: offline, host not found or connection refused.
+            /// The text is the program's own sentence naming the place.
+            unreachable,
+            /// The address makes no valid URL.
+            badAddress,
+            /// The secure connection failed; the text is the system's own detail.
+            insecure,
+            /// The connection failed or broke off; the text is the system's own detail.
+            noReply,
+            /// Anything else; the text is the system's or the provider's sentence.
+            other,
+        };
 
         Case verdict = Case::ok;
         std::string text;
+        Why why = Why::other;
 
         [[nodiscard]] static Outcome notFound(std::string address) { return {Case::notFound, std::move(address)}; }
-        [[nodiscard]] static Outcome failed(std::string sentence) { return {Case::failed, std::move(sentence)}; }
+        [[nodiscard]] static Outcome failed(std::string sentence, Why why = Why::other) {
+            return {Case::failed, std::move(sentence), why};
+        }
         [[nodiscard]] static Outcome of(Case verdict) { return {verdict, {}}; }
 
         bool operator==(const Outcome&) const = default;

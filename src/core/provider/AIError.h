@@ -23,6 +23,9 @@ public:
     /// No reply came: the connection failed or broke off. The message is the system's own
     /// sentence (often in English), so a screen shows it under a sentence of its own.
     static constexpr int noReply = -5;
+    /// The secure connection could not be set up (handshake or certificate). The message is the
+    /// system's own sentence, as for `noReply`.
+    static constexpr int insecure = -6;
 
     explicit AIError(const std::string& message, std::optional<int> status = std::nullopt)
         : WrittenError(message), status_(status) {}

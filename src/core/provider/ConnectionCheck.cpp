@@ -11,6 +11,15 @@ namespace {
 using Outcome = AIConnectionCheck::Outcome;
 using Case = Outcome::Case;
 
+/// Why a failure with `status` got no answer.
+Outcome::Why whyOf(std::optional<int> status) {
+    if (status == AIError::unreachable) return Outcome::Why::unreachable;
+    if (status == AIError::badAddress) return Outcome::Why::badAddress;
+    if (status == AIError::insecure) return Outcome::Why::insecure;
+    if (status == AIError::noReply) return Outcome::Why::noReply;
+    return Outcome::Why::other;
+}
+
 /// The listed models followed by the kept ones not listed, each listed entry that the user
 /// keeps rebuilt with the user's own title, prices and tool flag.
 std::vector<AIModel> merged(std::vector<AIModel> listed, const std::vector<AIModel>& keeping) {
@@ -50,8 +59,8 @@ AIConnectionCheck AIClient::check(const std::vector<AIModel>& keeping, int testL
         const auto status = error.status();
         if (status == 401 || status == 403) {
             result.outcome = Outcome::of(Case::refused);
-        } else if (status == AIError::badAddress || status == AIError::unreachable) {
-            result.outcome = Outcome::failed(error.message());
+        } else if (status == AIError::badAddress || status == AIError::unreachable || status == AIError::insecure) {
+            result.outcome = Outcome::failed(error.message(), whyOf(status));
         } else if (status == AIError::timedOut) {
             result.outcome = Outcome::of(Case::timeout);
         }
@@ -115,8 +124,8 @@ AIConnectionCheck AIClient::check(const std::vector<AIModel>& keeping, int testL
                 entry->unavailable = true;
                 if (!answered)
                     result.outcome = Outcome::notFound(addressOf(anthropic ? "/messages" : "/chat/completions"));
-            } else if (status == AIError::unreachable) {
-                result.outcome = Outcome::failed(message);
+            } else if (status == AIError::unreachable || status == AIError::insecure) {
+                result.outcome = Outcome::failed(message, whyOf(status));
                 return result;
             } else if (status == AIError::wrongFormat) {
                 result.outcome = Outcome::of(Case::wrongFormat);
@@ -124,7 +133,7 @@ AIConnectionCheck AIClient::check(const std::vector<AIModel>& keeping, int testL
             } else if (status == AIError::timedOut) {
                 result.outcome = Outcome::of(Case::timeout);
             } else if (!answered) {
-                result.outcome = Outcome::failed(message);
+                result.outcome = Outcome::failed(message, whyOf(status));
             }
         } catch (const Error& error) {
             if (!answered) result.outcome = Outcome::failed(error.what());

@@ -47,6 +47,9 @@ struct HttpResult {
         connectionLost,
         /// Connection refused, host not found or name look-up failed: nothing answers there.
         unreachable,
+        /// The secure connection could not be set up: the handshake failed or the certificate
+        /// was not trusted.
+        insecure,
         other,
     };
 

@@ -52,8 +52,13 @@ TEST_F(CheckFixture, ListingFailuresThatEndTheCheck) {
     EXPECT_EQ(result.models, kept);
     EXPECT_FALSE(result.listed);
 
+    // A failure says why nothing answered, so the sheet can say it in the interface's words.
     transport->fail("/models", HttpResult::Failure::unreachable);
-    EXPECT_EQ(check(kept, 4).outcome, Outcome::failed("Nothing is answering at g.test. Check the address."));
+    EXPECT_EQ(check(kept, 4).outcome,
+              Outcome::failed("Nothing is answering at g.test. Check the address.", Outcome::Why::unreachable));
+    transport->fail("/models", HttpResult::Failure::insecure, "SSL certificate problem: self-signed certificate");
+    EXPECT_EQ(check(kept, 4).outcome,
+              Outcome::failed("SSL certificate problem: self-signed certificate", Outcome::Why::insecure));
 
     transport->reply("/models", 404, "");
     EXPECT_EQ(check({}, 4).outcome, Outcome::notFound("https://g.test/v1/models"));

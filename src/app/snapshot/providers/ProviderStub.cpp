@@ -50,7 +50,8 @@ HttpResult ProviderStub::exchange(const HttpRequest& request, const CancelToken&
     if (shown == "not-found") return reply(404, notFoundBody);
     if (shown == "timeout") return HttpResult{HttpResult::Failure::timedOut, 0, {}, "The request timed out."};
     if (shown == "failed")
-        return HttpResult{HttpResult::Failure::other, 0, {}, "The Internet connection appears to be offline."};
+        // What the network library says on this system when the computer is offline.
+        return HttpResult{HttpResult::Failure::unreachable, 0, {}, "Could not resolve host: api.openai.com"};
     if (shown == "unlisted") return post ? reply(200, messages ? anthropicTool : openAITool) : reply(404, "{}");
     if (!post) return reply(200, modelList);
     if (shown == "wrong-format") return reply(200, emptyChoices);

@@ -87,6 +87,30 @@ private:
     Qt::TextElideMode mode_ = Qt::ElideRight;
 };
 
+/// The pages, fitted whole into the view or at a chosen scale. Fitting a page whole, the PDF
+/// view leaves room for the gap after it but not for the margins above and below, so each page
+/// stood those margins taller than the view and a scroll bar came with nothing to scroll: fitted,
+/// the pages have no margin above or below, and the gap above the first page is the view's own.
+class PaperPages : public QPdfView {
+public:
+    explicit PaperPages(QWidget* parent) : QPdfView(parent) {}
+
+    /// Fits each page whole into the view, or shows the pages at `scale` (a zoom factor).
+    void showAt(std::optional<double> scale) {
+        const int gap = pageSpacing();
+        if (scale) {
+            setZoomMode(ZoomMode::Custom);
+            setZoomFactor(*scale);
+            setDocumentMargins(QMargins(gap, gap, gap, gap));
+            setViewportMargins(0, 0, 0, 0);
+        } else {
+            setZoomMode(ZoomMode::FitInView);
+            setDocumentMargins(QMargins(gap, 0, gap, 0));
+            setViewportMargins(0, gap, 0, 0);
+        }
+    }
+};
+
 namespace {
 
 /// The zoom buttons, outlined together.
@@ -258,10 +282,9 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     stack_ = new QStackedWidget(this);
     pages_ = new QPdfDocument(this);
     buffer_ = new QBuffer(this);
-    view_ = new QPdfView(stack_);
+    view_ = new PaperPages(stack_);
     view_->setObjectName(QStringLiteral("previewPages"));
     view_->setPageMode(QPdfView::PageMode::MultiPage);
-    view_->setZoomMode(QPdfView::ZoomMode::FitInView);
     view_->setPageSpacing(12);
     view_->setFrameShape(QFrame::NoFrame);
     view_->setDocument(pages_);
@@ -271,6 +294,8 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     grey.setColor(QPalette::Base, QColor::fromRgbF(0.17f, 0.17f, 0.17f));
     view_->setPalette(grey);
     view_->setBackgroundRole(QPalette::Dark);
+    // The strip above fitted pages is the view's own: painted the grey the pages lie on.
+    view_->setAutoFillBackground(true);
     empty_ = new ActionEmptyState(stack_);
     stack_->addWidget(view_);
     stack_->addWidget(empty_);
@@ -472,12 +497,7 @@ void DocumentPreviewWindow::refresh() {
         buffer_->open(QIODevice::ReadOnly);
         pages_->load(buffer_);
     }
-    if (scale_) {
-        view_->setZoomMode(QPdfView::ZoomMode::Custom);
-        view_->setZoomFactor(*scale_);
-    } else {
-        view_->setZoomMode(QPdfView::ZoomMode::FitInView);
-    }
+    view_->showAt(scale_);
     stack_->setCurrentWidget(view_);
 }
 

@@ -10,7 +10,6 @@
 class QBuffer;
 class QLabel;
 class QPdfDocument;
-class QPdfView;
 class QStackedWidget;
 
 namespace kelvo {
@@ -19,6 +18,7 @@ class AppStore;
 class ActionEmptyState;
 class ASelect;
 class ElidingLabel;
+class PaperPages;
 class HeaderButton;
 class SymbolButton;
 class KitButton;
@@ -78,7 +78,7 @@ private:
     HeaderButton* printButton_;
     HeaderButton* exportButton_;
     QStackedWidget* stack_;
-    QPdfView* view_;
+    PaperPages* view_;
     QPdfDocument* pages_;
     QBuffer* buffer_;
     ActionEmptyState* empty_;

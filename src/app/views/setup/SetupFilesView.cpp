@@ -119,7 +119,8 @@ SetupFilesView::SetupFilesView(AppStore& store, AgentChat& chat, QWidget* parent
     auto* promptBox = new SetupBox({ColorRole::bgApp, ColorRole::border, 8, false});
     auto* promptLayout = new QVBoxLayout(promptBox);
     promptLayout->setContentsMargins(12, 10, 12, 10);
-    prompt_ = new TextLabel(codeFont(), ColorRole::textSecondary);
+    // Prose in the interface's text font: the monospaced face is for codes and amounts.
+    prompt_ = new TextLabel(Theme::ui(), ColorRole::textSecondary);
     prompt_->setObjectName(QStringLiteral("setupPrompt"));
     prompt_->setWraps(true);
     prompt_->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -275,6 +275,20 @@ TEST(ImportReviewTest, RowsSayWhereTheirCategoryCameFromAndOfferARuleWhenChanged
     EXPECT_EQ(ImportReview::reason(std::nullopt), std::nullopt);
 }
 
+// A line in a closed period names the day the books are closed through, held together: in a
+// narrow row "Oct 31" wrapped with its day alone on the next line.
+TEST(ImportReviewTest, AClosedPeriodsDateIsNeverBrokenInside) {
+    ReviewBooks r;
+    r.b.books.closedThrough = LocalDate(2026, 10, 31);
+    ImportCandidate closed = r.candidates[0];
+    closed.duplicateOf.reset();
+    closed.inClosedPeriod = true;
+    const ImportReview::Choices rows = ImportReview::choices(r.candidates);
+    const ImportReview::RowTexts texts = ImportReview::rowTexts(
+        closed, rows.at(2), r.b.books, CurrencyCode::usd(), ImportReview::repeatedNumbers(r.b.books, r.candidates));
+    EXPECT_EQ(texts.status, QString::fromUtf8("In a closed period · books closed through Oct\u00A031"));
+}
+
 TEST(ImportReviewTest, OnlyIncludedCategorisedLinesPostAndChangedOnesWithTextMakeRules) {
     ReviewBooks r;
     ImportReview::Choices rows = ImportReview::choices(r.candidates);

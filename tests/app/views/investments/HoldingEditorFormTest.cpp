@@ -184,5 +184,22 @@ TEST(HoldingEditorFormTest, TheTitleHoldsTheHoldingsNameAsOnePiece) {
     }
 }
 
+// Both sheets name the account as the chart holds it, in any interface language: the new sheet
+// the account saving will book to, the edit sheet the holding's own (its new type's, once the
+// type changes).
+TEST(HoldingEditorFormTest, BothSheetsNameTheAccountAsTheChartHoldsIt) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    (void)b.holding("Fund", InvestmentType::funds);
+    const test::ScopedLanguage arabic(AppLanguage::ar, "ar");
+    HoldingEditorForm edited =
+        HoldingEditorForm::open(stock, b.books.reporting, b.today, std::nullopt, std::nullopt, usLocale);
+    const HoldingEditorForm added = fresh(b, b.today);
+    EXPECT_EQ(added.accountText(b.books), edited.accountText(b.books));
+    EXPECT_TRUE(added.accountText(b.books).contains(QStringLiteral("Stocks & ETFs"))) << added.accountText(b.books).toStdString();
+    edited.type = InvestmentType::funds;
+    EXPECT_TRUE(edited.accountText(b.books).contains(QStringLiteral("Funds"))) << edited.accountText(b.books).toStdString();
+}
+
 } // namespace
 } // namespace kelvo::investments_test

@@ -201,7 +201,8 @@ TEST(SelectKeysTest, UpDownAndReturnPickFromTheListAndItsSearch) {
 // A list taller than its popover keeps every row and scrolls, its cut edge faded; it is not
 // squeezed into the popover with its last rows lost.
 TEST_F(SelectTest, AListTallerThanItsPopoverScrollsAndFadesItsCutEdge) {
-    show(10, 3);
+    // The first row chosen, so the list opens at its top (a later one would be scrolled to).
+    show(10, 0);
     QTest::mouseClick(select, Qt::LeftButton);
     ASSERT_NE(list(), nullptr);
     auto* scroll = select->popover()->findChild<QScrollArea*>(QStringLiteral("optionScroll"));
@@ -244,10 +245,21 @@ TEST_F(SelectTest, AShortListShowsAllItsRowsInEveryScript) {
     }
 }
 
-// Opening a list taller than its popover brings the chosen row into view, wherever it stands;
-// a chosen first row leaves the list at its top.
+// Opening a list taller than its popover brings the chosen row into view clear of the fades,
+// wherever it stands; a chosen first row leaves the list at its top. Rows the arrows reach stay
+// clear of the fades too.
 TEST_F(SelectTest, OpeningScrollsTheChosenRowIntoView) {
-    for (const int chosen : {39, 20, 0}) {
+    const auto clearOfTheFades = [this](QScrollArea* scroll, std::size_t row) {
+        auto* fade = dynamic_cast<ScrollFade*>(select->popover()->findChild<QWidget*>(QStringLiteral("scrollFade")));
+        const QRect rect = list()->rowRect(row);
+        const int top = list()->mapTo(scroll->viewport(), rect.topLeft()).y();
+        const int height = scroll->viewport()->height();
+        const int fadeTop = fade && fade->fadesTop() ? ScrollFade::reach(height) : 0;
+        const int fadeBottom = fade && fade->fadesBottom() ? ScrollFade::reach(height) : 0;
+        EXPECT_GE(top, fadeTop) << "row " << row;
+        EXPECT_LE(top + rect.height(), height - fadeBottom) << "row " << row;
+    };
+    for (const int chosen : {39, 37, 25, 20, 1, 0}) {
         SCOPED_TRACE(chosen);
         show(40, chosen);
         QTest::mouseClick(select, Qt::LeftButton);
@@ -258,12 +270,16 @@ TEST_F(SelectTest, OpeningScrollsTheChosenRowIntoView) {
         ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
         const std::optional<std::size_t> row = list()->selectedRow();
         ASSERT_TRUE(row.has_value());
-        const QRect rect = list()->rowRect(*row);
-        const int top = list()->mapTo(scroll->viewport(), rect.topLeft()).y();
-        EXPECT_GE(top, 0);
-        EXPECT_LE(top + rect.height(), scroll->viewport()->height());
+        clearOfTheFades(scroll, *row);
         if (chosen == 0) {
             EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+        }
+        if (chosen == 20) {
+            for (int step = 1; step <= 12; ++step) {
+                QTest::keyClick(search(), Qt::Key_Down);
+                QApplication::processEvents();
+                clearOfTheFades(scroll, *row + static_cast<std::size_t>(step));
+            }
         }
         QTest::mouseClick(elsewhere, Qt::LeftButton);
         ASSERT_FALSE(select->isOpen());

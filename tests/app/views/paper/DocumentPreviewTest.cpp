@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QUndoGroup>
 
 #include "app/l10n/L10n.h"
@@ -150,6 +152,31 @@ TEST(DocumentPreviewTest, OneWindowPerRequest) {
     EXPECT_EQ(term->windowTitle(), QStringLiteral("INV-0042-2"));
     delete whole;
     delete term;
+}
+
+// Fitted, a page shows whole with nothing to scroll, so no scroll bar comes, in either reading
+// direction; zoomed in, the pages scroll and the bar comes, on the side the direction puts it.
+TEST(DocumentPreviewTest, AFittedPageHasNothingToScroll) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        PreviewBooks f;
+        const test::ScopedLanguage inLanguage(language);
+        DocumentPreviewWindow window(*f.store, {f.bill.id, std::nullopt});
+        window.resize(window.sizeHint());
+        window.show();
+        QApplication::processEvents();
+        auto* pages = window.findChild<QAbstractScrollArea*>(QStringLiteral("previewPages"));
+        ASSERT_NE(pages, nullptr);
+        EXPECT_EQ(pages->verticalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(pages->verticalScrollBar()->isVisible());
+        window.setScale(2.0);
+        QApplication::processEvents();
+        EXPECT_GT(pages->verticalScrollBar()->maximum(), 0);
+        ASSERT_TRUE(pages->verticalScrollBar()->isVisible());
+        const QScrollBar* bar = pages->verticalScrollBar();
+        const bool onLeft = bar->mapTo(pages, bar->rect().center()).x() < pages->width() / 2;
+        EXPECT_EQ(onLeft, language == AppLanguage::ar);
+    }
 }
 
 // At its own size the window gives the toolbar's selects the room their labels need in the

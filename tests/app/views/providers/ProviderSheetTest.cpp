@@ -215,6 +215,37 @@ TEST(ProviderSheetTest, TheResultCardForEachOutcome) {
                                             "internet connection, then try again."));
     EXPECT_EQ(failed.systemText, QStringLiteral("Nothing is answering at x."));
     EXPECT_FALSE(describe({AIConnectionCheck::Outcome::failed(""), {}, false}, bearer).systemText);
+
+    // Each way a connection fails has a sentence of ours; the system's words follow only where
+    // they name what failed.
+    using Why = AIConnectionCheck::Outcome::Why;
+    struct Case {
+        Why why;
+        QString detail;
+        std::optional<QString> systemText;
+    };
+    const QString unreached = QStringLiteral("The service couldn’t be reached. Check the base URL and this "
+                                             "computer’s internet connection, then try again.");
+    const std::vector<Case> cases{
+        {Why::unreachable, unreached, QStringLiteral("said")},
+        {Why::badAddress,
+         QStringLiteral("That address isn’t valid. It should start with https:// (or http:// on this computer)."),
+         std::nullopt},
+        {Why::insecure,
+         QStringLiteral("A secure connection couldn’t be made: the service’s certificate isn’t trusted on this "
+                        "computer, or something on the network is in the way."),
+         QStringLiteral("said")},
+        {Why::noReply,
+         QStringLiteral("The connection broke off before the service answered. Check this computer’s internet "
+                        "connection, then try again."),
+         std::nullopt},
+        {Why::other, unreached, QStringLiteral("said")},
+    };
+    for (const Case& c : cases) {
+        const auto d = describe({AIConnectionCheck::Outcome::failed("said", c.why), {}, false}, bearer);
+        EXPECT_EQ(d.detail, c.detail) << static_cast<int>(c.why);
+        EXPECT_EQ(d.systemText, c.systemText) << static_cast<int>(c.why);
+    }
 }
 
 TEST(ProviderSheetTest, FixesAndAdvancedSettings) {

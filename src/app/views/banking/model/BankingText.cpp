@@ -21,6 +21,10 @@ QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
     return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
 }
 
+QString sentenceDate(LocalDate day, std::string_view dateTemplate) {
+    return date(day, dateTemplate).replace(u' ', QChar(0x00A0));
+}
+
 QString kindTitle(MoneyAccountKind kind) {
     switch (kind) {
     case MoneyAccountKind::bank: return trc("Bank", "kind");

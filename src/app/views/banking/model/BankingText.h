@@ -20,6 +20,9 @@ namespace kelvo::BankingText {
 [[nodiscard]] QString rate(const Decimal& rate, const CurrencyCode& currency, const CurrencyCode& reporting);
 /// The date by a date template ("MMMd", "yMMMd", "LLLL") in the interface language.
 [[nodiscard]] QString date(LocalDate day, std::string_view dateTemplate, bool standalone = false);
+/// `date` for a sentence that wraps: its spaces no-break ones, so a line never ends inside the
+/// date and leaves its day alone on the next ("Oct" / "31").
+[[nodiscard]] QString sentenceDate(LocalDate day, std::string_view dateTemplate);
 /// "Bank", "Cash" or "Card" in the interface language, translated for the place of a kind word.
 [[nodiscard]] QString kindTitle(MoneyAccountKind kind);
 /// A name (an account's "1030 · Savings Reserve") in a first-strong isolate in a right-to-left

@@ -231,7 +231,8 @@ RowTexts rowTexts(const ImportCandidate& candidate, const RowChoice& choice, con
         texts.statusSymbol = QStringLiteral("doc.on.doc");
     } else if (candidate.inClosedPeriod) {
         texts.status = books.closedThrough
-                           ? tr("In a closed period · books closed through %@", BankingText::date(*books.closedThrough, "MMMd"))
+                           ? tr("In a closed period · books closed through %@",
+                                BankingText::sentenceDate(*books.closedThrough, "MMMd"))
                            : tr("In a closed period");
         texts.statusSymbol = QStringLiteral("lock");
     }

@@ -8,6 +8,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/RecordGone.h"
 #include "core/investments/HoldingFacts.h"
+#include "core/investments/InvestmentAccounts.h"
 #include "core/investments/Holdings.h"
 #include "core/money/NumberInput.h"
 #include "core/records/Account.h"
@@ -100,12 +101,15 @@ QString HoldingEditorForm::valuationHint(const Workspace& books) const {
 }
 
 QString HoldingEditorForm::accountText(const Workspace& books) const {
-    if (original)
+    const auto named = [](const Account& account) {
+        return BidiText::joined({QString::fromStdString(account.code), QString::fromStdString(account.name)});
+    };
+    // Each sheet names the account as the chart holds it; a holding whose type changes books to
+    // its new type's account on saving.
+    if (original && original->type == type)
         for (const Account& account : books.accounts)
-            if (account.id == original->accountID) return BidiText::joined({QString::fromStdString(account.code), QString::fromStdString(account.name)});
-    const InvestmentTypeProperties& facts = properties(type);
-    return QString::fromUtf8(facts.accountCode.data(), static_cast<qsizetype>(facts.accountCode.size())) +
-           BidiText::separator() + kelvo::tr(facts.accountName);
+            if (account.id == original->accountID) return named(account);
+    return named(plannedInvestmentAccount(books, type));
 }
 
 QString HoldingEditorForm::unitPlaceholder() const {

@@ -54,8 +54,7 @@ void DropdownListView::highlight(std::size_t index) {
     update();
     for (QWidget* up = parentWidget(); up; up = up->parentWidget())
         if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-            const QRect row = rowRect(index);
-            scroll->ensureVisible(row.center().x(), row.center().y(), 0, row.height() / 2 + margin);
+            ScrollFade::reveal(scroll, rowRect(index));
             break;
         }
     currentRowChanged(this, static_cast<int>(index));

@@ -200,15 +200,14 @@ QWidget* buildOptionList(const ASelect::Props& props, QSize room, const std::fun
     }
     layout->addWidget(scroll);
     fit();
-    // The chosen row in view on opening, once the scroll bar knows the list's height: the last
-    // of a list taller than its popover would otherwise sit below the cut.
+    // The chosen row in the middle on opening, clear of the fades, once the scroll bar knows the
+    // list's height: the last of a list taller than its popover would otherwise sit below the cut.
     if (const std::optional<std::size_t> chosen = view->selectedRow()) {
         QScrollBar* bar = scroll->verticalScrollBar();
         auto* once = new QObject(panel);
         QObject::connect(bar, &QScrollBar::rangeChanged, once, [scroll, view, index = *chosen, once](int, int maximum) {
             if (maximum <= 0) return;
-            const QRect row = view->rowRect(index);
-            scroll->ensureVisible(row.center().x(), row.center().y(), 0, row.height() / 2 + listPadding);
+            ScrollFade::centre(scroll, view->rowRect(index));
             once->deleteLater();
         });
     }
@@ -341,8 +340,7 @@ void OptionListView::moveHighlight(int step) {
     for (QWidget* up = parentWidget(); up; up = up->parentWidget())
         if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
             const QRect row = rowRect(index);
-            const QPoint centre = mapTo(scroll->widget(), row.center());
-            scroll->ensureVisible(centre.x(), centre.y(), 0, row.height() / 2 + listPadding);
+            ScrollFade::reveal(scroll, QRect(mapTo(scroll->widget(), row.topLeft()), row.size()));
             break;
         }
     update();

@@ -31,6 +31,15 @@ bool ScrollFade::fadesBottom() const {
     return bar->value() < bar->maximum();
 }
 
+void ScrollFade::reveal(QScrollArea* area, const QRect& row) {
+    const int clearance = reach(area->viewport()->height()) + 2;
+    area->ensureVisible(row.center().x(), row.center().y(), 0, row.height() / 2 + clearance);
+}
+
+void ScrollFade::centre(QScrollArea* area, const QRect& row) {
+    area->verticalScrollBar()->setValue(row.center().y() - area->viewport()->height() / 2);
+}
+
 bool ScrollFade::eventFilter(QObject* watched, QEvent* event) {
     if (viewport_ && watched == viewport_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) follow();
     return QWidget::eventFilter(watched, event);
@@ -49,7 +58,7 @@ void ScrollFade::paintEvent(QPaintEvent*) {
     const QColor solid = Theme::color(ground_);
     QColor clear = solid;
     clear.setAlpha(0);
-    const int reach = std::min(depth, height() / 3);
+    const int reach = ScrollFade::reach(height());
     if (fadesTop()) {
         QLinearGradient fade(0, 0, 0, reach);
         fade.setColorAt(0, solid);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -22,6 +24,15 @@ public:
     /// Whether a fade shows now at the top and at the bottom (for tests).
     [[nodiscard]] bool fadesTop() const;
     [[nodiscard]] bool fadesBottom() const;
+    /// The height each fade takes in a viewport `height` tall.
+    [[nodiscard]] static int reach(int height) { return std::min(depth, height / 3); }
+
+    /// Scrolls `area` as little as it takes for `row` (in the coordinates of the area's widget)
+    /// to lie clear of the fades, so a row the keys reach is never washed out.
+    static void reveal(QScrollArea* area, const QRect& row);
+    /// Scrolls `area` so `row` stands in the middle of its viewport, as far as the list reaches:
+    /// the chosen row of a list that opens.
+    static void centre(QScrollArea* area, const QRect& row);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -231,15 +231,31 @@ CheckDescription describe(const AIConnectionCheck& check, const AIProvider& prov
                        BidiText::leftToRight(QStringLiteral("/v1"))),
              {}};
         break;
-    case Case::failed:
-        d = {QStringLiteral("xmark.circle"),
-             role(ColorRole::negative),
-             kelvo::tr("Couldn’t connect"),
+    case Case::failed: {
+        using Why = AIConnectionCheck::Outcome::Why;
+        const Why why = check.outcome.why;
+        d = {QStringLiteral("xmark.circle"), role(ColorRole::negative), kelvo::tr("Couldn’t connect"),
              kelvo::tr("The service couldn’t be reached. Check the base URL and this computer’s internet "
                        "connection, then try again."),
              {{kelvo::tr("Try again"), retry}}};
-        if (!check.outcome.text.empty()) d.systemText = QString::fromStdString(check.outcome.text);
+        if (why == Why::badAddress) {
+            d.detail = kelvo::tr("That address isn’t valid. It should start with https:// (or http:// on this computer).");
+            d.fixes.clear();
+        } else if (why == Why::insecure) {
+            d.detail = kelvo::tr("A secure connection couldn’t be made: the service’s certificate isn’t trusted on this "
+                                 "computer, or something on the network is in the way.");
+        } else if (why == Why::noReply) {
+            d.detail = kelvo::tr("The connection broke off before the service answered. Check this computer’s internet "
+                                 "connection, then try again.");
+        }
+        // Under our sentence: for an unreachable address the core's sentence naming the place
+        // (already in the interface language); for a failed secure connection or a failure of
+        // another kind the system's or the provider's detail, in its words, since it names what
+        // failed. A broken connection's detail ("Connection reset by peer") adds nothing.
+        if (!check.outcome.text.empty() && why != Why::badAddress && why != Why::noReply)
+            d.systemText = QString::fromStdString(check.outcome.text);
         break;
+    }
     case Case::refused: {
         d = {QStringLiteral("xmark.circle"), role(ColorRole::negative), kelvo::tr("The key was refused (401)"),
              kelvo::tr("Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, "
