@@ -14,6 +14,7 @@
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
 #include "core/investments/HoldingFacts.h"
+#include "core/investments/InvestmentAccounts.h"
 #include "core/investments/HoldingHistoryQueries.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/HoldingReplay.h"
@@ -199,11 +200,8 @@ std::optional<QString> TradeEditorForm::posting(const Workspace& books, const Lo
     const std::optional<InvestmentTrade> trade = draft(books, locale);
     if (!chosen || !trade) return std::nullopt;
     const Account* own = accountOf(books, chosen->accountID);
-    const QString holdingAccount =
-        own ? displayNameOf(*own)
-            : QString::fromUtf8(properties(chosen->type).accountCode.data(),
-                                static_cast<qsizetype>(properties(chosen->type).accountCode.size())) +
-                  QStringLiteral(" ") + kelvo::tr(properties(chosen->type).accountName);
+    // Named as the chart holds it, or will once recording makes it.
+    const QString holdingAccount = displayNameOf(own ? *own : plannedInvestmentAccount(books, chosen->type));
     const Account* cashAccount = accountOf(books, trade->cashAccountID);
     const std::optional<QString> cash = cashAccount ? std::optional<QString>(displayNameOf(*cashAccount)) : std::nullopt;
     const Account* incomeAccount = accountOf(books, books.investmentSettings.incomeAccountID);
