@@ -536,6 +536,51 @@ TEST(SheetHostEscapeTest, AnEntryWithTypingAsksBeforeEscapeThrowsItAway) {
     }
 }
 
+// Escape on a posted entry opened for editing: untouched, or typed into and changed back, the
+// sheet closes at once as its footer says "No changes yet"; with a change kept, it asks.
+TEST(SheetHostEscapeTest, APostedEntryAsksOnlyWhenItHoldsAChange) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Sweep sweep(size);
+        ASSERT_TRUE(sweep.records.firstPosted);
+        const auto open = [&] {
+            sweep.edit(sheets::Entry{sweep.records.firstPosted});
+            letEventsRun();
+            return QPointer<QWidget>(sweep.sheet());
+        };
+        QPointer<QWidget> sheet = open();
+        ASSERT_TRUE(sheet);
+        pressKey(&sweep.window, Qt::Key_Escape);
+        EXPECT_FALSE(sweep.store.confirmation()) << "an untouched posted entry asked before closing";
+        EXPECT_TRUE(!sheet || sweep.sheet() != sheet);
+
+        sheet = open();
+        ASSERT_TRUE(sheet);
+        auto* memo = sheet->findChild<TextField*>(QStringLiteral("memoField"));
+        ASSERT_TRUE(memo);
+        const QString was = memo->editor()->text();
+        EXPECT_TRUE(typesAndKeeps(memo, was + QStringLiteral(" x")));
+        pressKey(&sweep.window, Qt::Key_Escape);
+        const std::optional<Confirmation> asked = sweep.store.confirmation();
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->title, QStringLiteral("Discard your changes?"));
+        sweep.store.setConfirmation(std::nullopt);
+        letEventsRun();
+        ASSERT_EQ(sweep.sheet(), sheet);
+
+        // Changed back key by key: nothing is left to lose.
+        memo->editor()->setFocus(Qt::OtherFocusReason);
+        for (int n = 0; n < 2; ++n) {
+            pressKey(memo->editor(), Qt::Key_Backspace);
+            letEventsRun();
+        }
+        EXPECT_EQ(memo->editor()->text(), was);
+        pressKey(&sweep.window, Qt::Key_Escape);
+        EXPECT_FALSE(sweep.store.confirmation()) << "a posted entry changed back asked before closing";
+        EXPECT_TRUE(!sheet || sweep.sheet() != sheet);
+    }
+}
+
 // Escape in an open dropdown of an editor the store opened closes only the dropdown; the next
 // closes the untouched editor through the store, with nothing written to the books.
 TEST(SheetHostEscapeTest, EscapeInADropdownClosesOnlyItThenTheEditorGoesSavingNothing) {

@@ -11,6 +11,8 @@
 #include "app/views/entry/EntryControls.h"
 #include "app/views/entry/EntryFormParts.h"
 #include "app/views/entry/EntryForms.h"
+#include "app/views/entry/model/EntryDraft.h"
+#include "app/views/entry/model/EntryTracking.h"
 #include "app/views/entry/model/MoneyForm.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
@@ -192,6 +194,15 @@ void EntryEditorSheet::switchTo(TransactionKind kind) {
     bool switched = false;
     host_->edit([&](EntryEditor& editor) { switched = editor.switchTo(kind, *books_, writtenOn()); });
     if (switched) store_.editState<EntryState>([kind](EntryState& state) { state.lastTransactionKind = kind; });
+}
+
+bool EntryEditorSheet::holdsEdits() const {
+    if (!edited_) return false;
+    const EntryEditor& editing = host_->form();
+    if (!editing.editsPosted()) return true;
+    // Worked out from the state itself: a key typed this turn may not be in the model yet.
+    const std::optional<JournalEntry> draft = EntryDraft::draft(editing, *books_, writtenOn());
+    return !draft || EntryTracking::changeCount(editing, draft) != 0;
 }
 
 void EntryEditorSheet::showCurrent() {

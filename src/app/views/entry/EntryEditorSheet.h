@@ -97,8 +97,10 @@ public:
             change(editor, *books_, values...);
         });
     }
-    /// True once a control of the sheet was edited: Escape then asks before the typing is lost.
-    [[nodiscard]] bool holdsEdits() const override { return edited_; }
+    /// True once a control of the sheet was edited and, for a posted entry, the draft now differs
+    /// from it (or no longer makes an entry): Escape then asks before the typing is lost. An
+    /// untouched or changed-back posted entry closes at once, as its footer says "No changes yet".
+    [[nodiscard]] bool holdsEdits() const override;
     /// Changes the editor's state and shows the result at once, as a script does (the tests, the
     /// snapshot runs); the controls' own edits go through `editor`.
     void edit(const std::function<void(EntryEditor&, const EntryBooks&)>& change);
