@@ -128,7 +128,7 @@ public:
     void finish();
 
     /// The byte offset of the next value (white space skipped), for error reports.
-    [[nodiscard]] std::size_t offset() noexcept {
+    [[nodiscard, gnu::always_inline]] std::size_t offset() noexcept {
         skipSpace();
         return static_cast<std::size_t>(p_ - begin_);
     }
@@ -196,8 +196,11 @@ private:
         return word;
     }
 
-    // The small steps every value takes are inline; the loops behind them are not.
-    void skipSpace() noexcept {
+    // The small steps every value takes are inline; the loops behind them are not. The white
+    // space check and the punctuation around it run several times per value, mostly finding
+    // what they expect at once: inlined by force, as the compiler left them calls from the
+    // large record reader.
+    [[gnu::always_inline]] void skipSpace() noexcept {
         if (p_<end_&& static_cast<unsigned char>(*p_)> ' ') {
             return;
         }
@@ -208,14 +211,14 @@ private:
         skipSpaceRun();
     }
     void skipSpaceRun() noexcept;
-    void expect(char c, const char* what) {
+    [[gnu::always_inline]] void expect(char c, const char* what) {
         skipSpace();
         if (p_ == end_ || *p_ != c) {
             failAt(what);
         }
         ++p_;
     }
-    bool consumeIf(char c) {
+    [[gnu::always_inline]] bool consumeIf(char c) {
         skipSpace();
         if (p_ < end_ && *p_ == c) {
             ++p_;
