@@ -21741,5 +21741,9 @@
             <numerusform>استورد %ld قيد من %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
+        <translation>%1$@ %2$@</translation>
+    </message>
 </context>
 </TS>

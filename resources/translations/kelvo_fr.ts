@@ -20853,5 +20853,9 @@
             <numerusform>%ld écritures importées de %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
+        <translation>%@ ’%@</translation>
+    </message>
 </context>
 </TS>

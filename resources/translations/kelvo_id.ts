@@ -20631,5 +20631,9 @@
             <numerusform>Mengimpor %ld entri dari %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
+        <translation>%@ ’%@</translation>
+    </message>
 </context>
 </TS>

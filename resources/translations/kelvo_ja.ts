@@ -20631,5 +20631,9 @@
             <numerusform>%2$@ から %1$ld 件の仕訳を取り込み</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
+        <translation>%2$@%1$@</translation>
+    </message>
 </context>
 </TS>

@@ -20631,5 +20631,9 @@
             <numerusform>从 %2$@ 导入了 %1$ld 条分录</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
+        <translation>%2$@%1$@</translation>
+    </message>
 </context>
 </TS>

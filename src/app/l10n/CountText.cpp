@@ -28,20 +28,21 @@ std::string dayOfMonth(std::int64_t day) {
 
 std::string decimal(const Decimal& value, int decimals) {
     const std::vector<FormatArgument> argument{value};
-    return Placeholders::fill("%." + std::to_string(decimals) + "f", argument, Format::state().textLocale);
+    return Placeholders::fill("%." + std::to_string(decimals) + "f", argument, Format::state().locale);
 }
 
 std::string percent(const Decimal& fraction, int maxDecimals, int minDecimals) {
     if (fraction.isNaN()) return {};
     using namespace icu::number;
-    // The text locale carries the interface's digits, and with them the sign its numbering
-    // writes ("٪" beside Arabic-Indic digits); built on each call, as these texts are few.
+    // The number locale's numbering writes its own sign ("٪" beside Arabic-Indic digits); built
+    // on each call, as these texts are few.
     const LocalizedNumberFormatter formatter =
-        NumberFormatter::withLocale(toIcu(Format::state().textLocale))
+        NumberFormatter::withLocale(toIcu(Format::state().locale))
             .unit(icu::MeasureUnit::getPercent())
             .scale(Scale::powerOfTen(2))
-            .precision(Precision::minMaxFraction(std::clamp(minDecimals, 0, std::clamp(maxDecimals, 0, Decimal::maxDigits)),
-                                                 std::clamp(maxDecimals, 0, Decimal::maxDigits)))
+            .precision(
+                Precision::minMaxFraction(std::clamp(minDecimals, 0, std::clamp(maxDecimals, 0, Decimal::maxDigits)),
+                                          std::clamp(maxDecimals, 0, Decimal::maxDigits)))
             .roundingMode(UNUM_ROUND_HALFUP)
             .grouping(UNUM_GROUPING_OFF)
             .sign(UNUM_SIGN_NEGATIVE);
