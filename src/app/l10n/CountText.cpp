@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "app/l10n/L10n.h"
+#include "core/base/BidiText.h"
 #include "core/base/IcuText.h"
 #include "core/dates/DayOfMonth.h"
-#include "core/money/IcuLocale.h"
 #include "core/money/Format.h"
+#include "core/money/IcuLocale.h"
 #include "core/money/Placeholders.h"
 
 namespace kelvo::CountText {
@@ -51,7 +52,12 @@ std::string percent(const Decimal& fraction, int maxDecimals, int minDecimals) {
     const FormattedNumber formatted =
         formatter.formatDecimal(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), status);
     const icu::UnicodeString text = formatted.toString(status);
-    return U_FAILURE(status) ? digits : toUtf8(text);
+    if (U_FAILURE(status)) return digits;
+    // Latin digits and "%" among right-to-left words are one left-to-right piece: a percent sign
+    // that ends a sentence ("هامش 26.3%") would otherwise be drawn before the digits.
+    if (Format::isRightToLeft(Format::state().language) && Format::writesLatinDigits())
+        return std::string(BidiText::leftToRightIsolate) + toUtf8(text) + std::string(BidiText::popIsolate);
+    return toUtf8(text);
 }
 
 } // namespace kelvo::CountText

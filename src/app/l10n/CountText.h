@@ -20,7 +20,8 @@ namespace kelvo::CountText {
 /// The fraction as a percentage set into an interface sentence ("87%", "87 %" with a French
 /// number style, "٨٧٪" with an Arabic one): the number style's digits, marks and percent sign, no
 /// grouping, the decimals it has up to `maxDecimals` (a half away from zero beyond them), zeros
-/// added only up to `minDecimals`.
+/// added only up to `minDecimals`. Latin digits in a right-to-left interface come in one
+/// left-to-right isolate, so the sign stays after the digits wherever the sentence puts them.
 [[nodiscard]] std::string percent(const Decimal& fraction, int maxDecimals = 0, int minDecimals = 0);
 
 } // namespace kelvo::CountText

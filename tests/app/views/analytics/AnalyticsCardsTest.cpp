@@ -118,7 +118,7 @@ TEST(TrendTilesTest, ArabicChipsSetSharesInTheNumberStylesDigitsAndSignedAmounts
         const test::ScopedLanguage inArabic(AppLanguage::ar);
         return TrendTiles::tiles(buildAnalyticsModel(indexed, books.today, books.today, 12));
     }();
-    EXPECT_EQ(tiles[1].chip.text, QString::fromUtf8("\u0647\u0627\u0645\u0634 50%"));
+    EXPECT_EQ(tiles[1].chip.text, QString::fromUtf8("\u0647\u0627\u0645\u0634 \u206650%\u2069"));
     EXPECT_TRUE(tiles[3].chip.text.startsWith(QString::fromUtf8("\u2066\u200E\u2212$"))) << tiles[3].chip.text.toStdString();
 }
 

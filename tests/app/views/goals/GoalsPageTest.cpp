@@ -168,7 +168,7 @@ TEST(GoalsPageTest, RowsReadTheirFiguresInBothLayouts) {
         return GoalsPage::row(inputs, status(target, "420", S::behind, "0.42"), false, std::nullopt);
     }();
     EXPECT_EQ(arabic.headline, QString::fromUtf8("\u2066\u200E42%\u2069"));
-    EXPECT_TRUE(arabic.caption.startsWith(QString::fromUtf8("42%"))) << arabic.caption.toStdString();
+    EXPECT_TRUE(arabic.caption.startsWith(QString::fromUtf8("\u206642%\u2069"))) << arabic.caption.toStdString();
     EXPECT_EQ(row.detail, QStringLiteral("$420.00 of $1,000.00 · by Mar 31"));
     EXPECT_EQ(row.sub, QStringLiteral("Cash · by Mar 31, 2027"));
     const GoalRowView met = GoalsPage::row(inputs, status(target, "1200", S::met, "1"), false, day("2026-05-20"));

@@ -319,9 +319,9 @@ TEST(ForecastSourcesTest, TheOverdueShareReadsInTheNumberStylesDigits) {
     const test::ScopedLanguage inArabic(AppLanguage::ar);
     const QString pill = ForecastSources::chips(planner)[2].detail;
     const std::vector<ForecastSources::Choice> choices = ForecastSources::overdueChoices(planner);
-    EXPECT_EQ(pill, QString::fromUtf8("50%"));
+    EXPECT_EQ(pill, QString::fromUtf8("\u206650%\u2069"));
     ASSERT_EQ(choices.size(), 3U);
-    EXPECT_EQ(choices[0].trailing, QString::fromUtf8("100%"));
+    EXPECT_EQ(choices[0].trailing, QString::fromUtf8("\u2066100%\u2069"));
     EXPECT_TRUE(choices[1].ticked);
 }
 
@@ -579,9 +579,9 @@ TEST(PlannerTextTest, SignedChangesAreOnePieceAndSharesAmongWordsTakeTheNumberSt
     EXPECT_EQ(english[1], QStringLiteral("80% · near"));
     EXPECT_EQ(english[2], QStringLiteral("$2,400.00 left · 88%"));
     const std::vector<QString> arabic = chipsIn(AppLanguage::ar, "ar");
-    EXPECT_TRUE(arabic[0].startsWith(QString::fromUtf8("88%"))) << arabic[0].toStdString();
-    EXPECT_TRUE(arabic[1].startsWith(QString::fromUtf8("80%"))) << arabic[1].toStdString();
-    EXPECT_TRUE(arabic[2].endsWith(QString::fromUtf8("88%"))) << arabic[2].toStdString();
+    EXPECT_TRUE(arabic[0].startsWith(QString::fromUtf8("\u206688%"))) << arabic[0].toStdString();
+    EXPECT_TRUE(arabic[1].startsWith(QString::fromUtf8("\u206680%"))) << arabic[1].toStdString();
+    EXPECT_TRUE(arabic[2].endsWith(QString::fromUtf8("88%\u2069"))) << arabic[2].toStdString();
 }
 
 TEST(BudgetModelTest, SummaryFiltersAndGroups) {

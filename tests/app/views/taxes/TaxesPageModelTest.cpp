@@ -107,8 +107,8 @@ TEST(TaxesPageModelTest, RatesInWordsTakeTheNumberStylesDigits) {
         {"en", "0.21", "21%", "21%"},
         {"en", "0.0725", "7.25%", "7.25%"},
         {"de", "0.21", "21%", "21%"},
-        {"ar", "0.21", "21%", "\u206621%\u2069"},
-        {"ar", "0.0725", "7.25%", "\u20667.25%\u2069"},
+        {"ar", "0.21", "\u206621%\u2069", "\u206621%\u2069"},
+        {"ar", "0.0725", "\u20667.25%\u2069", "\u20667.25%\u2069"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.rate);
