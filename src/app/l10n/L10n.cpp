@@ -131,9 +131,9 @@ thread_local int valuesAsGivenDepth = 0;
 // The translation `format` with the Arabic-Indic digits, marks and percent signs its translator
 // wrote ("آخر ١٢ شهرًا", "١٠٠٪") in Latin ones where the number style writes Latin digits, so a
 // text's own numbers read as the numbers filled into it and the amounts beside it. A percent
-// sign becomes "%%", as the format's own is written. Unchanged where the style writes Arabic-Indic
-// digits, and without a byte to look at twice where the translation has none.
-std::string inNumberStyleDigits(const std::string& format) {
+// sign becomes `percent` ("%%" in a format still to be filled). Unchanged where the style writes
+// Arabic-Indic digits, and without a byte to look at twice where the translation has none.
+std::string inNumberStyleDigits(const std::string& format, std::string_view percent) {
     // U+0660 to U+066C are 0xD9 0xA0 to 0xD9 0xAC in UTF-8.
     const auto arabicAt = [&format](std::size_t at) {
         return at + 1 < format.size() && static_cast<unsigned char>(format[at]) == 0xD9 &&
@@ -153,7 +153,7 @@ std::string inNumberStyleDigits(const std::string& format) {
         if (code <= 9)
             written += static_cast<char>('0' + code);
         else if (code == 10)
-            written += "%%";
+            written += percent;
         else
             written += code == 11 ? numbers.decimalSeparator() : numbers.groupingSeparator();
         ++at;
@@ -179,7 +179,7 @@ std::string filledTranslation(std::string_view english, const std::optional<std:
                                             : argument);
         arguments = isolatedArguments;
     }
-    std::string text = Placeholders::fill(translation ? inNumberStyleDigits(*translation) : std::string(english),
+    std::string text = Placeholders::fill(translation ? inNumberStyleDigits(*translation, "%%") : std::string(english),
                                           arguments, Format::state().locale);
     std::vector<std::string> inserted;
     for (const FormatArgument& argument : arguments)
@@ -286,7 +286,9 @@ std::optional<std::string> L10n::translation(std::string_view key) {
     State& s = state();
     const std::lock_guard guard(s.mutex);
     if (s.current == nullptr) return std::nullopt;
-    return s.current->translate(key);
+    const std::optional<std::string>& found = s.current->translate(key);
+    if (!found) return std::nullopt;
+    return inNumberStyleDigits(*found, "%");
 }
 
 std::string L10n::baseDirection(std::string_view text, std::string_view key) {

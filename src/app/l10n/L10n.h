@@ -52,8 +52,9 @@ public:
     [[nodiscard]] static std::string countString(std::string_view key, std::string_view one, std::int64_t count,
                                                  AppLanguage language);
 
-    /// The translation of `key` in the table of the interface language; none when the table
-    /// has none or the interface is English.
+    /// The translation of `key` in the table of the interface language, its own numbers in the
+    /// number style's digits as `text` writes them; none when the table has none or the
+    /// interface is English.
     [[nodiscard]] static std::optional<std::string> translation(std::string_view key);
 
     /// `text` (shown for `key`) with a right-to-left base direction when the interface is

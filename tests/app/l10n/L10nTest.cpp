@@ -285,6 +285,8 @@ TEST_F(L10nTest, ATranslationsOwnNumbersTakeTheNumberStylesDigits) {
         const test::ScopedNumberLocale style{Locale(c.numbers), true};
         EXPECT_EQ(tr("Last 12 months").toStdString(), BidiText::withBaseDirection(c.months, true));
         EXPECT_EQ(tr("Fit the page, or show it at 100%").toStdString(), BidiText::withBaseDirection(c.page, true));
+        // A label looked up without filling (a summary bar's) reads the same, its sign single.
+        EXPECT_EQ(L10n::translation("Fit the page, or show it at 100%"), std::optional<std::string>(c.page));
     }
 }
 
