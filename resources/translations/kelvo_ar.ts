@@ -21777,5 +21777,9 @@
         <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
         <translation>انقطع الاتصال قبل أن تجيب الخدمة. تحقّق من اتصال هذا الحاسوب بالإنترنت، ثم حاول مرة أخرى.</translation>
     </message>
+    <message>
+        <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
+        <translation>%1$@ %2$@</translation>
+    </message>
 </context>
 </TS>

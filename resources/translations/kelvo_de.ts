@@ -20889,5 +20889,9 @@
         <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
         <translation>Die Verbindung brach ab, bevor der Dienst antwortete. Prüfe die Internetverbindung dieses Computers und versuche es dann erneut.</translation>
     </message>
+    <message>
+        <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
+        <translation>%@ ’%@</translation>
+    </message>
 </context>
 </TS>

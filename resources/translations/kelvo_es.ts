@@ -20889,5 +20889,9 @@
         <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
         <translation>La conexión se cortó antes de que el servicio respondiera. Comprueba la conexión a internet de este ordenador y vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
+        <translation>%@ ’%@</translation>
+    </message>
 </context>
 </TS>

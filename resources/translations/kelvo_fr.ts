@@ -20889,5 +20889,9 @@
         <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
         <translation>La connexion a été coupée avant que le service ne réponde. Vérifiez la connexion internet de cet ordinateur, puis réessayez.</translation>
     </message>
+    <message>
+        <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
+        <translation>%@ ’%@</translation>
+    </message>
 </context>
 </TS>

@@ -20667,5 +20667,9 @@
         <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
         <translation>Koneksi terputus sebelum layanan menjawab. Periksa koneksi internet komputer ini, lalu coba lagi.</translation>
     </message>
+    <message>
+        <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
+        <translation>%@ ’%@</translation>
+    </message>
 </context>
 </TS>

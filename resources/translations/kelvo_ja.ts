@@ -20667,5 +20667,9 @@
         <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
         <translation>サービスが応答する前に接続が切れました。このコンピュータのインターネット接続を確認してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
+        <translation>%2$@%1$@</translation>
+    </message>
 </context>
 </TS>

@@ -20889,5 +20889,9 @@
         <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
         <translation>A conexão caiu antes de o serviço responder. Verifique a conexão com a internet deste computador e tente novamente.</translation>
     </message>
+    <message>
+        <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
+        <translation>%@ ’%@</translation>
+    </message>
 </context>
 </TS>

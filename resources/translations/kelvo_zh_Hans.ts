@@ -20667,5 +20667,9 @@
         <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
         <translation>服务回复前连接已中断。请检查此电脑的网络连接，然后重试。</translation>
     </message>
+    <message>
+        <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
+        <translation>%2$@%1$@</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "core/base/EnumCases.h"
+#include "core/dates/LocalDate.h"
 #include "core/money/Format.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
@@ -20,17 +21,17 @@ namespace kelvo::test {
 namespace {
 
 // What the tests after a switch see of the interface language: the text tables, the formats'
-// language, the digits filled into texts and, in a graphical application, the layout direction.
+// language, a month as the dates name it and, in a graphical application, the layout direction.
 struct Seen {
     AppLanguage texts;
     std::string formats;
-    std::string textDigits;
+    std::string month;
     std::optional<Qt::LayoutDirection> direction;
     bool operator==(const Seen&) const = default;
 };
 
 void PrintTo(const Seen& seen, std::ostream* out) {
-    *out << "{texts " << enumName(seen.texts) << ", formats " << seen.formats << ", text digits " << seen.textDigits
+    *out << "{texts " << enumName(seen.texts) << ", formats " << seen.formats << ", month " << seen.month
          << ", direction "
          << (!seen.direction                      ? "none"
              : *seen.direction == Qt::RightToLeft ? "right to left"
@@ -42,7 +43,7 @@ Seen seen() {
     std::optional<Qt::LayoutDirection> direction;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
         direction = QGuiApplication::layoutDirection();
-    return {L10n::language(), Format::state().language, L10n::number(1234), direction};
+    return {L10n::language(), Format::state().language, Format::date(LocalDate(2026, 12, 1), "LLLL", true), direction};
 }
 
 // The direction a graphical application takes; none without one (the run without an application).
@@ -58,10 +59,10 @@ TEST(ScopedLanguageTest, PutsBackTheLanguageItFoundHoweverItsScopeEnds) {
     const ScopedLanguage german(AppLanguage::de);
     const Seen before = seen();
     ASSERT_EQ(before.texts, AppLanguage::de);
-    const Seen arabic{AppLanguage::ar, "ar", "١٢٣٤", direction(Qt::RightToLeft)};
-    const Seen arabicTexts{AppLanguage::ar, "de", "1234", direction(Qt::RightToLeft)};
-    const Seen arabicDates{AppLanguage::de, "ar", "١٢٣٤", direction(Qt::LeftToRight)};
-    const Seen japanese{AppLanguage::ja, "ja", "1234", direction(Qt::LeftToRight)};
+    const Seen arabic{AppLanguage::ar, "ar", "ديسمبر", direction(Qt::RightToLeft)};
+    const Seen arabicTexts{AppLanguage::ar, "de", "Dezember", direction(Qt::RightToLeft)};
+    const Seen arabicDates{AppLanguage::de, "ar", "ديسمبر", direction(Qt::LeftToRight)};
+    const Seen japanese{AppLanguage::ja, "ja", "12月", direction(Qt::LeftToRight)};
 
     const struct {
         const char* name;

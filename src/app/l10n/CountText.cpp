@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "app/l10n/L10n.h"
+#include "core/base/BidiText.h"
 #include "core/base/IcuText.h"
 #include "core/dates/DayOfMonth.h"
-#include "core/money/IcuLocale.h"
 #include "core/money/Format.h"
+#include "core/money/IcuLocale.h"
 #include "core/money/Placeholders.h"
 
 namespace kelvo::CountText {
@@ -28,20 +29,21 @@ std::string dayOfMonth(std::int64_t day) {
 
 std::string decimal(const Decimal& value, int decimals) {
     const std::vector<FormatArgument> argument{value};
-    return Placeholders::fill("%." + std::to_string(decimals) + "f", argument, Format::state().textLocale);
+    return Placeholders::fill("%." + std::to_string(decimals) + "f", argument, Format::state().locale);
 }
 
 std::string percent(const Decimal& fraction, int maxDecimals, int minDecimals) {
     if (fraction.isNaN()) return {};
     using namespace icu::number;
-    // The text locale carries the interface's digits, and with them the sign its numbering
-    // writes ("٪" beside Arabic-Indic digits); built on each call, as these texts are few.
+    // The number locale's numbering writes its own sign ("٪" beside Arabic-Indic digits); built
+    // on each call, as these texts are few.
     const LocalizedNumberFormatter formatter =
-        NumberFormatter::withLocale(toIcu(Format::state().textLocale))
+        NumberFormatter::withLocale(toIcu(Format::state().locale))
             .unit(icu::MeasureUnit::getPercent())
             .scale(Scale::powerOfTen(2))
-            .precision(Precision::minMaxFraction(std::clamp(minDecimals, 0, std::clamp(maxDecimals, 0, Decimal::maxDigits)),
-                                                 std::clamp(maxDecimals, 0, Decimal::maxDigits)))
+            .precision(
+                Precision::minMaxFraction(std::clamp(minDecimals, 0, std::clamp(maxDecimals, 0, Decimal::maxDigits)),
+                                          std::clamp(maxDecimals, 0, Decimal::maxDigits)))
             .roundingMode(UNUM_ROUND_HALFUP)
             .grouping(UNUM_GROUPING_OFF)
             .sign(UNUM_SIGN_NEGATIVE);
@@ -50,7 +52,12 @@ std::string percent(const Decimal& fraction, int maxDecimals, int minDecimals) {
     const FormattedNumber formatted =
         formatter.formatDecimal(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), status);
     const icu::UnicodeString text = formatted.toString(status);
-    return U_FAILURE(status) ? digits : toUtf8(text);
+    if (U_FAILURE(status)) return digits;
+    // Latin digits and "%" among right-to-left words are one left-to-right piece: a percent sign
+    // that ends a sentence ("هامش 26.3%") would otherwise be drawn before the digits.
+    if (Format::isRightToLeft(Format::state().language) && Format::writesLatinDigits())
+        return std::string(BidiText::leftToRightIsolate) + toUtf8(text) + std::string(BidiText::popIsolate);
+    return toUtf8(text);
 }
 
 } // namespace kelvo::CountText

@@ -8,20 +8,20 @@
 namespace kelvo::CountText {
 
 /// The ordinal label of a day of the month (or a run number) as the interface writes it beside
-/// its words: the interface language's own form ("3rd", "3.", "3日", "3") with that language's
-/// digits ("٣" in Arabic). Dates and amounts have their own formats.
+/// its words: the interface language's own form ("3rd", "3.", "3日", "3") in the number style's
+/// digits, as every number of the interface ("٣" with an Arabic number style).
 [[nodiscard]] std::string dayOfMonth(std::int64_t day);
 
 /// A count or duration with exactly `decimals` decimals (a half away from zero), no grouping,
-/// in the interface language's digits and decimal mark ("8.6", in Arabic "٨٫٦"): for numbers
-/// beside words ("8.6 months"); amounts keep the number style.
+/// in the number style's digits and decimal mark ("8.6", with an Arabic number style "٨٫٦"): for
+/// numbers beside words ("8.6 months").
 [[nodiscard]] std::string decimal(const Decimal& value, int decimals);
 
-/// The fraction as a percentage set into an interface sentence ("87%", in Arabic "٨٧٪", in
-/// French "87 %"): the interface language's digits and percent sign, no grouping, the decimals
-/// it has up to `maxDecimals` (a half away from zero beyond them), zeros added only up to
-/// `minDecimals`. A percentage standing as a figure (a table cell, a chip beside amounts) keeps
-/// the number style instead.
+/// The fraction as a percentage set into an interface sentence ("87%", "87 %" with a French
+/// number style, "٨٧٪" with an Arabic one): the number style's digits, marks and percent sign, no
+/// grouping, the decimals it has up to `maxDecimals` (a half away from zero beyond them), zeros
+/// added only up to `minDecimals`. Latin digits in a right-to-left interface come in one
+/// left-to-right isolate, so the sign stays after the digits wherever the sentence puts them.
 [[nodiscard]] std::string percent(const Decimal& fraction, int maxDecimals = 0, int minDecimals = 0);
 
 } // namespace kelvo::CountText

@@ -128,9 +128,42 @@ int pluralCount(std::int64_t count) {
 // How many `L10n::ValuesAsGiven` live on this thread.
 thread_local int valuesAsGivenDepth = 0;
 
+// The translation `format` with the Arabic-Indic digits, marks and percent signs its translator
+// wrote ("آخر ١٢ شهرًا", "١٠٠٪") in Latin ones where the number style writes Latin digits, so a
+// text's own numbers read as the numbers filled into it and the amounts beside it. A percent
+// sign becomes `percent` ("%%" in a format still to be filled). Unchanged where the style writes
+// Arabic-Indic digits, and without a byte to look at twice where the translation has none.
+std::string inNumberStyleDigits(const std::string& format, std::string_view percent) {
+    // U+0660 to U+066C are 0xD9 0xA0 to 0xD9 0xAC in UTF-8.
+    const auto arabicAt = [&format](std::size_t at) {
+        return at + 1 < format.size() && static_cast<unsigned char>(format[at]) == 0xD9 &&
+               static_cast<unsigned char>(format[at + 1]) >= 0xA0 && static_cast<unsigned char>(format[at + 1]) <= 0xAC;
+    };
+    std::size_t first = format.find('\xD9');
+    while (first != std::string::npos && !arabicAt(first)) first = format.find('\xD9', first + 1);
+    if (first == std::string::npos || !Format::writesLatinDigits()) return format;
+    const Locale numbers = Format::state().locale;
+    std::string written = format.substr(0, first);
+    for (std::size_t at = first; at < format.size(); ++at) {
+        if (!arabicAt(at)) {
+            written += format[at];
+            continue;
+        }
+        const int code = static_cast<unsigned char>(format[at + 1]) - 0xA0;
+        if (code <= 9)
+            written += static_cast<char>('0' + code);
+        else if (code == 10)
+            written += percent;
+        else
+            written += code == 11 ? numbers.decimalSeparator() : numbers.groupingSeparator();
+        ++at;
+    }
+    return written;
+}
+
 // The text of a translation (or of the English `english` where there is none) with `arguments`
-// filled in: numbers in the interface's digits, a doubled period after an inserted text that
-// ends in one collapsed, and in Arabic the base direction of a translated `key`. In a
+// filled in: numbers in the number style's digits and marks, a doubled period after an inserted
+// text that ends in one collapsed, and in Arabic the base direction of a translated `key`. In a
 // right-to-left interface each inserted text goes into a first-strong isolate: a Latin name
 // ("«Old pass»") would otherwise take the sentence's closing quote or stop into its own
 // left-to-right run and turn it round. These texts are for the screen; a text printed in a
@@ -146,7 +179,8 @@ std::string filledTranslation(std::string_view english, const std::optional<std:
                                             : argument);
         arguments = isolatedArguments;
     }
-    std::string text = Placeholders::fill(translation ? *translation : english, arguments, Format::state().textLocale);
+    std::string text = Placeholders::fill(translation ? inNumberStyleDigits(*translation, "%%") : std::string(english),
+                                          arguments, Format::state().locale);
     std::vector<std::string> inserted;
     for (const FormatArgument& argument : arguments)
         if (argument.kind() == FormatArgument::Kind::text) inserted.push_back(argument.text());
@@ -252,7 +286,9 @@ std::optional<std::string> L10n::translation(std::string_view key) {
     State& s = state();
     const std::lock_guard guard(s.mutex);
     if (s.current == nullptr) return std::nullopt;
-    return s.current->translate(key);
+    const std::optional<std::string>& found = s.current->translate(key);
+    if (!found) return std::nullopt;
+    return inNumberStyleDigits(*found, "%");
 }
 
 std::string L10n::baseDirection(std::string_view text, std::string_view key) {
@@ -303,7 +339,7 @@ std::string L10n::countText(std::string_view key, std::string_view one, std::int
 
 std::string L10n::number(std::int64_t value) {
     const std::array<FormatArgument, 1> argument{FormatArgument(value)};
-    return Placeholders::fill("%lld", argument, Format::state().textLocale);
+    return Placeholders::fill("%lld", argument, Format::state().locale);
 }
 
 L10n::ValuesAsGiven::ValuesAsGiven() { ++valuesAsGivenDepth; }

@@ -52,8 +52,9 @@ public:
     [[nodiscard]] static std::string countString(std::string_view key, std::string_view one, std::int64_t count,
                                                  AppLanguage language);
 
-    /// The translation of `key` in the table of the interface language; none when the table
-    /// has none or the interface is English.
+    /// The translation of `key` in the table of the interface language, its own numbers in the
+    /// number style's digits as `text` writes them; none when the table has none or the
+    /// interface is English.
     [[nodiscard]] static std::optional<std::string> translation(std::string_view key);
 
     /// `text` (shown for `key`) with a right-to-left base direction when the interface is
@@ -62,8 +63,8 @@ public:
     [[nodiscard]] static std::string baseDirection(std::string_view text, std::string_view key);
 
     /// The interface text of `key` with `arguments` filled in: the translation (or the key),
-    /// its placeholders filled by `Placeholders::fill` under `Format::State::textLocale` (the
-    /// number style's marks in the interface language's digits, Arabic-Indic in Arabic), a
+    /// its placeholders filled by `Placeholders::fill` under `Format::State::locale` (the
+    /// number style's digits and marks, as every number, date and amount of the interface), a
     /// doubled period after an inserted text that ends in one collapsed, then `baseDirection`.
     /// Every key passes the formatter, so "%%" always shows as one percent sign. `tr` is this
     /// as a `QString`; this form serves callers with a key known only at run time.
@@ -82,7 +83,7 @@ public:
                                                std::span<const FormatArgument> arguments);
 
     /// A whole number as interface texts write one beside their words: no grouping, the
-    /// interface language's digits ("12", in Arabic "١٢"). For counts shown on their own
+    /// number style's digits ("12", with an Arabic number style "١٢"). For counts shown on their own
     /// (a group's count, a step's number); amounts and dates have their own formats.
     [[nodiscard]] static std::string number(std::int64_t value);
 

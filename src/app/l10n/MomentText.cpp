@@ -1,6 +1,5 @@
 #include "app/l10n/MomentText.h"
 
-#include <QLocale>
 #include <QTimeZone>
 
 #include <string>
@@ -23,20 +22,14 @@ QDateTime local(double moment) {
 }
 
 QString timeOfDay(double moment) {
-    static thread_local std::string language;
-    static thread_local QLocale locale;
-    if (const std::string now = Format::state().language; now != language) {
-        language = now;
-        locale = QLocale(QString::fromStdString(now));
-    }
+    const QTime time = local(moment).time();
     // One unit in running text: a prompt's wrapping never parts "5:48" from its "PM".
-    return locale.toString(local(moment).time(), QLocale::ShortFormat).replace(QLatin1Char(' '), QChar(0x00A0));
+    return QString::fromStdString(Format::time(time.hour(), time.minute())).replace(QLatin1Char(' '), QChar(0x00A0));
 }
 
 QString dayAndTime(double moment, const char* dayTemplate) {
     const QDate day = local(moment).date();
-    const std::string date =
-        Format::formatted(LocalDate(day.year(), day.month(), day.day()), dayTemplate, false, Format::state().language);
+    const std::string date = Format::date(LocalDate(day.year(), day.month(), day.day()), dayTemplate);
     return QString::fromStdString(date + ListText::dateComma()) + timeOfDay(moment);
 }
 

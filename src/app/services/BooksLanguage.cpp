@@ -25,7 +25,7 @@ std::string BooksLanguage::localizedName(std::string_view text, const Workspace&
 
 namespace {
 
-std::string mediumDate(LocalDate day) { return Format::formatted(day, "yMMMd", false, Format::state().language); }
+std::string mediumDate(LocalDate day) { return Format::date(day, "yMMMd"); }
 
 } // namespace
 
@@ -85,7 +85,7 @@ std::optional<QString> proposalErrorText(const std::optional<ProposalError>& err
         return tr("No %@ rate for %@. Add one to rates or give the line a rate.", error->currency().rawValue(),
                   mediumDate(error->date()));
     case C::badFiscalMonth:
-        // The bounds are filled like the month, so all three are written in the interface's digits.
+        // The bounds are filled like the month, so all three are written in the number style's digits.
         return tr("The fiscal year can’t start in month %ld; use %ld–%ld.", static_cast<long>(error->month()), 1L, 12L);
     case C::noOpeningDate: return tr("Opening balances need a date: the day before the books start.");
     }
@@ -101,8 +101,7 @@ QStringList proposalParts(const AgentProposal& proposal, std::optional<LocalDate
     if (proposal.openingBalances) {
         const std::optional<LocalDate> day =
             proposal.openingBalances->date ? proposal.openingBalances->date : openingDate;
-        parts << (day ? tr("Opening balances · %@", Format::formatted(*day, "yMMMd", false, Format::state().language))
-                      : tr("Opening balances"));
+        parts << (day ? tr("Opening balances · %@", Format::date(*day, "yMMMd")) : tr("Opening balances"));
     }
     if (!proposal.contacts.empty()) {
         parts << trn("%ld contacts", "1 contact", n(proposal.contacts.size()));

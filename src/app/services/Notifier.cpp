@@ -41,7 +41,7 @@ std::optional<std::int64_t> wholeNumber(std::string_view piece) {
 }
 
 QString dayText(LocalDate date, std::string_view pattern, bool standalone) {
-    return QString::fromStdString(Format::formatted(date, pattern, standalone, Format::state().language));
+    return QString::fromStdString(Format::date(date, pattern, standalone));
 }
 
 } // namespace

@@ -135,7 +135,7 @@ void AppStore::createDueRecurring() {
         (document.kind == DocumentKind::invoice ? invoices : bills).push_back(&document);
     }
     if (total == 0) {
-        const std::string through = Format::formatted(today_, "MMMd", false, Format::state().language);
+        const std::string through = Format::date(today_, "MMMd");
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Nothing due"),
                               kelvo::tr("All recurring items are up to date through %@.", through)});
         return;

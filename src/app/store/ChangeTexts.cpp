@@ -108,9 +108,7 @@ std::optional<const char*> lookUp(const std::array<std::pair<std::string_view, c
     return std::nullopt;
 }
 
-QString dateText(LocalDate date) {
-    return QString::fromStdString(Format::formatted(date, "yMMMd", false, Format::state().language));
-}
+QString dateText(LocalDate date) { return QString::fromStdString(Format::date(date, "yMMMd")); }
 
 const ChangeSet* setWithID(const Workspace& books, const Uuid& id) {
     for (const ChangeSet& set : books.history)

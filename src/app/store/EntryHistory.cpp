@@ -69,9 +69,7 @@ QString money(const Decimal& amount, const Workspace& books) {
     return BidiText::leftToRight(QString::fromStdString(Format::money(amount, books.reporting)));
 }
 
-QString monthDayText(LocalDate date) {
-    return QString::fromStdString(Format::formatted(date, "MMMd", false, Format::state().language));
-}
+QString monthDayText(LocalDate date) { return QString::fromStdString(Format::date(date, "MMMd")); }
 
 } // namespace
 

@@ -19,9 +19,7 @@ namespace {
 
 // A date as `pattern` writes it ("MMMd": month and day; "yMMMd": with the year) in the
 // interface language.
-std::string dateText(LocalDate date, std::string_view pattern) {
-    return Format::formatted(date, pattern, false, Format::state().language);
-}
+std::string dateText(LocalDate date, std::string_view pattern) { return Format::date(date, pattern); }
 
 // An ISO date of a sentence's value so; empty for none.
 std::string dateText(std::string_view iso, std::string_view pattern) {

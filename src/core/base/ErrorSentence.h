@@ -25,7 +25,7 @@ public:
                            ///< right-to-left sentence
         day,               ///< a date (ISO), written as its day and month
         date,              ///< a date (ISO), written as its day, month and year
-        count,             ///< a whole number (decimal digits), in the interface's digits
+        count,             ///< a whole number (decimal digits), in the number style's digits
         money,             ///< an amount (decimal text) in the books' reporting currency
         closedThrough,     ///< the books' closed-through day, else this date (ISO; empty: none)
         closedThroughDate, ///< the same, written with its year

@@ -35,6 +35,12 @@ namespace number = icu::number;
 struct Shared {
     std::shared_mutex mutex;
     State state;
+    // The language tag the interface's dates are written in: the interface language, with the
+    // number locale's digits where the language writes others ("ar-u-nu-latn"). Kept in step
+    // with `state` by its setters, so a row's dates cost no look-up of numbering systems.
+    std::string dates = "en";
+    // Whether `state.locale` writes Latin digits; kept in step with it.
+    bool latinDigits = true;
 };
 
 Shared& shared() {
@@ -86,6 +92,18 @@ std::string digitsOf(const icu::Locale& locale) {
     return digits->getName();
 }
 
+// The tag of `Shared::dates` for `state`.
+std::string datesTagOf(const State& state) {
+    const std::string wanted = digitsOf(toIcu(state.locale));
+    if (digitsOf(icuLocaleOf(state.language)) == wanted) return state.language;
+    return state.language + "-u-nu-" + wanted;
+}
+
+std::string datesTag() {
+    std::shared_lock lock(shared().mutex);
+    return shared().dates;
+}
+
 // Midnight UTC of the date, in ICU's milliseconds since 1970.
 UDate utcMidnight(LocalDate date) { return static_cast<UDate>(date.daysSinceUnixEpoch()) * U_MILLIS_PER_DAY; }
 
@@ -93,7 +111,7 @@ icu::GregorianCalendar* utcGregorian(const icu::Locale& locale, UErrorCode& stat
     return new icu::GregorianCalendar(icu::TimeZone::getGMT()->clone(), locale, status);
 }
 
-// The date formatters of `formatted`, one per language and template, made once and shared.
+// The date formatters of `date` and `formatted`, one per language tag and template, made once and shared.
 // ICU's formatting methods are const and safe to call from several threads on one object.
 class DateFormatterCache {
 public:
@@ -157,7 +175,13 @@ void setNumberLocale(const Locale& locale, bool fixedNumberStyle) {
     std::unique_lock lock(shared().mutex);
     shared().state.locale = locale;
     shared().state.fixedNumberStyle = fixedNumberStyle;
-    shared().state.textLocale = withDigitsOf(locale, shared().state.language);
+    shared().dates = datesTagOf(shared().state);
+    shared().latinDigits = digitsOf(toIcu(locale)) == "latn";
+}
+
+bool writesLatinDigits() {
+    std::shared_lock lock(shared().mutex);
+    return shared().latinDigits;
 }
 
 void setReportingCurrency(const CurrencyCode& currency) {
@@ -169,17 +193,7 @@ void setReportingCurrency(const CurrencyCode& currency) {
 void setLanguage(std::string code) {
     std::unique_lock lock(shared().mutex);
     shared().state.language = std::move(code);
-    shared().state.textLocale = withDigitsOf(shared().state.locale, shared().state.language);
-}
-
-Locale withDigitsOf(const Locale& locale, std::string_view language) {
-    const std::string wanted = digitsOf(icuLocaleOf(language));
-    icu::Locale written = toIcu(locale);
-    if (digitsOf(written) == wanted) return locale;
-    UErrorCode status = U_ZERO_ERROR;
-    written.setKeywordValue("numbers", wanted.c_str(), status);
-    if (U_FAILURE(status) || written.isBogus()) return locale;
-    return Locale(written.getName());
+    shared().dates = datesTagOf(shared().state);
 }
 
 Locale numberStyleLocale(int style) {
@@ -236,23 +250,35 @@ std::string whole(const Decimal& amount, const CurrencyCode& currency, bool show
     return toUtf8(written);
 }
 
-std::string formatted(LocalDate date, std::string_view dateTemplate, bool standalone, std::string_view language) {
-    const auto formatter = dateFormatters().get(language, dateTemplate);
+namespace {
+
+// The date in the language and digits of the language tag `written`.
+std::string dateIn(LocalDate date, std::string_view dateTemplate, bool standalone, std::string_view written) {
+    const auto formatter = dateFormatters().get(written, dateTemplate);
     icu::UnicodeString text;
     formatter->format(utcMidnight(date), text);
     if (standalone && text.length() > 0) {
         const UChar32 first = text.char32At(0);
         const int32_t length = U16_LENGTH(first);
         icu::UnicodeString head(text, 0, length);
-        head.toUpper(icuLocaleOf(language));
+        head.toUpper(icuLocaleOf(written));
         text.replace(0, length, head);
     }
     return toUtf8(text);
 }
 
+} // namespace
+
+std::string date(LocalDate day, std::string_view dateTemplate, bool standalone) {
+    return dateIn(day, dateTemplate, standalone, datesTag());
+}
+
+std::string formatted(LocalDate date, std::string_view dateTemplate, bool standalone, std::string_view language) {
+    return dateIn(date, dateTemplate, standalone, std::string(language) + "-u-nu-latn");
+}
+
 std::string range(LocalDate from, LocalDate to, RangeStyle style) {
-    const State now = state();
-    const icu::Locale locale = icuLocaleOf(now.language);
+    const icu::Locale locale = icuLocaleOf(datesTag());
     const char16_t* skeleton = u"yMMMd";
     switch (style) {
     case RangeStyle::shortStyle: skeleton = u"yMd"; break;
@@ -282,8 +308,9 @@ std::string accounting(const Decimal& value, int scale) {
 
 std::string compact(const Decimal& amount, const std::optional<CurrencyCode>& currency, bool showPlus) {
     const State now = state();
-    // With a fixed number style the words follow the interface language and the marks the style.
-    const Locale words = now.fixedNumberStyle ? Locale(icuLocaleOf(now.language).getName()) : now.locale;
+    // With a fixed number style the words follow the interface language and the marks and
+    // digits the style.
+    const Locale words = now.fixedNumberStyle ? Locale(icuLocaleOf(datesTag()).getName()) : now.locale;
     const std::optional<Locale> marks = now.fixedNumberStyle ? std::optional<Locale>(now.locale) : std::nullopt;
     const std::string text = currency ? Money(amount.magnitude(), *currency).compactFormatted(words, marks)
                                       : compactFormatted(amount.magnitude(), words, marks);
@@ -299,9 +326,8 @@ std::string compact(const Decimal& amount, const std::optional<CurrencyCode>& cu
 }
 
 std::string relative(double date, double reference) {
-    const State now = state();
     UErrorCode status = U_ZERO_ERROR;
-    icu::RelativeDateTimeFormatter formatter(icuLocaleOf(now.language), nullptr, UDAT_STYLE_LONG,
+    icu::RelativeDateTimeFormatter formatter(icuLocaleOf(datesTag()), nullptr, UDAT_STYLE_LONG,
                                              UDISPCTX_CAPITALIZATION_NONE, status);
     if (U_FAILURE(status)) return {};
     const double seconds = date - reference;
@@ -376,20 +402,20 @@ std::string exchangeRate(const Decimal& rate) {
     return formatDecimal(precise, rate).value_or(rate.toString());
 }
 
-std::string time(int hour) {
-    const State now = state();
-    const icu::Locale locale = icuLocaleOf(now.language);
+std::string time(int hour, int minute) {
+    const icu::Locale locale = icuLocaleOf(datesTag());
+    const std::string fallback = std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(locale, status));
     std::unique_ptr<icu::Calendar> calendar(new icu::GregorianCalendar(icu::TimeZone::createDefault(), locale, status));
-    if (U_FAILURE(status)) return std::to_string(hour) + ":00";
+    if (U_FAILURE(status)) return fallback;
     const icu::UnicodeString pattern = generator->getBestPattern(u"jmm", status);
     icu::SimpleDateFormat formatter(pattern, locale, status);
     calendar->clear();
-    calendar->set(2026, UCAL_JANUARY, 1, hour, 0, 0);
+    calendar->set(2026, UCAL_JANUARY, 1, hour, minute, 0);
     const UDate instant = calendar->getTime(status);
-    if (U_FAILURE(status)) return std::to_string(hour) + ":00";
+    if (U_FAILURE(status)) return fallback;
     formatter.adoptCalendar(calendar.release());
     icu::UnicodeString text;
     formatter.format(instant, text);

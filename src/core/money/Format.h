@@ -11,7 +11,10 @@
 
 /// Every text of an amount, number, date, range, percentage and rate that screens, engines and
 /// printed pages show. Numbers follow the number locale of the settings; dates, ranges,
-/// relative times and times of day follow the interface language.
+/// relative times and times of day follow the interface language for their words and order and
+/// the number locale for their digits, so the texts of the interface write one set of digits:
+/// an Arabic interface with a Latin number style writes "31 ديسمبر 2026" beside "$1,560.00", with
+/// an Arabic number style "٣١ ديسمبر ٢٠٢٦" beside Arabic-Indic amounts.
 ///
 /// The state (number locale, reporting currency, interface language) is process-wide and may
 /// be read and written from any thread; the date formatters of `formatted` are made once per
@@ -38,9 +41,6 @@ struct State {
     int reportingScale = 2;
     /// The code of the interface language in use ("en", "de", "zh-Hans", "ar"); never "system".
     std::string language = "en";
-    /// The locale of numbers filled into interface texts: `locale` with the digits of
-    /// `language` (`withDigitsOf`), kept in step with both.
-    Locale textLocale{"en_US"};
 };
 
 /// The current state.
@@ -60,10 +60,9 @@ void setLanguage(std::string code);
 /// Sets the number locale from a number style: fixed for every style but the automatic one.
 void applyNumberStyle(int style);
 
-/// `locale` writing the digits that `language` (a language code) writes its dates in, so a count
-/// beside a date never mixes two sets of digits: "en_US" under "ar" gives "en_US@numbers=arab"
-/// (Arabic-Indic digits), "ar_EG" under "en" Latin digits; unchanged where both write the same.
-[[nodiscard]] Locale withDigitsOf(const Locale& locale, std::string_view language);
+/// True when the number locale writes Latin digits (0-9), as every number style but an Arabic
+/// region's does.
+[[nodiscard]] bool writesLatinDigits();
 
 /// True when `language` (a language code) lays text out right to left (Arabic).
 [[nodiscard]] bool isRightToLeft(std::string_view language) noexcept;
@@ -78,12 +77,18 @@ void applyNumberStyle(int style);
 /// without minor units, or a locale without a decimal mark, keeps `money`'s text.
 [[nodiscard]] std::string whole(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
 
-/// The date with a date-format template ("yMMMd", "LLLL", ...) laid out as the language orders
-/// it; `standalone` upper-cases the first letter ("janvier" becomes "Janvier").
+/// The date with a date-format template ("yMMMd", "LLLL", "yQQQ", ...) as the interface writes
+/// it: laid out as its language orders it, in the number locale's digits; `standalone`
+/// upper-cases the first letter ("janvier" becomes "Janvier").
+[[nodiscard]] std::string date(LocalDate date, std::string_view dateTemplate, bool standalone = false);
+
+/// `date` for a text printed in a language of its own (a document, a text for another program):
+/// laid out as `language` (a language code: "de", "ar") orders it, in Latin digits, as printed
+/// documents write their amounts.
 [[nodiscard]] std::string formatted(LocalDate date, std::string_view dateTemplate, bool standalone,
                                     std::string_view language);
 
-/// The range from `from` to `to` in the interface language, shared parts written once.
+/// The range from `from` to `to` as the interface writes dates (`date`), shared parts written once.
 [[nodiscard]] std::string range(LocalDate from, LocalDate to, RangeStyle style = RangeStyle::medium);
 
 /// The number with exactly `scale` decimals and grouping; negatives in parentheses, except one
@@ -95,7 +100,7 @@ void applyNumberStyle(int style);
                                   bool showPlus = false);
 
 /// The time `date` relative to `reference` ("yesterday", "in 3 days") in the interface
-/// language; both are seconds since 2001-01-01 00:00 UTC.
+/// language and the number locale's digits; both are seconds since 2001-01-01 00:00 UTC.
 [[nodiscard]] std::string relative(double date, double reference);
 
 /// Editable number text: `scale` decimals, no grouping, the locale's own minus (none on a value
@@ -117,8 +122,8 @@ void applyNumberStyle(int style);
 /// zeros dropped; from 1 exactly that many.
 [[nodiscard]] std::string exchangeRate(const Decimal& rate);
 
-/// The time of day at the full hour in the interface language ("9:00 AM", "09:00"), in the
-/// computer's time zone.
-[[nodiscard]] std::string time(int hour);
+/// The time of day in the interface language and the number locale's digits ("9:05 AM",
+/// "09:05"), in the computer's time zone.
+[[nodiscard]] std::string time(int hour, int minute = 0);
 
 } // namespace kelvo::Format

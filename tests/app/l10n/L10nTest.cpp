@@ -18,9 +18,10 @@
 #include "core/base/BidiText.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/Format.h"
-#include "support/ScopedFormatLanguage.h"
 #include "support/BidiMarks.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
+#include "support/ScopedNumberLocale.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -260,80 +261,125 @@ TEST_F(L10nTest, IdentifiersFilledIntoAnArabicSentenceReadAsTyped) {
     }
 }
 
-// Counts in interface texts are written in the digits of the interface language, whether filled
-// into a text or shown alone; amounts keep the number style and dates their own digits.
-TEST_F(L10nTest, NumbersInTextsTakeTheInterfaceLanguagesDigits) {
+// Counts in interface texts are written in the number style's digits, whether filled into a text
+// or shown alone, as the dates and amounts beside them: an Arabic interface with a Latin number
+// style writes Latin digits, with an Arabic one Arabic-Indic digits; a language whose digits
+// match its number style's is unchanged.
+TEST_F(L10nTest, NumbersInTextsTakeTheNumberStylesDigits) {
     const struct {
         AppLanguage language;
         const char* code;
+        const char* numbers;
         const char* twelve;
         const char* tenths;
     } cases[] = {
-        {AppLanguage::en, "en", "12", "2.5"}, {AppLanguage::de, "de", "12", "2.5"},
-        {AppLanguage::ja, "ja", "12", "2.5"}, {AppLanguage::zh, "zh-Hans", "12", "2.5"},
-        {AppLanguage::ar, "ar", "١٢", "٢٫٥"},
+        {AppLanguage::en, "en", "en_US", "12", "2.5"}, {AppLanguage::de, "de", "de_DE", "12", "2,5"},
+        {AppLanguage::ja, "ja", "en_US", "12", "2.5"}, {AppLanguage::zh, "zh-Hans", "fr_FR", "12", "2,5"},
+        {AppLanguage::ar, "ar", "en_US", "12", "2.5"}, {AppLanguage::ar, "ar", "de_CH", "12", "2.5"},
+        {AppLanguage::ar, "ar", "ar_EG", "١٢", "٢٫٥"}, {AppLanguage::en, "en", "ar_EG", "١٢", "٢٫٥"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(std::string(c.code) + " " + c.numbers);
         const test::ScopedLanguage inLanguage(c.language, c.code);
+        const test::ScopedNumberLocale style{Locale(c.numbers), true};
         EXPECT_EQ(L10n::number(12), c.twelve);
         EXPECT_EQ(L10n::text(untranslatedKey + std::string(" %ld"), std::vector<FormatArgument>{12}),
                   untranslatedKey + std::string(" ") + c.twelve);
         EXPECT_EQ(L10n::text("%.1f", std::vector<FormatArgument>{dec("2.5")}), c.tenths);
-        EXPECT_EQ(Format::money(dec("12"), CurrencyCode::usd()), "$12.00");
+        EXPECT_NE(Format::date(LocalDate(2026, 3, 12), "d").find(c.twelve), std::string::npos);
     }
-    EXPECT_EQ(Format::formatted(LocalDate(2026, 3, 12), "d", false, "ar"), "١٢");
 }
 
-// A day of the month keeps its language's ordinal form and takes the interface's digits; Chinese
-// is known by its table's name ("zh-Hans") and still gets its own form.
-TEST_F(L10nTest, DayOfMonthLabelsTakeTheInterfaceLanguagesFormAndDigits) {
+// The numbers a translation writes of its own ("آخر ١٢ شهرًا") follow the number style too, as the
+// numbers filled into it: Latin digits and percent sign with a Latin style, the translator's
+// Arabic-Indic ones with an Arabic style.
+TEST_F(L10nTest, ATranslationsOwnNumbersTakeTheNumberStylesDigits) {
+    const struct {
+        const char* numbers;
+        const char* months;
+        const char* page;
+    } cases[] = {
+        {"en_US", "آخر 12 شهرًا", "ملاءمة الصفحة أو عرضها بحجم 100%"},
+        {"de_CH", "آخر 12 شهرًا", "ملاءمة الصفحة أو عرضها بحجم 100%"},
+        {"ar_EG", "آخر ١٢ شهرًا", "ملاءمة الصفحة أو عرضها بحجم ١٠٠٪"},
+    };
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.numbers);
+        const test::ScopedNumberLocale style{Locale(c.numbers), true};
+        EXPECT_EQ(tr("Last 12 months").toStdString(), BidiText::withBaseDirection(c.months, true));
+        EXPECT_EQ(tr("Fit the page, or show it at 100%").toStdString(), BidiText::withBaseDirection(c.page, true));
+        // A label looked up without filling (a summary bar's) reads the same, its sign single.
+        EXPECT_EQ(L10n::translation("Fit the page, or show it at 100%"), std::optional<std::string>(c.page));
+    }
+}
+
+// A day of the month keeps its language's ordinal form and takes the number style's digits;
+// Chinese is known by its table's name ("zh-Hans") and still gets its own form.
+TEST_F(L10nTest, DayOfMonthLabelsTakeTheInterfaceLanguagesFormAndTheNumberStylesDigits) {
     const struct {
         AppLanguage language;
         const char* code;
+        const char* numbers;
         std::int64_t day;
         const char* label;
     } cases[] = {
-        {AppLanguage::en, "en", 3, "3rd"},     {AppLanguage::en, "en", 21, "21st"},
-        {AppLanguage::de, "de", 5, "5."},      {AppLanguage::zh, "zh-Hans", 3, "3日"},
-        {AppLanguage::ar, "ar", 3, "٣"},       {AppLanguage::ar, "ar", 28, "٢٨"},
+        {AppLanguage::en, "en", "en_US", 3, "3rd"}, {AppLanguage::en, "en", "en_US", 21, "21st"},
+        {AppLanguage::de, "de", "de_DE", 5, "5."},  {AppLanguage::zh, "zh-Hans", "en_US", 3, "3日"},
+        {AppLanguage::ar, "ar", "en_US", 3, "3"},   {AppLanguage::ar, "ar", "en_US", 28, "28"},
+        {AppLanguage::ar, "ar", "ar_EG", 3, "٣"},   {AppLanguage::ar, "ar", "ar_EG", 28, "٢٨"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.day));
+        SCOPED_TRACE(std::string(c.code) + " " + c.numbers + " " + std::to_string(c.day));
         const test::ScopedLanguage inLanguage(c.language, c.code);
+        const test::ScopedNumberLocale style{Locale(c.numbers), true};
         EXPECT_EQ(CountText::dayOfMonth(c.day), c.label);
     }
 }
 
-// Durations beside words keep their decimals exactly and take the interface's digits and mark.
-TEST_F(L10nTest, DecimalCountsTakeTheInterfaceLanguagesDigits) {
+// Durations beside words keep their decimals exactly and take the number style's digits and
+// mark, whatever the interface language.
+TEST_F(L10nTest, DecimalCountsTakeTheNumberStylesDigits) {
     EXPECT_EQ(CountText::decimal(dec("8"), 1), "8.0");
     EXPECT_EQ(CountText::decimal(dec("8.65"), 1), "8.7");
     EXPECT_EQ(CountText::decimal(dec("1234.5"), 1), "1234.5");
     EXPECT_EQ(CountText::decimal(dec("12"), 0), "12");
     const test::ScopedFormatLanguage formatsInArabic("ar");
+    EXPECT_EQ(CountText::decimal(dec("8.6"), 1), "8.6");
+    const test::ScopedNumberLocale arabicDigits{Locale("ar_EG"), true};
     EXPECT_EQ(CountText::decimal(dec("8.6"), 1), "٨٫٦");
     EXPECT_EQ(CountText::decimal(dec("45"), 0), "٤٥");
 }
 
-// A percentage inside a sentence takes the interface's digits and its language's percent sign,
-// the decimals it has up to the most asked for, and no grouping; its marks and spacing follow the
-// number style (here en_US), as every number filled into an interface text does.
-TEST_F(L10nTest, PercentagesInSentencesTakeTheInterfaceLanguagesDigitsAndSign) {
+// A percentage inside a sentence takes the number style's digits, marks, spacing and percent
+// sign, the decimals it has up to the most asked for, and no grouping, as every number filled
+// into an interface text does.
+TEST_F(L10nTest, PercentagesInSentencesTakeTheNumberStylesDigitsAndSign) {
     const struct {
         const char* language;
+        const char* numbers;
         const char* fraction;
         int decimals;
         const char* text;
     } cases[] = {
-        {"en", "0.87", 0, "87%"},       {"en", "0.0725", 8, "7.25%"}, {"en", "14.3", 0, "1430%"},
-        {"en", "0.8749", 0, "87%"},     {"en", "0.875", 0, "88%"},    {"en", "0.2", 3, "20%"},
-        {"ar", "0.87", 0, "٨٧٪؜"},      {"ar", "0.0725", 8, "٧٫٢٥٪؜"}, {"ar", "14.3", 0, "١٤٣٠٪؜"},
-        {"fr", "0.87", 0, "87%"},       {"fr", "0.0725", 8, "7.25%"},
+        {"en", "en_US", "0.87", 0, "87%"},
+        {"en", "en_US", "0.0725", 8, "7.25%"},
+        {"en", "en_US", "14.3", 0, "1430%"},
+        {"en", "en_US", "0.8749", 0, "87%"},
+        {"en", "en_US", "0.875", 0, "88%"},
+        {"en", "en_US", "0.2", 3, "20%"},
+        {"ar", "en_US", "0.87", 0, "\u206687%\u2069"},
+        {"ar", "en_US", "0.0725", 8, "\u20667.25%\u2069"},
+        {"ar", "ar_EG", "0.87", 0, "٨٧٪؜"},
+        {"ar", "ar_EG", "0.0725", 8, "٧٫٢٥٪؜"},
+        {"ar", "ar_EG", "14.3", 0, "١٤٣٠٪؜"},
+        {"fr", "en_US", "0.87", 0, "87%"},
+        {"fr", "fr_FR", "0.0725", 8, "7,25 %"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.language) + " " + c.fraction);
+        SCOPED_TRACE(std::string(c.language) + " " + c.numbers + " " + c.fraction);
         const test::ScopedFormatLanguage formatsInLanguage(c.language);
+        const test::ScopedNumberLocale style{Locale(c.numbers), true};
         EXPECT_EQ(CountText::percent(dec(c.fraction), c.decimals), c.text);
     }
 }
@@ -372,7 +418,8 @@ TEST_F(L10nTest, ListsTakeTheLanguagesComma) {
 TEST_F(L10nTest, ADotBesideArabicIndicDigitsStandsApart) {
     // In Arabic a middle dot one space from an Arabic-Indic digit reads as its zero: beside one
     // number the dot gets en spaces, between two numbers it becomes an Arabic comma (isolates
-    // around the numbers aside); beside words, and in other languages, it keeps plain spaces.
+    // around the numbers aside); beside words, beside Latin digits and in other languages, it
+    // keeps plain spaces. The Arabic cases write an Arabic number style's digits.
     const std::string spaced = "\u2002\u00B7\u2002";
     const std::string number = "\u2068\u0663\u2069";
     const std::string otherNumber = "\u2066\u0661\u0662\u2069";
@@ -396,10 +443,12 @@ TEST_F(L10nTest, ADotBesideArabicIndicDigitsStandsApart) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key + " in " + std::string(enumName(c.language)));
         const test::ScopedLanguage inLanguage(c.language);
+        const test::ScopedNumberLocale style{Locale(c.language == AppLanguage::ar ? "ar_EG" : "en_US"), true};
         EXPECT_EQ(L10n::text(c.key, c.arguments), c.filled);
     }
     {
         const test::ScopedLanguage inArabic(AppLanguage::ar);
+        const test::ScopedNumberLocale arabicDigits{Locale("ar_EG"), true};
         EXPECT_EQ(trn("in the chat · %ld changes", "in the chat · 1 change", 3).toStdString(),
                   "في المحادثة" + spaced + "٣ تغييرات");
     }
@@ -409,7 +458,7 @@ TEST_F(L10nTest, ADotBesideArabicIndicDigitsStandsApart) {
 // A count text takes the form its language's plural rule gives the count, through the real
 // tables: English one and other, French 0 and 1 singular, Arabic its six forms (no number
 // for 1 and 2, the plural for 3-10, the accusative singular for 11-99, the singular for 0
-// and from 100), with the number in the interface's digits.
+// and from 100), with the number in the number style's digits (an Arabic one in Arabic).
 TEST_F(L10nTest, CountTextsTakeTheFormOfTheLanguagesPluralRule) {
     constexpr std::array<std::int64_t, 10> counts = {0, 1, 2, 3, 10, 11, 99, 100, 101, 102};
     const struct {
@@ -441,6 +490,7 @@ TEST_F(L10nTest, CountTextsTakeTheFormOfTheLanguagesPluralRule) {
     for (const auto& c : cases) {
         const test::ScopedLanguage inLanguage(c.language, c.code);
         const bool arabic = c.language == AppLanguage::ar;
+        const test::ScopedNumberLocale style{Locale(arabic ? "ar_EG" : "en_US"), true};
         for (std::size_t i = 0; i < counts.size(); ++i) {
             SCOPED_TRACE(std::string(c.code) + " " + std::to_string(counts[i]));
             const std::string days = trn("%ld days", "1 day", counts[i]).toStdString();
@@ -457,6 +507,7 @@ TEST_F(L10nTest, CountTextsTakeTheFormOfTheLanguagesPluralRule) {
 TEST_F(L10nTest, CountTextsOfHugeCountsAndMissingKeys) {
     {
         const test::ScopedLanguage inArabic(AppLanguage::ar);
+        const test::ScopedNumberLocale arabicDigits{Locale("ar_EG"), true};
         EXPECT_EQ(trn("%ld days", "1 day", std::int64_t{5'000'000'011}).toStdString(),
                   BidiText::withBaseDirection("٥٠٠٠٠٠٠٠١١ يومًا", true));
         EXPECT_EQ(trn("%ld days", "1 day", std::int64_t{5'000'000'003}).toStdString(),

@@ -8,6 +8,7 @@
 #include "core/import/ImportError.h"
 #include "core/records/LedgerError.h"
 #include "support/ScopedLanguage.h"
+#include "support/ScopedNumberLocale.h"
 
 namespace kelvo {
 namespace {
@@ -57,9 +58,12 @@ TEST(ErrorSentenceTextTest, AWordedErrorIsTranslatedAndAWrittenOneIsNot) {
     EXPECT_EQ(errorSentenceText(WrittenError("Plain.").sentence(), {}), QStringLiteral("Plain."));
 }
 
-// A count is a number of the sentence: written in the interface's digits, like the others.
-TEST(ErrorSentenceTextTest, ACountIsWrittenInTheInterfacesDigits) {
+// A count is a number of the sentence: written in the number style's digits, like the others.
+TEST(ErrorSentenceTextTest, ACountIsWrittenInTheNumberStylesDigits) {
     const test::ScopedLanguage arabic(AppLanguage::ar);
+    const QString latin = errorSentenceText(HistoryError::changedSince(12).sentence());
+    EXPECT_TRUE(latin.contains(QStringLiteral("12"))) << latin.toStdString();
+    const test::ScopedNumberLocale arabicDigits{Locale("ar_EG"), true};
     const QString text = errorSentenceText(HistoryError::changedSince(12).sentence());
     EXPECT_TRUE(text.contains(QString::fromUtf8("١٢"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("12"))) << text.toStdString();

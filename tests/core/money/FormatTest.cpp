@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,34 +122,62 @@ TEST_F(FormatTest, NumbersThatRoundToZeroShowNoMinus) {
     for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
 }
 
-// Numbers inside interface texts take the interface language's digits, as its dates do, and
-// keep the number style's grouping-free marks where the digits are the same.
-TEST_F(FormatTest, TextLocaleWritesTheInterfaceLanguagesDigits) {
-    const struct {
-        const char* numberLocale;
-        const char* language;
-        const char* textLocale;
-    } cases[] = {
-        {"en_US", "en", "en_US"},
-        {"de_DE", "de", "de_DE"},
-        {"en_US", "ja", "en_US"},
-        {"fr_FR", "zh-Hans", "fr_FR"},
-        {"en_US", "ar", "en_US@numbers=arab"},
-        {"de_CH", "ar", "de_CH@numbers=arab"},
-        {"ar_EG", "en", "ar_EG@numbers=latn"},
-        {"ar_EG", "ar", "ar_EG"},
-    };
-    for (const auto& c : cases) {
-        const test::ScopedFormatLanguage formatsInLanguage(c.language);
-        Format::setNumberLocale(Locale(c.numberLocale), true);
-        EXPECT_EQ(Format::state().textLocale.identifier(), c.textLocale) << c.numberLocale << " " << c.language;
-        EXPECT_EQ(Format::withDigitsOf(Locale(c.numberLocale), c.language).identifier(), c.textLocale);
+// The zero of every decimal digit in `text` (U+0030 for Latin, U+0660 for Arabic-Indic): one
+// element where the text keeps to one set of digits.
+std::set<char32_t> digitSystems(const std::string& text) {
+    std::set<char32_t> zeros;
+    const icu::UnicodeString written = icu::UnicodeString::fromUTF8(text);
+    for (int32_t at = 0; at < written.length(); at = written.moveIndex32(at, 1)) {
+        const UChar32 c = written.char32At(at);
+        if (u_charType(c) == U_DECIMAL_DIGIT_NUMBER) zeros.insert(static_cast<char32_t>(c - u_charDigitValue(c)));
     }
-    // The number locale itself, and with it every amount, stays as chosen.
-    Format::setNumberLocale(Locale("en_US"), false);
-    const test::ScopedFormatLanguage formatsInArabic("ar");
-    EXPECT_EQ(Format::state().locale.identifier(), "en_US");
-    EXPECT_EQ(Format::money(dec("1234.5"), CurrencyCode::usd()), "$1,234.50");
+    return zeros;
+}
+
+// Every text of the interface writes the number style's digits: dates, ranges, times, relative
+// times, percentages, counts and amounts agree, whatever digits the interface language writes
+// on its own. The words and their order stay the language's.
+TEST_F(FormatTest, DatesNumbersAndAmountsWriteTheNumberStylesDigits) {
+    const struct {
+        const char* language;
+        const char* numberLocale;
+        char32_t zero;
+        const char* day;     // 2026-12-31 as "yMMMd"
+        const char* percent; // 0.256
+    } cases[] = {
+        {"ar", "en_US", U'0', "31 ديسمبر 2026", "26%"},  {"ar", "ar_EG", U'\u0660', "٣١ ديسمبر ٢٠٢٦", "٢٦٪؜"},
+        {"ar", "de_CH", U'0', "31 ديسمبر 2026", "26%"},  {"de", "de_DE", U'0', "31. Dez. 2026", "26 %"},
+        {"de", "en_US", U'0', "31. Dez. 2026", "26%"},   {"en", "ar_EG", U'\u0660', "Dec ٣١, ٢٠٢٦", "٢٦٪؜"},
+        {"ja", "fr_FR", U'0', "2026年12月31日", "26 %"},
+    };
+    const LocalDate day(2026, 12, 31);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.numberLocale);
+        const test::ScopedFormatLanguage inLanguage(c.language);
+        Format::setNumberLocale(Locale(c.numberLocale), true);
+        EXPECT_EQ(Format::date(day, "yMMMd"), c.day);
+        EXPECT_EQ(Format::percent(dec("0.256")), c.percent);
+        const std::string texts[] = {
+            Format::date(day, "yMMMd"),
+            Format::date(day, "MMMd"),
+            Format::range(LocalDate(2026, 12, 1), day),
+            Format::time(9, 5),
+            Format::relative(1000 * 86400.0 + 3 * 86400, 1000 * 86400.0),
+            Format::percent(dec("1.16")),
+            Format::exactRate(dec("0.0725")),
+            Format::plain(dec("12"), 0),
+            Format::accounting(dec("-1560"), 2),
+            Format::money(dec("1560"), CurrencyCode::usd()),
+            Format::compact(dec("15600"), CurrencyCode::usd()),
+            Format::exchangeRate(dec("1.0825")),
+        };
+        for (const std::string& text : texts) EXPECT_EQ(digitSystems(text), std::set<char32_t>{c.zero}) << text;
+    }
+    // A text printed in a language of its own writes Latin digits, as printed amounts do.
+    const test::ScopedFormatLanguage inArabic("ar");
+    Format::setNumberLocale(Locale("ar_EG"), true);
+    EXPECT_EQ(Format::formatted(day, "yMMMd", false, "ar"), "31 ديسمبر 2026");
+    EXPECT_EQ(Format::formatted(day, "yMMMd", false, "de"), "31. Dez. 2026");
 }
 
 TEST_F(FormatTest, AmountsKeepEveryDigitBeyondADouble) {

@@ -34,9 +34,7 @@ QString dollars(const char* amount, bool plus = false) {
     return QString::fromStdString(Format::money(*Decimal::parse(amount), CurrencyCode::usd(), plus));
 }
 
-QString october() {
-    return QString::fromStdString(Format::formatted(LocalDate(2026, 10, 1), "yMMMM", true, Format::state().language));
-}
+QString october() { return QString::fromStdString(Format::date(LocalDate(2026, 10, 1), "yMMMM", true)); }
 
 ChartTooltip sparkTooltip() {
     return {october(),
@@ -107,8 +105,7 @@ protected:
             bar.addRoundedRect(QRectF(bandX + (band - 18) / 2, chartTop + plot - height, 18, height), 2, 2);
             painter.fillPath(bar, Theme::color(ColorRole::positive));
             painter.setPen(Theme::color(ColorRole::textTertiary));
-            const QString month = QString::fromStdString(
-                Format::formatted(LocalDate(2026, 5 + i, 1), "LLL", true, Format::state().language));
+            const QString month = QString::fromStdString(Format::date(LocalDate(2026, 5 + i, 1), "LLL", true));
             painter.drawText(QRectF(bandX, chartTop + plot + 4, band, labelRoom - 4), Qt::AlignCenter, month);
         }
         const ChartTooltip bars = barTooltip();

@@ -306,12 +306,13 @@ std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace&
     const QString day = shortDate(monthEnd);
     items.push_back(
         {"revalue-" + monthEnd.toString(), QStringLiteral("arrow.triangle.2.circlepath"), ColorRole::textSecondary,
-         tr("Revalue investments for %@", Format::formatted(monthEnd, "LLLL", true, Format::state().language)),
+         tr("Revalue investments for %@", Format::date(monthEnd, "LLLL", true)),
          trn("%ld holdings at market haven’t been revalued for the month end",
              "1 holding at market hasn’t been revalued for the month end", count),
          textKey("Revalue"), AttentionGroup::books, std::nullopt, false,
          AttentionConfirm{count == 1 ? tr("Revalue 1 holding at %@ market prices?", day)
-                                     : trn("Revalue %ld holdings at %@ market prices?", "Revalue 1 holding at %2$@ market prices?", count, day),
+                                     : trn("Revalue %ld holdings at %@ market prices?",
+                                           "Revalue 1 holding at %2$@ market prices?", count, day),
                           tr("Revalue")},
          onStore(store, [monthEnd](AppStore& s) {
              s.perform(QStringLiteral("Couldn’t revalue the investments"),

@@ -444,16 +444,13 @@ QWidget* AccountPanel::panelFacts(QWidget* body, const std::optional<AccountRole
                               account.type == AccountType::income;
     fact(textKey("Normal balance"), creditNormal ? kelvo::tr("Credit") : kelvo::tr("Debit"));
     fact(textKey("Last entry"),
-         activity.latestAny ? QString::fromStdString(Format::formatted(*activity.latestAny, "yMMMd", false,
-                                                                         Format::state().language))
-                            : QStringLiteral("—"));
+         activity.latestAny ? QString::fromStdString(Format::date(*activity.latestAny, "yMMMd")) : QStringLiteral("—"));
     if (activity.posted > 0)
         fact(textKey("Used by"), kelvo::trn("%ld entries", "1 entry", activity.posted));
     if (account.isBank) {
         const std::optional<LocalDate> through = reconciledThrough(books, account.id);
         fact(textKey("Last reconciled"),
-             through ? QString::fromStdString(Format::formatted(*through, "yMMMd", false, Format::state().language))
-                     : kelvo::tr("Not yet"));
+             through ? QString::fromStdString(Format::date(*through, "yMMMd")) : kelvo::tr("Not yet"));
     }
     return facts;
 }
@@ -544,7 +541,7 @@ QWidget* AccountPanel::recentActivity(const PanelCards::Recent& recent, QWidget*
         line->setSpacing(10);
         auto* date = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, button);
         date->setFixedWidth(50);
-        date->setText(QString::fromStdString(Format::formatted(row.entry->date, "MMMd", false, Format::state().language)));
+        date->setText(QString::fromStdString(Format::date(row.entry->date, "MMMd")));
         line->addWidget(date);
         auto* memo = new TextLabel(Theme::uiSmall(), ColorRole::textPrimary, button);
         memo->setElide(Qt::ElideRight);

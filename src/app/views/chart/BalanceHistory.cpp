@@ -65,7 +65,7 @@ private:
 
 ChartTooltip tooltip(LocalDate month, const std::optional<Decimal>& value, bool totals, const CurrencyCode& reporting) {
     ChartTooltip card;
-    card.title = QString::fromStdString(Format::formatted(month, "yMMMM", true, Format::state().language));
+    card.title = QString::fromStdString(Format::date(month, "yMMMM", true));
     if (!value) {
         card.rows.push_back({QString(), kelvo::tr("Before your books started")});
         return card;

@@ -99,8 +99,7 @@ protected:
                            Painting::symbol(this, row_.symbol, 11, Icons::Weight::regular, ColorRole::textTertiary));
         const QFont amountFont = Theme::amount(11);
         const int amountWidth = std::max(90, Painting::textWidth(amountFont, row_.amount));
-        const QString date =
-            QString::fromStdString(Format::formatted(row_.date, "MMMd", false, Format::state().language));
+        const QString date = QString::fromStdString(Format::date(row_.date, "MMMd"));
         const QFont small = Theme::uiSmall();
         const int dateWidth = Painting::textWidth(small, date);
         const int right = width() - amountWidth;
@@ -343,8 +342,7 @@ QWidget* ContactPanel::recent(QWidget* parent) {
             year = activity.date.year();
             auto* yearLine = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, block);
             yearLine->setObjectName(QStringLiteral("contactActivityYear"));
-            yearLine->setText(
-                QString::fromStdString(Format::formatted(activity.date, "y", true, Format::state().language)));
+            yearLine->setText(QString::fromStdString(Format::date(activity.date, "y", true)));
             yearLine->keepLeading();
             lines->addSpacing(4);
             lines->addWidget(yearLine);

@@ -74,7 +74,7 @@ protected:
     }
 };
 
-// A due-day chip of a bill: the days in the interface's digits (a count beside the word
+// A due-day chip of a bill: the days in the number style's digits (a count beside the word
 // "days", not an amount), outlined while they are the due date's.
 class DayChip : public TextButton {
 public:

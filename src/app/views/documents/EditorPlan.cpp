@@ -464,7 +464,7 @@ void PlanSectionView::setProps(const Props& props) {
     planned_->setVisible(on);
     if (!on) return;
     std::vector<SelectOption<std::int64_t>> counts;
-    // Counts of terms, in the interface's digits.
+    // Counts of terms, in the number style's digits.
     for (std::int64_t n = 2; n <= 24; ++n) counts.push_back({n, L10n::number(n)});
     count_->setProps({selectOptions(counts), QVariant::fromValue(props.termCount), QString::fromUtf8(textKey("Choose…")),
                       std::nullopt, false, 260, 1, std::nullopt});

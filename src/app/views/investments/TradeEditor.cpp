@@ -559,7 +559,7 @@ void TradeEditor::buildRate(QVBoxLayout* stack, QWidget* content) {
         if (foreign) {
             const std::optional<Decimal> typed = NumberInput::parse(f.rate, numberLocale());
             const std::optional<Decimal> shown = typed ? typed : bookRate;
-            rateText->setText(shown ? InvestmentTexts::figures(RateText::rateText(*shown, chosen->currency, books.reporting))
+            rateText->setText(shown ? RateText::rateText(*shown, chosen->currency, books.reporting)
                                     : kelvo::tr("No rate for this date"));
             const bool typedHere = typed && f.editingRate && (!bookRate || *typed != *bookRate);
             rateSource->setText(typedHere ? kelvo::tr("typed for this trade")

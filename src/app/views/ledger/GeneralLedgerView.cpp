@@ -39,9 +39,7 @@ namespace kelvo {
 
 namespace {
 
-QString day(LocalDate date) {
-    return QString::fromStdString(Format::formatted(date, "yMMMd", false, Format::state().language));
-}
+QString day(LocalDate date) { return QString::fromStdString(Format::date(date, "yMMMd")); }
 
 // The width of the widest figure, in the font its column draws it in.
 double measureAmount(std::string_view text) {

@@ -363,7 +363,7 @@ void TransactionsView::refreshBar(const ListPeriod::BooksDates& dates) {
     const std::optional<LocalDate> closed = LedgerPage::closedDate(books);
     closed_->setVisible(closed.has_value());
     if (closed) {
-        const QString date = QString::fromStdString(Format::formatted(*closed, "MMMd", false, Format::state().language));
+        const QString date = QString::fromStdString(Format::date(*closed, "MMMd"));
         closed_->set(width >= 1150 ? kelvo::tr("Closed through %@", date) : QString(),
                      kelvo::tr("Closed through %@", date) + QStringLiteral(". ") +
                          kelvo::tr("Entries on or before this date can’t be changed. Reopen in Settings."));
@@ -423,8 +423,8 @@ void TransactionsView::refresh() {
     TransactionsSummary::Sums total;
     {
         const Format::State format = Format::state();
-        const WeeksKey weeksKey{index_, journals, books.reporting, format.locale.identifier(),
-                                format.textLocale.identifier(), format.fixedNumberStyle, format.language};
+        const WeeksKey weeksKey{
+            index_, journals, books.reporting, format.locale.identifier(), format.fixedNumberStyle, format.language};
         if (weeksKey_ != weeksKey) weekFigures_.clear();
         weeksKey_ = weeksKey;
         std::vector<WeekFigures> figures;

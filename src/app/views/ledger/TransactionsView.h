@@ -134,7 +134,6 @@ private:
         CurrencyCode reporting;
         // The number and text formats the headings were written in.
         std::string locale;
-        std::string textLocale;
         bool fixedNumberStyle = false;
         std::string language;
         friend bool operator==(const WeeksKey&, const WeeksKey&) = default;

@@ -246,7 +246,7 @@ QWidget* settingRow(const QString& title, const QString& hint, QWidget* control,
 
 QString monthName(double moment) {
     const LocalDate day = LocalDate::fromInstant(moment, DateCalendar::current);
-    return QString::fromStdString(Format::formatted(day, "LLLL", true, std::string(enumName(L10n::language()))));
+    return QString::fromStdString(Format::date(day, "LLLL", true));
 }
 
 } // namespace

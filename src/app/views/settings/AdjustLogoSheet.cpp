@@ -36,7 +36,7 @@ constexpr double adjustLargestPadding = 0.3;
 
 constexpr Shape adjustShapes[] = {Shape::free, Shape::wide3, Shape::wide4, Shape::square};
 
-// A width-to-height ratio in the interface language's digits, as every other figure of the sheet
+// A width-to-height ratio in the number style's digits, as every other figure of the sheet
 // ("٣ : ١" in Arabic, which a right-to-left line shows with the width on the right, read first).
 QString ratioLabel(std::int64_t width) {
     return QString::fromStdString(L10n::number(width) + " : " + L10n::number(1));

@@ -59,7 +59,7 @@ private:
 };
 
 QString dayText(LocalDate date, std::string_view dateTemplate) {
-    return QString::fromStdString(Format::formatted(date, dateTemplate, false, Format::state().language));
+    return QString::fromStdString(Format::date(date, dateTemplate));
 }
 
 } // namespace

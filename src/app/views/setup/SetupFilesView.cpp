@@ -220,8 +220,8 @@ void SetupFilesView::rebuildList() {
         line->addWidget(name, 1);
         if (present) {
             auto* size = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary);
-            size->setText(QLocale(QString::fromStdString(std::string(Format::state().language))).formattedDataSize(
-                static_cast<qint64>(*sizes[i]), 1, QLocale::DataSizeSIFormat));
+            size->setText(QLocale(QString::fromStdString(Format::state().locale.identifier()))
+                              .formattedDataSize(static_cast<qint64>(*sizes[i]), 1, QLocale::DataSizeSIFormat));
             line->addWidget(size);
             auto* remove = new SymbolButton(QStringLiteral("xmark"), 22, 10, Icons::Weight::semibold);
             remove->setRole(ColorRole::textTertiary);

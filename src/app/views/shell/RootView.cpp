@@ -296,7 +296,7 @@ void RootView::followCloseOffer() {
     const auto& offer = store_.closeOffer();
     present(closeOffer_, offer.has_value(), offer ? offer->toString() : std::string(), [this] {
         const LocalDate day = *store_.closeOffer();
-        const std::string shown = Format::formatted(day, "yMMMd", false, std::string(enumName(L10n::language())));
+        const std::string shown = Format::date(day, "yMMMd");
         AppStore* store = &store_;
         auto* card = new AlertCard(
             kelvo::tr("Close the books through %@?", shown),

@@ -89,9 +89,9 @@ TEST(ChangeTextsTest, CountedTitlesTakeThePluralFormOfTheCount) {
         {AppLanguage::en, "en", A::added, 2, "Added 2 items"},
         {AppLanguage::en, "en", A::posted, 30, "Recorded 30 entries"},
         {AppLanguage::ar, "ar", A::added, 2, "أُضيف عنصران"},
-        {AppLanguage::ar, "ar", A::removed, 7, "أُزيلت ٧ عناصر"},
-        {AppLanguage::ar, "ar", A::posted, 11, "سُجّل ١١ قيدًا"},
-        {AppLanguage::ar, "ar", A::voided, 100, "تغيّر ١٠٠ عنصر"},
+        {AppLanguage::ar, "ar", A::removed, 7, "أُزيلت 7 عناصر"},
+        {AppLanguage::ar, "ar", A::posted, 11, "سُجّل 11 قيدًا"},
+        {AppLanguage::ar, "ar", A::voided, 100, "تغيّر 100 عنصر"},
         {AppLanguage::fr, "fr", A::removed, 2, "2 éléments supprimés"},
     };
     for (const Case& c : cases) {

@@ -22,6 +22,7 @@
 #include "core/setup/Proposals.h"
 #include "support/AgentBooks.h"
 #include "support/ScopedLanguage.h"
+#include "support/ScopedNumberLocale.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
 
@@ -161,10 +162,14 @@ TEST(AgentTextsTest, ProposalErrorsAreWordedForTheUser) {
     for (const auto& [error, text] : cases) EXPECT_EQ(proposalErrorText(error), text) << error.what();
     EXPECT_FALSE(proposalErrorText(std::nullopt));
 
-    // In Arabic the month and the allowed range are written in the same digits.
+    // In Arabic the month and the allowed range are written in the same digits, the number style's.
     const test::ScopedLanguage inArabic(AppLanguage::ar);
+    const QString latin = proposalErrorText(ProposalError::badFiscalMonth(13)).value_or(QString());
+    EXPECT_TRUE(latin.contains(QStringLiteral("13")) && latin.contains(QStringLiteral("1–12"))) << latin.toStdString();
+    const test::ScopedNumberLocale arabicDigits{Locale("ar_EG"), true};
     const QString month = proposalErrorText(ProposalError::badFiscalMonth(13)).value_or(QString());
-    EXPECT_TRUE(month.contains(QStringLiteral("١٣")) && month.contains(QStringLiteral("١–١٢"))) << month.toStdString();
+    EXPECT_TRUE(month.contains(QString::fromUtf8("١٣")) && month.contains(QString::fromUtf8("١–١٢")))
+        << month.toStdString();
     EXPECT_TRUE(std::none_of(month.begin(), month.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         << month.toStdString();
 }

@@ -107,9 +107,9 @@ TEST(TrendTilesTest, FewMonthsOfBooksAreNamedInsteadOfCompared) {
     EXPECT_EQ(tiles[3].chip.tone, Tone::negative);
 }
 
-// In Arabic a margin among words takes the interface's digits and percent sign, while the net
+// In Arabic a margin among words takes the number style's digits and percent sign, while the net
 // cash flow of the month stays one left-to-right figure, its sign in front of the currency sign.
-TEST(TrendTilesTest, ArabicChipsSetSharesInArabicDigitsAndSignedAmountsApart) {
+TEST(TrendTilesTest, ArabicChipsSetSharesInTheNumberStylesDigitsAndSignedAmountsApart) {
     AnalyticsTestBooks books;
     books.sale("2026-03-10", "1000");
     books.spend(books.rent, "2026-06-05", "500");
@@ -118,7 +118,7 @@ TEST(TrendTilesTest, ArabicChipsSetSharesInArabicDigitsAndSignedAmountsApart) {
         const test::ScopedLanguage inArabic(AppLanguage::ar);
         return TrendTiles::tiles(buildAnalyticsModel(indexed, books.today, books.today, 12));
     }();
-    EXPECT_EQ(tiles[1].chip.text, QString::fromUtf8("\u0647\u0627\u0645\u0634 \u0665\u0660\u066A\u061C"));
+    EXPECT_EQ(tiles[1].chip.text, QString::fromUtf8("\u0647\u0627\u0645\u0634 \u206650%\u2069"));
     EXPECT_TRUE(tiles[3].chip.text.startsWith(QString::fromUtf8("\u2066\u200E\u2212$"))) << tiles[3].chip.text.toStdString();
 }
 

@@ -5,6 +5,8 @@
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
+#include "support/ScopedNumberLocale.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::analytics_model_test {
@@ -32,13 +34,32 @@ TEST(AnalyticsRangeTextTest, QuarterLabelsInFullAndShort) {
     EXPECT_EQ(quarterLabel(day(2026, 1, 1), false), QStringLiteral("Q1 2026"));
 }
 
-TEST(AnalyticsRangeTextTest, YearsTakeTheInterfaceLanguagesDigits) {
-    const test::ScopedFormatLanguage formatsInArabic("ar");
-    const QString range = analyticsRangeText(day(2025, 1, 1), day(2025, 6, 30));
-    const QString quarter = quarterLabel(day(2025, 5, 10), false);
-    for (const QString& text : {range, quarter}) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8("\u0662\u0660\u0662\u0665"))) << text.toStdString();
-        EXPECT_FALSE(text.contains(QStringLiteral("2025"))) << text.toStdString();
+// The range and quarter labels are the interface language's words with the number style's digits:
+// an Arabic interface names its quarters in Arabic, in Latin digits beside Latin amounts.
+TEST(AnalyticsRangeTextTest, LabelsTakeTheLanguagesWordsAndTheNumberStylesDigits) {
+    const struct {
+        AppLanguage language;
+        const char* numbers;
+        const char* range;
+        const char* quarter;
+        const char* shortQuarter;
+    } cases[] = {
+        {AppLanguage::ar, "en_US", "يناير–يونيو 2025", "الربع الثاني 2025", "الربع الثاني 25"},
+        {AppLanguage::ar, "ar_EG", "يناير–يونيو ٢٠٢٥", "الربع الثاني ٢٠٢٥", "الربع الثاني ٢٥"},
+        {AppLanguage::de, "de_DE", "Jan–Jun 2025", "Q2 2025", "Q2 ’25"},
+        {AppLanguage::fr, "fr_FR", "Janv.–Juin 2025", "T2 2025", "T2 ’25"},
+        {AppLanguage::ja, "en_US", "1月–6月 2025", "2025/Q2", "25年Q2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(enumName(c.language)) + " " + c.numbers);
+        const test::ScopedLanguage inLanguage(c.language);
+        const test::ScopedNumberLocale style{Locale(c.numbers), true};
+        EXPECT_EQ(analyticsRangeText(day(2025, 1, 1), day(2025, 6, 30)).toStdString(), c.range);
+        EXPECT_EQ(quarterLabel(day(2025, 5, 10), false).toStdString(), c.quarter);
+        QString shortQuarter = quarterLabel(day(2025, 5, 10), true);
+        // The marks that keep each part's direction in a right-to-left sentence aside.
+        shortQuarter.removeIf([](QChar m) { return (m >= QChar(0x2066) && m <= QChar(0x2069)) || m == QChar(0x200F); });
+        EXPECT_EQ(shortQuarter.toStdString(), c.shortQuarter);
     }
 }
 

@@ -51,8 +51,8 @@ TEST(AttentionCentreTest, TheBellCountsUpTo99AndAlwaysSaysTheExactNumber) {
         const test::ScopedFormatLanguage formatsInArabic("ar");
         const std::optional<QString> arabicCapped = bellFace(150).badge;
         const std::optional<QString> arabicCount = bellFace(42).badge;
-        EXPECT_EQ(arabicCapped, QString::fromUtf8("\u0669\u0669+"));
-        EXPECT_EQ(arabicCount, QString::fromUtf8("\u0664\u0662"));
+        EXPECT_EQ(arabicCapped, QString::fromUtf8("99+"));
+        EXPECT_EQ(arabicCount, QString::fromUtf8("42"));
     }
     EXPECT_EQ(launcherCount(true, 12), 0); // the demo books never badge the launcher
     EXPECT_EQ(launcherCount(false, 12), 12);

@@ -37,13 +37,13 @@ TEST(ImportSheetModelTest, StepsNumberFromOneAndSizeTheSheet) {
 }
 
 // The marks' numbers sit beside translated labels, so in Arabic they take Arabic-Indic digits.
-TEST(ImportSheetModelTest, StepNumbersWriteTheInterfaceLanguagesDigits) {
+TEST(ImportSheetModelTest, StepNumbersWriteTheNumberStylesDigits) {
     EXPECT_EQ(ImportSheetModel::stepNumber(Step::columns), QStringLiteral("2"));
     const QString review = [&] {
         const test::ScopedFormatLanguage formatsInArabic("ar");
         return ImportSheetModel::stepNumber(Step::review);
     }();
-    EXPECT_EQ(review, QString::fromUtf8("\u0663"));
+    EXPECT_EQ(review, QString::fromUtf8("3"));
 }
 
 TEST(ImportSheetModelTest, DatesAreWrittenInTheirOrdersPattern) {
@@ -421,7 +421,7 @@ TEST(ImportRulesModelTest, TheDraftsProblemDependsOnItsTextAndCategoryOnly) {
     EXPECT_FALSE(rule(Draft{"\t", account, std::nullopt}));
 }
 
-TEST(ImportRulesModelTest, UsesCountInTheInterfacesDigits) {
+TEST(ImportRulesModelTest, UsesCountInTheNumberStylesDigits) {
     // A count, not an amount: no grouping, and the digits of the interface language whatever
     // the number style writes amounts in.
     const struct {
@@ -429,12 +429,8 @@ TEST(ImportRulesModelTest, UsesCountInTheInterfacesDigits) {
         std::int64_t uses;
         const char* shown;
     } cases[] = {
-        {AppLanguage::en, 0, "0×"},
-        {AppLanguage::en, 12, "12×"},
-        {AppLanguage::en, 1234, "1234×"},
-        {AppLanguage::ar, 3, "٣×"},
-        {AppLanguage::ar, 1234, "١٢٣٤×"},
-        {AppLanguage::de, 1234, "1234×"},
+        {AppLanguage::en, 0, "0×"}, {AppLanguage::en, 12, "12×"},     {AppLanguage::en, 1234, "1234×"},
+        {AppLanguage::ar, 3, "3×"}, {AppLanguage::ar, 1234, "1234×"}, {AppLanguage::de, 1234, "1234×"},
     };
     for (const auto& c : cases) {
         const test::ScopedLanguage in(c.language);

@@ -156,7 +156,7 @@ TEST(CalendarSummaryTest, TheOverduePillCountsInTheFormOfItsNumber) {
                  {AppLanguage::en, "en", 3, "3 overdue · "},
                  {AppLanguage::ar, "ar", 1, "واحدة متأخرة · "},
                  {AppLanguage::ar, "ar", 2, "اثنتان متأخرتان · "},
-                 {AppLanguage::ar, "ar", 3, "٣ متأخرة · "}};
+                 {AppLanguage::ar, "ar", 3, "3 متأخرة · "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.overdue));
         const test::ScopedLanguage language(c.language);
@@ -225,8 +225,8 @@ TEST(CalendarGridTest, HowManyMoreTakesThePluralFormOfTheCount) {
         {AppLanguage::en, 2, "+11 more"},
         {AppLanguage::ar, 12, "+\u0639\u0646\u0635\u0631 \u0622\u062E\u0631"},
         {AppLanguage::ar, 11, "+\u0639\u0646\u0635\u0631\u0627\u0646 \u0622\u062E\u0631\u0627\u0646"},
-        {AppLanguage::ar, 10, "+\u0663 \u0639\u0646\u0627\u0635\u0631 \u0623\u062E\u0631\u0649"},
-        {AppLanguage::ar, 2, "+\u0661\u0661 \u0639\u0646\u0635\u0631\u064B\u0627 \u0622\u062E\u0631"},
+        {AppLanguage::ar, 10, "+3 \u0639\u0646\u0627\u0635\u0631 \u0623\u062E\u0631\u0649"},
+        {AppLanguage::ar, 2, "+11 \u0639\u0646\u0635\u0631\u064B\u0627 \u0622\u062E\u0631"},
         {AppLanguage::de, 12, "+1 weiterer"},
         {AppLanguage::de, 11, "+2 weitere"},
     };
@@ -238,9 +238,9 @@ TEST(CalendarGridTest, HowManyMoreTakesThePluralFormOfTheCount) {
     }
 }
 
-// The month's title writes its year in the interface language's digits; the day numbers below it
+// The month's title writes its year in the number style's digits; the day numbers below it
 // must use the same digits, never a mix of two sets.
-TEST(CalendarGridTest, DayNumbersWriteTheInterfaceLanguagesDigits) {
+TEST(CalendarGridTest, DayNumbersWriteTheNumberStylesDigits) {
     CalendarTestBooks b;
     const CalendarBooks calendar = b.calendar();
     const LocalDate start(2026, 6, 1);
@@ -250,8 +250,8 @@ TEST(CalendarGridTest, DayNumbersWriteTheInterfaceLanguagesDigits) {
         return CalendarGrid::grid(calendar, start, start, events, 2);
     }();
     const CalendarGrid::Grid english = CalendarGrid::grid(calendar, start, start, events, 2);
-    EXPECT_EQ(arabic.days[2].number, QString::fromUtf8("\u0663"));
-    EXPECT_EQ(arabic.days[11].number, QString::fromUtf8("\u0661\u0662"));
+    EXPECT_EQ(arabic.days[2].number, QString::fromUtf8("3"));
+    EXPECT_EQ(arabic.days[11].number, QString::fromUtf8("12"));
     EXPECT_EQ(english.days[11].number, "12");
 }
 
@@ -366,7 +366,7 @@ TEST(CalendarListTest, RowsSayWhatTheyAre) {
         return detail(booked, true);
     }();
     EXPECT_TRUE(arabic.contains(QString::fromUtf8("،"))) << arabic.toStdString();
-    EXPECT_TRUE(arabic.contains(QString::fromUtf8("١٥"))) << arabic.toStdString();
+    EXPECT_TRUE(arabic.contains(QString::fromUtf8("15"))) << arabic.toStdString();
     CalendarEvent plain = event("2026-06-16", CalendarKind::planned, "5");
     plain.subtitle.clear();
     EXPECT_EQ(detail(plain, false), "");

@@ -20,6 +20,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/Patience.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
 
@@ -207,6 +208,41 @@ TEST(CalendarViewsTest, AListRowRunsItsActionFromItsButton) {
     Screen::settle();
     ASSERT_TRUE(screen.store.sheet());
     EXPECT_EQ(std::get<sheets::Payment>(*screen.store.sheet()).documentID, bill.id);
+}
+
+// The calendar's list in an Arabic interface with a Latin number style, as a screen reader reads
+// it and as its figures are painted: the days' headings, the rows' due dates and counts and their
+// amounts all in the number style's Latin digits.
+TEST(CalendarViewsTest, AnArabicListWritesItsDatesAndAmountsInTheNumberStylesDigits) {
+    CalendarTestBooks b;
+    b.document(DocumentKind::bill, std::nullopt, "75", b.rent, "2026-06-01", "2026-06-20");
+    b.document(DocumentKind::invoice, b.customer.id, "1560", b.sales, "2026-05-01", "2026-06-01");
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    Screen screen(b, 1300, 0, Mode::list);
+    CalendarListTable* table = screen.view->list()->table();
+    const CalendarListItems& items = table->items();
+    ASSERT_GE(items.rowCount(), 3);
+    const auto arabicIndic = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= QChar(0x0660) && c <= QChar(0x066A); });
+    };
+    const auto latin = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    int headings = 0;
+    for (int row = 0; row < items.rowCount(); ++row) {
+        const QString spoken = items.index(row).data(Qt::AccessibleTextRole).toString();
+        SCOPED_TRACE(spoken.toStdString());
+        EXPECT_FALSE(arabicIndic(spoken));
+        const CalendarListItems::Line& line = items.line(row);
+        if (line.kind == CalendarListItems::Line::Kind::heading) {
+            EXPECT_TRUE(latin(spoken)) << "a day's heading names its date";
+            ++headings;
+        }
+        if (line.kind != CalendarListItems::Line::Kind::row) continue;
+        const QString amount = CalendarListModel::amount(items.eventOf(line), CurrencyCode::usd()).text;
+        EXPECT_TRUE(latin(amount) && !arabicIndic(amount)) << amount.toStdString();
+    }
+    EXPECT_GE(headings, 2);
 }
 
 TEST(CalendarStatesTest, TheSweepReportsFirstKindsAndBusyDays) {

@@ -178,10 +178,11 @@ TEST(AccountFormTest, NotesCountEntriesAndListBalancesInTheInterfaceLanguage) {
          QStringLiteral("2 entries use this account (balance $5.00)"), QStringLiteral("33 entries use this account"),
          QStringLiteral("USD holds $20.00, EUR holds €5.00, so it stays.")},
         {AppLanguage::fr, "fr", QStringLiteral("1 écriture utilise ce compte (solde $5.00)"),
-         QStringLiteral("2 écritures utilisent ce compte (solde $5.00)"), QStringLiteral("33 écritures utilisent ce compte"),
-         QStringLiteral(", EUR ")},
-        {AppLanguage::ar, "ar", QStringLiteral("قيد واحد يستخدم هذا الحساب"), QStringLiteral("قيدان يستخدمان هذا الحساب"),
-         QStringLiteral("\u0663\u0663 قيدًا يستخدم هذا الحساب"), QStringLiteral("\u060C \u200F") + lri + QStringLiteral("EUR") + pdi},
+         QStringLiteral("2 écritures utilisent ce compte (solde $5.00)"),
+         QStringLiteral("33 écritures utilisent ce compte"), QStringLiteral(", EUR ")},
+        {AppLanguage::ar, "ar", QStringLiteral("قيد واحد يستخدم هذا الحساب"),
+         QStringLiteral("قيدان يستخدمان هذا الحساب"), QStringLiteral("33 قيدًا يستخدم هذا الحساب"),
+         QStringLiteral("\u060C \u200F") + lri + QStringLiteral("EUR") + pdi},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);

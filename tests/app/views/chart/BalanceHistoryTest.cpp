@@ -40,7 +40,7 @@ TEST_F(BalanceHistoryTest, TwelveMonthsToTheAsOfDate) {
         const test::ScopedFormatLanguage formatsInArabic("ar");
         return BalanceHistoryModel::monthLabel(h.months.front());
     }();
-    EXPECT_TRUE(arabic.endsWith(QString::fromUtf8("\u0662\u0665"))) << arabic.toStdString();
+    EXPECT_TRUE(arabic.endsWith(QString::fromUtf8("25"))) << arabic.toStdString();
     EXPECT_EQ(h.values[2], dec("100"));  // June 2025
     EXPECT_EQ(h.values[11], dec("100")); // March 15: 150 − 30 − 20
     EXPECT_EQ(BalanceHistoryModel::caption(h), QStringLiteral("Month-end balance"));

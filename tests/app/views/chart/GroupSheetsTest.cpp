@@ -79,8 +79,8 @@ TEST_F(GroupSheetsTest, TheMergePreviewReadsRightToLeftInArabic) {
         const test::ScopedLanguage inArabic(AppLanguage::ar);
         return GroupSheets::previewLine("Rent", 2, "Bureau", 13);
     }();
-    EXPECT_EQ(line, QString::fromUtf8("\u2068Rent\u2069 (\u0662) + \u2068Bureau\u2069 (\u0661\u0663) \u2190 "
-                                      "\u2068Bureau\u2069 (\u0661\u0665)"));
+    EXPECT_EQ(line, QString::fromUtf8("\u2068Rent\u2069 (2) + \u2068Bureau\u2069 (13) \u2190 "
+                                      "\u2068Bureau\u2069 (15)"));
 }
 
 TEST_F(GroupSheetsTest, FiguresCountArchivedAccountsOfTheTypeOnly) {

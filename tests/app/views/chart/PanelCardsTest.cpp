@@ -108,15 +108,14 @@ TEST(PanelCardsTest, StatusPerAccountKind) {
     EXPECT_EQ(status(sales, LocalDate(2026, 1, 1)), QStringLiteral("Earned since Apr 1, 2025 · one entry"));
     EXPECT_EQ(status(sales, LocalDate(2026, 5, 1)), QStringLiteral("Earned since Apr 1, 2026 · nothing since June 2025"));
 
-    // A calendar fiscal year names the year, in the interface's digits.
+    // A calendar fiscal year names the year, in the number style's digits.
     b.books.tax.fiscalYearStartMonth = 1;
     EXPECT_EQ(status(sales, LocalDate(2025, 8, 1)), QStringLiteral("Earned in 2025 · one entry"));
     const QString arabic = [&] {
         const test::ScopedLanguage inArabic(AppLanguage::ar);
         return status(sales, LocalDate(2025, 8, 1));
     }();
-    EXPECT_TRUE(arabic.contains(QString::fromUtf8("\u0662\u0660\u0662\u0665"))) << arabic.toStdString();
-    EXPECT_FALSE(arabic.contains(QStringLiteral("2025"))) << arabic.toStdString();
+    EXPECT_TRUE(arabic.contains(QString::fromUtf8("2025"))) << arabic.toStdString();
 }
 
 TEST(PanelCardsTest, AccountTextsKeepTheirPiecesInTheInterfaceLanguage) {
@@ -141,15 +140,16 @@ TEST(PanelCardsTest, AccountTextsKeepTheirPiecesInTheInterfaceLanguage) {
          QStringLiteral("USD, EUR"), QStringLiteral("Its 2 entries and $5.00 still count in Cash and bank, Assets"),
          QStringLiteral("Its 33 entries and $5.00 still count in Cash and bank, Assets")},
         {AppLanguage::de, "de", QStringLiteral("1010 · Cash box"), QStringLiteral("1010 · Vermögen › Kasse und Bank"),
-         QStringLiteral("USD, EUR"), QStringLiteral("Seine 2 Buchungen und $5.00 zählen weiter in Kasse und Bank, Vermögen"),
+         QStringLiteral("USD, EUR"),
+         QStringLiteral("Seine 2 Buchungen und $5.00 zählen weiter in Kasse und Bank, Vermögen"),
          QStringLiteral("Seine 33 Buchungen und $5.00 zählen weiter in Kasse und Bank, Vermögen")},
         {AppLanguage::ar, "ar", fsi + QStringLiteral("1010 · Cash box") + pdi,
-         fsi + QStringLiteral("1010") + pdi + gap + fsi + QStringLiteral("الأصول") + pdi + QStringLiteral(" \u2190 ") + fsi +
-             QStringLiteral("النقد والبنوك") + pdi,
+         fsi + QStringLiteral("1010") + pdi + gap + fsi + QStringLiteral("الأصول") + pdi + QStringLiteral(" \u2190 ") +
+             fsi + QStringLiteral("النقد والبنوك") + pdi,
          lri + QStringLiteral("USD") + pdi + QStringLiteral("\u060C ") + lri + QStringLiteral("EUR") + pdi,
          QStringLiteral("لا يزال قيداه و$5.00 محسوبة في ") + fsi + QStringLiteral("النقد والبنوك") + pdi +
              QStringLiteral("\u060C الأصول"),
-         QStringLiteral("لا يزال \u0663\u0663 قيدًا له و$5.00 محسوبة في ") + fsi + QStringLiteral("النقد والبنوك") + pdi +
+         QStringLiteral("لا يزال 33 قيدًا له و$5.00 محسوبة في ") + fsi + QStringLiteral("النقد والبنوك") + pdi +
              QStringLiteral("\u060C الأصول")},
     };
     for (const auto& c : cases) {

@@ -50,10 +50,13 @@ TEST(RoleSwitchTest, OpenDocumentsTakeThePluralFormsAndTheTitleKeepsTheAccountIn
         int open;
         QString notice, title;
     } cases[] = {
-        {AppLanguage::en, "en", 11, QStringLiteral("11 invoices are still open"), QStringLiteral("Use 1210 · Receivable EU for")},
+        {AppLanguage::en, "en", 11, QStringLiteral("11 invoices are still open"),
+         QStringLiteral("Use 1210 · Receivable EU for")},
         {AppLanguage::es, "es", 1, QStringLiteral("1 factura sigue abierta"), QStringLiteral("1210 · Receivable EU")},
-        {AppLanguage::ar, "ar", 2, QStringLiteral("فاتورتان لا تزالان مفتوحتين"), fsi + QStringLiteral("1210 · Receivable EU") + pdi},
-        {AppLanguage::ar, "ar", 11, QStringLiteral("\u0661\u0661 فاتورةً لا تزال مفتوحة"), fsi + QStringLiteral("1210 · Receivable EU") + pdi},
+        {AppLanguage::ar, "ar", 2, QStringLiteral("فاتورتان لا تزالان مفتوحتين"),
+         fsi + QStringLiteral("1210 · Receivable EU") + pdi},
+        {AppLanguage::ar, "ar", 11, QStringLiteral("11 فاتورةً لا تزال مفتوحة"),
+         fsi + QStringLiteral("1210 · Receivable EU") + pdi},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);

@@ -134,8 +134,8 @@ TEST(ChatMessageModel, DurationsAndStepTitles) {
 TEST(ChatMessageModel, DurationsAndPendingTitlesInTheInterfaceLanguage) {
     {
         const test::ScopedLanguage inArabic(AppLanguage::ar);
-        EXPECT_EQ(MessageModel::seconds(4), QStringLiteral("٤ث"));
-        EXPECT_EQ(MessageModel::seconds(125.9), QStringLiteral("٢د ٥ث"));
+        EXPECT_EQ(MessageModel::seconds(4), QStringLiteral("4ث"));
+        EXPECT_EQ(MessageModel::seconds(125.9), QStringLiteral("2د 5ث"));
         // The subject sits in an isolate, inside the translation's own quotation marks.
         EXPECT_EQ(Cards::pendingSubjectTitle("void_document", {"BILL-0002"}),
                   QStringLiteral("إلغاء \u2068BILL-0002\u2069"));

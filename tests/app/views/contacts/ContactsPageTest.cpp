@@ -143,15 +143,15 @@ TEST_F(ContactsPageTest, CountLineSaysHowManyOfTheTabShow) {
     EXPECT_EQ(ContactsPage::countLine(3, 12), QStringLiteral("3 of 12 contacts"));
     EXPECT_EQ(ContactsPage::countLine(0, 0), QStringLiteral("0 contacts"));
     EXPECT_EQ(ContactsPage::countLine(0, 1), QStringLiteral("0 of 1 contact"));
-    // The total after "of" picks the noun's form; the interface's digits fill both numbers.
+    // The total after "of" picks the noun's form; the number style's digits fill both numbers.
     struct Case {
         AppLanguage language;
         std::size_t shown, total;
         const char* line;
     };
     const Case cases[] = {
-        {AppLanguage::ar, 3, 12, "٣ من ١٢ جهة اتصال"},  {AppLanguage::ar, 2, 5, "٢ من ٥ جهات اتصال"},
-        {AppLanguage::ar, 1, 2, "١ من جهتي اتصال"},     {AppLanguage::fr, 0, 1, "0 sur 1 contact"},
+        {AppLanguage::ar, 3, 12, "3 من 12 جهة اتصال"}, {AppLanguage::ar, 2, 5, "2 من 5 جهات اتصال"},
+        {AppLanguage::ar, 1, 2, "1 من جهتي اتصال"},    {AppLanguage::fr, 0, 1, "0 sur 1 contact"},
         {AppLanguage::fr, 3, 12, "3 sur 12 contacts"},
     };
     for (const Case& c : cases) {
@@ -229,7 +229,7 @@ TEST_F(ContactsPageTest, RowViewShowsTheFirstDetailTermsAndTheSectionFigure) {
         const char* overdue;
     };
     const Case cases[] = {{AppLanguage::ar, "ar", 1, "واحدة متأخرة"}, {AppLanguage::ar, "ar", 2, "اثنتان متأخرتان"},
-                          {AppLanguage::ar, "ar", 5, "٥ متأخرة"},      {AppLanguage::en, "en", 1, "1 overdue"},
+                          {AppLanguage::ar, "ar", 5, "5 متأخرة"},     {AppLanguage::en, "en", 1, "1 overdue"},
                           {AppLanguage::es, "es", 1, "1 vencida"},    {AppLanguage::es, "es", 3, "3 vencidas"}};
     for (const Case& c : cases) {
         summaries[bare.id].overdueCount = c.count;

@@ -320,8 +320,8 @@ TEST(TaxCodeFormUsage, CountsTheLinesOfPostedEntriesOnly) {
         std::int64_t usage;
         const char* used;
     };
-    for (const Case c : {Case{0, "غير مستخدم في أي بند"}, Case{2, "مستخدم في بندين"}, Case{5, "مستخدم في ٥ بنود"},
-                         Case{20, "مستخدم في ٢٠ بندًا"}}) {
+    for (const Case c : {Case{0, "غير مستخدم في أي بند"}, Case{2, "مستخدم في بندين"}, Case{5, "مستخدم في 5 بنود"},
+                         Case{20, "مستخدم في 20 بندًا"}}) {
         const QString subtitle = [&] {
             const test::ScopedLanguage inArabic(AppLanguage::ar);
             return form.subtitle(c.usage);

@@ -12,25 +12,29 @@
 
 #include "app/store/AppStoreCore.h"
 #include "app/views/documents/DocumentEditor.h"
+#include "app/views/documents/DocumentList.h"
 #include "app/views/documents/DocumentPanel.h"
 #include "app/views/documents/DocumentWidgets.h"
+#include "app/views/documents/DocumentsPage.h"
 #include "app/views/documents/DraftPreview.h"
 #include "app/views/documents/EditorParts.h"
 #include "app/views/documents/PaymentSheet.h"
-#include "core/documents/DocumentIndex.h"
 #include "app/views/documents/model/EditorTexts.h"
+#include "app/views/kit/Icons.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
-#include "app/views/kit/Icons.h"
-#include "app/views/kit/Theme.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/documents/DocumentIndex.h"
 #include "core/preferences/Preferences.h"
 #include "support/OnScreen.h"
+#include "support/ScopedLanguage.h"
+#include "support/ScopedNumberLocale.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
 #include "support/TestWindow.h"
@@ -100,6 +104,53 @@ struct ScreensFixture : ::testing::Test {
         return store->workspace().documents.front();
     }
 };
+
+// The invoices list in an Arabic interface with a Latin number style reads as a screen reader
+// reads it: each month's heading and each row (its dates, counts and amount) in the one set of
+// digits the number style writes, never Arabic-Indic dates beside Latin amounts.
+// A document's number is a name, not a figure: it reads as stored whatever the number style.
+TEST_F(ScreensFixture, AnArabicInvoicesListWritesEveryRowInTheNumberStylesDigits) {
+    const Uuid first = shop.issued({{"Design", "1", "1560"}}, "2026-02-11");
+    shop.issued({{"Retainer", "2", "400"}}, "2026-03-02");
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    open();
+    const QString number = QString::fromStdString(stored(first).number);
+    ASSERT_FALSE(number.isEmpty());
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        TestWindow window(size);
+        auto* page = new DocumentsPage(*store, context, DocumentKind::invoice, "All", std::nullopt, DocumentPaperParts{});
+        window.setCentralWidget(page);
+        letEventsRun();
+        const QAbstractItemModel* rows = page->list()->model();
+        ASSERT_GE(rows->rowCount(), 3);
+        int latin = 0;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QString text = rows->index(row, 0).data(Qt::AccessibleTextRole).toString();
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) { return c >= QChar(0x0660) && c <= QChar(0x066A); }));
+            if (std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) ++latin;
+        }
+        EXPECT_GE(latin, 3) << "the headings' years and the rows' dates and amounts";
+    }
+    // With an Arabic number style the dates and amounts turn Arabic-Indic; the number does not.
+    const test::ScopedNumberLocale arabicDigits{Locale("ar_EG"), true};
+    TestWindow window(windowSizes[0]);
+    auto* page = new DocumentsPage(*store, context, DocumentKind::invoice, "All", std::nullopt, DocumentPaperParts{});
+    window.setCentralWidget(page);
+    letEventsRun();
+    const QAbstractItemModel* rows = page->list()->model();
+    bool named = false;
+    bool arabic = false;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QString text = rows->index(row, 0).data(Qt::AccessibleTextRole).toString();
+        named = named || text.contains(number);
+        arabic = arabic || std::any_of(text.begin(), text.end(),
+                                       [](QChar c) { return c >= QChar(0x0660) && c <= QChar(0x0669); });
+    }
+    EXPECT_TRUE(named) << number.toStdString();
+    EXPECT_TRUE(arabic);
+}
 
 TEST_F(ScreensFixture, APaymentIsRecordedOnceHoweverOftenTheButtonIsPressed) {
     const Uuid invoice = shop.issued({{"Design", "1", "100"}});

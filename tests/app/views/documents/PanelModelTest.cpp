@@ -175,8 +175,8 @@ TEST(PanelModelTest, TheTitleBlockSaysWhatIsLeftAndWhen) {
 
 // A line's detail writes its quantity, price and amount off as plain numbers, reading left to
 // right in every interface (the percentage off one left-to-right piece among Arabic words, so
-// its sign stays after the digits); a plan's "2/3" numbers its terms in the interface's digits.
-TEST(PanelModelTest, LineDetailsArePlainNumbersAndTermNumbersUseTheInterfaceDigits) {
+// its sign stays after the digits); a plan's "2/3" numbers its terms in the number style's digits.
+TEST(PanelModelTest, LineDetailsArePlainNumbersAndTermNumbersUseTheNumberStylesDigits) {
     PanelShop shop;
     BusinessDocument document = shop.document(shop.stored({{"Design", "3", "1850"}, {"Print", "2", "10"}}));
     document.lines[0].unit = "h";
@@ -199,7 +199,7 @@ TEST(PanelModelTest, LineDetailsArePlainNumbersAndTermNumbersUseTheInterfaceDigi
     };
     const Case cases[] = {
         {AppLanguage::en, "3 h × 1,850.00", "2 × 10.00 · less 5%", "2/3", "less 5%"},
-        {AppLanguage::ar, "\u200E3 h × 1,850.00", "2 × 10.00", "٢/٣", "ناقص \u2066\u200E5%\u2069"},
+        {AppLanguage::ar, "\u200E3 h × 1,850.00", "2 × 10.00", "2/3", "ناقص \u2066\u200E5%\u2069"},
         {AppLanguage::de, "3 h × 1,850.00", "2 × 10.00 · abzüglich 5%", "2/3", "abzüglich 5%"},
     };
     for (const Case& c : cases) {

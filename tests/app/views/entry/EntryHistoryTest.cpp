@@ -319,9 +319,9 @@ TEST(EntryNotesTest, TodaysChangesShowTheirTimeAndOlderOnesTheirDayInTheInterfac
         {AppLanguage::en, localMoment(today, QTime(0, 5)), "today 12:05\u00A0AM"},
         {AppLanguage::en, localMoment(today.addDays(-1), QTime(17, 48)), "Mar 14"},
         {AppLanguage::en, localMoment(today.addDays(-40), QTime(9, 5)), "Feb 3"},
-        {AppLanguage::ar, localMoment(today, QTime(17, 48)), "\u0627\u0644\u064A\u0648\u0645 \u0665:\u0664\u0668\u00A0\u0645"},
-        {AppLanguage::ar, localMoment(today.addDays(-1), QTime(17, 48)), "\u0661\u0664 \u0645\u0627\u0631\u0633"},
-        {AppLanguage::ar, localMoment(today.addDays(-40), QTime(9, 5)), "\u0663 \u0641\u0628\u0631\u0627\u064A\u0631"},
+        {AppLanguage::ar, localMoment(today, QTime(17, 48)), "\u0627\u0644\u064A\u0648\u0645 5:48\u00A0\u0645"},
+        {AppLanguage::ar, localMoment(today.addDays(-1), QTime(17, 48)), "14 \u0645\u0627\u0631\u0633"},
+        {AppLanguage::ar, localMoment(today.addDays(-40), QTime(9, 5)), "3 \u0641\u0628\u0631\u0627\u064A\u0631"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(enumName(c.language)) + " " + c.text);

@@ -102,7 +102,7 @@ TEST(GoalWordsTest, BarCaptionReadsWhereTheGoalStands) {
 
 // Right to left, the figures inside a caption are isolated pieces: an amount keeps its "$" in
 // front, whatever the Arabic words around them; the shares of the way and a limit's percentage
-// stand among the words in the interface's digits and percent sign.
+// stand among the words in the number style's digits and percent sign.
 TEST(GoalWordsTest, RightToLeftCaptionsSetTheirFiguresApart) {
     const Goal limit = goal(Kind::guardrail, overdue, Dir::atMost, "0.15");
     const Goal minimum = goal(Kind::guardrail, cash, Dir::atLeast, "1000");
@@ -118,32 +118,31 @@ TEST(GoalWordsTest, RightToLeftCaptionsSetTheirFiguresApart) {
             QString piece;
         };
         const Case cases[] = {
-            {"limit", GoalWords::barCaption(status(limit, "0.24", S::breached), usd),
-             QString::fromUtf8("\u0661\u0665\u066B\u0660\u066A\u061C")},
+            {"limit", GoalWords::barCaption(status(limit, "0.24", S::breached), usd), QString::fromUtf8("15.0%")},
             {"minimum", GoalWords::barCaption(status(minimum, "400", S::breached), usd),
              isolated(Format::money(Decimal(1000), usd))},
             {"shortfall", GoalWords::barCaption(status(minimum, "400", S::breached), usd),
              isolated(BidiText::unwrapped(QString::fromStdString(Format::money(Decimal(600), usd))).toStdString())},
             {"share", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd),
-             QString::fromUtf8("\u0664\u0662\u066A\u061C")},
+             QString::fromUtf8("42%")},
             {"expected", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd),
-             QString::fromUtf8("\u0665\u0660\u066A\u061C")},
-            {"met", GoalWords::barCaption(status(target, "1300", S::met, "1"), usd),
-             QString::fromUtf8("\u0661\u0663\u0660\u066A\u061C")},
+             QString::fromUtf8("50%")},
+            {"met", GoalWords::barCaption(status(target, "1300", S::met, "1"), usd), QString::fromUtf8("130%")},
             {"target words", GoalWords::targetWords(target, usd), isolated(Format::money(Decimal(1000), usd))},
         };
-        const QString months = GoalWords::piece(QString::fromUtf8("\u0666 \u0623\u0634\u0647\u0631"));
+        const QString months = GoalWords::piece(QString::fromUtf8("6 \u0623\u0634\u0647\u0631"));
         // Points are a count beside a word and the limit's percentage stands among the same
-        // words: both in the interface's digits ("الحد ١٥٫٠٪ · تجاوز بمقدار ٩٫٠ نقطة").
+        // words: both in the number style's digits ("الحد 15.0% · تجاوز بمقدار 9.0 نقطة").
         const QString points = GoalWords::barCaption(status(limit, "0.24", S::breached), usd);
         const QString shares = GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd);
         for (const Case& c : cases) EXPECT_TRUE(c.text.contains(c.piece)) << c.name << ": " << c.text.toStdString();
         EXPECT_TRUE(months.startsWith(QChar(0x2068))) << "a count in words keeps its own direction";
-        EXPECT_TRUE(points.contains(QString::fromUtf8("\u0669\u066B\u0660"))) << points.toStdString();
+        EXPECT_TRUE(points.contains(QString::fromUtf8("9.0"))) << points.toStdString();
         for (const QString& caption : {points, shares, GoalWords::targetWords(limit, usd)})
             EXPECT_TRUE(
-                std::none_of(caption.begin(), caption.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); }))
-                << "no Latin digit or percent sign among the Arabic words: " << caption.toStdString();
+                std::none_of(caption.begin(), caption.end(),
+                             [](QChar c) { return c == QChar(0x066A) || (c >= QChar(0x0660) && c <= QChar(0x0669)); }))
+                << "no Arabic-Indic digit or percent sign among the Arabic words: " << caption.toStdString();
     }
     EXPECT_EQ(GoalWords::piece(QStringLiteral("+$639")), QStringLiteral("+$639")) << "left to right: unchanged";
 }
@@ -155,7 +154,7 @@ TEST(GoalWordsTest, TargetWordsNameTheTargetOrTheLimit) {
               QStringLiteral("minimum 6.0 months"));
 }
 
-// A percentage set among words keeps its one decimal and takes the interface's digits, decimal
+// A percentage set among words keeps its one decimal and takes the number style's digits, decimal
 // mark and percent sign, where the sign stands included; a share that rounds stays exact to its
 // decimal, and money is written as a figure whatever the language.
 TEST(GoalWordsTest, SentenceMetricWritesAPercentageTheInterfacesWay) {
@@ -169,9 +168,9 @@ TEST(GoalWordsTest, SentenceMetricWritesAPercentageTheInterfacesWay) {
         {AppLanguage::en, "0.15", overdue, "15.0%"},
         {AppLanguage::en, "0.3075", GoalMetric(GoalMetric::GrossMargin{}), "30.8%"},
         {AppLanguage::en, "1500", cash, "$1,500.00"},
-        {AppLanguage::ar, "0.15", overdue, "\u0661\u0665\u066B\u0660\u066A\u061C"},
-        {AppLanguage::ar, "0", overdue, "\u0660\u066B\u0660\u066A\u061C"},
-        {AppLanguage::ar, "-0.052", GoalMetric(GoalMetric::GrossMargin{}), "\u061C-\u0665\u066B\u0662\u066A\u061C"},
+        {AppLanguage::ar, "0.15", overdue, "15.0%"},
+        {AppLanguage::ar, "0", overdue, "0.0%"},
+        {AppLanguage::ar, "-0.052", GoalMetric(GoalMetric::GrossMargin{}), "-5.2%"},
     };
     for (const Case& c : cases) {
         const test::ScopedLanguage inLanguage(c.language);
@@ -181,8 +180,8 @@ TEST(GoalWordsTest, SentenceMetricWritesAPercentageTheInterfacesWay) {
 }
 
 // A goal without a name of its own is named by a sentence; its percentage reads in the
-// interface's digits and percent sign, as the months and days of the names beside it do, so an
-// Arabic suggestion list never mixes "15%" with "٦ أشهر".
+// number style's digits and percent sign, as the months and days of the names beside it do, so
+// an Arabic suggestion list never mixes "15%" with "٦ أشهر".
 TEST(GoalWordsTest, AutoNamesWriteTheirPercentageAmongTheWords) {
     const Goal overdueLimit = goal(Kind::guardrail, overdue, Dir::atMost, "0.15");
     const Goal marginTarget = goal(Kind::target, GoalMetric(GoalMetric::GrossMargin{}), Dir::atLeast, "0.305");
@@ -190,8 +189,9 @@ TEST(GoalWordsTest, AutoNamesWriteTheirPercentageAmongTheWords) {
     EXPECT_EQ(goalAutoName(overdueLimit, usd, std::nullopt), QStringLiteral("Overdue invoices under 15% of receivables"));
     EXPECT_EQ(goalAutoName(marginTarget, usd, std::nullopt), QStringLiteral("30.5% of Gross margin"));
     const test::ScopedLanguage inArabic(AppLanguage::ar);
-    const auto latin = [](const QString& text) {
-        return std::any_of(text.begin(), text.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); });
+    const auto arabicIndic = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](QChar c) { return c == QChar(0x066A) || (c >= QChar(0x0660) && c <= QChar(0x0669)); });
     };
     struct Case {
         const char* name;
@@ -199,13 +199,12 @@ TEST(GoalWordsTest, AutoNamesWriteTheirPercentageAmongTheWords) {
         QString digits;
     };
     const Case cases[] = {
-        {"overdue limit", goalAutoName(overdueLimit, usd, std::nullopt), QString::fromUtf8("\u0661\u0665\u066A")},
-        {"margin target", goalAutoName(marginTarget, usd, std::nullopt),
-         QString::fromUtf8("\u0663\u0660\u066B\u0665\u066A")},
-        {"cover minimum", goalAutoName(coverMinimum, usd, std::nullopt), QString::fromUtf8("\u0666")},
+        {"overdue limit", goalAutoName(overdueLimit, usd, std::nullopt), QString::fromUtf8("15%")},
+        {"margin target", goalAutoName(marginTarget, usd, std::nullopt), QString::fromUtf8("30.5%")},
+        {"cover minimum", goalAutoName(coverMinimum, usd, std::nullopt), QString::fromUtf8("6")},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(latin(c.text)) << c.name << ": " << c.text.toStdString();
+        EXPECT_FALSE(arabicIndic(c.text)) << c.name << ": " << c.text.toStdString();
         EXPECT_TRUE(c.text.contains(c.digits)) << c.name << ": " << c.text.toStdString();
     }
 }

@@ -168,7 +168,7 @@ TEST(GoalsPageTest, RowsReadTheirFiguresInBothLayouts) {
         return GoalsPage::row(inputs, status(target, "420", S::behind, "0.42"), false, std::nullopt);
     }();
     EXPECT_EQ(arabic.headline, QString::fromUtf8("\u2066\u200E42%\u2069"));
-    EXPECT_TRUE(arabic.caption.startsWith(QString::fromUtf8("\u0664\u0662\u066A"))) << arabic.caption.toStdString();
+    EXPECT_TRUE(arabic.caption.startsWith(QString::fromUtf8("\u206642%\u2069"))) << arabic.caption.toStdString();
     EXPECT_EQ(row.detail, QStringLiteral("$420.00 of $1,000.00 · by Mar 31"));
     EXPECT_EQ(row.sub, QStringLiteral("Cash · by Mar 31, 2027"));
     const GoalRowView met = GoalsPage::row(inputs, status(target, "1200", S::met, "1"), false, day("2026-05-20"));
@@ -248,8 +248,9 @@ TEST(GoalPanelModelTest, BreachedOverdueShareOffersRemindersAndNamesTheInvoiceTo
             if (suggestion.goal.metric.kind() == GoalMetricKind::overdueShare) return suggestion;
         return GoalsPage::SuggestionView{};
     };
-    const auto latinFigures = [](const QString& text) {
-        return std::any_of(text.begin(), text.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); });
+    const auto arabicIndic = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](QChar c) { return c == QChar(0x066A) || (c >= QChar(0x0660) && c <= QChar(0x0669)); });
     };
     const GoalPanelView& english = view;
     EXPECT_EQ(english.captionLeft, QStringLiteral("24.0% now"));
@@ -260,17 +261,18 @@ TEST(GoalPanelModelTest, BreachedOverdueShareOffersRemindersAndNamesTheInvoiceTo
     const GoalPanelView arabic = GoalPanelModel::build(analytics, measured, today);
     const GoalsPage::SuggestionView suggestion = overdueSuggestion();
     for (const QString& words : {arabic.captionLeft, arabic.captionRight.value_or(QString()), arabic.phrase, suggestion.sub}) {
-        EXPECT_FALSE(latinFigures(words)) << words.toStdString();
-        EXPECT_TRUE(words.contains(QString::fromUtf8("\u066A"))) << words.toStdString();
+        EXPECT_FALSE(arabicIndic(words)) << words.toStdString();
+        EXPECT_TRUE(words.contains(QString::fromUtf8("%"))) << words.toStdString();
     }
     EXPECT_EQ(BidiText::unwrapped(arabic.current), QStringLiteral("24.0%")) << "the figure keeps the number style";
     EXPECT_EQ(BidiText::unwrapped(suggestion.amount), QStringLiteral("24.0%"));
 }
 
-// The bar's captions in the panel of a target on its way: its shares stand among words, so in
-// Arabic they take Arabic-Indic digits and the Arabic percent sign; the signed amounts a month
-// stay one left-to-right figure with the sign in front of the currency sign.
-TEST(GoalPanelModelTest, TargetCaptionsWriteTheirSharesInTheInterfacesDigits) {
+// The bar's captions in the panel of a target on its way: its shares stand among words, in the
+// number style's digits and percent sign as the amounts beside them (Latin in an Arabic interface
+// with a Latin number style); the signed amounts a month stay one left-to-right figure with the
+// sign in front of the currency sign.
+TEST(GoalPanelModelTest, TargetCaptionsWriteTheirSharesInTheNumberStylesDigits) {
     const Workspace books = SampleData::demo();
     const AnalyticsBooks analytics(books);
     const LocalDate today = SampleData::demoToday();
@@ -282,8 +284,9 @@ TEST(GoalPanelModelTest, TargetCaptionsWriteTheirSharesInTheInterfacesDigits) {
             measured = status;
     }
     ASSERT_TRUE(measured);
-    const auto latinFigures = [](const QString& text) {
-        return std::any_of(text.begin(), text.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); });
+    const auto arabicIndic = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](QChar c) { return c == QChar(0x066A) || (c >= QChar(0x0660) && c <= QChar(0x0669)); });
     };
     const GoalPanelView english = GoalPanelModel::build(analytics, *measured, today);
     EXPECT_TRUE(english.captionLeft.endsWith(QStringLiteral("% there"))) << english.captionLeft.toStdString();
@@ -296,8 +299,8 @@ TEST(GoalPanelModelTest, TargetCaptionsWriteTheirSharesInTheInterfacesDigits) {
         return GoalPanelModel::build(analytics, *measured, today);
     }();
     for (const QString& caption : {arabic.captionLeft, arabic.captionRight.value_or(QString())}) {
-        EXPECT_FALSE(latinFigures(caption)) << caption.toStdString();
-        EXPECT_TRUE(caption.contains(QChar(0x066A))) << caption.toStdString();
+        EXPECT_FALSE(arabicIndic(caption)) << caption.toStdString();
+        EXPECT_TRUE(caption.contains(QLatin1Char('%'))) << caption.toStdString();
     }
     ASSERT_EQ(arabic.facts.size(), 3U);
     for (const GoalFact& fact : {arabic.facts[0], arabic.facts[1]})

@@ -63,10 +63,11 @@ TEST(HoldingPanelTest, KindFollowsTradesQuantityTypeValuationAndCurrency) {
     for (const auto& c : cases) EXPECT_EQ(panelOf(basis, c.holding).kind, c.kind) << c.holding.name;
 }
 
-// In Arabic a holding's sentences and its rows hold one set of digits, the interface's: the
-// title line ("+$x · +27.0% on $y cost"), the table row, the facts, the activity and a trade's
-// preview write their amounts, prices, quantities and percentages alike in Arabic-Indic digits.
-TEST(HoldingPanelTest, InArabicEachSentenceAndRowHoldsTheInterfacesDigits) {
+// In Arabic a holding's sentences and its rows hold one set of digits, the number style's: with
+// a Latin style the title line ("+$x · +27.0% on $y cost"), the table row, the facts, the
+// activity and a trade's preview write their amounts, prices, quantities, dates and
+// percentages alike in Latin digits.
+TEST(HoldingPanelTest, InArabicEachSentenceAndRowHoldsTheNumberStylesDigits) {
     Books b;
     const Holding h = b.holding("Stock");
     b.put(TradeKind::buy, h, "2026-01-10", "1250", "9.1356");
@@ -113,14 +114,16 @@ TEST(HoldingPanelTest, InArabicEachSentenceAndRowHoldsTheInterfacesDigits) {
     // The chart's axis writes its amounts short.
     shown.emplace_back("axis", InvestmentTexts::compact(dec("8000"), CurrencyCode::usd()));
     ASSERT_GT(shown.size(), 15U);
-    bool arabicDigits = false;
+    bool latinDigits = false;
     for (const auto& [name, text] : shown) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            << text.toStdString();
-        arabicDigits = arabicDigits || std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'\u0660' && c <= u'\u0669'; });
+        EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) {
+            return c >= QChar(0x0660) && c <= QChar(0x0669);
+        })) << text.toStdString();
+        latinDigits =
+            latinDigits || std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     }
-    EXPECT_TRUE(arabicDigits);
+    EXPECT_TRUE(latinDigits);
 }
 
 TEST(HoldingPanelTest, SteppingStopsAtTheEndsAndListTitleCounts) {
@@ -264,16 +267,16 @@ TEST(HoldingPanelTest, SplitsAndCouponsReadAsWords) {
                            Split{"1.5", "1.5-for-1 split"}, Split{"0.3", "1-for-3.33333333 reverse split"}})
         EXPECT_EQ(HoldingPanelFacts::splitText(dec(s.ratio)), QString::fromUtf8(s.text)) << s.ratio;
     for (const char* none : {"0", "-2"}) EXPECT_TRUE(HoldingPanelFacts::splitText(dec(none)).isEmpty()) << none;
-    // A ratio is a number inside words: the interface's digits.
+    // A ratio is a number inside words: the number style's digits.
     struct Worded {
         AppLanguage language;
         const char* format;
         const char* ratio;
         const char* text;
     };
-    for (const Worded& w : {Worded{AppLanguage::ar, "ar", "3", "تجزئة ٣ مقابل ١"},
-                            Worded{AppLanguage::ar, "ar", "0.5", "دمج ١ مقابل ٢"},
-                            Worded{AppLanguage::de, "de", "1.5", "Split 1.5 zu 1"}}) {
+    for (const Worded& w :
+         {Worded{AppLanguage::ar, "ar", "3", "تجزئة 3 مقابل 1"}, Worded{AppLanguage::ar, "ar", "0.5", "دمج 1 مقابل 2"},
+          Worded{AppLanguage::de, "de", "1.5", "Split 1.5 zu 1"}}) {
         const QString text = [&] {
             const test::ScopedLanguage inLanguage(w.language, w.format);
             return HoldingPanelFacts::splitText(dec(w.ratio));

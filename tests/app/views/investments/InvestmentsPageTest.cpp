@@ -31,7 +31,7 @@ TEST(InvestmentTextsTest, QuantitiesArePlainWhenWholeAndKeepTheirDecimalsOtherwi
 }
 
 // A unit word of a type takes the plural form the language gives the count, and the count the
-// interface's digits; a fraction takes the form of many; a unit the user typed stays as typed.
+// number style's digits; a fraction takes the form of many; a unit the user typed stays as typed.
 TEST(InvestmentTextsTest, QuantitiesTakeTheLanguagesPluralFormAndDigits) {
     Books b;
     const Holding stock = b.holding("Acme");
@@ -52,13 +52,13 @@ TEST(InvestmentTextsTest, QuantitiesTakeTheLanguagesPluralFormAndDigits) {
         {AppLanguage::en, "en", &gold, "2", "2 oz"},
         {AppLanguage::de, "de", &stock, "1", "1 Aktie"},
         {AppLanguage::de, "de", &stock, "20", "20 Aktien"},
-        {AppLanguage::ar, "ar", &stock, "1", "١ سهم"},
-        {AppLanguage::ar, "ar", &stock, "3", "٣ أسهم"},
-        {AppLanguage::ar, "ar", &stock, "12", "١٢ سهمًا"},
-        {AppLanguage::ar, "ar", &stock, "100", "١٠٠ سهم"},
-        {AppLanguage::ar, "ar", &stock, "100.06", "١٠٠٫٠٦ سهم"},
-        {AppLanguage::ar, "ar", &gold, "5", "٥ أونصات"},
-        {AppLanguage::ar, "ar", &grams, "5", "٥ g"},
+        {AppLanguage::ar, "ar", &stock, "1", "1 سهم"},
+        {AppLanguage::ar, "ar", &stock, "3", "3 أسهم"},
+        {AppLanguage::ar, "ar", &stock, "12", "12 سهمًا"},
+        {AppLanguage::ar, "ar", &stock, "100", "100 سهم"},
+        {AppLanguage::ar, "ar", &stock, "100.06", "100.06 سهم"},
+        {AppLanguage::ar, "ar", &gold, "5", "5 أونصات"},
+        {AppLanguage::ar, "ar", &grams, "5", "5 g"},
     };
     for (const Case& c : cases) {
         const QString text = [&] {
@@ -78,7 +78,7 @@ TEST(InvestmentTextsTest, PercentagesAndRatesFollowTheirSignsAndDecimals) {
     EXPECT_EQ(T::couponRate(dec("4.125")), QStringLiteral("4.125"));
 }
 
-TEST(InvestmentTextsTest, PercentagesInSentencesTakeTheInterfacesDigits) {
+TEST(InvestmentTextsTest, PercentagesInSentencesTakeTheNumberStylesDigits) {
     struct Case {
         AppLanguage language;
         const char* format;
@@ -92,7 +92,7 @@ TEST(InvestmentTextsTest, PercentagesInSentencesTakeTheInterfacesDigits) {
         {AppLanguage::en, "en", "27", "+27.0%", "4.125", "4.125%"},
         {AppLanguage::en, "en", "-3", "\u22123.0%", "4.125", "4.125%"},
         {AppLanguage::en, "en", "0", "0.0%", "5", "5%"},
-        {AppLanguage::ar, "ar", "26.34", "+\u0662\u0666\u066B\u0663\u066A\u061C", "4.5", "\u0664\u066B\u0665\u066A\u061C"},
+        {AppLanguage::ar, "ar", "26.34", "+\u206626.3%\u2069", "4.5", "\u20664.5%\u2069"},
         // Marks and spacing follow the number style (here en_US), as in every interface text.
         {AppLanguage::fr, "fr", "26.34", "+26.3%", "4.5", "4.5%"},
     };
@@ -332,7 +332,7 @@ TEST(HoldingRowsTest, RowsTellTradesPricesAndGains) {
     EXPECT_EQ(narrow.badges.back(), (HoldingMark{HoldingMark::Kind::warning, QStringLiteral("Price 31 days old")}));
 }
 
-TEST(SummaryBandTest, YearsAndCountsTakeTheInterfaceDigitsRightToLeft) {
+TEST(SummaryBandTest, YearsAndCountsTakeTheNumberStylesDigitsRightToLeft) {
     InvestmentSummary summary;
     summary.openCount = 3;
     const test::ScopedLanguage inArabic(AppLanguage::ar);
@@ -346,11 +346,11 @@ TEST(SummaryBandTest, YearsAndCountsTakeTheInterfaceDigitsRightToLeft) {
         QString never;
     };
     const Case cases[] = {
-        {"realized year", figures[3].label, QString::fromUtf8("٢٠٢٦"), QStringLiteral("2026")},
-        {"income year", figures[4].label, QString::fromUtf8("٢٠٢٦"), QStringLiteral("2026")},
-        {"holdings count", figures[0].note, QString::fromUtf8("٣"), QStringLiteral("3")},
-        {"sold count", wide, QString::fromUtf8("(١٢)"), QStringLiteral("12")},
-        {"sold count, narrow", narrow, QString::fromUtf8("(٣)"), QStringLiteral("3")},
+        {"realized year", figures[3].label, QStringLiteral("2026"), QString::fromUtf8("٢٠٢٦")},
+        {"income year", figures[4].label, QStringLiteral("2026"), QString::fromUtf8("٢٠٢٦")},
+        {"holdings count", figures[0].note, QStringLiteral("3"), QString::fromUtf8("٣")},
+        {"sold count", wide, QStringLiteral("(12)"), QString::fromUtf8("١٢")},
+        {"sold count, narrow", narrow, QStringLiteral("(3)"), QString::fromUtf8("٣")},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.text.contains(c.shows)) << c.what << ": " << c.text.toStdString();
@@ -379,9 +379,9 @@ TEST(SummaryBandTest, FiguresAndAllocationFollowTheSummary) {
 }
 
 // The gain's note, the legend's shares and a group heading's share are words beside words: the
-// interface's digits and percent sign, where the amounts above them and the heading's gain in
+// number style's digits and percent sign, where the amounts above them and the heading's gain in
 // its figure column keep the number style.
-TEST(SummaryBandTest, NoteAndLegendPercentagesTakeTheInterfacesDigits) {
+TEST(SummaryBandTest, NoteAndLegendPercentagesTakeTheNumberStylesDigits) {
     InvestmentSummary summary;
     summary.value = dec("1188");
     summary.cost = dec("1000");
@@ -399,13 +399,12 @@ TEST(SummaryBandTest, NoteAndLegendPercentagesTakeTheInterfacesDigits) {
         const char* gain;
         const char* value;
     };
-    // In Arabic every figure takes the interface's digits, the amount too: one set of digits in
+    // In Arabic every figure takes the number style's digits, the amount too: one set of digits in
     // a row.
     const Case cases[] = {
         {AppLanguage::en, "en", "+18.8% on cost", "44%", "+18.8%", "+$188.00"},
         {AppLanguage::de, "de", "+18.8% auf Kosten", "44%", "+18.8%", "+$188.00"},
-        {AppLanguage::ar, "ar", "\u2068+\u0661\u0668\u066B\u0668\u066A\u061C\u2069 على التكلفة",
-         "\u0664\u0664\u066A\u061C", "+\u0661\u0668\u066B\u0668\u066A\u061C", "+$\u0661\u0668\u0668\u066B\u0660\u0660"},
+        {AppLanguage::ar, "ar", "\u2068+\u206618.8%\u2069\u2069 على التكلفة", "\u206644%\u2069", "+18.8%", "+$188.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);

@@ -211,13 +211,13 @@ TEST(TradeEditorFormTest, BuyPreviewWritesTheQuantityAsTypedAndTheAverageAfter) 
     EXPECT_EQ(lines[2].amount, QStringLiteral("$16.00"));
     EXPECT_EQ(lines[3].label, QStringLiteral("After: 11.50 shares · average $10.09"));
 
-    // In Arabic the quantity is a count: the interface's digits and the unit's plural form.
+    // In Arabic the quantity is a count: the number style's digits and the unit's plural form.
     form.quantity = "3";
     const QString arabic = [&] {
         const test::ScopedLanguage inArabic(AppLanguage::ar);
         return form.preview(b.books, tradeLocale)[0].label;
     }();
-    EXPECT_TRUE(arabic.startsWith(QString::fromUtf8("٣ أسهم × "))) << arabic.toStdString();
+    EXPECT_TRUE(arabic.startsWith(QString::fromUtf8("3 أسهم × "))) << arabic.toStdString();
 }
 
 // A stored trade being changed counts once in what is held after it, buys and sales alike.

@@ -145,13 +145,13 @@ TEST(TradeImportFormTest, TheRowTextsWriteQuantitiesPricesAndKinds) {
     EXPECT_EQ(importQuantity(dec("12.5000")), "12.5");
     EXPECT_EQ(importQuantity(dec("0.123456789")), "0.12345679");
     EXPECT_EQ(importQuantity(dec("1500")), "1,500");
-    // Beside Arabic words a quantity takes the interface's digits, and the price on its row too.
+    // Beside Arabic words a quantity takes the number style's digits, and the price on its row too.
     {
         const test::ScopedFormatLanguage formatsInArabic("ar");
         const QString arabic = importQuantity(dec("12.5"));
         const QString price = importPrice(dec("1234.5"));
-        EXPECT_EQ(arabic, QString::fromUtf8("١٢٫٥"));
-        EXPECT_EQ(price, QString::fromUtf8("١٬٢٣٤٫٥٠"));
+        EXPECT_EQ(arabic, QString::fromUtf8("12.5"));
+        EXPECT_EQ(price, QString::fromUtf8("1,234.50"));
     }
     EXPECT_EQ(importPrice(dec("150")), "150.00");
     EXPECT_EQ(importPrice(dec("0.004")), "0.00");

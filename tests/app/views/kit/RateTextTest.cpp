@@ -43,7 +43,7 @@ TEST_F(RateTextTest, TheUnitLosesItsDecimalsInTheLocalesOrder) {
 
 // The unit a typed rate is counted against is a count beside words: the one in the interface's
 // digits, and with its code one left-to-right piece where the interface reads right to left.
-TEST_F(RateTextTest, OneUnitTakesTheInterfacesDigitsAndKeepsItsFigureBeforeItsCode) {
+TEST_F(RateTextTest, OneUnitTakesTheNumberStylesDigitsAndKeepsItsFigureBeforeItsCode) {
     const struct {
         const char* language;
         CurrencyCode currency;
@@ -51,8 +51,8 @@ TEST_F(RateTextTest, OneUnitTakesTheInterfacesDigitsAndKeepsItsFigureBeforeItsCo
     } cases[] = {
         {"en", CurrencyCode::usd(), "1 USD"},
         {"de", CurrencyCode::eur(), "1 EUR"},
-        {"ar", CurrencyCode::eur(), "\u2066١ EUR\u2069"},
-        {"ar", CurrencyCode("IDR"), "\u2066١ IDR\u2069"},
+        {"ar", CurrencyCode::eur(), "\u20661 EUR\u2069"},
+        {"ar", CurrencyCode("IDR"), "\u20661 IDR\u2069"},
     };
     for (const auto& c : cases) {
         const test::ScopedFormatLanguage inLanguage(c.language);

@@ -82,7 +82,7 @@ TEST(LedgerRowsTest, SubtitleNamesContactOtherSideAndForeignAmountInOrder) {
 
 TEST(LedgerRowsTest, SplitSubtitleKeepsTheAccountAndTheCountInOnePieceEach) {
     // In Arabic the code and name stay one piece and "+2" keeps its sign in front, in the
-    // interface's digits.
+    // number style's digits.
     WorkspaceBooks b;
     const Account bank = b.account("1000", "Bank", AccountType::asset, true);
     const Account fees = b.account("6200", "Fees", AccountType::expense);
@@ -101,7 +101,7 @@ TEST(LedgerRowsTest, SplitSubtitleKeepsTheAccountAndTheCountInOnePieceEach) {
         {AppLanguage::es, "es", QStringLiteral("Dividido · 6200 · Fees +2")},
         {AppLanguage::ar, "ar",
          QStringLiteral("\u0645\u0642\u0633\u064E\u0651\u0645 · ") + fsi + QStringLiteral("6200 · Fees") + pdi +
-             QStringLiteral(" ") + lri + QStringLiteral("+\u0662") + pdi},
+             QStringLiteral(" ") + lri + QStringLiteral("+2") + pdi},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);

@@ -716,7 +716,7 @@ TEST(EntryDetailTest, TheAgentsRowWritesItsMomentAsTheUndoPromptDoesInTheInterfa
     const struct {
         AppLanguage language;
         const char* year;
-    } cases[] = {{AppLanguage::en, "2026"}, {AppLanguage::ar, "\u0662\u0660\u0662\u0666"}};
+    } cases[] = {{AppLanguage::en, "2026"}, {AppLanguage::ar, "2026"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(enumName(c.language));
         Screens s;

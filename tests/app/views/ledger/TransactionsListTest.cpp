@@ -200,9 +200,9 @@ TEST(TransactionsSummaryTest, APartOfTheEntriesTakesThePluralFormOfTheWhole) {
         {AppLanguage::en, "en", 4, 33, QStringLiteral("4 of 33 entries")},
         {AppLanguage::en, "en", 0, 1, QStringLiteral("0 of 1 entry")},
         {AppLanguage::de, "de", 4, 33, QStringLiteral("4 von 33 Buchungen")},
-        {AppLanguage::ar, "ar", 4, 33, QStringLiteral("\u0664 من \u0663\u0663 قيدًا")},
-        {AppLanguage::ar, "ar", 1, 2, QStringLiteral("\u0661 من قيدين")},
-        {AppLanguage::ar, "ar", 4, 10, QStringLiteral("\u0664 من \u0661\u0660 قيود")},
+        {AppLanguage::ar, "ar", 4, 33, QStringLiteral("4 من 33 قيدًا")},
+        {AppLanguage::ar, "ar", 1, 2, QStringLiteral("1 من قيدين")},
+        {AppLanguage::ar, "ar", 4, 10, QStringLiteral("4 من 10 قيود")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
@@ -254,7 +254,7 @@ TEST(TransactionsSummaryTest, CountLinesAndWeekHeaders) {
 }
 
 // A row that shows amounts keeps to their digits: an Arabic interface writes the week's dates
-// and count in the digits its numbers are written in, Latin ones beside Latin amounts.
+// and count in the number style's digits, Latin ones beside Latin amounts.
 TEST(TransactionsSummaryTest, AnArabicWeekHeaderWritesItsDatesAndCountInTheDigitsOfItsTotal) {
     const auto arabicIndic = [](const QString& text) {
         return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0660 && c.unicode() <= 0x0669; });
@@ -276,11 +276,9 @@ TEST(TransactionsSummaryTest, AnArabicWeekHeaderWritesItsDatesAndCountInTheDigit
         EXPECT_EQ(latin(*header.total), latinTotal);
         EXPECT_EQ(latin(header.title), latinTotal) << header.title.toStdString();
         EXPECT_EQ(arabicIndic(header.title), !latinTotal) << header.title.toStdString();
-        const QString count = QString::fromStdString(GroupHeaderModel::countText(header.count, true).value_or(""));
+        const QString count = QString::fromStdString(GroupHeaderModel::countText(header.count).value_or(""));
         EXPECT_EQ(count, latinTotal ? QStringLiteral("2") : QStringLiteral("\u0662"));
     }
-    // A count without a total beside it keeps the interface's digits.
-    EXPECT_EQ(GroupHeaderModel::countText(2).value_or(""), "\u0662");
 }
 
 } // namespace

@@ -193,12 +193,12 @@ TEST(FigureTilesTest, CompanyValueDescribesItsRule) {
     b.books.valuation->multiple = dec("2.5");
     b.books.valuation->cashLessOwed = true;
     EXPECT_EQ(FigureTiles::valuationLine(*b.overview()), QStringLiteral("Revenue (12 mo) $1K × 2.5"));
-    // In Arabic the multiple is a count in the interface's digits, the amount a figure piece.
+    // In Arabic the multiple is a count in the number style's digits, the amount a figure piece.
     const QString arabic = [&] {
         const test::ScopedLanguage inArabic(AppLanguage::ar);
         return FigureTiles::valuationLine(*b.overview());
     }();
-    EXPECT_TRUE(arabic.endsWith(QString::fromUtf8("\u00D7 \u0662\u066B\u0665"))) << arabic.toStdString();
+    EXPECT_TRUE(arabic.endsWith(QString::fromUtf8("\u00D7 2.5"))) << arabic.toStdString();
     EXPECT_TRUE(arabic.contains(QString::fromUtf8("\u2066\u200E$1K\u2069"))) << arabic.toStdString();
     EXPECT_EQ(FigureTiles::valuationExtras(b.books), QStringLiteral("Plus cash, less debts"));
     b.books.holdings.append(Holding{});
@@ -379,9 +379,9 @@ TEST(MonthProfitTest, ComparesWithThePreviousMonth) {
     EXPECT_EQ(card.margin, QStringLiteral("-25% margin")); // the number locale's own minus
 }
 
-// Among the Arabic words the margin is a share in the interface's digits and percent sign, as the
+// Among the Arabic words the margin is a share in the number style's digits and percent sign, as the
 // counts and dates beside it, with no Latin digit left.
-TEST(MonthProfitTest, TheMarginTakesTheInterfacesDigitsInArabic) {
+TEST(MonthProfitTest, TheMarginTakesTheNumberStylesDigitsInArabic) {
     OverviewTestBooks b;
     b.sale("2026-05-05", "2000");
     b.rentPaid("2026-05-06", "1000");
@@ -392,9 +392,10 @@ TEST(MonthProfitTest, TheMarginTakesTheInterfacesDigitsInArabic) {
         return MonthProfitModel::card(*b.overview()).margin;
     }();
     EXPECT_TRUE(margin.startsWith(QString::fromUtf8("هامش "))) << margin.toStdString();
-    EXPECT_TRUE(margin.contains(QString::fromUtf8("\u0662\u0665\u066A"))) << margin.toStdString();
-    EXPECT_TRUE(std::none_of(margin.begin(), margin.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); }))
-        << margin.toStdString();
+    EXPECT_TRUE(margin.contains(QString::fromUtf8("25%"))) << margin.toStdString();
+    EXPECT_TRUE(std::none_of(margin.begin(), margin.end(), [](QChar c) {
+        return c == QChar(0x066A) || (c >= QChar(0x0660) && c <= QChar(0x0669));
+    })) << margin.toStdString();
 }
 
 TEST(MonthProfitTest, QuietMonthsShowNoChipsAndNoMargin) {

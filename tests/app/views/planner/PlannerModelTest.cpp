@@ -309,8 +309,8 @@ TEST(ForecastSourcesTest, ComparingTicksUnticksAndStopsAtThree) {
 }
 
 // The share of overdue money the forecast counts sits among the other sources' counts ("٣ أشهر"):
-// on the pill and in its menu it takes the interface's digits and percent sign as they do.
-TEST(ForecastSourcesTest, TheOverdueShareReadsInTheInterfacesDigits) {
+// on the pill and in its menu it takes the number style's digits and percent sign as they do.
+TEST(ForecastSourcesTest, TheOverdueShareReadsInTheNumberStylesDigits) {
     Workspace books;
     books.forecastSettings.overdueCollection = dec("0.5");
     const PlannerBooks planner(books, LocalDate(2026, 3, 10));
@@ -319,9 +319,9 @@ TEST(ForecastSourcesTest, TheOverdueShareReadsInTheInterfacesDigits) {
     const test::ScopedLanguage inArabic(AppLanguage::ar);
     const QString pill = ForecastSources::chips(planner)[2].detail;
     const std::vector<ForecastSources::Choice> choices = ForecastSources::overdueChoices(planner);
-    EXPECT_EQ(pill, QString::fromUtf8("\u0665\u0660\u066A\u061C"));
+    EXPECT_EQ(pill, QString::fromUtf8("\u206650%\u2069"));
     ASSERT_EQ(choices.size(), 3U);
-    EXPECT_EQ(choices[0].trailing, QString::fromUtf8("\u0661\u0660\u0660\u066A\u061C"));
+    EXPECT_EQ(choices[0].trailing, QString::fromUtf8("\u2066100%\u2069"));
     EXPECT_TRUE(choices[1].ticked);
 }
 
@@ -393,8 +393,8 @@ TEST(ScenarioModelTest, ChangesLineCountsSwitchedOnChanges) {
         std::size_t total;
         const char* text;
     } languages[] = {
-        {AppLanguage::ar, "ar", 2, "٠ من تغييرين مفعّلة"},   {AppLanguage::ar, "ar", 11, "٠ من ١١ تغييرًا مفعّلة"},
-        {AppLanguage::ar, "ar", 3, "٠ من ٣ تغييرات مفعّلة"}, {AppLanguage::de, "de", 1, "0 von 1 Änderung an"},
+        {AppLanguage::ar, "ar", 2, "0 من تغييرين مفعّلة"},   {AppLanguage::ar, "ar", 11, "0 من 11 تغييرًا مفعّلة"},
+        {AppLanguage::ar, "ar", 3, "0 من 3 تغييرات مفعّلة"}, {AppLanguage::de, "de", 1, "0 von 1 Änderung an"},
         {AppLanguage::en, "en", 1, "0 of 1 change on"},
     };
     for (const auto& row : languages) {
@@ -543,8 +543,8 @@ TEST(BudgetModelTest, ColourAndBarFollowTheShareOfTheLimit) {
 
 // A change in percent is one signed figure: in Arabic its sign stays in front of its digits in a
 // left-to-right piece, as a signed amount's does, while a share set among words (a budget chip,
-// a group's totals, the editor's preview) takes the interface's digits and percent sign.
-TEST(PlannerTextTest, SignedChangesAreOnePieceAndSharesAmongWordsTakeTheInterfaceDigits) {
+// a group's totals, the editor's preview) takes the number style's digits and percent sign.
+TEST(PlannerTextTest, SignedChangesAreOnePieceAndSharesAmongWordsTakeTheNumberStylesDigits) {
     const struct {
         const char* percent;
         QString english;
@@ -579,9 +579,9 @@ TEST(PlannerTextTest, SignedChangesAreOnePieceAndSharesAmongWordsTakeTheInterfac
     EXPECT_EQ(english[1], QStringLiteral("80% · near"));
     EXPECT_EQ(english[2], QStringLiteral("$2,400.00 left · 88%"));
     const std::vector<QString> arabic = chipsIn(AppLanguage::ar, "ar");
-    EXPECT_TRUE(arabic[0].startsWith(QString::fromUtf8("\u0668\u0668\u066A\u061C"))) << arabic[0].toStdString();
-    EXPECT_TRUE(arabic[1].startsWith(QString::fromUtf8("\u0668\u0660\u066A\u061C"))) << arabic[1].toStdString();
-    EXPECT_TRUE(arabic[2].endsWith(QString::fromUtf8("\u0668\u0668\u066A\u061C"))) << arabic[2].toStdString();
+    EXPECT_TRUE(arabic[0].startsWith(QString::fromUtf8("\u206688%"))) << arabic[0].toStdString();
+    EXPECT_TRUE(arabic[1].startsWith(QString::fromUtf8("\u206680%"))) << arabic[1].toStdString();
+    EXPECT_TRUE(arabic[2].endsWith(QString::fromUtf8("88%\u2069"))) << arabic[2].toStdString();
 }
 
 TEST(BudgetModelTest, SummaryFiltersAndGroups) {

@@ -51,7 +51,7 @@ TEST(ProvidersSectionTest, AnEmptyMonthSaysSoUnderTheTableHeader) {
     EXPECT_TRUE(one.emptyNote.isEmpty());
 }
 
-TEST(ProvidersSectionTest, CountsTakeTheInterfaceDigitsAndMoneyKeepsLatinDigits) {
+TEST(ProvidersSectionTest, CountsAndMoneyTakeTheNumberStylesDigits) {
     const AIProvider provider = openai();
     AIUsageLog log;
     AIUsageRecord record;
@@ -68,7 +68,7 @@ TEST(ProvidersSectionTest, CountsTakeTheInterfaceDigitsAndMoneyKeepsLatinDigits)
     }();
 
     ASSERT_EQ(arabic.tiles.size(), 4U);
-    EXPECT_EQ(arabic.tiles[1].value, QStringLiteral("١٢"));
+    EXPECT_EQ(arabic.tiles[1].value, QStringLiteral("12"));
     EXPECT_TRUE(arabic.tiles[0].value.contains(QStringLiteral("12.50"))) << arabic.tiles[0].value.toStdString();
     EXPECT_EQ(ProvidersSection::usage({provider}, log, {}, {}, march, month).tiles[1].value, QStringLiteral("12"));
 }

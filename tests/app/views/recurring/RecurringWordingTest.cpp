@@ -64,7 +64,7 @@ TEST(RecurringWordingTest, SchedulesReadAsTitlesRulesAndSentences) {
 
 // A cadence's count takes its language's form: in Arabic the singular for one, the dual alone
 // for two ("كل أسبوعين", never "كل ٢ أسبوعين"), the plural from three to ten and the accusative
-// singular from eleven, in the interface's digits.
+// singular from eleven, in the number style's digits.
 TEST(RecurringWordingTest, CadenceTitlesTakeTheFormOfTheirCount) {
     struct Case {
         AppLanguage language;
@@ -76,9 +76,9 @@ TEST(RecurringWordingTest, CadenceTitlesTakeTheFormOfTheirCount) {
     const std::vector<Case> cases = {
         {AppLanguage::ar, "ar", frequency::Weekly{6}, 1, "أسبوعيًا"},
         {AppLanguage::ar, "ar", frequency::Weekly{6}, 2, "كل أسبوعين"},
-        {AppLanguage::ar, "ar", frequency::Weekly{6}, 3, "كل ٣ أسابيع"},
-        {AppLanguage::ar, "ar", frequency::Weekly{6}, 10, "كل ١٠ أسابيع"},
-        {AppLanguage::ar, "ar", frequency::Weekly{6}, 11, "كل ١١ أسبوعًا"},
+        {AppLanguage::ar, "ar", frequency::Weekly{6}, 3, "كل 3 أسابيع"},
+        {AppLanguage::ar, "ar", frequency::Weekly{6}, 10, "كل 10 أسابيع"},
+        {AppLanguage::ar, "ar", frequency::Weekly{6}, 11, "كل 11 أسبوعًا"},
         {AppLanguage::ar, "ar", frequency::Daily{}, 2, "كل يومين"},
         {AppLanguage::ar, "ar", frequency::Monthly{15}, 2, "كل شهرين"},
         {AppLanguage::ar, "ar", frequency::Yearly{3, 1}, 2, "كل سنتين"},
@@ -153,7 +153,7 @@ TEST(RecurringWordingTest, ListsJoinWithCommasAndAFinalAnd) {
     EXPECT_EQ(joinedList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}), QStringLiteral("a, b and c"));
 }
 
-TEST(RecurringWordingTest, RightToLeftDatesAndListsTakeTheArabicCommaAndTheInterfacesDigits) {
+TEST(RecurringWordingTest, RightToLeftDatesAndListsTakeTheArabicCommaAndTheNumberStylesDigits) {
     const LocalDate saturday = day("2026-03-14");
     EXPECT_EQ(weekdayDate(saturday), QStringLiteral("Sat, Mar 14, 2026"));
     EXPECT_EQ(movedFrom(saturday), QStringLiteral("moved from Sat 14"));
@@ -163,7 +163,7 @@ TEST(RecurringWordingTest, RightToLeftDatesAndListsTakeTheArabicCommaAndTheInter
     EXPECT_EQ(list, QString::fromUtf8("a، b and c"));
     for (const QString& text : dated) {
         EXPECT_FALSE(text.contains(QLatin1Char(','))) << text.toStdString();
-        for (const QChar c : text) EXPECT_FALSE(c >= QLatin1Char('0') && c <= QLatin1Char('9')) << text.toStdString();
+        for (const QChar c : text) EXPECT_FALSE(c >= QChar(0x0660) && c <= QChar(0x0669)) << text.toStdString();
     }
 }
 

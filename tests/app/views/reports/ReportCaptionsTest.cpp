@@ -108,7 +108,7 @@ TEST_F(ReportCaptionsTest, AgingHeadingsInLongAndShortForm) {
 
 // The numbers inside headings (a bucket's days, a year, a quarter) take the interface's
 // digits, as the dates beside them do, and a list of headings the language's comma.
-TEST_F(ReportCaptionsTest, HeadingsWriteTheirNumbersInTheInterfacesDigits) {
+TEST_F(ReportCaptionsTest, HeadingsWriteTheirNumbersInTheNumberStylesDigits) {
     using Case = AgingBucketTitle::Case;
     const struct {
         AppLanguage language;
@@ -120,7 +120,7 @@ TEST_F(ReportCaptionsTest, HeadingsWriteTheirNumbersInTheInterfacesDigits) {
     } cases[] = {
         {AppLanguage::en, "en", "31\u201360", "2025", "Q1 2025", "Current, 1\u201330"},
         {AppLanguage::de, "de", "31\u201360", "2025", "Q1 2025", "Nicht fällig, 1\u201330"},
-        {AppLanguage::ar, "ar", "٣١\u2013٦٠", "٢٠٢٥", "٢٠٢٥", "، ١\u2013٣٠"},
+        {AppLanguage::ar, "ar", "31\u201360", "2025", "2025", "، 1\u201330"},
     };
     AgingOptions two = AgingOptions::standard();
     for (const auto& c : cases) {

@@ -6,13 +6,14 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/reports/ReportBody.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/ReportScreen.h"
 #include "app/views/reports/ReportTable.h"
 #include "app/views/reports/model/KeyFigures.h"
-#include "app/views/reports/ReportOptionsStore.h"
 #include "core/samples/SampleData.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
+#include "support/ScopedNumberLocale.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
 
@@ -141,10 +142,10 @@ TEST_F(ReportScreenTest, LeavingForAnotherScreenForgetsTheOptionsButNotForTheLed
     EXPECT_EQ(store.pageRoom(), std::nullopt);
 }
 
-// The overdue tile's note counts its invoices and their share of what is owed in the
-// interface's digits, one set for both: in Arabic "فاتورتان · ٢٤٪", never a Western "24%" beside
-// Arabic words.
-TEST_F(ReportScreenTest, TheOverdueNoteWritesItsShareInTheInterfaceDigits) {
+// The overdue note beside the aging total counts invoices and a share of the receivables in the
+// number style's digits, one set for both and the amounts beside them: in Arabic with a Latin
+// style "فاتورتان · 24%", with an Arabic style "فاتورتان · ٢٤٪".
+TEST_F(ReportScreenTest, TheOverdueNoteWritesItsShareInTheNumberStylesDigits) {
     const auto overdueNote = [&] {
         AppStore& store = open(Screen::aging);
         const ReportOptions options = ReportOptionsStore::options(store, ReportKind::receivablesAging);
@@ -159,6 +160,10 @@ TEST_F(ReportScreenTest, TheOverdueNoteWritesItsShareInTheInterfaceDigits) {
     EXPECT_TRUE(english.contains(QRegularExpression(QStringLiteral("^\\d+ invoices · \\d+%$")))) << english.toStdString();
     const test::ScopedLanguage arabic(AppLanguage::ar);
     const test::ScopedFormatLanguage arabicFormats("ar");
+    const QString latin = overdueNote();
+    EXPECT_TRUE(latin.contains(QRegularExpression(QStringLiteral("\\d+%")))) << latin.toStdString();
+    EXPECT_FALSE(latin.contains(QRegularExpression(QStringLiteral("[\\x{0660}-\\x{066A}]")))) << latin.toStdString();
+    const test::ScopedNumberLocale arabicDigits{Locale("ar_EG"), true};
     const QString note = overdueNote();
     EXPECT_TRUE(note.contains(QChar(0x066A))) << note.toStdString();
     EXPECT_FALSE(note.contains(QRegularExpression(QStringLiteral("[0-9%]")))) << note.toStdString();

@@ -385,14 +385,14 @@ TEST(AppIconSheetUse, UseAsAppIconIsOffWithNoIconToShowAndSavesNothing) {
 
 // The shape ratios are figures like the sheet's others: in Arabic they show in Arabic-Indic
 // digits beside the padding's percentage, not in Latin ones; in English as they read.
-TEST(AdjustLogoSheetUse, TheShapeRatiosShowInTheInterfacesDigits) {
+TEST(AdjustLogoSheetUse, TheShapeRatiosShowInTheNumberStylesDigits) {
     struct Case {
         AppLanguage language;
         QString wide3;
         QString wide4;
     };
     for (const Case& c : {Case{AppLanguage::en, QStringLiteral("3 : 1"), QStringLiteral("4 : 1")},
-                          Case{AppLanguage::ar, QStringLiteral("٣ : ١"), QStringLiteral("٤ : ١")}}) {
+                          Case{AppLanguage::ar, QStringLiteral("3 : 1"), QStringLiteral("4 : 1")}}) {
         SCOPED_TRACE(std::string(enumName(c.language)));
         const test::ScopedLanguage language(c.language);
         auto* sheet = new AdjustLogoSheet(pngOf(filled(400, 200, Qt::white)), LogoCrop{0, 0, 1, 1, 0.03, true},

@@ -113,7 +113,7 @@ TEST(CurrencyPageModel, TheDirectionKeepsItsUnitInOnePiece) {
     };
     const std::vector<Case> cases{
         {AppLanguage::en, "en", "IDR per 1 USD"},
-        {AppLanguage::ar, "ar", "\u200F\u2068IDR\u2069 لكل \u2066١ USD\u2069"},
+        {AppLanguage::ar, "ar", "\u200F\u2068IDR\u2069 لكل \u20661 USD\u2069"},
         {AppLanguage::ja, "ja", "1 USD あたり IDR"},
     };
     for (const Case& c : cases) {
@@ -158,26 +158,9 @@ TEST(CurrencyPageModel, UsageCountsOneAsSingularAndAnyOtherAsPlural) {
     EXPECT_EQ(CurrencyPage::usage(1, 2), "1 account · 2 documents");
 }
 
-// The text outside its isolates: what takes the sentence's direction and digits. An isolate
-// holds a rate or an amount, whose figures are set by the kit.
-QString outsideIsolates(const QString& text) {
-    QString kept;
-    int depth = 0;
-    for (const QChar c : text) {
-        if (c == QChar(0x2066) || c == QChar(0x2067) || c == QChar(0x2068)) ++depth;
-        else if (c == QChar(0x2069)) depth = std::max(0, depth - 1);
-        else if (depth == 0) kept += c;
-    }
-    return kept;
-}
-
-bool hasLatinDigit(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 // A number that is a word of the page's sentences (the note's one, the counts of use, the days
-// of the warnings) takes the interface's digits; a rate keeps its figures in its own isolate.
-TEST(CurrencyPageModel, SentencesWriteTheirNumbersInTheInterfacesDigits) {
+// of the warnings) takes the number style's digits, as the rate in its own isolate does.
+TEST(CurrencyPageModel, SentencesWriteTheirNumbersInTheNumberStylesDigits) {
     WorkspaceBooks b(CurrencyCode::usd());
     Account idrBank = b.account("1020", "IDR bank", AccountType::asset, true);
     Account sales = b.account("4000", "Sales", AccountType::income);
@@ -195,14 +178,13 @@ TEST(CurrencyPageModel, SentencesWriteTheirNumbersInTheInterfacesDigits) {
         AppLanguage language;
         const char* code;
         const char* note;
-        bool latinDigits;
     };
     const std::vector<Case> cases{
-        {AppLanguage::en, "en", "Set when the books were created. Rates read as the weaker currency per 1 of the stronger.",
-         true},
-        {AppLanguage::ar, "ar", "حُددت عند إنشاء الدفاتر. تُقرأ الأسعار بالعملة الأضعف مقابل ١ من الأقوى.", false},
+        {AppLanguage::en, "en",
+         "Set when the books were created. Rates read as the weaker currency per 1 of the stronger."},
+        {AppLanguage::ar, "ar", "حُددت عند إنشاء الدفاتر. تُقرأ الأسعار بالعملة الأضعف مقابل 1 من الأقوى."},
         {AppLanguage::fr, "fr",
-         "Fixée à la création des comptes. Les taux se lisent en devise la plus faible pour 1 de la plus forte.", true},
+         "Fixée à la création des comptes. Les taux se lisent en devise la plus faible pour 1 de la plus forte."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -216,7 +198,8 @@ TEST(CurrencyPageModel, SentencesWriteTheirNumbersInTheInterfacesDigits) {
         const CurrencyPage::Warning& warning = shown.warnings[0];
         for (const QString& text : {note, row.usage, row.date, warning.title, warning.detail, warning.button}) {
             SCOPED_TRACE(text.toStdString());
-            EXPECT_EQ(hasLatinDigit(outsideIsolates(text)), c.latinDigits);
+            EXPECT_FALSE(std::any_of(text.begin(), text.end(),
+                                     [](QChar d) { return d >= QChar(0x0660) && d <= QChar(0x0669); }));
         }
         // The rate inside the warning keeps its figures whatever the sentence's digits.
         EXPECT_TRUE(warning.detail.contains(QStringLiteral("16,350"))) << warning.detail.toStdString();
@@ -397,20 +380,20 @@ TEST(NumberingPageModel, TypedNextNumbersOnlyMoveForward) {
     }
 }
 
-// The field shows the next number in the interface language's digits and reads them back, as it
+// The field shows the next number in the number style's digits and reads them back, as it
 // reads Latin ones typed on another keyboard.
-TEST(NumberingPageModel, NextNumbersShowAndReadInTheInterfaceDigits) {
+TEST(NumberingPageModel, NextNumbersShowAndReadInTheNumberStylesDigits) {
     WorkspaceBooks b;
     b.books.numbering.invoices.next = 20;
     const LocalDate today = day("2026-06-15");
     {
         const test::ScopedFormatLanguage formatsInArabic("ar");
-        EXPECT_EQ(NumberingPage::nextText(20), QString::fromUtf8("٢٠"));
-        EXPECT_FALSE(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "٢٠").save);
-        EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "٣٥").save, 35);
+        EXPECT_EQ(NumberingPage::nextText(20), QString::fromUtf8("20"));
+        EXPECT_FALSE(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "20").save);
+        EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "35").save, 35);
         EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "۴۲").save, 42);
         EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "36").save, 36);
-        EXPECT_TRUE(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "٢x").problem.has_value());
+        EXPECT_TRUE(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "2x").problem.has_value());
     }
     EXPECT_EQ(NumberingPage::nextText(20), QString("20"));
 }

@@ -95,9 +95,9 @@ TEST(TaxesPageModelTest, RatesAndJoinedPartsAreIsolatedOnlyRightToLeft) {
     EXPECT_EQ(arabicLine, QString::fromUtf8("\u20682150\u2069\u2002\u00B7\u2002\u2068USD\u2069"));
 }
 
-// A rate inside a sentence or a row's label ("21% of profit") is written in the interface's digits
+// A rate inside a sentence or a row's label ("21% of profit") is written in the number style's digits
 // and percent sign with all its decimals; the codes table's figure keeps Latin digits.
-TEST(TaxesPageModelTest, RatesInWordsTakeTheInterfacesDigits) {
+TEST(TaxesPageModelTest, RatesInWordsTakeTheNumberStylesDigits) {
     const struct {
         const char* language;
         const char* rate;
@@ -107,8 +107,8 @@ TEST(TaxesPageModelTest, RatesInWordsTakeTheInterfacesDigits) {
         {"en", "0.21", "21%", "21%"},
         {"en", "0.0725", "7.25%", "7.25%"},
         {"de", "0.21", "21%", "21%"},
-        {"ar", "0.21", "\u0662\u0661\u066A\u061C", "\u206621%\u2069"},
-        {"ar", "0.0725", "\u0667\u066B\u0662\u0665\u066A\u061C", "\u20667.25%\u2069"},
+        {"ar", "0.21", "\u206621%\u2069", "\u206621%\u2069"},
+        {"ar", "0.0725", "\u20667.25%\u2069", "\u20667.25%\u2069"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.rate);
@@ -230,17 +230,17 @@ TEST(TaxesPageModelTest, PeriodAndReturnTitles) {
 
 // In Arabic the month titles carry Arabic-Indic digits, so quarters and years must too, whatever
 // digits the number style writes.
-TEST(TaxesPageModelTest, TitlesWriteTheInterfaceLanguagesDigits) {
+TEST(TaxesPageModelTest, TitlesWriteTheNumberStylesDigits) {
     {
         const test::ScopedFormatLanguage formatsInArabic("ar");
         const QString quarter = TaxTexts::periodTitle(TaxPeriod{day("2026-10-01"), day("2026-12-31"), std::nullopt});
         const QString fiscal = TaxTexts::fiscalYearText(day("2026-04-01"));
         const QString month = TaxTexts::periodTitle(TaxPeriod{day("2026-03-01"), day("2026-03-31"), std::nullopt});
         const QString bare = TaxTexts::historyYearText(day("2026-01-01"), 1);
-        EXPECT_EQ(quarter, QString::fromUtf8("Q\u0664 \u0662\u0660\u0662\u0666"));
-        EXPECT_EQ(fiscal, QString::fromUtf8("FY \u0662\u0660\u0662\u0667"));
-        EXPECT_EQ(bare, QString::fromUtf8("\u0662\u0660\u0662\u0666"));
-        EXPECT_TRUE(month.contains(QString::fromUtf8("\u0662\u0660\u0662\u0666"))) << month.toStdString();
+        EXPECT_EQ(quarter, QString::fromUtf8("Q4 2026"));
+        EXPECT_EQ(fiscal, QString::fromUtf8("FY 2027"));
+        EXPECT_EQ(bare, QString::fromUtf8("2026"));
+        EXPECT_TRUE(month.contains(QString::fromUtf8("2026"))) << month.toStdString();
     }
     EXPECT_EQ(TaxTexts::year(2026), QStringLiteral("2026"));
 }

@@ -129,7 +129,7 @@ std::vector<ActivityDay> days(std::vector<ActivityItem> items) {
 QString dayTitle(LocalDate day, LocalDate today) {
     if (day == today) return kelvo::tr("Today");
     if (day == today.addingDays(-1)) return kelvo::tr("Yesterday");
-    return QString::fromStdString(Format::formatted(day, "yMMMd", false, Format::state().language));
+    return QString::fromStdString(Format::date(day, "yMMMd"));
 }
 
 std::vector<Uuid> shownIDs(const std::vector<ActivityItem>& items) {

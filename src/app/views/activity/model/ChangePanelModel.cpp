@@ -294,7 +294,7 @@ std::optional<QString> scalar(const JSONValue* value) {
         // screens write dates, not in its file form.
         if (text.size() == 10)
             if (const std::optional<LocalDate> day = LocalDate::parse(text.toStdString()))
-                return QString::fromStdString(Format::formatted(*day, "yMMMd", false, Format::state().language));
+                return QString::fromStdString(Format::date(*day, "yMMMd"));
         if (text.size() > 60) return std::nullopt;
         return text;
     }
@@ -341,8 +341,9 @@ std::vector<DiffRow> documentRows(const BusinessDocument& before, const Business
 
 QString groupClosedText(const Workspace& books) {
     const LocalDate closed = books.closedThrough.value_or(LocalDate::today());
-    return kelvo::tr("Some of these are on or before %@, when the books are closed. Reopen the period to undo them; undo the others one by one.",
-                     Format::formatted(closed, "yMMMd", false, Format::state().language));
+    return kelvo::tr(
+        "Some of these are on or before %@, when the books are closed. Reopen the period to undo them; undo the others one by one.",
+        Format::date(closed, "yMMMd"));
 }
 
 std::vector<const RecordChange*> cardOrder(const ChangeSet& set) {

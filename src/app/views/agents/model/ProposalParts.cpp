@@ -22,7 +22,7 @@ using Font = PartCell::Font;
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
-std::string medium(LocalDate day) { return Format::formatted(day, "yMMMd", false, Format::state().language); }
+std::string medium(LocalDate day) { return Format::date(day, "yMMMd"); }
 
 // The accounts of `books` by id, for the look-ups of one table.
 std::unordered_map<Uuid, const Account*> accountsByID(const Workspace& books) {
@@ -192,8 +192,7 @@ std::vector<Field> settings(const ProposalPreview& preview) {
     for (const auto& [field, value] : preview.settings) {
         if (field == "Fiscal year starts") {
             if (const std::optional<int> month = monthNumber(value)) {
-                shown.emplace_back(field,
-                                   Format::formatted(LocalDate(2026, *month, 1), "LLLL", true, Format::state().language));
+                shown.emplace_back(field, Format::date(LocalDate(2026, *month, 1), "LLLL", true));
                 continue;
             }
         }
@@ -210,13 +209,12 @@ std::vector<Field> rates(const ProposalPreview& preview, const Workspace& books)
     std::vector<Field> shown;
     shown.reserve(preview.rates.size());
     for (const ExchangeRate& rate : preview.rates) {
-        shown.emplace_back(tr("%@ rate on %@", rate.currency.rawValue(),
-                              Format::formatted(rate.date, "MMMd", false, Format::state().language))
-                               .toStdString(),
-                           trc("%@ per %@", "rate",
-                               BidiText::leftToRight(QString::fromStdString(Format::exchangeRate(rate.unitsPerReporting))),
-                               RateText::oneUnit(books.reporting))
-                               .toStdString());
+        shown.emplace_back(
+            tr("%@ rate on %@", rate.currency.rawValue(), Format::date(rate.date, "MMMd")).toStdString(),
+            trc("%@ per %@", "rate",
+                BidiText::leftToRight(QString::fromStdString(Format::exchangeRate(rate.unitsPerReporting))),
+                RateText::oneUnit(books.reporting))
+                .toStdString());
     }
     return shown;
 }

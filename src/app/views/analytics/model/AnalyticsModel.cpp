@@ -110,9 +110,11 @@ QString analyticsRangeText(LocalDate from, LocalDate to) {
 }
 
 QString quarterLabel(LocalDate date, bool shortForm) {
-    const QString quarter = QStringLiteral("Q%1").arg((date.month() - 1) / 3 + 1);
-    if (shortForm) return quarter + QStringLiteral(" \u2019%1").arg(date.year() % 100, 2, 10, QLatin1Char('0'));
-    return quarter + QLatin1Char(' ') + QString::fromStdString(L10n::number(date.year()));
+    // The quarter as the interface language names it ("Q2", "T2", "الربع الثاني"); the short
+    // form sets it beside the year's last two digits in the order its translation gives.
+    if (!shortForm) return AnalyticsText::date(date, "yQQQ");
+    return trc("%@ ’%@", "a quarter and its year’s last two digits", AnalyticsText::date(date, "QQQ"),
+               AnalyticsText::date(date, "yy"));
 }
 
 namespace AnalyticsReports {

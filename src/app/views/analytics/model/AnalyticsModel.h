@@ -88,7 +88,8 @@ void store(Preferences& preferences, int range);
 
 /// The label of a month range: "Mar 2025", "Jan–Jun 2025" or "Nov 2024–Apr 2025".
 [[nodiscard]] QString analyticsRangeText(LocalDate from, LocalDate to);
-/// "Q2 2025", or "Q2 ’25" when `shortForm`.
+/// The calendar quarter of `date` in the interface language: "Q2 2025", or "Q2 ’25" when
+/// `shortForm`.
 [[nodiscard]] QString quarterLabel(LocalDate date, bool shortForm);
 
 /// How a card opens a report for a date range.

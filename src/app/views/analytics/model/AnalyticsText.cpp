@@ -38,7 +38,7 @@ QString number(const Decimal& value, int decimals) {
 }
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
-    return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
+    return QString::fromStdString(Format::date(day, dateTemplate, standalone));
 }
 
 QString signedNumber(std::string_view sign, const QString& number) {

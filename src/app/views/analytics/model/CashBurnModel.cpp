@@ -14,7 +14,7 @@ namespace {
 
 using AnalyticsText::money;
 
-// A duration beside its word: in the interface language's digits, halves away from zero.
+// A duration beside its word: in the number style's digits, halves away from zero.
 QString months(const Decimal& value) { return kelvo::tr("%@ months", CountText::decimal(value, 1)); }
 
 } // namespace

@@ -15,17 +15,13 @@ namespace {
 
 using AnalyticsText::money;
 
-QString quarterTitle(LocalDate date) {
-    return QStringLiteral("Q%1 %2").arg((date.month() - 1) / 3 + 1).arg(date.year());
-}
-
 bool isSelected(const AnalyticsModel& m, const ProfitPeriod& period) {
     return period.start.startOfMonth() <= m.month && m.month <= period.end;
 }
 
 ColumnTooltip tooltip(const AnalyticsModel& m, const ProfitPeriod& period, bool selected) {
     ColumnTooltip tip;
-    tip.title = m.quarterly ? quarterTitle(period.start) : AnalyticsText::date(period.start, "yMMMM");
+    tip.title = m.quarterly ? quarterLabel(period.start, false) : AnalyticsText::date(period.start, "yMMMM");
     if (!period.inBooks) {
         tip.rows.push_back({{}, kelvo::tr("Before your books started"), std::nullopt, false});
         return tip;
@@ -36,8 +32,8 @@ ColumnTooltip tooltip(const AnalyticsModel& m, const ProfitPeriod& period, bool 
                 {kelvo::tr("Costs"), money(period.costs, m.c), CardSwatch::cost, false},
                 {kelvo::tr("Profit"), money(period.profit(), m.c, true), std::nullopt, true}};
     if (!selected)
-        tip.hint = kelvo::tr("Click to open %@", m.quarterly ? quarterTitle(period.start)
-                                                              : AnalyticsText::date(period.start, "LLLL"));
+        tip.hint = kelvo::tr("Click to open %@", m.quarterly ? quarterLabel(period.start, false)
+                                                             : AnalyticsText::date(period.start, "LLLL"));
     return tip;
 }
 
@@ -81,8 +77,8 @@ Card card(const AnalyticsModel& m) {
     const ProfitPeriod& first = m.chart.front();
     const ProfitPeriod& last = m.chart.back();
     result.title = m.quarterly ? kelvo::tr("Profit by quarter") : kelvo::tr("Profit by month");
-    result.note = m.quarterly ? quarterTitle(first.start) + QStringLiteral("\u2013") + quarterTitle(last.start) +
-                                    BidiText::separator() + kelvo::tr("by quarter")
+    result.note = m.quarterly ? quarterLabel(first.start, false) + QStringLiteral("\u2013") +
+                                    quarterLabel(last.start, false) + BidiText::separator() + kelvo::tr("by quarter")
                               : analyticsRangeText(first.start, last.start);
     Decimal recurring;
     for (const ProfitPeriod& period : m.months) recurring = recurring + period.recurring;
@@ -93,7 +89,7 @@ Card card(const AnalyticsModel& m) {
 
     const Decimal profit = m.selected.profit();
     result.figures = {{{kelvo::tr("Selected"),
-                        m.quarterly ? quarterTitle(m.selected.start) : AnalyticsText::date(m.month, "LLLL"),
+                        m.quarterly ? quarterLabel(m.selected.start, false) : AnalyticsText::date(m.month, "LLLL"),
                         ColorRole::textPrimary, false},
                        {kelvo::tr("Revenue"), money(m.selected.revenue, m.c), ColorRole::textPrimary, true},
                        {kelvo::tr("Costs"), money(m.selected.costs, m.c), ColorRole::textPrimary, true},

@@ -13,9 +13,7 @@ QString moneyText(const Decimal& amount, const CurrencyCode& currency) {
     return isolated(QString::fromStdString(Format::money(amount, currency, false)));
 }
 
-QString shortDate(LocalDate date) {
-    return QString::fromStdString(Format::formatted(date, "MMMd", false, Format::state().language));
-}
+QString shortDate(LocalDate date) { return QString::fromStdString(Format::date(date, "MMMd")); }
 
 Decimal overdueInReporting(const Decimal& amount, const BusinessDocument& invoice, const CurrencyCode& reporting) {
     if (invoice.currency == reporting || invoice.rate <= Decimal()) return amount;

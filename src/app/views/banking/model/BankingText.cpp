@@ -18,7 +18,7 @@ QString rate(const Decimal& rate, const CurrencyCode& currency, const CurrencyCo
 }
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
-    return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
+    return QString::fromStdString(Format::date(day, dateTemplate, standalone));
 }
 
 QString sentenceDate(LocalDate day, std::string_view dateTemplate) {

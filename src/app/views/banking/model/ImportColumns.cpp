@@ -105,7 +105,7 @@ std::optional<QString> skippedWarning(const Reading& reading) {
         const std::vector<int>& numbers = rows[static_cast<std::size_t>(why)];
         if (numbers.empty()) continue;
         QStringList shown;
-        // Row numbers beside words, in the interface's digits.
+        // Row numbers beside words, in the number style's digits.
         for (std::size_t i = 0; i < std::min<std::size_t>(numbers.size(), 8); ++i)
             shown.push_back(QString::fromStdString(L10n::number(numbers[i])));
         QString list = ListText::joined(shown);

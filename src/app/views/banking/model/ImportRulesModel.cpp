@@ -42,7 +42,7 @@ std::optional<ImportRule> rule(const Draft& draft) {
 }
 
 QString usesText(std::int64_t uses) {
-    // A count beside its sign, not an amount: the interface's digits, as other counts show.
+    // A count beside its sign, not an amount: the number style's digits, as other counts show.
     return QString::fromStdString(L10n::number(uses)) + QStringLiteral("×");
 }
 

@@ -32,7 +32,7 @@ struct Draft {
 /// The rule a draft saves: a new id, the trimmed text, its account and contact, no uses; none
 /// while it has a problem.
 [[nodiscard]] std::optional<ImportRule> rule(const Draft& draft);
-/// "12×": the uses as a count (no grouping, the interface language's digits: "١٢×" in
+/// "12×": the uses as a count (no grouping, the number style's digits: "١٢×" in
 /// Arabic) and the sign.
 [[nodiscard]] QString usesText(std::int64_t uses);
 /// The delete prompt's title and message for the rule at `position` (from 1).

@@ -34,7 +34,7 @@ enum class Step : int { file = 1, columns = 2, review = 3, result = 4 };
 [[nodiscard]] std::optional<Step> stepFrom(int number);
 /// The step mark's label: "File", "Columns", "Review"; none for the result.
 [[nodiscard]] std::optional<QString> stepLabel(Step step);
-/// The number in a step's mark, in the interface language's digits ("2", in Arabic "٢").
+/// The number in a step's mark, in the number style's digits ("2", in Arabic "٢").
 [[nodiscard]] QString stepNumber(Step step);
 /// How a step mark is drawn against the current step.
 enum class Mark : std::uint8_t { done, current, ahead };

@@ -32,7 +32,7 @@ QString text(const std::string& value) { return QString::fromStdString(value); }
 QString named(const std::string& value) { return BidiText::firstStrong(text(value)); }
 
 // The document's number and, for one of several instalments, which one ("INV-0016 · 2/3"): the
-// number stays as printed, the instalment count takes the interface language's digits.
+// number stays as printed, the instalment count takes the number style's digits.
 QString installmentText(const BusinessDocument& document, const Installment& installment) {
     if (!installment.term) return text(document.number);
     return text(document.number) + dot() + text(L10n::number(*installment.term)) + QStringLiteral("/") +

@@ -18,7 +18,7 @@ QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPl
 }
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
-    return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
+    return QString::fromStdString(Format::date(day, dateTemplate, standalone));
 }
 
 QString weekdayAndDay(LocalDate day, std::string_view weekdayTemplate) {

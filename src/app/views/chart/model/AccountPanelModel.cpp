@@ -33,7 +33,7 @@ QString typeName(AccountType type) {
 }
 
 QString date(LocalDate day, std::string_view pattern, bool standalone = false) {
-    return QString::fromStdString(Format::formatted(day, pattern, standalone, Format::state().language));
+    return QString::fromStdString(Format::date(day, pattern, standalone));
 }
 
 QString entries(int count) { return count == 1 ? tr("one entry") : trn("%ld entries", "1 entry", count); }

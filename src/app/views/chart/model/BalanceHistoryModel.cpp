@@ -63,16 +63,13 @@ double barHeight(const Decimal& value, const History& history) {
 }
 
 QString monthLabel(LocalDate month) {
-    // The year's two digits come from the language too: Arabic writes its own digits.
-    const std::string language = Format::state().language;
-    return QString::fromStdString(Format::formatted(month, "LLL", true, language)) + QLatin1Char(' ') +
-           QString::fromStdString(Format::formatted(month, "yy", false, language));
+    return QString::fromStdString(Format::date(month, "LLL", true)) + QLatin1Char(' ') +
+           QString::fromStdString(Format::date(month, "yy"));
 }
 
 QString caption(const History& history) {
     const QString start = history.booksStart
-                              ? tr("books start %@", QString::fromStdString(Format::formatted(
-                                                         *history.booksStart, "yMMMd", false, Format::state().language)))
+                              ? tr("books start %@", QString::fromStdString(Format::date(*history.booksStart, "yMMMd")))
                               : QString();
     return BidiText::joined({history.monthlyTotals ? tr("Monthly total") : tr("Month-end balance"), start});
 }

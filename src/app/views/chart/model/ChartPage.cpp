@@ -86,7 +86,7 @@ Presets presets(LocalDate today, int storedFiscalStartMonth) {
 std::optional<QString> clampNote(const Presets& presets) {
     if (!presets.clampedFrom) return std::nullopt;
     const LocalDate month(2026, presets.fiscalStartMonth, 1);
-    const QString name = QString::fromStdString(Format::formatted(month, "LLLL", true, Format::state().language));
+    const QString name = QString::fromStdString(Format::date(month, "LLLL", true));
     return tr("The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.",
               *presets.clampedFrom, name);
 }

@@ -62,7 +62,7 @@ std::vector<std::string> targets(const Workspace& books, AccountType type, const
 }
 
 QString previewLine(const std::string& from, int fromCount, const std::string& into, int intoCount) {
-    // Counts in the interface's digits; each name in its own isolate, and in a right-to-left
+    // Counts in the number style's digits; each name in its own isolate, and in a right-to-left
     // line the arrow points left, the way the line reads.
     const auto group = [](const std::string& name, int count) {
         return BidiText::firstStrong(accountGroupText(name)) + QStringLiteral(" (") +

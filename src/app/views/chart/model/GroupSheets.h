@@ -48,7 +48,7 @@ struct Rename {
 [[nodiscard]] std::vector<std::string> targets(const Workspace& books, AccountType type, const std::string& name);
 
 /// The preview's second line: "Rent (2) + Office (3) → Office (5)", shown names, counts in the
-/// interface's digits, the arrow pointing the way the line reads.
+/// number style's digits, the arrow pointing the way the line reads.
 [[nodiscard]] QString previewLine(const std::string& from, int fromCount, const std::string& into, int intoCount);
 
 } // namespace GroupSheets

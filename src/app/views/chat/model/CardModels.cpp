@@ -49,9 +49,7 @@ QString money(const Decimal& amount, const CurrencyCode& currency) {
     return QString::fromStdString(Format::money(amount, currency, false));
 }
 
-QString dateText(LocalDate date, const char* pattern) {
-    return QString::fromStdString(Format::formatted(date, pattern, false, Format::state().language));
-}
+QString dateText(LocalDate date, const char* pattern) { return QString::fromStdString(Format::date(date, pattern)); }
 
 Button button(const char* title, const char* symbol, Action action, bool primary = false) {
     Button result;
@@ -226,8 +224,7 @@ QString periodName(const ChatPeriod& period, bool long_) {
     const LocalDate start = period.from;
     const bool wholeMonth = start.day() == 1 && period.to.year() == start.year() && period.to.month() == start.month() &&
                             period.to == period.to.endOfMonth();
-    if (wholeMonth)
-        return QString::fromStdString(Format::formatted(start, long_ ? "yMMMM" : "yMMM", true, Format::state().language));
+    if (wholeMonth) return QString::fromStdString(Format::date(start, long_ ? "yMMMM" : "yMMM", true));
     return QString::fromStdString(
         Format::range(period.from, period.to, long_ ? Format::RangeStyle::medium : Format::RangeStyle::shortStyle));
 }

@@ -34,8 +34,7 @@ Menu menu(const std::vector<ChatThread>& threads, const QString& query, const Uu
         if (group < 2) {
             when = MomentText::timeOfDay(thread.updated);
         } else {
-            when = QString::fromStdString(
-                Format::formatted(LocalDate(day.year(), day.month(), day.day()), "MMMd", false, Format::state().language));
+            when = QString::fromStdString(Format::date(LocalDate(day.year(), day.month(), day.day()), "MMMd"));
         }
         Row row;
         row.id = thread.id;

@@ -64,8 +64,7 @@ std::optional<Card> card(const AIProviderStore& providers, const Uuid& providerI
             break;
         }
     }
-    result.resets = tr("Resets %@", Format::formatted(localDay(providers.resetDate(now)), "MMMd", false,
-                                                      Format::state().language));
+    result.resets = tr("Resets %@", Format::date(localDay(providers.resetDate(now)), "MMMd"));
     return result;
 }
 

@@ -14,9 +14,7 @@ namespace kelvo::ClosingModel {
 
 namespace {
 
-QString dateText(LocalDate date, const char* pattern) {
-    return QString::fromStdString(Format::formatted(date, pattern, false, Format::state().language));
-}
+QString dateText(LocalDate date, const char* pattern) { return QString::fromStdString(Format::date(date, pattern)); }
 
 } // namespace
 

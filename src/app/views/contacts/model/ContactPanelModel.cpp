@@ -148,13 +148,13 @@ QString kindText(Contact::Kind kind) {
 }
 
 QString sinceText(Contact::Kind kind, LocalDate date) {
-    const QString month = QString::fromStdString(Format::formatted(date, "yMMMM", true, Format::state().language));
+    const QString month = QString::fromStdString(Format::date(date, "yMMMM", true));
     return kind == Contact::Kind::vendor ? tr("Vendor since %@", month) : tr("Customer since %@", month);
 }
 
 QString daysToPay(const std::optional<Decimal>& days) {
     if (!days) return QStringLiteral("—");
-    // A count of days, in the interface language's digits like the panel's other counts.
+    // A count of days, in the number style's digits like the panel's other counts.
     return QString::fromStdString(L10n::number(days->rounded(0, RoundingMode::plain).toInt64()));
 }
 

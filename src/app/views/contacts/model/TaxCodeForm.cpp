@@ -155,7 +155,7 @@ std::vector<SelectOption<int>> months() {
     for (int month = 1; month <= 12; ++month) {
         SelectOption<int> option;
         option.value = month;
-        option.label = Format::formatted(LocalDate(2026, month, 1), "LLLL", true, Format::state().language);
+        option.label = Format::date(LocalDate(2026, month, 1), "LLLL", true);
         options.push_back(std::move(option));
     }
     return options;
@@ -183,8 +183,7 @@ QString calendarHint(const FilingSchedule& schedule) {
     case FilingSchedule::Every::yearly: {
         const int month = std::clamp(schedule.month, 1, 12);
         const LocalDate date(2026, month, std::min(day, LocalDate::daysInMonth(2026, month)));
-        return tr("The deadline (%@ each year) shows on your Calendar.",
-                  Format::formatted(date, "MMMd", false, Format::state().language));
+        return tr("The deadline (%@ each year) shows on your Calendar.", Format::date(date, "MMMd"));
     }
     }
     return {};

@@ -184,8 +184,7 @@ std::vector<DocumentGroup> allGroups(const Workspace& books, std::span<const Bus
                 row.billed = reportingValue(books, *document, document->total(codes));
             rows.push_back(std::move(row));
         }
-        const QString title =
-            QString::fromStdString(Format::formatted(month->first, "yMMMM", true, Format::state().language));
+        const QString title = QString::fromStdString(Format::date(month->first, "yMMMM", true));
         groups.push_back(makeGroup(title, "calendar", ListTone::neutral, std::move(rows), books.reporting,
                                    DocumentGroup::TotalStyle::billed));
     }

@@ -20,9 +20,9 @@ QString own(const QString& text) {
     return QChar(0x2068) + text + QChar(0x2069);
 }
 
-QString shortDate(LocalDate date) { return qs(Format::formatted(date, "MMMd", false, Format::state().language)); }
+QString shortDate(LocalDate date) { return qs(Format::date(date, "MMMd")); }
 
-QString longDate(LocalDate date) { return qs(Format::formatted(date, "yMMMd", false, Format::state().language)); }
+QString longDate(LocalDate date) { return qs(Format::date(date, "yMMMd")); }
 
 QString numberText(const BusinessDocument& document) {
     return document.number.empty() ? tr("Draft") : qs(document.number);

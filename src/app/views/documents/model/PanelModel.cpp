@@ -469,7 +469,7 @@ PlanSection planSection(const BusinessDocument& document, const PanelInputs& inp
     for (const Installment& installment : terms) {
         const std::int64_t number = installment.term.value_or(1);
         TermRow row;
-        // "2/3": a term's place among the terms, counts in the interface's digits.
+        // "2/3": a term's place among the terms, counts in the number style's digits.
         row.label = QString::fromStdString(L10n::number(number)) + QStringLiteral("/") +
                     QString::fromStdString(L10n::number(installment.count));
         row.due = shortDate(installment.dueDate);

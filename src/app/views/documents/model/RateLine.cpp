@@ -39,8 +39,7 @@ RateLine RateLine::of(const Workspace& books, const std::string& text, const Cur
     const bool fromTable = stored && (stored->unitsPerReporting - *typed).magnitude() <= tolerance;
     result.line = BidiText::joined(
         {FigureText::isolated(RateText::rateText(*typed, currency, reporting)),
-         fromTable ? tr("from your rates of %@", QString::fromStdString(Format::formatted(stored->date, "MMMd", false,
-                                                                                             Format::state().language)))
+         fromTable ? tr("from your rates of %@", QString::fromStdString(Format::date(stored->date, "MMMd")))
                    : tr("a rate you typed"),
          extra.value_or(QString())});
     return result;

@@ -56,8 +56,7 @@ QString sizeText(std::int64_t bytes) {
 
 QString details(const Attachment& attachment) {
     const LocalDate day = LocalDate::fromInstant(attachment.added, DateCalendar::current);
-    return BidiText::joined(
-        {sizeText(attachment.size), QString::fromStdString(Format::formatted(day, "yMMMd", false, Format::state().language))});
+    return BidiText::joined({sizeText(attachment.size), QString::fromStdString(Format::date(day, "yMMMd"))});
 }
 
 std::string extension(std::string_view name) {

@@ -13,9 +13,7 @@ namespace kelvo::EntryNotes {
 
 namespace {
 
-QString monthDay(LocalDate date) {
-    return QString::fromStdString(Format::formatted(date, "MMMd", false, Format::state().language));
-}
+QString monthDay(LocalDate date) { return QString::fromStdString(Format::date(date, "MMMd")); }
 
 Note documentNote(const JournalEntry& entry, const Workspace& books, const Uuid& documentID) {
     const BusinessDocument* owner = nullptr;
@@ -111,7 +109,7 @@ std::optional<Note> stateNote(const JournalEntry& entry, const Workspace& books,
         const QString reason = BidiText::firstStrong(typed);
         if (const std::optional<double> moment = voidedOn(history)) {
             const LocalDate day = LocalDate::fromInstant(*moment, DateCalendar::current);
-            const std::string dayText = Format::formatted(day, "yMMMd", false, Format::state().language);
+            const std::string dayText = Format::date(day, "yMMMd");
             if (reason.isEmpty())
                 return Note{symbol,
                             kelvo::tr("Voided on %@. It stays crossed out and doesn’t count in balances or reports.",
@@ -137,8 +135,7 @@ std::optional<Note> stateNote(const JournalEntry& entry, const Workspace& books,
 QString when(double date, double now) {
     const QDate day = MomentText::local(date).date();
     if (day == MomentText::local(now).date()) return kelvo::tr("today %@", MomentText::timeOfDay(date));
-    return QString::fromStdString(
-        Format::formatted(LocalDate(day.year(), day.month(), day.day()), "dMMM", false, Format::state().language));
+    return QString::fromStdString(Format::date(LocalDate(day.year(), day.month(), day.day()), "dMMM"));
 }
 
 } // namespace kelvo::EntryNotes

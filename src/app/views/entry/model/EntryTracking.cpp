@@ -15,9 +15,7 @@ namespace kelvo::EntryTracking {
 
 namespace {
 
-QString monthDay(LocalDate date) {
-    return QString::fromStdString(Format::formatted(date, "MMMd", false, Format::state().language));
-}
+QString monthDay(LocalDate date) { return QString::fromStdString(Format::date(date, "MMMd")); }
 
 std::optional<QString> displayName(const Account* account) {
     if (!account) return std::nullopt;

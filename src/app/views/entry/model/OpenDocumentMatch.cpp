@@ -48,10 +48,9 @@ Decimal openAmount(const BusinessDocument& document, const EntryBooks& books) {
 Callout callout(const BusinessDocument& document, bool incoming, const EntryBooks& books) {
     Callout texts;
     const Contact* contact = books.contact(document.contactID);
-    texts.headline =
-        kelvo::tr("%@ has %@ open for %@, due %@.", contact ? contact->name : std::string(), document.number,
-                  FigureText::money(openAmount(document, books), document.currency),
-                  Format::formatted(document.dueDate, "MMMd", false, Format::state().language));
+    texts.headline = kelvo::tr("%@ has %@ open for %@, due %@.", contact ? contact->name : std::string(),
+                               document.number, FigureText::money(openAmount(document, books), document.currency),
+                               Format::date(document.dueDate, "MMMd"));
     texts.explanation =
         incoming ? kelvo::tr("It was booked as income when the invoice was issued. Recording this as income again would "
                              "count the sale twice.")

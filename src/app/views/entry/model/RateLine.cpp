@@ -41,11 +41,9 @@ Line line(const EntryEditor& editor, const EntryBooks& books) {
         shown.value = FigureText::isolated(QStringLiteral("= ") + QString::fromStdString(Format::money(value, reporting)));
     }
     const QString at = kelvo::tr("at %@", RateText::rateText(*rate, editor.currency, reporting));
-    const QString source =
-        stored && stored->unitsPerReporting == *rate
-            ? kelvo::tr("rate of %@ from your rates",
-                        Format::formatted(stored->date, "MMMd", false, Format::state().language))
-            : kelvo::tr("rate you entered");
+    const QString source = stored && stored->unitsPerReporting == *rate
+                               ? kelvo::tr("rate of %@ from your rates", Format::date(stored->date, "MMMd"))
+                               : kelvo::tr("rate you entered");
     shown.detail = BidiText::joined({at, source});
     return shown;
 }

@@ -47,8 +47,7 @@ QString title(const JournalEntry& entry) {
 Line line(const JournalEntry& entry, const Workspace& books) {
     Line shown;
     shown.heading = BidiText::joined(
-        {QString::fromStdString(Format::formatted(entry.date, "yMMMd", false, Format::state().language)),
-         dataText(QString::fromStdString(entry.number))});
+        {QString::fromStdString(Format::date(entry.date, "yMMMd")), dataText(QString::fromStdString(entry.number))});
     const std::optional<SimpleTransaction> form = SimpleTransaction::fromEntry(entry, books);
     if (form && form->kind != TransactionKind::journal) {
         std::vector<Uuid> categories;

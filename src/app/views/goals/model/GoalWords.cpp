@@ -74,7 +74,7 @@ QString barCaption(const GoalStatus& status, const CurrencyCode& currency) {
             piece(withoutPlus(signedMetric((status.current - goal.target).magnitude(), goal.metric, currency, false)));
         return limit + BidiText::separator() + (atLeast ? tr("%@ short", gap) : tr("%@ over", gap));
     }
-    // Shares of the way stand among words: they take the interface's digits, as the points and
+    // Shares of the way stand among words: they take the number style's digits, as the points and
     // counts of the other captions do.
     const QString share = QString::fromStdString(CountText::percent(shareOfWay(status)));
     if (status.state == S::met) return tr("%@ · met", share);
@@ -162,7 +162,7 @@ QString metricTitle(const GoalMetric& metric) {
 }
 
 QString date(LocalDate day, const char* dateTemplate, bool standalone) {
-    return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
+    return QString::fromStdString(Format::date(day, dateTemplate, standalone));
 }
 
 std::vector<OverdueInvoice> overdueInvoices(const Workspace& books, LocalDate today) {

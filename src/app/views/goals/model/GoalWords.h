@@ -32,7 +32,7 @@ using FigureText::piece;
 /// cell) keep `formatMetric`'s number style.
 [[nodiscard]] QString sentenceMetric(const Decimal& value, const GoalMetric& metric, const CurrencyCode& currency);
 /// The caption under a goal's bar: "42% · expected 50%", "100% · met", "Limit $150 · $20 over";
-/// the shares of the way and a limit's percentage in the interface's digits ("٤٢٪"), amounts as
+/// the shares of the way and a limit's percentage in the number style's digits ("٤٢٪"), amounts as
 /// figure pieces.
 [[nodiscard]] QString barCaption(const GoalStatus& status, const CurrencyCode& currency);
 /// How far a target has come from where its bar starts to its target, never below zero; a

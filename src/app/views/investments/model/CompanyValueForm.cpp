@@ -88,7 +88,7 @@ std::vector<std::pair<QString, QString>> CompanyValueForm::lines(const Valuation
         shown.emplace_back(kelvo::tr("Fixed amount"), T::money(result.base, reporting));
     } else {
         shown.emplace_back(kelvo::tr("%@ × %@", kelvo::tr(shortTitle(rule->basis)),
-                                     T::countNumber(rule->multiple, multipleDecimals(rule->multiple))),
+                                     T::number(rule->multiple, multipleDecimals(rule->multiple))),
                            T::money(result.base, reporting));
     }
     if (rule->cashLessOwed) {

@@ -108,7 +108,7 @@ std::vector<HoldingGroup> groups(const InvestmentsBasis& basis, const std::vecto
             if (code == books.reporting) {
                 group.note = kelvo::tr("Reporting currency");
             } else if (const std::optional<Decimal> rate = books.rates.rate(code, basis.today())) {
-                group.note = InvestmentTexts::figures(RateText::rateText(*rate, code, books.reporting)) + BidiText::separator() +
+                group.note = RateText::rateText(*rate, code, books.reporting) + BidiText::separator() +
                              InvestmentTexts::date(basis.today(), "MMMd");
             } else {
                 group.note = kelvo::tr("No rate");

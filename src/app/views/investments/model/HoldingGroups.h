@@ -66,7 +66,7 @@ namespace HoldingGroups {
 /// not above zero or there is no gain.
 [[nodiscard]] QString gainText(const HoldingGroup& group);
 /// The group's share of the whole as its heading says it beside its name and count ("44%", in
-/// Arabic "٤٤٪"): words, so the interface's digits and percent sign; the heading's value and gain
+/// Arabic "٤٤٪"): words, so the number style's digits and percent sign; the heading's value and gain
 /// are figures of the table's columns and keep the number style.
 [[nodiscard]] QString shareText(const HoldingGroup& group);
 

@@ -236,7 +236,7 @@ HoldingBalance balance(const HoldingPanelInputs& in) {
                             BidiText::separator() + T::date(position.price->date, "MMMd");
     card.reporting = T::money(position.value, in.reporting());
     const std::optional<Decimal> rate = in.books().rates.rate(currency, in.today());
-    card.rate = rate ? T::figures(RateText::rateText(*rate, currency, in.reporting())) : kelvo::tr("No rate");
+    card.rate = rate ? RateText::rateText(*rate, currency, in.reporting()) : kelvo::tr("No rate");
     card.rateNote = kelvo::tr("%@ rate · Settings › Currencies", T::date(in.today(), "MMMd"));
     return card;
 }

@@ -26,82 +26,27 @@ constexpr std::array typeKeys{textKey("Stocks & ETFs"), textKey("Funds"),   text
 
 } // namespace
 
-namespace {
-
-// The interface's zero digit under `textLocale`, worked out once per locale: digits run on
-// from it in every system the interface writes (Latin, Arabic-Indic).
-QChar interfaceZero(const Locale& textLocale) {
-    static thread_local std::string known;
-    static thread_local QChar zero = u'0';
-    if (known != textLocale.identifier()) {
-        const QString written = QString::fromStdString(L10n::number(0));
-        zero = written.isEmpty() ? QChar(u'0') : written.front();
-        known = textLocale.identifier();
-    }
-    return zero;
-}
-
-} // namespace
-
-QString figures(const QString& text) {
-    const Format::State state = Format::state();
-    const QChar zero = interfaceZero(state.textLocale);
-    const bool sameMarks = state.textLocale == state.locale;
-    // Latin digits throughout: nothing to change. A short amount's digits may come from the
-    // interface language's own locale, so they are looked at even where the marks agree.
-    if (sameMarks && zero == u'0') return text;
-    std::array<std::pair<QString, QString>, 2> marks;
-    if (!sameMarks)
-        marks = {std::pair{QString::fromStdString(state.locale.decimalSeparator()),
-                           QString::fromStdString(state.textLocale.decimalSeparator())},
-                 std::pair{QString::fromStdString(state.locale.groupingSeparator()),
-                           QString::fromStdString(state.textLocale.groupingSeparator())}};
-    const auto isDigit = [&text](qsizetype at) {
-        return at >= 0 && at < text.size() && text[at].category() == QChar::Number_DecimalDigit;
-    };
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (isDigit(i)) {
-            shown += QChar(static_cast<char16_t>(zero.unicode() + text[i].digitValue()));
-            continue;
-        }
-        bool marked = false;
-        for (const auto& [from, to] : marks) {
-            if (from.isEmpty() || from == to || !isDigit(i - 1) || !isDigit(i + from.size()) ||
-                QStringView(text).mid(i, from.size()) != from)
-                continue;
-            shown += to;
-            i += from.size() - 1;
-            marked = true;
-            break;
-        }
-        if (!marked) shown += text[i];
-    }
-    return shown;
-}
-
-QString number(const Decimal& value, int decimals) { return figures(HoldingTexts::number(value, decimals)); }
+QString number(const Decimal& value, int decimals) { return HoldingTexts::number(value, decimals); }
 
 QString quantityText(const Holding& holding, const Decimal& quantity) {
-    return figures(HoldingTexts::quantityText(holding, quantity));
+    return HoldingTexts::quantityText(holding, quantity);
 }
 
 QString exactNumber(const Decimal& value) { return number(value, neededDecimals(value)); }
 
-QString exactCount(const Decimal& value) { return countNumber(value, neededDecimals(value)); }
+QString exactCount(const Decimal& value) { return exactNumber(value); }
 
 // Amounts go into sentences: one left-to-right piece in a right-to-left interface.
 QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return figures(FigureText::money(amount, currency, showPlus));
+    return FigureText::money(amount, currency, showPlus);
 }
 
 QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return figures(FigureText::piece(QString::fromStdString(Format::compact(amount, currency, showPlus))));
+    return FigureText::piece(QString::fromStdString(Format::compact(amount, currency, showPlus)));
 }
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
-    return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
+    return QString::fromStdString(Format::date(day, dateTemplate, standalone));
 }
 
 
@@ -118,10 +63,7 @@ std::string percentSign(const Decimal& percent) {
 } // namespace
 
 QString signedPercent(const Decimal& percent) {
-    // Where the interface writes other digits than the number style, a figure's percentage is
-    // written as the sentences write theirs, so a row holds one set of digits and one sign.
     const Format::State state = Format::state();
-    if (state.textLocale != state.locale) return sentencePercent(percent.rounded(1, RoundingMode::plain));
     const std::string digits = localeNumber(percent.magnitude(), 1) + "%";
     return QString::fromStdString(BidiText::signedNumber(percentSign(percent), digits, Format::isRightToLeft(state.language)));
 }

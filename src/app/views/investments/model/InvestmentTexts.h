@@ -18,48 +18,38 @@
 namespace kelvo::InvestmentTexts {
 
 // The counts and unit words are the kit's: the chart's account panel writes them too.
-using HoldingTexts::countNumber;
 using HoldingTexts::neededDecimals;
 using HoldingTexts::unitsText;
 using HoldingTexts::unitWord;
 
-/// `text`, a figure written in the number locale (an amount, a price, a number), in the
-/// interface's digits and decimal and grouping marks where they differ from the number
-/// locale's (Arabic-Indic in Arabic): every figure of the investment screens, beside the counts
-/// and percentages of their sentences, then reads in one set of digits. Digits and marks only
-/// change; a mark counts as one only between two digits. Unchanged where both agree.
-[[nodiscard]] QString figures(const QString& text);
-/// `value` with exactly `decimals` decimals, grouped, in the interface's digits (`figures`).
+/// `value` with exactly `decimals` decimals, grouped, in the number locale.
 [[nodiscard]] QString number(const Decimal& value, int decimals);
-/// The kit's quantity of the holding, its figures in the interface's digits.
+/// The kit's quantity of the holding.
 [[nodiscard]] QString quantityText(const Holding& holding, const Decimal& quantity);
 
 /// `value` with the decimals it needs (at most 8).
 [[nodiscard]] QString exactNumber(const Decimal& value);
-/// `exactNumber` as a count beside words (a lot's quantity, a split's ratio): the interface's
-/// digits.
+/// `exactNumber` as a count beside words (a lot's quantity, a split's ratio).
 [[nodiscard]] QString exactCount(const Decimal& value);
 
-/// Money in `currency`, "+" before a positive amount when `showPlus`, in the interface's digits;
-/// one left-to-right isolate in a right-to-left interface.
+/// Money in `currency`, "+" before a positive amount when `showPlus`; one left-to-right isolate
+/// in a right-to-left interface.
 [[nodiscard]] QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
 /// The short money text ("$1.5K") with the same sign rules.
 [[nodiscard]] QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
 /// A date by a date template in the interface language.
 [[nodiscard]] QString date(LocalDate day, std::string_view dateTemplate, bool standalone = false);
 /// A percentage given in per cent with one decimal: "+" above zero, U+2212 below, nothing at
-/// zero, kept in one piece in a right-to-left interface; where the interface's digits differ
-/// from the number style's, written as `sentencePercent` writes it (the interface's digits and
-/// percent sign).
+/// zero, kept in one piece in a right-to-left interface; the number style's digits and marks.
 [[nodiscard]] QString signedPercent(const Decimal& percent);
-/// `signedPercent` set into a sentence ("+20% on $100.00 cost"): the interface's digits and
+/// `signedPercent` set into a sentence ("+20% on $100.00 cost"): the number style's digits and
 /// percent sign (`CountText::percent`), one decimal at most, the sign kept in front.
 [[nodiscard]] QString sentencePercent(const Decimal& percent);
 /// A name the user gave (a holding's, where one is held, a group) set into a sentence: in a
 /// right-to-left interface in a first-strong isolate, so a Latin name keeps its own order and
 /// cannot carry the sentence's quotation marks or question mark off to its side.
 [[nodiscard]] QString sentenceName(std::string_view name);
-/// A coupon or interest rate in per cent set into a sentence ("4.5% a year"): the interface's
+/// A coupon or interest rate in per cent set into a sentence ("4.5% a year"): the number style's
 /// digits and percent sign, the decimals the rate has (at most eight).
 [[nodiscard]] QString sentenceRate(const Decimal& rate);
 /// A coupon or interest rate in per cent: two decimals, more when the rate needs them (at most

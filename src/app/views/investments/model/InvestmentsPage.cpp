@@ -70,7 +70,7 @@ QString soldOutNote(const InvestmentsBasis& basis, const std::vector<HoldingPosi
 
 namespace {
 
-// " (3)" after the sold toggle's words: a count, in the interface language's digits.
+// " (3)" after the sold toggle's words: a count, in the number style's digits.
 QString soldCount(std::size_t closedCount) {
     return QStringLiteral(" (") + QString::fromStdString(L10n::number(static_cast<std::int64_t>(closedCount))) +
            QStringLiteral(")");

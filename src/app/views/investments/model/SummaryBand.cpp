@@ -14,7 +14,7 @@ namespace kelvo::SummaryBand {
 namespace T = InvestmentTexts;
 
 std::vector<InvestmentFigure> figures(const InvestmentSummary& summary, const CurrencyCode& reporting, LocalDate today) {
-    // A year in a heading is a count beside words: the interface language's digits.
+    // A year in a heading is a count beside words: the number style's digits.
     const std::string year = L10n::number(today.year());
     const auto figure = [&](QString label, const Decimal& value, bool showPlus, ColorRole color, QString note) {
         return InvestmentFigure{std::move(label), T::money(value, reporting, showPlus), T::compact(value, reporting, showPlus),

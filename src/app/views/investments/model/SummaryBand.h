@@ -41,7 +41,7 @@ namespace SummaryBand {
                                                       const Decimal& total);
 
 /// The share as the legend writes it after the type's title ("44%", in Arabic "٤٤٪"): a label
-/// among words, so the interface's digits and percent sign, whole percent.
+/// among words, so the number style's digits and percent sign, whole percent.
 [[nodiscard]] QString shareText(const AllocationShare& share);
 
 /// The widths of the bar's segments in `width`: each share of the room left by the 2-point gaps,

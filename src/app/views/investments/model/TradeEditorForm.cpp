@@ -53,7 +53,7 @@ QString codeOf(const QString& name) {
 }
 
 // The trade's quantity as the preview writes it: money for bonds and deposits, else the number
-// with the decimals it needs, as a count in the interface's digits.
+// with the decimals it needs, as a count in the number style's digits.
 QString tradeQuantity(const Holding& holding, const Decimal& quantity) {
     if (properties(holding.type).countsMoney) return T::money(quantity, holding.currency);
     return T::exactCount(quantity);
@@ -280,7 +280,7 @@ std::vector<TradePreviewLine> TradeEditorForm::preview(const Workspace& books, c
                              ColorRole::textTertiary, true});
         else if (hc != rep)
             lines.push_back({L::total,
-                             kelvo::tr("In %@ at %@", rep.rawValue(), T::figures(RateText::rateText(conversion, hc, rep))),
+                             kelvo::tr("In %@ at %@", rep.rawValue(), RateText::rateText(conversion, hc, rep)),
                              money(rounded(total / conversion, rep), rep)});
         if (countsUnits)
             lines.push_back({L::note, kelvo::tr("After: %@ · average %@", T::quantityText(*chosen, on.quantity + q),

@@ -31,7 +31,7 @@ constexpr int weekdayHeight = 14;
 constexpr int footerHeight = 28;
 
 QString dateText(LocalDate date, const char* pattern, bool standalone) {
-    return QString::fromStdString(Format::formatted(date, pattern, standalone, Format::state().language));
+    return QString::fromStdString(Format::date(date, pattern, standalone));
 }
 
 // The plain text button of the calendar's footer.

@@ -28,7 +28,7 @@ ListGroupHeader::ListGroupHeader(QWidget* parent) : QWidget(parent) {
 void ListGroupHeader::setProps(const Props& props) {
     if (props == props_) return;
     props_ = props;
-    const std::optional<std::string> count = countText(props_.count, props_.total.has_value());
+    const std::optional<std::string> count = countText(props_.count);
     count_ = count ? QString::fromStdString(*count) : QString();
     setAccessibleName(props_.title);
     setAccessibleDescription(props_.total.value_or(QString()));
@@ -77,7 +77,7 @@ void ListGroupHeader::paintEvent(QPaintEvent*) {
 
 void ListGroupHeader::paint(QPainter& painter, const QRect& rect, const Props& props, Qt::LayoutDirection direction,
                             double devicePixelRatio) {
-    const std::optional<std::string> countText = GroupHeaderModel::countText(props.count, props.total.has_value());
+    const std::optional<std::string> countText = GroupHeaderModel::countText(props.count);
     const QString count = countText ? QString::fromStdString(*countText) : QString();
     const Placement placement = place(rect.width(), widths(props, count));
     painter.save();

@@ -42,7 +42,7 @@ QString goalAutoName(const Goal& goal, const CurrencyCode& currency, const std::
     const K kind = goal.metric.kind();
     QString v;
     if (kind == K::overdueShare || kind == K::grossMargin) {
-        // The name is a sentence: its percentage takes the interface's digits and sign, as the
+        // The name is a sentence: its percentage takes the number style's digits and sign, as the
         // months and days of the other names do.
         v = QString::fromStdString(CountText::percent(goal.target, 1));
     } else if (kind == K::cashCoverMonths || kind == K::averageDaysToPay) {

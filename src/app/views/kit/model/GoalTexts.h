@@ -17,7 +17,7 @@ namespace kelvo {
 [[nodiscard]] std::string localeNumber(const Decimal& value, int decimals);
 
 /// A value of `metric` in its unit: a percentage with one decimal, months with one, days with
-/// none (both counts in the interface language's digits), money a month signed with " / mo",
+/// none (both counts in the number style's digits), money a month signed with " / mo",
 /// any other money unsigned in `currency`.
 [[nodiscard]] QString formatMetric(const Decimal& value, const GoalMetric& metric, const CurrencyCode& currency);
 

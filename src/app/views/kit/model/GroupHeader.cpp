@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "app/l10n/L10n.h"
-#include "app/views/kit/model/AmountDigits.h"
 
 namespace kelvo::GroupHeaderModel {
 
-std::optional<std::string> countText(int count, bool besideTotal) {
+std::optional<std::string> countText(int count) {
     if (count < 1) return std::nullopt;
-    return besideTotal ? AmountDigits::count(count) : L10n::number(count);
+    return L10n::number(count);
 }
 
 Placement place(double rowWidth, const Widths& widths) {

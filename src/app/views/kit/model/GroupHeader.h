@@ -13,9 +13,8 @@ inline constexpr double iconWidth = 14;
 /// The least room the flexible space between the leading and trailing parts keeps.
 inline constexpr double minGap = 8;
 
-/// The count as shown: no grouping, the interface language's digits, or beside a total the
-/// digits of the amount (`AmountDigits`); none below 1.
-[[nodiscard]] std::optional<std::string> countText(int count, bool besideTotal = false);
+/// The count as shown: no grouping, the number style's digits (`L10n::number`); none below 1.
+[[nodiscard]] std::optional<std::string> countText(int count);
 
 /// The ideal widths of the parts a header shows; none for a part it does not show.
 struct Widths {

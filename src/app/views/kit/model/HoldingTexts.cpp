@@ -31,14 +31,6 @@ int neededDecimals(const Decimal& value) {
 
 QString number(const Decimal& value, int decimals) { return QString::fromStdString(localeNumber(value, decimals)); }
 
-QString countNumber(const Decimal& value, int decimals) {
-    // The interface's digits where they differ from the number locale's (Arabic-Indic in
-    // Arabic, then ungrouped as the interface's other counts); else the grouped number.
-    const Format::State state = Format::state();
-    if (state.textLocale == state.locale) return number(value, decimals);
-    return QString::fromStdString(CountText::decimal(value, decimals));
-}
-
 QString unitWord(const Holding& holding) { return kelvo::tr(unitLabel(holding)); }
 
 QString quantityText(const Holding& holding, const Decimal& quantity) {
@@ -49,7 +41,7 @@ QString quantityText(const Holding& holding, const Decimal& quantity) {
 
 QString unitsText(const Holding& holding, const Decimal& quantity, int decimals) {
     // A quantity is a count beside its unit word.
-    const QString shown = countNumber(quantity, decimals);
+    const QString shown = number(quantity, decimals);
     // The unit words of the types take the language's plural form of the count; a fraction
     // takes the form of many ("1.5 shares"), as a count of a hundred does. A unit word the
     // user typed (or a coin's symbol) stands after the number as it is.

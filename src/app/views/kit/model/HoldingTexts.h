@@ -13,9 +13,6 @@ namespace kelvo::HoldingTexts {
 [[nodiscard]] int neededDecimals(const Decimal& value);
 /// `value` in the number locale with exactly `decimals` decimals, grouped.
 [[nodiscard]] QString number(const Decimal& value, int decimals);
-/// `value` with exactly `decimals` decimals as a count beside words ("12", a split's "3", a
-/// multiple's "3"): in the interface's digits where they differ from the number locale's.
-[[nodiscard]] QString countNumber(const Decimal& value, int decimals);
 /// The holding's unit word, translated.
 [[nodiscard]] QString unitWord(const Holding& holding);
 /// A quantity of the holding: money in its currency for bonds and deposits; else the number

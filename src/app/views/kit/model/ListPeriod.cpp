@@ -58,8 +58,7 @@ PeriodChoice presetPick(std::string_view name) {
 std::string title(const PeriodChoice& choice, const BooksDates& books) {
     const DateRange dates = range(choice, books);
     if (choice.preset() == DatePreset(DatePreset::allTime)) {
-        const std::array<FormatArgument, 1> since{
-            FormatArgument(Format::formatted(dates.from, "yMMMd", false, Format::state().language))};
+        const std::array<FormatArgument, 1> since{FormatArgument(Format::date(dates.from, "yMMMd"))};
         return BidiText::joined({QString::fromStdString(L10n::text("All time")),
                                  QString::fromStdString(L10n::text("since %@", since))})
             .toStdString();

@@ -11,15 +11,12 @@ namespace kelvo::PeriodText {
 
 namespace {
 
-std::string date(LocalDate day, const char* pattern) {
-    return Format::formatted(day, pattern, false, Format::state().language);
-}
+std::string date(LocalDate day, const char* pattern) { return Format::date(day, pattern); }
 
 } // namespace
 
 std::string range(LocalDate from, LocalDate to) {
-    if (from.day() == 1 && to == from.endOfMonth())
-        return Format::formatted(from, "yMMMM", true, Format::state().language);
+    if (from.day() == 1 && to == from.endOfMonth()) return Format::date(from, "yMMMM", true);
     if (from == to) return date(from, "yMMMd");
     return Format::range(from, to, Format::RangeStyle::medium);
 }

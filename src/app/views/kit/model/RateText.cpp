@@ -40,7 +40,7 @@ QString rateText(const Decimal& rate, const CurrencyCode& currency, const Curren
 }
 
 QString oneUnit(const CurrencyCode& currency) {
-    // The one is a count in a sentence, not an amount: the interface's digits ("١" in Arabic).
+    // The one is a count in a sentence, not an amount: the number style's digits ("١" in Arabic).
     return BidiText::leftToRight(QString::fromStdString(L10n::number(1)) + QLatin1Char(' ') +
                                  QString::fromStdString(currency.rawValue()));
 }

@@ -16,7 +16,7 @@ namespace kelvo::RateText {
 [[nodiscard]] QString rateText(const Decimal& rate, const CurrencyCode& currency, const CurrencyCode& reporting);
 
 /// One unit of `currency` by its code ("1 USD"), the side of a rate a typed figure is counted
-/// against: the one in the interface's digits, as a count beside words ("١ USD" in Arabic), and
+/// against: the one in the number style's digits, as a count beside words ("١ USD" in Arabic), and
 /// one left-to-right piece in a right-to-left interface, so the figure stays before the code
 /// inside an Arabic sentence.
 [[nodiscard]] QString oneUnit(const CurrencyCode& currency);

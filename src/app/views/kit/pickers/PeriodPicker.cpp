@@ -192,7 +192,7 @@ void MonthGridView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(Theme::uiMedium());
     painter.setPen(Theme::color(ColorRole::textSecondary));
-    // The year in the interface language's digits, as the month names beside it.
+    // The year in the number style's digits, as the month names beside it.
     Painting::drawText(painter, QRect(0, 0, width(), 28), Qt::AlignCenter, dateText(LocalDate(year_, 1, 1), "y", true));
     for (const PeriodModel::MonthCell& cell : cells_) {
         const QRect box = cellRect(cell.first.month());

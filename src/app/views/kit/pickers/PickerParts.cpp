@@ -58,7 +58,7 @@ SymbolButton* arrow(const char* symbolName, const char* name, const QString& hel
 } // namespace
 
 QString dateText(LocalDate date, const char* pattern, bool standalone) {
-    return QString::fromStdString(Format::formatted(date, pattern, standalone, Format::state().language));
+    return QString::fromStdString(Format::date(date, pattern, standalone));
 }
 
 TitleButton::TitleButton(QWidget* parent) : KitButton(parent) {

@@ -66,8 +66,7 @@ Title title(const JournalEntry& entry, const std::optional<Decimal>& cashEffect,
 std::vector<Fact> facts(const JournalEntry& entry, const Workspace& books, const AccountIndex& accounts,
                         const LedgerNames& names, const std::optional<Decimal>& cashEffect) {
     std::vector<Fact> result;
-    const std::string& language = Format::state().language;
-    result.push_back({textKey("Date"), QString::fromStdString(Format::formatted(entry.date, "yMMMd", false, language))});
+    result.push_back({textKey("Date"), QString::fromStdString(Format::date(entry.date, "yMMMd"))});
     if (!cashEffect) {
         result.push_back({textKey("Type"), tr("Journal entry"), QStringLiteral("book")});
     } else if (cashEffect->signum() > 0) {
@@ -93,8 +92,7 @@ std::vector<Fact> facts(const JournalEntry& entry, const Workspace& books, const
         if (entry.status == EntryStatus::posted) {
             if (const std::optional<LocalDate> reconciled = reconciledOn(books, entry)) {
                 result.push_back({textKey("Reconciled"),
-                                  tr("Yes · statement %@", QString::fromStdString(
-                                                               Format::formatted(*reconciled, "MMMd", false, language))),
+                                  tr("Yes · statement %@", QString::fromStdString(Format::date(*reconciled, "MMMd"))),
                                   QStringLiteral("checkmark.circle"), ColorRole::positive});
             } else {
                 result.push_back({textKey("Reconciled"), tr("Not yet"), QStringLiteral("circle.dashed")});
@@ -209,8 +207,7 @@ QString foldLabel(bool expanded, std::size_t hidden) {
 }
 
 QString linkHelp(LocalDate date) {
-    return tr("Open in General ledger · %@",
-              QString::fromStdString(Format::formatted(date, "yMMM", true, Format::state().language)));
+    return tr("Open in General ledger · %@", QString::fromStdString(Format::date(date, "yMMM", true)));
 }
 
 } // namespace Lines

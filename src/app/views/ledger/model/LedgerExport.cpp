@@ -31,7 +31,7 @@ std::vector<Row> rows(const Workspace& books, const LedgerNames& names, const Le
     const int scale = books.reporting.minorUnits();
     const auto number = [scale](const Decimal& value) { return LedgerExport::number(value, scale); };
     const std::string earlierText = tr("Earnings from earlier years · not posted").toStdString();
-    const std::string endText = Format::formatted(end, "yMMMd", false, Format::state().language);
+    const std::string endText = Format::date(end, "yMMMd");
 
     std::vector<Row> result;
     result.reserve(model.items().size() + 2 * model.sections().size() + 1);

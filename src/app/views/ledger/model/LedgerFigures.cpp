@@ -16,9 +16,7 @@ namespace kelvo::LedgerFigures {
 
 namespace {
 
-QString day(LocalDate date) {
-    return QString::fromStdString(Format::formatted(date, "yMMMd", false, Format::state().language));
-}
+QString day(LocalDate date) { return QString::fromStdString(Format::date(date, "yMMMd")); }
 
 QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false) {
     return QString::fromStdString(Format::money(amount, currency, showPlus));

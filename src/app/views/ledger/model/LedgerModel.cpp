@@ -44,9 +44,7 @@ const std::string* LedgerNames::contactOf(const JournalEntry& entry, const Journ
 
 namespace {
 
-QString dayText(LocalDate day) {
-    return QString::fromStdString(Format::formatted(day, "yMMMd", false, Format::state().language));
-}
+QString dayText(LocalDate day) { return QString::fromStdString(Format::date(day, "yMMMd")); }
 
 bool lineMatches(const LedgerFilter& filter, const LedgerNames& names, const Workspace& books, const Account& account,
                  const RegisterRow& row) {

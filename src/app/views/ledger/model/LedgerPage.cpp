@@ -119,7 +119,7 @@ Bar bar(const Workspace& books, const LedgerState& state, LocalDate periodEnd, d
 }
 
 QString closedHelp(LocalDate closed) {
-    const QString day = QString::fromStdString(Format::formatted(closed, "yMMMd", false, Format::state().language));
+    const QString day = QString::fromStdString(Format::date(closed, "yMMMd"));
     return tr("Closed through %@", day) + QStringLiteral(". ") +
            tr("Entries on or before this date can’t be changed. Reopen in Settings.");
 }

@@ -20,8 +20,7 @@ LineView lineView(const LedgerItem& item, const Account& account, const LedgerNa
     const RegisterRow& row = *item.row;
     const JournalEntry& entry = row.entry();
     const JournalLine& line = row.line();
-    view.date = QString::fromStdString(
-        Format::formatted(entry.date, crossesYear ? "yMMMd" : "MMMd", false, Format::state().language));
+    view.date = QString::fromStdString(Format::date(entry.date, crossesYear ? "yMMMd" : "MMMd"));
     view.number = QString::fromStdString(entry.number);
     view.title = QString::fromStdString(entry.memo.empty() ? entry.number : entry.memo);
     view.debit = row.debit().signum() > 0;

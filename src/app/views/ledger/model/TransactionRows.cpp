@@ -6,7 +6,6 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AccountIndex.h"
-#include "app/views/kit/model/AmountDigits.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/base/TextKey.h"
@@ -87,8 +86,7 @@ RowView rowView(const JournalEntry& entry, bool journals, double width, const In
     RowView row;
     const std::optional<Decimal> effect = in.accounts->cashEffect(entry);
     const bool moneyIn = effect && effect->signum() > 0;
-    // Beside the row's amount, in its digits.
-    row.date = AmountDigits::date(entry.date, "MMMd");
+    row.date = QString::fromStdString(Format::date(entry.date, "MMMd"));
     row.number = QString::fromStdString(entry.number);
     row.voided = entry.status == EntryStatus::void_;
     row.selected = in.selectedID && *in.selectedID == entry.id;

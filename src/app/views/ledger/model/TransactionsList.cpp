@@ -244,7 +244,7 @@ bool place(std::vector<SharedWeek>& weeks, const EntryChanges& changes, int week
 std::string periodName(const PeriodChoice& period) {
     if (const std::optional<DatePreset> preset = period.preset()) return lookedUp(preset->rawValue()).toStdString();
     if (const std::optional<LocalDate> month = period.monthDate())
-        return Format::formatted(month->startOfMonth(), "yMMMM", true, Format::state().language);
+        return Format::date(month->startOfMonth(), "yMMMM", true);
     const DateRange range = *period.customRange();
     return PeriodText::range(range.from, range.to);
 }

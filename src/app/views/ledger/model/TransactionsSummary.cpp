@@ -2,7 +2,6 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AccountIndex.h"
-#include "app/views/kit/model/AmountDigits.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
@@ -99,9 +98,8 @@ WeekHeader weekHeader(const TransactionsList::Week& week, bool journals, const A
 
 WeekHeader weekHeader(const TransactionsList::Week& week, bool journals, const Sums& sums, const CurrencyCode& reporting) {
     WeekHeader header;
-    // Beside the week's total, in its digits.
-    header.title = AmountDigits::date(week.start, "MMMd") + QStringLiteral(" \u2013 ") +
-                   AmountDigits::date(week.start.addingDays(6), "MMMd");
+    header.title = QString::fromStdString(Format::date(week.start, "MMMd")) + QStringLiteral(" \u2013 ") +
+                   QString::fromStdString(Format::date(week.start.addingDays(6), "MMMd"));
     int posted = 0;
     for (const TransactionsList::Entry& entry : week.entries)
         if (entry->status == EntryStatus::posted) ++posted;

@@ -33,7 +33,7 @@ CardChip trend(QString text, bool down) {
             down ? QStringLiteral("arrow.down.right") : QStringLiteral("arrow.up.right")};
 }
 
-// A number of months beside its word, with one decimal, in the interface language's digits.
+// A number of months beside its word, with one decimal, in the number style's digits.
 QString monthCount(const Decimal& value) {
     return QString::fromStdString(CountText::decimal(value.rounded(1, RoundingMode::bankers), 1));
 }
@@ -41,7 +41,7 @@ QString monthCount(const Decimal& value) {
 QString months(const Decimal& value) { return kelvo::tr("%@ months", monthCount(value)); }
 
 // A multiple without a fraction digit when it is whole, else with one: a count beside words, in
-// the interface's digits as the company value sheet writes it ("× ٣").
+// the number style's digits as the company value sheet writes it ("× ٣").
 QString multipleText(const Decimal& multiple) {
     const bool whole = multiple == roundedTo(multiple, 0);
     return QString::fromStdString(CountText::decimal(multiple, whole ? 0 : 1));

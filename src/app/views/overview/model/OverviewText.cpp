@@ -40,7 +40,7 @@ QString signedPercent(const Decimal& percent) {
 QString number(const Decimal& value, int decimals) { return QString::fromStdString(localeNumber(value, decimals)); }
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
-    return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
+    return QString::fromStdString(Format::date(day, dateTemplate, standalone));
 }
 
 } // namespace kelvo::OverviewText

@@ -406,7 +406,7 @@ QWidget* InvoiceDesignSettings::preview(QWidget* parent) {
         back->setRole(shown > 0 ? ColorRole::textSecondary : ColorRole::textTertiary);
         forward->setEnabled(shown < last);
         forward->setRole(shown < last ? ColorRole::textSecondary : ColorRole::textTertiary);
-        // "1/2": page numbers are counts, in the interface's digits.
+        // "1/2": page numbers are counts, in the number style's digits.
         number->setText(QString::fromStdString(L10n::number(shown + 1)) + QStringLiteral("/") +
                         QString::fromStdString(L10n::number(static_cast<std::int64_t>(parts_.size()))));
     });

@@ -2,7 +2,6 @@
 
 #include "app/l10n/CountText.h"
 #include "app/l10n/L10n.h"
-#include "app/views/kit/model/AmountDigits.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "core/money/Format.h"
@@ -39,16 +38,11 @@ QString signedPercent(const Decimal& percent) {
     return figure(sign + localeNumber(percent.magnitude(), 0) + "%");
 }
 
-// The planner's dates stand beside its amounts: they take the amounts' digits.
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
-    return AmountDigits::date(day, dateTemplate, standalone);
+    return QString::fromStdString(Format::date(day, dateTemplate, standalone));
 }
 
-QString monthLabel(LocalDate month) {
-    // The two digits of the year in the digits of the amounts beside it ("ديسمبر 27" in Arabic
-    // with Latin amounts).
-    return date(month, "LLL", true) + QLatin1Char(' ') + date(month, "yy", false);
-}
+QString monthLabel(LocalDate month) { return date(month, "LLL", true) + QLatin1Char(' ') + date(month, "yy", false); }
 
 bool rightToLeft() { return Format::isRightToLeft(Format::state().language); }
 

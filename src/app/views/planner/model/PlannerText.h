@@ -9,8 +9,8 @@
 #include "core/money/CurrencyCode.h"
 
 /// The number, amount and date texts of the planner, in the number locale and the interface
-/// language of the moment. Amounts and percentages keep Latin digits and, right to left, sit in
-/// a left-to-right isolate, so a sentence around them cannot move their signs.
+/// language of the moment, all in the number style's digits. Amounts and percentages, right to
+/// left, sit in a left-to-right isolate, so a sentence around them cannot move their signs.
 namespace kelvo::PlannerText {
 
 /// The amount in `currency`, "+" before a positive one when `showPlus`.
@@ -22,15 +22,15 @@ namespace kelvo::PlannerText {
 /// A fraction as whole percent in the number locale (0.5 gives "50%"): a figure standing on its
 /// own (a table cell, a chip beside amounts).
 [[nodiscard]] QString percent(const Decimal& fraction);
-/// A fraction as whole percent set among words ("88% of $17,250.00", in Arabic "٨٨٪"): the
-/// interface's digits and percent sign, as the counts beside it.
+/// A fraction as whole percent set among words ("88% of $17,250.00"): the number style's
+/// percent sign, as the counts beside it (`CountText::percent`).
 [[nodiscard]] QString percentInWords(const Decimal& fraction);
 /// A change in percent, already times 100, with its sign ("+15%", "−2%", "0%") as one figure.
 [[nodiscard]] QString signedPercent(const Decimal& percent);
 /// The date written with a date template in the interface language.
 [[nodiscard]] QString date(LocalDate day, std::string_view dateTemplate, bool standalone);
-/// The short stand-alone month name, a blank and the two-digit year in the interface language's
-/// digits ("Mar 26", in Arabic "مارس ٢٦"): the identity of a month on the planner's charts,
+/// The short stand-alone month name, a blank and the two-digit year ("Mar 26", in Arabic
+/// "مارس 26" with a Latin number style): the identity of a month on the planner's charts,
 /// unique within any run of months shorter than a century.
 [[nodiscard]] QString monthLabel(LocalDate month);
 /// True while the interface reads right to left.

@@ -305,7 +305,7 @@ Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, con
     result.tiles.push_back({kelvo::tr("Spent with API keys"), usd(spent),
                             spentBefore > 0 ? kelvo::tr("%@ %@", monthName(lastMonthDate), usd(spentBefore))
                                             : kelvo::tr("Apps use their own plans")});
-    // Counts in the interface language's digits, as the notes beside them; money stays in Latin digits.
+    // Counts in the number style's digits, as the notes beside them; money stays in Latin digits.
     const auto count = [](std::int64_t value) { return QString::fromStdString(L10n::number(value)); };
     result.tiles.push_back(
         {kelvo::tr("Messages"), count(messages), kelvo::trn("in %ld chats", "in 1 chat", static_cast<std::int64_t>(chats.size()))});

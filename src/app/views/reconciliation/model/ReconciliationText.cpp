@@ -21,7 +21,7 @@ QString listMoney(const Decimal& amount, const CurrencyCode& currency, bool card
 }
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
-    return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
+    return QString::fromStdString(Format::date(day, dateTemplate, standalone));
 }
 
 QString monthName(LocalDate day) { return date(day.startOfMonth(), "LLLL", true); }

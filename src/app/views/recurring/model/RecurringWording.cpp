@@ -174,7 +174,7 @@ QString weekdayName(std::int64_t weekday) {
 QString dayLabel(std::int64_t day) { return QString::fromStdString(CountText::dayOfMonth(day)); }
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
-    return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
+    return QString::fromStdString(Format::date(day, dateTemplate, standalone));
 }
 
 QString weekdayDate(LocalDate day) { return date(day, "EEE") + comma() + date(day, "yMMMd"); }
@@ -182,7 +182,7 @@ QString weekdayDate(LocalDate day) { return date(day, "EEE") + comma() + date(da
 QString shortWeekdayDate(LocalDate day) { return date(day, "EEE") + comma() + date(day, "MMMd"); }
 
 QString movedFrom(LocalDate scheduled) {
-    // The day number in the interface's digits, as the weekday beside it.
+    // The day number in the number style's digits, as the weekday beside it.
     return tr("moved from %@", date(scheduled, "EEE") + QLatin1Char(' ') + QString::fromStdString(L10n::number(scheduled.day())));
 }
 

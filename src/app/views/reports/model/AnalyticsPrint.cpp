@@ -152,10 +152,7 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
         page.profitCaption = QString::fromUtf8(m.quarterly ? textKey("Profit by quarter") : textKey("Profit by month"));
         for (const ProfitPeriod& period : m.quarterly ? m.chart : m.months) {
             if (!period.inBooks) continue;
-            const QString name = m.quarterly ? QStringLiteral("Q%1 %2")
-                                                   .arg((period.start.month() - 1) / 3 + 1)
-                                                   .arg(period.start.year())
-                                             : ReportCaptions::date(period.start, "yMMM", true);
+            const QString name = ReportCaptions::date(period.start, m.quarterly ? "yQQQ" : "yMMM", true);
             page.profitRows.push_back({name, grouped(period.revenue, scale), grouped(period.recurring, scale),
                                        grouped(period.revenue - period.recurring, scale), grouped(period.costs, scale),
                                        QString::fromStdString(Format::accounting(period.revenue - period.costs, scale))});

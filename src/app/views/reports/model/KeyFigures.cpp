@@ -300,7 +300,7 @@ std::vector<KeyFigure> aging(const ReportContext& context, const Report& report,
         count = trn("%ld bills", "1 bill", overdue.documents);
     }
     if (owed.signum() > 0 && overdue.amount.signum() > 0)
-        // The share is set among words, so it takes the interface's digits, as the count does.
+        // The share is set among words, so it takes the number style's digits, as the count does.
         count = BidiText::joined({count, QString::fromStdString(CountText::percent(overdue.amount / owed))});
     if (options.agingView.ageBy == AgingOptions::AgeBy::invoiceDate)
         count = tr("by due date") + BidiText::separator() + count;

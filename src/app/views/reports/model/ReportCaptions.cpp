@@ -10,7 +10,6 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
-#include "app/views/kit/model/AmountDigits.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
@@ -28,7 +27,7 @@ namespace {
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
 // A number inside a caption (a year, a quarter, a bucket's days): no grouping, in the
-// interface language's digits, as the dates beside it are written.
+// number style's digits, as the dates and amounts beside it are written.
 std::string plain(int value) { return L10n::number(value); }
 
 bool isWholeMonths(const ReportColumn& column) {
@@ -42,9 +41,8 @@ int monthsIntoYear(int month, int fiscalStart) { return ((month - fiscalStart) %
 
 std::string language() { return Format::state().language; }
 
-// A report's dates head or label its amounts: they take the amounts' digits.
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
-    return AmountDigits::date(day, dateTemplate, standalone);
+    return QString::fromStdString(Format::date(day, dateTemplate, standalone));
 }
 
 QString longDate(LocalDate day) { return date(day, "yMMMMd"); }

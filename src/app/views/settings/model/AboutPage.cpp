@@ -35,7 +35,7 @@ QString facts(const std::optional<std::string>& released, const std::string& run
     QString line;
     if (released) {
         if (const std::optional<LocalDate> day = LocalDate::parse(*released))
-            line = tr("Released %@", Format::formatted(*day, "yMMMd", false, std::string(enumName(L10n::language()))));
+            line = tr("Released %@", Format::date(*day, "yMMMd"));
     }
     const QString have = tr("You have %@", running);
     return BidiText::joined({line, have});

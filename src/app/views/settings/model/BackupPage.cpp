@@ -7,6 +7,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "core/base/EnumCases.h"
+#include "core/money/Format.h"
 
 namespace kelvo::BackupPage {
 
@@ -16,7 +17,7 @@ QString backupsHint(const std::optional<std::filesystem::path>& backupFolder) {
 }
 
 QString sizeText(std::uint64_t bytes) {
-    const QLocale locale(QString::fromUtf8(enumName(L10n::language()).data()));
+    const QLocale locale(QString::fromStdString(Format::state().locale.identifier()));
     return locale.formattedDataSize(static_cast<qint64>(bytes), 1, QLocale::DataSizeSIFormat);
 }
 

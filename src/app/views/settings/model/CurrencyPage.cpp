@@ -18,7 +18,7 @@ namespace kelvo::CurrencyPage {
 namespace {
 
 QString dateText(LocalDate date, std::string_view dateTemplate) {
-    return QString::fromStdString(Format::formatted(date, dateTemplate, false, Format::state().language));
+    return QString::fromStdString(Format::date(date, dateTemplate));
 }
 
 // A missing rate counts as dated long ago.

@@ -36,7 +36,7 @@ namespace CurrencyPage {
 /// The text of a direction, "EUR per 1 USD", its "1 USD" one left-to-right piece.
 [[nodiscard]] QString directionText(bool perForeign, const CurrencyCode& currency, const CurrencyCode& reporting);
 /// The line under the reporting currency's name: where it came from and how rates read. Its
-/// one ("per 1 of the stronger") is a word of the sentence, in the interface's digits.
+/// one ("per 1 of the stronger") is a word of the sentence, in the number style's digits.
 [[nodiscard]] QString reportingNote();
 /// "1 account · 2 documents": a count of 1 singular, any other plural.
 [[nodiscard]] QString usage(std::int64_t accounts, std::int64_t documents);

@@ -19,14 +19,14 @@ LocalDate shownOpening(const std::optional<LocalDate>& opening, LocalDate today)
 
 QString openingNote(const std::optional<LocalDate>& opening) {
     if (!opening) return tr("Set the day your opening balances are dated. Reports show “—” for anything earlier.");
-    const std::string next = Format::formatted(opening->addingDays(1), "yMMMd", false, Format::state().language);
+    const std::string next = Format::date(opening->addingDays(1), "yMMMd");
     return tr("Your books start the next day, %@. Reports show “—” for anything earlier.", next);
 }
 
 QString monthName(int month) {
     const std::optional<LocalDate> first = LocalDate::make(2026, month, 1);
     if (!first) return QString::number(month);
-    return QString::fromStdString(Format::formatted(*first, "LLLL", true, Format::state().language));
+    return QString::fromStdString(Format::date(*first, "LLLL", true));
 }
 
 } // namespace kelvo::FiscalPage

@@ -108,8 +108,7 @@ std::vector<Row> rows(const Workspace& books, LocalDate today) {
 QString yearlyHint(const NumberingSettings& numbering, LocalDate today) {
     if (const std::optional<std::int64_t> year = numbering.yearlyStarts(today)) {
         if (const std::optional<LocalDate> first = LocalDate::make(*year, 1, 1))
-            return tr("Starts on %@. Until then numbers continue as they are.",
-                      Format::formatted(*first, "yMMMd", false, Format::state().language));
+            return tr("Starts on %@. Until then numbers continue as they are.", Format::date(*first, "yMMMd"));
     }
     return tr("Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.");
 }

@@ -70,11 +70,11 @@ struct Commit {
 /// changes nothing; it must be a whole number above 0 and at least one above the highest number used.
 [[nodiscard]] Commit<std::int64_t> commitNext(const Workspace& books, NumberSeries series, LocalDate today,
                                               const std::string& typed);
-/// The next number as its field shows it: a count in the interface language's digits ("٢٠" in
+/// The next number as its field shows it: a count in the number style's digits ("٢٠" in
 /// Arabic); `commitNext` reads those digits back as well as Latin ones.
 [[nodiscard]] QString nextText(std::int64_t next);
 /// A next number as it is being typed, shown as `nextText` shows the books' one: each digit, of
-/// whatever script the keyboard gave, in the interface language's digits, so a Latin "5" typed
+/// whatever script the keyboard gave, in the number style's digits, so a Latin "5" typed
 /// after an Arabic-Indic "٢٠" reads "٢٠٥" and not "5٢٠". Other characters stay as typed.
 [[nodiscard]] QString typedNextText(const QString& typed);
 /// The value the next number of `series` takes on `today`; none when the series has none left.

@@ -17,9 +17,7 @@ namespace kelvo::SetupChecklistModel {
 
 namespace {
 
-QString day(LocalDate date) {
-    return QString::fromStdString(Format::formatted(date, "yMMMd", false, Format::state().language));
-}
+QString day(LocalDate date) { return QString::fromStdString(Format::date(date, "yMMMd")); }
 
 QString text(const std::optional<std::string>& value) {
     return value ? QString::fromStdString(*value).trimmed() : QString();

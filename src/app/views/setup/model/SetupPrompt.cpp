@@ -33,7 +33,7 @@ QString text(const Workspace& books, const std::filesystem::path& folder, const 
     const QString currency = QString::fromStdString(books.reporting.rawValue());
     QString identity = currency;
     if (const auto& opening = books.profile.openingDate) {
-        const std::string day = Format::formatted(*opening, "yMMMd", false, Format::state().language);
+        const std::string day = Format::date(*opening, "yMMMd");
         identity = kelvo::tr("%@, books start %@", currency, QString::fromStdString(day));
     }
     std::vector<std::string> present;

@@ -418,7 +418,6 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
     // Journal entries, the last stored first, whatever their status.
     const auto entryText = [&books](std::size_t i) { return haystack(books.entries[i].number, books.entries[i].memo); };
     count = 0;
-    const std::string language(enumName(inputs.language));
     for (std::size_t i = books.entries.size(); i-- > 0 && count < sectionCap;) {
         if (derived.entries.at(i, books.entries.size(), entryText).find(search) == std::string::npos) continue;
         ++count;
@@ -428,7 +427,7 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
         row.section = "Entries";
         row.symbol = QStringLiteral("book");
         row.title = QString::fromStdString(entry.number) + BidiText::separator() + QString::fromStdString(entry.memo);
-        row.detail = QString::fromStdString(Format::formatted(entry.date, "MMMd", false, language));
+        row.detail = QString::fromStdString(Format::date(entry.date, "MMMd"));
         row.action.selectedEntryID = entry.id;
         row.action.screen = Screen::transactions;
         rows.push_back(std::move(row));

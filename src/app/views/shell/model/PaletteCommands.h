@@ -69,7 +69,7 @@ struct PaletteInputs {
     std::vector<Screen> backStack;
     bool sidebarCollapsed = false;
     LocalDate today;
-    /// The interface language: the help search's language and the entries' dates.
+    /// The interface language: the help search's language.
     AppLanguage language = AppLanguage::en;
 };
 

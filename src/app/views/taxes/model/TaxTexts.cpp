@@ -17,8 +17,7 @@ QString joined(const std::vector<QString>& parts) {
 QString periodTitle(const TaxPeriod& period) {
     const std::int64_t months = 12 * (static_cast<std::int64_t>(period.end.year()) - period.start.year()) +
                                 period.end.month() - period.start.month() + 1;
-    if (months == 1)
-        return QString::fromStdString(Format::formatted(period.start, "yMMMM", true, Format::state().language));
+    if (months == 1) return QString::fromStdString(Format::date(period.start, "yMMMM", true));
     if (months == 3) return tr("Q%ld %@", (period.start.month() - 1) / 3 + 1, year(period.start.year()));
     return tr("FY %@", year(period.end.year()));
 }
@@ -51,13 +50,9 @@ QString exactRate(const Decimal& rate) {
     return BidiText::leftToRight(QString::fromStdString(Format::exactRate(rate)));
 }
 
-QString monthDay(LocalDate day) {
-    return QString::fromStdString(Format::formatted(day, "MMMd", false, Format::state().language));
-}
+QString monthDay(LocalDate day) { return QString::fromStdString(Format::date(day, "MMMd")); }
 
-QString fullDate(LocalDate day) {
-    return QString::fromStdString(Format::formatted(day, "yMMMd", false, Format::state().language));
-}
+QString fullDate(LocalDate day) { return QString::fromStdString(Format::date(day, "yMMMd")); }
 
 QString range(LocalDate from, LocalDate to) { return QString::fromStdString(Format::range(from, to)); }
 

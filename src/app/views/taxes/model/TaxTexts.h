@@ -40,7 +40,7 @@ inline constexpr std::string_view dot = " \u00B7 ";
 [[nodiscard]] QString exactRate(const Decimal& rate);
 
 /// The rate (a fraction) as a sentence or a row's label writes it, with all its decimals up to
-/// eight: the interface language's digits and percent sign ("21%", in Arabic "٢١٪"). The
+/// eight: the number style's digits and percent sign ("21%", in Arabic "٢١٪"). The
 /// codes table keeps `exactRate`, a figure among figures.
 [[nodiscard]] QString rateInWords(const Decimal& rate);
 /// The day as month and day ("Jan 28").
@@ -52,7 +52,7 @@ inline constexpr std::string_view dot = " \u00B7 ";
 /// The amount as money in `currency`, a minus on negatives, no plus; one left-to-right piece in
 /// a right-to-left interface, as most of these texts set it into sentences.
 [[nodiscard]] QString money(const Decimal& amount, const CurrencyCode& currency);
-/// A year as plain digits, never grouped, in the interface language's digits ("2026").
+/// A year as plain digits, never grouped, in the number style's digits ("2026").
 [[nodiscard]] QString year(int value);
 
 /// "Sales", "Purchase", "Withholding" or "Exempt", as a tax kind is named.
