@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -13,6 +14,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/GrowingTextField.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "core/money/Format.h"
 #include "support/ScopedFormatLanguage.h"
 
@@ -338,6 +340,79 @@ TEST_F(MoneyFieldTest, TheSizeHintHangsUnderTheFocusedFieldForLargeAmounts) {
     EXPECT_FALSE(hint->isVisible());
     focus(field->editor(), false);
     EXPECT_FALSE(hint->isVisible());
+}
+
+// A field showing its currency's sign writes it where the number style writes money: before the
+// digits in English ("$1,234"), after them in German ("1.234 €"), beside them as the user types,
+// with the amount at the field's trailing end. Money reads left to right in Arabic too, so the
+// dollar stays at the digits' left there.
+TEST(MoneyFieldSignTest, TheSignStandsBesideTheDigitsWhereTheNumberStyleWritesIt) {
+    const test::ScopedFormatLanguage english{"en"};
+    const struct {
+        const char* locale;
+        CurrencyCode currency;
+        Qt::LayoutDirection direction;
+        QString sign;
+        bool signLeft;
+    } cases[] = {
+        {"en_US", CurrencyCode::usd(), Qt::LeftToRight, QStringLiteral("$"), true},
+        {"de_DE", CurrencyCode::eur(), Qt::LeftToRight, QStringLiteral("€"), false},
+        {"en_US", CurrencyCode::usd(), Qt::RightToLeft, QStringLiteral("$"), true},
+        {"de_DE", CurrencyCode::eur(), Qt::RightToLeft, QStringLiteral("€"), false},
+    };
+    for (const auto& c : cases) {
+        const std::string trace = std::string(c.locale) + (c.direction == Qt::RightToLeft ? " rtl" : " ltr");
+        Format::setNumberLocale(Locale(c.locale), true);
+        QWidget window;
+        window.setLayoutDirection(c.direction);
+        auto* field = new MoneyField(&window);
+        field->setGeometry(10, 10, 300, 30);
+        MoneyField::Props props;
+        props.currency = c.currency;
+        props.sign = true;
+        field->setProps(props);
+        field->onChange = [field](const std::string& text) {
+            MoneyField::Props changed = field->moneyProps();
+            changed.text = text;
+            field->setProps(changed);
+        };
+        window.resize(320, 50);
+        window.show();
+        QApplication::processEvents();
+        QLabel* sign = field->signLabel();
+        ASSERT_NE(sign, nullptr) << trace;
+        EXPECT_EQ(sign->text(), c.sign) << trace;
+        QLineEdit* editor = field->editor();
+        editor->setFocus();
+        for (const QString& key : {QStringLiteral(""), QStringLiteral("1"), QStringLiteral("234")}) {
+            QTest::keyClicks(editor, key);
+            QApplication::processEvents();
+            const std::string step = trace + " after \"" + editor->text().toStdString() + "\"";
+            EXPECT_TRUE(sign->isVisible()) << step;
+            const QRect digits = editor->geometry();
+            const QRect mark = sign->geometry();
+            if (c.signLeft) {
+                EXPECT_LE(mark.right(), digits.left()) << step;
+                EXPECT_LE(digits.left() - mark.right(), 12) << step << ": the sign stands apart from the digits";
+            } else {
+                EXPECT_GE(mark.left(), digits.right()) << step;
+                EXPECT_LE(mark.left() - digits.right(), 12) << step << ": the sign stands apart from the digits";
+            }
+            const QString shown = editor->text().isEmpty() ? editor->placeholderText() : editor->text();
+            EXPECT_GE(digits.width(), editor->fontMetrics().horizontalAdvance(shown)) << step;
+            // The amount with its sign keeps to the field's trailing end.
+            const QRect both = digits.united(mark);
+            if (c.direction == Qt::LeftToRight) EXPECT_GE(both.right(), field->width() - 12) << step;
+            else EXPECT_LE(both.left(), 12) << step;
+        }
+        EXPECT_EQ(editor->text(), c.signLeft ? QStringLiteral("1,234") : QStringLiteral("1.234")) << trace;
+        // A click beside the amount, away from the digits, reaches the editor.
+        window.setFocus();
+        const QPoint away(c.direction == Qt::LeftToRight ? 20 : field->width() - 20, field->height() / 2);
+        QTest::mouseClick(field, Qt::LeftButton, {}, away);
+        EXPECT_TRUE(editor->hasFocus()) << trace;
+    }
+    Format::setNumberLocale(Locale("en_US"), false);
 }
 
 TEST(MoneyFieldScrollTest, TheSizeHintFollowsTheFieldAsItsSheetScrolls) {

@@ -3,13 +3,16 @@
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/model/MoneyText.h"
+#include "app/views/kit/model/RateText.h"
 #include "core/money/AmountInWords.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
@@ -38,9 +41,12 @@ void FieldChrome::paintEvent(QPaintEvent*) {
 }
 
 void FieldChrome::mousePressEvent(QMouseEvent* event) {
-    // A click on the padding reaches the content.
-    if (QWidget* first = layout_->count() > 0 ? layout_->itemAt(0)->widget() : nullptr)
-        first->setFocus(Qt::MouseFocusReason);
+    // A click on the padding (or on a gap in the content) reaches the first control of the content.
+    for (int i = 0; i < layout_->count(); ++i)
+        if (QWidget* first = layout_->itemAt(i)->widget(); first && first->focusPolicy() != Qt::NoFocus) {
+            first->setFocus(Qt::MouseFocusReason);
+            break;
+        }
     QWidget::mousePressEvent(event);
 }
 
@@ -176,6 +182,7 @@ void SizeHint::paintEvent(QPaintEvent*) {
 
 MoneyField::MoneyField(QWidget* parent) : TextField(parent) {
     onEdited = [this](const QString& text) { edited(text); };
+    connect(editor_, &QLineEdit::textChanged, this, &MoneyField::fitEditor);
     setProps(props_);
 }
 
@@ -194,8 +201,62 @@ void MoneyField::setProps(const Props& props) {
         contentLayout()->setContentsMargins(10, 6, 10, 6);
     else
         contentLayout()->setContentsMargins(0, 0, 0, 0);
+    placeSign();
     update();
     if (currencyChanged) regroup();
+}
+
+void MoneyField::placeSign() {
+    QHBoxLayout* row = contentLayout();
+    if (!props_.sign && !sign_) return;
+    if (!sign_) {
+        sign_ = new TextLabel(Theme::amount(11), ColorRole::textTertiary, this);
+        sign_->setObjectName(QStringLiteral("moneySign"));
+        sign_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        // The gap takes what the editor leaves: a little of the room against nearly all of it
+        // for the editor, which stops at its text's width.
+        signGap_ = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    }
+    // The row's own items, in the order they are put back; the row owns the gap.
+    row->removeWidget(editor_);
+    row->removeWidget(sign_);
+    row->removeItem(signGap_);
+    if (!props_.sign) {
+        sign_->hide();
+        signGap_->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        editor_->setMaximumWidth(QWIDGETSIZE_MAX);
+        row->addWidget(editor_);
+        row->addItem(signGap_);
+        return;
+    }
+    signGap_->changeSize(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    sign_->setFont(Theme::amount(props_.large ? 15 : 11));
+    sign_->setText(RateText::moneySign(props_.currency));
+    sign_->show();
+    // Money reads left to right in either interface: a leading sign stands at the digits' left,
+    // which is after them in a mirrored row.
+    const bool signFirst = RateText::moneySignLeads(props_.currency) == (layoutDirection() == Qt::LeftToRight);
+    const bool gapFirst = !(props_.alignment & Qt::AlignLeading);
+    if (gapFirst) row->addItem(signGap_);
+    if (signFirst) row->addWidget(sign_, 0, Qt::AlignVCenter);
+    row->addWidget(editor_);
+    if (!signFirst) row->addWidget(sign_, 0, Qt::AlignVCenter);
+    if (!gapFirst) row->addItem(signGap_);
+    row->setStretch(row->indexOf(signGap_), 1);
+    row->setStretch(row->indexOf(editor_), 1000);
+    fitEditor();
+}
+
+void MoneyField::fitEditor() {
+    if (!props_.sign) return;
+    const QString shown = editor_->text().isEmpty() ? editor_->placeholderText() : editor_->text();
+    // The line edit keeps 2 pixels each side of its text and one more for the caret.
+    editor_->setMaximumWidth(QFontMetrics(editor_->font()).horizontalAdvance(shown) + 6);
+}
+
+void MoneyField::changeEvent(QEvent* event) {
+    TextField::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::LanguageChange) placeSign();
 }
 
 void MoneyField::paintEvent(QPaintEvent* event) {
