@@ -21741,5 +21741,17 @@
             <numerusform>استورد %ld قيد من %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Growth</source>
+        <translation>النمو</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>التشغيل</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>الموظفون</translation>
+    </message>
 </context>
 </TS>

@@ -20853,5 +20853,17 @@
             <numerusform>%ld Buchungen aus %@ importiert</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Growth</source>
+        <translation>Wachstum</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Betrieb</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personal</translation>
+    </message>
 </context>
 </TS>

@@ -20853,5 +20853,17 @@
             <numerusform>Importó %ld asientos de %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Growth</source>
+        <translation>Crecimiento</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personal</translation>
+    </message>
 </context>
 </TS>

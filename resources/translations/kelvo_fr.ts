@@ -20853,5 +20853,17 @@
             <numerusform>%ld écritures importées de %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Growth</source>
+        <translation>Croissance</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Exploitation</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personnel</translation>
+    </message>
 </context>
 </TS>

@@ -20631,5 +20631,17 @@
             <numerusform>Mengimpor %ld entri dari %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Growth</source>
+        <translation>Pertumbuhan</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operasional</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Karyawan</translation>
+    </message>
 </context>
 </TS>

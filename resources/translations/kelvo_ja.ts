@@ -20631,5 +20631,17 @@
             <numerusform>%2$@ から %1$ld 件の仕訳を取り込み</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Growth</source>
+        <translation>成長</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>運営</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>人件費</translation>
+    </message>
 </context>
 </TS>

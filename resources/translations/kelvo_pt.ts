@@ -20853,5 +20853,17 @@
             <numerusform>Importou %ld lançamentos de %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Growth</source>
+        <translation>Crescimento</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Pessoal</translation>
+    </message>
 </context>
 </TS>

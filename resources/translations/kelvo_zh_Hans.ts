@@ -20631,5 +20631,17 @@
             <numerusform>从 %2$@ 导入了 %1$ld 条分录</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Growth</source>
+        <translation>增长</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>运营</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>人员</translation>
+    </message>
 </context>
 </TS>
