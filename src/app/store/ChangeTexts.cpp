@@ -438,6 +438,19 @@ QString quoted(const QString& text) {
     return kelvo::tr("“%@”", BidiText::firstStrong(text));
 }
 
+QString quotation(const QString& text) {
+    if (text.isEmpty()) return text;
+    QString marked = kelvo::tr("“%@”", text);
+    // The tables open a right-to-left translation with a direction mark, so that a sentence
+    // reads right to left whatever its first word. A quotation standing alone reads as its own
+    // words do: without the mark and without an isolate, the quotation marks are neutral and
+    // the text's first letter sets the direction of the whole paragraph.
+    while (!marked.isEmpty() && (marked.front() == QChar(0x200F) || marked.front() == QChar(0x200E) ||
+                                 marked.front() == QChar(0x061C)))
+        marked.remove(0, 1);
+    return marked;
+}
+
 QString undoProblemText(const Workspace& books, const HistoryError& problem) {
     return errorSentenceText(problem.sentence(), ErrorSentenceBooks::of(books));
 }
