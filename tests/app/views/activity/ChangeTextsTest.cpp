@@ -369,8 +369,8 @@ TEST(ChangeTextsTest, AQuotationStandingAloneReadsInItsOwnWordsDirection) {
         Qt::LayoutDirection direction;
     } cases[] = {
         {"They sent this twice; the other bill is the same invoice.",
-         "\u00ABThey sent this twice; the other bill is the same invoice.\u00BB", Qt::LeftToRight},
-        {"أرسلوها مرتين.", "\u00ABأرسلوها مرتين.\u00BB", Qt::RightToLeft},
+         "\u200E\u00AB\u2068They sent this twice; the other bill is the same invoice.\u2069\u00BB", Qt::LeftToRight},
+        {"أرسلوها مرتين.", "\u200F\u00ABأرسلوها مرتين.\u00BB", Qt::RightToLeft},
     };
     for (const auto& c : cases) {
         const QString shown = ChangeTexts::quotation(QString::fromUtf8(c.text));

@@ -605,7 +605,7 @@ TEST(ChatReplyTable, AWideTableScrollsSidewaysToItsLastColumnAndFadesWhereItIsCu
     QScrollBar* bar = scroller->horizontalScrollBar();
     EXPECT_TRUE(bar->isVisible());
     EXPECT_GT(bar->maximum(), 0);
-    auto* fade = scroller->findChild<ScrollFade*>();
+    auto* fade = dynamic_cast<ScrollFade*>(scroller->findChild<QWidget*>(QStringLiteral("scrollFade")));
     ASSERT_NE(fade, nullptr);
     EXPECT_TRUE(fade->fadesBottom()) << "no fade at the cut right edge";
     EXPECT_FALSE(fade->fadesTop());
