@@ -223,6 +223,7 @@ void MoneyField::placeSign() {
     row->removeItem(signGap_);
     if (!props_.sign) {
         sign_->hide();
+        row->setSpacing(8);
         signGap_->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
         editor_->setMaximumWidth(QWIDGETSIZE_MAX);
         row->addWidget(editor_);
@@ -230,6 +231,8 @@ void MoneyField::placeSign() {
         return;
     }
     signGap_->changeSize(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    // The sign stands as close to the digits as the number style writes it ("$0.00").
+    row->setSpacing(2);
     sign_->setFont(Theme::amount(props_.large ? 15 : 11));
     sign_->setText(RateText::moneySign(props_.currency));
     sign_->show();
