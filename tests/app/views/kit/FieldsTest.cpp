@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "KitTestSupport.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Fields.h"
@@ -384,32 +386,46 @@ TEST(MoneyFieldSignTest, TheSignStandsBesideTheDigitsWhereTheNumberStyleWritesIt
         EXPECT_EQ(sign->text(), c.sign) << trace;
         QLineEdit* editor = field->editor();
         editor->setFocus();
+        const QPoint editorAt = editor->mapTo(&window, QPoint(0, 0));
         for (const QString& key : {QStringLiteral(""), QStringLiteral("1"), QStringLiteral("234")}) {
             QTest::keyClicks(editor, key);
             QApplication::processEvents();
             const std::string step = trace + " after \"" + editor->text().toStdString() + "\"";
             EXPECT_TRUE(sign->isVisible()) << step;
-            const QRect digits = editor->geometry();
-            const QRect mark = sign->geometry();
-            if (c.signLeft) {
-                EXPECT_LE(mark.right(), digits.left()) << step;
-                EXPECT_LE(digits.left() - mark.right(), 12) << step << ": the sign stands apart from the digits";
-            } else {
-                EXPECT_GE(mark.left(), digits.right()) << step;
-                EXPECT_LE(mark.left() - digits.right(), 12) << step << ": the sign stands apart from the digits";
+            EXPECT_EQ(editor->mapTo(&window, QPoint(0, 0)), editorAt) << step << ": the editor moved";
+            // The digits' ends, where the caret stands before the first and after the last.
+            const int end = static_cast<int>(editor->text().size());
+            const auto caretX = [editor](int at) {
+                editor->setCursorPosition(at);
+                return editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            };
+            const int first = caretX(0);
+            const int last = caretX(end);
+            const int left = std::min(first, last);
+            const int right = std::max(first, last);
+            const QRect mark = sign->geometry(); // in the editor, as the caret
+            if (!editor->text().isEmpty()) {
+                if (c.signLeft) {
+                    EXPECT_LE(mark.right(), left) << step;
+                    EXPECT_LE(left - mark.right(), 8) << step << ": the sign stands apart from the digits";
+                } else {
+                    EXPECT_GE(mark.left(), right) << step;
+                    EXPECT_LE(mark.left() - right, 8) << step << ": the sign stands apart from the digits";
+                }
             }
-            const QString shown = editor->text().isEmpty() ? editor->placeholderText() : editor->text();
-            EXPECT_GE(digits.width(), editor->fontMetrics().horizontalAdvance(shown)) << step;
             // The amount with its sign keeps to the field's trailing end.
-            const QRect both = digits.united(mark);
-            if (c.direction == Qt::LeftToRight) EXPECT_GE(both.right(), field->width() - 12) << step;
-            else EXPECT_LE(both.left(), 12) << step;
+            const int trailingGap = c.direction == Qt::LeftToRight ? editor->width() - 1 - std::max(mark.right(), right)
+                                                                   : std::min(mark.left(), left);
+            EXPECT_LE(trailingGap, 8) << step;
         }
         EXPECT_EQ(editor->text(), c.signLeft ? QStringLiteral("1,234") : QStringLiteral("1.234")) << trace;
-        // A click beside the amount, away from the digits, reaches the editor.
+        // A click on the sign reaches the editor.
         window.setFocus();
-        const QPoint away(c.direction == Qt::LeftToRight ? 20 : field->width() - 20, field->height() / 2);
-        QTest::mouseClick(field, Qt::LeftButton, {}, away);
+        const QPoint onSign = sign->mapTo(&window, sign->rect().center());
+        QWidget* under = window.childAt(onSign);
+        ASSERT_NE(under, nullptr) << trace;
+        EXPECT_NE(under, sign) << trace << ": the sign takes the click";
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&window, onSign));
         EXPECT_TRUE(editor->hasFocus()) << trace;
     }
     Format::setNumberLocale(Locale("en_US"), false);

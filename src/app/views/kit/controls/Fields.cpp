@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -41,12 +43,9 @@ void FieldChrome::paintEvent(QPaintEvent*) {
 }
 
 void FieldChrome::mousePressEvent(QMouseEvent* event) {
-    // A click on the padding (or on a gap in the content) reaches the first control of the content.
-    for (int i = 0; i < layout_->count(); ++i)
-        if (QWidget* first = layout_->itemAt(i)->widget(); first && first->focusPolicy() != Qt::NoFocus) {
-            first->setFocus(Qt::MouseFocusReason);
-            break;
-        }
+    // A click on the padding reaches the content.
+    if (QWidget* first = layout_->count() > 0 ? layout_->itemAt(0)->widget() : nullptr)
+        first->setFocus(Qt::MouseFocusReason);
     QWidget::mousePressEvent(event);
 }
 
@@ -182,7 +181,7 @@ void SizeHint::paintEvent(QPaintEvent*) {
 
 MoneyField::MoneyField(QWidget* parent) : TextField(parent) {
     onEdited = [this](const QString& text) { edited(text); };
-    connect(editor_, &QLineEdit::textChanged, this, &MoneyField::fitEditor);
+    connect(editor_, &QLineEdit::textChanged, this, &MoneyField::fitSign);
     setProps(props_);
 }
 
@@ -206,55 +205,58 @@ void MoneyField::setProps(const Props& props) {
     if (currencyChanged) regroup();
 }
 
+namespace {
+
+// The room between the sign and the digits: as close as the number style writes them ("$0.00").
+constexpr int signGap = 2;
+// What a line edit keeps on each side of its text, inside its text margins.
+constexpr int editorInset = 2;
+
+} // namespace
+
 void MoneyField::placeSign() {
-    QHBoxLayout* row = contentLayout();
-    if (!props_.sign && !sign_) return;
-    if (!sign_) {
-        sign_ = new TextLabel(Theme::amount(11), ColorRole::textTertiary, this);
-        sign_->setObjectName(QStringLiteral("moneySign"));
-        sign_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        // The gap takes what the editor leaves: a little of the room against nearly all of it
-        // for the editor, which stops at its text's width.
-        signGap_ = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    }
-    // The row's own items, in the order they are put back; the row owns the gap.
-    row->removeWidget(editor_);
-    row->removeWidget(sign_);
-    row->removeItem(signGap_);
     if (!props_.sign) {
-        sign_->hide();
-        row->setSpacing(8);
-        signGap_->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
-        editor_->setMaximumWidth(QWIDGETSIZE_MAX);
-        row->addWidget(editor_);
-        row->addItem(signGap_);
+        if (sign_) sign_->hide();
+        editor_->setTextMargins(0, 0, 0, 0);
         return;
     }
-    signGap_->changeSize(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    // The sign stands as close to the digits as the number style writes it ("$0.00").
-    row->setSpacing(2);
+    if (!sign_) {
+        // On the editor, over the room its text margins keep free: the editor keeps its place
+        // and width as the amount is typed, and a click on the sign reaches it.
+        sign_ = new TextLabel(Theme::amount(11), ColorRole::textTertiary, editor_);
+        sign_->setObjectName(QStringLiteral("moneySign"));
+        sign_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     sign_->setFont(Theme::amount(props_.large ? 15 : 11));
     sign_->setText(RateText::moneySign(props_.currency));
     sign_->show();
-    // Money reads left to right in either interface: a leading sign stands at the digits' left,
-    // which is after them in a mirrored row.
-    const bool signFirst = RateText::moneySignLeads(props_.currency) == (layoutDirection() == Qt::LeftToRight);
-    const bool gapFirst = !(props_.alignment & Qt::AlignLeading);
-    if (gapFirst) row->addItem(signGap_);
-    if (signFirst) row->addWidget(sign_, 0, Qt::AlignVCenter);
-    row->addWidget(editor_);
-    if (!signFirst) row->addWidget(sign_, 0, Qt::AlignVCenter);
-    if (!gapFirst) row->addItem(signGap_);
-    row->setStretch(row->indexOf(signGap_), 1);
-    row->setStretch(row->indexOf(editor_), 1000);
-    fitEditor();
+    const int room = sign_->sizeHint().width() + signGap;
+    // Money reads left to right in either interface: a leading sign stands at the digits' left.
+    if (RateText::moneySignLeads(props_.currency))
+        editor_->setTextMargins(room, 0, 0, 0);
+    else
+        editor_->setTextMargins(0, 0, room, 0);
+    fitSign();
 }
 
-void MoneyField::fitEditor() {
-    if (!props_.sign) return;
+void MoneyField::fitSign() {
+    if (!props_.sign || !sign_) return;
     const QString shown = editor_->text().isEmpty() ? editor_->placeholderText() : editor_->text();
-    // The line edit keeps 2 pixels each side of its text and one more for the caret.
-    editor_->setMaximumWidth(QFontMetrics(editor_->font()).horizontalAdvance(shown) + 6);
+    const int advance = QFontMetrics(editor_->font()).horizontalAdvance(shown);
+    const QMargins margins = editor_->textMargins();
+    const int width = editor_->width();
+    int left = margins.left() + editorInset;
+    if (editor_->alignment() & Qt::AlignRight) left = width - margins.right() - editorInset - advance;
+    const QSize size = sign_->sizeHint();
+    const int x = RateText::moneySignLeads(props_.currency) ? left - signGap - size.width() : left + advance + signGap;
+    // A text wider than the editor scrolls: the sign keeps to the room kept for it.
+    sign_->setGeometry(std::clamp(x, 0, std::max(0, width - size.width())), (editor_->height() - size.height()) / 2,
+                       size.width(), size.height());
+}
+
+bool MoneyField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_ && event->type() == QEvent::Resize) fitSign();
+    return TextField::eventFilter(watched, event);
 }
 
 void MoneyField::changeEvent(QEvent* event) {

@@ -159,12 +159,14 @@ public:
     /// Runs when the field gains (true) or loses focus, after it regrouped on leaving.
     std::function<void(bool)> onFocus;
     [[nodiscard]] SizeHint* sizeHintPill() const { return hint_; }
-    /// The label of the currency's sign (`Props::sign`); none until a sign is first asked for.
+    /// The label of the currency's sign (`Props::sign`), a child of the editor; none until a
+    /// sign is first asked for.
     [[nodiscard]] TextLabel* signLabel() const { return sign_; }
 
 protected:
     void focusChanged(bool focused) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -175,15 +177,13 @@ private:
     void regroup();
     void commit(const std::string& text);
     void placeHint();
-    /// Puts the sign beside the digits and the editor's width to its text, or the editor over
-    /// the whole field without a sign.
+    /// Shows the sign and keeps room for it in the editor's text margins on its side, or takes
+    /// both away without a sign.
     void placeSign();
-    /// A field with a sign: the editor as wide as its text (or its prompt), so the sign stays
-    /// beside the digits.
-    void fitEditor();
+    /// Moves the sign beside the digits (or the prompt) where the editor shows them now.
+    void fitSign();
     Props props_;
     TextLabel* sign_ = nullptr;
-    QSpacerItem* signGap_ = nullptr;
     bool applied_ = false;
     QPointer<SizeHint> hint_;
 };
