@@ -21781,5 +21781,17 @@
         <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
         <translation>%1$@ %2$@</translation>
     </message>
+    <message>
+        <source>Growth</source>
+        <translation>النمو</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>التشغيل</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>الموظفون</translation>
+    </message>
 </context>
 </TS>

@@ -20893,5 +20893,17 @@
         <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
         <translation>%@ ’%@</translation>
     </message>
+    <message>
+        <source>Growth</source>
+        <translation>Wachstum</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Betrieb</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personal</translation>
+    </message>
 </context>
 </TS>

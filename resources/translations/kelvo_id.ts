@@ -20671,5 +20671,17 @@
         <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
         <translation>%@ ’%@</translation>
     </message>
+    <message>
+        <source>Growth</source>
+        <translation>Pertumbuhan</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operasional</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Karyawan</translation>
+    </message>
 </context>
 </TS>

@@ -20671,5 +20671,17 @@
         <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
         <translation>%2$@%1$@</translation>
     </message>
+    <message>
+        <source>Growth</source>
+        <translation>成長</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>運営</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>人件費</translation>
+    </message>
 </context>
 </TS>

@@ -20671,5 +20671,17 @@
         <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
         <translation>%2$@%1$@</translation>
     </message>
+    <message>
+        <source>Growth</source>
+        <translation>增长</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>运营</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>人员</translation>
+    </message>
 </context>
 </TS>

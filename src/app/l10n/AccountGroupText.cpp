@@ -6,6 +6,7 @@
 #include "core/banking/BankAccounts.h"
 #include "core/chart/AccountGroups.h"
 #include "core/investments/InvestmentAccounts.h"
+#include "core/samples/SampleGroups.h"
 
 namespace kelvo {
 
@@ -21,6 +22,9 @@ constexpr std::array<std::string_view, 3> ownGroups{cashAndBankGroupName, credit
 QString accountGroupText(std::string_view stored) {
     for (const std::string_view builtIn : ownGroups) {
         if (builtIn == stored) return tr(builtIn);
+    }
+    for (const std::string_view sample : SampleGroups::all) {
+        if (sample == stored) return tr(sample);
     }
     for (const AccountType type :
          {AccountType::asset, AccountType::liability, AccountType::equity, AccountType::income, AccountType::expense}) {

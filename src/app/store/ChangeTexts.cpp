@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/EntryHistory.h"
 #include "app/store/ErrorTexts.h"
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
@@ -434,6 +435,21 @@ QString changeDetails(const Workspace& books, const ChangeSet& set) {
 QString quoted(const QString& text) {
     if (text.isEmpty()) return text;
     return kelvo::tr("“%@”", BidiText::firstStrong(text));
+}
+
+QString quotation(const QString& text) {
+    if (text.isEmpty()) return text;
+    QString marked = kelvo::tr("“%@”", text);
+    if (!BidiText::interfaceIsRightToLeft()) return marked;
+    // The tables open a right-to-left translation with a direction mark, so that a sentence
+    // reads right to left whatever its first word, and Latin words go into an isolate the
+    // paragraph's direction does not look into. A quotation standing alone reads as its own
+    // words do: the mark of their direction leads it in place of the sentence's.
+    while (!marked.isEmpty() && (marked.front() == QChar(0x200F) || marked.front() == QChar(0x200E) ||
+                                 marked.front() == QChar(0x061C)))
+        marked.remove(0, 1);
+    const bool leftToRight = Painting::textDirection(text, Qt::RightToLeft) == Qt::LeftToRight;
+    return QChar(leftToRight ? 0x200E : 0x200F) + marked;
 }
 
 QString undoProblemText(const Workspace& books, const HistoryError& problem) {

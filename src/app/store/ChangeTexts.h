@@ -77,6 +77,11 @@ inline constexpr std::string_view backupCollection = "backup";
 /// into a first-strong isolate, so a Latin reason keeps its order while the marks stay with the
 /// sentence around it. Empty stays empty.
 [[nodiscard]] QString quoted(const QString& text);
+/// `text` quoted as a paragraph or a title of its own (the words the user asked with, an
+/// agent's note or reason in a box of its own): the language's quotation marks around it, and
+/// the whole read in the text's own direction, so an English note wrapping in an Arabic window
+/// runs left to right with its full stop and closing mark at its end. Empty stays empty.
+[[nodiscard]] QString quotation(const QString& text);
 /// The sentence for a reason why a change or a record cannot be undone.
 [[nodiscard]] QString undoProblemText(const Workspace& books, const HistoryError& problem);
 

@@ -48,6 +48,7 @@ FormatArgument valueArgument(const ErrorSentence::Value& value, const ErrorSente
     case Kind::userText:
         // Kept whole, in its own direction, inside a right-to-left sentence.
         return BidiText::interfaceIsRightToLeft() ? BidiText::isolated(value.text) : value.text;
+    case Kind::path: return BidiText::filePath(QString::fromStdString(value.text)).toStdString();
     case Kind::day: return dateText(value.text, "MMMd");
     case Kind::date: return dateText(value.text, "yMMMd");
     case Kind::count: {

@@ -23,6 +23,8 @@ public:
         text,              ///< as written: an entry's number, a currency code
         userText,          ///< a code or name the user wrote, kept in its own direction in a
                            ///< right-to-left sentence
+        path,              ///< a file's or a folder's path, kept left to right in a right-to-left
+                           ///< sentence and broken only after a slash when it wraps
         day,               ///< a date (ISO), written as its day and month
         date,              ///< a date (ISO), written as its day, month and year
         count,             ///< a whole number (decimal digits), in the number style's digits

@@ -309,7 +309,7 @@ ErrorSentence FileError::sentence() const {
     using Kind = ErrorSentence::Kind;
     const char* reason = reasonKey(reason_, errorNumber_);
     ErrorSentence::Value cause = reason ? ErrorSentence::Value{Kind::phrase, reason} : ErrorSentence::Value{Kind::text, this->cause()};
-    return ErrorSentence::keyed(TextKey(sentenceKey(case_)), {{Kind::userText, path_.string()}, std::move(cause)});
+    return ErrorSentence::keyed(TextKey(sentenceKey(case_)), {{Kind::path, path_.string()}, std::move(cause)});
 }
 
 bool FileError::isMissing() const noexcept { return reason_ == Reason::system && errorNumber_ == ENOENT; }

@@ -8,6 +8,7 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentPayments.h"
 #include "core/samples/SampleData.h"
+#include "core/samples/SampleGroups.h"
 #include "core/tax/TaxReturn.h"
 #include "core/tax/TaxReturnActions.h"
 
@@ -71,9 +72,9 @@ StressBuilder::StressBuilder(SampleLog& log) : log_(log) {
     payable = sampleAccount("2000", "Accounts Payable · Utang Usaha kepada Pemasok dan Kontraktor", T::liability,
                             "Current liabilities");
     salesTax = sampleAccount("2100", "VAT Payable · Pajak Pertambahan Nilai Keluaran yang Masih Harus Disetor",
-                             T::liability, "Taxes");
+                             T::liability, SampleGroups::taxes);
     withholding = sampleAccount("2150", "Withholding Tax Payable · PPh Pasal 21 dan 23 yang Masih Harus Disetor",
-                                T::liability, "Taxes");
+                                T::liability, SampleGroups::taxes);
     card =
         sampleAccount("2200", "Corporate Credit Card · Sentosa Prima Korporat Plus untuk Tim Keuangan dan Operasional",
                       T::liability, "Current liabilities", {idr});
@@ -81,35 +82,35 @@ StressBuilder::StressBuilder(SampleLog& log) : log_(log) {
                                 T::equity, std::nullopt);
     retained = sampleAccount("3100", "Retained Earnings · Laba Ditahan", T::equity, std::nullopt);
     services = sampleAccount("4000", "Design Services · Pendapatan Jasa Desain dan Pengembangan Produk Digital",
-                             T::income, "Revenue");
+                             T::income, SampleGroups::revenue);
     templates = sampleAccount("4100", "Templates & UI Kits · Penjualan Templat dan Kit Antarmuka Digital", T::income,
-                              "Revenue");
-    prints = sampleAccount("4200", "Prints & Merchandise", T::income, "Revenue");
+                              SampleGroups::revenue);
+    prints = sampleAccount("4200", "Prints & Merchandise", T::income, SampleGroups::revenue);
     workshops = sampleAccount("4300", "Workshops · Pelatihan dan Lokakarya Desain untuk Perusahaan Mitra", T::income,
-                              "Revenue");
+                              SampleGroups::revenue);
     hosting = sampleAccount("5000", "Hosting and Cloud Infrastructure · Biaya Server, Penyimpanan dan Jaringan",
-                            T::expense, "Cost of revenue");
+                            T::expense, SampleGroups::costOfRevenue);
     contractors =
-        sampleAccount("5100", "Contractors · Jasa Kontraktor dan Tenaga Lepas", T::expense, "Cost of revenue");
-    payroll = sampleAccount("6000", "Payroll · Gaji dan Tunjangan Karyawan", T::expense, "People");
+        sampleAccount("5100", "Contractors · Jasa Kontraktor dan Tenaga Lepas", T::expense, SampleGroups::costOfRevenue);
+    payroll = sampleAccount("6000", "Payroll · Gaji dan Tunjangan Karyawan", T::expense, SampleGroups::people);
     software = sampleAccount("6100", "Software and Subscriptions · Langganan Perangkat Lunak dan Lisensi Tim",
-                             T::expense, "Operations");
+                             T::expense, SampleGroups::operations);
     utilities =
-        sampleAccount("6200", "Rent & Utilities · Sewa Kantor, Listrik, Air dan Internet", T::expense, "Operations");
-    marketing = sampleAccount("6300", "Marketing · Pemasaran dan Iklan", T::expense, "Growth");
-    travel = sampleAccount("6400", "Travel · Perjalanan Dinas dan Akomodasi", T::expense, "Growth");
-    legal = sampleAccount("6500", "Legal & Professional · Jasa Hukum, Notaris dan Konsultan", T::expense, "Operations");
-    depreciation = sampleAccount("6600", "Depreciation · Beban Penyusutan", T::expense, "Operations");
+        sampleAccount("6200", "Rent & Utilities · Sewa Kantor, Listrik, Air dan Internet", T::expense, SampleGroups::operations);
+    marketing = sampleAccount("6300", "Marketing · Pemasaran dan Iklan", T::expense, SampleGroups::growth);
+    travel = sampleAccount("6400", "Travel · Perjalanan Dinas dan Akomodasi", T::expense, SampleGroups::growth);
+    legal = sampleAccount("6500", "Legal & Professional · Jasa Hukum, Notaris dan Konsultan", T::expense, SampleGroups::operations);
+    depreciation = sampleAccount("6600", "Depreciation · Beban Penyusutan", T::expense, SampleGroups::operations);
     insurance = sampleAccount("6650", "Insurance · Asuransi Properti, Peralatan dan Tanggung Jawab Profesional",
-                              T::expense, "Operations");
-    training = sampleAccount("6700", "Training · Pelatihan dan Pengembangan Karyawan", T::expense, "People");
-    supplies = sampleAccount("6710", "Office Supplies · Perlengkapan dan Alat Tulis Kantor", T::expense, "Operations");
-    telecom = sampleAccount("6720", "Telecom · Telepon dan Data Seluler", T::expense, "Operations");
-    meals = sampleAccount("6730", "Meals · Konsumsi Rapat dan Jamuan Klien", T::expense, "Growth");
-    repairs = sampleAccount("6740", "Repairs · Perbaikan dan Pemeliharaan", T::expense, "Operations");
-    licences = sampleAccount("6750", "Licences & Fees · Izin Usaha dan Biaya Pemerintah", T::expense, "Operations");
-    donations = sampleAccount("6760", "Donations · Sumbangan dan Kegiatan Sosial", T::expense, "Growth");
-    bankFees = sampleAccount("6800", "Bank Fees · Biaya Administrasi Bank", T::expense, "Operations");
+                              T::expense, SampleGroups::operations);
+    training = sampleAccount("6700", "Training · Pelatihan dan Pengembangan Karyawan", T::expense, SampleGroups::people);
+    supplies = sampleAccount("6710", "Office Supplies · Perlengkapan dan Alat Tulis Kantor", T::expense, SampleGroups::operations);
+    telecom = sampleAccount("6720", "Telecom · Telepon dan Data Seluler", T::expense, SampleGroups::operations);
+    meals = sampleAccount("6730", "Meals · Konsumsi Rapat dan Jamuan Klien", T::expense, SampleGroups::growth);
+    repairs = sampleAccount("6740", "Repairs · Perbaikan dan Pemeliharaan", T::expense, SampleGroups::operations);
+    licences = sampleAccount("6750", "Licences & Fees · Izin Usaha dan Biaya Pemerintah", T::expense, SampleGroups::operations);
+    donations = sampleAccount("6760", "Donations · Sumbangan dan Kegiatan Sosial", T::expense, SampleGroups::growth);
+    bankFees = sampleAccount("6800", "Bank Fees · Biaya Administrasi Bank", T::expense, SampleGroups::operations);
     exchange =
         sampleAccount("7900", "Exchange Gains and Losses · Laba dan Rugi Selisih Kurs", T::income, "Other income");
 

@@ -3,6 +3,7 @@
 #include "core/banking/BankAccounts.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/samples/SampleData.h"
+#include "core/samples/SampleGroups.h"
 #include "core/samples/SampleRecords.h"
 
 namespace kelvo {
@@ -66,25 +67,25 @@ StudioAccounts::StudioAccounts() {
     equipment = sampleAccount("1500", "Computer Equipment", T::asset, "Fixed assets");
     accumDepreciation = sampleAccount("1510", "Accumulated Depreciation", T::asset, "Fixed assets");
     payable = sampleAccount("2000", "Accounts Payable", T::liability, "Current liabilities");
-    salesTax = sampleAccount("2100", "Sales Tax Payable", T::liability, "Taxes");
-    withholding = sampleAccount("2150", "Payroll Withholding Payable", T::liability, "Taxes");
+    salesTax = sampleAccount("2100", "Sales Tax Payable", T::liability, SampleGroups::taxes);
+    withholding = sampleAccount("2150", "Payroll Withholding Payable", T::liability, SampleGroups::taxes);
     amex = sampleAccount("2200", "Amex Business", T::liability, "Current liabilities", {usd});
     commonStock = sampleAccount("3000", "Common Stock", T::equity, std::nullopt);
     retained = sampleAccount("3100", "Retained Earnings", T::equity, std::nullopt);
-    services = sampleAccount("4000", "Design Services", T::income, "Revenue");
-    templates = sampleAccount("4100", "Templates & UI Kits", T::income, "Revenue");
-    prints = sampleAccount("4200", "Prints & Merchandise", T::income, "Revenue");
-    workshops = sampleAccount("4300", "Workshops", T::income, "Revenue");
-    hosting = sampleAccount("5000", "Hosting", T::expense, "Cost of revenue");
-    contractors = sampleAccount("5100", "Contractors", T::expense, "Cost of revenue");
-    payroll = sampleAccount("6000", "Payroll", T::expense, "People");
-    software = sampleAccount("6100", "Software", T::expense, "Operations");
-    utilities = sampleAccount("6200", "Rent & Utilities", T::expense, "Operations");
-    marketing = sampleAccount("6300", "Marketing", T::expense, "Growth");
-    travel = sampleAccount("6400", "Travel", T::expense, "Growth");
-    legal = sampleAccount("6500", "Legal & Professional", T::expense, "Operations");
-    depreciation = sampleAccount("6600", "Depreciation", T::expense, "Operations");
-    bankFees = sampleAccount("6800", "Bank Fees", T::expense, "Operations");
+    services = sampleAccount("4000", "Design Services", T::income, SampleGroups::revenue);
+    templates = sampleAccount("4100", "Templates & UI Kits", T::income, SampleGroups::revenue);
+    prints = sampleAccount("4200", "Prints & Merchandise", T::income, SampleGroups::revenue);
+    workshops = sampleAccount("4300", "Workshops", T::income, SampleGroups::revenue);
+    hosting = sampleAccount("5000", "Hosting", T::expense, SampleGroups::costOfRevenue);
+    contractors = sampleAccount("5100", "Contractors", T::expense, SampleGroups::costOfRevenue);
+    payroll = sampleAccount("6000", "Payroll", T::expense, SampleGroups::people);
+    software = sampleAccount("6100", "Software", T::expense, SampleGroups::operations);
+    utilities = sampleAccount("6200", "Rent & Utilities", T::expense, SampleGroups::operations);
+    marketing = sampleAccount("6300", "Marketing", T::expense, SampleGroups::growth);
+    travel = sampleAccount("6400", "Travel", T::expense, SampleGroups::growth);
+    legal = sampleAccount("6500", "Legal & Professional", T::expense, SampleGroups::operations);
+    depreciation = sampleAccount("6600", "Depreciation", T::expense, SampleGroups::operations);
+    bankFees = sampleAccount("6800", "Bank Fees", T::expense, SampleGroups::operations);
     exchange = sampleAccount("7900", "Exchange Gains and Losses", T::income, "Other income");
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "core/banking/BankAccounts.h"
 #include "core/books/Workspace.h"
 #include "core/investments/InvestmentAccounts.h"
+#include "core/samples/SampleData.h"
 #include "support/ScopedLanguage.h"
 
 namespace kelvo {
@@ -62,6 +66,21 @@ TEST_F(AccountGroupTextTest, GroupsTheProgramFilesAccountsUnderReadInTheInterfac
     // Renamed, or written by the owner in another case, the group keeps its stored text.
     const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
     for (const char* stored : {"Cash and banks", "credit cards", "Investments "}) EXPECT_EQ(accountGroupText(stored), stored);
+}
+
+// The sample books are the program's own: every group they file accounts under reads in the
+// interface language, as the suggested groups do.
+TEST_F(AccountGroupTextTest, EveryGroupOfTheSampleBooksReadsInTheInterfaceLanguage) {
+    const Workspace books = SampleData::demo();
+    std::set<std::string> groups;
+    for (const Account& account : books.accounts)
+        if (account.group) groups.insert(*account.group);
+    ASSERT_GE(groups.size(), 6u);
+    const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
+    for (const std::string& group : groups) {
+        SCOPED_TRACE(group);
+        EXPECT_NE(accountGroupText(group), QString::fromStdString(group));
+    }
 }
 
 TEST_F(AccountGroupTextTest, OwnGroupsStayAsWritten) {

@@ -1,3 +1,6 @@
+#include <QTextBoundaryFinder>
+
+#include <cerrno>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -6,6 +9,7 @@
 #include "app/store/ErrorTexts.h"
 #include "core/history/HistoryError.h"
 #include "core/import/ImportError.h"
+#include "core/platform/FileError.h"
 #include "core/records/LedgerError.h"
 #include "support/ScopedLanguage.h"
 #include "support/ScopedNumberLocale.h"
@@ -67,6 +71,28 @@ TEST(ErrorSentenceTextTest, ACountIsWrittenInTheNumberStylesDigits) {
     const QString text = errorSentenceText(HistoryError::changedSince(12).sentence());
     EXPECT_TRUE(text.contains(QString::fromUtf8("١٢"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("12"))) << text.toStdString();
+}
+
+// A file's path in an Arabic sentence reads left to right as one piece, and a label that wraps
+// it breaks it only after a slash: never inside a folder's name ("Kelvo Mapping 680D0EB0-…"),
+// whose pieces would land at the far ends of two lines.
+TEST(ErrorSentenceTextTest, AFilesPathWrapsOnlyAfterItsSlashesInARightToLeftSentence) {
+    const test::ScopedLanguage arabic(AppLanguage::ar);
+    const std::string path = "/tmp/Kelvo Mapping 680D0EB0-B29F-410E-A418-1C35224B80D7/Blocked/Kelvo Studio.kelvo";
+    const QString text = errorSentenceText(FileError(FileError::Case::write, path, ENOTDIR).sentence());
+    const qsizetype open = text.indexOf(QChar(0x2066));
+    const qsizetype close = text.indexOf(QChar(0x2069), open);
+    ASSERT_GE(open, 0) << text.toStdString();
+    ASSERT_GT(close, open) << text.toStdString();
+    QString shown = text.mid(open + 1, close - open - 1);
+    for (const QChar mark : {QChar(0x200B), QChar(0x2060)}) shown.remove(mark);
+    shown.replace(QChar(0x00A0), QLatin1Char(' '));
+    EXPECT_EQ(shown.toStdString(), path);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+        if (at <= open + 1 || at >= close) continue;
+        EXPECT_EQ(text.at(at - 1), QChar(0x200B)) << "a break inside the path before " << text.mid(at, 12).toStdString();
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "app/views/activity/model/DiffColumns.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -16,7 +18,8 @@ constexpr int marginX = 10;
 constexpr int marginY = 8;
 constexpr int spacingX = 8;
 constexpr int spacingY = 4;
-constexpr int nameWidth = 84;
+// The field names' column at most: a longer name is cut with an ellipsis.
+constexpr int mostNameWidth = 84;
 constexpr int arrowWidth = 14;
 
 } // namespace
@@ -32,6 +35,7 @@ DiffBox::DiffBox(const std::vector<DiffRow>& rows, QWidget* parent) : QWidget(pa
         name->setText(diff.label);
         name->setElide(Qt::ElideRight);
         name->keepLeading(Qt::AlignTop);
+        nameWidth_ = std::min(mostNameWidth, std::max(nameWidth_, Painting::textWidth(Theme::uiSmall(), diff.label) + 1));
         QFont beforeFont = diff.isAmount ? Theme::amount(12) : Theme::uiSmall();
         beforeFont.setStrikeOut(true);
         const QFont afterFont = diff.isAmount ? Theme::amount(12, QFont::DemiBold) : Theme::system(12, QFont::DemiBold);
@@ -58,13 +62,13 @@ DiffBox::DiffBox(const std::vector<DiffRow>& rows, QWidget* parent) : QWidget(pa
 }
 
 int DiffBox::arrange(int width, bool place) const {
-    const int room = width - 2 * marginX - nameWidth - arrowWidth - 3 * spacingX;
+    const int room = width - 2 * marginX - nameWidth_ - arrowWidth - 3 * spacingX;
     const DiffColumns columns = DiffColumns::share(room, beforeNeed_, afterNeed_);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const auto put = [&](QWidget* widget, int x, int y, int w, int h) {
         widget->setGeometry(rtl ? width - x - w : x, y, w, h);
     };
-    const int beforeX = marginX + nameWidth + spacingX;
+    const int beforeX = marginX + nameWidth_ + spacingX;
     const int arrowX = beforeX + columns.before + spacingX;
     const int afterX = arrowX + arrowWidth + spacingX;
     int y = marginY;
@@ -76,7 +80,7 @@ int DiffBox::arrange(int width, bool place) const {
         const int afterHeight = std::max(row.after->heightForWidth(columns.after), nameHeight);
         const int height = std::max(beforeHeight, afterHeight);
         if (place) {
-            put(row.name, marginX, y, nameWidth, nameHeight);
+            put(row.name, marginX, y, nameWidth_, nameHeight);
             put(row.before, beforeX, y, columns.before, beforeHeight);
             // Beside the values' first line.
             put(row.arrow, arrowX, y, arrowWidth, QFontMetrics(row.after->font()).height());
@@ -90,12 +94,12 @@ int DiffBox::arrange(int width, bool place) const {
 int DiffBox::heightForWidth(int width) const { return arrange(width, false); }
 
 QSize DiffBox::sizeHint() const {
-    const int width = 2 * marginX + nameWidth + arrowWidth + 3 * spacingX + beforeNeed_ + afterNeed_;
+    const int width = 2 * marginX + nameWidth_ + arrowWidth + 3 * spacingX + beforeNeed_ + afterNeed_;
     return {width, heightForWidth(width)};
 }
 
 QSize DiffBox::minimumSizeHint() const {
-    const int width = 2 * marginX + nameWidth + arrowWidth + 3 * spacingX + 2 * 40;
+    const int width = 2 * marginX + nameWidth_ + arrowWidth + 3 * spacingX + 2 * 40;
     return {width, heightForWidth(width)};
 }
 

@@ -13,8 +13,9 @@ namespace kelvo {
 class TextLabel;
 
 /// A record card's "from → to" rows on the elevated surface: each row's field name, its old
-/// value struck through, an arrow and its new value. The old and the new values share the room
-/// as `DiffColumns` says, the same columns in every row so the arrows line up, and each wraps
+/// value struck through, an arrow and its new value. The names take the width of the longest
+/// (up to a limit, past which it is cut), and the old and the new values share the rest of the
+/// room as `DiffColumns` says, the same columns in every row so the arrows line up, and each wraps
 /// in its column (within a word too long for it) rather than being cut. Made for one card and owned by it.
 class DiffBox : public QWidget {
 public:
@@ -44,6 +45,7 @@ private:
     int arrange(int width, bool place) const;
 
     std::vector<Row> rows_;
+    int nameWidth_ = 0;
     int beforeNeed_ = 0;
     int afterNeed_ = 0;
 };

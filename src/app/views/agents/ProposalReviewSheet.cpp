@@ -20,6 +20,7 @@
 #include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/layout/ScrollFade.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 
@@ -147,6 +148,8 @@ void ProposalReviewSheet::buildContent() {
 
     scroll_ = new ScrollArea(context_, ScrollArea::Axis::vertical, true, this);
     scroll_->setObjectName(QStringLiteral("proposalContent"));
+    // A part taller than the room left fades out at the edge it is cut at, above the footer.
+    new ScrollFade(scroll_, ColorRole::bgElevated);
     static_cast<QVBoxLayout*>(layout())->addWidget(scroll_, 1);
     // The part shown is made again only when another tab shows or the preview changed; the
     // scroll position stays while the same tab shows.

@@ -26,6 +26,7 @@
 #include "app/views/kit/controls/SelectableText.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/layout/ScrollFade.h"
 
 namespace kelvo {
 
@@ -517,6 +518,9 @@ ReplyTable::ReplyTable(ViewContext& context, std::vector<std::string> header, st
         grid_->resize(grid_->sizeHint());
         scroller_ = scroller;
         scroller->setFixedHeight(grid_->sizeHint().height());
+        // The columns cut at the box's edge fade out there, so a table wider than the reply
+        // shows it scrolls sideways, scroll bar or not.
+        new ScrollFade(scroller, ColorRole::bgElevated, Qt::Horizontal);
         inner->addWidget(scroller);
     } else {
         grid_->setParent(box);

@@ -139,8 +139,6 @@ BigAmountField::BigAmountField(QWidget* parent) : QWidget(parent) {
     };
     field_->onFocus = [this](bool) { update(); };
     row->addWidget(field_, 1);
-    sign_ = new TextLabel(Theme::amount(15), ColorRole::textTertiary, this);
-    row->addWidget(sign_);
 }
 
 void BigAmountField::setProps(const std::string& text, const CurrencyCode& currency) {
@@ -149,11 +147,10 @@ void BigAmountField::setProps(const std::string& text, const CurrencyCode& curre
     field.currency = currency;
     field.large = true;
     field.framed = false;
+    // A currency without a sign of its own is named by the chip already.
+    field.sign = RateText::moneySign(currency) != QString::fromStdString(currency.rawValue());
     field_->setProps(field);
     chip_->setText(QString::fromStdString(currency.rawValue()));
-    const QString sign = RateText::moneySign(currency);
-    sign_->setText(sign);
-    sign_->setVisible(sign != QString::fromStdString(currency.rawValue()));
 }
 
 QLineEdit* BigAmountField::editor() const { return field_->editor(); }

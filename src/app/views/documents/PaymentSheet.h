@@ -41,7 +41,6 @@ protected:
 private:
     TextLabel* chip_;
     MoneyField* field_;
-    TextLabel* sign_;
 };
 
 /// The sheet that records a payment on an invoice or bill, or the refund of an overpaid one,

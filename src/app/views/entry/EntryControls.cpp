@@ -11,7 +11,6 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/FormParts.h"
-#include "app/views/kit/model/RateText.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
@@ -141,8 +140,6 @@ AmountField::AmountField(QWidget* parent) : QWidget(parent) {
         update();
     };
     row->addWidget(field_, 1);
-    sign_ = new TextLabel(Theme::amount(11), ColorRole::textTertiary, this);
-    row->addWidget(sign_, 0, Qt::AlignVCenter);
     Painting::followTheme(this);
     setProps(props_);
 }
@@ -174,10 +171,9 @@ void AmountField::setProps(const Props& props) {
     field.size = 13;
     field.large = props.large;
     field.framed = false;
+    field.sign = true;
     field.enabled = props.enabled;
     field_->setProps(field);
-    sign_->setFont(Theme::amount(props.large ? 15 : 11));
-    sign_->setText(RateText::moneySign(props.currency));
     setEnabled(props.enabled);
     if (!props.enabled) {
         if (!graphicsEffect()) {
@@ -197,15 +193,7 @@ void AmountField::paintEvent(QPaintEvent*) {
                          Theme::color(focused_ ? ColorRole::accentMark : ColorRole::border), focused_ ? 1.5 : 1);
 }
 
-void AmountField::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) sign_->setText(RateText::moneySign(props_.currency));
-}
-
 SymbolMoneyField::SymbolMoneyField(QWidget* parent) : MoneyField(parent) {
-    sign_ = new TextLabel(Theme::amount(11), ColorRole::textTertiary, this);
-    sign_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    contentLayout()->addWidget(sign_);
     onChange = [this](const std::string& text) {
         props_.text = text;
         refreshSign();
@@ -223,8 +211,8 @@ void SymbolMoneyField::setProps(const Props& props) {
     field.enabled = props.enabled;
     field.completesDecimals = true;
     field.placeholder = props.quiet ? std::optional<QString>(QString()) : std::nullopt;
+    field.sign = true;
     MoneyField::setProps(field);
-    sign_->setText(RateText::moneySign(props.currency));
     refreshSign();
 }
 
@@ -235,7 +223,7 @@ void SymbolMoneyField::focusChanged(bool focused) {
     if (alive) refreshSign();
 }
 
-void SymbolMoneyField::refreshSign() { sign_->setVisible(!(props_.quiet && props_.text.empty() && !focused_)); }
+void SymbolMoneyField::refreshSign() { signLabel()->setVisible(!(props_.quiet && props_.text.empty() && !focused_)); }
 
 FieldBlock::FieldBlock(const QString& label, QWidget* content, QWidget* parent) : QWidget(parent), content_(content) {
     auto* column = new QVBoxLayout(this);

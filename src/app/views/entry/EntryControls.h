@@ -66,13 +66,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     Props props_;
     ASelect* menu_;
     MoneyField* field_;
-    TextLabel* sign_;
     bool focused_ = false;
 };
 
@@ -99,7 +97,6 @@ protected:
 private:
     void refreshSign();
     Props props_;
-    TextLabel* sign_;
     bool focused_ = false;
 };
 

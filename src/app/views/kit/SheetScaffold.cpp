@@ -73,6 +73,10 @@ SheetScaffold::SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent)
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // No stop of its own between the sheet's fields: the field the keys reach is scrolled to.
     scroll_->setFocusPolicy(Qt::NoFocus);
+    // As short as its form: the scroll area's own minimum (room for a scroll bar's arrows) is
+    // taller than a short form, and the sheet, made as tall as title, form and footer, would
+    // take the difference from the title block and squash its lines.
+    scroll_->setMinimumHeight(1);
     scroll_->setWidget(middle_);
     column->addWidget(scroll_, 1);
 

@@ -246,6 +246,27 @@ TEST(DiffBoxTest, TheNewValueWrapsInItsShareRatherThanBeingCut) {
     EXPECT_GE(box.afterRect(1).top(), after.bottom());
 }
 
+// In the change panel's card (350 wide) a short field name leaves its room to the values: the
+// old web address keeps its one line and the new one breaks only after its "//", never inside
+// a name ("kelvostudio.examp" / "le").
+TEST(DiffBoxTest, AShortFieldNameLeavesTheValuesRoomToKeepTheirWordsWhole) {
+    Theme::setSnapshot(true);
+    const DiffRow site{QStringLiteral("Value"), QStringLiteral("kelvostudio.example"),
+                       QStringLiteral("https://rovovidav.studio"), false};
+    DiffBox box({site});
+    const int width = 350;
+    box.resize(width, box.heightForWidth(width));
+    box.show();
+    settle();
+    const int line = QFontMetrics(Theme::uiSmall()).height();
+    EXPECT_LE(box.beforeRect(0).height(), line + 1) << "the old address wrapped";
+    QFont afterFont = Theme::system(12, QFont::DemiBold);
+    EXPECT_GE(box.afterRect(0).width(), QFontMetrics(afterFont).horizontalAdvance(QStringLiteral("rovovidav.studio")))
+        << "the new address's name cannot stay whole";
+    EXPECT_LT(box.beforeRect(0).right(), box.afterRect(0).left());
+    EXPECT_LE(box.afterRect(0).right(), width);
+}
+
 // The fixture keeps two proposals waiting: the coffee company's setup, then the accountant's,
 // which a different agent sends and so does not merge into the first.
 TEST_F(ActivityViewTest, TheFixtureHoldsTheSetupAndTheAccountantsProposal) {

@@ -7,6 +7,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/ChangeTexts.h"
+#include "app/views/kit/Painting.h"
 #include "core/base/EnumCases.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/RecordImage.h"
@@ -355,6 +356,28 @@ TEST(ChangeTextsTest, QuotedTextsTakeTheLanguagesMarksAndIsolateTheirWordsInArab
         EXPECT_EQ(details, QString::fromUtf8(expected)) << code;
         EXPECT_TRUE(empty.isEmpty()) << code;
     }
+}
+
+// A quotation that stands alone (the words the user asked with, an agent's note in a box of its
+// own) reads in its own words' direction: an English note in an Arabic window runs left to
+// right, its full stop and closing mark at its end when it wraps; an Arabic one right to left.
+TEST(ChangeTextsTest, AQuotationStandingAloneReadsInItsOwnWordsDirection) {
+    const test::ScopedLanguage inArabic(AppLanguage::ar, "ar");
+    const struct {
+        const char* text;
+        const char* expected;
+        Qt::LayoutDirection direction;
+    } cases[] = {
+        {"They sent this twice; the other bill is the same invoice.",
+         "\u200E\u00AB\u2068They sent this twice; the other bill is the same invoice.\u2069\u00BB", Qt::LeftToRight},
+        {"أرسلوها مرتين.", "\u200F\u00ABأرسلوها مرتين.\u00BB", Qt::RightToLeft},
+    };
+    for (const auto& c : cases) {
+        const QString shown = ChangeTexts::quotation(QString::fromUtf8(c.text));
+        EXPECT_EQ(shown, QString::fromUtf8(c.expected)) << c.text;
+        EXPECT_EQ(Painting::textDirection(shown, Qt::RightToLeft), c.direction) << c.text;
+    }
+    EXPECT_TRUE(ChangeTexts::quotation(QString()).isEmpty());
 }
 
 TEST(ChangeTextsTest, UndoProblemsReadAsSentences) {

@@ -1,6 +1,8 @@
 // The pending changes sheet and the proposal review sheet, offscreen, over a store: what their
 // buttons do to the books, when they close, and what they show as the books change.
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -348,6 +350,33 @@ TEST_P(AgentSheetsInWindow, ALongAgentNameShowsTheWholeFootnoteInWholeLines) {
     EXPECT_GT(needed, TextBlock::height(Theme::uiSmall(), 1));
     EXPECT_GE(note->height(), needed); // every line, none cut through
     EXPECT_TRUE(test::isOnScreen(note));
+}
+
+// The accounts tab is taller than the room the window gives the sheet: its part scrolls, with
+// a scroll bar, to its last line ("Other accounts already in the books stay as they are: …"),
+// which then shows whole above the footer.
+TEST_P(AgentSheetsInWindow, TheLongestTabScrollsToItsLastLineWholeAboveTheFooter) {
+    KopiReview review;
+    auto* sheet = new ProposalReviewSheet(*review.store, review.context, review.proposal, review.close());
+    test::SheetInWindow shown(sheet, GetParam().size);
+    auto* content = child<QScrollArea>(*sheet, "proposalContent");
+    ASSERT_NE(content, nullptr);
+    TextLabel* last = nullptr;
+    for (TextLabel* label : content->findChildren<TextLabel*>())
+        if (label->text().startsWith(QStringLiteral("Other accounts already in the books"))) last = label;
+    ASSERT_NE(last, nullptr);
+    QScrollBar* bar = content->verticalScrollBar();
+    if (bar->maximum() > 0) EXPECT_TRUE(bar->isVisible()) << "the part scrolls without a scroll bar";
+    bar->setValue(bar->maximum());
+    test::letEventsRun();
+    const QRect viewport(content->viewport()->mapTo(sheet, QPoint(0, 0)), content->viewport()->size());
+    const QRect line(last->mapTo(sheet, QPoint(0, 0)), last->size());
+    EXPECT_TRUE(viewport.contains(line)) << "the last line is cut: " << line.bottom() << " below " << viewport.bottom();
+    EXPECT_GE(last->height(), last->heightForWidth(last->width()));
+    StyledButton* apply = shown.button("applyProposal");
+    ASSERT_NE(apply, nullptr);
+    EXPECT_LE(line.bottom(), apply->parentWidget()->mapTo(sheet, QPoint(0, 0)).y());
+    EXPECT_TRUE(test::isOnScreen(apply));
 }
 
 // A column of the program's words takes the width its longest word needs in the language

@@ -103,7 +103,7 @@ TEST(BankPanelTest, ARateLineDatesTheRateInUseAndIgnoresRatesOfZeroOrLess) {
     // The zero rate of Dec 5 is never used: no rate applies from then on.
     EXPECT_EQ(rows->rows[1].second, BalanceRow::Second::noRate);
     p.b.books.rates.set(ExchangeRate{CurrencyCode::sgd(), day("2026-12-06"), dec("1.25")});
-    EXPECT_EQ(balances(p.figures(), p.wise)->rows[1].secondText, QString::fromUtf8("1.2500\u00A0S$ = $1 · Dec 6"));
+    EXPECT_EQ(balances(p.figures(), p.wise)->rows[1].secondText, QString::fromUtf8("S$1.2500 = $1 · Dec 6"));
     EXPECT_EQ(rateDate(p.b.books, CurrencyCode::idr(), today), std::nullopt);
 }
 

@@ -151,7 +151,7 @@ TEST(AccountRowsTest, SubRowsShowEachHoldingAndOnlyAMissingRateOpensTheSettings)
     EXPECT_EQ(rated.note, AccountRows::SubRow::Note::rate);
     EXPECT_EQ(rated.amount, QString::fromUtf8("€80.00"));
     EXPECT_FALSE(rated.opensRates);
-    EXPECT_EQ(rated.rateText, QString::fromUtf8("1.2500\u00A0$ = €1"));
+    EXPECT_EQ(rated.rateText, QString::fromUtf8("$1.2500 = €1"));
 }
 
 TEST(AccountRowsTest, CardsOverdraftsAndUnusedAccountsHaveTheirCaptions) {

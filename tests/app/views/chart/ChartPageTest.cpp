@@ -171,21 +171,21 @@ TEST(ChartPageTest, TypeTabShowsSectionGroupsAndEarlierYears) {
 
 // A tab's strip names each group as its header row does: a group the program names in the
 // interface language, an owner's group as written even where its name is also an interface
-// text ("Taxes"), so the kit's bar shows the label as given and never translates it again.
+// text ("Banking"), so the kit's bar shows the label as given and never translates it again.
 TEST(ChartPageTest, TypeTabLabelsGroupsWithTheirShownNames) {
     WorkspaceBooks b;
     b.account("2000", "Accounts payable", AccountType::liability, false, "Current liabilities");
     b.account("2200", "Amex", AccountType::liability, true, std::string(defaultGroupName(MoneyAccountKind::card)));
-    b.account("2300", "Sales tax", AccountType::liability, false, "Taxes");
+    b.account("2300", "Sales tax", AccountType::liability, false, "Banking");
     const ChartBasis basis = chartBasis(b.books, LocalDate(2026, 12, 31));
     const SummaryBarModel::Translate kitTranslate = [](std::string_view key) { return trKit(key).toStdString(); };
     const struct {
         AppLanguage language;
         std::vector<std::string> shown; ///< the strip's labels as the bar shows them, in order
     } cases[] = {
-        {AppLanguage::en, {"Liabilities", "Current liabilities", "Credit cards", "Taxes"}},
-        {AppLanguage::ar, {"الخصوم", "الخصوم المتداولة", "بطاقات الائتمان", "Taxes"}},
-        {AppLanguage::de, {"Verbindlichkeiten", "Kurzfristige Verbindlichkeiten", "Kreditkarten", "Taxes"}},
+        {AppLanguage::en, {"Liabilities", "Current liabilities", "Credit cards", "Banking"}},
+        {AppLanguage::ar, {"الخصوم", "الخصوم المتداولة", "بطاقات الائتمان", "Banking"}},
+        {AppLanguage::de, {"Verbindlichkeiten", "Kurzfristige Verbindlichkeiten", "Kreditkarten", "Banking"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(enumName(c.language)));
@@ -202,7 +202,7 @@ TEST(ChartPageTest, TypeTabLabelsGroupsWithTheirShownNames) {
         ASSERT_EQ(s.figures.size(), 4U);
         // The section title stays a key the bar translates; the groups are handed over as shown.
         EXPECT_FALSE(s.figures[0].label.isAsGiven());
-        EXPECT_EQ(s.figures[3].label, SummaryLabel::asGiven("Taxes"));
+        EXPECT_EQ(s.figures[3].label, SummaryLabel::asGiven("Banking"));
     }
 }
 

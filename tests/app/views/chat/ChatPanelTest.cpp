@@ -32,6 +32,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/ScrollFade.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/json/JSONValue.h"
 #include "core/platform/Clock.h"
@@ -577,6 +578,44 @@ TEST(ChatReplyTable, TablesOfAnyColumnCountAreDrawn) {
         auto* copy = reply->findChild<QWidget*>(QStringLiteral("copyTable"));
         EXPECT_EQ(copy != nullptr && copy->isVisible(), c.scrolls);
     }
+}
+
+// A table wider than the reply (five columns of amounts in a 380-point panel) scrolls sideways
+// with a scroll bar to its last column, and fades out at the edge it is cut at, so even a
+// picture without a scroll bar shows that more lies beyond.
+TEST(ChatReplyTable, AWideTableScrollsSidewaysToItsLastColumnAndFadesWhereItIsCut) {
+    ViewContext context;
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* reply = new ReplyText(context, &window);
+    column->addWidget(reply);
+    column->addStretch(1);
+    reply->setText("| Account | Oct | Nov | Dec | Change |\n|---|---:|---:|---:|---:|\n"
+                   "| Software | $445.00 | $445.00 | $890.00 | +100% |\n"
+                   "| Contractors | $2,350.00 | $2,350.00 | $4,700.00 | +100% |",
+                   false);
+    window.resize(380, 600);
+    window.show();
+    for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    auto* grid = reply->findChild<QWidget*>(QStringLiteral("replyTableGrid"));
+    ASSERT_NE(grid, nullptr);
+    auto* scroller = qobject_cast<QScrollArea*>(grid->parentWidget()->parentWidget());
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_GT(grid->width(), scroller->viewport()->width()) << "the table fits: nothing to try";
+    QScrollBar* bar = scroller->horizontalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->maximum(), 0);
+    auto* fade = dynamic_cast<ScrollFade*>(scroller->findChild<QWidget*>(QStringLiteral("scrollFade")));
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(fade->fadesBottom()) << "no fade at the cut right edge";
+    EXPECT_FALSE(fade->fadesTop());
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    const QRect shown(scroller->viewport()->mapTo(&window, QPoint(0, 0)), scroller->viewport()->size());
+    const QPoint gridRight = grid->mapTo(&window, QPoint(grid->width() - 1, 0));
+    EXPECT_LE(gridRight.x(), shown.right()) << "the last column stays out of reach";
+    EXPECT_TRUE(fade->fadesTop());
+    EXPECT_FALSE(fade->fadesBottom());
 }
 
 } // namespace

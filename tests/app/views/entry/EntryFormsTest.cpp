@@ -197,7 +197,7 @@ TEST(RateLineTest, TheLineNamesTheRateAndWhereItCameFrom) {
     const EntryBooks books = shop.index();
     RateLine::Line line = RateLine::line(editor, books);
     EXPECT_EQ(line.value, QStringLiteral("= $100.00"));
-    EXPECT_EQ(line.detail, QStringLiteral("at 1.0870\u00A0$ = €1 · rate of Jan 1 from your rates"));
+    EXPECT_EQ(line.detail, QStringLiteral("at $1.0870 = €1 · rate of Jan 1 from your rates"));
     EXPECT_TRUE(line.offersChange);
     EXPECT_FALSE(line.showsRow);
     editor.rate = "0.9200"; // the same value typed differently is still the books' rate

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -9,10 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "KitTestSupport.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/GrowingTextField.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "core/money/Format.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/UserInput.h"
@@ -388,6 +392,93 @@ TEST_F(MoneyFieldTest, TheSizeHintHangsUnderTheFocusedFieldForLargeAmounts) {
     EXPECT_FALSE(hint->isVisible());
     focus(field->editor(), false);
     EXPECT_FALSE(hint->isVisible());
+}
+
+// A field showing its currency's sign writes it where the number style writes money: before the
+// digits in English ("$1,234"), after them in German ("1.234 €"), beside them as the user types,
+// with the amount at the field's trailing end. Money reads left to right in Arabic too, so the
+// dollar stays at the digits' left there.
+TEST(MoneyFieldSignTest, TheSignStandsBesideTheDigitsWhereTheNumberStyleWritesIt) {
+    const test::ScopedFormatLanguage english{"en"};
+    const struct {
+        const char* locale;
+        CurrencyCode currency;
+        Qt::LayoutDirection direction;
+        QString sign;
+        bool signLeft;
+    } cases[] = {
+        {"en_US", CurrencyCode::usd(), Qt::LeftToRight, QStringLiteral("$"), true},
+        {"de_DE", CurrencyCode::eur(), Qt::LeftToRight, QStringLiteral("€"), false},
+        {"en_US", CurrencyCode::usd(), Qt::RightToLeft, QStringLiteral("$"), true},
+        {"de_DE", CurrencyCode::eur(), Qt::RightToLeft, QStringLiteral("€"), false},
+    };
+    for (const auto& c : cases) {
+        const std::string trace = std::string(c.locale) + (c.direction == Qt::RightToLeft ? " rtl" : " ltr");
+        Format::setNumberLocale(Locale(c.locale), true);
+        QWidget window;
+        window.setLayoutDirection(c.direction);
+        auto* field = new MoneyField(&window);
+        field->setGeometry(10, 10, 300, 30);
+        MoneyField::Props props;
+        props.currency = c.currency;
+        props.sign = true;
+        field->setProps(props);
+        field->onChange = [field](const std::string& text) {
+            MoneyField::Props changed = field->moneyProps();
+            changed.text = text;
+            field->setProps(changed);
+        };
+        window.resize(320, 50);
+        window.show();
+        QApplication::processEvents();
+        QLabel* sign = field->signLabel();
+        ASSERT_NE(sign, nullptr) << trace;
+        EXPECT_EQ(sign->text(), c.sign) << trace;
+        QLineEdit* editor = field->editor();
+        editor->setFocus();
+        const QPoint editorAt = editor->mapTo(&window, QPoint(0, 0));
+        for (const QString& key : {QStringLiteral(""), QStringLiteral("1"), QStringLiteral("234")}) {
+            QTest::keyClicks(editor, key);
+            QApplication::processEvents();
+            const std::string step = trace + " after \"" + editor->text().toStdString() + "\"";
+            EXPECT_TRUE(sign->isVisible()) << step;
+            EXPECT_EQ(editor->mapTo(&window, QPoint(0, 0)), editorAt) << step << ": the editor moved";
+            // The digits' ends, where the caret stands before the first and after the last.
+            const int end = static_cast<int>(editor->text().size());
+            const auto caretX = [editor](int at) {
+                editor->setCursorPosition(at);
+                return editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            };
+            const int first = caretX(0);
+            const int last = caretX(end);
+            const int left = std::min(first, last);
+            const int right = std::max(first, last);
+            const QRect mark = sign->geometry(); // in the editor, as the caret
+            if (!editor->text().isEmpty()) {
+                if (c.signLeft) {
+                    EXPECT_LE(mark.right(), left) << step;
+                    EXPECT_LE(left - mark.right(), 8) << step << ": the sign stands apart from the digits";
+                } else {
+                    EXPECT_GE(mark.left(), right) << step;
+                    EXPECT_LE(mark.left() - right, 8) << step << ": the sign stands apart from the digits";
+                }
+            }
+            // The amount with its sign keeps to the field's trailing end.
+            const int trailingGap = c.direction == Qt::LeftToRight ? editor->width() - 1 - std::max(mark.right(), right)
+                                                                   : std::min(mark.left(), left);
+            EXPECT_LE(trailingGap, 8) << step;
+        }
+        EXPECT_EQ(editor->text(), c.signLeft ? QStringLiteral("1,234") : QStringLiteral("1.234")) << trace;
+        // A click on the sign reaches the editor.
+        window.setFocus();
+        const QPoint onSign = sign->mapTo(&window, sign->rect().center());
+        QWidget* under = window.childAt(onSign);
+        ASSERT_NE(under, nullptr) << trace;
+        EXPECT_NE(under, sign) << trace << ": the sign takes the click";
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&window, onSign));
+        EXPECT_TRUE(editor->hasFocus()) << trace;
+    }
+    Format::setNumberLocale(Locale("en_US"), false);
 }
 
 TEST(MoneyFieldScrollTest, TheSizeHintFollowsTheFieldAsItsSheetScrolls) {

@@ -10,6 +10,7 @@
 #include "app/views/kit/controls/ComboField.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "core/help/BrandAssets.h"
 
 namespace kelvo {
 namespace {
@@ -48,6 +49,26 @@ TEST(LabelsTest, AvatarBadgeAndAppIconInBothAppearances) {
         EXPECT_FALSE(pixelIs(iconImage, QPoint(1, 1), Theme::color(ColorRole::accent))); // rounded corner
         EXPECT_EQ(icon.accessibleName(), QStringLiteral("Kelvo"));
     }
+}
+
+// The launch screen draws the icon 88 points wide: on a screen of three pixels a point the
+// bundled image still has a pixel of its own for every one drawn, so it is never enlarged (and
+// blurred). It fills its square, as the accent square drawn without it does.
+TEST(LabelsTest, TheBundledAppIconIsSharpAtTheLaunchScreensSize) {
+    const std::optional<std::string_view> bytes = BrandAssets::appIcon();
+    ASSERT_TRUE(bytes);
+    const QImage image =
+        QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()), "PNG");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GE(image.width(), 88 * 3);
+    EXPECT_EQ(image.width(), image.height());
+    EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, 0)), 255) << "the icon leaves a margin inside its square";
+    EXPECT_EQ(qAlpha(image.pixel(0, image.height() / 2)), 255) << "the icon leaves a margin inside its square";
+
+    KelvoAppIcon icon(88);
+    const QImage drawn = test::grabIn(&icon, Appearance::dark);
+    EXPECT_EQ(drawn.size(), QSize(88, 88) * drawn.devicePixelRatio());
+    EXPECT_FALSE(pixelIs(drawn, QPoint(44, 2), Theme::color(ColorRole::bgApp)));
 }
 
 // A badge beside a name that runs out of room keeps its whole text: the name gives way (it

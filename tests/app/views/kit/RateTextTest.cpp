@@ -24,9 +24,10 @@ TEST_F(RateTextTest, TheNumberAtLeastOneComesFirst) {
         CurrencyCode currency;
         const char* expected;
     } cases[] = {
-        {"150", CurrencyCode("JPY"), "150\u00A0¥ = $1"},
-        {"0.92", CurrencyCode::eur(), "1.0870\u00A0$ = €1"},
-        {"1", CurrencyCode::eur(), "1.0000\u00A0€ = $1"},
+        {"150", CurrencyCode("JPY"), "¥150 = $1"},
+        {"16350", CurrencyCode("IDR"), "Rp16,350 = $1"},
+        {"0.92", CurrencyCode::eur(), "$1.0870 = €1"},
+        {"1", CurrencyCode::eur(), "€1.0000 = $1"},
         {"0", CurrencyCode::eur(), "—"},
         {"-2", CurrencyCode::eur(), "—"},
     };

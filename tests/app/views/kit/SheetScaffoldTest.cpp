@@ -14,6 +14,7 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "support/OnScreen.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
@@ -218,6 +219,46 @@ TEST_P(GrowingSheetTest, EscapeClosesTheSheetThroughItsOpener) {
     test::pressKey(window.get(), Qt::Key_Escape);
     test::letEventsRun();
     EXPECT_TRUE(!opened || layer->sheet() != opened) << "Escape left the sheet open";
+}
+
+// A subtitle that wraps onto two lines takes both whole, under the whole title, in a short
+// sheet that scrolls as the approvals sheet does: in the window's layer and drawn alone.
+TEST_P(GrowingSheetTest, AWrappingSubtitleTakesTheHeightOfItsLines) {
+    const auto shortSheet = [] {
+        auto* empty = new QLabel(QStringLiteral("Nothing is waiting."));
+        auto* sheet = new SheetScaffold(empty, new StyledButton);
+        SheetScaffold::Props props{QStringLiteral("Agents are waiting for you"),
+                                   QStringLiteral("You asked to approve these kinds of changes yourself. Each was checked "
+                                                  "against the books; approving makes it exactly as shown."),
+                                   640, true};
+        sheet->setProps(props);
+        return sheet;
+    };
+    const auto expectWhole = [](SheetScaffold* sheet) {
+        QList<TextLabel*> labels = sheet->findChild<QWidget*>(QStringLiteral("sheetTitle"))->findChildren<TextLabel*>();
+        ASSERT_EQ(labels.size(), 2);
+        TextLabel* title = labels[0];
+        TextLabel* subtitle = labels[1];
+        ASSERT_GT(subtitle->heightForWidth(subtitle->width()), subtitle->fontMetrics().lineSpacing())
+            << "the subtitle wraps at this width";
+        EXPECT_GE(subtitle->height(), subtitle->heightForWidth(subtitle->width()));
+        EXPECT_GE(title->height(), title->heightForWidth(title->width()));
+        EXPECT_LE(title->geometry().bottom(), subtitle->geometry().top());
+    };
+    SheetScaffold* inLayer = shortSheet();
+    layer->openSheet(inLayer);
+    test::letEventsRun();
+    expectWhole(inLayer);
+
+    QWidget alone;
+    auto* column = new QVBoxLayout(&alone);
+    column->setContentsMargins(0, 0, 0, 0);
+    SheetScaffold* drawnAlone = shortSheet();
+    column->addWidget(drawnAlone);
+    alone.adjustSize();
+    alone.show();
+    test::letEventsRun();
+    expectWhole(drawnAlone);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, GrowingSheetTest, ::testing::ValuesIn(test::windowSizes),

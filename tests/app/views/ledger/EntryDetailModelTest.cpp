@@ -51,7 +51,7 @@ TEST(EntryDetailModelTest, TitleAndSubLine) {
     const EntryDetailModel::Title foreign = title(foreignEntry);
     ASSERT_TRUE(foreign.subLine);
     EXPECT_TRUE(foreign.subLine->startsWith("Includes €100.00 at "));
-    // Right to left, the amount and the rate ("1.25 $ = €1") each read left to right as one
+    // Right to left, the amount and the rate ("$1.25 = €1") each read left to right as one
     // piece inside the sentence.
     const std::optional<QString> arabic = [&] {
         const test::ScopedLanguage inArabic(AppLanguage::ar);

@@ -298,7 +298,7 @@ TEST(ReconciliationPartsModelTest, BalanceCardStartLabelsAndWorth) {
     status = reconciliationStatus(r.books(), sgd);
     balance = SummaryModel::balance(r.books(), sgd, status, r.bank, LocalDate(2026, 12, 31));
     ASSERT_TRUE(balance.worth);
-    EXPECT_EQ(*balance.worth, QString::fromUtf8("Worth $100.00 at today’s rate (1.3500\u00a0S$ = $1)"));
+    EXPECT_EQ(*balance.worth, QString::fromUtf8("Worth $100.00 at today’s rate (S$1.3500 = $1)"));
 }
 
 TEST(ReconciliationPartsModelTest, TheBalanceFieldSavesOnlyANewNumber) {

@@ -84,7 +84,11 @@ TEST(SwitcherModelTest, AFailedSavesReasonIsInTheInterfaceLanguage) {
         const QString shown = detail->text();
         EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.start))) << shown.toStdString();
         EXPECT_TRUE(shown.contains(QString::fromUtf8(c.reason))) << shown.toStdString();
-        EXPECT_TRUE(shown.contains(QString::fromStdString(file.string()))) << "it names the file";
+        // Right to left the path is held together for wrapping: its marks name no file.
+        QString path = shown;
+        for (const QChar mark : {QChar(0x200B), QChar(0x2060)}) path.remove(mark);
+        path.replace(QChar(0x00A0), QLatin1Char(' '));
+        EXPECT_TRUE(path.contains(QString::fromStdString(file.string()))) << "it names the file";
         if (c.language != AppLanguage::en)
             for (const char* english : {"Could not", "directory", "folder"})
                 EXPECT_FALSE(shown.contains(QString::fromLatin1(english))) << shown.toStdString();

@@ -416,7 +416,7 @@ ChangePanelView panel(const Workspace& books, const AccountIndex& accounts, cons
     view.headerLine = BidiText::joined(
         {first.author.via == std::optional<std::string>("chat") ? kelvo::tr("in the chat") : QString(),
          MomentText::dayAndTime(first.date, "MMMd")});
-    if (first.prompt) view.prompt = ChangeTexts::quoted(QString::fromStdString(*first.prompt));
+    if (first.prompt) view.prompt = ChangeTexts::quotation(QString::fromStdString(*first.prompt));
     if (sets.size() == 1) view.title = ChangeTexts::changeTitle(books, first);
 
     std::vector<std::pair<const ChangeSet*, const RecordChange*>> records;

@@ -38,7 +38,7 @@ Header header(const AgentProposal& proposal, const Workspace& books) {
     Header made;
     made.title = tr("%@ proposes a setup for %@", proposal.agent, books.name);
     if (proposal.note && !proposal.note->empty()) {
-        made.note = ChangeTexts::quoted(QString::fromStdString(*proposal.note));
+        made.note = ChangeTexts::quotation(QString::fromStdString(*proposal.note));
     }
     made.chips = proposalParts(proposal, books.profile.openingDate);
     return made;

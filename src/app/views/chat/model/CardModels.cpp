@@ -615,7 +615,7 @@ Card pendingCard(const Context& context, const ChatMessage& message, const Uuid&
     if (targetEntry) card.entry = targetEntry->id;
     const Title titlePiece{title, amount, false, 2};
     const auto reasonPiece = [&] {
-        if (reason) card.pieces.emplace_back(Reason{ChangeTexts::quoted(q(*reason))});
+        if (reason) card.pieces.emplace_back(Reason{ChangeTexts::quotation(q(*reason))});
     };
     const QString wait = waitNote(context, AgentToolbox::area(tool), message);
     switch (pendingState(books, message, id)) {

@@ -3,13 +3,18 @@
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/model/MoneyText.h"
+#include "app/views/kit/model/RateText.h"
 #include "core/money/AmountInWords.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
@@ -176,6 +181,7 @@ void SizeHint::paintEvent(QPaintEvent*) {
 
 MoneyField::MoneyField(QWidget* parent) : TextField(parent) {
     onEdited = [this](const QString& text) { edited(text); };
+    connect(editor_, &QLineEdit::textChanged, this, &MoneyField::fitSign);
     setProps(props_);
 }
 
@@ -194,8 +200,68 @@ void MoneyField::setProps(const Props& props) {
         contentLayout()->setContentsMargins(10, 6, 10, 6);
     else
         contentLayout()->setContentsMargins(0, 0, 0, 0);
+    placeSign();
     update();
     if (currencyChanged) regroup();
+}
+
+namespace {
+
+// The room between the sign and the digits: as close as the number style writes them ("$0.00").
+constexpr int signGap = 2;
+// What a line edit keeps on each side of its text, inside its text margins.
+constexpr int editorInset = 2;
+
+} // namespace
+
+void MoneyField::placeSign() {
+    if (!props_.sign) {
+        if (sign_) sign_->hide();
+        editor_->setTextMargins(0, 0, 0, 0);
+        return;
+    }
+    if (!sign_) {
+        // On the editor, over the room its text margins keep free: the editor keeps its place
+        // and width as the amount is typed, and a click on the sign reaches it.
+        sign_ = new TextLabel(Theme::amount(11), ColorRole::textTertiary, editor_);
+        sign_->setObjectName(QStringLiteral("moneySign"));
+        sign_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    sign_->setFont(Theme::amount(props_.large ? 15 : 11));
+    sign_->setText(RateText::moneySign(props_.currency));
+    sign_->show();
+    const int room = sign_->sizeHint().width() + signGap;
+    // Money reads left to right in either interface: a leading sign stands at the digits' left.
+    if (RateText::moneySignLeads(props_.currency))
+        editor_->setTextMargins(room, 0, 0, 0);
+    else
+        editor_->setTextMargins(0, 0, room, 0);
+    fitSign();
+}
+
+void MoneyField::fitSign() {
+    if (!props_.sign || !sign_) return;
+    const QString shown = editor_->text().isEmpty() ? editor_->placeholderText() : editor_->text();
+    const int advance = QFontMetrics(editor_->font()).horizontalAdvance(shown);
+    const QMargins margins = editor_->textMargins();
+    const int width = editor_->width();
+    int left = margins.left() + editorInset;
+    if (editor_->alignment() & Qt::AlignRight) left = width - margins.right() - editorInset - advance;
+    const QSize size = sign_->sizeHint();
+    const int x = RateText::moneySignLeads(props_.currency) ? left - signGap - size.width() : left + advance + signGap;
+    // A text wider than the editor scrolls: the sign keeps to the room kept for it.
+    sign_->setGeometry(std::clamp(x, 0, std::max(0, width - size.width())), (editor_->height() - size.height()) / 2,
+                       size.width(), size.height());
+}
+
+bool MoneyField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_ && event->type() == QEvent::Resize) fitSign();
+    return TextField::eventFilter(watched, event);
+}
+
+void MoneyField::changeEvent(QEvent* event) {
+    TextField::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::LanguageChange) placeSign();
 }
 
 void MoneyField::paintEvent(QPaintEvent* event) {

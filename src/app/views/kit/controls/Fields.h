@@ -13,6 +13,8 @@
 
 namespace kelvo {
 
+class TextLabel;
+
 /// The one frame of every single-line form control: at least 30 high, corners of 6, the
 /// surface fill and a 1-pixel border that becomes the accent mark at 1.5 while focused.
 /// Content goes into `contentLayout()`.
@@ -142,6 +144,10 @@ public:
         /// stands in a frame of its caller's (with a currency beside it) which follows its
         /// focus through `onFocus`.
         bool framed = true;
+        /// The currency's sign shown beside the digits, on the side the number locale writes it
+        /// ("$0.00", "0,00 €"), in the tertiary colour: money reads left to right in either
+        /// interface, so a leading sign stands at the digits' left in Arabic as well.
+        bool sign = false;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit MoneyField(QWidget* parent = nullptr);
@@ -153,9 +159,14 @@ public:
     /// Runs when the field gains (true) or loses focus, after it regrouped on leaving.
     std::function<void(bool)> onFocus;
     [[nodiscard]] SizeHint* sizeHintPill() const { return hint_; }
+    /// The label of the currency's sign (`Props::sign`), a child of the editor; none until a
+    /// sign is first asked for.
+    [[nodiscard]] TextLabel* signLabel() const { return sign_; }
 
 protected:
     void focusChanged(bool focused) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -166,7 +177,13 @@ private:
     void regroup();
     void commit(const std::string& text);
     void placeHint();
+    /// Shows the sign and keeps room for it in the editor's text margins on its side, or takes
+    /// both away without a sign.
+    void placeSign();
+    /// Moves the sign beside the digits (or the prompt) where the editor shows them now.
+    void fitSign();
     Props props_;
+    TextLabel* sign_ = nullptr;
     bool applied_ = false;
     QPointer<SizeHint> hint_;
 };

@@ -132,9 +132,15 @@ QSize KelvoAppIcon::sizeHint() const { return QSize(qRound(size_), qRound(size_)
 
 void KelvoAppIcon::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!appIconImage().isNull()) {
-        painter.drawImage(rect(), appIconImage());
+        // Scaled once to the screen's pixels with a filter over every source pixel: the painter's
+        // own smoothing reads only the nearest few, and a large image drawn small would alias.
+        const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+        if (scaled_.size() != pixels) {
+            scaled_ = appIconImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled_.setDevicePixelRatio(devicePixelRatioF());
+        }
+        painter.drawImage(QPointF(0, 0), scaled_);
         return;
     }
     Painting::roundedBox(painter, QRectF(rect()), size_ * 0.22, Theme::color(ColorRole::accent), QColor(), 0);

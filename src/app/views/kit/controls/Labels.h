@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -85,8 +86,8 @@ private:
     Props props_;
 };
 
-/// The program's icon at any size: the bundled image, or an accent square with corners of
-/// 22 % of its side where there is none.
+/// The program's icon at any size: the bundled image drawn at the screen's pixels, or an accent
+/// square with corners of 22 % of its side where there is none.
 class KelvoAppIcon : public QWidget {
     Q_OBJECT
 public:
@@ -98,6 +99,8 @@ protected:
 
 private:
     double size_;
+    /// The image scaled to the widget's device pixels, kept until its size or screen changes.
+    QImage scaled_;
 };
 
 } // namespace kelvo

@@ -11,12 +11,12 @@
 
 namespace kelvo {
 
-ScrollFade::ScrollFade(QScrollArea* area, ColorRole ground)
-    : QWidget(area), area_(area), viewport_(area->viewport()), ground_(ground) {
+ScrollFade::ScrollFade(QScrollArea* area, ColorRole ground, Qt::Orientation orientation)
+    : QWidget(area), area_(area), viewport_(area->viewport()), ground_(ground), orientation_(orientation) {
     setObjectName(QStringLiteral("scrollFade"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    QScrollBar* bar = area->verticalScrollBar();
+    QScrollBar* bar = orientation == Qt::Vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
     connect(bar, &QScrollBar::rangeChanged, this, [this] { update(); });
     viewport_->installEventFilter(this);
@@ -24,10 +24,15 @@ ScrollFade::ScrollFade(QScrollArea* area, ColorRole ground)
     follow();
 }
 
-bool ScrollFade::fadesTop() const { return area_->verticalScrollBar()->value() > 0; }
+// A horizontal bar's value counts from the content's left edge in either direction: the
+// start is the left of a left-to-right table and the right of a mirrored one.
+bool ScrollFade::fadesTop() const {
+    const QScrollBar* bar = orientation_ == Qt::Vertical ? area_->verticalScrollBar() : area_->horizontalScrollBar();
+    return bar->value() > bar->minimum();
+}
 
 bool ScrollFade::fadesBottom() const {
-    const QScrollBar* bar = area_->verticalScrollBar();
+    const QScrollBar* bar = orientation_ == Qt::Vertical ? area_->verticalScrollBar() : area_->horizontalScrollBar();
     return bar->value() < bar->maximum();
 }
 
@@ -58,6 +63,22 @@ void ScrollFade::paintEvent(QPaintEvent*) {
     const QColor solid = Theme::color(ground_);
     QColor clear = solid;
     clear.setAlpha(0);
+    if (orientation_ == Qt::Horizontal) {
+        const int reach = ScrollFade::reach(width());
+        if (fadesTop()) {
+            QLinearGradient fade(0, 0, reach, 0);
+            fade.setColorAt(0, solid);
+            fade.setColorAt(1, clear);
+            painter.fillRect(QRect(0, 0, reach, height()), fade);
+        }
+        if (fadesBottom()) {
+            QLinearGradient fade(width() - reach, 0, width(), 0);
+            fade.setColorAt(0, clear);
+            fade.setColorAt(1, solid);
+            painter.fillRect(QRect(width() - reach, 0, reach, height()), fade);
+        }
+        return;
+    }
     const int reach = ScrollFade::reach(height());
     if (fadesTop()) {
         QLinearGradient fade(0, 0, 0, reach);

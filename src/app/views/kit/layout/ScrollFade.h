@@ -11,20 +11,23 @@ class QScrollArea;
 
 namespace kelvo {
 
-/// A fade over the edge of a vertical scroll area where more of its list lies beyond: at the
-/// bottom while rows lie below, at the top once scrolled. A popover list cut at its height so
-/// shows that it scrolls, scroll bar or not (a snapshot shows none). Painted in `ground`, the
-/// colour the list stands on; lets the mouse through. A child of `area`, owned by it.
+/// A fade over the edge of a scroll area where more of its content lies beyond. Vertical: at
+/// the bottom while rows lie below, at the top once scrolled. Horizontal: at the left or the
+/// right edge while columns lie beyond it, in either direction of the interface. A popover list
+/// cut at its height, or a wide table cut at its width, so shows that it scrolls, scroll bar or
+/// not (a snapshot shows none). Painted in `ground`, the colour the content stands on; lets the
+/// mouse through. A child of `area`, owned by it.
 class ScrollFade : public QWidget {
 public:
-    ScrollFade(QScrollArea* area, ColorRole ground);
+    ScrollFade(QScrollArea* area, ColorRole ground, Qt::Orientation orientation = Qt::Vertical);
 
-    /// The height of each fade.
+    /// The depth of each fade.
     static constexpr int depth = 28;
-    /// Whether a fade shows now at the top and at the bottom (for tests).
+    /// Whether a fade shows now at the top and at the bottom (for tests); horizontal, at the
+    /// left and at the right.
     [[nodiscard]] bool fadesTop() const;
     [[nodiscard]] bool fadesBottom() const;
-    /// The height each fade takes in a viewport `height` tall.
+    /// The length each fade takes in a viewport `height` long (its width, for a horizontal fade).
     [[nodiscard]] static int reach(int height) { return std::min(depth, height / 3); }
 
     /// Scrolls `area` as little as it takes for `row` (in the coordinates of the area's widget)
@@ -46,6 +49,7 @@ private:
     // part already gone) the viewport still tells of its last moves.
     QPointer<QWidget> viewport_;
     ColorRole ground_;
+    Qt::Orientation orientation_;
 };
 
 } // namespace kelvo

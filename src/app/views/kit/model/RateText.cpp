@@ -4,6 +4,8 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 
+#include <utility>
+
 namespace kelvo::RateText {
 
 namespace {
@@ -12,17 +14,24 @@ QString unitMoney(const CurrencyCode& currency) {
     return QString::fromStdString(Format::money(Decimal(1), currency));
 }
 
-// One unit of money without its decimals: the run from the first digit to the last becomes "1"
-// ("$1.00" gives "$1", "1,00 €" gives "1 €"); a text without digits stays as it is.
-QString wholeUnit(const CurrencyCode& currency) {
-    QString text = unitMoney(currency);
+// The first and the last digit of one unit written as money (-1 for both without digits).
+std::pair<qsizetype, qsizetype> figureRun(const QString& text) {
     qsizetype first = -1, last = -1;
     for (qsizetype i = 0; i < text.size(); ++i)
         if (text.at(i).isNumber()) {
             if (first < 0) first = i;
             last = i;
         }
-    if (first >= 0) text.replace(first, last - first + 1, QStringLiteral("1"));
+    return {first, last};
+}
+
+// `figure` written as money of `currency`: one unit written as money, its run from the first
+// digit to the last replaced by `figure` ("$1.00" and "1" give "$1", "1,00 €" and "1,0870" give
+// "1,0870 €"); a unit without digits stays as it is.
+QString withFigure(const CurrencyCode& currency, const QString& figure) {
+    QString text = unitMoney(currency);
+    const auto [first, last] = figureRun(text);
+    if (first >= 0) text.replace(first, last - first + 1, figure);
     return text;
 }
 
@@ -35,8 +44,8 @@ QString rateText(const Decimal& rate, const CurrencyCode& currency, const Curren
     const CurrencyCode& counted = below ? reporting : currency;
     const CurrencyCode& unit = below ? currency : reporting;
     // One left-to-right piece: inside an Arabic sentence its signs and numbers keep their order.
-    return BidiText::leftToRight(QString::fromStdString(Format::exchangeRate(shown)) + QChar(0x00A0) + moneySign(counted) +
-                                 QStringLiteral(" = ") + wholeUnit(unit));
+    return BidiText::leftToRight(withFigure(counted, QString::fromStdString(Format::exchangeRate(shown))) +
+                                 QStringLiteral(" = ") + withFigure(unit, QStringLiteral("1")));
 }
 
 QString oneUnit(const CurrencyCode& currency) {
@@ -56,4 +65,14 @@ QString moneySign(const CurrencyCode& currency) {
     return sign.isEmpty() ? QString::fromStdString(currency.rawValue()) : sign;
 }
 
+bool moneySignLeads(const CurrencyCode& currency) {
+    const QString text = unitMoney(currency);
+    const qsizetype first = figureRun(text).first;
+    // Marks without a sign of their own (a direction mark, a blank) do not count as a leading sign.
+    for (qsizetype i = 0; i < first; ++i)
+        if (!text.at(i).isSpace() && text.at(i).category() != QChar::Other_Format) return true;
+    return false;
+}
+
 } // namespace kelvo::RateText
+
