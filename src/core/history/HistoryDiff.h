@@ -124,16 +124,21 @@ template <typename T>
     // a few chunks ahead of the last one matched: one pass over the chunk pointers. A chunk not
     // found there is laid out like a changed one (its records then match by address), and when
     // more than a few are, the chunks are matched wherever they stand instead.
+    // The visits are inlined into the walks: over a long journal a call per chunk costs more
+    // than the comparisons it makes.
     using Element = typename RecordList<T>::Element;
     std::vector<const void*> newerChunks;
     to.forEachChunk(prefix, to.size() - suffix,
-                    [&](const Element*, std::size_t, const void* chunk) { newerChunks.push_back(chunk); });
+                    [&](const Element*, std::size_t, const void* chunk) __attribute__((always_inline)) {
+                        newerChunks.push_back(chunk);
+                    });
     std::vector<bool> matched(newerChunks.size(), false);
     constexpr std::size_t lookAhead = 8;
     constexpr std::size_t mostMissed = 4;
     std::size_t next = 0;
     std::size_t missed = 0;
-    from.forEachChunk(prefix, from.size() - suffix, [&](const Element* first, std::size_t count, const void* chunk) {
+    from.forEachChunk(prefix, from.size() - suffix,
+                      [&](const Element* first, std::size_t count, const void* chunk) __attribute__((always_inline)) {
         if (chunk) {
             const std::size_t end = std::min(newerChunks.size(), next + lookAhead);
             for (std::size_t k = next; k < end; ++k) {
@@ -169,7 +174,8 @@ template <typename T>
                           });
     }
     std::size_t k = 0;
-    to.forEachChunk(prefix, to.size() - suffix, [&](const Element* first, std::size_t count, const void*) {
+    to.forEachChunk(prefix, to.size() - suffix,
+                    [&](const Element* first, std::size_t count, const void*) __attribute__((always_inline)) {
         if (matched[k++]) return;
         for (std::size_t i = 0; i < count; ++i) stretch.newer.push_back(first[i].get());
     });

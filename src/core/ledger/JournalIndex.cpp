@@ -59,14 +59,16 @@ std::string numberKey(std::string_view number) {
 }
 
 // Which entry each entry number (by its key) first belongs to in one state of the journal, by
-// id, and how many entries hold it: a table built once over an earlier state and shared by the
-// indexes of the states edited since, under the keys those edits changed (`changes`, sorted by
-// key, a count of 0 for a key no entry holds any more). Ids, not positions, so removals move
-// nothing; an id leads to its entry through the id index. Each derived index copies the
-// changes, so they are one flat block (an entry number is mostly short enough to be held in
-// place), not a node per key. Laid out afresh once the changes outgrow about twice the square
-// root of the table, so an edit costs O(sqrt n) amortised. Immutable once attached, but for the
-// one an append takes from a list that alone held it.
+// id, and how many entries hold it: a table built once over an earlier state, a sorted run of
+// the keys changed since it was built (`settled`), and a short sorted run of the keys changed
+// since that run was made (`changes`), each run naming a count of 0 for a key no entry holds any
+// more. Ids, not positions, so removals move nothing; an id leads to its entry through the id
+// index. The table and the settled run are shared by the indexes of the states edited since;
+// each derived index copies only the changes, one flat block (an entry number is mostly short
+// enough to be held in place). The changes join the settled run once they outgrow about twice
+// the square root of the table, and the run joins the table once it outgrows an eighth of it,
+// so an edit copies O(sqrt n) amortised and the table is copied once in n / 8 edits. Immutable
+// once attached, but for the one an append takes from a list that alone held it.
 struct NumberIndex {
     struct Slot {
         Uuid id;
@@ -74,13 +76,16 @@ struct NumberIndex {
     };
     using Table = std::unordered_map<std::string, Slot>;
     using Change = std::pair<std::string, Slot>;
+    using Run = std::vector<Change>;
     std::shared_ptr<const Table> table;
-    std::vector<Change> changes;
+    std::shared_ptr<const Run> settled = std::make_shared<const Run>();
+    Run changes;
 
     // The key's first entry and count; null when no entry holds it.
     [[nodiscard]] const Slot* find(const std::string& key) const {
-        if (const auto changed = changeOf(key); changed != changes.end() && changed->first == key) {
-            return changed->second.count > 0 ? &changed->second : nullptr;
+        for (const Run* run : {&changes, settled.get()}) {
+            if (const auto changed = changeOf(*run, key); changed != run->end() && changed->first == key)
+                return changed->second.count > 0 ? &changed->second : nullptr;
         }
         const auto found = table->find(key);
         return found != table->end() ? &found->second : nullptr;
@@ -102,12 +107,12 @@ struct NumberIndex {
     }
 
 private:
-    [[nodiscard]] std::vector<Change>::const_iterator changeOf(const std::string& key) const {
-        return std::lower_bound(changes.begin(), changes.end(), key,
+    [[nodiscard]] static Run::const_iterator changeOf(const Run& run, const std::string& key) {
+        return std::lower_bound(run.begin(), run.end(), key,
                                 [](const Change& change, const std::string& wanted) { return change.first < wanted; });
     }
     void change(const std::string& key, Slot slot) {
-        const auto at = changes.begin() + (changeOf(key) - changes.cbegin());
+        const auto at = changes.begin() + (changeOf(changes, key) - changes.cbegin());
         if (at != changes.end() && at->first == key) {
             at->second = slot;
         } else {
@@ -115,9 +120,27 @@ private:
         }
     }
     void settle() {
-        if (static_cast<double>(changes.size()) <= 2 * std::sqrt(static_cast<double>(table->size())) + 16) return;
+        const auto size = static_cast<double>(table->size());
+        if (static_cast<double>(changes.size()) <= 2 * std::sqrt(size) + 16) return;
+        // The changes join the settled run, a change standing for the settled key it repeats.
+        auto run = std::make_shared<Run>();
+        run->reserve(settled->size() + changes.size());
+        const auto before = [](const Change& a, const Change& b) { return a.first < b.first; };
+        auto from = settled->begin();
+        for (Change& change : changes) {
+            const auto past = std::lower_bound(from, settled->end(), change, before);
+            run->insert(run->end(), from, past);
+            from = past != settled->end() && past->first == change.first ? past + 1 : past;
+            run->push_back(std::move(change));
+        }
+        run->insert(run->end(), from, settled->end());
+        changes.clear();
+        if (static_cast<double>(run->size()) <= size / 8 + 64) {
+            settled = std::move(run);
+            return;
+        }
         auto merged = std::make_shared<Table>(*table);
-        for (auto& [key, slot] : changes) {
+        for (const auto& [key, slot] : *run) {
             if (slot.count == 0) {
                 merged->erase(key);
             } else {
@@ -125,7 +148,7 @@ private:
             }
         }
         table = std::move(merged);
-        changes.clear();
+        settled = std::make_shared<const Run>();
     }
 };
 
