@@ -7,6 +7,9 @@
         presses KEYS ("ctrl+Return": modifiers and one key, by their X key names) through the
         XTest extension, then prints the milliseconds from the press to the last change of the
         screen seen before it was still for QUIET_MS.
+    screen-still.py key KEYS QUIET_MS TIMEOUT_S FILE
+        the same, then waits until FILE is put in place anew (a file renamed to its name, as a
+        save does) and prints, after the first figure, the milliseconds from the press to that.
     screen-still.py since T0 QUIET_MS TIMEOUT_S
         prints the milliseconds from T0 (seconds since the epoch, as `date +%s.%N` writes them)
         to the last change of the screen seen before it was still for QUIET_MS: the time a
@@ -137,13 +140,47 @@ def press(keys):
     return start
 
 
+def replacement(path, timeout):
+    """Starts watching the folder of `path` for a file renamed to its name; returns a function
+    that waits for that and gives the time it came (a thread reads the events as they come, so
+    the time is not the grab loop's)."""
+    import threading
+    IN_MOVED_TO = 0x80
+    fd = libc.inotify_init1(os.O_CLOEXEC)
+    folder, name = os.path.split(os.path.abspath(path))
+    if fd < 0 or libc.inotify_add_watch(fd, folder.encode(), IN_MOVED_TO) < 0:
+        sys.exit(f"screen-still: cannot watch {folder}.")
+    came = []
+
+    def read():
+        while not came:
+            events = os.read(fd, 4096)
+            now, at = time.monotonic(), 0
+            while at < len(events):
+                length = int.from_bytes(events[at + 12:at + 16], sys.byteorder)
+                if events[at + 16:at + 16 + length].rstrip(b"\0").decode() == name:
+                    came.append(now)
+                at += 16 + length
+
+    thread = threading.Thread(target=read, daemon=True)
+    thread.start()
+
+    def wait():
+        thread.join(timeout)
+        if not came:
+            sys.exit(f"screen-still: {path} was not saved within {timeout:g} s.")
+        return came[0]
+    return wait
+
+
 if len(sys.argv) == 4 and sys.argv[1] == "wait":
     watch(frame(), time.monotonic(), float(sys.argv[2]) / 1000, float(sys.argv[3]), False)
-elif len(sys.argv) == 5 and sys.argv[1] == "key":
+elif len(sys.argv) in (5, 6) and sys.argv[1] == "key":
+    saved = replacement(sys.argv[5], float(sys.argv[4])) if len(sys.argv) == 6 else None
     before = frame()
     start = press(sys.argv[2])
     changed = watch(before, start, float(sys.argv[3]) / 1000, float(sys.argv[4]), True)
-    print(f"{(changed - start) * 1000:.0f}")
+    print(f"{(changed - start) * 1000:.0f}" + (f" {(saved() - start) * 1000:.0f}" if saved else ""))
 elif len(sys.argv) == 5 and sys.argv[1] == "since":
     # The epoch clock is the one the shell read T0 from; the watch runs on the monotonic one.
     start = time.monotonic() - (time.time() - float(sys.argv[2]))
