@@ -11,9 +11,9 @@
 # time runs from the key to the last change of the screen before it stays still for 300 ms.
 # Prints the time from the program's start to its first screen drawn whole (the books shown),
 # each post's time and the median of all but the first (the first builds the detail
-# panel and the history for the first time); each post's time from the key to the books file
-# put in place by the save that follows, and the median beyond the store's save delay (400 ms)
-# of all but the first; then checks that the saved file holds every posted entry. Measure the
+# panel and the history for the first time); each post's time from the key to the end of the
+# save that follows (its file renamed into place and flushed, its lock let go), and the median
+# beyond the store's save delay (400 ms) of all but the first; then checks that the saved file holds every posted entry. Measure the
 # optimised build (cmake -DKELVO_OPTIMISE=ON, RelWithDebInfo).
 #
 # KELVO_BENCH_POSTS (default 6), KELVO_BENCH_DISPLAY (default :71) and KELVO_BENCH_FOLDER (the
@@ -81,9 +81,9 @@ for post in $(seq "$POSTS"); do
     slowly 5000
     xdotool key Return
     still
-    read -r shown saved < <(python3 "$HERE/screen-still.py" key ctrl+Return 300 30 "$BOOKS")
+    read -r shown saved renamed < <(python3 "$HERE/screen-still.py" key ctrl+Return 300 30 "$BOOKS")
     times+=("$shown") saves+=("$saved")
-    echo "post $post: $shown ms; saved after $saved ms"
+    echo "post $post: $shown ms; saved after $saved ms (the file renamed into place after $renamed ms)"
     still
 done
 printf '%s\n' "${times[@]:1}" | sort -n | awk '{t[NR] = $1} END {
