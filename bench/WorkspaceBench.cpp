@@ -133,6 +133,8 @@ void BM_Decode(benchmark::State& state) {
 }
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
 
+// The run's folder of books files, in TMPDIR (else /tmp), removed when the run ends, whichever
+// benchmarks it ran.
 std::filesystem::path benchFolder() {
     static const std::filesystem::path folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-bench-XXXXXX").string();
@@ -141,6 +143,11 @@ std::filesystem::path benchFolder() {
         }
         return std::filesystem::path(pattern);
     }();
+    static const int removed = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
+    (void)removed;
     return folder;
 }
 
@@ -247,7 +254,6 @@ void BM_LetGoAfterLoad(benchmark::State& state) {
     }
     state.counters["MB"] = static_cast<double>(largeText().size()) / 1e6;
 }
-// Before `BM_Load`, the last, which removes the folder.
 BENCHMARK(BM_LetGoAfterLoad)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // Arg(0): the load alone; Arg(1): the load, then its digest.
@@ -259,10 +265,6 @@ void BM_Load(benchmark::State& state) {
         if (state.range(0) == 1) benchmark::DoNotOptimize(file.lastSeen()->sha256.hex());
     }
     report(state, largeText().size());
-    if (state.range(0) == 1) {
-        std::error_code ignored;
-        std::filesystem::remove_all(benchFolder(), ignored);
-    }
 }
 BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

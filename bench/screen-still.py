@@ -7,6 +7,11 @@
         presses KEYS ("ctrl+Return": modifiers and one key, by their X key names) through the
         XTest extension, then prints the milliseconds from the press to the last change of the
         screen seen before it was still for QUIET_MS.
+    screen-still.py key KEYS QUIET_MS TIMEOUT_S FILE
+        the same, then waits for the save of the books file FILE that follows: FILE put in place
+        anew (a file renamed to its name) and then the save's lock file beside it (.FILE.lock)
+        let go; prints, after the first figure, the milliseconds from the press to the end of
+        that save and to its rename.
     screen-still.py since T0 QUIET_MS TIMEOUT_S
         prints the milliseconds from T0 (seconds since the epoch, as `date +%s.%N` writes them)
         to the last change of the screen seen before it was still for QUIET_MS: the time a
@@ -137,13 +142,53 @@ def press(keys):
     return start
 
 
+def save_of(path, timeout):
+    """Starts watching the folder of `path` for its save: a file renamed to its name, then the
+    save's lock file removed as the save lets go of it (after the folder is flushed); returns a
+    function that waits for both and gives their times (a thread reads the events as they
+    come, so the times are not the grab loop's)."""
+    import threading
+    IN_MOVED_TO, IN_DELETE = 0x80, 0x200
+    fd = libc.inotify_init1(os.O_CLOEXEC)
+    folder, name = os.path.split(os.path.abspath(path))
+    if fd < 0 or libc.inotify_add_watch(fd, folder.encode(), IN_MOVED_TO | IN_DELETE) < 0:
+        sys.exit(f"screen-still: cannot watch {folder}.")
+    lock = "." + name + ".lock"
+    came = {}
+
+    def read():
+        while "ended" not in came:
+            events = os.read(fd, 4096)
+            now, at = time.monotonic(), 0
+            while at < len(events):
+                mask = int.from_bytes(events[at + 4:at + 8], sys.byteorder)
+                length = int.from_bytes(events[at + 12:at + 16], sys.byteorder)
+                named = events[at + 16:at + 16 + length].rstrip(b"\0").decode()
+                if mask & IN_MOVED_TO and named == name:
+                    came.setdefault("renamed", now)
+                elif mask & IN_DELETE and named == lock and "renamed" in came:
+                    came.setdefault("ended", now)
+                at += 16 + length
+
+    thread = threading.Thread(target=read, daemon=True)
+    thread.start()
+
+    def wait():
+        thread.join(timeout)
+        if "ended" not in came:
+            sys.exit(f"screen-still: {path} was not saved within {timeout:g} s.")
+        return came["ended"], came["renamed"]
+    return wait
+
+
 if len(sys.argv) == 4 and sys.argv[1] == "wait":
     watch(frame(), time.monotonic(), float(sys.argv[2]) / 1000, float(sys.argv[3]), False)
-elif len(sys.argv) == 5 and sys.argv[1] == "key":
+elif len(sys.argv) in (5, 6) and sys.argv[1] == "key":
+    saved = save_of(sys.argv[5], float(sys.argv[4])) if len(sys.argv) == 6 else None
     before = frame()
     start = press(sys.argv[2])
     changed = watch(before, start, float(sys.argv[3]) / 1000, float(sys.argv[4]), True)
-    print(f"{(changed - start) * 1000:.0f}")
+    print(f"{(changed - start) * 1000:.0f}" + ("".join(f" {(t - start) * 1000:.0f}" for t in saved()) if saved else ""))
 elif len(sys.argv) == 5 and sys.argv[1] == "since":
     # The epoch clock is the one the shell read T0 from; the watch runs on the monotonic one.
     start = time.monotonic() - (time.time() - float(sys.argv[2]))

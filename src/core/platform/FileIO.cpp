@@ -9,6 +9,7 @@
 #include <ctime>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,36 @@ int openRetrying(const char* path, int flags, mode_t mode = 0) {
         fd = ::open(path, flags, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+// Files at least this large that a rename replaces are let go of off the caller's path (see
+// `holdReplaced`).
+constexpr off_t heldReplacedBytes = off_t{1} << 20;
+
+// A reference to the file at `target` that a rename is about to replace, when it is large: the
+// last name of a file going does not free its blocks while the file is open, so the rename (and
+// the flush of the folder after it) leave that to `releaseReplaced`. The system frees the blocks
+// of tens of megabytes in tens of milliseconds, which a save then no longer waits for. Holding
+// the file needs no permission to read it (an O_PATH reference) and never follows a link.
+Descriptor holdReplaced(const fs::path& target) {
+    Descriptor held(openRetrying(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (held.isOpen() && (::fstat(held.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
+                          info.st_size < heldReplacedBytes)) {
+        (void)held.close();
+    }
+    return held;
+}
+
+// Lets go of a file `holdReplaced` held, on a thread of its own that owns nothing but the
+// descriptor, so whoever replaced the file goes on at once; inline when no thread can be had.
+void releaseReplaced(Descriptor held) noexcept {
+    if (!held.isOpen()) return;
+    try {
+        std::thread([held = std::move(held)]() mutable { (void)held.close(); }).detach();
+    } catch (const std::system_error&) {
+        // The descriptor closed here, inline, with the function that was to take it.
+    }
 }
 
 // Writes all of `bytes`, continuing after partial writes and interruptions. Returns 0 or errno.
@@ -442,13 +473,16 @@ void AtomicFileWriter::commit() {
     const int result = ::close(std::exchange(fd_, -1));
     if (result != 0 && errno != EINTR) fail(write, path_, errno);
     if (!written.isOpen()) fail(write, path_, errno);
+    Descriptor replaced = holdReplaced(target_);
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail(write, path_, errno);
     struct stat info {};
     if (::fstat(written.get(), &info) != 0) info = {};
     committed_ = statusOf(info);
     // The new content is in place; a folder that cannot be flushed is still reported, as the
     // rename might not survive a crash.
-    if (const int error = syncFolder(folderOf(target_))) fail(write, path_, error);
+    const int error = syncFolder(folderOf(target_));
+    releaseReplaced(std::move(replaced));
+    if (error != 0) fail(write, path_, error);
 }
 
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, AtomicWriteOptions options) {

@@ -87,9 +87,11 @@ struct AtomicWriteOptions {
 /// symbolic links, which are kept, unless the options say otherwise); `append` writes to it;
 /// `commit` flushes it to disk, gives it the permission bits, access control list and extended
 /// attributes (and, where this process may, owner and group) the file has at that moment,
-/// renames it over the file and flushes the folder. A new file gets 0600 less the umask, or the
-/// options' mode. The temporary file is locked (`flock`) while its writer lives, which is how
-/// `removeAbandonedTemporaryFiles` tells a killed writer's file from a live one.
+/// renames it over the file and flushes the folder (a large file replaced is let go of on a
+/// thread of its own, so the system frees its blocks after `commit` has returned). A new file
+/// gets 0600 less the umask, or the options' mode. The temporary file is locked (`flock`)
+/// while its writer lives, which is how `removeAbandonedTemporaryFiles` tells a killed writer's
+/// file from a live one.
 /// Until `commit` the file is untouched, and a writer dropped without a successful `commit`
 /// removes its temporary file. The slow part (writing and flushing the content) can so happen
 /// before the caller takes a lock, and only `commit` inside it. Every failure throws a

@@ -26,6 +26,7 @@
 #include "core/json/JsonError.h"
 #include "core/platform/Sha256.h"
 #include "support/FullBooks.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -268,15 +269,10 @@ TEST(WorkspaceFileTest, FailedWriteLeavesTheOldFile) {
 
     // A write the system refuses half-way (a file size limit) leaves the old file whole.
     const Workspace large = test::fullBooks();
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old;
-    limited.rlim_cur = before.size() + 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    EXPECT_THROW(file.save(large), FileError);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const test::ScopedFileSizeLimit limit(before.size() + 100);
+        EXPECT_THROW(file.save(large), FileError);
+    }
 
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{"Acme.kelvo"}))

@@ -15,9 +15,11 @@
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceError.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/platform/FileError.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/Sha256.h"
 #include "support/FullBooks.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -186,6 +188,39 @@ TEST(WorkspaceSaveAfterSaveTest, TheFirstSaveAfterALoadWritesTheBytesOfAWholeEnc
         EXPECT_TRUE(holds(path, books.encoded())) << "after " << wait << " ms";
     }
     BooksDigest::setBesideDelay(before);
+}
+
+// A save the system stops half-way (a file size limit, as a full disk) leaves the file as the
+// last save wrote it, nothing beside it; the saves after it, which copy what the last save that
+// went through kept, still write the bytes of a whole encode.
+TEST(WorkspaceSaveAfterSaveTest, ASaveStoppedHalfWayLeavesTheLastSaveAndTheNextWritesAWholeEncode) {
+    TempFolder folder;
+    std::mt19937 random(5);
+    Workspace books = largeFullBooks(random);
+    WorkspaceFile file(folder.path() / "Books.kelvo");
+    file.save(books);
+    editOneList(books, random);
+    file.save(books);
+    const std::string saved = fileText(file.path());
+    for (const std::size_t limit : {saved.size() / 2, saved.size() - 10}) {
+        editOneList(books, random);
+        books.name = "Stopped at " + std::to_string(limit);
+        {
+            const test::ScopedFileSizeLimit stop(limit);
+            EXPECT_THROW(file.save(books), FileError) << "limit " << limit;
+        }
+        EXPECT_TRUE(holds(file.path(), saved)) << "limit " << limit;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"Books.kelvo"}) << "no temporary file is left";
+        EXPECT_FALSE(file.changedOnDisk());
+    }
+    file.save(books);
+    ASSERT_TRUE(holds(file.path(), books.encoded()));
+    editOneList(books, random);
+    file.save(books);
+    EXPECT_TRUE(holds(file.path(), books.encoded()));
 }
 
 TEST(WorkspaceSaveAfterSaveTest, TheGuardStillFindsAnotherProgramsWriteAfterASaveAfterASave) {

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "core/platform/FileIO.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -112,6 +113,41 @@ TEST(FileIOTest, WritesEmptyAndLargeContent) {
     EXPECT_EQ(fileSize(file), large.size());
 }
 
+// A large file replaced is let go of after the rename, off the writer's path: the new content is
+// in place at once with nothing left beside it, a reader of the old file still reads it whole,
+// and another name of the old file keeps what it held.
+TEST(FileIOTest, ReplacesLargeFilesWholeAndLeavesTheOldOnesToTheirReadersAndOtherNames) {
+    TempFolder folder;
+    const fs::path books = folder / "Books.kelvo";
+    const auto content = [](std::size_t size, char seed) {
+        std::string text(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>(seed + i * 7 % 61);
+        return text;
+    };
+    const std::string first = content(3'000'001, 'a'), second = content(2'500'003, 'b');
+    writeFileAtomically(books, first);
+    const int reader = ::open(books.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    writeFileAtomically(books, second);
+    EXPECT_EQ(readFile(books), second);
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Books.kelvo"});
+    std::string old(first.size() + 1, '\0');
+    EXPECT_EQ(::pread(reader, old.data(), old.size(), 0), static_cast<ssize_t>(first.size()));
+    old.resize(first.size());
+    EXPECT_TRUE(old == first) << "the reader of the replaced file reads what it held";
+    ::close(reader);
+
+    fs::create_hard_link(books, folder / "Other name.kelvo");
+    writeFileAtomically(books, "small");
+    EXPECT_EQ(readFile(books), "small");
+    EXPECT_TRUE(readFile(folder / "Other name.kelvo") == second);
+    for (int i = 0; i < 3; ++i) {
+        writeFileAtomically(folder / "Other name.kelvo", i % 2 ? first : second);
+        EXPECT_TRUE(readFile(folder / "Other name.kelvo") == (i % 2 ? first : second)) << "replacement " << i;
+    }
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"Books.kelvo", "Other name.kelvo"}));
+}
+
 TEST(FileIOTest, ReplacesTheFileBehindASymbolicLinkAndKeepsTheLink) {
     TempFolder folder;
     fs::create_directory(folder / "real");
@@ -179,15 +215,10 @@ TEST(FileIOTest, FailedWriteRemovesTheTemporaryFileAndKeepsTheOldFile) {
     const fs::path books = folder / "Books.kelvo";
     writeFileAtomically(books, "old");
 
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const FileError error = writeErrorOf([&] { writeFileAtomically(books, std::string(4096, 'x')); });
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    const FileError error = writeErrorOf([&] {
+        const test::ScopedFileSizeLimit limit(1024);
+        writeFileAtomically(books, std::string(4096, 'x'));
+    });
 
     EXPECT_EQ(error.errorNumber(), EFBIG);
     EXPECT_EQ(readFile(books), "old");
