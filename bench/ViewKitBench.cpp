@@ -2,10 +2,12 @@
 // options (filter, headers, hints, row layout), the filter alone, and a record list of 100,000
 // rows (model reset, first paint, a page of scrolling), and the books' first date over 100,000
 // entries: the walk once per change of the books, then the kept answer every other call.
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/lists/ListView.h"
 #include "app/views/kit/lists/TwoLineRow.h"
 #include "app/views/kit/model/ListPeriod.h"
 
@@ -85,9 +88,32 @@ TwoLineRowModel record(int i) {
     return row;
 }
 
+// A long list as a screen builds it on the kit's list view: a delegate that makes each painted
+// row's view model when it is painted.
+class RowDelegate final : public QStyledItemDelegate {
+public:
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        TwoLineRow::paint(*painter, option.rect, record(index.row()), option.direction, painter->device()->devicePixelRatioF());
+    }
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        return {option.rect.width(), TwoLineRow::height};
+    }
+};
+
+class PaintedRecords final : public ListView {
+public:
+    PaintedRecords() {
+        setUniformItemSizes(true);
+        setItemDelegate(&delegate_);
+    }
+
+private:
+    RowDelegate delegate_;
+};
+
 struct ListFixture {
     Records model;
-    RecordListView list{[](const QModelIndex& index) { return record(index.row()); }};
+    PaintedRecords list;
     QImage image{900, 700, QImage::Format_ARGB32_Premultiplied};
     ListFixture() {
         list.setModel(&model);
