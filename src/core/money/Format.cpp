@@ -403,22 +403,11 @@ std::string exchangeRate(const Decimal& rate) {
 }
 
 std::string time(int hour, int minute) {
-    const icu::Locale locale = icuLocaleOf(datesTag());
-    const std::string fallback = std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(locale, status));
-    std::unique_ptr<icu::Calendar> calendar(new icu::GregorianCalendar(icu::TimeZone::createDefault(), locale, status));
-    if (U_FAILURE(status)) return fallback;
-    const icu::UnicodeString pattern = generator->getBestPattern(u"jmm", status);
-    icu::SimpleDateFormat formatter(pattern, locale, status);
-    calendar->clear();
-    calendar->set(2026, UCAL_JANUARY, 1, hour, minute, 0);
-    const UDate instant = calendar->getTime(status);
-    if (U_FAILURE(status)) return fallback;
-    formatter.adoptCalendar(calendar.release());
+    // The hour and minute of a day at midnight UTC, written by a formatter that reads it in UTC:
+    // the time of day as given, shared like the dates' formatters.
+    const auto formatter = dateFormatters().get(datesTag(), "jmm");
     icu::UnicodeString text;
-    formatter.format(instant, text);
+    formatter->format(utcMidnight(LocalDate(2026, 1, 1)) + (hour * 60.0 + minute) * 60'000.0, text);
     return toUtf8(text);
 }
 

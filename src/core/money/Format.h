@@ -122,8 +122,8 @@ void applyNumberStyle(int style);
 /// zeros dropped; from 1 exactly that many.
 [[nodiscard]] std::string exchangeRate(const Decimal& rate);
 
-/// The time of day in the interface language and the number locale's digits ("9:05 AM",
-/// "09:05"), in the computer's time zone.
+/// The time of day `hour`:`minute` (as the computer's clock reads it) in the interface language
+/// and the number locale's digits ("9:05 AM", "09:05").
 [[nodiscard]] std::string time(int hour, int minute = 0);
 
 } // namespace kelvo::Format
