@@ -13,7 +13,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/model/GroupHeader.h"
-#include "app/views/kit/model/Layout.h"
+#include "app/views/kit/lists/TwoLineRow.h"
 #include "core/money/Format.h"
 
 namespace kelvo {
@@ -35,16 +35,6 @@ ColorRole toneRole(ListTone tone) {
 ListGroupHeader::Props headerProps(const DocumentGroup& group) {
     return {group.title, group.symbol, toneRole(group.tone), static_cast<int>(group.rows.size()), group.total,
             group.note, ColorRole::textTertiary};
-}
-
-// The width of the date column in the interface language, measured once per language.
-int dateColumn() {
-    static std::map<std::string, int, std::less<>> widths;
-    const std::string language = Format::state().language;
-    auto found = widths.find(language);
-    if (found == widths.end())
-        found = widths.emplace(language, static_cast<int>(KitLayout::dateColumnWidth(interfaceMeasurer(), language))).first;
-    return found->second;
 }
 
 void oneLine(QPainter& painter, const QRect& area, const QRect& whole, Qt::LayoutDirection direction,
@@ -263,7 +253,7 @@ void paint(QPainter& painter, const QRect& rect, const DocumentRowView& row, Qt:
     int left = rect.left() + padding;
     int right = rect.right() - padding;
 
-    const int column = dateColumn();
+    const int column = TwoLineRow::dateColumnWidth();
     oneLine(painter, QRect(left, upper, column, lineHeight), rect, direction, row.date, Theme::uiSmall(),
             ColorRole::textSecondary, false);
     oneLine(painter, QRect(left, lower, column, lineHeight), rect, direction, row.number, Theme::amount(10.5),

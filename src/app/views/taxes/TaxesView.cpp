@@ -17,7 +17,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/DetailSplit.h"
 #include "app/views/kit/lists/SummaryBar.h"
-#include "app/views/kit/model/Layout.h"
+#include "app/views/kit/lists/TwoLineRow.h"
 #include "app/views/taxes/CodesTabView.h"
 #include "app/views/taxes/HistoryTabView.h"
 #include "app/views/taxes/ReservePanel.h"
@@ -40,15 +40,9 @@ namespace P = TaxesPageModel;
 
 namespace {
 
-// The rows' measures in the interface language, the date column found once per language (it
-// measures every day of a year). Main thread.
+// The rows' measures in the interface language and number style. Main thread.
 RowMeasures rowMeasures() {
-    static std::map<std::string, double, std::less<>> dateColumns;
-    const std::string& language = Format::state().language;
-    auto found = dateColumns.find(language);
-    if (found == dateColumns.end())
-        found = dateColumns.emplace(language, KitLayout::dateColumnWidth(interfaceMeasurer(), language)).first;
-    return RowMeasures{&interfaceMeasurer(), found->second};
+    return RowMeasures{&interfaceMeasurer(), static_cast<double>(TwoLineRow::dateColumnWidth())};
 }
 
 } // namespace

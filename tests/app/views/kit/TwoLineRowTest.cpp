@@ -75,12 +75,23 @@ TEST(TwoLineRowTest, TheDateColumnHoldsEveryDateOfTheLanguage) {
         [[nodiscard]] double width(std::string_view text, double) const override { return advance * text.size(); }
         [[nodiscard]] double amountWidth(std::string_view, double) const override { return 0; }
     };
-    EXPECT_EQ(KitLayout::dateColumnWidth(FixedAdvance(), "en"), 7 * 12 + 1);
+    const test::ScopedFormatLanguage formatsInEnglish("en");
+    EXPECT_EQ(KitLayout::dateColumnWidth(FixedAdvance()), 7 * 12 + 1);
     FixedAdvance narrow;
     narrow.advance = 2;
-    EXPECT_EQ(KitLayout::dateColumnWidth(narrow, "en"), KitLayout::dateColumnMinimum);
-
-    const test::ScopedFormatLanguage formatsInEnglish("en");
+    EXPECT_EQ(KitLayout::dateColumnWidth(narrow), KitLayout::dateColumnMinimum);
+    {
+        // The dates measured are the ones the rows show: an Arabic interface with an Arabic
+        // number style writes two-byte Arabic-Indic digits, with a Latin one one-byte digits.
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        const Format::State before = Format::state();
+        Format::setNumberLocale(Locale("ar_EG"), true);
+        const double arabicDigits = KitLayout::dateColumnWidth(FixedAdvance());
+        Format::setNumberLocale(Locale("en_US"), true);
+        const double latinDigits = KitLayout::dateColumnWidth(FixedAdvance());
+        Format::setNumberLocale(before.locale, before.fixedNumberStyle);
+        EXPECT_EQ(arabicDigits - latinDigits, 7 * 6) << "six digits of \"٢٨ سبتمبر ٢٠٢٨\" measured as Latin ones";
+    }
     TwoLineRowWidget row;
     row.resize(640, TwoLineRow::height);
     TwoLineRowModel model;

@@ -24,18 +24,6 @@ namespace {
 constexpr int padding = 24;
 constexpr int gap = 12;
 
-// The date column's width in the interface language, measured once per language. Main thread.
-int dateColumnWidth() {
-    static std::map<std::string, int, std::less<>> widths;
-    const std::string language = Format::state().language;
-    auto found = widths.find(language);
-    if (found == widths.end()) {
-        const double width = KitLayout::dateColumnWidth(interfaceMeasurer(), language);
-        found = widths.emplace(language, static_cast<int>(width)).first;
-    }
-    return found->second;
-}
-
 // Draws `text` on one line in `area` (logical, left to right), elided at its end.
 void line(QPainter& painter, const QRect& area, const QRect& whole, Qt::LayoutDirection direction, const QString& text,
           const QFont& font, ColorRole role, bool struck, bool readsAsInterface = false) {
@@ -67,6 +55,16 @@ int totalWidth(const std::vector<std::pair<int, QString>>& measured) {
 }
 
 } // namespace
+
+int dateColumnWidth() {
+    static std::map<std::string, int, std::less<>> widths;
+    const Format::State state = Format::state();
+    const std::string key = state.language + '|' + state.locale.identifier();
+    auto found = widths.find(key);
+    if (found == widths.end())
+        found = widths.emplace(key, static_cast<int>(KitLayout::dateColumnWidth(interfaceMeasurer()))).first;
+    return found->second;
+}
 
 void paint(QPainter& painter, const QRect& rect, const TwoLineRowModel& row, Qt::LayoutDirection direction,
            double devicePixelRatio) {

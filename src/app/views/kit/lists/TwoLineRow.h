@@ -42,6 +42,9 @@ inline constexpr int height = 48;
 /// void row that is not selected.
 void paint(QPainter& painter, const QRect& rect, const TwoLineRowModel& row, Qt::LayoutDirection direction,
            double devicePixelRatio);
+/// `KitLayout::dateColumnWidth` in the interface font, measured once per interface language and
+/// number style (it measures every day of a year), whole pixels. Main thread.
+[[nodiscard]] int dateColumnWidth();
 } // namespace TwoLineRow
 
 /// A row of a list: a widget drawn by `TwoLineRow::paint`; a click runs `onClick`.

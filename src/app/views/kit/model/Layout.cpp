@@ -9,11 +9,11 @@
 
 namespace kelvo::KitLayout {
 
-double dateColumnWidth(const TextMeasurer& measurer, std::string_view language) {
+double dateColumnWidth(const TextMeasurer& measurer) {
     // Every day of a leap year: each month's name with every day number it takes.
     double widest = 0;
     for (LocalDate day(2028, 1, 1); day.year() == 2028; day = day.addingDays(1))
-        widest = std::max(widest, measurer.width(Format::formatted(day, "yMMMd", false, language), 12));
+        widest = std::max(widest, measurer.width(Format::date(day, "yMMMd"), 12));
     return std::max(dateColumnMinimum, std::ceil(widest) + 1);
 }
 

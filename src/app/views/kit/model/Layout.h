@@ -68,11 +68,11 @@ inline constexpr double settingsColumnWidth = 220;
 /// The least width of a record row's date column.
 inline constexpr double dateColumnMinimum = 74;
 
-/// The width of a record row's date column in `language` (a language code): 74, or the widest
-/// date of a year as rows show them (day, short month and year, "yMMMd") in the interface font
-/// at 12 pixels when that is wider, so that no date of the language is cut. Whole pixels, with
-/// one to spare; the column is as wide in every row.
-[[nodiscard]] double dateColumnWidth(const TextMeasurer& measurer, std::string_view language);
+/// The width of a record row's date column as the interface writes dates (`Format::date`: its
+/// language's words, the number style's digits): 74, or the widest date of a year as rows show
+/// them (day, short month and year, "yMMMd") in the interface font at 12 pixels when that is
+/// wider, so that no date is cut. Whole pixels, with one to spare; the column is as wide in every row.
+[[nodiscard]] double dateColumnWidth(const TextMeasurer& measurer);
 
 /// True when the header's trailing controls turn icon-only.
 [[nodiscard]] constexpr bool headerCompact(double contentWidth) noexcept { return contentWidth < 780; }
