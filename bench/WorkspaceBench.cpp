@@ -18,6 +18,7 @@
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/platform/FileIO.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/ChangeSet.h"
 
@@ -189,6 +190,31 @@ void BM_SaveAfterSave(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(file.path())) / 1e6;
 }
 BENCHMARK(BM_SaveAfterSave)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The device's own part of `BM_SaveAfterSave`: the same file's bytes, already in memory, written
+// as a save writes them (a temporary file in pieces, flushed, renamed over the file, the folder
+// flushed) and nothing else. On a disk this is the floor under any save that replaces the file
+// whole; `BM_SaveAfterSave` beyond it is what the save itself costs.
+void BM_WriteSavedBytes(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
+    std::mt19937 random(7);
+    Workspace books = emptyBooks("Sales", CurrencyCode::usd());
+    books.accounts = bench::makeChart(kAccounts);
+    books.entries = bench::makeSales(entries, books.accounts, random);
+    const std::string bytes = books.encoded();
+    const std::filesystem::path path = benchFolder() / ("Bytes-" + std::to_string(entries) + ".kelvo");
+    writeFileAtomically(path, bytes);
+    constexpr std::size_t piece = std::size_t{1} << 20;
+    for (auto _ : state) {
+        AtomicFileWriter file(path);
+        for (std::size_t at = 0; at < bytes.size(); at += piece) {
+            file.append(std::string_view(bytes).substr(at, piece));
+        }
+        file.commit();
+    }
+    state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
+}
+BENCHMARK(BM_WriteSavedBytes)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // The first save after a load, as the window app saves the first edit after opening large
 // books: the load (not timed) has the books encoded beside a moment later, so a save made a
