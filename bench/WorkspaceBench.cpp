@@ -87,6 +87,15 @@ Workspace buildLargeBooks() {
     return books;
 }
 
+// Books of `entries` sales over `kAccounts` accounts and nothing else, the same each time.
+Workspace salesBooks(int entries) {
+    std::mt19937 random(7);
+    Workspace books = emptyBooks("Sales", CurrencyCode::usd());
+    books.accounts = bench::makeChart(kAccounts);
+    books.entries = bench::makeSales(entries, books.accounts, random);
+    return books;
+}
+
 const Workspace& largeBooks() {
     static const Workspace books = buildLargeBooks();
     return books;
@@ -174,10 +183,7 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 // writing shows best with TMPDIR on a memory file system, where writing is no disk's flush.
 void BM_SaveAfterSave(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
-    std::mt19937 random(7);
-    Workspace books = emptyBooks("Sales", CurrencyCode::usd());
-    books.accounts = bench::makeChart(kAccounts);
-    books.entries = bench::makeSales(entries, books.accounts, random);
+    Workspace books = salesBooks(entries);
     WorkspaceFile file(benchFolder() / ("Sales-" + std::to_string(entries) + ".kelvo"));
     file.save(books, WorkspaceFile::SaveMode::overwrite);
     int edit = 0;
@@ -197,11 +203,7 @@ BENCHMARK(BM_SaveAfterSave)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillise
 // whole; `BM_SaveAfterSave` beyond it is what the save itself costs.
 void BM_WriteSavedBytes(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
-    std::mt19937 random(7);
-    Workspace books = emptyBooks("Sales", CurrencyCode::usd());
-    books.accounts = bench::makeChart(kAccounts);
-    books.entries = bench::makeSales(entries, books.accounts, random);
-    const std::string bytes = books.encoded();
+    const std::string bytes = salesBooks(entries).encoded();
     const std::filesystem::path path = benchFolder() / ("Bytes-" + std::to_string(entries) + ".kelvo");
     writeFileAtomically(path, bytes);
     constexpr std::size_t piece = std::size_t{1} << 20;
@@ -221,10 +223,7 @@ BENCHMARK(BM_WriteSavedBytes)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMilli
 // second after the load copies the text of every chunk of records the edit left alone. The
 // file is left to settle before the load, as books opened are, so the guard trusts its status.
 void BM_SaveAfterLoad(benchmark::State& state) {
-    std::mt19937 random(7);
-    Workspace made = emptyBooks("Sales", CurrencyCode::usd());
-    made.accounts = bench::makeChart(kAccounts);
-    made.entries = bench::makeSales(100'000, made.accounts, random);
+    const Workspace made = salesBooks(100'000);
     const std::filesystem::path path = benchFolder() / "Loaded.kelvo";
     WorkspaceFile(path).save(made, WorkspaceFile::SaveMode::overwrite);
     int edit = 0;
