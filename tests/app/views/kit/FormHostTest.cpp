@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -172,6 +174,86 @@ TEST(KeyedWidgetsTest, ARepeatedKeyKeepsAWidgetPerItem) {
     EXPECT_EQ(layout->count(), 2);
     EXPECT_EQ(window.findChildren<QLineEdit*>().size(), 2u);
     EXPECT_EQ(list.find(7), first[0]);
+}
+
+// Rows made by an edit, after their form, are visited by Tab where the form shows them: a row
+// added to the lines of a shown sheet used to stand at the end of the window's order, so Tab
+// from its last control left the form and the sheet, keeping the keyboard, handed it back.
+TEST(KeyedWidgetsTest, TabVisitsTheRowsWhereTheFormShowsThem) {
+    struct Row : QWidget {
+        QLineEdit* field = new QLineEdit(this);
+        QPushButton* remove = new QPushButton(QStringLiteral("Remove"), this);
+        explicit Row(int key) {
+            auto* row = new QHBoxLayout(this);
+            row->addWidget(field);
+            row->addWidget(remove);
+            field->setObjectName(QStringLiteral("field%1").arg(key));
+            remove->setObjectName(QStringLiteral("remove%1").arg(key));
+            remove->setFocusPolicy(Qt::StrongFocus);
+        }
+    };
+    const auto tabs = [](QWidget* from, int count) {
+        from->setFocus();
+        QStringList visited;
+        for (int i = 0; i < count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited.join(QLatin1Char(' ')).toStdString();
+    };
+    for (const bool somethingAfter : {true, false}) {
+        SCOPED_TRACE(somethingAfter ? "a control after the list" : "the list last");
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit(&window);
+        before->setObjectName(QStringLiteral("before"));
+        layout->addWidget(before);
+        auto* add = new QPushButton(QStringLiteral("Add"), &window);
+        add->setObjectName(QStringLiteral("add"));
+        add->setFocusPolicy(Qt::StrongFocus);
+        if (somethingAfter) layout->addWidget(add);
+        auto* last = new QLineEdit(&window);
+        last->setObjectName(QStringLiteral("last"));
+        if (!somethingAfter) {
+            add->hide();
+            last->hide();
+        }
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        KeyedWidgets<int, Row> list;
+        const auto make = [](int key) { return new Row(key); };
+        const std::string after = somethingAfter ? " add" : "";
+        list.sync(layout, 1, {1, 2}, make);
+        EXPECT_EQ(tabs(before, somethingAfter ? 5 : 4), "field1 remove1 field2 remove2" + after);
+        // A row added at the end, then the rows put in another order.
+        list.sync(layout, 1, {1, 2, 3}, make);
+        EXPECT_EQ(tabs(list.find(2)->remove, 2), "field3 remove3");
+        list.sync(layout, 1, {3, 1, 2}, make);
+        EXPECT_EQ(tabs(before, somethingAfter ? 7 : 6), "field3 remove3 field1 remove1 field2 remove2" + after);
+    }
+    // The rows alone in a frame of their own, between the controls before and after it.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    before->setObjectName(QStringLiteral("before"));
+    layout->addWidget(before);
+    auto* frame = new QWidget(&window);
+    auto* rows = new QVBoxLayout(frame);
+    layout->addWidget(frame);
+    auto* add = new QPushButton(QStringLiteral("Add"), &window);
+    add->setObjectName(QStringLiteral("add"));
+    add->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(add);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    KeyedWidgets<int, Row> list;
+    const auto make = [](int key) { return new Row(key); };
+    list.sync(rows, 0, {1}, make);
+    list.sync(rows, 0, {1, 2}, make);
+    EXPECT_EQ(tabs(before, 5), "field1 remove1 field2 remove2 add");
 }
 
 TEST(SheetFooterTest, ButtonsAreMadeOnceAndFollowTheirProps) {

@@ -11,11 +11,21 @@
 
 namespace kelvo {
 
+/// Puts the controls of `rows`, the widgets a list lays out in `layout` from position `first`,
+/// into the order Tab visits them where the layout shows them: just before the first control
+/// laid out after the list (with none, after the last one before it; in a layout of the rows
+/// alone, just before the widget that holds them), row by row, each row's controls in their
+/// own order. A widget made after its form
+/// stands at the end of the window's order, so without this Tab from a row added by an edit
+/// left the form, and a sheet, which keeps the keyboard, gave it back to the same control.
+void placeInTabOrder(QBoxLayout* layout, int first, const std::vector<QWidget*>& rows);
+
 /// The widgets of a list inside a form (lines, terms, rates, steps), one per item, made by the
 /// item's key and kept while the key stays. `sync` runs after each edit: an item that is still
 /// there keeps its widget (moved when the order changed), so a value edit never destroys, hides
 /// or re-creates the control the user is in, and its caret, selection and undo survive; a new
-/// key gets a widget from `make`, and a key no longer there has its widget deleted.
+/// key gets a widget from `make`, and a key no longer there has its widget deleted. Tab visits
+/// the widgets' controls in the list's order, where the layout shows them (`placeInTabOrder`).
 ///
 /// The widgets are children of the layout's widget and laid out in it from `first` on; the list
 /// owns nothing else. `Key` is ordered (an id).
@@ -67,6 +77,7 @@ public:
             layout->insertWidget(at, order[i]);
         }
         order_ = std::move(order);
+        placeInTabOrder(layout, first, std::vector<QWidget*>(order_.begin(), order_.end()));
         return order_;
     }
 
