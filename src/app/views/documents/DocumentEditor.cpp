@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <numeric>
+#include <utility>
 #include <variant>
 
 #include "app/l10n/Tr.h"
@@ -557,6 +558,10 @@ QWidget* DocumentEditor::buildLines() {
             return card;
         });
         for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setProps(cardProps(formLines[i]));
+        if (std::exchange(lineAdded_, false) && !shown.empty()) {
+            shown.back()->firstField()->setFocus(Qt::OtherFocusReason);
+            SheetScaffold::revealInItsSheet(shown.back());
+        }
     });
     lines->addWidget(new SheetScrollingPart(150, cards, box), 1);
     return box;
@@ -614,7 +619,10 @@ QWidget* DocumentEditor::buildBottom() {
     addLine->setObjectName(QStringLiteral("editorAddLine"));
     addLine->setSymbol(QStringLiteral("plus"), false, 12);
     addLine->setEnabled(!details);
-    addLine->onClick = host_->editor([](EditorForm& f) { f.addLine(); });
+    addLine->onClick = host_->editor([this](EditorForm& f) {
+        f.addLine();
+        lineAdded_ = true;
+    });
     buttons->addWidget(addLine);
     auto* addDiscount = new TextButton(trKit("Add discount"), ColorRole::accentText, Theme::uiMedium(), leftColumn);
     addDiscount->setObjectName(QStringLiteral("editorAddDiscount"));

@@ -100,6 +100,8 @@ void DocumentRateLine::present(const Props& props) {
     field_->setProps({QString::fromStdString(props.rate), QString(), props.editable, Qt::AlignTrailing});
 }
 
+QWidget* LineCard::firstField() const { return description_->editor(); }
+
 LineCard::LineCard(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("lineCard"));
     Painting::followTheme(this);

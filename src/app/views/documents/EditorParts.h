@@ -87,6 +87,8 @@ public:
     };
     explicit LineCard(QWidget* parent = nullptr);
     void setProps(const Props& props);
+    /// The card's first field, the description, where a line just added takes the focus.
+    [[nodiscard]] QWidget* firstField() const;
     /// A change of the card's line, to apply to the form's line of the same id.
     using Change = std::function<void(EditorLine&)>;
     std::function<void(const Change&)> onChange;

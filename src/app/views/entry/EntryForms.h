@@ -56,6 +56,8 @@ private:
     void buildBankAndContact(QVBoxLayout* column);
     void buildCategories(QVBoxLayout* rest, QWidget* parent);
     void buildTax(QVBoxLayout* rest, QWidget* parent);
+    // Set by "Split across categories" and "Add category" until the rows show the new last one.
+    bool splitAdded_ = false;
 };
 
 /// The transfer form.
@@ -82,7 +84,6 @@ public:
 private:
     void buildTop(QVBoxLayout* column);
     QWidget* buildTable();
-    void focusAdded(const Uuid& id);
     KeyedWidgets<Uuid, JournalLineRow> rows_;
     // The line "Add line" just added, until the table shows it.
     std::optional<Uuid> added_;

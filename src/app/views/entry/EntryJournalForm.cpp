@@ -166,8 +166,8 @@ public:
         cells->addWidget(remove_, 0, Qt::AlignTop);
     }
 
-    // Takes the focus in the line's first field, the account, as a line just added does.
-    void takeFocus() { account_->setFocus(Qt::OtherFocusReason); }
+    // The line's first field, the account, where a line just added takes the focus.
+    [[nodiscard]] QWidget* firstField() const { return account_; }
 
     // Shows `line`, the `index`th of the table (its controls are named by their place).
     void showLine(const EntryEditor::Line& line, std::size_t index, const EntrySheet::JournalRow& shown, bool removes) {
@@ -314,7 +314,9 @@ QWidget* JournalFormView::buildTable() {
                    rows_.sync(rowStack, 0, ids, [this, rows](const Uuid& id) { return new JournalLineRow(sheet_, id, rows); });
                for (std::size_t i = 0; i < shown.size() && i < journal.rows.size(); ++i)
                    shown[i]->showLine(e.lines[i], i, journal.rows[i], journal.removesLines);
-               if (added_) focusAdded(std::exchange(added_, std::nullopt).value());
+               if (added_)
+                   if (JournalLineRow* row = rows_.find(std::exchange(added_, std::nullopt).value()))
+                       focusAdded(row, row->firstField());
                totalLabel->setText(journal.totals.label);
                totalDebit->setText(journal.totals.debit);
                totalCredit->setText(journal.totals.credit);
@@ -322,17 +324,5 @@ QWidget* JournalFormView::buildTable() {
     return table;
 }
 
-// A line just added is where the user types next: it takes the focus and is brought into sight,
-// the sheet keeping it there while it grows to hold it.
-void JournalFormView::focusAdded(const Uuid& id) {
-    JournalLineRow* row = rows_.find(id);
-    if (!row) return;
-    row->takeFocus();
-    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
-        if (auto* scaffold = qobject_cast<SheetScaffold*>(up)) {
-            scaffold->reveal(row);
-            return;
-        }
-}
 
 } // namespace kelvo

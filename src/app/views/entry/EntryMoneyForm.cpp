@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 #include "app/l10n/Tr.h"
 #include "app/views/entry/EntryControls.h"
@@ -138,6 +139,8 @@ public:
         remove_->onClick = sheet.editor([id](EntryEditor& e, const EntryBooks&) { e.removeSplit(id); });
         line->addWidget(remove_);
     }
+    // The row's first field, the category, where a row just added takes the focus.
+    [[nodiscard]] QWidget* firstField() const { return category_; }
     // Shows the split at `index` of the list (its controls are named by their place).
     void showSplit(const EntryEditor::Split& split, std::size_t index, const std::vector<AnyOption>& categories,
               const CurrencyCode& currency) {
@@ -284,7 +287,10 @@ void MoneyFormView::buildCategories(QVBoxLayout* rest, QWidget* parent) {
     auto* add = new SymbolLink(kelvo::tr("Add category"), QStringLiteral("plus"), Theme::uiMedium(), ColorRole::accentText,
                                split);
     add->setObjectName(QStringLiteral("addCategory"));
-    add->onClick = sheet_.editor([](EntryEditor& e, const EntryBooks&) { e.addCategory(); });
+    add->onClick = sheet_.editor([this](EntryEditor& e, const EntryBooks&) {
+        e.addCategory();
+        splitAdded_ = true;
+    });
     rows->addWidget(add, 0, Qt::AlignLeading);
     rest->addWidget(split);
     auto list = std::make_shared<KeyedWidgets<Uuid, SplitRow>>();
@@ -307,6 +313,7 @@ void MoneyFormView::buildCategories(QVBoxLayout* rest, QWidget* parent) {
                for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->showSplit(e.splits[i], i, options, e.currency);
                count->setText(money.splitCount.value_or(QString()));
                split->setVisible(splitUp);
+               if (std::exchange(splitAdded_, false) && !shown.empty()) focusAdded(shown.back(), shown.back()->firstField());
            });
 }
 
@@ -327,7 +334,10 @@ void MoneyFormView::buildTax(QVBoxLayout* rest, QWidget* parent) {
     auto* split = new SymbolLink(kelvo::tr("Split across categories"), QStringLiteral("arrow.triangle.branch"),
                                  Theme::uiMedium(), ColorRole::accentText, parent);
     split->setObjectName(QStringLiteral("splitButton"));
-    split->onClick = sheet_.editor([](EntryEditor& e, const EntryBooks&) { e.splitAcrossCategories(); });
+    split->onClick = sheet_.editor([this](EntryEditor& e, const EntryBooks&) {
+        e.splitAcrossCategories();
+        splitAdded_ = true;
+    });
     taxLine->addWidget(split, 0, Qt::AlignVCenter);
     follow(includesTax, &EntrySheet::Model::money,
            [this, includesTax, tax, split](const EntryEditor& e, const EntrySheet::MoneyModel& money) {

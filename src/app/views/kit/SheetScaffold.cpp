@@ -192,6 +192,14 @@ void SheetScaffold::reveal(QWidget* target) {
     showRevealed();
 }
 
+void SheetScaffold::revealInItsSheet(QWidget* target) {
+    for (QWidget* up = target->parentWidget(); up; up = up->parentWidget())
+        if (auto* scaffold = qobject_cast<SheetScaffold*>(up)) {
+            scaffold->reveal(target);
+            return;
+        }
+}
+
 void SheetScaffold::revealSoon() {
     if (revealQueued_) return;
     revealQueued_ = true;

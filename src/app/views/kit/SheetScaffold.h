@@ -47,6 +47,8 @@ public:
     /// key, a mouse button or the wheel, the target is brought into sight again whenever the
     /// sheet or a part of it changes size. Asking again for the same widget does nothing.
     void reveal(QWidget* target);
+    /// Reveals `target` in the sheet that holds it (none: does nothing).
+    static void revealInItsSheet(QWidget* target);
     [[nodiscard]] QSize sizeHint() const override;
     /// The sheet works its height out itself (`sizeHint`, between its bounds), not from the
     /// wrapping title's height for a width, which would leave out the form's own height.

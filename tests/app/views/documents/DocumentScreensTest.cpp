@@ -434,6 +434,21 @@ TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
             letEventsRun();
         }
         ASSERT_EQ(editor->form().lines.size(), 4U);
+        // A line just added is where the user types next, in sight; Tab from its last field goes
+        // on to Add line (a card made after the sheet used to stand last in the window's order).
+        {
+            LineCard* last = editor->card(editor->form().lines.back().id);
+            ASSERT_NE(last, nullptr);
+            auto* description = last->findChild<TextField*>(QStringLiteral("lineDescription"));
+            auto* tax = last->findChild<ASelect*>(QStringLiteral("lineTax"));
+            ASSERT_TRUE(description && tax);
+            EXPECT_TRUE(description->editor()->hasFocus());
+            EXPECT_TRUE(isOnScreen(description));
+            tax->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(tax, Qt::Key_Tab);
+            letEventsRun();
+            EXPECT_EQ(QApplication::focusWidget(), addLine);
+        }
         const std::vector<EditorLine> lines = editor->form().lines;
         const QString prices[] = {QStringLiteral("1250.5"), QStringLiteral("80"), QStringLiteral("19.99"),
                                   QStringLiteral("300")};

@@ -208,6 +208,7 @@ TEST(EntryEditorSheetTest, MoneyOutTypedKeyByKeyShowsWhatWasTypedAndPostsIt) {
         auto* secondCategory = shown.find<ASelect>("splitCategory1");
         auto* secondAmount = shown.find<SymbolMoneyField>("splitAmount1");
         ASSERT_TRUE(firstAmount && secondCategory && secondAmount);
+        EXPECT_EQ(QApplication::focusWidget(), secondCategory) << "the new row is where the user types next";
         EXPECT_FALSE(category->isVisible());
         typeKeyByKey(firstAmount->editor(), QStringLiteral("1000"));
         EXPECT_EQ(firstAmount->editor()->text(), QStringLiteral("1,000"));
@@ -223,6 +224,28 @@ TEST(EntryEditorSheetTest, MoneyOutTypedKeyByKeyShowsWhatWasTypedAndPostsIt) {
         QTest::keyClick(secondAmount->editor(), Qt::Key_Tab);
         letEventsRun();
         EXPECT_EQ(secondAmount->editor()->text(), QStringLiteral("234.50"));
+        // Tab goes on as the sheet shows the rows: the row's remove button, then Add category
+        // (it used to stay on the remove button, the rows standing last in the window's order).
+        EXPECT_EQ(QApplication::focusWidget(), shown.find<QWidget>("removeSplit1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        letEventsRun();
+        EXPECT_EQ(QApplication::focusWidget(), shown.find<QWidget>("addCategory"));
+        // Keys alone add a row, which takes the focus, and take it away again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        letEventsRun();
+        auto* thirdCategory = shown.find<ASelect>("splitCategory2");
+        ASSERT_NE(thirdCategory, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), thirdCategory);
+        EXPECT_TRUE(isOnScreen(thirdCategory));
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            letEventsRun();
+        }
+        EXPECT_EQ(QApplication::focusWidget(), shown.find<QWidget>("removeSplit2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        letEventsRun();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(shown.find<ASelect>("splitCategory2"), nullptr);
         ASSERT_TRUE(post->isEnabled());
         EXPECT_TRUE(isOnScreen(post));
         QTest::mouseClick(post, Qt::LeftButton);
