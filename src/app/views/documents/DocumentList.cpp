@@ -5,16 +5,12 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include <map>
-
 #include "app/l10n/Tr.h"
-#include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/model/GroupHeader.h"
 #include "app/views/kit/lists/TwoLineRow.h"
-#include "core/money/Format.h"
 
 namespace kelvo {
 

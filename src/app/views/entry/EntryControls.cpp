@@ -1,6 +1,5 @@
 #include "app/views/entry/EntryControls.h"
 
-#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>

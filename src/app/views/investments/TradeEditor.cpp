@@ -418,7 +418,7 @@ void TradeEditor::buildOversell(QVBoxLayout* stack, QWidget* content) {
                                     InvestmentTexts::date(f.date, "yMMMd")));
             sellAll->setVisible(s.oversold->signum() > 0);
             const QString held = properties(s.chosen->type).countsMoney ? InvestmentTexts::money(*s.oversold, s.chosen->currency)
-                                                                       : InvestmentTexts::exactCount(*s.oversold);
+                                                                       : InvestmentTexts::exactNumber(*s.oversold);
             sellAll->setProps({kelvo::tr("Sell all %@", held)});
         }
         oversell->setVisible(shown);

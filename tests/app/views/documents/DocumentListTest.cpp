@@ -260,6 +260,29 @@ TEST(DocumentListTest, AListFollowingEachEditShowsWhatAListMadeAfreshShows) {
     EXPECT_EQ(invoices.groups()[1].rows.front().document()->document.memo, "Audit, March");
 }
 
+// An edit while a search is typed: the edited document is searched in its new texts, every
+// other one as it was.
+TEST(DocumentListTest, ASearchFindsAnEditedDocumentByItsNewTexts) {
+    ListShop shop;
+    DocumentsList list(DocumentKind::invoice);
+    DocumentsFilters filters;
+    filters.query = "retainer";
+    list.update(shop.books, shop.today, filters);
+    EXPECT_TRUE(list.order().empty());
+    BusinessDocument renamed = shop.document(shop.draft);
+    renamed.memo = "Retainer, March";
+    saveDocument(shop.books, renamed);
+    list.update(shop.books, shop.today, filters);
+    EXPECT_EQ(list.order(), std::vector<Uuid>{shop.draft});
+    renamed.memo = "Draft work";
+    saveDocument(shop.books, renamed);
+    list.update(shop.books, shop.today, filters);
+    EXPECT_TRUE(list.order().empty()) << "the old memo finds nothing";
+    filters.query = "design";
+    list.update(shop.books, shop.today, filters);
+    EXPECT_EQ(list.order(), std::vector<Uuid>{shop.soon});
+}
+
 TEST(DocumentListTest, TheEmptyStateTellsASearchFromEmptyBooks) {
     DocumentsShop empty;
     const DocumentsPageModel::EmptyState none =

@@ -234,6 +234,13 @@ DocumentGroup unpaidGroup(const Workspace& books, DocumentKind kind, DocumentGro
     return group;
 }
 
+// The upcoming repeating bills after the unpaid layout's groups, on the bills page when asked.
+void addRepeating(std::vector<DocumentGroup>& groups, const Workspace& books, DocumentKind kind, LocalDate today,
+                  bool withRepeating) {
+    if (!withRepeating || kind != DocumentKind::bill) return;
+    if (std::optional<DocumentGroup> repeating = repeatingGroup(books, today)) groups.push_back(std::move(*repeating));
+}
+
 std::vector<DocumentGroup> unpaidGroups(const Workspace& books, DocumentKind kind,
                                         const std::function<bool(const BusinessDocument&)>& listed, LocalDate today) {
     const SharedUnpaidDocuments unpaid = sharedUnpaidDocuments(books, today, 7);
@@ -274,10 +281,7 @@ std::vector<DocumentGroup> groups(const Workspace& books, DocumentKind kind, std
     if (tab == "Paid") return paidGroups(books, kind, documents, codes);
     if (tab == "All") return allGroups(books, documents, codes);
     std::vector<DocumentGroup> result = unpaidGroups(books, kind, listed, today);
-    if (withRepeating && kind == DocumentKind::bill) {
-        if (std::optional<DocumentGroup> repeating = repeatingGroup(books, today))
-            result.push_back(std::move(*repeating));
-    }
+    addRepeating(result, books, kind, today, withRepeating);
     return result;
 }
 
@@ -324,10 +328,7 @@ std::optional<std::vector<DocumentGroup>> followed(std::vector<DocumentGroup>&& 
         if (next != was.size()) return std::nullopt;
         addIfAny(groups, unpaidGroup(books, kind, role, std::move(rows)));
     }
-    if (withRepeating && kind == DocumentKind::bill) {
-        if (std::optional<DocumentGroup> repeating = repeatingGroup(books, today))
-            groups.push_back(std::move(*repeating));
-    }
+    addRepeating(groups, books, kind, today, withRepeating);
     return groups;
 }
 

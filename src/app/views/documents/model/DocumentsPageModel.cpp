@@ -362,6 +362,8 @@ void DocumentsList::refilter(const DocumentGroups::ChangedStretch& changed, cons
         documents.push_back(&document);
         positions.push_back(at);
     }
+    // The documents edited are searched in their new texts.
+    for (std::ptrdiff_t at = first; at < last; ++at) haystacks_.erase(filtered_[static_cast<std::size_t>(at)]->id);
     // What the documents edited received lately, before and after.
     paidLast30Days_ -= DocumentsPageModel::paidRecently(
         books, std::span<const BusinessDocument* const>(filtered_.data() + first, filtered_.data() + last), today, 30);
@@ -398,6 +400,8 @@ void DocumentsList::update(const Workspace& books, LocalDate today, const Docume
             filtered_.clear();
             positions_.clear();
             paidLast30Days_ = Decimal();
+            names_.clear();
+            haystacks_.clear();
         }
         refilter(changed, books, base, today);
         books_ = std::make_unique<Workspace>(books);
@@ -414,8 +418,6 @@ void DocumentsList::update(const Workspace& books, LocalDate today, const Docume
                                               changed);
         base_ = groups ? std::move(*groups)
                        : DocumentGroups::groups(kept, kind_, filters.tab, filtered_, listed, today, withRepeating);
-        names_.clear();
-        haystacks_.clear();
         ++builds_;
     }
     const std::string query(trimmingSpacesAndTabs(filters.query));
@@ -427,19 +429,18 @@ void DocumentsList::update(const Workspace& books, LocalDate today, const Docume
         shown_.clear();
         matching_.clear();
     } else {
-        // Each document's texts are folded once per build of the list, at the first search;
-        // a keystroke then folds the query alone and matches each document once.
-        if (haystacks_.empty()) {
+        // Each document's texts are folded at the first search that reaches it and kept until
+        // it is edited; a keystroke then folds the query alone and matches each document once.
+        if (names_.empty())
             for (const Contact& contact : books_->contacts) names_.emplace(contact.id, contact.name);
-            haystacks_.reserve(filtered_.size());
-            for (const BusinessDocument* document : filtered_) haystacks_.emplace(document->id, haystackOf(*document));
-        }
+        if (haystacks_.empty()) haystacks_.reserve(filtered_.size());
         const std::string needle = UnicodeText::folded(query_, true);
         matching_.clear();
         std::unordered_set<Uuid> matched;
         for (const BusinessDocument* document : filtered_) {
-            const auto found = haystacks_.find(document->id);
-            if (found == haystacks_.end() || found->second.find(needle) == std::string::npos) continue;
+            auto found = haystacks_.find(document->id);
+            if (found == haystacks_.end()) found = haystacks_.emplace(document->id, haystackOf(*document)).first;
+            if (found->second.find(needle) == std::string::npos) continue;
             matching_.push_back(document);
             matched.insert(document->id);
         }

@@ -155,9 +155,10 @@ private:
     std::vector<DocumentGroup> shown_;
     std::vector<const BusinessDocument*> matching_;
     mutable std::optional<std::vector<Uuid>> order_;
-    /// The contacts' names, made with the haystacks.
+    /// The contacts' names, made at the first search after the contacts change.
     std::unordered_map<Uuid, std::string> names_;
-    /// Each filtered document's folded texts, made at the first search after a build.
+    /// Each filtered document's folded texts, made at the first search that reaches it and
+    /// dropped when it is edited or the rest of the books change.
     std::unordered_map<Uuid, std::string> haystacks_;
     int builds_ = 0;
 };

@@ -108,8 +108,8 @@ QString splitText(const Decimal& ratio) {
     // A ratio of 0 or less (a hand-edited file) is no split to name.
     if (ratio.signum() <= 0) return {};
     if (ratio < Decimal(1))
-        return kelvo::tr("1-for-%@ reverse split", T::exactCount(Decimal(1) / ratio));
-    return kelvo::tr("%@-for-1 split", T::exactCount(ratio));
+        return kelvo::tr("1-for-%@ reverse split", T::exactNumber(Decimal(1) / ratio));
+    return kelvo::tr("%@-for-1 split", T::exactNumber(ratio));
 }
 
 std::vector<HoldingFact> facts(const HoldingPanelInputs& in) {

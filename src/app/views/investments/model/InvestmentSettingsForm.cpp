@@ -34,13 +34,13 @@ std::optional<CostExampleTexts> example(const Workspace& books, LocalDate today)
     QStringList lots;
     for (std::size_t i = 0; i < found->lots.size(); ++i) {
         const CostMethodExample::Lot& lot = found->lots[i];
-        lots << (i == 0 ? kelvo::tr("%@ bought at %@", T::exactCount(lot.quantity), T::money(lot.price, hc))
-                        : kelvo::tr("%@ at %@", T::exactCount(lot.quantity), T::money(lot.price, hc)));
+        lots << (i == 0 ? kelvo::tr("%@ bought at %@", T::exactNumber(lot.quantity), T::money(lot.price, hc))
+                        : kelvo::tr("%@ at %@", T::exactNumber(lot.quantity), T::money(lot.price, hc)));
     }
     CostExampleTexts texts;
     texts.header = kelvo::tr("Example: %@, %@; sell %@", T::sentenceName(found->holding.name),
                              lots.join(QStringLiteral(" ") + kelvo::tr("then") + QStringLiteral(" ")),
-                             T::exactCount(found->sell));
+                             T::exactNumber(found->sell));
     const Decimal each = found->sell.signum() > 0
                              ? (found->average.cost / found->sell).rounded(rep.minorUnits(), RoundingMode::plain)
                              : Decimal(0);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/l10n/CountText.h"
-#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
@@ -26,20 +25,7 @@ constexpr std::array typeKeys{textKey("Stocks & ETFs"), textKey("Funds"),   text
 
 } // namespace
 
-QString number(const Decimal& value, int decimals) { return HoldingTexts::number(value, decimals); }
-
-QString quantityText(const Holding& holding, const Decimal& quantity) {
-    return HoldingTexts::quantityText(holding, quantity);
-}
-
 QString exactNumber(const Decimal& value) { return number(value, neededDecimals(value)); }
-
-QString exactCount(const Decimal& value) { return exactNumber(value); }
-
-// Amounts go into sentences: one left-to-right piece in a right-to-left interface.
-QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return FigureText::money(amount, currency, showPlus);
-}
 
 QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
     return FigureText::piece(QString::fromStdString(Format::compact(amount, currency, showPlus)));
@@ -63,9 +49,9 @@ std::string percentSign(const Decimal& percent) {
 } // namespace
 
 QString signedPercent(const Decimal& percent) {
-    const Format::State state = Format::state();
     const std::string digits = localeNumber(percent.magnitude(), 1) + "%";
-    return QString::fromStdString(BidiText::signedNumber(percentSign(percent), digits, Format::isRightToLeft(state.language)));
+    return QString::fromStdString(
+        BidiText::signedNumber(percentSign(percent), digits, Format::isRightToLeft(Format::state().language)));
 }
 
 QString sentencePercent(const Decimal& percent) {

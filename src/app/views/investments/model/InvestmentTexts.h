@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/views/kit/model/Colors.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/HoldingTexts.h"
 #include "core/base/Decimal.h"
 #include "core/dates/LocalDate.h"
@@ -17,24 +18,19 @@
 /// signed figures.
 namespace kelvo::InvestmentTexts {
 
-// The counts and unit words are the kit's: the chart's account panel writes them too.
+// The numbers, quantities and unit words are the kit's: the chart's account panel writes them
+// too. Money is the kit's figure: one left-to-right isolate in a right-to-left interface.
 using HoldingTexts::neededDecimals;
+using HoldingTexts::number;
+using HoldingTexts::quantityText;
 using HoldingTexts::unitsText;
 using HoldingTexts::unitWord;
+using FigureText::money;
 
-/// `value` with exactly `decimals` decimals, grouped, in the number locale.
-[[nodiscard]] QString number(const Decimal& value, int decimals);
-/// The kit's quantity of the holding.
-[[nodiscard]] QString quantityText(const Holding& holding, const Decimal& quantity);
-
-/// `value` with the decimals it needs (at most 8).
+/// `value` with the decimals it needs (at most 8): a figure, or a count beside words (a lot's
+/// quantity, a split's ratio).
 [[nodiscard]] QString exactNumber(const Decimal& value);
-/// `exactNumber` as a count beside words (a lot's quantity, a split's ratio).
-[[nodiscard]] QString exactCount(const Decimal& value);
 
-/// Money in `currency`, "+" before a positive amount when `showPlus`; one left-to-right isolate
-/// in a right-to-left interface.
-[[nodiscard]] QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
 /// The short money text ("$1.5K") with the same sign rules.
 [[nodiscard]] QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
 /// A date by a date template in the interface language.

@@ -56,7 +56,7 @@ QString codeOf(const QString& name) {
 // with the decimals it needs, as a count in the number style's digits.
 QString tradeQuantity(const Holding& holding, const Decimal& quantity) {
     if (properties(holding.type).countsMoney) return T::money(quantity, holding.currency);
-    return T::exactCount(quantity);
+    return T::exactNumber(quantity);
 }
 
 Decimal rounded(const Decimal& value, const CurrencyCode& currency) {

@@ -97,7 +97,7 @@ QString tradeText(const TradeRow& row) {
 
 QString rowCount(std::int64_t rows) { return kelvo::trn("%ld rows", "1 row", rows); }
 
-QString importQuantity(const Decimal& quantity) { return InvestmentTexts::exactCount(quantity); }
+QString importQuantity(const Decimal& quantity) { return InvestmentTexts::exactNumber(quantity); }
 
 QString importPrice(const Decimal& price) { return InvestmentTexts::number(price, 2); }
 

@@ -118,8 +118,7 @@ struct TradeImportForm {
 
 /// "1 row", "%ld rows".
 [[nodiscard]] QString rowCount(std::int64_t rows);
-/// A quantity with the decimals it needs (at most 8), as a count beside words: grouped, in the
-/// number style's digits where they differ from the number locale's (then ungrouped).
+/// A quantity with the decimals it needs (at most 8), grouped.
 [[nodiscard]] QString importQuantity(const Decimal& quantity);
 /// A price with exactly two decimals, grouped.
 [[nodiscard]] QString importPrice(const Decimal& price);
