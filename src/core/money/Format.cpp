@@ -285,6 +285,7 @@ std::string range(LocalDate from, LocalDate to, RangeStyle style) {
     case RangeStyle::medium: skeleton = u"yMMMd"; break;
     case RangeStyle::longStyle: skeleton = u"yMMMMd"; break;
     case RangeStyle::full: skeleton = u"yMMMMEEEEd"; break;
+    case RangeStyle::monthDay: skeleton = u"MMMd"; break;
     }
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateIntervalFormat> formatter(

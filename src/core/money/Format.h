@@ -26,8 +26,8 @@ namespace kelvo::Format {
 /// The minus sign U+2212 in UTF-8.
 inline constexpr std::string_view minusSign = "\xE2\x88\x92";
 
-/// The style of a date range: how much of each date is written.
-enum class RangeStyle { shortStyle, medium, longStyle, full };
+/// The style of a date range: how much of each date is written (`monthDay`: no year).
+enum class RangeStyle { shortStyle, medium, longStyle, full, monthDay };
 
 /// A copy of the process-wide state.
 struct State {

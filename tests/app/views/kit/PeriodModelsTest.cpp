@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "app/views/kit/model/PeriodModels.h"
 #include "app/views/kit/model/PeriodText.h"
 #include "core/money/Format.h"
 #include "support/ScopedFormatLanguage.h"
+#include "support/ScopedNumberLocale.h"
 
 namespace kelvo {
 namespace {
@@ -113,6 +117,26 @@ TEST(MonthCellsTest, LaterMonthsAreDisabledAndMarkedWinsTheLook) {
     EXPECT_FALSE(canShowNextYear(2026, today));
     EXPECT_TRUE(canShowNextYear(2025, today));
     for (const MonthCell& cell : monthCells(2025, today, [](LocalDate) { return false; })) EXPECT_TRUE(cell.enabled);
+}
+
+// Every preset's dates are in the number style's digits: an Arabic interface with a Latin number
+// style wrote the ranges within this year ("١–٣١ ديسمبر") in Arabic-Indic digits beside the
+// others' Latin ones.
+TEST(PeriodTextTest, APresetsDatesAreInTheNumberStylesDigits) {
+    const test::ScopedFormatLanguage arabic("ar");
+    const test::ScopedNumberLocale latin{Locale("en_US"), true};
+    const LocalDate today = d("2026-04-10");
+    for (const auto& [from, to] : {std::pair{"2026-04-10", "2026-04-10"}, std::pair{"2026-04-01", "2026-04-10"},
+                                   std::pair{"2026-01-01", "2026-03-10"}, std::pair{"2026-04-01", "2027-03-10"},
+                                   std::pair{"2025-04-11", "2026-04-10"}}) {
+        const std::string text = PeriodText::presetDates(d(from), d(to), today);
+        SCOPED_TRACE(std::string(from) + " " + to + ": " + text);
+        EXPECT_NE(text.find("10"), std::string::npos);
+        for (char32_t digit = U'\u0660'; digit <= U'\u0669'; ++digit) {
+            const char arabicIndic[] = {'\xD9', static_cast<char>(0xA0 + (digit - U'\u0660')), '\0'};
+            EXPECT_EQ(text.find(arabicIndic), std::string::npos);
+        }
+    }
 }
 
 TEST(PeriodTextTest, RangesAndPresetDatesInEnglish) {

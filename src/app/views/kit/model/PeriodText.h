@@ -15,7 +15,4 @@ namespace kelvo::PeriodText {
 /// The short dates beside a preset: years left out where they are `today`'s.
 [[nodiscard]] std::string presetDates(LocalDate from, LocalDate to, LocalDate today);
 
-/// The two dates as a date interval in the template "MMMd" (no year) in `language`.
-[[nodiscard]] std::string monthDayInterval(LocalDate from, LocalDate to, std::string_view language);
-
 } // namespace kelvo::PeriodText
