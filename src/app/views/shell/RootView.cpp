@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/services/AppLock.h"
 #include "app/store/AppStoreCore.h"

@@ -4,7 +4,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include <map>
 #include <string>
 
 #include "app/l10n/Tr.h"
@@ -31,7 +30,6 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/json/JSONValue.h"
 #include "core/ledger/JournalIndex.h"
-#include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

@@ -16,25 +16,22 @@ ScrollFade::ScrollFade(QScrollArea* area, ColorRole ground, Qt::Orientation orie
     setObjectName(QStringLiteral("scrollFade"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    QScrollBar* bar = orientation == Qt::Vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
-    connect(bar, &QScrollBar::rangeChanged, this, [this] { update(); });
+    connect(bar(), &QScrollBar::valueChanged, this, [this] { update(); });
+    connect(bar(), &QScrollBar::rangeChanged, this, [this] { update(); });
     viewport_->installEventFilter(this);
     Painting::followTheme(this);
     follow();
 }
 
-// A horizontal bar's value counts from the content's left edge in either direction: the
-// start is the left of a left-to-right table and the right of a mirrored one.
-bool ScrollFade::fadesTop() const {
-    const QScrollBar* bar = orientation_ == Qt::Vertical ? area_->verticalScrollBar() : area_->horizontalScrollBar();
-    return bar->value() > bar->minimum();
+QScrollBar* ScrollFade::bar() const {
+    return orientation_ == Qt::Vertical ? area_->verticalScrollBar() : area_->horizontalScrollBar();
 }
 
-bool ScrollFade::fadesBottom() const {
-    const QScrollBar* bar = orientation_ == Qt::Vertical ? area_->verticalScrollBar() : area_->horizontalScrollBar();
-    return bar->value() < bar->maximum();
-}
+// A horizontal bar's value counts from the content's left edge in either direction: the
+// start is the left of a left-to-right table and the right of a mirrored one.
+bool ScrollFade::fadesTop() const { return bar()->value() > bar()->minimum(); }
+
+bool ScrollFade::fadesBottom() const { return bar()->value() < bar()->maximum(); }
 
 void ScrollFade::reveal(QScrollArea* area, const QRect& row) {
     const int clearance = reach(area->viewport()->height()) + 2;
@@ -63,35 +60,20 @@ void ScrollFade::paintEvent(QPaintEvent*) {
     const QColor solid = Theme::color(ground_);
     QColor clear = solid;
     clear.setAlpha(0);
-    if (orientation_ == Qt::Horizontal) {
-        const int reach = ScrollFade::reach(width());
-        if (fadesTop()) {
-            QLinearGradient fade(0, 0, reach, 0);
-            fade.setColorAt(0, solid);
-            fade.setColorAt(1, clear);
-            painter.fillRect(QRect(0, 0, reach, height()), fade);
-        }
-        if (fadesBottom()) {
-            QLinearGradient fade(width() - reach, 0, width(), 0);
-            fade.setColorAt(0, clear);
-            fade.setColorAt(1, solid);
-            painter.fillRect(QRect(width() - reach, 0, reach, height()), fade);
-        }
-        return;
-    }
-    const int reach = ScrollFade::reach(height());
-    if (fadesTop()) {
-        QLinearGradient fade(0, 0, 0, reach);
-        fade.setColorAt(0, solid);
-        fade.setColorAt(1, clear);
-        painter.fillRect(QRect(0, 0, width(), reach), fade);
-    }
-    if (fadesBottom()) {
-        QLinearGradient fade(0, height() - reach, 0, height());
-        fade.setColorAt(0, clear);
-        fade.setColorAt(1, solid);
-        painter.fillRect(QRect(0, height() - reach, width(), reach), fade);
-    }
+    const bool across = orientation_ == Qt::Horizontal;
+    const int length = across ? width() : height();
+    const int reach = ScrollFade::reach(length);
+    // The band from `at` along the scroll direction, from the ground at its edge of the viewport
+    // (`edgeFirst`: the band's start) to clear.
+    const auto fade = [&](int at, bool edgeFirst) {
+        QLinearGradient gradient =
+            across ? QLinearGradient(at, 0, at + reach, 0) : QLinearGradient(0, at, 0, at + reach);
+        gradient.setColorAt(0, edgeFirst ? solid : clear);
+        gradient.setColorAt(1, edgeFirst ? clear : solid);
+        painter.fillRect(across ? QRect(at, 0, reach, height()) : QRect(0, at, width(), reach), gradient);
+    };
+    if (fadesTop()) fade(0, true);
+    if (fadesBottom()) fade(length - reach, false);
 }
 
 } // namespace kelvo

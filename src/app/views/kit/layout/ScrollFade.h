@@ -8,6 +8,7 @@
 #include "app/views/kit/model/Colors.h"
 
 class QScrollArea;
+class QScrollBar;
 
 namespace kelvo {
 
@@ -43,6 +44,8 @@ protected:
 
 private:
     void follow();
+    // The area's bar along `orientation_`, whose place says which edges fade.
+    [[nodiscard]] QScrollBar* bar() const;
     QScrollArea* area_;
     // The area's viewport, which the fade follows. Its own events are watched through this
     // pointer rather than through the area: while the area is being destroyed (its scroll area

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
 #include "core/investments/HoldingFacts.h"
-#include "core/money/Format.h"
 
 namespace kelvo::HoldingTexts {
 

@@ -1,9 +1,7 @@
 #include "app/views/settings/model/AboutPage.h"
 
-#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
-#include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/Format.h"

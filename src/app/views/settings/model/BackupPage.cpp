@@ -4,9 +4,7 @@
 
 #include <system_error>
 
-#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
-#include "core/base/EnumCases.h"
 #include "core/money/Format.h"
 
 namespace kelvo::BackupPage {
