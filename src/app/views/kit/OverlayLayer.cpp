@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -423,6 +424,21 @@ bool OverlayLayer::isSheet(const QObject* object) const {
 void OverlayLayer::keepFocusIn(QWidget* now) {
     // Only while this window has the keyboard: a dialog or another window may take it.
     if (held_ || redirecting_ || !parentWidget()->isActiveWindow()) return;
+    // The focus gone on past the popovers and the controls that opened them (Tab from a list
+    // left open): they close as a click elsewhere closes them, the focus staying where it went.
+    // Judged once this turn is over, as a popover changing its page lets the focus pass
+    // through the window before its new page takes it.
+    if (now && !open_.empty() && !focusLeftQueued_) {
+        focusLeftQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            focusLeftQueued_ = false;
+            QWidget* focus = QApplication::focusWidget();
+            const auto opened = [focus](const Open& open) { return open.anchor && isInside(focus, open.anchor); };
+            if (focus && focus->window() == parentWidget() && !open_.empty() && !inPopover(focus) &&
+                std::none_of(open_.begin(), open_.end(), opened))
+                closeFrom(0, true, false);
+        });
+    }
     QWidget* front = sheet();
     if (!front || !front->isVisible()) return;
     if (now && (now->window() != parentWidget() || isInside(now, front) || inPopover(now))) return;

@@ -140,6 +140,7 @@ protected:
 
 private:
     explicit OverlayLayer(QWidget* window);
+    bool focusLeftQueued_ = false; // a look at where the focus went is due this turn
     struct Open {
         QPointer<PopoverSurface> surface;
         QPointer<QWidget> anchor;

@@ -429,6 +429,27 @@ TEST_P(SheetInWindowTest, APopoverGivesTheFocusBackToItsFieldHoweverItCloses) {
     }
 }
 
+// The focus moved on past an open popover and the field that opened it (Tab from a list the
+// user typed nothing into) closes the popover, the focus staying where it went; it used to stay
+// open behind the next control, and that control's own popover opened over it. The focus
+// passing into the popover, or back to its field, keeps it open.
+TEST_P(SheetInWindowTest, TheFocusGoneOnPastAnOpenPopoverClosesIt) {
+    Sheet sheet = openSheet();
+    test::click(sheet.name->editor());
+    PopoverSurface* picker = openPicker(sheet, sheet.name);
+    picker->findChild<StyledButton*>(QStringLiteral("Beta"))->setFocus(Qt::TabFocusReason);
+    test::letEventsRun();
+    sheet.name->editor()->setFocus(Qt::BacktabFocusReason);
+    test::letEventsRun();
+    EXPECT_EQ(layer->popovers().size(), 1u);
+    sheet.code->editor()->setFocus(Qt::TabFocusReason);
+    test::letEventsRun();
+    EXPECT_TRUE(layer->popovers().empty());
+    EXPECT_EQ(QApplication::focusWidget(), sheet.code->editor());
+    layer->closeSheet(sheet.sheet);
+    test::letEventsRun();
+}
+
 // A key whose focus is not in the front sheet (nothing has the focus, or a control of the page
 // behind it has) goes to the sheet: its Escape and Ctrl+Return work. The focus itself comes
 // back to the sheet's control that had it.

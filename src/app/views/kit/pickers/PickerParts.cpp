@@ -1,5 +1,6 @@
 #include "app/views/kit/pickers/PickerParts.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -139,6 +140,10 @@ void addDivider(QVBoxLayout* layout) {
 void replacePage(QWidget* content, const std::function<void(QVBoxLayout*)>& fill) {
     auto* layout = static_cast<QVBoxLayout*>(content->layout());
     const QList<QWidget*> old = content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // The keyboard stays in the popover while its page changes: a focused row hidden would
+    // pass the focus on out of it, which closes the popover.
+    if (QWidget* focus = QApplication::focusWidget(); focus && content->isAncestorOf(focus))
+        content->setFocus(Qt::OtherFocusReason);
     for (QWidget* widget : old) {
         widget->hide();
         widget->deleteLater();
