@@ -380,6 +380,40 @@ bool bodyScrolls(const QWidget* sheet) {
 // "Add line" clicked in a real window, on and on until the body scrolls and past it: each time
 // the new line comes into sight with the focus in its account, even as the sheet keeps growing
 // to hold it, and the lines chosen and typed key by key are what Post records.
+// A form switched to after the sheet opened is visited by Tab where it shows: the journal's
+// lines between its contact and Add line, and a line added goes on before Add line too.
+TEST(EntryEditorSheetTest, TabVisitsAFormSwitchedToWhereItShows) {
+    EditorInWindow editor(TransactionKind::moneyOut, windowSizes[0].size);
+    SheetInWindow& shown = *editor.shown;
+    auto* kinds = shown.sheet->findChild<KindPicker*>(QStringLiteral("kindPicker"));
+    ASSERT_NE(kinds, nullptr);
+    kinds->segment(TransactionKind::journal)->click();
+    letEventsRun();
+    auto* add = shown.find<QAbstractButton>("addLine");
+    ASSERT_TRUE(add);
+    const auto tabFrom = [&](const QString& from) {
+        auto* start = shown.sheet->findChild<QWidget*>(from);
+        if (!start) return std::string("(no ") + from.toStdString() + ")";
+        start->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(start, Qt::Key_Tab);
+        letEventsRun();
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName().toStdString() : std::string();
+    };
+    EXPECT_EQ(tabFrom(QStringLiteral("contactPicker")), "lineAccount0");
+    // Two lines cannot be removed: their remove buttons are off, and Tab passes them by.
+    auto* credit = shown.find<SymbolMoneyField>("lineCredit1");
+    ASSERT_TRUE(credit);
+    credit->editor()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(credit->editor(), Qt::Key_Tab);
+    letEventsRun();
+    EXPECT_EQ(QApplication::focusWidget(), add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    letEventsRun();
+    EXPECT_EQ(tabFrom(QStringLiteral("removeLine1")), "lineAccount2");
+    EXPECT_EQ(tabFrom(QStringLiteral("removeLine2")), "addLine");
+}
+
 TEST(EntryEditorSheetTest, AnAddedLineComesIntoSightWithTheFocusInItsAccount) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
@@ -411,6 +445,20 @@ TEST(EntryEditorSheetTest, AnAddedLineComesIntoSightWithTheFocusInItsAccount) {
             ++lines;
         }
         EXPECT_TRUE(bodyScrolls(shown.sheet));
+        // Tab visits the lines where the sheet shows them: the contact, then the first line's
+        // account; the last added line's remove button, then Add line (the form made after the
+        // sheet and its new lines used to stand elsewhere in the window's order).
+        for (const auto& [from, to] : {std::pair{QStringLiteral("contactPicker"), QStringLiteral("lineAccount0")},
+                                       std::pair{QStringLiteral("removeLine%1").arg(lines - 1), QStringLiteral("addLine")}}) {
+            SCOPED_TRACE(from.toStdString());
+            auto* start = shown.sheet->findChild<QWidget*>(from);
+            ASSERT_TRUE(start);
+            start->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(start, Qt::Key_Tab);
+            letEventsRun();
+            ASSERT_TRUE(QApplication::focusWidget());
+            EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), to.toStdString());
+        }
         // Every line typed: the first credits sales with what the others debit to rent.
         for (int i = 0; i < lines; ++i) {
             const QByteArray name = QStringLiteral("lineAccount%1").arg(i).toLatin1();

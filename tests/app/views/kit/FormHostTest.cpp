@@ -233,7 +233,8 @@ TEST(KeyedWidgetsTest, TabVisitsTheRowsWhereTheFormShowsThem) {
         list.sync(layout, 1, {3, 1, 2}, make);
         EXPECT_EQ(tabs(before, somethingAfter ? 7 : 6), "field3 remove3 field1 remove1 field2 remove2" + after);
     }
-    // The rows alone in a frame of their own, between the controls before and after it.
+    // The rows alone in a frame of their own, between the controls before and after it: the
+    // first row made with the form, as a form makes its lines, the next one by an edit.
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* before = new QLineEdit(&window);
@@ -242,6 +243,9 @@ TEST(KeyedWidgetsTest, TabVisitsTheRowsWhereTheFormShowsThem) {
     auto* frame = new QWidget(&window);
     auto* rows = new QVBoxLayout(frame);
     layout->addWidget(frame);
+    KeyedWidgets<int, Row> list;
+    const auto make = [](int key) { return new Row(key); };
+    list.sync(rows, 0, {1}, make);
     auto* add = new QPushButton(QStringLiteral("Add"), &window);
     add->setObjectName(QStringLiteral("add"));
     add->setFocusPolicy(Qt::StrongFocus);
@@ -249,11 +253,10 @@ TEST(KeyedWidgetsTest, TabVisitsTheRowsWhereTheFormShowsThem) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QApplication::setActiveWindow(&window);
-    KeyedWidgets<int, Row> list;
-    const auto make = [](int key) { return new Row(key); };
-    list.sync(rows, 0, {1}, make);
     list.sync(rows, 0, {1, 2}, make);
     EXPECT_EQ(tabs(before, 5), "field1 remove1 field2 remove2 add");
+    list.sync(rows, 0, {1, 3, 2}, make);
+    EXPECT_EQ(tabs(before, 7), "field1 remove1 field3 remove3 field2 remove2 add");
 }
 
 TEST(SheetFooterTest, ButtonsAreMadeOnceAndFollowTheirProps) {

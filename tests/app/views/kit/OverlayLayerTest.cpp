@@ -11,8 +11,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "KitTestSupport.h"
+#include "app/views/kit/AlertCard.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/PopoverHandle.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -87,6 +90,35 @@ TEST_F(OverlayTest, APopoverOpensFreshBelowItsAnchorAndClosesOnAnOutsideClickAlo
     QTest::keyClick(second->content(), Qt::Key_Escape);
     EXPECT_EQ(closed, 2);
     EXPECT_TRUE(layer->popovers().empty());
+}
+
+// Return answers an alert with the button the keys moved to, as Space does, and with the default
+// button while none has the focus; it did nothing on a focused button of an alert without a
+// default one ("Discard your changes?").
+TEST_F(OverlayTest, ReturnPressesTheAlertsFocusedButtonElseItsDefault) {
+    using Role = AlertCard::Role;
+    for (const bool withDefault : {false, true}) {
+        SCOPED_TRACE(withDefault);
+        std::string pressed;
+        AlertCard card(QStringLiteral("Discard your changes?"), QString(),
+                       {{QStringLiteral("Cancel"), Role::cancel, [&] { pressed = "cancel"; }},
+                        {QStringLiteral("Discard"), withDefault ? Role::defaultAction : Role::destructive,
+                         [&] { pressed = "discard"; }}},
+                       window.centralWidget());
+        card.show();
+        card.setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(&card, Qt::Key_Return);
+        EXPECT_EQ(pressed, withDefault ? "discard" : "");
+        for (const auto& [index, answer] : {std::pair{0, "cancel"}, std::pair{1, "discard"}}) {
+            pressed.clear();
+            auto* button = card.findChild<QWidget*>(QStringLiteral("alertButton%1").arg(index));
+            ASSERT_NE(button, nullptr);
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, Qt::Key_Return);
+            EXPECT_EQ(pressed, answer);
+        }
+    }
 }
 
 TEST_F(OverlayTest, PopoversNestAndCloseFromTheTop) {

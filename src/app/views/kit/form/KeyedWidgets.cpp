@@ -44,15 +44,14 @@ QWidget* controlBefore(QWidget* widget, const std::vector<QWidget*>& rows) {
 }
 
 // The control the rows' controls follow in the order Tab visits: the one before the first
-// control laid out after the list; else the last one laid out before it; else, for a layout
-// of the rows alone, the one before the widget that holds them (made with its form, so in
-// the form's order, which rows made later are not).
+// control laid out after the list; else the last one laid out before it; none for a layout of
+// the rows alone.
 QWidget* anchorOf(QBoxLayout* layout, int first, const std::vector<QWidget*>& rows) {
     const int end = first + static_cast<int>(rows.size());
     if (const std::vector<QWidget*> after = controlsOf(layout, end, layout->count()); !after.empty())
         return controlBefore(after.front(), rows);
     if (const std::vector<QWidget*> before = controlsOf(layout, 0, first); !before.empty()) return before.back();
-    return controlBefore(layout->parentWidget(), rows);
+    return nullptr;
 }
 
 // The outermost controls inside `row` (a control's own controls go with it), in the order Tab
@@ -85,9 +84,17 @@ std::vector<QWidget*> visitedIn(QWidget* row) {
 void placeInTabOrder(QBoxLayout* layout, int first, const std::vector<QWidget*>& rows) {
     if (rows.empty() || !layout->parentWidget()) return;
     QWidget* previous = anchorOf(layout, first, rows);
-    if (!previous) return;
-    for (QWidget* row : rows)
-        for (QWidget* control : visitedIn(row)) {
+    // A layout of the rows alone tells nothing of the form around them: the first row stays
+    // where it stands (made with its form, in the form's order) and the others follow it.
+    auto from = rows.begin();
+    if (!previous) {
+        const std::vector<QWidget*> firstRow = visitedIn(rows.front());
+        if (firstRow.empty()) return;
+        previous = firstRow.back();
+        ++from;
+    }
+    for (auto row = from; row != rows.end(); ++row)
+        for (QWidget* control : visitedIn(*row)) {
             // Already in place after an edit that moved no row: the common case costs a look each.
             if (previous->nextInFocusChain() != control) QWidget::setTabOrder(previous, control);
             previous = control;

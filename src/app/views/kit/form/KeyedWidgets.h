@@ -14,8 +14,8 @@ namespace kelvo {
 /// Puts the controls of `rows`, the widgets a list lays out in `layout` from position `first`,
 /// into the order Tab visits them where the layout shows them: just before the first control
 /// laid out after the list (with none, after the last one before it; in a layout of the rows
-/// alone, just before the widget that holds them), row by row, each row's controls in their
-/// own order. A widget made after its form
+/// alone, after the first row, which stays where it stands), row by row, each row's controls
+/// in their own order. A widget made after its form
 /// stands at the end of the window's order, so without this Tab from a row added by an edit
 /// left the form, and a sheet, which keeps the keyboard, gave it back to the same control.
 void placeInTabOrder(QBoxLayout* layout, int first, const std::vector<QWidget*>& rows);
