@@ -162,11 +162,13 @@ private:
                 true};
     }
 
-    /// As `addAt` with a null value, then the member's value set to `value`.
+    /// As `addAt`, the member's value then set to `value` when the key was there. `value` is
+    /// taken once: `addAt` takes it only when it adds the member, and made in place (never
+    /// assigned over a null one after the members moved) it may be another member's value.
     template <typename Given>
     std::pair<iterator, bool> setAt(const_iterator hint, std::string_view key, Given&& value) {
-        const auto added = addAt(hint, key);
-        added.first->second = std::forward<Given>(value);
+        const auto added = addAt(hint, key, std::forward<Given>(value));
+        if (!added.second) added.first->second = std::forward<Given>(value);
         return added;
     }
 
