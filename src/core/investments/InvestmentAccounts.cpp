@@ -49,16 +49,23 @@ const Account* byCode(const Workspace& books, std::string_view code, AccountType
     return nullptr;
 }
 
+/// The account `makeAccount` makes before it is given an id and a group: the first free code
+/// from `code`, `name` in the books' own language (as the chart's other program-made accounts
+/// are stored), `type`.
+Account plannedAccount(const Workspace& books, std::string_view code, std::string_view name, AccountType type) {
+    Account account;
+    account.code = freeCode(books, code);
+    account.name = localizedName(name, books);
+    account.type = type;
+    return account;
+}
+
 /// A new account of the chart with the first free code from `code`, filed under the group of
 /// `type` matching `group` (in its stored spelling) or under `group` itself.
 Account makeAccount(Workspace& books, std::string_view code, std::string_view name, AccountType type,
                     std::optional<std::string_view> group) {
-    Account account;
+    Account account = plannedAccount(books, code, name, type);
     account.id = Uuid::random();
-    account.code = freeCode(books, code);
-    // Stored in the books' own language, as the chart's other program-made accounts are.
-    account.name = localizedName(name, books);
-    account.type = type;
     if (group) {
         const std::string cleaned = cleanGroupName(*group);
         account.group = existingGroup(books, cleaned, type).value_or(cleaned);
@@ -98,11 +105,7 @@ Account investmentAccount(Workspace& books, InvestmentType type) {
 Account plannedInvestmentAccount(const Workspace& books, InvestmentType type) {
     if (const Account* found = existingInvestmentAccount(books, type)) return *found;
     const InvestmentTypeProperties& facts = properties(type);
-    Account planned;
-    planned.code = freeCode(books, facts.accountCode);
-    planned.name = localizedName(facts.accountName, books);
-    planned.type = AccountType::asset;
-    return planned;
+    return plannedAccount(books, facts.accountCode, facts.accountName, AccountType::asset);
 }
 
 Account resultAccount(Workspace& books, InvestmentResult which) {

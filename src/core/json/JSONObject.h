@@ -102,51 +102,28 @@ public:
     /// it was added.
     template <typename... Args>
     std::pair<iterator, bool> try_emplace(std::string_view key, Args&&... args) {
-        const iterator at = place(members_.end(), key);
-        if (at != members_.end() && at->first == key) return {at, false};
-        return {members_.emplace(at, std::piecewise_construct, std::forward_as_tuple(key),
-                                 std::forward_as_tuple(std::forward<Args>(args)...)),
-                true};
+        return addAt(members_.end(), key, std::forward<Args>(args)...);
     }
     template <typename Key, typename... Args>
     std::pair<iterator, bool> emplace(Key&& key, Args&&... args) {
-        return insert(value_type(std::forward<Key>(key), mapped_type(std::forward<Args>(args)...)));
+        return addAt(members_.end(), std::forward<Key>(key), std::forward<Args>(args)...);
     }
     /// As `emplace`, looking first just before `hint`, where a member added in key order goes.
     template <typename Key, typename Given>
     iterator emplace_hint(const_iterator hint, Key&& key, Given&& value) {
-        const std::string_view text(key);
-        const iterator at = place(hint, text);
-        if (at != members_.end() && at->first == text) return at;
-        return members_.emplace(at, std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
-                                std::forward_as_tuple(std::forward<Given>(value)));
+        return addAt(hint, std::forward<Key>(key), std::forward<Given>(value)).first;
     }
     std::pair<iterator, bool> insert(value_type member) {
-        const iterator at = place(members_.end(), member.first);
-        if (at != members_.end() && at->first == member.first) return {at, false};
-        return {members_.insert(at, std::move(member)), true};
+        return addAt(members_.end(), std::move(member.first), std::move(member.second));
     }
     /// Sets `key` to `value`, adding the member when there is none.
     template <typename Given>
     std::pair<iterator, bool> insert_or_assign(std::string_view key, Given&& value) {
-        const iterator at = place(members_.end(), key);
-        if (at != members_.end() && at->first == key) {
-            at->second = std::forward<Given>(value);
-            return {at, false};
-        }
-        return {members_.emplace(at, std::piecewise_construct, std::forward_as_tuple(key),
-                                 std::forward_as_tuple(std::forward<Given>(value))),
-                true};
+        return setAt(members_.end(), key, std::forward<Given>(value));
     }
     template <typename Given>
     iterator insert_or_assign(const_iterator hint, std::string_view key, Given&& value) {
-        const iterator at = place(hint, key);
-        if (at != members_.end() && at->first == key) {
-            at->second = std::forward<Given>(value);
-            return at;
-        }
-        return members_.emplace(at, std::piecewise_construct, std::forward_as_tuple(key),
-                                std::forward_as_tuple(std::forward<Given>(value)));
+        return setAt(hint, key, std::forward<Given>(value)).first;
     }
 
     /// Removes the member of `key`; how many were removed (0 or 1).
@@ -171,6 +148,28 @@ private:
             return at;
         }
         return lower_bound(key);
+    }
+
+    /// Adds `key` with the value made of `args` where it goes, looking first just before `hint`,
+    /// unless the key is there; the member and whether it was added.
+    template <typename Key, typename... Args>
+    std::pair<iterator, bool> addAt(const_iterator hint, Key&& key, Args&&... args) {
+        const std::string_view text(key);
+        const iterator at = place(hint, text);
+        if (at != members_.end() && at->first == text) return {at, false};
+        return {members_.emplace(at, std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
+                                 std::forward_as_tuple(std::forward<Args>(args)...)),
+                true};
+    }
+
+    /// As `addAt`, the member's value then set to `value` when the key was there. `value` is
+    /// taken once: `addAt` takes it only when it adds the member, and made in place (never
+    /// assigned over a null one after the members moved) it may be another member's value.
+    template <typename Given>
+    std::pair<iterator, bool> setAt(const_iterator hint, std::string_view key, Given&& value) {
+        const auto added = addAt(hint, key, std::forward<Given>(value));
+        if (!added.second) added.first->second = std::forward<Given>(value);
+        return added;
     }
 
     /// Sorts `members` by key, keeping of equal keys the last (`keepLast`) or the first.

@@ -73,6 +73,20 @@ TEST(JSONObjectTest, AParsedTextOfManyKeysOutOfOrderReadsAsItsSortedForm) {
     EXPECT_EQ(read.hash(), JSONValue::parse(sorted).hash());
 }
 
+// A value given from another member of the same object is read before the members move to
+// make room: one block holds them all, and adding a member may move every one.
+TEST(JSONObjectTest, AMemberSetFromAnotherMembersValueGetsThatValue) {
+    const JSONValue text("a text longer than a short string keeps in place, so it lives on the heap");
+    Object object;
+    object.insert_or_assign("m", text);
+    object.insert_or_assign("z", object.at("m"));
+    object.insert_or_assign(object.begin(), "a", object.at("z"));
+    object.try_emplace("b", object.at("a"));
+    object.emplace_hint(object.begin(), std::string("0"), object.at("b"));
+    EXPECT_EQ(keysOf(object), (std::vector<std::string>{"0", "a", "b", "m", "z"}));
+    for (const auto& [key, value] : object) EXPECT_EQ(value, text) << key;
+}
+
 // The object against a sorted map on random edits: the same members in the same order, the
 // same look-ups, the same text written.
 TEST(JSONObjectTest, RandomEditsLeaveWhatASortedMapLeaves) {
