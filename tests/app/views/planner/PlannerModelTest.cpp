@@ -141,8 +141,8 @@ TEST(ForecastTableModelTest, UnitFitsMonthsAndTotals) {
 }
 
 // The unit follows the figures, not the interface: in Arabic a signed figure is wrapped in an
-// isolate pair that takes no room, so a rupiah table of billions stays in millions there too,
-// and a dollar table of tens of thousands stays in whole dollars.
+// isolate pair that takes no room, so a rupiah table of some billions a month stays in millions
+// there as in English, and a dollar table of tens of thousands stays in whole dollars.
 TEST(ForecastTableModelTest, TheUnitIsTheSameInEveryLanguage) {
     using Unit = ForecastTableModel::Unit;
     const struct {
