@@ -140,6 +140,31 @@ TEST(ForecastTableModelTest, UnitFitsMonthsAndTotals) {
     EXPECT_EQ(Unit{}.text(Decimal(20), true), QStringLiteral("+20"));
 }
 
+// The unit follows the figures, not the interface: in Arabic a signed figure is wrapped in an
+// isolate pair that takes no room, so a rupiah table of some billions a month stays in millions
+// there as in English, and a dollar table of tens of thousands stays in whole dollars.
+TEST(ForecastTableModelTest, TheUnitIsTheSameInEveryLanguage) {
+    using Unit = ForecastTableModel::Unit;
+    const struct {
+        std::vector<Decimal> months;
+        std::vector<Decimal> totals;
+        Decimal divisor;
+    } cases[] = {
+        {{dec("14273"), dec("-14273")}, {dec("171276")}, Decimal(1)},
+        {{dec("999999")}, {dec("99999999")}, Decimal(1)},
+        {{dec("588123456"), dec("4170506196")}, {dec("5100000000")}, Decimal(1000000)},
+        {{dec("1234567")}, {}, Decimal(1000)},
+    };
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar}) {
+        const test::ScopedLanguage shown(language);
+        for (const auto& row : cases)
+            EXPECT_EQ(Unit::choose({row.months}, row.totals).divisor, row.divisor)
+                << static_cast<int>(language) << " " << row.months.front().toString();
+    }
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    EXPECT_EQ(ForecastTableModel::measure(Unit{}.text(dec("14273"), true)), 7);
+}
+
 TEST(ForecastTableModelTest, FiguresThatRoundToZeroShowNoSign) {
     using Unit = ForecastTableModel::Unit;
     const Unit thousands{Decimal(1000), QStringLiteral("thousands")};

@@ -16,9 +16,18 @@
 namespace kelvo::ForecastTableModel {
 
 int measure(const QString& text) {
+    // The isolates and marks that keep a sign beside its number in a right-to-left interface
+    // take no room: counting them made Arabic tables move to a larger unit than English ones.
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     int count = 0;
-    while (finder.toNextBoundary() > 0) ++count;
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; start = end, end = finder.toNextBoundary()) {
+        const QStringView cluster = QStringView(text).mid(start, end - start);
+        const bool invisible = std::ranges::all_of(cluster.toUcs4(), [](char32_t c) {
+            return QChar::category(c) == QChar::Other_Format;
+        });
+        if (!invisible) ++count;
+    }
     return count;
 }
 

@@ -22,7 +22,8 @@ struct Unit {
     Decimal divisor = Decimal(1);
     std::optional<QString> name;
     /// The first unit in which every month value measures at most `monthChars` characters and
-    /// every total at most `totalChars`, signed texts measured; billions when none fits.
+    /// every total at most `totalChars`, signed texts measured by `measure`, so the same in
+    /// every interface language; billions when none fits.
     [[nodiscard]] static Unit choose(const std::vector<std::vector<Decimal>>& months, const std::vector<Decimal>& totals,
                                      int monthChars = 8, int totalChars = 11);
     /// The amount in this unit: no decimals in whole units, one otherwise, "−" before a
@@ -34,7 +35,8 @@ struct Unit {
     friend bool operator==(const Unit&, const Unit&) = default;
 };
 
-/// The characters of `text` as a reader counts them (grapheme clusters, marks included).
+/// The characters of `text` as a reader counts them: grapheme clusters, combining marks within
+/// them; the invisible direction controls (isolates, right-to-left marks) are not counted.
 [[nodiscard]] int measure(const QString& text);
 
 enum class Style { scenario, head, line, net, ending };
