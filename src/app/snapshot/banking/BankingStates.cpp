@@ -319,6 +319,10 @@ void renderBankingDriven(const std::filesystem::path& folder, const BankingFixtu
         const std::unique_ptr<AppStore> shotStore = bankingStore(fixture.base);
         Drive drive(importSheet(*shotStore, standard(), false));
         drive.click("importHasHeader");
+        // The header row read as a line adds a sample to every column and the skipped-row
+        // warning: the sheet grows to them, as the window's layer lets it.
+        drive.settle(1);
+        drive.window().refit();
         drive.shot(folder / "import-columns-no-header.png");
         drive.close();
     }

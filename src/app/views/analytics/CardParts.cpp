@@ -174,13 +174,18 @@ void LinkRow::resizeEvent(QResizeEvent*) {
         if (child != hit_ && !child->toolTip().isEmpty()) hit_->setToolTip(child->toolTip());
 }
 
+void LinkRow::padVertically(int points) {
+    padding_ = points;
+    placeMargins();
+}
+
 void LinkRow::placeMargins() {
     // Layout margins are not mirrored: the room of the chevron goes to the trailing side by hand.
     const int trailing = action_ ? 8 + 10 + static_cast<int>(std::ceil(chevronWidth())) : 8;
     if (layoutDirection() == Qt::RightToLeft)
-        line_->setContentsMargins(trailing, 0, 8, 0);
+        line_->setContentsMargins(trailing, padding_, 8, padding_);
     else
-        line_->setContentsMargins(8, 0, trailing, 0);
+        line_->setContentsMargins(8, padding_, trailing, padding_);
 }
 
 bool LinkRow::event(QEvent* event) {

@@ -92,6 +92,9 @@ public:
     LinkRow(int height, std::function<void()> action, QWidget* parent = nullptr);
     /// The row's content line, 10 between its elements.
     [[nodiscard]] QHBoxLayout* line() const { return line_; }
+    /// Space kept above and below the content line (none at first): a row whose content wraps
+    /// grows past its height by as much, so a taller row never touches its neighbours.
+    void padVertically(int points);
     [[nodiscard]] bool hasAction() const { return action_ != nullptr; }
     [[nodiscard]] bool isHovering() const { return hovering_; }
     /// The button over the row that takes its clicks; none without an action.
@@ -106,6 +109,7 @@ private:
     void placeMargins();
     std::function<void()> action_;
     QHBoxLayout* line_;
+    int padding_ = 0;
     TappableRow* hit_ = nullptr;
     bool hovering_ = false;
 };

@@ -136,7 +136,9 @@ LinkRow* moveRow(const RevenueCardModel::MoveRow& row, AppStore& store) {
     auto* badge = new MoveBadge(row.started ? kelvo::tr("New") : kelvo::tr("Lost"), lit);
     result->line()->addWidget(badge);
     // A long item name wraps under itself rather than losing its end and the move's date; the
-    // row grows from its 30 points to hold the second line.
+    // row grows from its 30 points to hold the second line, keeping the padding that sets it
+    // apart from the next row (one line still fits the 30 points).
+    result->padVertically(5);
     const QString text = dotsKeptOnTheirLine(row.title);
     auto* title = TextLabel::made(Theme::ui(), row.placeholder ? ColorRole::textSecondary : ColorRole::textPrimary, text,
                                   result, true);

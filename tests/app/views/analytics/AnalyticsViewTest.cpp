@@ -21,6 +21,8 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
+#include "app/store/ShellLayout.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo::analytics_view_test {
 namespace {
@@ -243,6 +245,57 @@ TEST(AnalyticsViewTest, RowsWithoutAnActionAreNoButtons) {
         EXPECT_TRUE(row->findChildren<QAbstractButton*>().empty() || row->hasAction());
     }
     EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const analytics::LinkRow* row) { return row->hasAction(); }));
+}
+
+// A monthly retainer of `amount` from the sales account, started on `start`.
+RecurringItem retainer(const AnalyticsTestBooks& books, const char* name, const char* start, const char* amount) {
+    RecurringItem item;
+    item.id = Uuid::random();
+    item.name = name;
+    item.frequency = frequency::Monthly{day(start).day()};
+    item.start = day(start);
+    item.amount = Money(dec(amount), CurrencyCode::usd());
+    item.rate = dec("1");
+    item.debitAccountID = books.checking.id;
+    item.creditAccountID = books.sales.id;
+    return item;
+}
+
+TEST(AnalyticsViewTest, ClientRowsWithLongNamesWrapApartFromEachOther) {
+    AnalyticsTestBooks books;
+    books.sale("2025-08-10", "100");
+    books.books.recurring.append(retainer(books, "Brightline Co. Website retainer and hosting", "2026-03-07", "5200"));
+    books.books.recurring.append(retainer(books, "Acme Robotics Retainer for support", "2026-02-03", "7500"));
+    books.books.recurring.append(retainer(books, "Stripe payouts", "2026-01-06", "900"));
+    for (const WindowSize& size : windowSizes) {
+        // The page as wide as the window's content beside the sidebar.
+        Page page(books.books, books.today, 24, 0, size.size.width() - shell::fullSidebar);
+        std::vector<const analytics::LinkRow*> moves;
+        for (const analytics::LinkRow* row : page.find("analyticsRevenueCard")->findChildren<analytics::LinkRow*>()) {
+            const auto labels = row->findChildren<QLabel*>();
+            if (std::any_of(labels.begin(), labels.end(),
+                            [](const QLabel* label) { return label->text().contains(QStringLiteral("from")); }))
+                moves.push_back(row);
+        }
+        ASSERT_EQ(moves.size(), 3u) << size.name;
+        std::sort(moves.begin(), moves.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        bool wrapped = false;
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const auto labels = moves[i]->findChildren<QLabel*>();
+            const auto title = std::find_if(labels.begin(), labels.end(), [](const QLabel* label) {
+                return label->text().contains(QStringLiteral("from"));
+            });
+            // The title's text, on as many lines as it takes, stands inside its row with room
+            // to spare above and below, so two rows' texts never touch.
+            const QRect text = (*title)->geometry();
+            EXPECT_GE(text.top(), 4) << size.name << " row " << i;
+            EXPECT_LE(text.bottom(), moves[i]->height() - 5) << size.name << " row " << i;
+            EXPECT_GE((*title)->height(), (*title)->heightForWidth((*title)->width())) << size.name << " row " << i;
+            if (moves[i]->height() > 30) wrapped = true;
+            if (i > 0) EXPECT_GE(moves[i]->y(), moves[i - 1]->y() + moves[i - 1]->height()) << size.name;
+        }
+        EXPECT_TRUE(wrapped) << size.name << ": the long names should take two lines at this width";
+    }
 }
 
 TEST(AnalyticsViewTest, WideAndNarrowWidthsChangeTheHeaderAndTheAverageColumn) {

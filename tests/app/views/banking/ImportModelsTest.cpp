@@ -111,6 +111,30 @@ TEST(ImportColumnsTest, AMappingThatReadsNoDateExplainsAndOffersTheOtherOrder) {
     EXPECT_EQ(ImportColumns::footerNote(true, QString(), true), QStringLiteral("Nothing to review until dates can be read."));
 }
 
+// Each date order shows the file's first date as that order reads it: a day-month date reads
+// differently under each order, or not at all; a date that starts with a four-digit year reads
+// year first under every order, so all three show the same day.
+TEST(ImportColumnsTest, EachDateOrderShowsTheFirstDateAsItReadsIt) {
+    const StatementMapping mapping;
+    const struct {
+        const char* sample;
+        const char* ymd;
+        const char* mdy;
+        const char* dmy;
+    } cases[] = {{"03/04/2026", "YYYY-MM-DD", "MM/DD/YYYY · 03/04/2026 is Mar 4", "DD/MM/YYYY · 03/04/2026 is Apr 3"},
+                 {"2026-10-18", "YYYY-MM-DD · 2026-10-18 is Oct 18", "MM/DD/YYYY · 2026-10-18 is Oct 18",
+                  "DD/MM/YYYY · 2026-10-18 is Oct 18"},
+                 {"25/12/2026", "YYYY-MM-DD", "MM/DD/YYYY", "DD/MM/YYYY · 25/12/2026 is Dec 25"}};
+    for (const auto& row : cases) {
+        const std::optional<std::string> sample = row.sample;
+        for (const auto& [order, label] : {std::pair{DateOrder::ymd, row.ymd}, std::pair{DateOrder::mdy, row.mdy},
+                                           std::pair{DateOrder::dmy, row.dmy}})
+            EXPECT_EQ(ImportColumns::dateOrderLabel(order, mapping, false, false, sample, std::nullopt),
+                      QString::fromUtf8(label))
+                << row.sample;
+    }
+}
+
 // A file's cell is shown as written; right to left it is isolated in its own direction, or a
 // negative amount would show its minus after the number ("96.00-").
 TEST(ImportColumnsTest, SamplesKeepTheirOwnDirectionRightToLeft) {

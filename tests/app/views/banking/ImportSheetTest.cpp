@@ -26,6 +26,7 @@
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "support/SharedTestData.h"
+#include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
@@ -386,6 +387,56 @@ TEST(ImportSheetTest, EveryStepKeepsInsideTheLayersMargins) {
         letEventsRun();
         ASSERT_EQ(opened.sheet->step(), Step::review);
         inside("review");
+    }
+}
+
+// A statement with a header, a balance column and nine lines, as a bank's export writes it.
+std::filesystem::path headedStatement(const TempFolder& folder) {
+    const std::filesystem::path file = folder / "statement.csv";
+    std::ofstream out(file);
+    out << "Date,Description,Amount,Balance\n";
+    for (int i = 1; i <= 9; ++i)
+        out << "2026-11-0" << i << ",CARD PAYMENT SHOP NUMBER " << i << "," << (i % 2 ? "-" : "") << i * 11 << ".50,"
+            << 1000 + i << ".00\n";
+    return file;
+}
+
+TEST(ImportSheetTest, TheColumnsOptionsStayAboveTheFooterWhenTheHeaderRowBecomesALine) {
+    // Unticking the header row adds a line to every column and the skipped-row warning: the
+    // step's options then still come into view above the footer, in a left-to-right and a
+    // right-to-left language, in the default and the least window.
+    const TempFolder folder;
+    const auto statement = headedStatement(folder);
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar}) {
+        const ScopedLanguage scoped(language);
+        for (const WindowSize& size : windowSizes) {
+            SCOPED_TRACE(std::string(enumName(language)) + " " + size.name);
+            StatementInWindow opened(statement, size.size);
+            ASSERT_EQ(opened.sheet->step(), Step::columns);
+            auto* header = opened.shown.find<QWidget>("importHasHeader");
+            ASSERT_TRUE(header);
+            auto* scroll = opened.shown.find<QScrollArea>("importColumnsScroll");
+            ASSERT_TRUE(scroll);
+            scroll->ensureWidgetVisible(header);
+            letEventsRun();
+            QTest::mouseClick(header, Qt::LeftButton);
+            letEventsRun();
+            ASSERT_FALSE(opened.sheet->mapping().hasHeader);
+            for (const char* name : {"importDateOrder", "importSigns", "importHasHeader", "importSkipped"}) {
+                auto* control = opened.shown.find<QWidget>(name);
+                ASSERT_TRUE(control) << name;
+                // The default window has the room for the whole step: the sheet grows to it.
+                if (size.size.height() >= 900) EXPECT_TRUE(isOnScreen(control)) << name << " without scrolling";
+                scroll->ensureWidgetVisible(control, 0, 0);
+                letEventsRun();
+                EXPECT_TRUE(isOnScreen(control)) << name;
+                const QWidget* footer = opened.shown.find<QWidget>("importFooter");
+                ASSERT_TRUE(footer);
+                EXPECT_LE(control->mapTo(opened.sheet, QPoint(0, control->height())).y(),
+                          footer->mapTo(opened.sheet, QPoint(0, 0)).y())
+                    << name << " stands above the footer";
+            }
+        }
     }
 }
 
