@@ -1,5 +1,8 @@
 #include "app/views/investments/HoldingPanel.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -369,6 +372,12 @@ void HoldingPanel::addActivity(QVBoxLayout* bodyColumn, const HoldingPanelInputs
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
     const std::vector<HoldingActivityRow> rows = HoldingPanelFacts::activity(in);
+    // The dates' column is as wide as its widest date, so none is cut (an Arabic month is a
+    // whole word), and as wide in every row, so the descriptions start at one edge.
+    const QFontMetrics dateMetrics(Theme::uiSmall());
+    int dateWidth = 46;
+    for (const HoldingActivityRow& activity : rows)
+        dateWidth = std::max(dateWidth, dateMetrics.horizontalAdvance(activity.date) + 2);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const HoldingActivityRow& activity = rows[i];
         auto* line = new CardRow(i == 0, card);
@@ -377,7 +386,8 @@ void HoldingPanel::addActivity(QVBoxLayout* bodyColumn, const HoldingPanelInputs
         row->setContentsMargins(12, 10, 12, 10);
         row->setSpacing(12);
         auto* day = text(Theme::uiSmall(), ColorRole::textTertiary, activity.date, line);
-        day->setFixedWidth(46);
+        day->setObjectName(QStringLiteral("holdingTradeDate"));
+        day->setFixedWidth(dateWidth);
         row->addWidget(day);
         auto* texts = stack(2);
         texts->addWidget(text(Theme::ui(), ColorRole::textPrimary, activity.description, line, true));

@@ -979,7 +979,7 @@ double Painter::stamp(double x, double y) {
     const double innerW = boxW - 16;
     std::string brand = page_.brandName();
     if (const std::size_t cut = brand.find(" \u00B7 "); cut != std::string::npos) brand = brand.substr(0, cut);
-    const std::string bottom = page_.upper(page_.document().number + page_.separator() + page_.date(kind->date));
+    const std::string bottom = page_.upper(page_.stampLine());
     const QFont brandFont = fitted(page_.upper(brand), font(6.5, QFont::Bold, Face::sans, 1.2), innerW, 0.7);
     const QFont wordFont = fitted(page_.upper(kind->word), font(22, QFont::Black, Face::sans, 3), innerW, 0.5);
     const QFont bottomFont = fitted(bottom, font(7.2, QFont::ExtraBold, Face::sans, 1.2), innerW, 0.7);

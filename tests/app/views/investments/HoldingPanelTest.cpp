@@ -12,6 +12,7 @@
 #include "app/views/investments/model/InvestmentsPage.h"
 #include "app/views/investments/model/TradeEditorForm.h"
 #include "core/money/Format.h"
+#include "support/BidiMarks.h"
 #include "support/ScopedLanguage.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
@@ -155,6 +156,14 @@ TEST(HoldingPanelTest, TradesAreNewestFirstAndSameDayTradesKeepTheirOrder) {
     EXPECT_EQ(in.trades[2]->id, second.id);
     EXPECT_EQ(HoldingPanelFacts::activityLink(3), QStringLiteral("All 3 in Transactions →"));
     EXPECT_EQ(HoldingPanelFacts::activityLink(1), QStringLiteral("In Transactions →"));
+    // In Arabic the link reads from the right, and its arrow points on that way, to the left.
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    for (const std::size_t count : {std::size_t{1}, std::size_t{3}}) {
+        const QString link = HoldingPanelFacts::activityLink(count);
+        EXPECT_TRUE(link.endsWith(QStringLiteral(" ←"))) << link.toStdString();
+        EXPECT_FALSE(link.contains(QStringLiteral("→"))) << link.toStdString();
+        EXPECT_TRUE(test::rightToLeftVisual(link).startsWith(QStringLiteral("← "))) << link.toStdString();
+    }
 }
 
 TEST(HoldingPanelTest, SoldOutTitleTellsTheRealizedResultOnItsCost) {

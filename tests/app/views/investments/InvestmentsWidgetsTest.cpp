@@ -103,6 +103,36 @@ TEST_F(InvestmentsWidgets, ThePanelStandsBesideTheTableFrom960AndInItsPlaceBelow
     }
 }
 
+// The panel's activity shows each trade's date whole, a long Arabic month ("ديسمبر") too, in one
+// column as wide in every row.
+TEST_F(InvestmentsWidgets, TheActivitysDatesShowWhole) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar}) {
+        SCOPED_TRACE(std::string(enumName(language)));
+        const test::ScopedLanguage inLanguage(language);
+        Books b;
+        const Holding stock = b.holding("Stock");
+        b.put(TradeKind::buy, stock, "2026-01-10", "1", "10");
+        b.put(TradeKind::buy, stock, "2025-12-20", "1", "10");
+        AppStore& store = fixture.over(b.books, b.today);
+        ViewContext context;
+        context.setContentWidth(1200);
+        InvestmentsPageState state;
+        state.selectedID = stock.id;
+        InvestmentsView page(store, context, state);
+        page.resize(1200, 800);
+        page.show();
+        settle();
+        ASSERT_TRUE(page.panel());
+        const QList<TextLabel*> dates = page.panel()->findChildren<TextLabel*>(QStringLiteral("holdingTradeDate"));
+        ASSERT_EQ(dates.size(), 2);
+        for (const TextLabel* date : dates) {
+            EXPECT_LE(date->fontMetrics().horizontalAdvance(date->text()), date->width())
+                << "the date is cut: " << date->text().toStdString();
+            EXPECT_EQ(date->width(), dates.front()->width());
+        }
+    }
+}
+
 // A sell of more than is held says under its quantity how many were held, or, before any buy,
 // that there was nothing to sell.
 TEST_F(InvestmentsWidgets, ASellOfMoreThanHeldSaysWhatWasHeldOrThatNothingWas) {

@@ -3,6 +3,7 @@
 #include "app/l10n/L10n.h"
 #include "app/views/investments/model/TradeEditorForm.h"
 #include "core/money/Format.h"
+#include "support/BidiMarks.h"
 #include "support/ScopedLanguage.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
@@ -127,6 +128,34 @@ TEST(TradeEditorFormTest, DraftKeepsOnlyTheFiguresOfItsKind) {
     TradeEditorForm placed = newTrade(b, deposit.id, TradeKind::buy);
     placed.price = "99";
     EXPECT_EQ(placed.draft(b.books, tradeLocale)->price, dec("1")) << "a deposit's price is always 1";
+}
+
+// A split's preview shows the units before and after it, its arrow pointing from one to the
+// other along the reading direction: in Arabic, read from the right, it points left.
+TEST(TradeEditorFormTest, ASplitsUnitsRunFromBeforeToAfterInTheReadingDirection) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar}) {
+        SCOPED_TRACE(std::string(enumName(language)));
+        Books b;
+        const Holding stock = b.holding("Stock");
+        b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
+        const test::ScopedLanguage inLanguage(language);
+        TradeEditorForm form = newTrade(b, stock.id, TradeKind::split);
+        form.ratio = "3";
+        const std::vector<TradePreviewLine> lines = form.preview(b.books, tradeLocale);
+        ASSERT_FALSE(lines.empty());
+        const QString units = lines.front().amount;
+        const QString shown = language == AppLanguage::ar ? test::rightToLeftVisual(units) : units;
+        // From the left as the eye meets it: in English 10 then 30, in Arabic 30, the arrow, then 10.
+        const qsizetype ten = shown.indexOf(QStringLiteral("10"));
+        const qsizetype thirty = shown.indexOf(QStringLiteral("30"));
+        const qsizetype arrow = shown.indexOf(language == AppLanguage::ar ? u'\u2190' : u'\u2192');
+        ASSERT_TRUE(ten >= 0 && thirty >= 0 && arrow >= 0) << units.toStdString();
+        if (language == AppLanguage::ar) {
+            EXPECT_TRUE(thirty < arrow && arrow < ten) << shown.toStdString();
+        } else {
+            EXPECT_TRUE(ten < arrow && arrow < thirty) << shown.toStdString();
+        }
+    }
 }
 
 TEST(TradeEditorFormTest, EditedTradeStartsFromWhatIsStored) {

@@ -8,6 +8,7 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/records/Brand.h"
 #include "core/worktools/DocumentBrand.h"
+#include "support/BidiMarks.h"
 #include "support/DocumentShop.h"
 #include "support/ScopedLanguage.h"
 
@@ -311,6 +312,30 @@ TEST(PaperPageTest, ThePartsOfALineArePartedByThePageLanguagesSeparator) {
         const std::string phone = page.rightToLeft() ? BidiText::isolated(std::string("555 0100")) : "555 0100";
         EXPECT_NE(letterhead.find(std::string(separator) + phone), std::string::npos)
             << language << ": " << letterhead;
+    }
+}
+
+// The paid stamp's bottom line reads as the other lines of the page: the number first, then the
+// whole date. On an Arabic page a Latin number before the date took the day into its own
+// left-to-right run, so the line read "6 · INV-0042" with the month and year apart from it.
+TEST(PaperPageTest, TheStampLineKeepsTheNumberFirstAndTheDateWhole) {
+    for (const char* language : {"ar", "en"}) {
+        Page f;
+        f.document.language = language;
+        f.document.payments = {paid("2026-03-06", "300")};
+        const PaperPage page = f.page();
+        ASSERT_TRUE(page.stamp().has_value()) << language;
+        const std::string day = page.date(page.stamp()->date);
+        const QString line = QString::fromStdString(page.stampLine());
+        if (!page.rightToLeft()) {
+            EXPECT_EQ(line.toStdString(), "INV-0042 \u00B7 " + day);
+            continue;
+        }
+        // Read from the left as the eye meets it: the date, the dot, and at the right the number.
+        const QString shown = rightToLeftVisual(line);
+        EXPECT_EQ(shown, rightToLeftVisual(QString::fromStdString(day)) +
+                             QString::fromStdString(page.separator()) + QStringLiteral("INV-0042"))
+            << shown.toStdString();
     }
 }
 

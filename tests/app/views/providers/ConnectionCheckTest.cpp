@@ -14,12 +14,14 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/providers/ProviderSheetView.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/provider/CurlTransport.h"
+#include "support/BidiMarks.h"
 #include "support/FakeHttpServer.h"
 #include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
@@ -220,6 +222,25 @@ TEST(ProviderSheetViewTest, AKindChosenBeforeTheGridShowsIsInSight) {
             ASSERT_NE(card, nullptr);
             EXPECT_EQ(card->visibleRegion().boundingRect(), card->rect());
         }
+    }
+}
+
+// In Arabic the hint under the base URL names the paths as they are typed, each slash in front
+// of its name, read in the order the eye meets the line.
+TEST(ProviderSheetViewTest, InArabicThePathsAddedToTheAddressReadAsTyped) {
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    for (const auto& [kind, chat] : {std::pair{AIProviderKind::anthropic, "/messages"},
+                                     std::pair{AIProviderKind::openai, "/chat/completions"}}) {
+        SCOPED_TRACE(chat);
+        SheetFixture f(kind, 2);
+        test::letEventsRun();
+        const TextLabel* hint = nullptr;
+        for (const TextLabel* label : f.sheet->findChildren<TextLabel*>())
+            if (label->isVisible() && label->text().contains(QStringLiteral("models"))) hint = label;
+        ASSERT_NE(hint, nullptr);
+        const QString shown = test::rightToLeftVisual(hint->text());
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(chat))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("/models"))) << shown.toStdString();
     }
 }
 

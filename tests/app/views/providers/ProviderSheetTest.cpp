@@ -8,6 +8,7 @@
 #include "app/views/providers/model/ProviderSheet.h"
 #include "core/money/Format.h"
 #include "core/provider/AICatalog.h"
+#include "support/BidiMarks.h"
 #include "support/ScopedLanguage.h"
 
 namespace kelvo {
@@ -181,6 +182,17 @@ TEST(ProviderSheetTest, TheResultCardForEachOutcome) {
             .title;
     }();
     EXPECT_TRUE(arabic.contains(QStringLiteral("\u2066api.example.com/v1/models\u2069 (404)"))) << arabic.toStdString();
+    // Read as the eye meets it, the address and the usual ending stand as typed.
+    {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        const auto d = describe({AIConnectionCheck::Outcome::notFound("https://gw.example.com/openai/v1/models"), {}, false},
+                                bearer);
+        EXPECT_TRUE(test::rightToLeftVisual(d.title).contains(QStringLiteral("gw.example.com/openai/v1/models")))
+            << test::rightToLeftVisual(d.title).toStdString();
+        ASSERT_TRUE(d.detail);
+        EXPECT_TRUE(test::rightToLeftVisual(*d.detail).contains(QStringLiteral("/v1")))
+            << test::rightToLeftVisual(*d.detail).toStdString();
+    }
 
     const auto refused = describe({AIConnectionCheck::Outcome::of(Case::refused), {}, false}, bearer);
     ASSERT_EQ(refused.fixes.size(), 1u);

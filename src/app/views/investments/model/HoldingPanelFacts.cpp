@@ -203,7 +203,8 @@ std::vector<HoldingFact> facts(const HoldingPanelInputs& in) {
 QString activityLink(std::size_t tradeCount) {
     const QString title = tradeCount < 2 ? kelvo::tr("In Transactions")
                                          : kelvo::tr("All %ld in Transactions", static_cast<std::int64_t>(tradeCount));
-    return title + QStringLiteral(" →");
+    // The kit's arrow, so it points along the reading direction: leftwards in Arabic.
+    return title + QLatin1Char(' ') + BidiText::arrow().trimmed();
 }
 
 QString describe(const HoldingPanelInputs& in, const InvestmentTrade& trade, const JournalEntry* entry) {

@@ -53,7 +53,8 @@ namespace HoldingPanelFacts {
 /// What the trade did, in words.
 [[nodiscard]] QString describe(const HoldingPanelInputs& in, const InvestmentTrade& trade,
                                const JournalEntry* entry);
-/// The link to the transactions screen: "In Transactions →" or "All n in Transactions →".
+/// The link to the transactions screen: "In Transactions →" or "All n in Transactions →", the
+/// arrow pointing along the reading direction ("←" in a right-to-left interface).
 [[nodiscard]] QString activityLink(std::size_t tradeCount);
 
 } // namespace HoldingPanelFacts

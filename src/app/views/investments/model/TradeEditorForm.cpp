@@ -338,8 +338,8 @@ std::vector<TradePreviewLine> TradeEditorForm::preview(const Workspace& books, c
     case TradeKind::split:
         if (!trade->splitRatio || trade->splitRatio->signum() <= 0) return lines;
         lines.push_back({L::total, kelvo::tr("Units held"),
-                         T::quantityText(*chosen, on.quantity) + QStringLiteral(" → ") +
-                             T::quantityText(*chosen, on.quantity * *trade->splitRatio)});
+                         BidiText::span(T::quantityText(*chosen, on.quantity),
+                                        T::quantityText(*chosen, on.quantity * *trade->splitRatio))});
         lines.push_back({L::note, kelvo::tr("What they cost stays the same; the average cost per unit changes.")});
         return lines;
     }

@@ -377,6 +377,14 @@ std::string PaperPage::continuation(const std::optional<PagePart>& part) const {
     return line;
 }
 
+std::string PaperPage::stampLine() const {
+    if (!stamp_) return {};
+    const std::string& number = document().number;
+    const std::string day = date(stamp_->date);
+    if (!rightToLeft()) return number + separator() + day;
+    return BidiText::isolated(number) + separator() + BidiText::isolated(day);
+}
+
 std::string PaperPage::numberLine() const {
     if (docNumber_.empty() || numberNote_.empty()) return docNumber_ + numberNote_;
     return docNumber_ + separator() + numberNote_;

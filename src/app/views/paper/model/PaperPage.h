@@ -210,6 +210,11 @@ public:
     /// The status pill's word and whether it is the paid green, amber, tertiary or secondary ink.
     [[nodiscard]] std::optional<std::pair<std::string, DocumentPrint::Status::Case>> pill() const;
     [[nodiscard]] const std::optional<StampKind>& stamp() const noexcept { return stamp_; }
+    /// The stamp's bottom line: the document's number and the stamp's date, parted by
+    /// `separator()` ("INV-0042 · Mar 6, 2026"). On a right-to-left page each in its own
+    /// isolate, so the number stands first and the date's day keeps to its month, as on the
+    /// other lines of the page. Empty without a stamp.
+    [[nodiscard]] std::string stampLine() const;
 
     // Details.
     [[nodiscard]] std::string billedLabel() const;
