@@ -19,6 +19,7 @@
 #include "app/views/kit/pickers/Pickers.h"
 #include "app/views/reconciliation/AddMissingSheet.h"
 #include "app/views/reconciliation/ReconciliationView.h"
+#include "app/views/reconciliation/SessionParts.h"
 #include "app/views/reconciliation/StartColumn.h"
 #include "app/views/reconciliation/StatementList.h"
 #include "app/views/reconciliation/SummaryPanel.h"
@@ -27,7 +28,9 @@
 #include "core/banking/Reconciling.h"
 #include "core/money/Format.h"
 #include "support/ScopedLanguage.h"
+#include "support/OnScreen.h"
 #include "support/SheetInput.h"
+#include "support/TestWindow.h"
 
 namespace kelvo::reconciliation_view_test {
 namespace {
@@ -51,19 +54,39 @@ struct Page {
     Reconciliation rec;
     std::unique_ptr<ReconciliationStore> store;
     ViewContext context;
+    /// The real window the page fills, when it was made in one; it outlives the page.
+    std::unique_ptr<TestWindow> window;
     std::unique_ptr<ReconciliationView> page;
     explicit Page(double width = 1200) {
+        make(width);
+        page->resize(static_cast<int>(width), 800);
+        page->show();
+        settle();
+    }
+    /// The page filling a real window of `size`; with `finished`, the statement was finished
+    /// with its three lines ticked before the page first showed.
+    explicit Page(const WindowSize& size, bool finished = false) {
+        window = std::make_unique<TestWindow>(size);
+        make(size.size.width(), finished);
+        window->setCentralWidget(page.get());
+        settle();
+    }
+    void make(double width, bool finished = false) {
         r.move("2026-11-03", r.bank, r.sales, "6500", "Acme retainer");
         r.move("2026-11-09", r.bank, r.rent, "-3400", "Studio rent");
         r.move("2026-11-29", r.bank, r.fees, "-12", "Card reader fee");
         rec = r.open(r.bank, "2026-11-30", "3088");
+        if (finished) {
+            for (const JournalEntry& entry : r.books().entries)
+                for (const JournalLine& line : entry.lines)
+                    if (line.accountID == r.bank.id) rec.clearedLineIDs.insert(line.id);
+            rec.completedOn = LocalDate(2026, 12, 1);
+            r.books().reconciliations.replace(r.books().reconciliations.size() - 1, rec);
+        }
         store = std::make_unique<ReconciliationStore>(r.books());
         (*store)->setScreen(Screen::reconciliation);
         context.setContentWidth(width);
         page = std::make_unique<ReconciliationView>(**store, context);
-        page->resize(static_cast<int>(width), 800);
-        page->show();
-        settle();
     }
     AppStore& books() const { return **store; }
     const Reconciliation* stored() const {
@@ -448,6 +471,43 @@ TEST(ReconciliationViewTest, TheBalanceCardsLastLineKeepsTheCardsBottomEdge) {
         // The corners stay round: the fill does not reach the card's bottom corner.
         EXPECT_NE(shot.pixelColor(1, bottom - 1), Theme::color(ColorRole::bgHover)) << trace;
         EXPECT_NE(shot.pixelColor(shot.width() - 2, bottom - 1), Theme::color(ColorRole::bgHover)) << trace;
+    }
+}
+
+// Reopening a finished statement takes it back to ticking with the list's tabs in the header,
+// as any statement being ticked has them: whether the page showed the statement being ticked
+// before or opened on the start column.
+TEST(ReconciliationViewTest, AReopenedStatementShowsTheTabsInTheHeader) {
+    for (const bool finishedFirst : {false, true})
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(std::string(size.name) + (finishedFirst ? " opened finished" : " finished here"));
+        Page p(size, finishedFirst);
+        if (!finishedFirst) {
+            EXPECT_TRUE(isOnScreen(named<QWidget>(*p.page, "sessionTabs")));
+            for (int row = 1; row <= 3; ++row) p.tickRow(row);
+            auto* finish = named<KitButton>(*p.page, "summaryFinish");
+            if (!finish) finish = named<KitButton>(*p.page, "headerFinish");
+            ASSERT_NE(finish, nullptr);
+            finish->click();
+            settle();
+        }
+        ASSERT_TRUE(p.stored()->completedOn);
+        EXPECT_EQ(named<QWidget>(*p.page, "sessionTabs"), nullptr);
+        auto* reopen = named<KitButton>(*p.page, "reopenLast");
+        ASSERT_NE(reopen, nullptr);
+        reopen->click();
+        ASSERT_TRUE(p.books().confirmation());
+        p.books().confirmation()->action();
+        settle();
+        ASSERT_FALSE(p.stored()->completedOn);
+        auto* tabs = named<SessionTabs>(*p.page, "sessionTabs");
+        EXPECT_TRUE(isOnScreen(tabs));
+        ASSERT_NE(tabs, nullptr);
+        // The strip itself shows, whole, in whichever of its forms fits.
+        QWidget* shown = nullptr;
+        for (QWidget* form : tabs->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (form->isVisible()) shown = form;
+        EXPECT_TRUE(isOnScreen(shown));
     }
 }
 
