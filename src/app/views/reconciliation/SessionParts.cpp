@@ -99,6 +99,17 @@ void SessionTabs::resizeEvent(QResizeEvent* event) {
     choose();
 }
 
+bool SessionTabs::event(QEvent* event) {
+    // A form's size changes without this strip's: the tabs a first setProps makes show only
+    // once the event loop runs, when the strip was hidden until then (a statement reopened
+    // from the start column). The form is chosen again from the sizes they have now.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        choose();
+    }
+    return QWidget::event(event);
+}
+
 void SessionTabs::choose() {
     form_ = counted_->sizeHint().width() <= width() ? 0 : plain_->sizeHint().width() <= width() ? 1 : 2;
     counted_->setVisible(form_ == 0);

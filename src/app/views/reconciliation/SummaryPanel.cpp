@@ -430,6 +430,11 @@ void SummaryPanel::refreshSuggestion() {
         }
     };
     actions->addWidget(button);
+    // The card is made after the panel, so it stood last in the window's order: Tab from the
+    // statement balance went on to the footer and the header, and reached the card's button from
+    // outside the panel's scroll area, which then left it under the footer. It follows the
+    // balance field, where it shows.
+    QWidget::setTabOrder(field_->editor(), button);
     if (shown->addMissing) {
         auto* more = new IconLink(card);
         more->setObjectName(QStringLiteral("suggestionAddMissing"));
@@ -438,6 +443,7 @@ void SummaryPanel::refreshSuggestion() {
             if (onAdd) onAdd(std::nullopt, std::nullopt);
         };
         actions->addWidget(more);
+        QWidget::setTabOrder(button, more);
     }
     actions->addStretch(1);
     texts->addLayout(actions);

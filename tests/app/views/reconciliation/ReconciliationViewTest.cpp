@@ -1,9 +1,15 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QUndoGroup>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "ReconciliationTestSupport.h"
 #include "app/l10n/L10n.h"
@@ -18,7 +24,9 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "app/views/reconciliation/AddMissingSheet.h"
+#include "app/views/reconciliation/ReconciliationParts.h"
 #include "app/views/reconciliation/ReconciliationView.h"
+#include "app/views/reconciliation/SessionParts.h"
 #include "app/views/reconciliation/StartColumn.h"
 #include "app/views/reconciliation/StatementList.h"
 #include "app/views/reconciliation/SummaryPanel.h"
@@ -26,8 +34,10 @@
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
 #include "core/money/Format.h"
+#include "support/OnScreen.h"
 #include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
+#include "support/TestWindow.h"
 
 namespace kelvo::reconciliation_view_test {
 namespace {
@@ -51,19 +61,36 @@ struct Page {
     Reconciliation rec;
     std::unique_ptr<ReconciliationStore> store;
     ViewContext context;
+    /// The real window the page fills, when it was made in one; it outlives the page.
+    std::unique_ptr<TestWindow> window;
     std::unique_ptr<ReconciliationView> page;
     explicit Page(double width = 1200) {
+        make(width);
+        page->resize(static_cast<int>(width), 800);
+        page->show();
+        settle();
+    }
+    /// The page filling a real window of `size`, over the books as `before` left them.
+    using Change = std::function<void(ReconciliationBooks&, Reconciliation&)>;
+    explicit Page(const WindowSize& size, const Change& before = {}) {
+        window = std::make_unique<TestWindow>(size);
+        make(size.size.width(), before);
+        window->setCentralWidget(page.get());
+        settle();
+    }
+    void make(double width, const Change& before = {}) {
         r.move("2026-11-03", r.bank, r.sales, "6500", "Acme retainer");
         r.move("2026-11-09", r.bank, r.rent, "-3400", "Studio rent");
         r.move("2026-11-29", r.bank, r.fees, "-12", "Card reader fee");
         rec = r.open(r.bank, "2026-11-30", "3088");
+        if (before) {
+            before(r, rec);
+            r.books().reconciliations.replace(r.books().reconciliations.size() - 1, rec);
+        }
         store = std::make_unique<ReconciliationStore>(r.books());
         (*store)->setScreen(Screen::reconciliation);
         context.setContentWidth(width);
         page = std::make_unique<ReconciliationView>(**store, context);
-        page->resize(static_cast<int>(width), 800);
-        page->show();
-        settle();
     }
     AppStore& books() const { return **store; }
     const Reconciliation* stored() const {
@@ -448,6 +475,104 @@ TEST(ReconciliationViewTest, TheBalanceCardsLastLineKeepsTheCardsBottomEdge) {
         // The corners stay round: the fill does not reach the card's bottom corner.
         EXPECT_NE(shot.pixelColor(1, bottom - 1), Theme::color(ColorRole::bgHover)) << trace;
         EXPECT_NE(shot.pixelColor(shot.width() - 2, bottom - 1), Theme::color(ColorRole::bgHover)) << trace;
+    }
+}
+
+// The statement with its three lines ticked and finished.
+void finishAll(ReconciliationBooks& r, Reconciliation& rec) {
+    for (const JournalEntry& entry : r.books().entries)
+        for (const JournalLine& line : entry.lines)
+            if (line.accountID == r.bank.id) rec.clearedLineIDs.insert(line.id);
+    rec.completedOn = LocalDate(2026, 12, 1);
+}
+
+// Reopening a finished statement takes it back to ticking with the list's tabs in the header,
+// as any statement being ticked has them: whether the page showed the statement being ticked
+// before or opened on the start column.
+TEST(ReconciliationViewTest, AReopenedStatementShowsTheTabsInTheHeader) {
+    for (const bool finishedFirst : {false, true})
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(std::string(size.name) + (finishedFirst ? " opened finished" : " finished here"));
+        Page p(size, finishedFirst ? Page::Change(finishAll) : Page::Change());
+        if (!finishedFirst) {
+            EXPECT_TRUE(isOnScreen(named<QWidget>(*p.page, "sessionTabs")));
+            for (int row = 1; row <= 3; ++row) p.tickRow(row);
+            auto* finish = named<KitButton>(*p.page, "summaryFinish");
+            if (!finish) finish = named<KitButton>(*p.page, "headerFinish");
+            ASSERT_NE(finish, nullptr);
+            finish->click();
+            settle();
+        }
+        ASSERT_TRUE(p.stored()->completedOn);
+        EXPECT_EQ(named<QWidget>(*p.page, "sessionTabs"), nullptr);
+        auto* reopen = named<KitButton>(*p.page, "reopenLast");
+        ASSERT_NE(reopen, nullptr);
+        reopen->click();
+        ASSERT_TRUE(p.books().confirmation());
+        p.books().confirmation()->action();
+        settle();
+        ASSERT_FALSE(p.stored()->completedOn);
+        auto* tabs = named<SessionTabs>(*p.page, "sessionTabs");
+        EXPECT_TRUE(isOnScreen(tabs));
+        ASSERT_NE(tabs, nullptr);
+        // The strip itself shows, whole, in whichever of its forms fits.
+        QWidget* shown = nullptr;
+        for (QWidget* form : tabs->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (form->isVisible()) shown = form;
+        EXPECT_TRUE(isOnScreen(shown));
+    }
+}
+
+// The summary panel scrolls above its fixed footer: the agent's card of statement lines without
+// an entry, last in the panel, is reached with the kit's scroll bar and with Tab alone, and then
+// lies whole above the footer, at both window sizes and right to left.
+TEST(ReconciliationViewTest, TheAgentsLastCardIsReachedAboveTheSummaryFooter) {
+    const auto prepared = [](ReconciliationBooks& r, Reconciliation& rec) {
+        finishAll(r, rec);
+        rec.completedOn.reset();
+        rec.statementBalance = dec("3040");
+        rec.preparedBy = "Claude Code";
+        rec.statementFile = "Mercury statement Nov 2026.pdf";
+        rec.unmatched = std::vector<StatementLineNote>{
+            {LocalDate(2026, 11, 27), "International wire fee", dec("-18"), std::nullopt},
+            {LocalDate(2026, 11, 30), "Interest charge · overdraft", dec("-30"), std::nullopt}};
+    };
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar})
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(std::string(enumName(language)) + " " + size.name);
+        const ScopedLanguage inLanguage(language);
+        Page p(size, prepared);
+        auto* scroll = named<QScrollArea>(*p.page, "summaryScroll");
+        ASSERT_NE(scroll, nullptr);
+        auto* add = named<QWidget>(*p.page, "suggestionAction");
+        ASSERT_NE(add, nullptr);
+        QWidget* footer = named<QWidget>(*p.page, "summaryReason");
+        ASSERT_TRUE(isOnScreen(footer));
+        const auto aboveFooter = [&] {
+            return add->mapTo(p.window.get(), QPoint(0, add->height())).y() <= footer->mapTo(p.window.get(), QPoint(0, 0)).y();
+        };
+        if (!isOnScreen(add)) {
+            // Taller than the room: the scroll bar shows, and at its end the card is in sight.
+            QScrollBar* bar = scroll->verticalScrollBar();
+            ASSERT_TRUE(isOnScreen(bar));
+            bar->setValue(bar->maximum());
+            settle();
+            EXPECT_TRUE(isOnScreen(add));
+            EXPECT_TRUE(aboveFooter());
+            bar->setValue(0);
+            settle();
+        }
+        // Tab from the statement balance goes on to the card's button, below it, and brings it
+        // into sight.
+        auto* balance = named<CurrencyMoneyField>(*p.page, "summaryBalance");
+        ASSERT_NE(balance, nullptr);
+        balance->editor()->setFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClick(balance->editor(), Qt::Key_Tab);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), add);
+        EXPECT_TRUE(isOnScreen(add));
+        EXPECT_TRUE(aboveFooter());
     }
 }
 
