@@ -183,10 +183,25 @@ public:
     }
 
     [[nodiscard]] bool wraps() const { return count_ <= 3; }
-    [[nodiscard]] int naturalWidth() const {
-        double width = 20 + gap * (count_ > 0 ? static_cast<double>(count_ - 1) : 0);
-        for (double each : naturals_) width += each;
-        return static_cast<int>(std::ceil(width));
+    [[nodiscard]] int naturalWidth() const { return widthAt(gap_); }
+    /// A table that scrolls sideways and is only a little wider than `room` narrows the gaps
+    /// between its columns, down to `narrowestGap`, to show whole: cut by less than a column, it
+    /// read as cut words at the box's edge rather than as a table that scrolls. A table wider
+    /// still keeps its full gaps and scrolls.
+    void fitTo(int room) {
+        double gap = fullGap;
+        if (count_ > 1 && widthAt(fullGap) > room) {
+            double columns = 0;
+            for (double each : naturals_) columns += each;
+            const double narrowed = std::floor((room - 20 - columns) / static_cast<double>(count_ - 1));
+            if (narrowed >= narrowestGap) gap = narrowed;
+        }
+        if (gap == gap_) return;
+        gap_ = gap;
+        cached_.reset();
+        updateGeometry();
+        resize(sizeHint());
+        update();
     }
     [[nodiscard]] bool hasHeightForWidth() const override { return wraps(); }
     [[nodiscard]] int heightForWidth(int width) const override { return layoutFor(width).height; }
@@ -214,7 +229,14 @@ protected:
     }
 
 private:
-    static constexpr double gap = 10;
+    static constexpr double fullGap = 10;
+    static constexpr double narrowestGap = 4;
+
+    [[nodiscard]] int widthAt(double gap) const {
+        double width = 20 + gap * (count_ > 0 ? static_cast<double>(count_ - 1) : 0);
+        for (double each : naturals_) width += each;
+        return static_cast<int>(std::ceil(width));
+    }
 
     struct Layout {
         std::vector<double> widths;
@@ -281,7 +303,7 @@ private:
         layout.widths = naturals_;
         if (wraps()) {
             layout.maxLines = 2;
-            const double available = std::max(0.0, width - 20 - gap * (count_ > 0 ? static_cast<double>(count_ - 1) : 0));
+            const double available = std::max(0.0, width - 20 - gap_ * (count_ > 0 ? static_cast<double>(count_ - 1) : 0));
             double total = 0;
             for (double each : layout.widths) total += each;
             // Too wide: the widest columns give way first, down to an equal share.
@@ -360,7 +382,7 @@ private:
             painter.setClipRect(box.adjusted(-1, -1, 1, 1));
             text.draw(&painter, origin);
             painter.restore();
-            x += columnWidth + gap;
+            x += columnWidth + gap_;
         }
     }
 
@@ -369,6 +391,7 @@ private:
     std::vector<Cell> header_;
     std::vector<std::vector<Cell>> body_;
     std::vector<double> naturals_;
+    double gap_ = fullGap;
     QFont headerFont_;
     QFont textFont_;
     QFont amountFont_;
@@ -558,6 +581,7 @@ int ReplyTable::heightForWidth(int width) const {
 
 void ReplyTable::resizeEvent(QResizeEvent* event) {
     if (scrolls_) {
+        static_cast<TableGrid*>(grid_)->fitTo(width() - 2);
         const int height = scrollerHeight(width());
         if (scroller_->height() != height) scroller_->setFixedHeight(height);
     }
