@@ -215,7 +215,8 @@ private:
                 QString text = qs(meta.values[v]);
                 QFont shrunk = value;
                 const double full = Painting::textWidth(value, text);
-                if (full > width) shrunk.setPixelSize(qRound(std::max(11 * 0.8, 11 * width / full)));
+                // Rounded down, so a value shrunk to fit does fit and stays on its one line.
+                if (full > width) shrunk.setPixelSize(std::max(qRound(11 * 0.8), static_cast<int>(std::floor(11 * width / full))));
                 const qsizetype at = text.indexOf(QLatin1Char('@'));
                 if (Painting::textWidth(shrunk, text) > width && at >= 0) text.insert(at + 1, QLatin1Char('\n'));
                 y = block(left, y + 3, width, text, shrunk, primary_);
