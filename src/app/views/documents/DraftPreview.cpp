@@ -131,6 +131,8 @@ DraftPreview::DraftPreview(AppStore& store, ViewContext& context, DocumentPaperP
     });
     texts->addWidget(count);
     row->addLayout(texts, 1);
+    // The two lines stand together, centred in the header's height, as the chip beside them.
+    row->setAlignment(texts, Qt::AlignVCenter);
     const PaperLook look =
         lookOf(parts_, books, document_.language, document_.contactID, document_.currency, document_.brandID, std::nullopt);
     const QString chip = BidiText::joined({QString::fromStdString(nativeName(look.language)),
