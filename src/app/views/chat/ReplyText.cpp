@@ -183,10 +183,25 @@ public:
     }
 
     [[nodiscard]] bool wraps() const { return count_ <= 3; }
-    [[nodiscard]] int naturalWidth() const {
-        double width = 20 + gap * (count_ > 0 ? static_cast<double>(count_ - 1) : 0);
-        for (double each : naturals_) width += each;
-        return static_cast<int>(std::ceil(width));
+    [[nodiscard]] int naturalWidth() const { return widthAt(space_); }
+    /// A table that scrolls sideways and is only a little wider than `room` narrows its side
+    /// margins and the gaps between its columns alike, down to `narrowestSpace`, to show whole:
+    /// cut by less than a column, it read as cut words at the box's edge rather than as a table
+    /// that scrolls. A table wider still keeps its full spacing and scrolls.
+    void fitTo(int room) {
+        double space = fullSpace;
+        const double over = widthAt(fullSpace) - room;
+        if (over > 0) {
+            // One step less for each gap and for both margins.
+            const double narrowed = fullSpace - std::ceil(over / static_cast<double>(count_ + 1));
+            if (narrowed >= narrowestSpace) space = narrowed;
+        }
+        if (space == space_) return;
+        space_ = space;
+        cached_.reset();
+        updateGeometry();
+        resize(sizeHint());
+        update();
     }
     [[nodiscard]] bool hasHeightForWidth() const override { return wraps(); }
     [[nodiscard]] int heightForWidth(int width) const override { return layoutFor(width).height; }
@@ -214,7 +229,15 @@ protected:
     }
 
 private:
-    static constexpr double gap = 10;
+    // The side margins and the gaps between columns, in points.
+    static constexpr double fullSpace = 10;
+    static constexpr double narrowestSpace = 6;
+
+    [[nodiscard]] int widthAt(double space) const {
+        double width = space * (2 + (count_ > 0 ? static_cast<double>(count_ - 1) : 0));
+        for (double each : naturals_) width += each;
+        return static_cast<int>(std::ceil(width));
+    }
 
     struct Layout {
         std::vector<double> widths;
@@ -281,7 +304,8 @@ private:
         layout.widths = naturals_;
         if (wraps()) {
             layout.maxLines = 2;
-            const double available = std::max(0.0, width - 20 - gap * (count_ > 0 ? static_cast<double>(count_ - 1) : 0));
+            const double available =
+                std::max(0.0, width - space_ * (2 + (count_ > 0 ? static_cast<double>(count_ - 1) : 0)));
             double total = 0;
             for (double each : layout.widths) total += each;
             // Too wide: the widest columns give way first, down to an equal share.
@@ -326,7 +350,7 @@ private:
     void paintRow(QPainter& painter, const Layout& layout, const std::vector<Cell>& cells, double y, double height,
                   const QFont& headerFont, bool header, const QRect& exposed) const {
         if (y > exposed.bottom() + 1 || y + height < exposed.top()) return;
-        double x = 10;
+        double x = space_;
         painter.setPen(Theme::color(header ? ColorRole::textPrimary : ColorRole::textSecondary));
         for (std::size_t c = 0; c < count_; ++c) {
             const QFont& font = header ? headerFont : fontOf(c);
@@ -360,7 +384,7 @@ private:
             painter.setClipRect(box.adjusted(-1, -1, 1, 1));
             text.draw(&painter, origin);
             painter.restore();
-            x += columnWidth + gap;
+            x += columnWidth + space_;
         }
     }
 
@@ -369,6 +393,7 @@ private:
     std::vector<Cell> header_;
     std::vector<std::vector<Cell>> body_;
     std::vector<double> naturals_;
+    double space_ = fullSpace;
     QFont headerFont_;
     QFont textFont_;
     QFont amountFont_;
@@ -558,6 +583,7 @@ int ReplyTable::heightForWidth(int width) const {
 
 void ReplyTable::resizeEvent(QResizeEvent* event) {
     if (scrolls_) {
+        static_cast<TableGrid*>(grid_)->fitTo(width() - 2);
         const int height = scrollerHeight(width());
         if (scroller_->height() != height) scroller_->setFixedHeight(height);
     }

@@ -206,16 +206,20 @@ private:
             double y = top + lineHeight(title);
             for (std::size_t v = 0; v < meta.values.size(); ++v) {
                 // The first value (a name) wraps; the others (an e-mail address, which breaks
-                // badly) shrink to eight tenths of their size before they are cut.
+                // badly) shrink to eight tenths of their size, and one still too wide goes on
+                // after its "@" on the next line: an address on paper is printed whole.
                 if (v == 0) {
                     y = block(left, y + 3, width, qs(meta.values[v]), value, primary_, 2);
                     continue;
                 }
+                QString text = qs(meta.values[v]);
                 QFont shrunk = value;
-                const double full = Painting::textWidth(value, qs(meta.values[v]));
-                if (full > width) shrunk.setPixelSize(qRound(std::max(11 * 0.8, 11 * width / full)));
-                line(QRectF(left, y + 3, width, lineHeight(value)), qs(meta.values[v]), shrunk, primary_);
-                y += 3 + lineHeight(value);
+                const double full = Painting::textWidth(value, text);
+                // Rounded down, so a value shrunk to fit does fit and stays on its one line.
+                if (full > width) shrunk.setPixelSize(std::max(qRound(11 * 0.8), static_cast<int>(std::floor(11 * width / full))));
+                const qsizetype at = text.indexOf(QLatin1Char('@'));
+                if (Painting::textWidth(shrunk, text) > width && at >= 0) text.insert(at + 1, QLatin1Char('\n'));
+                y = block(left, y + 3, width, text, shrunk, primary_);
             }
             bottom = std::max(bottom, y);
         }

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -18,6 +19,7 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
+#include "app/views/kit/layout/ScrollFade.h"
 #include "app/views/kit/pickers/ListPeriodPicker.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
@@ -62,6 +64,10 @@ StatementSheet::StatementSheet(AppStore& store, ViewContext& context, const Uuid
         return frame;
     });
     layout->addWidget(scaffold);
+    // The preview runs past a small window: a fade at the cut edge shows that the form scrolls,
+    // scroll bar or not.
+    if (auto* middle = scaffold->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
+        new ScrollFade(middle, ColorRole::bgElevated);
     dropMeasures(this);
     acceptOnReturn(this, [this] { footer_->press(QStringLiteral("statementExport")); });
 }
@@ -83,6 +89,9 @@ QWidget* StatementSheet::buildForm() {
     currencySelect->setObjectName(QStringLiteral("statementCurrency"));
     currencySelect->onPick =
         selectPick<CurrencyCode>(host_->editor([](Choice& choice, const CurrencyCode& code) { choice.currency = code; }));
+    // As tall as the period control beside it: the rows stand on one bottom line, and a field
+    // taller than the picker put its label and box above the period's.
+    currencySelect->setFixedHeight(periodPicker->sizeHint().height());
     auto* currencyRow = new FormRow(TextKey("Currency"), currencySelect, std::nullopt, content);
     currencyRow->setFixedWidth(110);
     host_->onRefresh(currencyRow, [this, currencyRow, currencySelect] {

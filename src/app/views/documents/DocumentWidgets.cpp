@@ -130,6 +130,29 @@ void TextButton::paintEvent(QPaintEvent*) {
     }
 }
 
+PaperChip::PaperChip(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("paperChip"));
+    setFont(Theme::amount(11));
+    setContentsMargins(6, 2, 6, 2);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Painting::followTheme(this);
+}
+
+void PaperChip::setTint(std::optional<ColorRole> tint) {
+    if (tint == tint_) return;
+    tint_ = tint;
+    update();
+}
+
+void PaperChip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const ColorRole role = tint_.value_or(ColorRole::textPrimary);
+    Painting::roundedBox(painter, QRectF(rect()), 4, Painting::tinted(role, 0.12), QColor(), 0);
+    painter.setPen(Theme::color(role));
+    painter.setFont(font());
+    painter.drawText(contentsRect(), Qt::AlignCenter, text());
+}
+
 RoundedBox::RoundedBox(QWidget* parent) : QWidget(parent) { Painting::followTheme(this); }
 
 void RoundedBox::setLook(const Look& look) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 
 #include <functional>
@@ -55,6 +56,22 @@ private:
     QString symbol_;
     bool trailing_ = false;
     double points_ = 11;
+};
+
+/// The small rounded label the printed page uses: a one-line text in the amount font on a light
+/// fill of its tint (the primary text colour without one), at its natural size wherever it is
+/// laid out: a row taller than it centres it rather than stretching it.
+class PaperChip : public QLabel {
+    Q_OBJECT
+public:
+    explicit PaperChip(QWidget* parent = nullptr);
+    void setTint(std::optional<ColorRole> tint);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<ColorRole> tint_;
 };
 
 /// A rounded box with a fill and an outline, around a layout of the caller's.

@@ -93,29 +93,6 @@ protected:
     }
 };
 
-// The chip of how the pages write amounts.
-class LookChip : public QLabel {
-public:
-    LookChip(const QString& text, std::optional<ColorRole> tint, QWidget* parent) : QLabel(text, parent), tint_(tint) {
-        setFont(Theme::amount(11));
-        setContentsMargins(8, 3, 8, 3);
-        Painting::followTheme(this);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const ColorRole role = tint_.value_or(ColorRole::textPrimary);
-        Painting::roundedBox(painter, QRectF(rect()), 4, Painting::tinted(role, 0.12), QColor(), 0);
-        painter.setPen(Theme::color(role));
-        painter.setFont(font());
-        painter.drawText(contentsRect(), Qt::AlignCenter, text());
-    }
-
-private:
-    std::optional<ColorRole> tint_;
-};
-
 } // namespace
 
 DraftPreview::DraftPreview(AppStore& store, ViewContext& context, DocumentPaperParts parts, BusinessDocument document,
@@ -154,12 +131,17 @@ DraftPreview::DraftPreview(AppStore& store, ViewContext& context, DocumentPaperP
     });
     texts->addWidget(count);
     row->addLayout(texts, 1);
+    // The two lines stand together, centred in the header's height, as the chip beside them.
+    row->setAlignment(texts, Qt::AlignVCenter);
     const PaperLook look =
         lookOf(parts_, books, document_.language, document_.contactID, document_.currency, document_.brandID, std::nullopt);
     const QString chip = BidiText::joined({QString::fromStdString(nativeName(look.language)),
                                            QString::fromStdString(look.currency.rawValue() + " " + look.sample)});
-    row->addWidget(new LookChip(chip, EditorTexts::isPlain(look) ? std::nullopt : std::optional<ColorRole>(ColorRole::info),
-                                header_));
+    auto* lookChip = new PaperChip(header_);
+    lookChip->setObjectName(QStringLiteral("previewLook"));
+    lookChip->setText(chip);
+    lookChip->setTint(EditorTexts::isPlain(look) ? std::nullopt : std::optional<ColorRole>(ColorRole::info));
+    row->addWidget(lookChip);
     // The one action, at the header's end where the preview's reader looks: it returns to the
     // unchanged editor.
     footer_ = host_->bind(new SheetFooter({{QStringLiteral("previewDone"), SheetFooter::Side::trailing,

@@ -23,6 +23,7 @@ class CurrencyPicker;
 class FieldChrome;
 class HeaderButton;
 class MoneyField;
+class PaperChip;
 class RoundedBox;
 class SymbolButton;
 class TextButton;
@@ -145,7 +146,7 @@ private:
     RoundedBox* box_;
     ASelect* language_;
     CurrencyPicker* currency_;
-    QLabel* sample_;
+    PaperChip* sample_;
     QWidget* rateRow_;
     DocumentRateLine* rate_;
     QWidget* hintRow_;

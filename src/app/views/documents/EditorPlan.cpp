@@ -24,36 +24,6 @@ namespace kelvo {
 
 namespace {
 
-// The small rounded label the printed page uses: a text in the amount font on a light fill of
-// the tint.
-class PaperChip : public QLabel {
-public:
-    explicit PaperChip(QWidget* parent) : QLabel(parent) {
-        setFont(Theme::amount(11));
-        setContentsMargins(6, 2, 6, 2);
-        Painting::followTheme(this);
-    }
-    void setTint(bool tinted, ColorRole role) {
-        tinted_ = tinted;
-        role_ = role;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const ColorRole role = tinted_ ? role_ : ColorRole::textPrimary;
-        Painting::roundedBox(painter, QRectF(rect()), 4, Painting::tinted(role, 0.12), QColor(), 0);
-        painter.setPen(Theme::color(role));
-        painter.setFont(font());
-        painter.drawText(contentsRect(), Qt::AlignCenter, text());
-    }
-
-private:
-    bool tinted_ = false;
-    ColorRole role_ = ColorRole::textPrimary;
-};
-
 // One of the two ways of billing a plan: a radio mark, the title and the detail on a card.
 class BillingCard : public KitButton {
 public:
@@ -301,7 +271,7 @@ void PaperStripView::setProps(const Props& props) {
     currency_->setProps({props.books, props.currency, false, std::nullopt});
     currency_->setEnabled(!props.locked);
     sample_->setText(strip.sample);
-    static_cast<PaperChip*>(sample_)->setTint(tinted, tint);
+    sample_->setTint(tinted ? std::optional<ColorRole>(tint) : std::nullopt);
     rateRow_->setVisible(strip.showsRateLine);
     if (strip.showsRateLine)
         rate_->setProps({props.books, props.rate, props.currency, props.date, props.total, std::nullopt,

@@ -580,7 +580,8 @@ TEST(ChatReplyTable, TablesOfAnyColumnCountAreDrawn) {
     }
 }
 
-// A table wider than the reply (five columns of amounts in a 380-point panel) scrolls sideways
+// A table wider than the reply (five columns of amounts in a 340-point panel, more than its
+// narrowed gaps can take up) scrolls sideways
 // with a scroll bar to its last column, and fades out at the edge it is cut at, so even a
 // picture without a scroll bar shows that more lies beyond.
 TEST(ChatReplyTable, AWideTableScrollsSidewaysToItsLastColumnAndFadesWhereItIsCut) {
@@ -594,7 +595,7 @@ TEST(ChatReplyTable, AWideTableScrollsSidewaysToItsLastColumnAndFadesWhereItIsCu
                    "| Software | $445.00 | $445.00 | $890.00 | +100% |\n"
                    "| Contractors | $2,350.00 | $2,350.00 | $4,700.00 | +100% |",
                    false);
-    window.resize(380, 600);
+    window.resize(340, 600);
     window.show();
     for (int i = 0; i < 4; ++i) QApplication::processEvents();
     auto* grid = reply->findChild<QWidget*>(QStringLiteral("replyTableGrid"));
@@ -616,6 +617,50 @@ TEST(ChatReplyTable, AWideTableScrollsSidewaysToItsLastColumnAndFadesWhereItIsCu
     EXPECT_LE(gridRight.x(), shown.right()) << "the last column stays out of reach";
     EXPECT_TRUE(fade->fadesTop());
     EXPECT_FALSE(fade->fadesBottom());
+}
+
+// In the chat panel a reply's table only a little wider than the reply (the reply's second
+// table, cut mid-word at "Chan" and "+10" with nothing to show that it scrolled) narrows its
+// column gaps and shows whole; one much wider still scrolls, fading at its cut edge. Both
+// with and without scroll bars (a snapshot shows none).
+TEST(ChatReplyTable, ATableALittleTooWideShowsWholeAndAWiderOneFadesWhereItIsCut) {
+    for (const bool snapshot : {false, true}) {
+        SCOPED_TRACE(snapshot ? "snapshot" : "window");
+        PendingChat f;
+        f.context.setSnapshot(snapshot);
+        const ChatMessage answer = Snapshot::ChatValues::reply(
+            f.fixture,
+            "Costs grew.\n\n| Month | Income | Net |\n|---|---:|---:|\n| October | $57,814.67 | $35,766.27 |\n\n"
+            "| Account | Oct | Nov | Dec | Change |\n|---|---:|---:|---:|---:|\n"
+            "| Software | $445.00 | $445.00 | $890.00 | +100% |\n| Contractors | $2,350.00 | $2,350.00 | $4,700.00 | +100% |\n\n"
+            "| Account | Q1 | Q2 | Q3 | Q4 | Year |\n|---|---:|---:|---:|---:|---:|\n"
+            "| Contractors and freelancers | $12,350.00 | $12,350.00 | $14,700.00 | $15,100.00 | $54,500.00 |",
+            ChatMode::ask, {});
+        f.chat->setMessages({ChatMessage::make(ChatMessage::Role::user, "Why did costs move?"), answer});
+        ChatPanel panel(*f.store, *f.chat, f.providers, f.context);
+        panel.resize(380, 1200);
+        panel.show();
+        for (int i = 0; i < 6; ++i) QApplication::processEvents();
+        std::vector<QScrollArea*> scrollers;
+        for (QWidget* grid : panel.findChildren<QWidget*>(QStringLiteral("replyTableGrid")))
+            if (auto* scroller = qobject_cast<QScrollArea*>(grid->parentWidget()->parentWidget()))
+                scrollers.push_back(scroller);
+        ASSERT_EQ(scrollers.size(), 2U) << "the two tables of four columns and more scroll sideways";
+        const auto fadeOf = [](QScrollArea* scroller) {
+            return dynamic_cast<ScrollFade*>(scroller->findChild<QWidget*>(QStringLiteral("scrollFade")));
+        };
+        QWidget* little = scrollers[0]->widget();
+        EXPECT_LE(little->width(), scrollers[0]->viewport()->width()) << "the five columns show whole";
+        ASSERT_NE(fadeOf(scrollers[0]), nullptr);
+        EXPECT_FALSE(fadeOf(scrollers[0])->fadesBottom());
+        QWidget* wide = scrollers[1]->widget();
+        EXPECT_GT(wide->width(), scrollers[1]->viewport()->width() + ScrollFade::depth);
+        ScrollFade* fade = fadeOf(scrollers[1]);
+        ASSERT_NE(fade, nullptr);
+        EXPECT_TRUE(fade->isVisible());
+        EXPECT_EQ(fade->geometry(), scrollers[1]->viewport()->geometry());
+        EXPECT_TRUE(fade->fadesBottom()) << "no fade at the cut right edge";
+    }
 }
 
 } // namespace

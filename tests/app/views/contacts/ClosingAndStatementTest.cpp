@@ -257,6 +257,39 @@ TEST(StatementPDF, ALongDocumentLabelWrapsRatherThanBeingCut) {
     EXPECT_GT(wrapped, natural + 10) << "the row takes the lines its label needs";
 }
 
+// A customer's e-mail address too wide for its column prints whole on the PDF, going on after
+// its "@" on the next line: it was cut to "finance@halcyonlabs.exa…". One that fits stays on its
+// line.
+TEST(StatementPDF, AnEmailTooWideForItsColumnPrintsWhole) {
+    for (const std::string email : {"finance@halcyonlabs.example", "accounts.payable.department@halcyonlabs.example",
+                                    "ap@acme.example"}) {
+        SCOPED_TRACE(email);
+        ContactsShop shop;
+        for (std::size_t at = 0; at < shop.books.contacts.size(); ++at) {
+            if (shop.books.contacts[at].id != shop.customer.id) continue;
+            Contact customer = shop.books.contacts[at];
+            customer.email = email;
+            shop.books.contacts.replace(at, customer);
+        }
+        const std::optional<CustomerStatement> statement =
+            customerStatement(shop.books, shop.customer.id, std::nullopt, day("2026-03-01"), day("2026-03-31"));
+        ASSERT_TRUE(statement);
+        TempFolder folder;
+        const std::filesystem::path file = folder.path() / "statement.pdf";
+        StatementPaper::writePDF(shop.books, *statement, file);
+        QPdfDocument pdf;
+        ASSERT_EQ(pdf.load(QString::fromStdString(file.string())), QPdfDocument::Error::None);
+        const QString printed = pdf.getAllText(0).text();
+        EXPECT_FALSE(printed.contains(QChar(0x2026))) << printed.toStdString();
+        QString joined;
+        for (const QChar c : printed)
+            if (!c.isSpace() && c.category() != QChar::Other_Format) joined += c;
+        EXPECT_TRUE(joined.contains(QString::fromStdString(email))) << printed.toStdString();
+        if (email.size() < 20)
+            EXPECT_TRUE(printed.contains(QString::fromStdString(email))) << "on one line: " << printed.toStdString();
+    }
+}
+
 TEST(StatementPDF, OnePageAtLeastALetterHighAndASentenceWhenItCannotBeWritten) {
     ContactsShop shop;
     for (int i = 0; i < 40; ++i) shop.document(shop.customer.id, "10", "2026-03-02");

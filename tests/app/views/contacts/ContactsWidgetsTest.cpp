@@ -38,6 +38,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/SheetFooter.h"
+#include "app/views/kit/layout/ScrollFade.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/money/Format.h"
@@ -551,6 +552,44 @@ TEST_F(ContactsWidgets, StatementSheetExportsFromItsButtonInBothWindowSizes) {
         EXPECT_TRUE(closed);
         EXPECT_TRUE(std::filesystem::exists(file));
         EXPECT_GT(std::filesystem::file_size(file), 0u);
+    }
+}
+
+// The statement sheet's controls stand on one line: the currency box as tall as the period
+// control beside it, top and bottom, so their labels line up (the taller box sat above it). A
+// preview longer than the window fades at the cut edge, so it shows that it scrolls.
+TEST_F(ContactsWidgets, StatementSheetLinesUpItsControlsAndShowsThatItScrolls) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        store_.reset();
+        ContactsShop shop;
+        for (int i = 0; i < 12; ++i) shop.document(shop.customer.id, "100", "2026-03-02");
+        BusinessDocument euros = shop.draft({{"Work", "1", "80"}}, "2026-03-03", DocumentKind::invoice,
+                                            CurrencyCode::eur(), "1.1");
+        saveDocument(shop.books, euros);
+        issue(shop.books, euros.id);
+        AppStore& store = storeOver(shop.books);
+        auto* sheet = new StatementSheet(store, context_, shop.customer.id, PeriodChoice::ofPreset(DatePreset::thisQuarter),
+                                         [] {});
+        SheetInWindow shown(sheet, size.size);
+        auto* currency = shown.find<QWidget>("statementCurrency");
+        auto* period = shown.find<QWidget>("statementPeriod");
+        ASSERT_TRUE(currency && period);
+        ASSERT_TRUE(currency->isVisible()) << "two currencies";
+        const QRect currencyBox(currency->mapTo(sheet, QPoint(0, 0)), currency->size());
+        const QRect periodBox(period->mapTo(sheet, QPoint(0, 0)), period->size());
+        EXPECT_EQ(currencyBox.top(), periodBox.top());
+        EXPECT_EQ(currencyBox.bottom(), periodBox.bottom());
+        auto* scaffold = sheet->findChild<SheetScaffold*>();
+        ASSERT_NE(scaffold, nullptr);
+        auto* middle = scaffold->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(middle, nullptr);
+        auto* fade = dynamic_cast<ScrollFade*>(
+            middle->findChild<QWidget*>(QStringLiteral("scrollFade"), Qt::FindDirectChildrenOnly));
+        ASSERT_NE(fade, nullptr);
+        const bool cut = middle->widget()->height() > middle->viewport()->height();
+        EXPECT_EQ(fade->fadesBottom(), cut);
+        if (size.size.height() < 600) EXPECT_TRUE(cut) << "twelve invoices run past the least window";
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "app/store/AppStoreCore.h"
@@ -541,6 +542,15 @@ TEST_F(ScreensFixture, TheDraftPreviewFitsTheWindowShowsItsSplitPagesAndReturnsT
             EXPECT_EQ(preview->pageCount(), 3);
             EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("previewPageCount"))->text().toStdString(),
                       "3 pages · not saved yet");
+            // The chip of how the pages write amounts is a small pill centred in the header, as
+            // tall as its text: it was stretched to the header's whole height.
+            auto* look = preview->findChild<QLabel*>(QStringLiteral("previewLook"));
+            ASSERT_NE(look, nullptr);
+            EXPECT_TRUE(test::isOnScreen(look));
+            EXPECT_EQ(look->height(), look->sizeHint().height());
+            const QWidget* header = look->parentWidget();
+            EXPECT_LT(look->height(), header->height() / 2);
+            EXPECT_LE(std::abs(look->geometry().center().y() - header->rect().center().y()), 1);
             EXPECT_LE(preview->geometry().bottom(), window.height() - 40);
             EXPECT_GE(preview->geometry().top(), 40);
             StyledButton* done = preview->findChild<SheetFooter*>()->button(QStringLiteral("previewDone"));
@@ -691,6 +701,50 @@ TEST_F(ScreensFixture, AnExchangeRateTypedKeyByKeyStaysInItsField) {
             EXPECT_EQ(editor->form().rate, "0.79");
             OverlayLayer::of(&window)->closeSheet(editor);
         }
+    }
+}
+
+// The payment sheet's "Into account" line shows the chosen account's balance in the account's
+// own money: a dollar account paid into in euros read "Balance €0.00", the euro lines it has
+// none of. Choosing the other account with the mouse shows that one's balance in its money.
+TEST_F(ScreensFixture, ThePaymentSheetShowsTheAccountsOwnBalance) {
+    shop.pay(shop.issued({{"Design", "1", "45.50"}}, "2026-02-01"), "45.50");
+    Account euroBank = shop.account("Bank account");
+    euroBank.id = Uuid::random();
+    euroBank.code = "1020";
+    euroBank.name = "Euro account";
+    euroBank.currencies = {CurrencyCode::eur()};
+    shop.books.accounts.append(euroBank);
+    BusinessDocument euros = shop.draft({{"Design", "2", "100"}}, "2026-03-01", DocumentKind::invoice,
+                                        CurrencyCode::eur(), "1.1");
+    saveDocument(shop.books, euros);
+    issue(shop.books, euros.id);
+    open();
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        TestWindow window(size);
+        auto* sheet = new PaymentSheet(*store, context, stored(euros.id), today, false, [] {});
+        OverlayLayer::of(&window)->openSheet(sheet);
+        letEventsRun();
+        const auto shownBalance = [&] {
+            for (TextLabel* label : sheet->findChildren<TextLabel*>())
+                if (label->isVisible() && label->text().startsWith(QStringLiteral("Balance"))) return label->text();
+            return QString();
+        };
+        auto* account = sheet->findChild<ASelect*>(QStringLiteral("paymentAccount"));
+        ASSERT_NE(account, nullptr);
+        const auto choose = [&](const Uuid& id) {
+            EXPECT_TRUE(chooseOptionWhere(account, [&](const AnyOption& option) {
+                return option.value == QVariant::fromValue(std::optional<Uuid>(id));
+            }));
+            letEventsRun();
+            EXPECT_EQ(sheet->form().bankID, id);
+        };
+        choose(shop.bank());
+        EXPECT_EQ(shownBalance().toStdString(), "Balance $45.50");
+        choose(euroBank.id);
+        EXPECT_EQ(shownBalance().toStdString(), "Balance €0.00");
+        OverlayLayer::of(&window)->closeSheet(sheet);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include "app/views/documents/model/PaymentForm.h"
 #include "app/views/kit/model/BidiText.h"
@@ -108,6 +109,40 @@ TEST(PaymentFormTest, ARefundGivesBackNoMoreThanWasPaid) {
     form.amount = "30";
     form.commitBody(shop.books);
     EXPECT_TRUE(refundDue(shop.document(invoice), std::vector<TaxCode>{shop.vat}).isZero());
+}
+
+// The balance beside the chosen account is the account's own: in the payment's currency when the
+// account holds it, else in the account's money (the reporting currency when it names none).
+TEST(PaymentFormTest, TheBalanceIsTheAccountsOwnInItsOwnCurrency) {
+    struct Case {
+        const char* name;
+        std::vector<CurrencyCode> held;
+        CurrencyCode paid;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"dollar account, paid in dollars", {CurrencyCode::usd()}, CurrencyCode::usd(), "Balance $45.50"},
+        {"dollar account, paid in euros", {CurrencyCode::usd()}, CurrencyCode::eur(), "Balance $45.50"},
+        {"no currency named, paid in euros", {}, CurrencyCode::eur(), "Balance $45.50"},
+        {"dollars and euros, paid in euros", {CurrencyCode::usd(), CurrencyCode::eur()}, CurrencyCode::eur(),
+         "Balance €0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaymentShop shop;
+        shop.pay(shop.issued({{"Design", "1", "45.50"}}), "45.50");
+        for (std::size_t at = 0; at < shop.books.accounts.size(); ++at) {
+            if (shop.books.accounts[at].id != shop.bank()) continue;
+            Account bank = shop.books.accounts[at];
+            bank.currencies = c.held;
+            shop.books.accounts.replace(at, bank);
+        }
+        BusinessDocument owed = shop.draft({{"Design", "1", "100"}}, "2026-03-01", DocumentKind::invoice, c.paid,
+                                           c.paid == CurrencyCode::usd() ? "1" : "0.9");
+        saveDocument(shop.books, owed);
+        issue(shop.books, owed.id);
+        EXPECT_EQ(shop.form(owed.id).balance(shop.books).value_or(QString()).toStdString(), c.shown);
+    }
 }
 
 TEST(PaymentFormTest, TheCommitRecordsThroughTheEngine) {

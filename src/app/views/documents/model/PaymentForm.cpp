@@ -29,6 +29,17 @@ QString numberOf(const BusinessDocument& document) {
     return document.number.empty() ? tr("Draft") : qs(document.number);
 }
 
+// The currency an account's balance reads in: the payment's when the account holds it (a
+// dollar and yen account paid in yen shows its yen), else the account's first one, and the
+// reporting currency for an account that names none. The payment's currency alone gave "¥0" for
+// a dollar account paid into in yen.
+CurrencyCode balanceCurrency(const Account& account, const CurrencyCode& paid, const CurrencyCode& reporting) {
+    const std::vector<CurrencyCode>& held = account.currencies;
+    if (held.empty()) return reporting;
+    if (std::find(held.begin(), held.end(), paid) != held.end()) return paid;
+    return held.front();
+}
+
 } // namespace
 
 PaymentForm PaymentForm::open(const BusinessDocument& document, const Workspace& books, LocalDate today, bool refund,
@@ -164,9 +175,10 @@ std::string PaymentForm::payAll(const std::optional<PaymentPreview>& preview) co
 std::optional<QString> PaymentForm::balance(const Workspace& books) const {
     const Account* account = accountOf(books, bankID);
     if (!account) return std::nullopt;
-    Decimal amount = ledgerOf(books).nativeBalance(*account, document.currency, date).amount;
+    const CurrencyCode currency = balanceCurrency(*account, document.currency, books.reporting);
+    Decimal amount = ledgerOf(books).nativeBalance(*account, currency, date).amount;
     if (account->type == AccountType::liability) amount = -amount;
-    return tr("Balance %@", money(amount, document.currency));
+    return tr("Balance %@", money(amount, currency));
 }
 
 void PaymentForm::setDate(const Workspace& books, LocalDate day) {

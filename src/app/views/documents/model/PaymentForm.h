@@ -56,7 +56,8 @@ struct PaymentForm {
     [[nodiscard]] bool canRecord(const std::optional<PaymentPreview>& preview) const;
     /// The amount text "Pay all" (or "Full refund") writes.
     [[nodiscard]] std::string payAll(const std::optional<PaymentPreview>& preview) const;
-    /// "Balance %@" of the chosen account in the document's currency on the date; none without one.
+    /// "Balance %@" of the chosen account on the date, in its own currency (the document's when
+    /// the account holds it); none without an account.
     [[nodiscard]] std::optional<QString> balance(const Workspace& books) const;
     /// A new date, refreshing the rate when it still holds the old day's table rate.
     void setDate(const Workspace& books, LocalDate day);
