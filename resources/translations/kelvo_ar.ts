@@ -21782,6 +21782,10 @@
         <translation>%1$@ %2$@</translation>
     </message>
     <message>
+        <source>%@ ’%@ [a month and its year’s last two digits]</source>
+        <translation>%1$@ ’%2$@</translation>
+    </message>
+    <message>
         <source>Growth</source>
         <translation>النمو</translation>
     </message>

@@ -20672,6 +20672,10 @@
         <translation>%2$@%1$@</translation>
     </message>
     <message>
+        <source>%@ ’%@ [a month and its year’s last two digits]</source>
+        <translation>%2$@年%1$@</translation>
+    </message>
+    <message>
         <source>Growth</source>
         <translation>成長</translation>
     </message>

@@ -20894,6 +20894,10 @@
         <translation>%@ ’%@</translation>
     </message>
     <message>
+        <source>%@ ’%@ [a month and its year’s last two digits]</source>
+        <translation>%@ ’%@</translation>
+    </message>
+    <message>
         <source>Growth</source>
         <translation>Crescimento</translation>
     </message>

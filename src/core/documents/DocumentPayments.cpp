@@ -135,16 +135,21 @@ Payment settle(Workspace& books, std::size_t documentAt, LocalDate date, const D
         appendExchangeDifference(books, lines, requiredFxAccount(books), document.number);
     }
 
-    const bool invoice = document.kind == DocumentKind::invoice;
-    const char* prefix = refund ? (invoice ? "Refund paid \u00B7 " : "Refund received \u00B7 ")
-                                : (invoice ? "Payment received \u00B7 " : "Payment \u00B7 ");
-    JournalEntry entry = documentEntry(books, date, prefix + document.number, std::move(lines), document.contactID);
+    JournalEntry entry =
+        documentEntry(books, date, paymentMemo(document, refund), std::move(lines), document.contactID);
     Payment payment{Uuid::random(), date, refund ? -amount : amount, paymentRate, bankAccountID, entry.id};
     record(books, std::move(entry));
 
     document.payments.push_back(payment);
     DocumentIndex::replace(books.documents, documentAt, std::move(document));
     return payment;
+}
+
+std::string paymentMemo(const BusinessDocument& document, bool refund) {
+    const bool invoice = document.kind == DocumentKind::invoice;
+    const char* prefix = refund ? (invoice ? "Refund paid \u00B7 " : "Refund received \u00B7 ")
+                                : (invoice ? "Payment received \u00B7 " : "Payment \u00B7 ");
+    return prefix + document.number;
 }
 
 void removePayment(Workspace& books, const Uuid& paymentID, const Uuid& documentID) {

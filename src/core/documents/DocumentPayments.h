@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "core/books/WorkspaceCore.h"
 #include "core/records/BusinessDocument.h"
@@ -31,6 +32,10 @@ Payment recordRefund(Workspace& books, const Uuid& documentID, LocalDate date, c
 /// and the errors of recording, changing nothing.
 Payment settle(Workspace& books, std::size_t documentAt, LocalDate date, const Decimal& amount, const Decimal& rate,
                const Uuid& bankAccountID, bool refund);
+
+/// The memo the payment (or with `refund` the refund) of the document gets when it is posted:
+/// "Payment received · INV-0017" for an invoice, "Payment · BILL-0002" for a bill.
+[[nodiscard]] std::string paymentMemo(const BusinessDocument& document, bool refund);
 
 /// Removes the payment `paymentID` from the document `documentID`: its entry becomes void and
 /// its lines are unticked in reconciliations in progress. Unknown ids do nothing. Throws,

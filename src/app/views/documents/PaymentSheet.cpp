@@ -191,7 +191,8 @@ PaymentSheet::PaymentSheet(AppStore& store, ViewContext& context, const Business
 
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
-    stack->setContentsMargins(24, 0, 24, 16);
+    // The scaffold insets the body as it insets the title and the footer.
+    stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(16);
     stack->addLayout(buildAmountAndDate(content));
     auto* rate = new DocumentRateLine(content);

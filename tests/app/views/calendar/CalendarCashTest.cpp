@@ -134,7 +134,10 @@ TEST(CalendarCashTest, TheListRunsTheCashAfterEachEvent) {
     EXPECT_EQ(entries[1].cash, (DayCash{dec("475"), true}));
     EXPECT_EQ(entries[2].cash, (DayCash{dec("375"), false})); // booked next week: no "≈ "
     EXPECT_EQ(CalendarListModel::cash(entries[1].cash, CurrencyCode::usd()).text, "≈ $475.00");
-    EXPECT_EQ(CalendarListModel::cash(entries[0].cash, CurrencyCode::usd()).text, "–");
+    // No figure at all, the same dash as a missing amount beside it (not a zero's).
+    EXPECT_EQ(CalendarListModel::cash(entries[0].cash, CurrencyCode::usd()).text,
+              CalendarListModel::amount(CalendarEvent{}, CurrencyCode::usd()).text);
+    EXPECT_EQ(CalendarListModel::cash(entries[0].cash, CurrencyCode::usd()).text, "—");
 }
 
 TEST(CalendarCashTest, AGridOfAFutureMonthCountsWhatIsExpectedBeforeIt) {

@@ -8,6 +8,7 @@
 #include "app/views/calendar/CalendarRows.h"
 #include "app/views/calendar/model/CashProjection.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/documents/DocumentPayments.h"
 #include "core/investments/Holdings.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
@@ -39,6 +40,57 @@ TEST(CalendarEventsTest, PostedEntriesShowOnlyWhenTheyMoveCash) {
     EXPECT_EQ(events[1].kind, CalendarKind::moneyOut);
     EXPECT_EQ(events[1].symbol, "arrow.up.right");
     EXPECT_EQ(*events[1].amount, dec("-45.50"));
+}
+
+// The memo the program wrote for a document's payment or refund is titled in the interface
+// language, as the contact's activity words it; a memo the user changed, and any other, shows
+// as the books hold it.
+TEST(CalendarEventsTest, APaymentsOwnMemoIsInTheInterfaceLanguageAndABooksMemoAsStored) {
+    struct Case {
+        const char* name;
+        DocumentKind kind;
+        const char* amount; // of the payment: below zero a refund
+        std::optional<std::string> memo; // none: the memo the payment posted with
+        const char* english;
+        const char* arabic; // the translation's head, before the number
+    };
+    const Case cases[] = {
+        {"invoice payment", DocumentKind::invoice, "120", std::nullopt, "Payment received · ", "دفعة مستلمة"},
+        {"bill payment", DocumentKind::bill, "-120", std::nullopt, "Payment made · ", nullptr},
+        {"refund of an invoice", DocumentKind::invoice, "-120", std::nullopt, "Refund paid · ", nullptr},
+        {"memo the user wrote", DocumentKind::invoice, "120", "Acme paid early", nullptr, nullptr},
+        {"memo the user changed", DocumentKind::invoice, "120", "Payment received", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalendarTestBooks b;
+        BusinessDocument document = b.document(c.kind, b.customer.id, "500", b.sales, "2026-05-01", "2026-06-30");
+        const bool refund = (c.kind == DocumentKind::invoice) != (dec(c.amount).signum() > 0);
+        JournalEntry entry = b.cash("2026-06-10", c.amount);
+        entry.memo = c.memo.value_or(paymentMemo(document, refund));
+        b.books.entries.replace(b.books.entries.size() - 1, entry);
+        document.payments.push_back(
+            Payment{Uuid::random(), entry.date, refund ? -dec("120") : dec("120"), dec("1"), b.checking.id, entry.id});
+        b.replaceDocument(document);
+
+        const auto title = [&] {
+            const std::vector<CalendarEvent> events = b.events("2026-06-10", "2026-06-10");
+            const CalendarEvent* event = find(events, entry.id.toString());
+            return event ? event->title : QStringLiteral("(no event)");
+        };
+        const QString number = QString::fromStdString(document.number);
+        EXPECT_EQ(title(), c.english ? QString::fromUtf8(c.english) + number : QString::fromStdString(entry.memo));
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        const QString arabic = title();
+        if (!c.english) {
+            EXPECT_EQ(arabic, QString::fromStdString(entry.memo));
+        } else {
+            EXPECT_FALSE(arabic.contains(QStringLiteral("Pay")) || arabic.contains(QStringLiteral("Refund")))
+                << arabic.toStdString();
+            EXPECT_TRUE(arabic.contains(number)) << arabic.toStdString();
+            if (c.arabic) EXPECT_TRUE(arabic.startsWith(QString::fromUtf8(c.arabic))) << arabic.toStdString();
+        }
+    }
 }
 
 TEST(CalendarEventsTest, DraftsSayWhetherTheyMoveCash) {

@@ -2,7 +2,7 @@
 
 #include "app/views/chart/model/BalanceHistoryModel.h"
 #include "core/money/Format.h"
-#include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::balance_history_test {
@@ -35,12 +35,14 @@ TEST_F(BalanceHistoryTest, TwelveMonthsToTheAsOfDate) {
     const auto h = history(bank, asOf);
     EXPECT_EQ(h.months.front(), LocalDate(2025, 4, 1));
     EXPECT_EQ(h.months.back(), LocalDate(2026, 3, 1));
-    EXPECT_EQ(BalanceHistoryModel::monthLabel(h.months.front()), QStringLiteral("Apr 25"));
-    const QString arabic = [&] {
-        const test::ScopedFormatLanguage formatsInArabic("ar");
-        return BalanceHistoryModel::monthLabel(h.months.front());
-    }();
-    EXPECT_TRUE(arabic.endsWith(QString::fromUtf8("25"))) << arabic.toStdString();
+    // The year's two digits are marked as a year, in every language, so "25" never reads as a day.
+    EXPECT_EQ(BalanceHistoryModel::monthLabel(h.months.front()), QString::fromUtf8("Apr ’25"));
+    {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        const LocalDate april = h.months.front();
+        EXPECT_EQ(BalanceHistoryModel::monthLabel(april).toStdString(),
+                  Format::date(april, "LLL", true) + " ’" + Format::date(april, "yy"));
+    }
     EXPECT_EQ(h.values[2], dec("100"));  // June 2025
     EXPECT_EQ(h.values[11], dec("100")); // March 15: 150 − 30 − 20
     EXPECT_EQ(BalanceHistoryModel::caption(h), QStringLiteral("Month-end balance"));

@@ -196,6 +196,29 @@ TEST_F(ScreensFixture, ThePaymentsLargeAmountIsTheKitsMoneyFieldTypedKeyByKey) {
     }
 }
 
+// The payment's fields start where its title and its footer start, as every sheet of the
+// kit's host sets its body: the scaffold insets it, the form adds no inset of its own.
+TEST_F(ScreensFixture, ThePaymentsFieldsLineUpWithItsTitle) {
+    const Uuid invoice = shop.issued({{"Design", "1", "2000"}});
+    open();
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        TestWindow window(size);
+        auto* sheet = new PaymentSheet(*store, context, stored(invoice), today, false, [] {});
+        OverlayLayer::of(&window)->openSheet(sheet);
+        letEventsRun();
+        auto* titleBlock = sheet->findChild<QWidget*>(QStringLiteral("sheetTitle"));
+        ASSERT_NE(titleBlock, nullptr);
+        auto* title = titleBlock->findChild<TextLabel*>();
+        auto* amount = sheet->findChild<BigAmountField*>();
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(amount, nullptr);
+        EXPECT_EQ(amount->mapTo(sheet, QPoint()).x(), title->mapTo(sheet, QPoint()).x());
+        OverlayLayer::of(&window)->closeSheet(sheet);
+        letEventsRun();
+    }
+}
+
 TEST_F(ScreensFixture, APaymentTypedKeyByKeyIsRecordedWithReturnOrControlReturn) {
     for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ControlModifier})
         for (const WindowSize& size : windowSizes) {

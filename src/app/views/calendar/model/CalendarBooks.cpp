@@ -83,6 +83,17 @@ const std::vector<CalendarBooks::OpenDue>& CalendarBooks::openDues() const {
     return *openDues_;
 }
 
+const CalendarBooks::Settled* CalendarBooks::settled(const Uuid& entryID) const {
+    if (!settled_) {
+        settled_.emplace();
+        for (const BusinessDocument& document : books_.documents)
+            for (const Payment& payment : document.payments)
+                settled_->emplace(payment.entryID, Settled{&document, payment.amount.signum() < 0});
+    }
+    const auto found = settled_->find(entryID);
+    return found == settled_->end() ? nullptr : &found->second;
+}
+
 const std::unordered_map<Uuid, Decimal>& CalendarBooks::owedByCode() const {
     if (!owedByCode_) {
         owedByCode_.emplace();

@@ -90,6 +90,13 @@ public:
     /// returns the taxes page lists up to today, or for a period before the first of those the
     /// return of that period worked out alone. Lives as long as this.
     [[nodiscard]] const TaxReturn* taxReturnDue(const TaxCode& code, LocalDate due) const;
+    /// The document a payment or refund entry settles.
+    struct Settled {
+        const BusinessDocument* document;
+        bool refund;
+    };
+    /// The document whose payment or refund posted the entry `entryID`, or none.
+    [[nodiscard]] const Settled* settled(const Uuid& entryID) const;
     /// The first holding with `id`, or none.
     [[nodiscard]] const Holding* holding(const Uuid& id) const;
     /// Whether the holding holds a quantity above zero today.
@@ -121,6 +128,8 @@ private:
     mutable std::unordered_map<Uuid, LocalDate> returnsStart_;
     mutable std::vector<TaxAccount> taxAccounts_;
     mutable std::map<std::pair<Uuid, LocalDate>, std::optional<TaxReturn>> earlierReturns_;
+    // By the entry each payment posted, its document; the documents' payments once, on first use.
+    mutable std::optional<std::unordered_map<Uuid, Settled>> settled_;
     mutable std::unordered_map<Uuid, bool> holds_;
     mutable std::optional<std::unordered_map<Uuid, std::vector<const InvestmentTrade*>>> incomeTrades_;
 };

@@ -10,6 +10,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/analytics/TaxDeadlines.h"
+#include "core/documents/DocumentPayments.h"
 #include "core/investments/PaymentSchedule.h"
 #include "core/money/Format.h"
 #include "core/records/Contact.h"
@@ -46,6 +47,18 @@ Decimal inReporting(const Decimal& amount, const CurrencyCode& currency, const D
     return (amount / rate).rounded(2, RoundingMode::plain);
 }
 
+// The entry's memo; the memo the program wrote for a document's payment or refund, while it
+// stands as written, in the interface language, as the contact's activity words it. A memo
+// the user changed, or any other, is the books' own and shows as stored.
+QString entryTitle(const CalendarBooks& books, const JournalEntry& entry) {
+    const CalendarBooks::Settled* settled = books.settled(entry.id);
+    if (!settled || entry.memo != paymentMemo(*settled->document, settled->refund)) return text(entry.memo);
+    const bool invoice = settled->document->kind == DocumentKind::invoice;
+    const std::string& number = settled->document->number;
+    if (settled->refund) return invoice ? tr("Refund paid · %@", number) : tr("Refund received · %@", number);
+    return invoice ? tr("Payment received · %@", number) : tr("Payment made · %@", number);
+}
+
 void addEntries(const CalendarBooks& books, LocalDate from, LocalDate through, std::vector<CalendarEvent>& out) {
     for (const JournalEntry* entry : books.entries(std::max(from, books.entriesStart()), through)) {
         if (entry->status == EntryStatus::void_) continue;
@@ -65,7 +78,7 @@ void addEntries(const CalendarBooks& books, LocalDate from, LocalDate through, s
         CalendarEvent event;
         event.id = entry->id.toString();
         event.date = entry->date;
-        event.title = text(entry->memo);
+        event.title = entryTitle(books, *entry);
         event.open = showEntry(entry->id);
         if (entry->status == EntryStatus::draft) {
             event.kind = CalendarKind::draft;

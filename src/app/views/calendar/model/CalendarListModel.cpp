@@ -76,7 +76,7 @@ Figure amount(const CalendarEvent& event, const CurrencyCode& currency) {
 }
 
 Figure cash(const std::optional<DayCash>& cash, const CurrencyCode& currency) {
-    if (!cash) return {CalendarText::zeroDash, ColorRole::textTertiary};
+    if (!cash) return {CalendarText::noAmount, ColorRole::textTertiary};
     return {(cash->projected ? CalendarText::projectedMark : QString()) + CalendarText::money(cash->cash, currency),
             ColorRole::textSecondary};
 }

@@ -63,8 +63,10 @@ double barHeight(const Decimal& value, const History& history) {
 }
 
 QString monthLabel(LocalDate month) {
-    return QString::fromStdString(Format::date(month, "LLL", true)) + QLatin1Char(' ') +
-           QString::fromStdString(Format::date(month, "yy"));
+    // The year's two digits marked as a year ("Jan ’26"), as a short quarter label writes them,
+    // so they never read as a day of the month; each language orders and marks them its way.
+    return trc("%@ ’%@", "a month and its year’s last two digits", Format::date(month, "LLL", true),
+               Format::date(month, "yy"));
 }
 
 QString caption(const History& history) {

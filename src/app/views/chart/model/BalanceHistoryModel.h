@@ -38,7 +38,7 @@ struct History {
                               std::span<const JournalEntry* const> entries, LocalDate asOf);
 /// The height of a value's bar in points: at least 3.
 [[nodiscard]] double barHeight(const Decimal& value, const History& history);
-/// "Apr 25": the stand-alone short month and the year's last two digits, no leading zero.
+/// "Apr ’25": the stand-alone short month and the year’s last two digits, marked as a year.
 [[nodiscard]] QString monthLabel(LocalDate month);
 /// "Month-end balance" or "Monthly total", then " · books start" and the date when known.
 [[nodiscard]] QString caption(const History& history);
