@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPixmap>
 
 #include <string>
 
+#include "app/snapshot/FormFit.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/views/kit/OverlayLayer.h"
 
@@ -164,6 +166,17 @@ void Drive::shotSheet(const std::filesystem::path& file) {
     const QSize pixels = picture.size();
     Snapshot::writePNG(picture, file,
                        " (sheet alone) " + std::to_string(pixels.width()) + "x" + std::to_string(pixels.height()));
+}
+
+void Drive::shotSheetEnd(const std::filesystem::path& file) {
+    QWidget* sheet = awaitSheet();
+    if (!sheet || !sheet->isVisible()) return;
+    QAbstractScrollArea* area = Snapshot::overflowing(Snapshot::scrollRooms(sheet));
+    if (!area) return;
+    QScrollBar* bar = area->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    settle(4);
+    shotSheet(file.parent_path() / (file.stem().string() + "-end" + file.extension().string()));
 }
 
 void Drive::shot(const std::filesystem::path& file) {

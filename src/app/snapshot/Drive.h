@@ -66,6 +66,10 @@ public:
     /// Writes the sheet open over the drive window, alone at its own size, to `file`, its line
     /// ending in its pixel size; without one, prints "no sheet for " and the file name at once.
     void shotSheet(const std::filesystem::path& file);
+    /// When the open sheet's tallest scroll area holds more than a point beyond what it shows,
+    /// scrolls it to its end and writes the sheet alone again to `file` with "-end" before its
+    /// extension, as a fitted form's end shot: the rows a short window leaves below are seen.
+    void shotSheetEnd(const std::filesystem::path& file);
     /// Settles 8 turns and writes the whole drive window, popovers and sheets included.
     void shot(const std::filesystem::path& file);
 

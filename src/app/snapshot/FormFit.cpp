@@ -58,6 +58,13 @@ std::string formFitLine(std::string_view name, QSize size, const std::vector<Scr
     return line;
 }
 
+QAbstractScrollArea* overflowing(const std::vector<ScrollRoom>& rooms) {
+    const ScrollRoom* tallest = nullptr;
+    for (const ScrollRoom& room : rooms)
+        if (!tallest || room.area->height() > tallest->area->height()) tallest = &room;
+    return tallest && tallest->content > tallest->room + 1 ? tallest->area : nullptr;
+}
+
 namespace {
 
 // Fits `form` as `formFit` and `formFitWindow` say: over a window of `window` (its sheet shot
@@ -97,11 +104,8 @@ void fit(std::string_view name, const SnapshotView& form, const std::filesystem:
     const std::vector<ScrollRoom> rooms = scrollRooms(host);
     say(formFitLine(name, host->size(), rooms));
 
-    const ScrollRoom* tallest = nullptr;
-    for (const ScrollRoom& room : rooms)
-        if (!tallest || room.area->height() > tallest->area->height()) tallest = &room;
-    if (tallest && tallest->content > tallest->room + 1) {
-        QScrollBar* bar = tallest->area->verticalScrollBar();
+    if (QAbstractScrollArea* area = overflowing(rooms)) {
+        QScrollBar* bar = area->verticalScrollBar();
         bar->setValue(bar->maximum());
         drive.settle(4);
         shoot(folder / (std::string(name) + "-end.png"));

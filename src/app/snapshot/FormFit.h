@@ -29,6 +29,10 @@ struct ScrollRoom {
 /// rows) and more than 40 points high.
 [[nodiscard]] std::vector<ScrollRoom> scrollRooms(QWidget* root);
 
+/// Of `rooms`, the tallest area when it holds more than a point beyond what it shows, the one
+/// an end shot scrolls to its end; none otherwise.
+[[nodiscard]] QAbstractScrollArea* overflowing(const std::vector<ScrollRoom>& rooms);
+
 /// The report line of a fitted form: two spaces, `name`, ": ", its width "×" its height,
 /// " · scroll room/content ", then each area's room "/" content, joined by ", ".
 [[nodiscard]] std::string formFitLine(std::string_view name, QSize size, const std::vector<ScrollRoom>& rooms);

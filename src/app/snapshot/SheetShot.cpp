@@ -10,7 +10,8 @@
 
 namespace kelvo::Snapshot {
 
-void sheetShot(AppStore& shown, EditorSheet sheet, const std::string& tab, const std::filesystem::path& file) {
+void sheetShot(AppStore& shown, EditorSheet sheet, const std::string& tab, const std::filesystem::path& file,
+               bool toEnd) {
     const SnapshotSize window = windowSize();
     Drive drive(rootView(shown), QSizeF(window.width, window.height));
     shown.setSheet(std::move(sheet));
@@ -19,6 +20,7 @@ void sheetShot(AppStore& shown, EditorSheet sheet, const std::string& tab, const
     if (!tab.empty() && drive.awaitSheet()) drive.click("tab:" + tab);
     drive.settle(4);
     drive.shotSheet(file);
+    if (toEnd) drive.shotSheetEnd(file);
     drive.close();
 }
 

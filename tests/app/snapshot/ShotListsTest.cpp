@@ -254,7 +254,7 @@ std::vector<AreaList> areaLists() {
          true,
          {
             "pending-empty", "pending-one", "pending-many", "pending-refused", "pending-decline-all", "proposal",
-            "proposal-opening", "proposal-contacts", "proposal-tax", "proposal-profile", "proposal-accounts-only",
+            "proposal-end", "proposal-opening", "proposal-contacts", "proposal-tax", "proposal-profile", "proposal-accounts-only",
             "proposal-phone", "proposal-problem", "proposal-unchecked", "proposal-discard"}},
         {"help",
          false,

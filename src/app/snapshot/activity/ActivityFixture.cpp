@@ -295,8 +295,11 @@ ActivityFixture activityBooks() {
                              "Set the %@ rate to %@ per %@ on %@", {"IDR", "16380", "USD", "2026-12-31"},
                              "Year-end rate from Bank Indonesia"));
     w.proposals = {};
+    // Balances for the day these books opened on, which the closed period now covers: the
+    // chip and the refusal name the same day.
     AgentProposal kopi = SnapshotData::kopiProposal();
-    kopi.note = "From rovovidav-balance-sheet-2026.xlsx: accounts, opening balances, customers and VAT.";
+    kopi.note = "From rovovidav-balance-sheet-2024.xlsx: accounts, opening balances, customers and VAT.";
+    if (kopi.openingBalances) kopi.openingBalances->date = w.profile.openingDate;
     fixture.ids["kopi"] = propose(w, kopi).id;
     fixture.proposalID = propose(w, accountantProposal()).id;
     return fixture;

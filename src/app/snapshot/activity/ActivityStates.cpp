@@ -52,11 +52,12 @@ void shoot(const ActivityFixture& fixture, const Shot& shot, const std::string& 
 }
 
 // The sheet over the activity page of `books`, after a click of the tab `tab` when given, shot
-// alone at its own size.
+// alone at its own size; a proposal's part that scrolls is shot at its end too.
 void sheetShot(const Workspace& books, EditorSheet sheet, const std::string& tab, const std::filesystem::path& file) {
     const std::unique_ptr<AppStore> shown = store(books);
     shown->setScreen(Screen::agents);
-    Snapshot::sheetShot(*shown, std::move(sheet), tab, file);
+    const bool proposal = std::holds_alternative<sheets::Proposal>(sheet);
+    Snapshot::sheetShot(*shown, std::move(sheet), tab, file, proposal);
 }
 
 // "Tax & settings" is named "tax-settings".

@@ -112,6 +112,8 @@ Workspace outgrownPending() {
 // alone, or the whole window with `whole`.
 void sheetShot(const Workspace& books, EditorSheet sheet, const fs::path& file, bool whole = false,
                const std::function<void(AppStore&, Drive&)>& then = {}) {
+    // A proposal's part that scrolls is shot at its end too.
+    const bool proposal = std::holds_alternative<sheets::Proposal>(sheet);
     const std::unique_ptr<AppStore> shown = store(books);
     shown->setToday(agentsToday);
     shown->setScreen(Screen::overview);
@@ -124,6 +126,7 @@ void sheetShot(const Workspace& books, EditorSheet sheet, const fs::path& file, 
     } else {
         drive.settle(4);
         drive.shotSheet(file);
+        if (proposal) drive.shotSheetEnd(file);
     }
     drive.close();
 }

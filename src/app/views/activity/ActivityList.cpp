@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -148,7 +147,7 @@ void drawMarked(QPainter& painter, const QRect& box, const QString& text, const 
     QFont shown = font;
     shown.setStrikeOut(struck);
     const QFontMetrics metrics(shown);
-    const QString elided = ActivityList::elidedAtWord(metrics, text, box.width());
+    const QString elided = Painting::elidedAtWord(metrics, text, box.width());
     QTextLayout layout(elided, shown);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -186,7 +185,7 @@ void drawPlain(QPainter& painter, const QRect& box, const QString& text, const Q
     painter.setFont(font);
     painter.setPen(Theme::color(role));
     Painting::drawText(painter, QRectF(box), align | Qt::AlignVCenter,
-                       ActivityList::elidedAtWord(QFontMetrics(font), text, box.width()));
+                       Painting::elidedAtWord(QFontMetrics(font), text, box.width()));
 }
 
 } // namespace
@@ -384,27 +383,6 @@ private:
 };
 
 } // namespace
-
-QString ActivityList::elidedAtWord(const QFontMetrics& metrics, const QString& text, int width) {
-    if (metrics.horizontalAdvance(text) <= width) return text;
-    const QString ellipsis = QStringLiteral("…");
-    const QString cut = metrics.elidedText(text, Qt::ElideRight, width);
-    qsizetype kept = cut.endsWith(ellipsis) ? cut.size() - ellipsis.size() : cut.size();
-    if (kept <= 0 || kept >= text.size()) return cut;
-    if (!text.at(kept).isSpace()) {
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-        breaks.setPosition(kept);
-        if (!breaks.isAtBoundary()) kept = breaks.toPreviousBoundary();
-        if (kept <= 0) return cut;
-    }
-    // A separator left at the end (" · ", " —") goes with the word after it.
-    QString shown = text.left(kept).trimmed();
-    // So does a comma or a colon the word ended in.
-    while (shown.size() > 1 && !shown.back().isLetterOrNumber() &&
-           (shown.at(shown.size() - 2).isSpace() || QStringLiteral(",;:").contains(shown.back())))
-        shown = shown.chopped(1).trimmed();
-    return shown.isEmpty() ? cut : shown + ellipsis;
-}
 
 ActivityList::ActivityList(ViewContext& context, QWidget* parent) : ListView(parent), model_(new ActivityListModel) {
     setObjectName(QStringLiteral("activityRows"));

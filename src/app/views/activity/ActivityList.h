@@ -43,11 +43,6 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override;
 
-    /// `text` cut to `width` with an ellipsis after its last whole word that fits (where a line
-    /// could break: at a space, or between the characters of a script written without spaces),
-    /// so a line never ends in half a word; cut within a word only when not even the first word
-    /// fits. A separator or comma left at the end goes too.
-    [[nodiscard]] static QString elidedAtWord(const QFontMetrics& metrics, const QString& text, int width);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

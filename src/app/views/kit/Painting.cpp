@@ -1,6 +1,7 @@
 #include "app/views/kit/Painting.h"
 
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 
 #include <vector>
 
@@ -27,6 +28,27 @@ Qt::LayoutDirection textDirection(const QString& text, Qt::LayoutDirection fallb
         }
     }
     return fallback;
+}
+
+QString elidedAtWord(const QFontMetrics& metrics, const QString& text, int width) {
+    if (metrics.horizontalAdvance(text) <= width) return text;
+    const QString ellipsis = QStringLiteral("…");
+    const QString cut = metrics.elidedText(text, Qt::ElideRight, width);
+    qsizetype kept = cut.endsWith(ellipsis) ? cut.size() - ellipsis.size() : cut.size();
+    if (kept <= 0 || kept >= text.size()) return cut;
+    if (!text.at(kept).isSpace()) {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        breaks.setPosition(kept);
+        if (!breaks.isAtBoundary()) kept = breaks.toPreviousBoundary();
+        if (kept <= 0) return cut;
+    }
+    // A separator left at the end (" · ", " —") goes with the word after it.
+    QString shown = text.left(kept).trimmed();
+    // So does a comma or a colon the word ended in.
+    while (shown.size() > 1 && !shown.back().isLetterOrNumber() &&
+           (shown.at(shown.size() - 2).isSpace() || QStringLiteral(",;:").contains(shown.back())))
+        shown = shown.chopped(1).trimmed();
+    return shown.isEmpty() ? cut : shown + ellipsis;
 }
 
 Qt::LayoutDirection layoutDirection(const QPainter& painter) {

@@ -28,6 +28,13 @@ QPixmap symbol(const QWidget* widget, const QString& name, double points, Icons:
 /// has none (numbers, punctuation, an empty text).
 [[nodiscard]] Qt::LayoutDirection textDirection(const QString& text, Qt::LayoutDirection fallback);
 
+/// `text` cut to `width` with an ellipsis after its last whole word that fits (where a line
+/// could break: at a space, or between the characters of a script written without spaces),
+/// so a line never ends in half a word; cut within a word only when not even the first word
+/// fits. A separator or comma left at the end goes too: in a right-to-left line it would stand
+/// apart from the words it followed, at the line's far end.
+[[nodiscard]] QString elidedAtWord(const QFontMetrics& metrics, const QString& text, int width);
+
 /// The layout direction a painter draws for: that of the widget it paints, even when an effect
 /// (a dimming `QGraphicsEffect`) has it paint into the effect's own pixmap, whose painter
 /// keeps the application's direction; the painter's own direction for any other device.

@@ -18,6 +18,8 @@
 #include "app/views/attention/AttentionItems.h"
 #include "app/views/kit/controls/AIBadge.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "core/books/WorkspaceCore.h"
@@ -25,6 +27,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/records/AgentProposal.h"
 #include "core/samples/SampleData.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -191,19 +194,44 @@ TEST_F(ActivityViewTest, RowsLayOutBesideTheFloatingPanel) {
     }
 }
 
+// The record card of the entry whose memo was changed since, in an Arabic window at either
+// size: its title, too long for the panel, ends after a whole word, no comma left after it to
+// stand apart at the line's far end.
+TEST_F(ActivityViewTest, ACardTitleCutShortInArabicEndsAfterAWholeWord) {
+    const test::ScopedLanguage arabic(AppLanguage::ar);
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        store->setState(ActivityState{std::string("All"), fixture().ids.at("changedSince")});
+        ActivityView page(*store, context);
+        page.resize(size);
+        page.show();
+        settle();
+        ASSERT_TRUE(page.panel());
+        const TextLabel* title = nullptr;
+        for (const TextLabel* label : page.panel()->findChildren<TextLabel*>())
+            if (label->text().contains(QStringLiteral("JE-0119 · Invoice INV-0018")) && !label->wordWrap()) title = label;
+        ASSERT_NE(title, nullptr) << size.width();
+        const QString shown = title->shownText();
+        ASSERT_NE(shown, title->text()) << "the title fits at " << size.width();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("retainer…")) || shown.endsWith(QStringLiteral("design…")) ||
+                    shown.endsWith(QStringLiteral("INV-0018…")))
+            << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral(",…"))) << shown.toStdString();
+    }
+}
+
 // A row's text cut short ends after a whole word, with no separator or comma left dangling;
 // a single word too long, or a script without spaces, is cut between characters.
 TEST(ActivityListTest, TextsCutShortEndAfterAWholeWord) {
     const QFontMetrics metrics(Theme::uiMedium());
     const QString title = QStringLiteral("Edited JE-0119 · Invoice INV-0018 · design retainer, December");
     const auto room = [&](const QString& prefix) { return metrics.horizontalAdvance(prefix + QStringLiteral("…")); };
-    EXPECT_EQ(ActivityList::elidedAtWord(metrics, title, metrics.horizontalAdvance(title)), title);
-    EXPECT_EQ(ActivityList::elidedAtWord(metrics, title, room(QStringLiteral("Edited JE-0119 · Invoice INV-0018 · design retainer, Dec"))),
+    EXPECT_EQ(Painting::elidedAtWord(metrics, title, metrics.horizontalAdvance(title)), title);
+    EXPECT_EQ(Painting::elidedAtWord(metrics, title, room(QStringLiteral("Edited JE-0119 · Invoice INV-0018 · design retainer, Dec"))),
               QStringLiteral("Edited JE-0119 · Invoice INV-0018 · design retainer…"));
-    EXPECT_EQ(ActivityList::elidedAtWord(metrics, title, room(QStringLiteral("Edited JE-0119 · Invoice INV-0018 · des"))),
+    EXPECT_EQ(Painting::elidedAtWord(metrics, title, room(QStringLiteral("Edited JE-0119 · Invoice INV-0018 · des"))),
               QStringLiteral("Edited JE-0119 · Invoice INV-0018…"));
     for (const QString& text : {QStringLiteral("Supercalifragilisticexpialidocious"), QStringLiteral("請求書の説明を変更しました")}) {
-        const QString cut = ActivityList::elidedAtWord(metrics, text, metrics.horizontalAdvance(text) / 2);
+        const QString cut = Painting::elidedAtWord(metrics, text, metrics.horizontalAdvance(text) / 2);
         EXPECT_TRUE(cut.endsWith(QStringLiteral("…"))) << cut.toStdString();
         EXPECT_GT(cut.size(), 2);
         EXPECT_TRUE(text.startsWith(cut.chopped(1))) << cut.toStdString();

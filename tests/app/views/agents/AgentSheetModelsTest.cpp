@@ -3,6 +3,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/services/BooksLanguage.h"
+#include "app/snapshot/activity/ActivityFixture.h"
 #include "app/snapshot/agents/AgentsStates.h"
 #include "app/views/agents/model/PendingSheet.h"
 #include "app/views/agents/model/ProposalParts.h"
@@ -422,6 +423,24 @@ TEST(ProposalPartsTest, TheCoffeeCompanysProposalShowsEveryPart) {
               (std::vector<std::string>{"Accounts", "Opening balances", "Contacts", "Tax & settings", "Profile"}));
     EXPECT_EQ(ProposalParts::opening(preview, *preview.after).rows.size(), 9U); // eight lines and the difference
     EXPECT_TRUE(ProposalParts::openingTotals(preview, *preview.opening, *preview.after).banner);
+}
+
+// The activity books' proposal for the day they opened on, in the period closed since: the chip
+// names the day its refusal names.
+TEST(ProposalReviewTest, TheClosedPeriodProposalsChipAndRefusalNameOneDay) {
+    const Snapshot::ActivityFixture fixture = Snapshot::activityBooks();
+    const AgentProposal* proposal = nullptr;
+    for (const AgentProposal& made : fixture.w.proposals)
+        if (made.id == fixture.ids.at("kopi")) proposal = &made;
+    ASSERT_NE(proposal, nullptr);
+    ASSERT_TRUE(proposal->openingBalances && proposal->openingBalances->date);
+    const ProposalPreview preview = kelvo::preview(fixture.w, *proposal);
+    ASSERT_TRUE(preview.problem);
+    EXPECT_EQ(preview.problem->errorCase(), ProposalError::Case::openingInClosedPeriod);
+    EXPECT_EQ(preview.problem->date(), *proposal->openingBalances->date);
+    const QString day = QString::fromStdString(Format::date(*proposal->openingBalances->date, "yMMMd"));
+    EXPECT_TRUE(ProposalReview::header(*proposal, fixture.w).chips.contains(QStringLiteral("Opening balances · ") + day));
+    EXPECT_TRUE(ProposalReview::problem(preview, proposal->agent)->text.contains(day));
 }
 
 } // namespace

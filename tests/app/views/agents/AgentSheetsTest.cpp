@@ -28,6 +28,7 @@
 #include "core/records/PendingChange.h"
 #include "core/setup/Proposals.h"
 #include "support/AgentBooks.h"
+#include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
 
@@ -377,6 +378,40 @@ TEST_P(AgentSheetsInWindow, TheLongestTabScrollsToItsLastLineWholeAboveTheFooter
     ASSERT_NE(apply, nullptr);
     EXPECT_LE(line.bottom(), apply->parentWidget()->mapTo(sheet, QPoint(0, 0)).y());
     EXPECT_TRUE(test::isOnScreen(apply));
+}
+
+// Every row of the opening balances, the difference last, can be scrolled wholly into sight
+// above the pinned totals in every language: Arabic text sets the rows taller than English, so
+// the part scrolls where the English one fits.
+TEST_P(AgentSheetsInWindow, EveryOpeningBalanceRowScrollsIntoSightInEveryLanguage) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar}) {
+        const test::ScopedLanguage shownIn(language);
+        KopiReview review;
+        auto* sheet = new ProposalReviewSheet(*review.store, review.context, review.proposal, review.close());
+        test::SheetInWindow shown(sheet, GetParam().size);
+        clickTab(sheet, "Opening balances");
+        auto* content = child<QScrollArea>(*sheet, "proposalContent");
+        auto* table = child<PartTable>(*sheet, "openingTable");
+        ASSERT_NE(content, nullptr);
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->model().rows.size(), 9U);
+        EXPECT_GE(table->height(), table->heightForWidth(table->width())) << enumName(language);
+        QScrollBar* bar = content->verticalScrollBar();
+        if (bar->maximum() > 0) EXPECT_TRUE(bar->isVisible()) << enumName(language) << ": it scrolls without a bar";
+        const QRect viewport(content->viewport()->mapTo(sheet, QPoint(0, 0)), content->viewport()->size());
+        for (std::size_t i = 0; i < table->model().rows.size(); ++i) {
+            const QRect row = table->rowRect(i);
+            // Scrolled until the row's top is at the top of the room, as far as the bar goes.
+            const int top = table->mapTo(content->widget(), row.topLeft()).y();
+            bar->setValue(std::clamp(top, 0, bar->maximum()));
+            test::letEventsRun();
+            const QRect onSheet(table->mapTo(sheet, row.topLeft()), row.size());
+            EXPECT_TRUE(viewport.contains(onSheet))
+                << enumName(language) << " row " << i << " at " << onSheet.top() << "–" << onSheet.bottom()
+                << ", the room " << viewport.top() << "–" << viewport.bottom();
+        }
+        EXPECT_TRUE(test::isOnScreen(child<QWidget>(*sheet, "openingBanner"))) << enumName(language);
+    }
 }
 
 // A column of the program's words takes the width its longest word needs in the language

@@ -216,12 +216,22 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     painter.setFont(font());
     painter.setPen(Theme::color(isEnabled() ? role_ : ColorRole::textDisabled));
     const QRect box = contentsRect();
-    const QString shown = elide_ == Qt::ElideNone ? text() : QFontMetrics(font()).elidedText(text(), elide_, box.width());
+    const QString shown = shownText();
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
     // In the text's own direction: an English name in a right-to-left window keeps its full
     // stop at its end.
     Painting::drawText(painter, QRectF(box),
                        int(Qt::AlignVCenter | (horizontal ? horizontal : Qt::AlignLeading)), shown, textDirection());
+}
+
+QString TextLabel::shownText() const {
+    if (elide_ == Qt::ElideNone) return text();
+    const QFontMetrics metrics(font());
+    const int width = contentsRect().width();
+    // Cut at its end after a whole word, as the rows' texts are: a comma left there would stand
+    // apart from its word, at the far end of a right-to-left line.
+    if (elide_ == Qt::ElideRight) return Painting::elidedAtWord(metrics, text(), width);
+    return metrics.elidedText(text(), elide_, width);
 }
 
 bool TextLabel::paintLeadingLine() {

@@ -43,6 +43,9 @@ public:
     [[nodiscard]] Reading reading() const { return reading_; }
     /// The direction `setReading` gives the label's present text.
     [[nodiscard]] Qt::LayoutDirection textDirection() const;
+    /// The text as a one-line label draws it at its present width: cut with an ellipsis after
+    /// its last whole word that fits when it is set to elide at its end.
+    [[nodiscard]] QString shownText() const;
     [[nodiscard]] int heightForWidth(int width) const override;
     /// Keeps the text at the leading edge of the interface, whichever way its own letters run
     /// (a label lines plain text up by its first letter's direction otherwise, so a name, a code
