@@ -142,6 +142,8 @@ public:
     };
     explicit StyledButton(QWidget* parent = nullptr);
     void setProps(const Props& props);
+    /// What it shows now: a destructive button is one the keys never land on by themselves.
+    [[nodiscard]] const Props& props() const { return props_; }
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] ColorRole fillRole() const;
     [[nodiscard]] ColorRole textRole() const;
