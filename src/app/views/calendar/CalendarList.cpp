@@ -377,6 +377,14 @@ void CalendarListTable::leaveEvent(QEvent* event) {
     QListView::leaveEvent(event);
 }
 
+bool CalendarListTable::pressable(const QModelIndex& index) const {
+    return items_->line(index.row()).kind == Line::Kind::row;
+}
+
+void CalendarListTable::press(const QModelIndex& index) {
+    if (pressable(index)) runLater(store_, items_->eventOf(items_->line(index.row())).open);
+}
+
 void CalendarListTable::mouseReleaseEvent(QMouseEvent* event) {
     QListView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton) return;
