@@ -137,10 +137,20 @@ inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
     using keyReach::place;
     std::vector<std::string> faults;
     const QPointer<QWidget> guard(sheet);
-    const QPointer<QWidget> start(QApplication::focusWidget());
-    if (!start || !sheet->isAncestorOf(start)) return {"the keys are not in it to start from"};
-    const std::vector<QWidget*> stops = tabStopsOf(sheet);
+    QPointer<QWidget> start(QApplication::focusWidget());
     const auto inside = [&](QWidget* focus) { return focus && guard && (focus == guard || guard->isAncestorOf(focus)); };
+    if (!start || !inside(start)) return {"the keys are not in it to start from"};
+    const std::vector<QWidget*> stops = tabStopsOf(sheet);
+    // A sheet of buttons alone holds the keys itself, on no stop; the first Tab enters its round.
+    if (!keyReach::tabStop(start) && !stops.empty()) {
+        pressKey(keys, Qt::Key_Tab);
+        if (!guard) return {"Tab closed the sheet"};
+        QWidget* entered = QApplication::focusWidget();
+        if (!inside(entered) || !keyReach::tabStop(entered))
+            return {"Tab from " + place(start) + " went to " + (entered ? place(entered) : "nothing") +
+                    ", not to a stop of the sheet"};
+        start = entered;
+    }
     const auto round = [&](bool forward, std::vector<QPointer<QWidget>>& visited) {
         QWidget* before = QApplication::focusWidget();
         for (std::size_t press = 0; press <= stops.size(); ++press) {
