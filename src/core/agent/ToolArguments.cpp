@@ -52,7 +52,7 @@ std::optional<std::string> AgentToolbox::string(const JSONValue* value) {
 std::optional<LocalDate> AgentToolbox::date(const JSONValue* value) {
     const std::optional<std::string> text = string(value);
     if (!text || text->empty()) return std::nullopt;
-    if (const std::optional<LocalDate> day = LocalDate::parse(*text)) return day;
+    if (const std::optional<LocalDate> day = LocalDate::parseExact(*text)) return day;
     throw ToolError(notADay(*text, "Dates must be YYYY-MM-DD"));
 }
 
@@ -97,7 +97,7 @@ LocalDate AgentToolbox::asOf(const JSONValue* value, const Workspace& books, Loc
     if (const std::optional<AsOfPreset> preset = AsOfPreset::fromName(trimmed)) {
         return preset->date(today, books.tax.fiscalYearStartMonth);
     }
-    if (const std::optional<LocalDate> day = LocalDate::parse(trimmed)) return *day;
+    if (const std::optional<LocalDate> day = LocalDate::parseExact(trimmed)) return *day;
     throw ToolError(notADay(trimmed, "as_of must be YYYY-MM-DD or one of: " + joinedNames(asOfPresetNames())));
 }
 

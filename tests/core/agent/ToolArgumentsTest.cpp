@@ -61,6 +61,12 @@ TEST(ToolArgumentsTest, Periods) {
          "2026-01-00 isn't a day: January 2026 has 31 days."},
         {"another form", JSONValue::makeObject({{"from", "30/02/2023"}}), list, std::nullopt,
          "Dates must be YYYY-MM-DD, got 30/02/2023"},
+        {"a five-digit year", JSONValue::makeObject({{"from", "99999-01-01"}}), list, std::nullopt,
+         "Dates must be YYYY-MM-DD, got 99999-01-01"},
+        {"one-digit month and day", JSONValue::makeObject({{"to", "2025-6-1"}}), list, std::nullopt,
+         "Dates must be YYYY-MM-DD, got 2025-6-1"},
+        {"a five-digit year of the right length", JSONValue::makeObject({{"to", "20256-1-01"}}), list, std::nullopt,
+         "Dates must be YYYY-MM-DD, got 20256-1-01"},
     };
     for (const Case& each : cases) {
         std::optional<Range> range;
@@ -96,6 +102,10 @@ TEST(ToolArgumentsTest, AsOfBasisAccountAndCurrency) {
     EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::asOf(&digits, shop.books, today); }),
               "as_of must be YYYY-MM-DD or one of: Today, End of last month, End of last quarter, End of last year, "
               "End of this year, got 20260101");
+    const JSONValue shortMonth("2025-6-30");
+    EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::asOf(&shortMonth, shop.books, today); }),
+              "as_of must be YYYY-MM-DD or one of: Today, End of last month, End of last quarter, End of last year, "
+              "End of this year, got 2025-6-30");
     const JSONValue missingDay("2023-02-30");
     EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::asOf(&missingDay, shop.books, today); }),
               "2023-02-30 isn't a day: February 2023 has 28 days.");

@@ -41,7 +41,7 @@ std::optional<LocalDate> dateArgument(const JSONValue& arguments, const char* na
     if (value == nullptr || value->isNull()) return std::nullopt;
     const std::optional<std::string> text = value->string();
     if (text && text->empty()) return std::nullopt;
-    std::optional<LocalDate> day = text ? LocalDate::parse(*text) : std::nullopt;
+    std::optional<LocalDate> day = text ? LocalDate::parseExact(*text) : std::nullopt;
     if (!day) throw ToolError(std::string(name) + " must be a date as YYYY-MM-DD");
     return day;
 }
