@@ -26,7 +26,7 @@ ToolOutcome answer(std::initializer_list<JSONValue::Member> members) {
 /// Refuses a date on or before the books' closed-through date.
 void closedCheck(const Workspace& books, LocalDate date) {
     if (books.closedThrough && date <= *books.closedThrough) {
-        throw ToolError(closedPeriodSentence(date, books.closedThrough));
+        throw ToolError(closedPeriodSentence(date, *books.closedThrough));
     }
 }
 
@@ -71,7 +71,7 @@ ToolOutcome recategorize(const ToolCall& call) {
             throw ToolError(error.what());
         } catch (const LedgerError& error) {
             if (error.errorCase() != LedgerError::Case::periodClosed || !error.date()) throw;
-            throw ToolError(closedPeriodSentence(*error.date(), call.books.closedThrough));
+            throw ToolError(closedPeriodSentence(*error.date()));
         }
     } else {
         closedCheck(call.books, entry.date);

@@ -103,7 +103,7 @@ ToolOutcome draftEntry(const ToolCall& call) {
         record(books, std::move(entry));
     } catch (const LedgerError& error) {
         if (error.errorCase() != LedgerError::Case::periodClosed) throw;
-        throw ToolError(closedPeriodSentence(date, books.closedThrough));
+        throw ToolError(date.toString() + " is in a closed period; pick a later date.");
     }
     return ToolOutcome{
         JSONValue::makeObject(

@@ -55,7 +55,7 @@ std::unordered_set<std::int64_t> daysOf(const JSONValue::Array& items, int margi
     for (const JSONValue& item : items) {
         const JSONValue* value = item["date"];
         const std::optional<std::string> written = value != nullptr ? value->string() : std::nullopt;
-        const std::optional<LocalDate> date = written ? LocalDate::parse(*written) : std::nullopt;
+        const std::optional<LocalDate> date = written ? LocalDate::parseExact(*written) : std::nullopt;
         if (!date) continue;
         for (int offset = -margin; offset <= margin; ++offset) days.insert(date->daysSinceUnixEpoch() + offset);
     }
@@ -76,8 +76,8 @@ StatementDuplicates callDuplicates(const Workspace& books, const Uuid& bankAccou
     return duplicates;
 }
 
-std::string closedMessage(const LedgerError& error, const LocalDate& fallback, const Workspace& books) {
-    return closedPeriodSentence(error.date().value_or(fallback), books.closedThrough);
+std::string closedMessage(const LedgerError& error, const LocalDate& fallback) {
+    return closedPeriodSentence(error.date().value_or(fallback));
 }
 
 std::string postedMessage(std::string_view agent) {
@@ -228,7 +228,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
             record(working, entry);
         } catch (const LedgerError& error) {
             if (error.errorCase() != LedgerError::Case::periodClosed) throw;
-            throw fail(closedMessage(error, *date, working));
+            throw fail(closedMessage(error, *date));
         }
         for (auto& [account, index] : duplicates) index.add(entry, working.entries.size() - 1);
         numbers.push_back(JSONValue(entry.number));
@@ -335,7 +335,7 @@ ToolOutcome recordJournalEntries(const JSONValue& input, Workspace& books, std::
             record(working, entry);
         } catch (const LedgerError& error) {
             if (error.errorCase() != LedgerError::Case::periodClosed) throw;
-            throw fail(closedMessage(error, *date, working));
+            throw fail(closedMessage(error, *date));
         }
         if (skip) {
             const JournalEntry& stored = working.entries.back();

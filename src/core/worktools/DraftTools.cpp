@@ -34,7 +34,7 @@ void recordEdited(Workspace& books, JournalEntry entry) {
                             ") must be equal.");
         }
         if (error.errorCase() == LedgerError::Case::periodClosed && error.date()) {
-            throw ToolError(closedPeriodSentence(*error.date(), books.closedThrough));
+            throw ToolError(closedPeriodSentence(*error.date()));
         }
         throw;
     }

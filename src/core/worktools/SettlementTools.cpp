@@ -19,10 +19,12 @@ const BusinessDocument* documentWithID(const Workspace& books, const Uuid& id) {
     return nullptr;
 }
 
-/// Turns a closed-period refusal into the tool's sentence; other errors pass unchanged.
-[[noreturn]] void rethrowClosed(const LedgerError& error, const Workspace& books) {
+/// Turns a closed-period refusal into the tool's sentence (for a credit note, with what to do
+/// about its date); other errors pass unchanged.
+[[noreturn]] void rethrowClosed(const LedgerError& error, bool creditNote = false) {
     if (error.errorCase() == LedgerError::Case::periodClosed && error.date()) {
-        throw ToolError(closedPeriodSentence(*error.date(), books.closedThrough));
+        throw ToolError(creditNote ? error.date()->toString() + " is in a closed period; date the credit note later."
+                                   : closedPeriodSentence(*error.date()));
     }
     throw error;
 }
@@ -57,7 +59,7 @@ ToolOutcome recordRefundTool(const ToolCall& call) {
         if (error.errorCase() != DocumentError::Case::overpayment) throw;
         throw ToolError("Only " + due.toString() + " is due back on " + number + ".");
     } catch (const LedgerError& error) {
-        rethrowClosed(error, books);
+        rethrowClosed(error);
     }
     return ToolOutcome{
         JSONValue::makeObject(
@@ -92,7 +94,7 @@ ToolOutcome removePaymentTool(const ToolCall& call) {
         if (error.errorCase() != DocumentError::Case::paymentReconciled) throw;
         throw ToolError("That payment is in a finished reconciliation. The user must reopen it first.");
     } catch (const LedgerError& error) {
-        rethrowClosed(error, books);
+        rethrowClosed(error);
     }
     return ToolOutcome{JSONValue::makeObject({{"status", "removed"},
                                               {"number", JSONValue(number)},
@@ -149,7 +151,7 @@ ToolOutcome creditDocument(const ToolCall& call) {
         try {
             issue(books, noteID);
         } catch (const LedgerError& error) {
-            rethrowClosed(error, books);
+            rethrowClosed(error, true);
         }
     }
     if (const BusinessDocument* stored = documentWithID(books, originalID)) originalNow = *stored;

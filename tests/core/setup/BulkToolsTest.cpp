@@ -274,7 +274,7 @@ TEST_F(BulkToolsTest, ClosedThroughIsTheLimitWithoutAnOpeningDate) {
                 transactions(
                     R"({"date": "2025-06-30", "amount": "-7", "bank_account_code": "1010", "account_code": "6000"})"),
                 AgentPermission::allow),
-        "Transaction 1: 2025-06-30 is in a closed period (closed through 2025-06-30). Pick a later date, or ask the user to reopen the period in Settings.");
+        "Transaction 1: 2025-06-30 is in a closed period.");
 }
 
 } // namespace
