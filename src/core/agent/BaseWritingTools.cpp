@@ -100,8 +100,7 @@ ToolOutcome recordPaymentTool(const ToolCall& call) {
     const LocalDate date = T::date(call.input["date"]).value_or(call.today);
     closedCheck(call.books, date);
 
-    std::optional<Decimal> amount;
-    if (const JSONValue* value = call.input["amount"]) amount = value->decimal();
+    std::optional<Decimal> amount = T::money(call.input["amount"], document.currency, "amount");
     if (!amount) {
         amount = document.isCreditNote()
                      ? Decimal()

@@ -44,13 +44,13 @@ const TaxCode* taxCodeNamed(const JSONValue* value, const Workspace& books) {
     return nullptr;
 }
 
-std::vector<PaymentTerm> exactTerms(const JSONValue::Array& elements) {
+std::vector<PaymentTerm> exactTerms(const JSONValue::Array& elements, const CurrencyCode& currency) {
     if (elements.size() > AgentToolbox::maximumPlanTerms) throw ToolError(AgentToolbox::tooManyTermsMessage());
     std::vector<PaymentTerm> terms;
     terms.reserve(elements.size());
     for (const JSONValue& element : elements) {
         const std::optional<LocalDate> due = T::date(element["due_date"]);
-        const std::optional<Decimal> amount = decimalOf(element["amount"]);
+        const std::optional<Decimal> amount = T::money(element["amount"], currency, "amount");
         if (!due || !amount) throw ToolError("Each term needs due_date and amount.");
         PaymentTerm term;
         term.id = Uuid::random();
@@ -113,7 +113,7 @@ std::optional<PaymentPlan> AgentToolbox::paymentPlan(const JSONValue* value, con
     const PlanBilling billing =
         string((*value)["billing"]) == "up_front" ? PlanBilling::upFront : PlanBilling::eachTerm;
     if (const JSONValue* terms = (*value)["terms"]; terms != nullptr && terms->array() != nullptr) {
-        return PaymentPlan{billing, exactTerms(*terms->array())};
+        return PaymentPlan{billing, exactTerms(*terms->array(), document.currency)};
     }
     const JSONValue* countValue = (*value)["count"];
     const std::optional<std::int64_t> count = countValue != nullptr ? countValue->integer() : std::nullopt;

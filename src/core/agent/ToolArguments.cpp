@@ -56,6 +56,22 @@ std::optional<LocalDate> AgentToolbox::date(const JSONValue* value) {
     throw ToolError(notADay(*text, "Dates must be YYYY-MM-DD"));
 }
 
+std::optional<Decimal> AgentToolbox::money(const JSONValue* value, const CurrencyCode& currency,
+                                           std::string_view key) {
+    if (value == nullptr) return std::nullopt;
+    if (value->kind() != JSONValue::Kind::number && value->kind() != JSONValue::Kind::string) return std::nullopt;
+    const std::optional<Decimal> read = value->decimal();
+    if (!read) return std::nullopt;
+    const int units = currency.minorUnits();
+    const Decimal kept = read->rounded(units, RoundingMode::plain);
+    if (kept.isZero()) return Decimal();
+    if (kept != *read) {
+        throw ToolError(std::string(key) + " " + value->string().value_or(read->toString()) +
+                        " has more decimals than " + currency.rawValue() + " uses (" + std::to_string(units) + ").");
+    }
+    return read;
+}
+
 std::optional<std::pair<std::optional<LocalDate>, std::optional<LocalDate>>>
 AgentToolbox::period(const JSONValue& input, const Workspace& books, LocalDate today, DatePreset::Use use) {
     const std::optional<LocalDate> from = date(input["from"]);

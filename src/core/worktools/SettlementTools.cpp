@@ -38,7 +38,7 @@ ToolOutcome recordRefundTool(const ToolCall& call) {
     const Decimal due = refundDue(document, codes);
     if (due <= Decimal()) throw ToolError("No refund is due on " + document.number + ".");
     const LocalDate day = AgentToolbox::date(call.input["date"]).value_or(call.today);
-    const Decimal amount = decimalOf(call.input["amount"]).value_or(due);
+    const Decimal amount = AgentToolbox::money(call.input["amount"], document.currency, "amount").value_or(due);
     Decimal rate(1);
     if (document.currency != books.reporting) {
         std::optional<Decimal> given = decimalOf(call.input["rate"]);

@@ -134,6 +134,44 @@ TEST(ToolArgumentsTest, AsOfBasisAccountAndCurrency) {
     }
 }
 
+// Money is read to its currency's smallest unit: what is zero there is zero, what is finer is
+// refused, and what does not read is no amount.
+TEST(ToolArgumentsTest, MoneyIsKeptToTheCurrencysSmallestUnit) {
+    const CurrencyCode usd = CurrencyCode::usd();
+    const CurrencyCode jpy("JPY");
+    const CurrencyCode kwd("KWD");
+    const struct {
+        JSONValue value;
+        CurrencyCode currency;
+        std::optional<Decimal> read;
+        const char* refusal = "";
+    } cases[] = {
+        {JSONValue("-1,250.50"), usd, dec("-1250.5")},
+        {JSONValue(12.5), usd, dec("12.5")},
+        {JSONValue("1.000"), usd, dec("1")},
+        {JSONValue("-0.0000000000000000000000000000000000000001"), usd, Decimal()},
+        {JSONValue("0.004"), usd, Decimal()},
+        {JSONValue("0.005"), usd, std::nullopt, "amount 0.005 has more decimals than USD uses (2)."},
+        {JSONValue("-1.005"), usd, std::nullopt, "amount -1.005 has more decimals than USD uses (2)."},
+        {JSONValue(-1.005), usd, std::nullopt, "amount -1.005 has more decimals than USD uses (2)."},
+        {JSONValue("1500"), jpy, dec("1500")},
+        {JSONValue("0.4"), jpy, Decimal()},
+        {JSONValue("1500.5"), jpy, std::nullopt, "amount 1500.5 has more decimals than JPY uses (0)."},
+        {JSONValue("1.234"), kwd, dec("1.234")},
+        {JSONValue("1.2345"), kwd, std::nullopt, "amount 1.2345 has more decimals than KWD uses (3)."},
+        {JSONValue("ten"), usd, std::nullopt},
+        {JSONValue(true), usd, std::nullopt},
+        {JSONValue(), usd, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::optional<Decimal> read;
+        EXPECT_EQ(readingRefusal([&] { read = AgentToolbox::money(&c.value, c.currency, "amount"); }), c.refusal)
+            << c.value.text();
+        EXPECT_EQ(read, c.read) << c.value.text();
+    }
+    EXPECT_EQ(AgentToolbox::money(nullptr, usd, "amount"), std::nullopt);
+}
+
 TEST(ToolArgumentsTest, Lookups) {
     AgentShop shop;
     EXPECT_EQ(AgentToolbox::entry("je-1050", shop.books).number, "JE-1050");
