@@ -16,6 +16,7 @@
 #include "core/json/JsonPullReader.h"
 #include "core/mcp/AnswerBound.h"
 #include "core/mcp/ArgumentLimits.h"
+#include "core/mcp/FaultyString.h"
 #include "core/mcp/RequestIdScanner.h"
 #include "core/platform/Clock.h"
 
@@ -156,17 +157,72 @@ MCPServer MCPServer::forFile(WorkspaceTarget file, Today today, std::optional<st
 
 namespace {
 
+/// The parse error under the id written `id`, with `message` after "Parse error: ".
+std::string parseErrorLine(std::string_view id, const std::string& message) {
+    return R"({"error":)" + rpcError(-32700, "Parse error: " + message).text() + R"(,"id":)" + std::string(id) +
+           R"(,"jsonrpc":"2.0"})";
+}
+
 /// The reply to a request refused whole: a parse error under the request's id when it could be
 /// read, else under null; none for a notification (an id of null).
 std::optional<std::string> refusedWhole(const std::optional<std::string>& id, const std::string& message) {
     if (id == "null") return std::nullopt;
-    return R"({"error":)" + rpcError(-32700, "Parse error: " + message).text() + R"(,"id":)" + id.value_or("null") +
-           R"(,"jsonrpc":"2.0"})";
+    return parseErrorLine(id.value_or("null"), message);
 }
 
 std::string tooLongSentence() {
     return "the request is longer than " + std::to_string(MCPServer::maxLineBytes >> 20) +
            " MiB, the most one line may hold.";
+}
+
+/// Whether `error` may be a fault inside a string: its escapes, its bytes, a control character.
+/// (A string left open, the text cut short, is found to be none by `FaultyString`.)
+bool isStringFault(const JsonError& error) {
+    return error.errorCase() == JsonErrorCase::invalidUtf8 || error.errorCase() == JsonErrorCase::invalidString;
+}
+
+/// The most faulty strings one request is looked through for before it counts as no JSON.
+constexpr int mostFaultyStrings = 16;
+
+/// The reply to a request refused for a fault inside one of its strings (`error`): a parse error
+/// under its id naming the field, none for a notification; none at all (the plain parse error)
+/// when the rest of the line is no JSON either.
+std::optional<std::optional<std::string>> refusedText(std::string_view line, JsonError error) {
+    // The request read with its faulty strings emptied: when that reads, the rest of it is sound,
+    // and its id is the one the client waits on.
+    std::string mended(line);
+    std::optional<FaultyString> first;
+    std::string fault;
+    JSONValue message;
+    for (int tries = 0;; ++tries) {
+        const std::optional<FaultyString> found = FaultyString::at(mended, error.offset());
+        if (!found || tries == mostFaultyStrings) return std::nullopt;
+        if (!first) {
+            first = found;
+            const std::string_view detail = error.detail();
+            fault = error.errorCase() == JsonErrorCase::invalidUtf8
+                        ? "holds bytes that are not UTF-8"
+                        : std::string(detail.starts_with("a string ") ? detail.substr(9) : detail);
+        }
+        mended.replace(found->begin, found->end - found->begin + 1, "\"\"");
+        try {
+            message = JSONValue::parse(mended, MCPServer::maxRequestValues);
+            break;
+        } catch (const JsonError& again) {
+            if (!isStringFault(again)) return std::nullopt;
+            error = again;
+        }
+    }
+    const JSONValue* id = message["id"];
+    if (id == nullptr || id->isNull()) return std::optional<std::string>();
+    const std::string field = first->isKey ? (first->path.empty() ? "a key of the request" : "a key in " + first->path)
+                                           : (first->path.empty() ? "the request" : first->path);
+    const std::string sentence = field + " " + fault + ".";
+    // An id of faulty text cannot be echoed: that reply goes under null.
+    if (!first->isKey && first->path == "id") return parseErrorLine("null", sentence);
+    std::optional<std::string> idText;
+    if (id->kind() == JSONValue::Kind::number) idText = RequestIdScanner::scan(mended);
+    return parseErrorLine(idText.value_or(id->text()), sentence);
 }
 
 } // namespace
@@ -239,6 +295,9 @@ std::optional<std::string> MCPServer::reply(std::string_view line) {
         if (error.errorCase() == JsonErrorCase::tooLarge) {
             return refusedWhole(RequestIdScanner::scan(line),
                                 "the request holds more than " + std::to_string(maxRequestValues) + " values.");
+        }
+        if (isStringFault(error)) {
+            if (std::optional<std::optional<std::string>> answered = refusedText(line, error)) return *answered;
         }
         return R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})";
     }

@@ -91,6 +91,44 @@ TEST(MCPServerTest, ARequestRefusedWholeIsAnsweredUnderItsId) {
         R"({"id":9,"jsonrpc":"2.0","result":{}})");
 }
 
+// A fault inside a string (a lone surrogate, bytes that are not UTF-8, a bad escape or a raw
+// control character) leaves the rest of the request readable: it is answered under its id, and
+// the message names the field, so the client waiting on that id hears back.
+TEST(MCPServerTest, AFaultInsideAStringIsAnsweredUnderTheIdNamingTheField) {
+    McpFixture fixture;
+    const auto refused = [](const std::string& id, const std::string& message) {
+        return R"({"error":{"code":-32700,"message":"Parse error: )" + message + R"("},"id":)" + id +
+               R"(,"jsonrpc":"2.0"})";
+    };
+    const std::string call = R"({"jsonrpc":"2.0","method":"tools/call","params":{"name":"save_contact","arguments":)";
+    std::string manyFaults = R"({"id":5,"params":[)";
+    for (int i = 0; i < 17; ++i) manyFaults += std::string(i ? "," : "") + R"("\ud800")";
+    manyFaults += "]}";
+    const std::vector<FramingCase> cases = {
+        {"lone surrogate, id first", R"({"jsonrpc":"2.0","id":7,"method":"tools/call","params":{"name":"save_contact",)"
+                                     R"("arguments":{"name":"A\ud800"}}})",
+         refused("7", "params.arguments.name holds a lone surrogate escape.")},
+        {"bytes FF FE, id last", call + "{\"name\":\"B\",\"notes\":\"\xFF\xFE\"}},\"id\":\"x\"}",
+         refused(R"("x")", "params.arguments.notes holds bytes that are not UTF-8.")},
+        {"the first of two faults, in a list", call + R"({"name":"C","lines":[{"memo":"ok"},{"memo":"\q"}],)"
+                                                      R"("notes":"\udc00"}},"id":12345678901234567890})",
+         refused("12345678901234567890", "params.arguments.lines[1].memo holds an invalid escape.")},
+        {"a raw control character", call + "{\"name\":\"D\x01\"}},\"id\":2}",
+         refused("2", "params.arguments.name holds a control character that must be escaped.")},
+        {"a key", call + R"({"\ud83d":"E"}},"id":3})", refused("3", "a key in params.arguments holds a lone surrogate escape.")},
+        {"the id itself", R"({"id":"\ud800","method":"ping"})", refused("null", "id holds a lone surrogate escape.")},
+        {"a notification", R"({"method":"notifications/x","params":{"a":"\ud800"}})", std::nullopt},
+        {"cut short after the fault", R"({"id":4,"params":{"a":"\ud800")",
+         R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})"},
+        {"no JSON around the fault", R"({"id":4 "params":{"a":"\ud800"}})",
+         R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})"},
+        {"more faults than are looked through", manyFaults,
+         R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})"},
+    };
+    for (const FramingCase& c : cases) EXPECT_EQ(fixture.server.reply(c.line), c.reply) << c.name;
+    EXPECT_TRUE(fixture.onDisk().contacts.empty());
+}
+
 TEST(MCPServerTest, ALineOverTheLimitIsRefusedWithoutKeepingIt) {
     McpFixture fixture;
     int in[2], out[2];
