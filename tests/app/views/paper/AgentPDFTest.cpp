@@ -231,6 +231,49 @@ TEST(AgentPDFTest, AnExportFollowsNoLinkAndReplacesNoFile) {
     EXPECT_EQ(test::permissionBits(made / "INV-0042.pdf"), 0600u);
 }
 
+// The folders the program keeps in the documents folder are treated as the files are: a link at
+// one of their names (to a folder others read) is left as it is and the next free name taken,
+// and the folder written into is the user's alone, one found 0755 included.
+TEST(AgentPDFTest, TheExportFoldersFollowNoLinkAndAreTheUsersAlone) {
+    ExportBooks f;
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(f.folder.path().string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((f.folder / "config").string()));
+    qunsetenv("KELVO_EXPORT_DIR");
+    const std::filesystem::path exports = f.folder / "Documents" / "Kelvo Exports";
+    const struct {
+        const char* name;
+        std::filesystem::path link;
+        std::filesystem::path written;
+    } cases[] = {
+        {"the books' folder a link", exports / "Shop", exports / "Shop 2"},
+        {"the exports folder a link", exports, f.folder / "Documents" / "Kelvo Exports 2" / "Shop"},
+    };
+    for (const auto& c : cases) {
+        test::TempFolder elsewhere;
+        std::filesystem::permissions(elsewhere.path(), std::filesystem::perms(0755));
+        std::filesystem::remove_all(f.folder / "Documents");
+        std::filesystem::create_directories(c.link.parent_path());
+        std::filesystem::permissions(c.link.parent_path(), std::filesystem::perms(0755));
+        std::filesystem::create_directory_symlink(elsewhere.path(), c.link);
+        const JSONValue reply = AgentPDF::exportPDF(JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}}),
+                                                    f.shop.books, day("2026-03-10"));
+        EXPECT_EQ(reply["path"]->string(), (c.written / "INV-0042.pdf").string()) << c.name;
+        EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path())) << c.name;
+        EXPECT_TRUE(std::filesystem::is_symlink(c.link)) << c.name;
+        EXPECT_EQ(test::permissionBits(c.written), 0700u) << c.name;
+        EXPECT_EQ(test::permissionBits(c.written.parent_path()), 0700u) << c.name;
+        EXPECT_EQ(test::permissionBits(c.written / "INV-0042.pdf"), 0600u) << c.name;
+    }
+    qputenv("HOME", home);
+    if (config.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", config);
+    }
+}
+
 TEST(AgentPDFTest, TheExportFolderIsChosenByTheEnvironmentElseTheDocumentsFolder) {
     Shop shop;
     shop.books.name = "Acme/North: 2026";
