@@ -377,7 +377,10 @@ JSONValue MCPServer::toolsList() const {
         if (!modeAllows(spec.name)) continue;
         const bool readsOn = toolReadsOnly(spec.name);
         JSONValue schema = withWorkspaceArgument(spec.schema);
-        if (readsOn) schema = withArgument(std::move(schema), AnswerBound::argument, AnswerBound::argumentSchema());
+        if (readsOn) {
+            schema = withArgument(std::move(schema), AnswerBound::argument, AnswerBound::argumentSchema());
+            schema = withArgument(std::move(schema), AnswerBound::answerArgument, AnswerBound::answerArgumentSchema());
+        }
         tools.push_back(
             JSONValue::makeObject({{"name", spec.name},
                                    {"description", spec.description + AnswerBound::description(readsOn)},
@@ -441,19 +444,22 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
         rest.erase("workspace");
         input = JSONValue(std::move(rest));
     }
-    // Only a reading tool reads on in long texts: called again, it changes nothing. Another
-    // tool refuses the argument as it does any unknown one.
+    // Only a reading tool reads on in long texts and answers: called again, it changes nothing.
+    // Another tool refuses the arguments as it does any unknown one.
     const bool readsOn = toolReadsOnly(name);
     std::size_t textFrom = 0;
-    if (const JSONValue::Object* members = input.object();
-        readsOn && members != nullptr && members->contains(AnswerBound::argument)) {
+    std::size_t answerFrom = 0;
+    for (const auto& [key, from] : {std::pair{AnswerBound::argument, &textFrom},
+                                    std::pair{AnswerBound::answerArgument, &answerFrom}}) {
+        const JSONValue::Object* members = input.object();
+        if (!readsOn || members == nullptr || !members->contains(key)) continue;
         try {
-            textFrom = AnswerBound::from(input[AnswerBound::argument]);
+            *from = AnswerBound::from(input[key], key);
         } catch (const std::exception& error) {
             return refusal(describe(error));
         }
         JSONValue::Object rest = *members;
-        rest.erase(rest.find(AnswerBound::argument));
+        rest.erase(rest.find(key));
         input = JSONValue(std::move(rest));
     }
 
@@ -543,7 +549,8 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
             }
         }
         JSONValue::Array content;
-        content.push_back(textItem(AnswerBound::bounded(outcome.result, textFrom, readsOn).data(true)));
+        content.push_back(textItem(AnswerBound::boundedAnswer(
+            AnswerBound::bounded(outcome.result, textFrom, readsOn).data(true), answerFrom, readsOn)));
         content.push_back(textItem("Books: " + target.name));
         if (target.note) {
             if (std::optional<std::string> note = target.note()) content.push_back(textItem(std::move(*note)));
