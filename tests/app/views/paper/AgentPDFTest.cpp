@@ -468,5 +468,40 @@ TEST(AgentPDFTest, AnAgentExportsThroughTheMCPServer) {
     EXPECT_EQ(sentence.rfind("No invoice numbered INV-9999", 0), 0u) << sentence;
 }
 
+// Through the server too, the books' export folder in the documents folder is reached through
+// no link: the PDF goes into a folder of the user's alone, the link's target stays empty.
+TEST(AgentPDFTest, AnAgentsExportFollowsNoLinkToItsFolder) {
+    ExportBooks f;
+    const std::filesystem::path books = f.folder / "Shop.kelvo";
+    WorkspaceFile(books).save(f.shop.books);
+    test::TempFolder elsewhere;
+    const std::filesystem::path exports = f.folder / "Documents" / "Kelvo Exports";
+    std::filesystem::create_directories(exports);
+    std::filesystem::create_directory_symlink(elsewhere.path(), exports / "Shop");
+    const std::string key = ChatKeys(f.folder / "run" / "Kelvo" / "chat-keys").issue();
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("HOME"), QString::fromStdString(f.folder.path().string()));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((f.folder / "config").string()));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((f.folder / "data").string()));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString((f.folder / "run").string()));
+    environment.insert(QStringLiteral("KELVO_CHAT_KEY"), QString::fromStdString(key));
+    QProcess server;
+    server.setProcessEnvironment(environment);
+    server.start(QString::fromUtf8(test::programPath()),
+                 {QStringLiteral("--mcp"), QStringLiteral("--chat"), QStringLiteral("--file"), QString::fromStdString(books.string())});
+    ASSERT_TRUE(server.waitForStarted(10000));
+    server.write(R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"invoice","number":"INV-0042"}}})"
+                 "\n");
+    server.closeWriteChannel();
+    ASSERT_TRUE(server.waitForFinished(60000));
+    const JSONValue reply = JSONValue::parse(server.readAllStandardOutput().split('\n')[0].toStdString());
+    ASSERT_NE(reply["result"], nullptr);
+    const JSONValue answer = JSONValue::parse((*(*reply["result"])["content"]->array())[0]["text"]->string().value());
+    ASSERT_NE(answer["path"], nullptr) << answer.text();
+    EXPECT_EQ(answer["path"]->string(), (exports / "Shop 2" / "INV-0042.pdf").string());
+    EXPECT_EQ(test::permissionBits(exports / "Shop 2"), 0700u);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+}
+
 } // namespace
 } // namespace kelvo
