@@ -128,8 +128,11 @@ public:
     [[nodiscard]] static std::vector<JournalLine> journalLines(const JSONValue* value, const Workspace& books,
                                                                LocalDate rateDate);
     /// The document lines of a "lines" argument, in order: at least one, each on an account of
-    /// the books with a unit price; a tax code that matches none is left off without an error.
-    [[nodiscard]] static std::vector<DocumentLine> documentLines(const JSONValue* value, const Workspace& books);
+    /// the books with a unit price; a tax code that matches none is left off without an error. A
+    /// discount amount is money of the document's `currency` (`money`); prices and quantities
+    /// may be finer, as the lines' figures are rounded to the currency.
+    [[nodiscard]] static std::vector<DocumentLine> documentLines(const JSONValue* value, const Workspace& books,
+                                                                 const CurrencyCode& currency);
     /// The most terms a payment plan read from a call may have, whether counted or listed.
     static constexpr std::size_t maximumPlanTerms = 120;
     /// The refusal of a plan with more terms than `maximumPlanTerms`.

@@ -56,8 +56,7 @@ std::optional<LocalDate> AgentToolbox::date(const JSONValue* value) {
     throw ToolError(notADay(*text, "Dates must be YYYY-MM-DD"));
 }
 
-std::optional<Decimal> AgentToolbox::money(const JSONValue* value, const CurrencyCode& currency,
-                                           std::string_view key) {
+std::optional<Decimal> AgentToolbox::money(const JSONValue* value, const CurrencyCode& currency, std::string_view key) {
     if (value == nullptr) return std::nullopt;
     if (value->kind() != JSONValue::Kind::number && value->kind() != JSONValue::Kind::string) return std::nullopt;
     const std::optional<Decimal> read = value->decimal();

@@ -449,8 +449,8 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
     const bool readsOn = toolReadsOnly(name);
     std::size_t textFrom = 0;
     std::size_t answerFrom = 0;
-    for (const auto& [key, from] : {std::pair{AnswerBound::argument, &textFrom},
-                                    std::pair{AnswerBound::answerArgument, &answerFrom}}) {
+    for (const auto& [key, from] :
+         {std::pair{AnswerBound::argument, &textFrom}, std::pair{AnswerBound::answerArgument, &answerFrom}}) {
         const JSONValue::Object* members = input.object();
         if (!readsOn || members == nullptr || !members->contains(key)) continue;
         try {

@@ -194,7 +194,8 @@ AgentProposal proposal(const JSONValue& input, std::string_view agent, const Cur
     if (const JSONValue* opening = part(input["opening_balances"])) {
         AgentProposal::OpeningBalances balances;
         balances.date = T::date((*opening)["date"]);
-        for (const JSONValue& element : list((*opening)["lines"])) balances.lines.push_back(openingLine(element, reporting));
+        for (const JSONValue& element : list((*opening)["lines"]))
+            balances.lines.push_back(openingLine(element, reporting));
         balances.balancingAccountCode = text((*opening)["balancing_account_code"]);
         made.openingBalances = std::move(balances);
     }

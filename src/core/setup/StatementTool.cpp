@@ -124,8 +124,8 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
             ++repeats;
         } else if (candidate.inClosedPeriod) {
             object.emplace("skip", JSONValue("closed period"));
-            leftOut.push_back(JSONValue::makeObject(
-                {{"row", row}, {"why", JSONValue(closedPeriodSentence(candidate.line.date))}}));
+            leftOut.push_back(
+                JSONValue::makeObject({{"row", row}, {"why", JSONValue(closedPeriodSentence(candidate.line.date))}}));
             ++closed;
         } else if (!accountID) {
             needing.push_back(JSONValue(row));

@@ -127,7 +127,8 @@ ToolOutcome creditDocument(const ToolCall& call) {
         throw ToolError(original.number +
                         " can't be credited: only issued invoices and bills with something left to credit.");
     }
-    if (const JSONValue* lines = call.input["lines"]) note.lines = AgentToolbox::documentLines(lines, books);
+    if (const JSONValue* lines = call.input["lines"])
+        note.lines = AgentToolbox::documentLines(lines, books, note.currency);
     if (const std::optional<std::string> memo = textOf(call.input["memo"])) note.memo = *memo;
     const std::vector<TaxCode> codes = taxCodesOf(books);
     const Decimal total = note.subtotal() + note.tax(codes);

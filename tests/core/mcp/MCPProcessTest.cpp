@@ -545,9 +545,7 @@ TEST(MCPProcessTest, AServerFollowingTheWindowFindsNoBooksOpenWhileItWelcomes) {
                               toolCall(4, "list_accounts", R"({"workspace":"Shop"})");
     const ProcessRun welcoming = f.run({"--mcp"}, calls);
     ASSERT_EQ(welcoming.lines.size(), 4U) << welcoming.errors;
-    const auto listed = [](const std::string& line) {
-        return JSONValue::parse(toolAnswer(line).first);
-    };
+    const auto listed = [](const std::string& line) { return JSONValue::parse(toolAnswer(line).first); };
     EXPECT_EQ(listed(welcoming.lines[1]),
               JSONValue::makeArray(
                   {JSONValue::makeObject({{"name", "Shop"}, {"file", f.books.string()}, {"open_in_kelvo", false}})}));
@@ -571,8 +569,9 @@ TEST(MCPProcessTest, ALongAnswerIsCutWithTheWayToReadOn) {
     letAgentsIn(f);
     std::string items;
     for (int i = 0; i < 26; ++i) {
-        items += std::string(i ? "," : "") + R"({"date":"2026-03-05","bank_account_code":"1010","account_code":"4000",)" +
-                 R"("amount":")" + std::to_string(10 + i) + R"(","memo":")" + std::string(9'990, 'm') + "\"}";
+        items += std::string(i ? "," : "") +
+                 R"({"date":"2026-03-05","bank_account_code":"1010","account_code":"4000",)" + R"("amount":")" +
+                 std::to_string(10 + i) + R"(","memo":")" + std::string(9'990, 'm') + "\"}";
     }
     const ProcessRun run =
         f.run({"--mcp", "--file", f.books.string()},
@@ -586,8 +585,9 @@ TEST(MCPProcessTest, ALongAnswerIsCutWithTheWayToReadOn) {
         EXPECT_LT(answer.size(), 50'300u);
         EXPECT_NE(answer.find("[Cut: the answer has "), std::string::npos) << answer.substr(answer.size() - 300);
     }
-    EXPECT_NE(toolAnswer(run.lines[3]).first.find("shown are characters 50000 to 99999. Call this tool again with the "
-                                                  "same arguments and answer_from 100000 to read on.]"),
+    EXPECT_NE(toolAnswer(run.lines[3])
+                  .first.find("shown are characters 50000 to 99999. Call this tool again with the "
+                              "same arguments and answer_from 100000 to read on.]"),
               std::string::npos);
 }
 

@@ -106,17 +106,20 @@ TEST(MCPServerTest, AFaultInsideAStringIsAnsweredUnderTheIdNamingTheField) {
     for (int i = 0; i < 17; ++i) manyFaults += std::string(i ? "," : "") + R"("\ud800")";
     manyFaults += "]}";
     const std::vector<FramingCase> cases = {
-        {"lone surrogate, id first", R"({"jsonrpc":"2.0","id":7,"method":"tools/call","params":{"name":"save_contact",)"
-                                     R"("arguments":{"name":"A\ud800"}}})",
+        {"lone surrogate, id first",
+         R"({"jsonrpc":"2.0","id":7,"method":"tools/call","params":{"name":"save_contact",)"
+         R"("arguments":{"name":"A\ud800"}}})",
          refused("7", "params.arguments.name holds a lone surrogate escape.")},
         {"bytes FF FE, id last", call + "{\"name\":\"B\",\"notes\":\"\xFF\xFE\"}},\"id\":\"x\"}",
          refused(R"("x")", "params.arguments.notes holds bytes that are not UTF-8.")},
-        {"the first of two faults, in a list", call + R"({"name":"C","lines":[{"memo":"ok"},{"memo":"\q"}],)"
-                                                      R"("notes":"\udc00"}},"id":12345678901234567890})",
+        {"the first of two faults, in a list",
+         call + R"({"name":"C","lines":[{"memo":"ok"},{"memo":"\q"}],)"
+                R"("notes":"\udc00"}},"id":12345678901234567890})",
          refused("12345678901234567890", "params.arguments.lines[1].memo holds an invalid escape.")},
         {"a raw control character", call + "{\"name\":\"D\x01\"}},\"id\":2}",
          refused("2", "params.arguments.name holds a control character that must be escaped.")},
-        {"a key", call + R"({"\ud83d":"E"}},"id":3})", refused("3", "a key in params.arguments holds a lone surrogate escape.")},
+        {"a key", call + R"({"\ud83d":"E"}},"id":3})",
+         refused("3", "a key in params.arguments holds a lone surrogate escape.")},
         {"the id itself", R"({"id":"\ud800","method":"ping"})", refused("null", "id holds a lone surrogate escape.")},
         {"a notification", R"({"method":"notifications/x","params":{"a":"\ud800"}})", std::nullopt},
         {"cut short after the fault", R"({"id":4,"params":{"a":"\ud800")",
@@ -351,7 +354,7 @@ TEST(MCPServerTest, LongTextsAreCutAndAReadingToolReadsOn) {
         const std::string name = *tool["name"]->string();
         if (name == "list_workspaces") continue;
         EXPECT_NE(tool["description"]->string()->find("longer than 10,000 characters are cut, and the answer itself "
-                                                       "past 50,000 characters"),
+                                                      "past 50,000 characters"),
                   std::string::npos)
             << name;
         EXPECT_EQ((*tool["inputSchema"])["properties"]->object()->contains("text_from"), toolReadsOnly(name)) << name;
@@ -379,8 +382,8 @@ TEST(MCPServerTest, ALongAnswerIsCutAndAReadingToolReadsItOnInPages) {
 
     // The bound counts characters, not bytes: the answer names accounts as "1010 · Bank".
     const auto characters = [](std::string_view text) {
-        return static_cast<std::size_t>(
-            std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        return static_cast<std::size_t>(std::count_if(
+            text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     };
     const auto page = [&](std::size_t from) {
         const JSONValue result =

@@ -31,8 +31,8 @@ TEST(ClosedPeriodWordsTest, EachOperationRefusesAClosedDateInItsOwnWords) {
     shop.books.closedThrough = day("2026-03-31");
     const std::string bank = shop.code("Bank account");
     const std::string sales = shop.code("Sales");
-    const std::string lines = R"("lines":[{"account_code":")" + bank + R"(","debit":"5"},{"account_code":")" + sales +
-                              R"(","credit":"5"}])";
+    const std::string lines =
+        R"("lines":[{"account_code":")" + bank + R"(","debit":"5"},{"account_code":")" + sales + R"(","credit":"5"}])";
 
     const struct {
         const char* tool;

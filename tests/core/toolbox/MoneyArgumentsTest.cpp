@@ -35,19 +35,23 @@ TEST(MoneyArgumentsTest, EveryToolThatBooksAnAmountRefusesOneFinerThanItsCurrenc
          R"({"transactions":[{"date":"2026-03-06","amount":"-1.005","bank_account_code":")" + bank +
              R"(","account_code":")" + software + R"("}]})",
          "Transaction 1: amount -1.005 has more decimals than USD uses (2)."},
-        {"record_payment",
-         R"({"number":")" + invoice + R"(","bank_account_code":")" + bank + R"(","amount":"33.333"})",
+        {"record_payment", R"({"number":")" + invoice + R"(","bank_account_code":")" + bank + R"(","amount":"33.333"})",
          "amount 33.333 has more decimals than USD uses (2)."},
         {"draft_document",
          R"({"kind":"bill","lines":[)" + line +
              R"(],"payment_plan":{"terms":[{"due_date":"2026-04-01","amount":"33.333"},)"
              R"({"due_date":"2026-05-01","amount":"66.667"}]}})",
          "amount 33.333 has more decimals than USD uses (2)."},
+        {"draft_document",
+         R"({"kind":"invoice","currency":"JPY","rate":"0.0065","lines":[{"account_code":")" + sales +
+             R"(","unit_price":"1000","discount_amount":"12.5"}]})",
+         "discount_amount 12.5 has more decimals than JPY uses (0)."},
         {"save_recurring",
-         R"({"name":"Rent","frequency":"monthly","day":15,"amount":"1200.001","debit_account_code":")" + software + R"(","credit_account_code":")" +
-             bank + R"("})",
+         R"({"name":"Rent","frequency":"monthly","day":15,"amount":"1200.001","debit_account_code":")" + software +
+             R"(","credit_account_code":")" + bank + R"("})",
          "amount 1200.001 has more decimals than USD uses (2)."},
-        {"record_trade", R"({"holding":"Apple","kind":"income","amount":"2.505","cash_account_code":")" + bank + R"("})",
+        {"record_trade",
+         R"({"holding":"Apple","kind":"income","amount":"2.505","cash_account_code":")" + bank + R"("})",
          "amount 2.505 has more decimals than USD uses (2)."},
         {"record_trade",
          R"({"holding":"Apple","kind":"buy","quantity":"1.5","price":"10.1234","fees":"0.125","cash_account_code":")" +
@@ -56,8 +60,9 @@ TEST(MoneyArgumentsTest, EveryToolThatBooksAnAmountRefusesOneFinerThanItsCurrenc
         {"reconcile_account",
          R"({"bank_account_code":")" + bank + R"(","statement_date":"2026-03-05","statement_balance":"50.5001"})",
          "statement_balance 50.5001 has more decimals than USD uses (2)."},
-        {"propose_setup", R"({"opening_balances":{"date":"2025-12-31","lines":[{"account_code":")" + bank +
-                              R"(","balance":"10.001"}]}})",
+        {"propose_setup",
+         R"({"opening_balances":{"date":"2025-12-31","lines":[{"account_code":")" + bank +
+             R"(","balance":"10.001"}]}})",
          "Opening line " + bank + ": balance 10.001 has more decimals than USD uses (2)."},
     };
     const Workspace before = shop.books;
@@ -66,10 +71,11 @@ TEST(MoneyArgumentsTest, EveryToolThatBooksAnAmountRefusesOneFinerThanItsCurrenc
         EXPECT_EQ(shop.books, before) << c.tool;
     }
     // A price and a quantity may be finer than a cent: the trade's money is what is kept to it.
-    EXPECT_EQ(shop.refusal("record_trade",
-                           args(R"({"holding":"Apple","kind":"buy","quantity":"1.5","price":"10.1234","cash_account_code":")" +
-                                bank + R"("})"),
-                           AgentPermission::allow),
+    EXPECT_EQ(shop.refusal(
+                  "record_trade",
+                  args(R"({"holding":"Apple","kind":"buy","quantity":"1.5","price":"10.1234","cash_account_code":")" +
+                       bank + R"("})"),
+                  AgentPermission::allow),
               "");
 }
 

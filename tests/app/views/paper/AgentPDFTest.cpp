@@ -257,8 +257,8 @@ TEST(AgentPDFTest, TheExportFoldersFollowNoLinkAndAreTheUsersAlone) {
         std::filesystem::create_directories(c.link.parent_path());
         std::filesystem::permissions(c.link.parent_path(), std::filesystem::perms(0755));
         std::filesystem::create_directory_symlink(elsewhere.path(), c.link);
-        const JSONValue reply = AgentPDF::exportPDF(JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}}),
-                                                    f.shop.books, day("2026-03-10"));
+        const JSONValue reply = AgentPDF::exportPDF(
+            JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}}), f.shop.books, day("2026-03-10"));
         EXPECT_EQ(reply["path"]->string(), (c.written / "INV-0042.pdf").string()) << c.name;
         EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path())) << c.name;
         EXPECT_TRUE(std::filesystem::is_symlink(c.link)) << c.name;
@@ -488,10 +488,12 @@ TEST(AgentPDFTest, AnAgentsExportFollowsNoLinkToItsFolder) {
     QProcess server;
     server.setProcessEnvironment(environment);
     server.start(QString::fromUtf8(test::programPath()),
-                 {QStringLiteral("--mcp"), QStringLiteral("--chat"), QStringLiteral("--file"), QString::fromStdString(books.string())});
+                 {QStringLiteral("--mcp"), QStringLiteral("--chat"), QStringLiteral("--file"),
+                  QString::fromStdString(books.string())});
     ASSERT_TRUE(server.waitForStarted(10000));
-    server.write(R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"invoice","number":"INV-0042"}}})"
-                 "\n");
+    server.write(
+        R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"invoice","number":"INV-0042"}}})"
+        "\n");
     server.closeWriteChannel();
     ASSERT_TRUE(server.waitForFinished(60000));
     const JSONValue reply = JSONValue::parse(server.readAllStandardOutput().split('\n')[0].toStdString());
