@@ -19233,6 +19233,10 @@
         <translation>%@ في فترة مقفلة.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ في فترة مقفلة. اختر تاريخًا لاحقًا، أو أعد فتح الدفاتر.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · تم تخطيه</translation>
     </message>

@@ -18581,6 +18581,10 @@
         <translation>%@ liegt in einem abgeschlossenen Zeitraum.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ liegt in einem abgeschlossenen Zeitraum. Wählen Sie ein späteres Datum, oder öffnen Sie die Bücher wieder.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · übersprungen</translation>
     </message>

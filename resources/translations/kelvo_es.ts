@@ -18581,6 +18581,10 @@
         <translation>%@ está en un periodo cerrado.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ está en un periodo cerrado. Elija una fecha posterior o reabra los libros.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · omitida</translation>
     </message>

@@ -18581,6 +18581,10 @@
         <translation>%@ est dans une période clôturée.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ est dans une période clôturée. Choisissez une date ultérieure, ou rouvrez les comptes.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · ignorée</translation>
     </message>

@@ -18418,6 +18418,10 @@
         <translation>%@ berada dalam periode yang sudah ditutup.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ berada dalam periode yang sudah ditutup. Pilih tanggal yang lebih akhir, atau buka kembali pembukuannya.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · dilewati</translation>
     </message>

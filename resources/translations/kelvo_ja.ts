@@ -18418,6 +18418,10 @@
         <translation>%@ は締め済みの期間です。</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ は締め済みの期間です。それより後の日付を選ぶか、帳簿を再度開いてください。</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · スキップ</translation>
     </message>

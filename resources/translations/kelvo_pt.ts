@@ -18581,6 +18581,10 @@
         <translation>%@ está em um período encerrado.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ está em um período encerrado. Escolha uma data posterior ou reabra os livros.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · ignorada</translation>
     </message>

@@ -18418,6 +18418,10 @@
         <translation>%@ 处于已结账期间。</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ 处于已结账期间。请选择更晚的日期，或重新打开账簿。</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · 已跳过</translation>
     </message>

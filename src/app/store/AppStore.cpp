@@ -339,6 +339,9 @@ void AppStore::setCreatingWorkspace(bool value) {
     assign(*this, isCreatingWorkspace_, std::move(value), &AppStore::isCreatingWorkspaceChanged);
 }
 void AppStore::setWelcomeOpen(bool value) {
+    // Written whether or not the value changes: a key left by a run that quit on the welcome
+    // window goes at the next launch.
+    writePreference("welcomeOpen", value ? JSONValue(true) : JSONValue(), true);
     assign(*this, isWelcomeOpen_, std::move(value), &AppStore::isWelcomeOpenChanged);
 }
 void AppStore::setCommandMenuOpen(bool value) {
