@@ -21797,5 +21797,17 @@
         <source>People</source>
         <translation>الموظفون</translation>
     </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>إعادة %@ إلى مسودة؟</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>التراجع يعيده مسودة، فلا يُحتسب في الدفاتر بعد ذلك. للاحتفاظ بأثر، أبطِله بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>إعادة إلى مسودة</translation>
+    </message>
 </context>
 </TS>

@@ -20909,5 +20909,17 @@
         <source>People</source>
         <translation>Personal</translation>
     </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>%@ wieder zum Entwurf machen?</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>Rückgängig machen macht sie wieder zum Entwurf, sodass sie in der Buchhaltung nicht mehr zählt. Um eine Spur zu behalten, stornieren Sie sie stattdessen.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>Zum Entwurf machen</translation>
+    </message>
 </context>
 </TS>

@@ -20909,5 +20909,17 @@
         <source>People</source>
         <translation>Personal</translation>
     </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>¿Devolver %@ a borrador?</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>Deshacerlo lo vuelve a dejar como borrador, así que deja de contar en los libros. Para dejar rastro, anúlelo en su lugar.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>Devolver a borrador</translation>
+    </message>
 </context>
 </TS>

@@ -20909,5 +20909,17 @@
         <source>People</source>
         <translation>Personnel</translation>
     </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>Remettre %@ en brouillon ?</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>L’annuler le remet en brouillon : il ne compte plus dans les livres. Pour en garder une trace, contrepassez-le plutôt.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>Remettre en brouillon</translation>
+    </message>
 </context>
 </TS>

@@ -20687,5 +20687,17 @@
         <source>People</source>
         <translation>Karyawan</translation>
     </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>Kembalikan %@ ke draf?</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>Mengurungkan menjadikannya draf lagi, sehingga tidak lagi dihitung dalam pembukuan. Untuk menyimpan jejak, batalkan saja.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>Kembalikan ke draf</translation>
+    </message>
 </context>
 </TS>

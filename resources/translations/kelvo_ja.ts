@@ -20687,5 +20687,17 @@
         <source>People</source>
         <translation>人件費</translation>
     </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>%@ を下書きに戻しますか？</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>取り消すと下書きに戻り、帳簿には計上されなくなります。記録を残すには、代わりに無効にしてください。</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>下書きに戻す</translation>
+    </message>
 </context>
 </TS>

@@ -20909,5 +20909,17 @@
         <source>People</source>
         <translation>Pessoal</translation>
     </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>Voltar %@ para rascunho?</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>Desfazer o transforma em rascunho de novo, e ele deixa de contar nos livros. Para manter um registro, anule-o em vez disso.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>Voltar para rascunho</translation>
+    </message>
 </context>
 </TS>

@@ -20687,5 +20687,17 @@
         <source>People</source>
         <translation>人员</translation>
     </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>将 %@ 退回草稿？</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>撤销会使其重新成为草稿，不再计入账簿。若要保留痕迹，请改为作废。</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>退回草稿</translation>
+    </message>
 </context>
 </TS>
