@@ -210,17 +210,22 @@ QString fieldLabel(std::string_view key) {
     return humanize(key);
 }
 
-bool bringsBack(const Workspace& books, const ChangeSet& set) {
-    // Undos over undos: an even number of them brings the first change back. The chain ends at
-    // a set that undoes nothing; one the history no longer holds leaves it unknown (no redo).
-    std::size_t undos = 0;
-    const ChangeSet* at = &set;
-    while (at->summary.action == Action::undid && at->undoes) {
-        at = setWithID(books, *at->undoes);
-        if (!at) return false;
-        ++undos;
+std::optional<UndoChain> undoChain(const Workspace& books, const ChangeSet& set) {
+    UndoChain chain{&set, 0};
+    while (chain.change->summary.action == Action::undid && chain.change->undoes) {
+        chain.change = setWithID(books, *chain.change->undoes);
+        if (!chain.change) return std::nullopt;
+        ++chain.undos;
     }
-    return undos >= 2 && undos % 2 == 0;
+    if (chain.undos == 0) return std::nullopt;
+    return chain;
+}
+
+bool bringsBack(const Workspace& books, const ChangeSet& set) {
+    // Undos over undos: an even number of them brings the first change back. One the history
+    // no longer holds leaves it unknown (no redo).
+    const std::optional<UndoChain> chain = undoChain(books, set);
+    return chain && chain->undos % 2 == 0;
 }
 
 const ChangeSet* TitleIndex::set(const Uuid& id) const {
