@@ -21809,5 +21809,13 @@
         <source>Return to draft</source>
         <translation>إعادة إلى مسودة</translation>
     </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>تم إصدار الإشعار الدائن %@ على %@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>تم إصدار الإشعار الدائن %@</translation>
+    </message>
 </context>
 </TS>

@@ -20921,5 +20921,13 @@
         <source>Return to draft</source>
         <translation>Zum Entwurf machen</translation>
     </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>Gutschrift %@ zu %@ gestellt</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>Gutschrift %@ gestellt</translation>
+    </message>
 </context>
 </TS>

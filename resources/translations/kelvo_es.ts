@@ -20921,5 +20921,13 @@
         <source>Return to draft</source>
         <translation>Devolver a borrador</translation>
     </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>Se emitió la nota de crédito %@ sobre %@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>Se emitió la nota de crédito %@</translation>
+    </message>
 </context>
 </TS>

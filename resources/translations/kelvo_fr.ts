@@ -20921,5 +20921,13 @@
         <source>Return to draft</source>
         <translation>Remettre en brouillon</translation>
     </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>Avoir %@ émis sur %@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>Avoir %@ émis</translation>
+    </message>
 </context>
 </TS>

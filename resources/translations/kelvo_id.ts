@@ -20699,5 +20699,13 @@
         <source>Return to draft</source>
         <translation>Kembalikan ke draf</translation>
     </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>Menerbitkan nota kredit %@ atas %@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>Menerbitkan nota kredit %@</translation>
+    </message>
 </context>
 </TS>

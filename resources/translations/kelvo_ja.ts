@@ -20699,5 +20699,13 @@
         <source>Return to draft</source>
         <translation>下書きに戻す</translation>
     </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>%2$@ にクレジットノート %1$@ を発行</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>クレジットノート %@ を発行</translation>
+    </message>
 </context>
 </TS>

@@ -20921,5 +20921,13 @@
         <source>Return to draft</source>
         <translation>Voltar para rascunho</translation>
     </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>Nota de crédito %@ emitida sobre %@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>Nota de crédito %@ emitida</translation>
+    </message>
 </context>
 </TS>

@@ -20699,5 +20699,13 @@
         <source>Return to draft</source>
         <translation>退回草稿</translation>
     </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>就 %2$@ 开具了贷项通知单 %1$@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>开具了贷项通知单 %@</translation>
+    </message>
 </context>
 </TS>

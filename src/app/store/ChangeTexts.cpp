@@ -291,6 +291,12 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
         return kelvo::trn("Imported %ld entries from %@", "Imported 1 entry from %2$@",
                           static_cast<long>(facts.import->entries), QString::fromStdString(facts.import->source));
     }
+    if (facts.voided) return kelvo::tr("Voided %@", QString::fromStdString(facts.voided->label));
+    if (facts.credited) {
+        const QString note = QString::fromStdString(facts.credited->note.number);
+        if (facts.credited->creditedNumber.empty()) return kelvo::tr("Issued credit note %@", note);
+        return kelvo::tr("Issued credit note %@ on %@", note, QString::fromStdString(facts.credited->creditedNumber));
+    }
     if (facts.reconciled) {
         const Reconciliation& r = facts.reconciled->reconciliation;
         const std::string* account = index.accountName(r.accountID);
@@ -390,29 +396,52 @@ QStringList fieldList(const RecordChange& change) {
 }
 
 QString changeDetails(const Workspace& books, const ChangeSet& set) {
-    if (set.summary.collection == "documents") {
+    const ActivityFacts facts = activityFacts(set);
+    if (set.summary.collection == "documents" || facts.credited) {
         const auto found = std::find_if(set.changes.begin(), set.changes.end(),
                                         [](const RecordChange& c) { return c.collection == "documents"; });
-        if (found != set.changes.end()) {
-            std::optional<BusinessDocument> document =
+        std::optional<BusinessDocument> document;
+        std::optional<BusinessDocument> before;
+        if (facts.credited) {
+            // A credit is told by the credit note, not by the document it credits.
+            document = facts.credited->note;
+        } else if (found != set.changes.end()) {
+            document =
                 found->after ? readRecordSide<BusinessDocument>(found->after) : readRecordSide<BusinessDocument>(found->before);
-            if (document) {
-                QStringList parts;
-                if (document->contactID)
-                    for (const Contact& contact : books.contacts)
-                        if (contact.id == *document->contactID) {
-                            parts << BidiText::firstStrong(QString::fromStdString(contact.name));
-                            break;
-                        }
-                const std::vector<TaxCode> codes(books.taxCodes.begin(), books.taxCodes.end());
-                const Decimal total = document->subtotal() + document->tax(codes);
-                parts << BidiText::leftToRight(QString::fromStdString(Format::money(total, document->currency)));
-                if (std::any_of(set.changes.begin(), set.changes.end(),
-                                [](const RecordChange& c) { return c.collection == "entries"; }))
-                    parts << kelvo::tr("with its entry");
-                return joined(parts, dot);
-            }
+            before = readRecordSide<BusinessDocument>(found->before);
         }
+        if (document) {
+            QStringList parts;
+            if (document->contactID)
+                for (const Contact& contact : books.contacts)
+                    if (contact.id == *document->contactID) {
+                        parts << BidiText::firstStrong(QString::fromStdString(contact.name));
+                        break;
+                    }
+            const std::vector<TaxCode> codes(books.taxCodes.begin(), books.taxCodes.end());
+            Decimal amount = document->subtotal() + document->tax(codes);
+            // A payment is told by what was paid, not by the document's total.
+            if (set.summary.action == Action::paid && before) {
+                Decimal paid;
+                bool any = false;
+                for (const Payment& payment : document->payments)
+                    if (std::none_of(before->payments.begin(), before->payments.end(),
+                                     [&](const Payment& old) { return old.id == payment.id; })) {
+                        paid = paid + payment.amount;
+                        any = true;
+                    }
+                if (any) amount = paid;
+            }
+            parts << BidiText::leftToRight(QString::fromStdString(Format::money(amount, document->currency)));
+            if (std::any_of(set.changes.begin(), set.changes.end(),
+                            [](const RecordChange& c) { return c.collection == "entries"; }))
+                parts << kelvo::tr("with its entry");
+            return joined(parts, dot);
+        }
+    }
+    if (facts.voided) {
+        const std::optional<std::string>& note = facts.voided->entry.voidNote;
+        return note && !note->empty() ? quoted(QString::fromStdString(*note)) : QString();
     }
     if (set.changes.size() != 1) return kelvo::trn("%ld changes", "1 change", static_cast<long>(set.changes.size()));
     const RecordChange& change = set.changes.front();
