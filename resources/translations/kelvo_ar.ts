@@ -21817,5 +21817,21 @@
         <source>Issued credit note %@</source>
         <translation>تم إصدار الإشعار الدائن %@</translation>
     </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>اكتملت في %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>مملوك مسبقًا</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>تجزئة</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>إعادة تقييم</translation>
+    </message>
 </context>
 </TS>

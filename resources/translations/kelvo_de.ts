@@ -20929,5 +20929,21 @@
         <source>Issued credit note %@</source>
         <translation>Gutschrift %@ gestellt</translation>
     </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>Abgeschlossen am %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>Bereits gehalten</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>Neubewertung</translation>
+    </message>
 </context>
 </TS>

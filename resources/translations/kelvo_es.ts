@@ -20929,5 +20929,21 @@
         <source>Issued credit note %@</source>
         <translation>Se emitió la nota de crédito %@</translation>
     </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>Terminada el %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>Ya en cartera</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>Revalorización</translation>
+    </message>
 </context>
 </TS>

@@ -20929,5 +20929,21 @@
         <source>Issued credit note %@</source>
         <translation>Avoir %@ émis</translation>
     </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>Terminé le %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>Déjà détenu</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>Réévaluation</translation>
+    </message>
 </context>
 </TS>

@@ -20707,5 +20707,21 @@
         <source>Issued credit note %@</source>
         <translation>Menerbitkan nota kredit %@</translation>
     </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>Selesai pada %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>Sudah dimiliki</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Pemecahan</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>Penilaian ulang</translation>
+    </message>
 </context>
 </TS>

@@ -20707,5 +20707,21 @@
         <source>Issued credit note %@</source>
         <translation>クレジットノート %@ を発行</translation>
     </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>完了日 %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>保有済み</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>株式分割</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>再評価</translation>
+    </message>
 </context>
 </TS>

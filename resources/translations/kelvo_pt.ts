@@ -20929,5 +20929,21 @@
         <source>Issued credit note %@</source>
         <translation>Nota de crédito %@ emitida</translation>
     </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>Concluída em %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>Já mantido</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Desdobramento</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>Reavaliação</translation>
+    </message>
 </context>
 </TS>

@@ -20707,5 +20707,21 @@
         <source>Issued credit note %@</source>
         <translation>开具了贷项通知单 %@</translation>
     </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>完成于 %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>已持有</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>拆股</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>重估</translation>
+    </message>
 </context>
 </TS>

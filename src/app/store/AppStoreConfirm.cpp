@@ -7,6 +7,7 @@
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/EntryHistory.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
@@ -80,8 +81,7 @@ void AppStore::confirmUndo(const Uuid& id, bool force) {
         }
     }
     if (found == nullptr) return;
-    const QString who =
-        found->author.kind == ChangeAuthor::Kind::agent ? QString::fromStdString(found->author.name) : kelvo::tr("You");
+    const QString who = authorName(found->author);
     QString message = kelvo::tr(
         "%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.",
         who, MomentText::dayAndTime(found->date, "yMMMd"));

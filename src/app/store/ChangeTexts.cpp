@@ -13,12 +13,15 @@
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/ActivityTitle.h"
+#include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
 #include "core/money/Format.h"
 #include "core/records/Budget.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/Contact.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/InvestmentTrade.h"
 
 namespace kelvo::ChangeTexts {
 
@@ -145,6 +148,30 @@ QString editLine(const EditDiff& diff) {
         return BidiText::unwrapped(value) != value ? value : BidiText::firstStrong(value);
     };
     return diff.label + QLatin1Char(' ') + kept(diff.before) + QStringLiteral(" \u2190 ") + kept(diff.after);
+}
+
+QString tradeWord(TradeKind kind) {
+    switch (kind) {
+    case TradeKind::buy: return kelvo::tr("Buy");
+    case TradeKind::sell: return kelvo::tr("Sell");
+    case TradeKind::income: return kelvo::tr("Income");
+    case TradeKind::fee: return kelvo::tr("Fee");
+    case TradeKind::opening: return kelvo::tr("Already held");
+    case TradeKind::split: return kelvo::tr("Split");
+    }
+    return {};
+}
+
+// The collections whose records are labelled with a day.
+bool isDated(std::string_view collection) {
+    return collection == "trades" || collection == "revaluations" || collection == "reconciliations" ||
+           collection == "taxFilings";
+}
+
+// The record of a change as it is after it, or before it when the change removed it.
+template <typename T>
+std::optional<T> recordOf(const RecordChange& change) {
+    return change.after ? readRecordSide<T>(change.after) : readRecordSide<T>(change.before);
 }
 
 QString kindWord(Contact::Kind kind) {
@@ -340,6 +367,10 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
         }
     }
     QString name = QString::fromStdString(s.target);
+    // The target is the one record's label as stored; a dated one is named with the day as the
+    // interface writes it.
+    if (set.changes.size() == 1 && s.count == 1 && s.action != Action::undid && isDated(s.collection))
+        if (const std::optional<QString> shown = recordName(set.changes.front())) name = *shown;
     if (s.collection == "budgets") name = budgetName(index, set);
     if (s.collection == "settings") {
         const std::optional<const char*> setting = settingName(s.target);
@@ -360,6 +391,25 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
     case Action::restored: return kelvo::tr("Restored %@", name);
     default: return kelvo::tr("Changed %@", name);
     }
+}
+
+std::optional<QString> recordName(const RecordChange& change) {
+    const std::string& c = change.collection;
+    if (c == "trades") {
+        if (const std::optional<InvestmentTrade> trade = recordOf<InvestmentTrade>(change))
+            return BidiText::joined({tradeWord(trade->kind), dateText(trade->date)});
+    } else if (c == "revaluations") {
+        if (const std::optional<InvestmentRevaluation> revaluation = recordOf<InvestmentRevaluation>(change))
+            return BidiText::joined({kelvo::tr("Revaluation"), dateText(revaluation->date)});
+    } else if (c == "reconciliations") {
+        if (const std::optional<Reconciliation> reconciliation = recordOf<Reconciliation>(change))
+            return dateText(reconciliation->statementDate);
+    } else if (c == "taxFilings") {
+        if (const std::optional<TaxFiling> filing = recordOf<TaxFiling>(change))
+            return dateText(filing->period.start) + QStringLiteral("\u2013") + dateText(filing->period.end);
+    }
+    if (const std::optional<std::string> label = recordLabel(change)) return QString::fromStdString(*label);
+    return std::nullopt;
 }
 
 QStringList fieldList(const RecordChange& change) {
@@ -443,6 +493,9 @@ QString changeDetails(const Workspace& books, const ChangeSet& set) {
         const std::optional<std::string>& note = facts.voided->entry.voidNote;
         return note && !note->empty() ? quoted(QString::fromStdString(*note)) : QString();
     }
+    // A finished reconciliation says when it was finished, not only that the day changed.
+    if (facts.reconciled && facts.reconciled->finished && facts.reconciled->reconciliation.completedOn)
+        return kelvo::tr("Finished on %@", dateText(*facts.reconciled->reconciliation.completedOn));
     if (set.changes.size() != 1) return kelvo::trn("%ld changes", "1 change", static_cast<long>(set.changes.size()));
     const RecordChange& change = set.changes.front();
     if (change.collection == "entries") return entryDetails(books, set, change);

@@ -75,6 +75,10 @@ struct UndoChain {
 /// The summary collection of a restore of the books from a backup, whose target is the
 /// backup's day ("2026-06-14", empty when unknown): titled "Restored the backup of …".
 inline constexpr std::string_view backupCollection = "backup";
+/// The name of the record `change` touched, as the screens write it: its label, with the days
+/// of a dated record (a trade, a revaluation, a reconciliation, a tax return) written as the
+/// interface writes dates, not as stored. None for a record without a label (a setting).
+[[nodiscard]] std::optional<QString> recordName(const RecordChange& change);
 /// The labels of the fields that differ between the two images of `change`, in the sorted
 /// order of their first key, each once; empty unless both images are JSON objects.
 [[nodiscard]] QStringList fieldList(const RecordChange& change);

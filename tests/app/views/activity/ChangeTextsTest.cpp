@@ -17,6 +17,7 @@
 #include "core/history/RecordImage.h"
 #include "core/records/Account.h"
 #include "core/records/Budget.h"
+#include "core/records/InvestmentTrade.h"
 #include "core/records/Reconciliation.h"
 #include "core/records/TaxFiling.h"
 #include "core/money/Format.h"
@@ -204,13 +205,29 @@ TEST(ChangeTextsTest, ReconciliationsFilingsAndImportsAreNamedByTheirRecords) {
     }
     imported.push_back(recordChange("settings", "statementMappings", "{}", "{\"a\":1}"));
     const ChangeSet import = set(3, A::changed, "", 16, "records", imported);
+    // A record labelled with its day is named with the day as the screens write it.
+    InvestmentTrade split;
+    split.id = test::id(44);
+    split.kind = TradeKind::split;
+    split.date = LocalDate(2026, 12, 31);
+    const ChangeSet trade = set(4, A::added, "Split · 2026-12-31", 1, "trades",
+                                {recordChange("trades", split.id.toString(), {}, recordImage(split))});
     const std::pair<const ChangeSet*, const char*> cases[] = {
+        {&trade, "Added Split · Dec 31, 2026"},
         {&tick, "Ticked lines in the reconciliation of Checking to Mar 31, 2026"},
         {&filed, "Filed the tax return for Jan 1, 2026\u2013Mar 31, 2026"},
         {&import, "Imported 15 entries from march.csv"},
     };
     for (const auto& [shown, title] : cases)
         EXPECT_EQ(ChangeTexts::changeTitle(books, *shown), QString::fromUtf8(title)) << title;
+
+    // Finishing says when, not only which field changed.
+    Reconciliation finished = after;
+    finished.completedOn = LocalDate(2026, 4, 2);
+    const ChangeSet finish = set(5, A::changed, "2026-03-31", 1, "reconciliations",
+                                 {recordChange("reconciliations", before.id.toString(), recordImage(after), recordImage(finished))});
+    EXPECT_EQ(ChangeTexts::changeTitle(books, finish), QStringLiteral("Reconciled Checking to Mar 31, 2026"));
+    EXPECT_EQ(ChangeTexts::changeDetails(books, finish), QStringLiteral("Finished on Apr 2, 2026"));
 }
 
 TEST(ChangeTextsTest, TheFieldListNamesEachChangedLabelOnceInKeyOrder) {
