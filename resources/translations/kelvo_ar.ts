@@ -21833,5 +21833,20 @@
         <source>Revaluation</source>
         <translation>إعادة تقييم</translation>
     </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>اختر تاريخ انتهاء بعد %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld قيد حدّدته أنت</numerusform>
+            <numerusform>قيد واحد حدّدته أنت</numerusform>
+            <numerusform>قيدان حدّدتهما أنت</numerusform>
+            <numerusform>%ld قيود حدّدتها أنت</numerusform>
+            <numerusform>%ld قيدًا حدّدته أنت</numerusform>
+            <numerusform>%ld قيد حدّدته أنت</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20945,5 +20945,16 @@
         <source>Revaluation</source>
         <translation>Neubewertung</translation>
     </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>Wählen Sie ein Enddatum nach dem %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld von Ihnen abgehakt</numerusform>
+            <numerusform>%ld von Ihnen abgehakt</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

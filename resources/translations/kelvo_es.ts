@@ -20945,5 +20945,16 @@
         <source>Revaluation</source>
         <translation>Revalorización</translation>
     </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>Elija una fecha de fin posterior al %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld marcado por usted</numerusform>
+            <numerusform>%ld marcados por usted</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

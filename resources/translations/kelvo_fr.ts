@@ -20945,5 +20945,16 @@
         <source>Revaluation</source>
         <translation>Réévaluation</translation>
     </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>Choisissez une date de fin après le %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld cochée par vous</numerusform>
+            <numerusform>%ld cochées par vous</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20723,5 +20723,15 @@
         <source>Revaluation</source>
         <translation>Penilaian ulang</translation>
     </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>Pilih tanggal akhir setelah %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld dicentang oleh Anda</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

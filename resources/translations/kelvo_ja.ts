@@ -20723,5 +20723,15 @@
         <source>Revaluation</source>
         <translation>再評価</translation>
     </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>%@ より後の終了日を選んでください</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>あなたがチェックした %ld 件</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20945,5 +20945,16 @@
         <source>Revaluation</source>
         <translation>Reavaliação</translation>
     </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>Escolha uma data final depois de %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld marcado por você</numerusform>
+            <numerusform>%ld marcados por você</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

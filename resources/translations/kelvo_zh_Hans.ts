@@ -20723,5 +20723,15 @@
         <source>Revaluation</source>
         <translation>重估</translation>
     </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>请选择 %@ 之后的结束日期</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>你勾选了 %ld 笔</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
