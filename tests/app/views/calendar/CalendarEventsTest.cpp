@@ -258,6 +258,63 @@ TEST(CalendarEventsTest, ASharedTaxAccountCountsOnceAndAPastDeadlineShowsItsOwnP
     EXPECT_EQ(june->subtitle, "Tax deadline · VAT · paid");
 }
 
+// A deadline gone by is no longer expected: the list's pill says where its return stands, as
+// its line does: paid, nothing to pay, filed, overdue. A deadline to come is expected. Returns
+// the taxes page does not list (the books have no opening date) are worked out alone.
+TEST(CalendarEventsTest, APastDeadlinesPillSaysWhatItsLineSays) {
+    CalendarTestBooks b;
+    b.cash("2026-01-05", "1000");
+    const TaxCode vat = b.filedTax(1);
+    const auto sale = [&](const char* date, const char* tax) {
+        JournalEntry entry = b.post(date, {{b.checking, "0", "0"}, {b.sales, "0", "100"}, {b.payable, "0", tax}});
+        entry.lines[0].debit = dec("100") + dec(tax);
+        entry.lines[2].taxCodeID = vat.id;
+        b.books.entries.replace(b.books.entries.size() - 1, entry);
+    };
+    const auto filed = [&](const char* start, const char* end, const char* amount, bool paid) {
+        TaxFiling filing;
+        filing.id = Uuid::random();
+        filing.accountID = b.payable.id;
+        filing.period = TaxPeriod{day(start), day(end), day(end).addingDays(1)};
+        filing.amount = dec(amount);
+        filing.paidOn = day(end);
+        filing.filedOn = day(end);
+        if (!paid) filing.notPaid = true;
+        b.books.taxFilings.append(filing);
+    };
+    sale("2026-02-10", "5");
+    filed("2026-02-01", "2026-02-28", "5", true); // February's return paid in full
+    // March collects nothing.
+    sale("2026-04-10", "20");
+    filed("2026-04-01", "2026-04-30", "20", false); // April's filed, to be paid
+    sale("2026-05-10", "10");                       // May's not filed, its deadline gone by
+
+    using Look = CalendarListModel::Status::Look;
+    struct Row {
+        const char* deadline;
+        const char* line;
+        const char* pill;
+        Look look;
+    };
+    const Row rows[] = {
+        {"2026-03-01", "Tax deadline · VAT · paid", "Paid", Look::neutralChip},
+        {"2026-04-01", "Tax deadline · VAT", "Nothing to pay", Look::neutralChip},
+        {"2026-05-01", "Tax deadline · VAT · filed", "Filed", Look::neutralChip},
+        {"2026-06-01", "Tax deadline · VAT", "Overdue", Look::warningChip},
+        {"2026-07-01", "Tax deadline · VAT", "Expected", Look::expected},
+    };
+    const std::vector<CalendarEvent> events = b.events("2026-03-01", "2026-07-31");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.deadline);
+        const CalendarEvent* event = find(events, "tax-" + vat.id.toString() + "-" + row.deadline);
+        ASSERT_TRUE(event);
+        EXPECT_EQ(event->subtitle, QString::fromUtf8(row.line));
+        const CalendarListModel::Status pill = CalendarListModel::status(*event);
+        EXPECT_EQ(pill.text, QString::fromUtf8(row.pill));
+        EXPECT_EQ(pill.look, row.look);
+    }
+}
+
 // A foreign recurring item whose own rate is 0 is valued at the books' rate for the run's day;
 // with no rate at all it shows its own amount only and no day's cash counts it.
 TEST(CalendarEventsTest, AForeignRunWithoutARateOfItsOwnTakesTheBooksRateOrCountsInNoCash) {

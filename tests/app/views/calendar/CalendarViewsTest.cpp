@@ -245,6 +245,43 @@ TEST(CalendarViewsTest, AnArabicListWritesItsDatesAndAmountsInTheNumberStylesDig
     EXPECT_GE(headings, 2);
 }
 
+// The calendar's list of June as a screen reader reads it: a deadline gone by whose return was
+// paid is no longer "Expected", nor one whose period collected nothing; the deadline to come is.
+TEST(CalendarViewsTest, APastDeadlinesPillAgreesWithItsLine) {
+    CalendarTestBooks b;
+    b.cash("2026-05-02", "1000");
+    TaxCode vat = b.filedTax(1);
+    const Account gstPayable = b.account("2210", "GST payable", AccountType::liability);
+    TaxCode gst = b.taxCode("0.1", gstPayable.id);
+    gst.code = "GST";
+    gst.name = "Goods and services";
+    gst.filing = FilingSchedule{FilingSchedule::Every::monthly, 10, 1};
+    b.books.taxCodes.replace(b.books.taxCodes.size() - 1, gst);
+    JournalEntry sale = b.post("2026-05-10", {{b.checking, "120", "0"}, {b.sales, "0", "100"}, {b.payable, "0", "20"}});
+    sale.lines[2].taxCodeID = vat.id;
+    b.books.entries.replace(b.books.entries.size() - 1, sale);
+    TaxFiling filing;
+    filing.id = Uuid::random();
+    filing.accountID = b.payable.id;
+    filing.period = TaxPeriod{day("2026-05-01"), day("2026-05-31"), day("2026-06-01")};
+    filing.amount = dec("20");
+    filing.paidOn = day("2026-05-28");
+    filing.filedOn = day("2026-05-28");
+    b.books.taxFilings.append(filing);
+
+    Screen screen(b, 1300, 0, Mode::list);
+    const CalendarListItems& items = screen.view->list()->table()->items();
+    QStringList spoken;
+    for (int row = 0; row < items.rowCount(); ++row)
+        if (items.line(row).kind == CalendarListItems::Line::Kind::row)
+            spoken << items.index(row).data(Qt::AccessibleTextRole).toString();
+    EXPECT_TRUE(spoken.contains(QString::fromUtf8("Sales tax, Tax deadline · VAT · paid, Paid, —"))) << spoken.join('\n').toStdString();
+    EXPECT_TRUE(spoken.contains(QString::fromUtf8("Goods and services, Tax deadline · GST, Nothing to pay, —")))
+        << spoken.join('\n').toStdString();
+    for (const QString& row : spoken)
+        if (row.contains(QStringLiteral("Tax deadline"))) EXPECT_FALSE(row.contains(QStringLiteral("Expected"))) << row.toStdString();
+}
+
 TEST(CalendarStatesTest, TheSweepReportsFirstKindsAndBusyDays) {
     CalendarTestBooks b;
     for (const char* amount : {"1", "2", "3", "4"}) b.cash("2026-06-10", amount);
