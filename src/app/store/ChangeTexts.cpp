@@ -496,6 +496,16 @@ QString changeDetails(const Workspace& books, const ChangeSet& set) {
     // A finished reconciliation says when it was finished, not only that the day changed.
     if (facts.reconciled && facts.reconciled->finished && facts.reconciled->reconciliation.completedOn)
         return kelvo::tr("Finished on %@", dateText(*facts.reconciled->reconciliation.completedOn));
+    // Ticking that booked what the statement showed missing names the entries it recorded.
+    if (facts.reconciled && !facts.reconciled->finished) {
+        std::vector<const RecordChange*> recorded;
+        for (const RecordChange& change : set.changes)
+            if (change.collection == "entries" && change.kind() == RecordChange::Kind::added) recorded.push_back(&change);
+        if (recorded.size() == 1)
+            if (const std::optional<QString> name = recordName(*recorded.front())) return kelvo::tr("Recorded %@", *name);
+        if (recorded.size() > 1)
+            return kelvo::trn("Recorded %ld entries", "Recorded 1 entry", static_cast<long>(recorded.size()));
+    }
     if (set.changes.size() != 1) return kelvo::trn("%ld changes", "1 change", static_cast<long>(set.changes.size()));
     const RecordChange& change = set.changes.front();
     if (change.collection == "entries") return entryDetails(books, set, change);

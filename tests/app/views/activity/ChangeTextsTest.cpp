@@ -228,6 +228,17 @@ TEST(ChangeTextsTest, ReconciliationsFilingsAndImportsAreNamedByTheirRecords) {
                                  {recordChange("reconciliations", before.id.toString(), recordImage(after), recordImage(finished))});
     EXPECT_EQ(ChangeTexts::changeTitle(books, finish), QStringLiteral("Reconciled Checking to Mar 31, 2026"));
     EXPECT_EQ(ChangeTexts::changeDetails(books, finish), QStringLiteral("Finished on Apr 2, 2026"));
+
+    // A line of the statement booked and ticked in one: the tick names the entry it recorded.
+    JournalEntry fee;
+    fee.id = test::id(45);
+    fee.number = "JE-0125";
+    fee.memo = "Wire fee";
+    const ChangeSet added = set(6, A::changed, "", 2, "records",
+                                {recordChange("entries", fee.id.toString(), {}, recordImage(fee)), tick.changes[0]});
+    EXPECT_EQ(ChangeTexts::changeTitle(books, added),
+              QStringLiteral("Ticked lines in the reconciliation of Checking to Mar 31, 2026"));
+    EXPECT_EQ(ChangeTexts::changeDetails(books, added), QStringLiteral("Recorded JE-0125 · Wire fee"));
 }
 
 TEST(ChangeTextsTest, TheFieldListNamesEachChangedLabelOnceInKeyOrder) {
