@@ -265,29 +265,12 @@ TEST(CalendarEventsTest, APastDeadlinesPillSaysWhatItsLineSays) {
     CalendarTestBooks b;
     b.cash("2026-01-05", "1000");
     const TaxCode vat = b.filedTax(1);
-    const auto sale = [&](const char* date, const char* tax) {
-        JournalEntry entry = b.post(date, {{b.checking, "0", "0"}, {b.sales, "0", "100"}, {b.payable, "0", tax}});
-        entry.lines[0].debit = dec("100") + dec(tax);
-        entry.lines[2].taxCodeID = vat.id;
-        b.books.entries.replace(b.books.entries.size() - 1, entry);
-    };
-    const auto filed = [&](const char* start, const char* end, const char* amount, bool paid) {
-        TaxFiling filing;
-        filing.id = Uuid::random();
-        filing.accountID = b.payable.id;
-        filing.period = TaxPeriod{day(start), day(end), day(end).addingDays(1)};
-        filing.amount = dec(amount);
-        filing.paidOn = day(end);
-        filing.filedOn = day(end);
-        if (!paid) filing.notPaid = true;
-        b.books.taxFilings.append(filing);
-    };
-    sale("2026-02-10", "5");
-    filed("2026-02-01", "2026-02-28", "5", true); // February's return paid in full
+    b.taxedSale("2026-02-10", vat, "5");
+    b.fileReturn("2026-02-01", "2026-02-28", "5"); // February's return paid in full
     // March collects nothing.
-    sale("2026-04-10", "20");
-    filed("2026-04-01", "2026-04-30", "20", false); // April's filed, to be paid
-    sale("2026-05-10", "10");                       // May's not filed, its deadline gone by
+    b.taxedSale("2026-04-10", vat, "20");
+    b.fileReturn("2026-04-01", "2026-04-30", "20", false); // April's filed, to be paid
+    b.taxedSale("2026-05-10", vat, "10");                  // May's not filed, its deadline gone by
 
     using Look = CalendarListModel::Status::Look;
     struct Row {

@@ -250,24 +250,15 @@ TEST(CalendarViewsTest, AnArabicListWritesItsDatesAndAmountsInTheNumberStylesDig
 TEST(CalendarViewsTest, APastDeadlinesPillAgreesWithItsLine) {
     CalendarTestBooks b;
     b.cash("2026-05-02", "1000");
-    TaxCode vat = b.filedTax(1);
+    const TaxCode vat = b.filedTax(1);
     const Account gstPayable = b.account("2210", "GST payable", AccountType::liability);
     TaxCode gst = b.taxCode("0.1", gstPayable.id);
     gst.code = "GST";
     gst.name = "Goods and services";
     gst.filing = FilingSchedule{FilingSchedule::Every::monthly, 10, 1};
     b.books.taxCodes.replace(b.books.taxCodes.size() - 1, gst);
-    JournalEntry sale = b.post("2026-05-10", {{b.checking, "120", "0"}, {b.sales, "0", "100"}, {b.payable, "0", "20"}});
-    sale.lines[2].taxCodeID = vat.id;
-    b.books.entries.replace(b.books.entries.size() - 1, sale);
-    TaxFiling filing;
-    filing.id = Uuid::random();
-    filing.accountID = b.payable.id;
-    filing.period = TaxPeriod{day("2026-05-01"), day("2026-05-31"), day("2026-06-01")};
-    filing.amount = dec("20");
-    filing.paidOn = day("2026-05-28");
-    filing.filedOn = day("2026-05-28");
-    b.books.taxFilings.append(filing);
+    b.taxedSale("2026-05-10", vat, "20");
+    b.fileReturn("2026-05-01", "2026-05-31", "20");
 
     Screen screen(b, 1300, 0, Mode::list);
     const CalendarListItems& items = screen.view->list()->table()->items();

@@ -151,15 +151,10 @@ TEST(RecurringEditorFormTest, AChangeOfIntervalKeepsTheRunsMadeAndTheCountLeft) 
 // ended on its end date.
 TEST(RecurringActionsTest, EndNowAfterAnIntervalChangeEndsOnOrAfterTheStartAndThePanelSaysSo) {
     Books books;
-    RecurringItem item = books.item("Lease", books.rent, books.bank, "100", frequency::Monthly{2}, "2026-11-02");
-    item.times = 5;
-    item.dueAction = DueAction::record;
-    save(books.b.books, item);
+    const RecurringItem item = books.lease();
     StoreFixture fixture;
     AppStore& store = fixture.over(books.b.books, day("2026-12-31"));
-    for (int run = 0; run < 2; ++run)
-        ASSERT_TRUE(store.perform(QStringLiteral("Couldn’t create it"),
-                                  [&](Workspace& w) { createRecurringNow(w, item.id, store.today()); }));
+    ASSERT_TRUE(makeRuns(store, item.id, 2));
     RecurringEditorForm form = RecurringEditorForm::open(stored(store, item.id), CurrencyCode::usd(), store.today());
     form.every = "2";
     const std::optional<RecurringItem> moved = form.built(store.workspace(), store.today());
@@ -196,15 +191,10 @@ TEST(RecurringActionsTest, EndNowAfterAnIntervalChangeEndsOnOrAfterTheStartAndTh
 // the same numbers in its list of runs.
 TEST(RecurringActionsTest, AChangeOfIntervalCountsTheRunsMadeWhereverTheItemIsShown) {
     Books books;
-    RecurringItem item = books.item("Lease", books.rent, books.bank, "100", frequency::Monthly{2}, "2026-11-02");
-    item.times = 5;
-    item.dueAction = DueAction::record;
-    save(books.b.books, item);
+    const RecurringItem item = books.lease();
     StoreFixture fixture;
     AppStore& store = fixture.over(books.b.books, day("2026-12-31"));
-    for (int run = 0; run < 2; ++run)
-        ASSERT_TRUE(store.perform(QStringLiteral("Couldn’t create it"),
-                                  [&](Workspace& w) { createRecurringNow(w, item.id, store.today()); }));
+    ASSERT_TRUE(makeRuns(store, item.id, 2));
     const auto madeDays = [&] {
         std::vector<LocalDate> days;
         for (const RecurringRecord& record : recurringRecords(store.workspace(), stored(store, item.id)))

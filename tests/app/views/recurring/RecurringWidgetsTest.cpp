@@ -455,14 +455,9 @@ TEST_F(RecurringWidgets, AnIntervalTypedInTheEditorKeepsTheRunsCountedAmongTheTi
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
         Books books;
-        RecurringItem lease = books.item("Lease", books.rent, books.bank, "100", frequency::Monthly{2}, "2026-11-02");
-        lease.times = 5;
-        lease.dueAction = DueAction::record;
-        save(books.b.books, lease);
+        const RecurringItem lease = books.lease();
         AppStore& store = fixture.over(books.b.books, day("2026-12-31"));
-        for (int run = 0; run < 2; ++run)
-            ASSERT_TRUE(store.perform(QStringLiteral("Couldn’t create it"),
-                                      [&](Workspace& w) { createRecurringNow(w, lease.id, store.today()); }));
+        ASSERT_TRUE(makeRuns(store, lease.id, 2));
         ViewContext context;
         context.setContentWidth(size.size.width());
         TestWindow window(size);
