@@ -20691,5 +20691,51 @@
         <source>People</source>
         <translation>人员</translation>
     </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>将 %@ 退回草稿？</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>撤销会使其重新成为草稿，不再计入账簿。若要保留痕迹，请改为作废。</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>退回草稿</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>就 %2$@ 开具了贷项通知单 %1$@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>开具了贷项通知单 %@</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>完成于 %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>已持有</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>拆股</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>重估</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>请选择 %@ 之后的结束日期</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>你勾选了 %ld 笔</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
