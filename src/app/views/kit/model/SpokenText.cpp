@@ -1,0 +1,23 @@
+#include "app/views/kit/model/SpokenText.h"
+
+#include <algorithm>
+
+namespace kelvo::SpokenText {
+
+QString joined(const QStringList& parts) {
+    QString text;
+    for (const QString& part : parts) {
+        // A part without a letter or a digit (the dash of "none") says nothing.
+        if (std::ranges::none_of(part, [](QChar c) { return c.isLetterOrNumber(); })) continue;
+        if (!text.isEmpty()) text += QStringLiteral(", ");
+        text += part;
+    }
+    return text;
+}
+
+QString labelled(const QString& label, const QString& value) {
+    if (value.isEmpty()) return {};
+    return label.isEmpty() ? value : label + QLatin1Char(' ') + value;
+}
+
+} // namespace kelvo::SpokenText
