@@ -10,6 +10,7 @@
 
 #include "app/views/attention/model/AttentionCentre.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
 
@@ -224,7 +225,7 @@ AttentionRow::AttentionRow(AttentionItem item, std::function<void()> close, QWid
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     anchor_->setObjectName(QStringLiteral("actionSlot"));
     anchor_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(item_.sub.isEmpty() ? item_.title : item_.title + QStringLiteral(", ") + item_.sub);
+    setAccessibleName(SpokenText::joined({item_.title, item_.sub, item_.amount.value_or(QString())}));
     setAccessibleDescription(trKit(item_.action));
     onClick = [this] { activate(); };
 }

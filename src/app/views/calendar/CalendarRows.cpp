@@ -11,7 +11,9 @@
 #include "app/store/state/RecurringScreenState.h"
 #include "app/views/calendar/CalendarPaint.h"
 #include "app/views/calendar/model/CalendarListModel.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -72,12 +74,27 @@ CalendarRowList::CalendarRowList(AppStore& store, QWidget* parent) : QWidget(par
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Painting::followTheme(this);
+    // Each row is an element said by its words, pressed to open its event.
+    exposeRows(this, {[this] { return static_cast<int>(rows_.size()); },
+                      [this](int row) {
+                          const Row& shown = rows_[static_cast<std::size_t>(row)];
+                          return SpokenText::joined({shown.event.title, CalendarListModel::detail(shown.event, shown.dated),
+                                                     shown.event.amount ? CalendarListModel::amount(shown.event, currency_).text
+                                                                        : QString()});
+                      },
+                      [this](int row) { return rowRect(static_cast<std::size_t>(row)); }, [](int) { return true; },
+                      [this](int row) {
+                          runLater(store_, rows_[static_cast<std::size_t>(row)].event.open);
+                          // `done` may close the popover that holds this list.
+                          if (const std::function<void()> after = done) after();
+                      }});
 }
 
 void CalendarRowList::setRows(std::vector<Row> rows, const CurrencyCode& currency) {
     rows_ = std::move(rows);
     currency_ = currency;
     hovered_.reset();
+    rowsChanged(this);
     setFixedHeight(static_cast<int>(rows_.size()) * compactHeight());
     updateGeometry();
     update();

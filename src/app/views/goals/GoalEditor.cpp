@@ -13,6 +13,7 @@
 #include "app/views/goals/model/GoalChanges.h"
 #include "app/views/goals/model/GoalWords.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
@@ -81,6 +82,7 @@ public:
     }
     void setPreview(GoalPreview preview) {
         preview_ = std::move(preview);
+        setAccessibleName(preview_ ? SpokenText::joined({preview_->name, preview_->caption, preview_->chip.text}) : QString());
         update();
     }
 

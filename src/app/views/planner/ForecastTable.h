@@ -48,6 +48,8 @@ private:
     [[nodiscard]] bool wraps(const ForecastTableModel::Line& line) const;
     [[nodiscard]] double rowHeight(const ForecastTableModel::Line& line) const;
     [[nodiscard]] std::optional<std::size_t> rowAt(double y) const;
+    /// Where element `index` of the table stands: 0 the header line, then the shown lines.
+    [[nodiscard]] QRect rowRect(int index) const;
     std::shared_ptr<const PlannerBooks> books_;
     std::shared_ptr<const ForecastData> data_;
     bool paged_ = false;

@@ -266,8 +266,9 @@ TEST(CalendarViewsTest, APastDeadlinesPillAgreesWithItsLine) {
     for (int row = 0; row < items.rowCount(); ++row)
         if (items.line(row).kind == CalendarListItems::Line::Kind::row)
             spoken << items.index(row).data(Qt::AccessibleTextRole).toString();
-    EXPECT_TRUE(spoken.contains(QString::fromUtf8("Sales tax, Tax deadline · VAT · paid, Paid, —"))) << spoken.join('\n').toStdString();
-    EXPECT_TRUE(spoken.contains(QString::fromUtf8("Goods and services, Tax deadline · GST, Nothing to pay, —")))
+    // A deadline moves no money: its amount and cash show the dash of none, which says nothing.
+    EXPECT_TRUE(spoken.contains(QString::fromUtf8("Sales tax, Tax deadline · VAT · paid, Paid"))) << spoken.join('\n').toStdString();
+    EXPECT_TRUE(spoken.contains(QString::fromUtf8("Goods and services, Tax deadline · GST, Nothing to pay")))
         << spoken.join('\n').toStdString();
     for (const QString& row : spoken)
         if (row.contains(QStringLiteral("Tax deadline"))) EXPECT_FALSE(row.contains(QStringLiteral("Expected"))) << row.toStdString();

@@ -4,11 +4,19 @@
 
 namespace kelvo::SpokenText {
 
+namespace {
+
+// A part without a letter or a digit (the dash of "none") says nothing.
+bool saysNothing(const QString& part) {
+    return std::ranges::none_of(part, [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+} // namespace
+
 QString joined(const QStringList& parts) {
     QString text;
     for (const QString& part : parts) {
-        // A part without a letter or a digit (the dash of "none") says nothing.
-        if (std::ranges::none_of(part, [](QChar c) { return c.isLetterOrNumber(); })) continue;
+        if (saysNothing(part)) continue;
         if (!text.isEmpty()) text += QStringLiteral(", ");
         text += part;
     }
@@ -16,7 +24,7 @@ QString joined(const QStringList& parts) {
 }
 
 QString labelled(const QString& label, const QString& value) {
-    if (value.isEmpty()) return {};
+    if (saysNothing(value)) return {};
     return label.isEmpty() ? value : label + QLatin1Char(' ') + value;
 }
 

@@ -12,7 +12,8 @@ namespace kelvo::SpokenText {
 [[nodiscard]] QString joined(const QStringList& parts);
 
 /// `label` and `value` as one part, as a column's heading and its cell or a figure's label and
-/// figure are read ("Balance $81,474.27"); `value` alone without a label, nothing without a value.
+/// figure are read ("Balance $81,474.27"); `value` alone without a label, nothing for a value
+/// that says nothing (empty, or the dash of none).
 [[nodiscard]] QString labelled(const QString& label, const QString& value);
 
 } // namespace kelvo::SpokenText
