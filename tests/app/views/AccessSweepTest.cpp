@@ -172,15 +172,59 @@ struct PendingFix {
     const char* fix;
 };
 constexpr PendingFix pendingFixes[] = {
+    // Keys and focus in the kit.
     {"Tab stayed on", "Tab goes round inside a sheet"},
     {"Return or Space on the rows of", "rows of the kit's lists open by Return and Space"},
+    {"no Tab reaches the list", "rows of the kit's lists open by Return and Space"},
+    // Rows and charts in the tree, the switcher and the menu bar.
     {"'workspaceSwitcher'", "the workspace switcher's rows named"},
     {"'commandPalette'", "the palette's results in the tree"},
     {"'newTransactionMenu'", "the new-transaction menu's kinds in the tree"},
     {"'needsYouScroll'", "the Needs-you popover's rows in the tree"},
-    {"draws words no element of the tree says", "painted words in the tree"},
-    {"a pointer works it, no Tab reaches it", "controls a pointer works reached by keys"},
-    {"no Tab reaches the list", "rows of the kit's lists open by Return and Space"},
+    {"'chartList'", "the chart of accounts' amounts in the tree"},
+    {"'entryFacts'", "the entry panel's facts in the tree"},
+    {"'journalLines'", "the entry panel's lines in the tree"},
+    {"'statementListHeader'", "the reconciliation table in the tree"},
+    {"'summaryBalanceCard'", "the reconciliation summary in the tree"},
+    {"'summaryScroll'", "the reconciliation summary in the tree"},
+    {"'overviewCashChart'", "the charts' words in the tree"},
+    {"'plannerForecastChart'", "the charts' words in the tree"},
+    {"'plannerScenarioChart'", "the charts' words in the tree"},
+    {"'analyticsProfitCard'", "the charts' words in the tree"},
+    {"'analyticsRevenueCard'", "the charts' words in the tree"},
+    {"'analyticsCashCard'", "the charts' hover slots by keys"},
+    {"'transactionRows'", "transaction rows say their columns"},
+    {"'taxReturnList'", "tax period rows say their columns"},
+    // The statement import's review and the pending changes.
+    {"'importHeader'", "the import sheet's steps in the tree"},
+    {"'pendingList'", "the pending changes' rows in the tree"},
+    // In no one's item yet: the detail panels' parts, the goals' cards, a scenario's detail.
+    {"kelvo::DocumentPanel 'documentPanel' in", "the document panel's parts in the tree"},
+    {"'documentPanelScroll'", "the document panel's parts in the tree"},
+    {"'contactStats'", "the contact panel's figures in the tree"},
+    {"'taxReturnPanel'", "the tax return panel's parts in the tree"},
+    {"'holdingChart'", "the holding panel's chart in the tree"},
+    {"'goalsCards'", "the goals' cards in the tree"},
+    {"QWidget '' of kelvo::ScenarioDetail 'plannerScenarioDetail'", "the planner's scenario parts in the tree"},
+    {"'plannerChangesCard'", "the planner's scenario parts in the tree"},
+    // The kit's controls and the settings.
+    {"kelvo::ListSummaryBar", "the summary bar says its figures"},
+    {"'tab:", "a tab says its count"},
+    {"kelvo::FilterChip", "a filter chip says its count"},
+    {"kelvo::Badge", "a badge says its text"},
+    {"kelvo::StatCard", "a stat card says its subtitles"},
+    {"kelvo::TappableRow", "a row says the words of its parts"},
+    {"QPlainTextEdit 'editor'", "a text field says its placeholder"},
+    {"kelvo::NamePicker", "a name picker says what it shows"},
+    {"'dropdownLabel'", "a dropdown says its label"},
+    {"'monthTitle'", "the month switcher's short month accepted"},
+    {"'monthMenu'", "the month switcher's short months accepted"},
+    {"'askAI'", "Ask AI named by its words"},
+    {"'calendarToday'", "the calendar's Today named"},
+    {"'logoDropZone'", "the settings' logo drop zone says its texts"},
+    {"'currencySettings'", "the settings' currency codes said"},
+    {"'diskStatus'", "the settings' disk status said"},
+    {"'backupSettings'", "the backup cards by keys"},
 };
 
 std::pair<Findings, Findings> Findings::split() const {
