@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -27,12 +28,14 @@
 #include "app/store/EditorSheet.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/banking/ImportStatementSheet.h"
+#include "app/views/calendar/CalendarGridView.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/DateField.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -835,14 +838,15 @@ TEST(AccessKeysTest, TheInvestmentsMenuIsWorkedByKeysAlone) {
     }
 }
 
-// The names of the shown rows of `list` in the accessibility tree.
+// The names of the shown rows of `list` in the accessibility tree (not the list's own widgets,
+// its scroll bars, which follow the rows).
 std::vector<QString> shownRows(QAbstractItemView* list) {
     std::vector<QString> names;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
     for (int row = 0; face && row < face->childCount(); ++row) {
         QAccessibleInterface* cell = face->child(row);
-        if (cell && cell->isValid() && !cell->state().invisible && cell->role() != QAccessible::ColumnHeader &&
-            cell->role() != QAccessible::RowHeader)
+        if (cell && cell->isValid() && !cell->state().invisible && !qobject_cast<QWidget*>(cell->object()) &&
+            cell->role() != QAccessible::ColumnHeader && cell->role() != QAccessible::RowHeader)
             names.push_back(cell->text(QAccessible::Name));
     }
     return names;
@@ -874,7 +878,11 @@ TEST(AccessRowsTest, PaintedRowsAreInTheAccessibilityTreeByTheirWords) {
     w.store->setScreen(Screen::investments);
     letEventsRun();
     ASSERT_FALSE(books.holdings.empty());
-    EXPECT_GE(elementsNamed(w.window.get(), QString::fromStdString(books.holdings.front().name)), 1)
+    auto* holdings = w.page()->findChild<QAbstractItemView*>(QStringLiteral("holdingsTable"));
+    ASSERT_TRUE(holdings);
+    const std::vector<QString> rows = shownRows(holdings);
+    const QString held = QString::fromStdString(books.holdings.front().name) + QStringLiteral(", ");
+    EXPECT_TRUE(std::ranges::any_of(rows, [&](const QString& row) { return row.startsWith(held); }))
         << books.holdings.front().name << " is not in the tree";
 
     w.store->setScreen(Screen::calendar);
@@ -1002,6 +1010,147 @@ TEST(AccessKeysTest, TheSampleIsOpenedFromTheWelcomeByKeysAlone) {
         }
 }
 
+// The name a screen reader gives the element the keys are on in `widget`: the widget's own, or
+// the focused one of its painted rows.
+QString focusedName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (!face) return {};
+    if (QAccessibleInterface* focused = face->focusChild(); focused && focused != face)
+        return focused->text(QAccessible::Name);
+    return face->text(QAccessible::Name);
+}
+
+// The calendar's weeks by keys alone: from the day Tab reaches, Right along its row goes on to
+// the row's week, which says its dates, net and cash and shows its breakdown; Down goes to the
+// next week, Left back to that week's last day; Return on a week opens the list, as a click does.
+TEST(AccessKeysTest, TheCalendarsWeeksAreReachedAndOpenedByKeys) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Window w(size);
+        w.store->setScreen(Screen::calendar);
+        letEventsRun();
+        auto* grid = w.page()->findChild<CalendarGridView*>(QStringLiteral("calendarGrid"));
+        ASSERT_TRUE(grid);
+        const QString today = QStringLiteral("calendarDay-") + QString::fromStdString(w.store->today().toString());
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+        ASSERT_TRUE(tabTo(w, today, 40)) << "Tab did not reach the grid's day";
+        std::size_t day = 0;
+        while (day < CalendarGridView::dayCount && grid->cell(day) != QApplication::focusWidget()) ++day;
+        ASSERT_LT(day, CalendarGridView::dayCount);
+        const int row = static_cast<int>(day / 7);
+        for (std::size_t column = day % 7; column < 7; ++column) pressKey(w.window.get(), Qt::Key_Right);
+        WeekCellView* week = grid->week(static_cast<std::size_t>(row));
+        ASSERT_EQ(QApplication::focusWidget(), week) << "Right from the row's last day did not reach its week";
+        EXPECT_TRUE(isOnScreen(week));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(week);
+        EXPECT_TRUE(face->text(QAccessible::Name).startsWith(QStringLiteral("Week of"))) << face->text(QAccessible::Name).toStdString();
+        EXPECT_FALSE(face->text(QAccessible::Description).isEmpty()) << "the week does not say its net and cash";
+        auto* breakdown = grid->findChild<QWidget*>(QStringLiteral("calendarWeekTooltip"));
+        ASSERT_TRUE(breakdown);
+        EXPECT_TRUE(breakdown->accessibleName().startsWith(face->text(QAccessible::Name)))
+            << "the week the keys are on shows no breakdown: " << breakdown->accessibleName().toStdString();
+        const int next = row < 5 ? row + 1 : row - 1;
+        pressKey(w.window.get(), next > row ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), grid->week(static_cast<std::size_t>(next)));
+        pressKey(w.window.get(), Qt::Key_Left);
+        EXPECT_EQ(QApplication::focusWidget(), grid->cell(static_cast<std::size_t>(next) * 7 + 6))
+            << "Left from a week did not come back to its last day";
+        pressKey(w.window.get(), Qt::Key_Right);
+        ASSERT_EQ(QApplication::focusWidget(), grid->week(static_cast<std::size_t>(next)));
+        pressKey(w.window.get(), Qt::Key_Return);
+        auto* list = w.page()->findChild<QWidget*>(QStringLiteral("calendarList"));
+        EXPECT_TRUE(list && list->isVisible()) << "Return on a week did not open the list";
+        EXPECT_FALSE(grid->isVisible());
+    }
+}
+
+// The overview's profit card of the month is one control: Tab reaches it, it says its title,
+// net and lines, and Return or Space opens Analytics, as a click does.
+TEST(AccessKeysTest, TheMonthsProfitCardOpensAnalyticsByKeys) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            SCOPED_TRACE(std::to_string(size.width()) + (key == Qt::Key_Return ? " Return" : " Space"));
+            Window w(size);
+            w.store->setScreen(Screen::overview);
+            letEventsRun();
+            pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+            QWidget* card = tabTo(w, QStringLiteral("overviewMonthProfit"), 40);
+            ASSERT_TRUE(card) << "Tab did not reach the month's profit card";
+            EXPECT_TRUE(isOnScreen(card));
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(card);
+            EXPECT_TRUE(face->text(QAccessible::Description).contains(kelvo::tr("Net income")))
+                << face->text(QAccessible::Description).toStdString();
+            pressKey(w.window.get(), key);
+            EXPECT_EQ(w.store->screen(), Screen::analytics);
+        }
+}
+
+// The budget sheet's quick fills by keys alone: Tab reaches each chip, which is named by the
+// value it shows, and Space fills its value into the limit.
+TEST(AccessKeysTest, ABudgetsQuickFillIsPickedByKeys) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Window w(size);
+        ASSERT_FALSE(w.store->workspace().budgets.empty());
+        w.store->setSheet(sheets::EditBudget{w.store->workspace().budgets.front()});
+        letEventsRun();
+        QWidget* sheet = w.layer().sheet();
+        ASSERT_TRUE(sheet);
+        auto* amount = sheet->findChild<MoneyField*>(QStringLiteral("budgetAmount"));
+        ASSERT_TRUE(amount);
+        auto* chip = qobject_cast<QAbstractButton*>(tabTo(w, QStringLiteral("budgetQuickFill-0"), 20));
+        ASSERT_TRUE(chip) << "Tab did not reach the first quick fill";
+        EXPECT_TRUE(isOnScreen(chip));
+        // "3-mo avg $13,422.43": named by what it shows, its figure last.
+        const QString figure = chip->accessibleName().section(QLatin1Char(' '), -1);
+        const QString digits = QString(figure).remove(QRegularExpression(QStringLiteral("[^0-9.]")));
+        ASSERT_FALSE(digits.isEmpty()) << chip->accessibleName().toStdString();
+        pressKey(w.window.get(), Qt::Key_Space);
+        EXPECT_EQ(QString(amount->editor()->text()).remove(QRegularExpression(QStringLiteral("[^0-9.]"))), digits)
+            << "Space did not fill in " << figure.toStdString() << ": " << amount->editor()->text().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), chip) << "the keys did not stay on the chip";
+        EXPECT_TRUE(tabTo(w, QStringLiteral("budgetQuickFill-1"), 4)) << "Tab did not go on to the next quick fill";
+    }
+}
+
+// The planner's scenarios by keys alone, as chips at the least size and as a list at the default
+// one: Tab reaches them with the keys on the shown scenario, Right goes to the next, which the
+// tree reports as focused; Space puts it on the chart (its dot now says it hides it) and Return
+// shows it.
+TEST(AccessKeysTest, TheScenariosAreShownAndChartedByKeys) {
+    for (const auto& [size, name] :
+         {std::pair{QSize(1050, 540), "plannerScenarioChips"}, std::pair{QSize(1440, 900), "plannerScenarioList"}}) {
+        SCOPED_TRACE(name);
+        Window w(size);
+        ASSERT_GE(w.store->workspace().scenarios.size(), 2U);
+        w.store->setScreen(Screen::planner);
+        letEventsRun();
+        auto* tab = w.page()->findChild<QAbstractButton*>(QStringLiteral("tab:Scenarios"));
+        ASSERT_TRUE(tab);
+        click(tab);
+        auto* title = w.page()->findChild<QWidget*>(QStringLiteral("plannerScenarioTitle"));
+        ASSERT_TRUE(title);
+        const QString first = title->accessibleName();
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+        QWidget* scenarios = tabTo(w, QString::fromLatin1(name), 40);
+        ASSERT_TRUE(scenarios) << "Tab did not reach the scenarios";
+        EXPECT_TRUE(isOnScreen(scenarios));
+        EXPECT_TRUE(focusedName(scenarios).startsWith(first)) << focusedName(scenarios).toStdString();
+        pressKey(w.window.get(), Qt::Key_Right);
+        const QString second = focusedName(scenarios);
+        ASSERT_FALSE(second.startsWith(first)) << "Right did not move to the next scenario";
+        const QString hides = kelvo::tr("Hide from the chart") + QStringLiteral(", ") + second.section(QStringLiteral(", "), 0, 0);
+        EXPECT_EQ(elementsNamed(scenarios, hides), 0);
+        pressKey(w.window.get(), Qt::Key_Space);
+        EXPECT_EQ(elementsNamed(scenarios, hides), 1) << "Space did not put the scenario on the chart";
+        EXPECT_EQ(title->accessibleName(), first) << "Space showed the scenario as well";
+        pressKey(w.window.get(), Qt::Key_Return);
+        title = w.page()->findChild<QWidget*>(QStringLiteral("plannerScenarioTitle"));
+        ASSERT_TRUE(title);
+        EXPECT_TRUE(second.startsWith(title->accessibleName())) << "Return did not show " << second.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), scenarios) << "the keys did not stay on the scenarios";
+    }
+}
+
 } // namespace
 } // namespace kelvo::access_sweep_test
-

@@ -320,7 +320,7 @@ void DayCellView::paintEvent(QPaintEvent*) {
 WeekCellView::WeekCellView(CalendarGridView& grid, int row, QWidget* parent) : QWidget(parent), owner_(grid), row_(row) {
     setObjectName(QStringLiteral("calendarWeek-") + QString::number(row));
     setAttribute(Qt::WA_Hover);
-    setCursor(Qt::PointingHandCursor);
+    // A week is one of the grid's cells, reached by keys from the grid's stop as the days are.
     setFocusPolicy(Qt::ClickFocus);
     Painting::followTheme(this);
 }
@@ -374,6 +374,7 @@ void WeekCellView::focusOutEvent(QFocusEvent* event) {
 
 void WeekCellView::enterEvent(QEnterEvent* event) {
     hovering_ = true;
+    setCursor(Qt::PointingHandCursor);
     update();
     owner_.weekHovered(row_, true);
     QWidget::enterEvent(event);
@@ -381,6 +382,7 @@ void WeekCellView::enterEvent(QEnterEvent* event) {
 
 void WeekCellView::leaveEvent(QEvent* event) {
     hovering_ = false;
+    unsetCursor();
     update();
     owner_.weekHovered(row_, false);
     QWidget::leaveEvent(event);
@@ -459,12 +461,7 @@ void CalendarGridView::makeStop(std::size_t index, bool focus) {
     stopCell(stop_)->setFocusPolicy(Qt::ClickFocus);
     stop_ = index;
     QWidget* stop = stopCell(stop_);
-    stop->setFocusProxy(nullptr);
     stop->setFocusPolicy(Qt::StrongFocus);
-    // The weeks the pointer works reach the keys through the grid's stop, from which the arrows
-    // go on to them.
-    for (WeekCellView* week : weeks_)
-        if (week != stop) week->setFocusProxy(stop);
     if (focus) stop->setFocus(Qt::TabFocusReason);
 }
 
@@ -474,18 +471,23 @@ std::optional<int> CalendarGridView::focusedWeek() const {
     return std::nullopt;
 }
 
-void CalendarGridView::weekFocused() { showTooltip(); }
+void CalendarGridView::weekFocused() {
+    keysLast_ = true;
+    showTooltip();
+}
 
 void CalendarGridView::weekHovered(int row, bool entering) {
     hoveredWeek_ = CalendarGrid::hoveredWeek(hoveredWeek_, row, entering);
+    keysLast_ = false;
     showTooltip();
 }
 
 void CalendarGridView::showTooltip() {
-    // The week under the pointer, else the one the keys are on.
-    std::optional<int> week;
-    if (hoveredWeek_ && weeks_[static_cast<std::size_t>(*hoveredWeek_)]->isHovering()) week = hoveredWeek_;
-    else week = focusedWeek();
+    // The week the pointer or the keys came to last, else the other one.
+    std::optional<int> hovered;
+    if (hoveredWeek_ && weeks_[static_cast<std::size_t>(*hoveredWeek_)]->isHovering()) hovered = hoveredWeek_;
+    const std::optional<int> focused = focusedWeek();
+    const std::optional<int> week = keysLast_ ? (focused ? focused : hovered) : (hovered ? hovered : focused);
     if (week && grid_) {
         const auto shown = static_cast<std::size_t>(*week);
         tooltip_->show(&grid_->weeks[shown], weeks_[shown]->geometry());

@@ -141,6 +141,8 @@ private:
     std::vector<DayCellView*> cells_;
     std::vector<WeekCellView*> weeks_;
     std::optional<int> hoveredWeek_;
+    /// The keys moved to or from a week after the pointer last did.
+    bool keysLast_ = false;
     std::size_t stop_ = 0;
     class WeekTooltip* tooltip_;
 };
