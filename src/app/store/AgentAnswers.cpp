@@ -89,7 +89,7 @@ void AppStore::checkConnectionRequests() {
     if (connectionRequest_ || snapshotRun_) return;
     std::vector<AgentConnection> waiting;
     try {
-        waiting = AgentConnections(*preferences_, AgentFolders::standard().data, {}).pending().read();
+        waiting = AgentConnections(*preferences_, AgentFolders::standard().data, {}).waiting();
     } catch (const std::exception&) {
         return;
     }
@@ -123,15 +123,19 @@ void AppStore::answerAgentRequest(const AgentWorkspaceRequest& request, bool cre
 void AppStore::answerConnection(const AgentConnection& connection, bool allow) {
     AgentConnections connections(*preferences_, AgentFolders::standard().data, {});
     try {
-        connections.decide(connection, allow);
+        // A program Kelvo cannot recognise gets an answer for the server that asked only: kept,
+        // an allowance would let in whatever next gives itself the name.
+        if (connection.once()) connections.answerOnce(connection, allow);
+        else connections.decide(connection, allow);
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t save your answer"), describe(error)});
     }
     setConnectionRequest(std::nullopt);
     Toast toast;
     toast.symbol = allow ? QStringLiteral("checkmark.shield") : QStringLiteral("xmark.shield");
-    toast.text = allow ? kelvo::tr("%@ can connect. Ask it to try again.", connection.name)
-                       : kelvo::tr("%@ won’t be able to connect", connection.name);
+    toast.text = !allow             ? kelvo::tr("%@ won’t be able to connect", connection.name)
+                 : connection.once() ? kelvo::tr("%@ can connect this time. Ask it to try again.", connection.name)
+                                     : kelvo::tr("%@ can connect. Ask it to try again.", connection.name);
     setToast(std::move(toast));
     QTimer::singleShot(0, this, &AppStore::checkConnectionRequests);
 }
