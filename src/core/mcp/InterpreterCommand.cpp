@@ -277,9 +277,15 @@ std::optional<std::string> nodeScript(const std::vector<std::string>& arguments,
 } // namespace
 
 std::optional<Kind> kindOfExecutable(int fd) {
-    const std::string names = ExecutableFile::dynamicNames(fd);
-    if (ExecutableFile::holds(names, "Py_BytesMain") || ExecutableFile::holds(names, "Py_Main")) return Kind::python;
-    if (ExecutableFile::holds(names, "_ZN4node5StartEiPPc")) return Kind::node; // node::Start(int, char**)
+    const ExecutableFile file(fd);
+    // Its own main: defined in the file, or taken from the runtime's library that it needs.
+    const auto starts = [&file](std::string_view library, std::initializer_list<std::string_view> mains) {
+        return std::any_of(mains.begin(), mains.end(), [&](std::string_view main) {
+            return file.defines(main) || (file.needs(library) && file.names(main));
+        });
+    };
+    if (starts("libpython", {"Py_BytesMain", "Py_Main"})) return Kind::python;
+    if (starts("libnode.so", {"_ZN4node5StartEiPPc"})) return Kind::node; // node::Start(int, char**)
     return std::nullopt;
 }
 

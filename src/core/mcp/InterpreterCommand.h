@@ -18,9 +18,10 @@ namespace InterpreterCommand {
 enum class Kind { node, python };
 
 /// The kind of interpreter the executable open as `fd` is, told by what the file holds and never
-/// by its name: CPython's own program starts through Py_BytesMain (Py_Main before 3.8), node's
-/// through node::Start, and the loader's table of the file names the one it calls. Any other
-/// file, a shell copied under the name "python3" among them, is none.
+/// by its name: CPython's own program starts in Py_BytesMain (Py_Main before 3.8), node's in
+/// node::Start, which the file defines or takes from the runtime's library (libpython, libnode)
+/// it needs; a program that only embeds the runtime calls other entries. Any other file, a shell
+/// copied under the name "python3" among them, is none.
 [[nodiscard]] std::optional<Kind> kindOfExecutable(int fd);
 
 /// The script file that `arguments` (the whole command line, the executable's own name first)

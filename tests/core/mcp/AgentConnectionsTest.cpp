@@ -450,9 +450,6 @@ TEST(AgentConnectionsTest, TellsAnInterpreterByItsFileNotItsName) {
     if (const std::optional<std::filesystem::path> bash = test::programOnPath("bash")) EXPECT_EQ(kind(*bash), std::nullopt);
     if (test::pythonExecutable()) EXPECT_EQ(kind(*test::pythonExecutable()), InterpreterCommand::Kind::python);
     if (test::nodeExecutable()) EXPECT_EQ(kind(*test::nodeExecutable()), InterpreterCommand::Kind::node);
-    EXPECT_TRUE(ExecutableFile::holds(std::string("a\0Py_Main\0b", 11), "Py_Main"));
-    EXPECT_FALSE(ExecutableFile::holds(std::string("a\0Py_MainX\0b", 12), "Py_Main"));
-    EXPECT_FALSE(ExecutableFile::holds(std::string("xPy_Main", 8), "Py_Main"));
 }
 
 // A real interpreter, started by a command line in `folder` (as a shell does, with PWD naming

@@ -111,6 +111,8 @@ TEST(AgentRequestRowsTest, TheSheetSaysWhenTheProgramChangedOrCannotBeRecognised
         {"allowed with other code", {allowed}, ConnectionWarning::changed},
         {"refused before", {refused}, ConnectionWarning::none},
         {"allowed as it is", {asking}, ConnectionWarning::none},
+        {"allowed before digests were kept", {AgentConnection{"Helper", "agent.py", "/home/ana/agent.py", std::nullopt, true, 0}},
+         ConnectionWarning::none},
     };
     for (const Case& c : cases) EXPECT_EQ(connectionWarning(asking, c.decided), c.warning) << c.what;
     auto rows = connectionRows(asking, true, "/home/ana");

@@ -69,7 +69,8 @@ ConnectionWarning connectionWarning(const AgentConnection& connection, const std
     if (connection.once() || !connection.recognised()) return ConnectionWarning::notRecognised;
     if (connectionNameTaken(connection, decided)) return ConnectionWarning::nameTaken;
     const bool changed = std::any_of(decided.begin(), decided.end(), [&connection](const AgentConnection& other) {
-        return other.allowed && other.id() == connection.id() &&
+        // A decision kept before scripts had digests says nothing of what the script was.
+        return other.allowed && other.id() == connection.id() && other.digest &&
                (other.digest != connection.digest || other.interpreter != connection.interpreter);
     });
     return changed ? ConnectionWarning::changed : ConnectionWarning::none;
