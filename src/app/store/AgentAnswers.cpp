@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "app/l10n/Tr.h"
 #include "app/services/AgentNoticeWatch.h"
 #include "app/store/AppStoreCore.h"
@@ -86,12 +88,18 @@ void AppStore::checkAgentRequests() {
 }
 
 void AppStore::checkConnectionRequests() {
-    if (connectionRequest_ || snapshotRun_) return;
+    // One request at a time; but a request for one connection goes once that connection has
+    // ended, for no answer would reach it any more.
+    if ((connectionRequest_ && !connectionRequest_->once()) || snapshotRun_) return;
     std::vector<AgentConnection> waiting;
     try {
         waiting = AgentConnections(*preferences_, AgentFolders::standard().data, {}).waiting();
     } catch (const std::exception&) {
         return;
+    }
+    if (connectionRequest_) {
+        const std::string shown = connectionRequest_->id();
+        if (std::any_of(waiting.begin(), waiting.end(), [&](const AgentConnection& c) { return c.id() == shown; })) return;
     }
     setConnectionRequest(waiting.empty() ? std::nullopt : std::optional(waiting.front()));
 }
