@@ -453,7 +453,7 @@ TEST(AgentConnectionsTest, TellsAnInterpreterByItsFileNotItsName) {
 }
 
 // A real interpreter, started by a command line in `folder` (as a shell does, with PWD naming
-// it) and `variables` added to this process's environment, waiting on its standard input until
+// it, in the user's home) and `variables` added to this process's environment, waiting on its standard input until
 // the test has looked at it; ended by closing that input.
 class RunningInterpreter {
 public:
@@ -473,6 +473,8 @@ public:
             ::close(output[0]);
             if (::chdir(folder.c_str()) != 0) ::_exit(126);
             ::setenv("PWD", folder.c_str(), 1);
+            // The user's own home, whatever home the tests run with.
+            if (const passwd* user = ::getpwuid(::getuid()); user != nullptr) ::setenv("HOME", user->pw_dir, 1);
             ::unsetenv("NODE_OPTIONS");
             for (const auto& [name, value] : variables) ::setenv(name.c_str(), value.c_str(), 1);
             std::vector<char*> argv;

@@ -22,6 +22,7 @@
 #include "core/books/WorkspaceFile.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/platform/ChildProcess.h"
+#include "core/platform/FileIO.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/Contact.h"
 #include "support/Interpreters.h"
@@ -200,11 +201,13 @@ protected:
     // Each start in `starts` is asked about and saves nothing.
     void expectAsked(const std::vector<std::pair<std::string, Start>>& starts) {
         test::letTheStartClockPass();
+        const FileStatus before = fileStatus(books);
         for (const auto& [way, start] : starts) {
             const std::string answer = run(start, way);
             EXPECT_NE(answer.find(asked), std::string::npos) << way << ": " << answer;
             EXPECT_FALSE(inBooks(way)) << way;
         }
+        EXPECT_EQ(fileStatus(books), before) << "the books file was written";
     }
 
     // The folder of python's user modules under `base` (its PYTHONUSERBASE, or HOME/.local).
