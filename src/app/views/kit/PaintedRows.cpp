@@ -44,11 +44,14 @@ public:
         return QRect(widget_->mapToGlobal(local.topLeft()), local.size());
     }
     [[nodiscard]] QAccessible::Role role() const override {
-        return isValid() && rows().pressable(index_) ? QAccessible::Button : QAccessible::StaticText;
+        if (!isValid() || !rows().pressable(index_)) return QAccessible::StaticText;
+        return rows().items ? QAccessible::ListItem : QAccessible::Button;
     }
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state;
         state.invisible = !widget_ || !widget_->isVisible();
+        // A list's row scrolled out of sight is not shown.
+        if (!state.invisible && isValid() && rows().items) state.invisible = !widget_->rect().intersects(rows().rect(index_));
         if (isValid() && rows().current) {
             state.focusable = true;
             state.selectable = true;

@@ -258,11 +258,9 @@ void StatementListView::paintHeader(QPainter& painter, const QRect& rect, const 
     painter.restore();
 }
 
-void StatementListView::mouseReleaseEvent(QMouseEvent* event) {
-    QListView::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton) return;
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!index.isValid()) return;
+bool StatementListView::pressable(const QModelIndex& index) const { return lineAt(index.row()).has_value(); }
+
+void StatementListView::press(const QModelIndex& index) {
     if (const std::optional<Uuid> line = lineAt(index.row()); line && onToggle) onToggle(*line);
 }
 
@@ -273,16 +271,6 @@ void StatementListView::resizeEvent(QResizeEvent* event) {
         laidOutWidth_ = viewport()->width();
         scheduleDelayedItemsLayout();
     }
-}
-
-void StatementListView::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return) && currentIndex().isValid()) {
-        if (const std::optional<Uuid> line = lineAt(currentIndex().row()); line && onToggle) {
-            onToggle(*line);
-            return;
-        }
-    }
-    QListView::keyPressEvent(event);
 }
 
 double fittedDateWidth(const StatementRows::Context& context) {

@@ -83,8 +83,8 @@ public:
     std::function<void(const Uuid& lineID)> onToggle;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    [[nodiscard]] bool pressable(const QModelIndex& index) const override;
+    void press(const QModelIndex& index) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
