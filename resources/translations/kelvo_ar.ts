@@ -21878,7 +21878,7 @@
     </message>
     <message>
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>تسري إجابتك على هذا الاتصال فقط. يسألك Kelvo مرة أخرى في المرة القادمة التي يتصل فيها هذا البرنامج.</translation>
     </message>
 </context>
 </TS>

@@ -20986,7 +20986,7 @@
     </message>
     <message>
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort gilt nur für diese Verbindung. Kelvo fragt erneut, wenn sich dieses Programm das nächste Mal verbindet.</translation>
     </message>
 </context>
 </TS>

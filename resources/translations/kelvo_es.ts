@@ -20986,7 +20986,7 @@
     </message>
     <message>
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu respuesta vale solo para esta conexión. Kelvo vuelve a preguntar la próxima vez que este programa se conecte.</translation>
     </message>
 </context>
 </TS>

@@ -20986,7 +20986,7 @@
     </message>
     <message>
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse ne vaut que pour cette connexion. Kelvo redemande la prochaine fois que ce programme se connecte.</translation>
     </message>
 </context>
 </TS>

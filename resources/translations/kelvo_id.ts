@@ -20763,7 +20763,7 @@
     </message>
     <message>
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jawaban Anda hanya berlaku untuk koneksi ini. Kelvo akan bertanya lagi saat program ini terhubung berikutnya.</translation>
     </message>
 </context>
 </TS>

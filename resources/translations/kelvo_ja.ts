@@ -20763,7 +20763,7 @@
     </message>
     <message>
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答はこの接続にのみ適用されます。このプログラムが次に接続するとき、Kelvo は再度確認します。</translation>
     </message>
 </context>
 </TS>

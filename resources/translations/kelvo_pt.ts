@@ -20986,7 +20986,7 @@
     </message>
     <message>
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua resposta vale apenas para esta conexão. O Kelvo pergunta de novo na próxima vez que este programa se conectar.</translation>
     </message>
 </context>
 </TS>

@@ -20763,7 +20763,7 @@
     </message>
     <message>
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的回答仅适用于此次连接。下次这个程序连接时，Kelvo 会再次询问。</translation>
     </message>
 </context>
 </TS>
