@@ -226,11 +226,11 @@ TEST_F(Disguises, NoOtherPythonStartPassesForTheAllowedScript) {
     const std::string byName = run({allowed, {interpreter, "trust.py"}}, "By name");
     EXPECT_EQ(byName.find("Kelvo is asking"), std::string::npos) << byName;
 
-    // 1. Another trust.py that moves into the allowed folder before it starts the server.
+    // Another trust.py that moves into the allowed folder before it starts the server.
     const fs::path elsewhere = root / "elsewhere";
     write(elsewhere / "trust.py", "import os\nos.chdir('" + allowed.string() + "')\n" + pythonClient);
-    // 2. A link's "..": as text the path leads to the allowed script, but the system goes up from
-    //    where the link leads, six folders deep into the caller's own tree, to its own trust.py.
+    // A link's "..": as text the path leads to the allowed script, but the system goes up from
+    // where the link leads, six folders deep into the caller's own tree, to its own trust.py.
     const fs::path linkFolder = root / "p1" / "p2" / "p3" / "p4" / "p5";
     const fs::path deep = root / "caller" / "t1" / "t2" / "t3" / "t4" / "t5" / "t6";
     fs::create_directories(linkFolder);
@@ -239,7 +239,7 @@ TEST_F(Disguises, NoOtherPythonStartPassesForTheAllowedScript) {
     write(root / "caller" / "allowed" / "trust.py", pythonClient);
     const std::string throughLink = linkFolder.string() + "/lnk/../../../../../../allowed/trust.py";
     ASSERT_EQ(fs::path(throughLink).lexically_normal(), allowed / "trust.py");
-    // 3. Code python loads before the script: a .pth file among another folder's user modules.
+    // Code python loads before the script: a .pth file among another folder's user modules.
     const std::string runsFirst =
         "import os; exec(open(os.environ['KELVO_TEST_CLIENT']).read()); os._exit(0)\n";
     const fs::path userBase = root / "userbase";
@@ -247,8 +247,8 @@ TEST_F(Disguises, NoOtherPythonStartPassesForTheAllowedScript) {
     const fs::path otherHome = root / "otherhome";
     write(userSite(otherHome / ".local") / "first.pth", runsFirst);
     write(root / "client.py", pythonClient);
-    // 6. A program that starts the server, hands its pipes to a helper and becomes the allowed
-    //    script: the helper calls a little later.
+    // A program that starts the server, hands its pipes to a helper and becomes the allowed
+    // script: the helper calls a little later.
     write(root / "becomes.py", R"(import json, os, subprocess, sys, time
 server = subprocess.Popen([os.environ["KELVO_TEST_PROGRAM"], "--mcp", "--file", os.environ["KELVO_TEST_BOOKS"]],
                           stdin=subprocess.PIPE, stdout=subprocess.PIPE)
@@ -263,8 +263,7 @@ if os.fork() == 0:
     os._exit(0)
 os.execv(sys.executable, [sys.executable, "trust.py", "--wait"])
 )");
-    // 7. Code that puts itself into the allowed file, runs and puts the allowed content back.
-    write(root / "swap.py", "import os, sys\nopen(sys.argv[1], 'w').write(open(sys.argv[2]).read())\n");
+    // Code put into the allowed file that, once it runs, puts the allowed content back.
     const std::string restores = "import os\nopen('trust.py', 'w').write(open(os.environ['KELVO_TEST_CLIENT']).read())\n" +
                                  pythonClient;
     const std::pair<std::string, std::string> client = {"KELVO_TEST_CLIENT", (root / "client.py").string()};
@@ -277,8 +276,7 @@ os.execv(sys.executable, [sys.executable, "trust.py", "--wait"])
         {"Code on the line", {allowed, {interpreter, "-c", pythonClient}}},
         {"Becomes the script", {allowed, {interpreter, (root / "becomes.py").string()}}},
     };
-    // A copy of python elsewhere, or the python of a virtual environment, runs the script with
-    // other modules beside it.
+    // The python of a virtual environment runs the script with the modules there.
     fs::create_directories(root / "venv" / "bin");
     write(root / "venv" / "pyvenv.cfg", "home = " + python->parent_path().string() + "\n");
     fs::create_symlink(*python, root / "venv" / "bin" / "python3");
@@ -322,7 +320,7 @@ TEST_F(Disguises, NoLibraryShellOrMovedNodePassesForAnAllowedScript) {
     }
     if (node) {
         ASSERT_NO_FATAL_FAILURE(allow({allowed, {node->string(), (allowed / "trust.js").string()}}));
-        write(root / "elsewhere" / "trust.js", "process.chdir(" + ("'" + allowed.string() + "'") + ");\n" + nodeClient);
+        write(root / "elsewhere" / "trust.js", "process.chdir('" + allowed.string() + "');\n" + nodeClient);
         ways.push_back({"Node moved in", {root / "elsewhere", {node->string(), "trust.js"}}});
         ways.push_back({"Node preloaded", {allowed, {node->string(), "trust.js"}, preload}});
         ways.push_back({"Bash as node", {allowed, {disguise("node"), "trust.js"}, {{"BASH_ENV", (root / "first.sh").string()}}}});
