@@ -21802,6 +21802,30 @@
         <translation>الموظفون</translation>
     </message>
     <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>يمكن لـ %@ الاتصال هذه المرة. اطلب منه المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>السماح بهذا الاتصال</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>لا يمكن التعرّف عليه</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>لا يستطيع Kelvo معرفة هذا البرنامج، لذا لا يمكنه تذكّر إجابتك. اسمح له فقط إذا كنت قد شغّلته بنفسك للتو.</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>يشغّله</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>تغيّر هذا البرنامج منذ أن سمحت له. اسمح له فقط إذا كنت قد حدّثته للتو.</translation>
+    </message>
+    <message>
         <source>Return %@ to draft?</source>
         <translation>إعادة %@ إلى مسودة؟</translation>
     </message>
@@ -21851,6 +21875,10 @@
             <numerusform>%ld قيدًا حدّدته أنت</numerusform>
             <numerusform>%ld قيد حدّدته أنت</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>تسري إجابتك على هذا الاتصال فقط. يسألك Kelvo مرة أخرى في المرة القادمة التي يتصل فيها هذا البرنامج.</translation>
     </message>
 </context>
 </TS>

@@ -20914,6 +20914,30 @@
         <translation>Personal</translation>
     </message>
     <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ kann sich dieses Mal verbinden. Bitten Sie es, es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>Diese Verbindung erlauben</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>Nicht erkennbar</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>Kelvo kann nicht erkennen, welches Programm das ist, und sich Ihre Antwort daher nicht merken. Erlauben Sie es nur, wenn Sie es gerade selbst gestartet haben.</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Ausgeführt von</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>Dieses Programm hat sich geändert, seit Sie es erlaubt haben. Erlauben Sie es nur, wenn Sie es gerade aktualisiert haben.</translation>
+    </message>
+    <message>
         <source>Return %@ to draft?</source>
         <translation>%@ wieder zum Entwurf machen?</translation>
     </message>
@@ -20959,6 +20983,10 @@
             <numerusform>%ld von Ihnen abgehakt</numerusform>
             <numerusform>%ld von Ihnen abgehakt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>Ihre Antwort gilt nur für diese Verbindung. Kelvo fragt erneut, wenn sich dieses Programm das nächste Mal verbindet.</translation>
     </message>
 </context>
 </TS>

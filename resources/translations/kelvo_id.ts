@@ -20692,6 +20692,30 @@
         <translation>Karyawan</translation>
     </message>
     <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ dapat terhubung kali ini. Minta untuk mencoba lagi.</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>Izinkan koneksi ini</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>Tidak dapat dikenali</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>Kelvo tidak dapat mengetahui program apa ini, jadi tidak dapat mengingat jawaban Anda. Izinkan hanya jika Anda baru saja menjalankannya sendiri.</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Dijalankan oleh</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>Program ini telah berubah sejak Anda mengizinkannya. Izinkan hanya jika Anda baru saja memperbaruinya.</translation>
+    </message>
+    <message>
         <source>Return %@ to draft?</source>
         <translation>Kembalikan %@ ke draf?</translation>
     </message>
@@ -20736,6 +20760,10 @@
         <translation>
             <numerusform>%ld dicentang oleh Anda</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>Jawaban Anda hanya berlaku untuk koneksi ini. Kelvo akan bertanya lagi saat program ini terhubung berikutnya.</translation>
     </message>
 </context>
 </TS>

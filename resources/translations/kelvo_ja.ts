@@ -20692,6 +20692,30 @@
         <translation>人件費</translation>
     </message>
     <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ は今回だけ接続できます。もう一度試すよう依頼してください。</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>この接続を許可</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>識別できません</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>Kelvo はこれがどのプログラムか判別できないため、回答を記憶できません。自分で起動したばかりの場合にのみ許可してください。</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>実行環境</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>このプログラムは許可した後に変更されています。更新したばかりの場合にのみ許可してください。</translation>
+    </message>
+    <message>
         <source>Return %@ to draft?</source>
         <translation>%@ を下書きに戻しますか？</translation>
     </message>
@@ -20736,6 +20760,10 @@
         <translation>
             <numerusform>あなたがチェックした %ld 件</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>回答はこの接続にのみ適用されます。このプログラムが次に接続するとき、Kelvo は再度確認します。</translation>
     </message>
 </context>
 </TS>

@@ -20914,6 +20914,30 @@
         <translation>Pessoal</translation>
     </message>
     <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ pode se conectar desta vez. Peça para tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>Permitir esta conexão</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>Não pode ser reconhecido</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>O Kelvo não consegue saber que programa é este, por isso não pode lembrar sua resposta. Permita apenas se você acabou de iniciá-lo.</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Executado por</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>Este programa mudou desde que você o permitiu. Permita apenas se você acabou de atualizá-lo.</translation>
+    </message>
+    <message>
         <source>Return %@ to draft?</source>
         <translation>Voltar %@ para rascunho?</translation>
     </message>
@@ -20959,6 +20983,10 @@
             <numerusform>%ld marcado por você</numerusform>
             <numerusform>%ld marcados por você</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>Sua resposta vale apenas para esta conexão. O Kelvo pergunta de novo na próxima vez que este programa se conectar.</translation>
     </message>
 </context>
 </TS>
