@@ -167,7 +167,6 @@ std::optional<PendingList::Hit> PendingList::hitAt(QPoint point) const {
 }
 
 void PendingList::mousePressEvent(QMouseEvent* event) {
-    byKeys_ = false;
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     pressed_ = hitAt(event->position().toPoint());
     update();
@@ -194,7 +193,6 @@ void PendingList::press(std::size_t index, Button button) {
 }
 
 void PendingList::keyPressEvent(QKeyEvent* event) {
-    byKeys_ = true;
     if (lines_.empty()) return QWidget::keyPressEvent(event);
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     switch (event->key()) {
@@ -234,7 +232,6 @@ bool PendingList::stepButton(int step) {
 }
 
 bool PendingList::focusNextPrevChild(bool next) {
-    if (hasFocus()) byKeys_ = true;
     if (hasFocus() && stepButton(next ? 1 : -1)) return true;
     return QWidget::focusNextPrevChild(next);
 }
@@ -242,7 +239,6 @@ bool PendingList::focusNextPrevChild(bool next) {
 void PendingList::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     // Tab comes in on the first line's first button, Shift+Tab on the last line's last.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) byKeys_ = true;
     if (event->reason() == Qt::TabFocusReason) {
         current_ = 0;
         button_ = Button::decline;
@@ -338,7 +334,7 @@ void PendingList::paintEvent(QPaintEvent* event) {
             if (pressed_ == Hit{index, button}) painter.setOpacity(0.85);
             painter.drawPixmap(box.topLeft(), button == Button::approve ? approveFace : declineFace);
             painter.restore();
-            if (hasFocus() && byKeys_ && index == current_ && button == button_)
+            if (hasFocus() && workingByKeys() && index == current_ && button == button_)
                 Painting::roundedBox(painter, QRectF(box).adjusted(-2, -2, 2, 2), 8, QColor(Qt::transparent),
                                      Theme::color(ColorRole::accent), 2);
         }

@@ -93,8 +93,6 @@ private:
     std::optional<Hit> pressed_;
     std::size_t current_ = 0;
     Button button_ = Button::decline;
-    // The ring shows while the user works by keys: from a key to the next press of the pointer.
-    bool byKeys_ = false;
     mutable std::vector<int> tops_;
     mutable int laidOutWidth_ = -1;
 };

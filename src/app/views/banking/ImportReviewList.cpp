@@ -17,6 +17,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -441,8 +442,9 @@ void ImportReviewList::activate(int row, Cell cell) {
     }
 }
 
+bool ImportReviewList::showsKeysRing() const { return hasFocus() && workingByKeys(); }
+
 void ImportReviewList::keyPressEvent(QKeyEvent* event) {
-    byKeys_ = true;
     const QModelIndex current = currentIndex();
     if (!current.isValid() && model_->rowCount() > 0) setCurrentCell(0, cell_);
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
@@ -471,7 +473,6 @@ void ImportReviewList::keyPressEvent(QKeyEvent* event) {
 
 bool ImportReviewList::focusNextPrevChild(bool next) {
     // Tab goes through the current row's controls, then on out of the list.
-    if (hasFocus()) byKeys_ = true;
     if (hasFocus() && stepCell(next ? 1 : -1)) return true;
     return ListView::focusNextPrevChild(next);
 }
@@ -482,7 +483,6 @@ void ImportReviewList::focusInEvent(QFocusEvent* event) {
     if (!currentIndex().isValid()) return;
     // Tab comes in on the row's first control, Shift+Tab on its last.
     const std::vector<Cell> cells = cellsOf(currentIndex().row());
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) byKeys_ = true;
     if (!cells.empty() && event->reason() == Qt::TabFocusReason) cell_ = cells.front();
     if (!cells.empty() && event->reason() == Qt::BacktabFocusReason) cell_ = cells.back();
     showCurrentCell();
@@ -581,11 +581,6 @@ QRect ImportReviewList::cellRect(int row, Cell cell) const {
     if (box.isEmpty()) return {};
     const BankingPaint::Mirror m{QRectF(rect), layoutDirection() == Qt::RightToLeft};
     return m.at(box.left(), rect.top() + box.top(), box.width(), box.height()).toRect();
-}
-
-void ImportReviewList::mousePressEvent(QMouseEvent* event) {
-    byKeys_ = false;
-    ListView::mousePressEvent(event);
 }
 
 void ImportReviewList::mouseReleaseEvent(QMouseEvent* event) {

@@ -97,8 +97,8 @@ public:
     /// The control of the current row the keys stand on.
     [[nodiscard]] Cell currentCell() const { return cell_; }
     /// Whether the ring shows where the keys stand: the list has them, and the user works by
-    /// keys (from a key to the next press of the pointer).
-    [[nodiscard]] bool showsKeysRing() const { return hasFocus() && byKeys_; }
+    /// keys (`workingByKeys`).
+    [[nodiscard]] bool showsKeysRing() const;
     /// Puts the keys on list row `row` and its control `cell`, or the next one it has.
     void setCurrentCell(int row, Cell cell);
     [[nodiscard]] ImportReviewModel& rows() const { return *model_; }
@@ -124,7 +124,6 @@ public:
     [[nodiscard]] ImportReview::RowTexts rowTexts(std::size_t candidate) const;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -156,7 +155,6 @@ private:
     ImportReviewModel* model_;
     QPointer<QWidget> editor_;
     Cell cell_ = Cell::include;
-    bool byKeys_ = false;
     /// The rule's text as the field opened with it, for Escape.
     std::string ruleTextOpened_;
 };

@@ -286,6 +286,11 @@ bool KitButton::event(QEvent* event) {
     return done;
 }
 
+bool workingByKeys() {
+    KeysWatch::install();
+    return KeysWatch::byKeys();
+}
+
 void KitButton::keyPressEvent(QKeyEvent* event) {
     const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (clicksOnReturn_ && returnKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && isEnabled()) {
