@@ -114,6 +114,14 @@ void tabToBankField(DemoWindow& w) {
     ASSERT_TRUE(card->isAncestorOf(QApplication::focusWidget()));
 }
 
+// The shown widget named `name` under `root` that stands lowest.
+QWidget* lastShown(QWidget* root, const QString& name) {
+    QWidget* last = nullptr;
+    for (QWidget* each : root->findChildren<QWidget*>(name))
+        if (each->isVisible() && (!last || each->mapTo(root, QPoint()).y() > last->mapTo(root, QPoint()).y())) last = each;
+    return last;
+}
+
 std::vector<std::string> ruleTexts(const Workspace& books) {
     std::vector<std::string> texts;
     for (const ImportRule& rule : books.importRules) texts.push_back(rule.text);
@@ -186,6 +194,34 @@ std::vector<Case> cases() {
              EXPECT_EQ(fieldTexts(form, QStringLiteral("lineDescription")),
                        (std::vector<std::string>{"Design work", "Extra work"}));
              EXPECT_EQ(w.store->workspace().documents.size(), before.documents.size());
+         }},
+        {"payment plan term",
+         [](DemoWindow& w) -> QWidget* {
+             QWidget* sheet = sheetOpened(w, sheets::Document{DocumentKind::invoice, std::nullopt});
+             // A customer, a line with an account and a price (picked as the invoice test does),
+             // then the plan turned on by keys.
+             if (!sheet || !chooseOptionLabelled(shownNamed<ASelect>(sheet, QStringLiteral("editorContact")), "Acme Robotics") ||
+                 !chooseOptionLabelled(shownNamed<ASelect>(sheet, QStringLiteral("lineAccount")), "4000 · Design Services"))
+                 return nullptr;
+             auto* price = shownNamed<MoneyField>(sheet, QStringLiteral("linePrice"));
+             if (!price) return nullptr;
+             price->editor()->setFocus(Qt::TabFocusReason);
+             typeText(w.window.get(), QStringLiteral("900"));
+             if (!tabToNamed(w, sheet, "planToggle")) return nullptr;
+             pressKey(w.window.get(), Qt::Key_Space);
+             return sheet;
+         },
+         "planAddTerm",
+         [](QWidget* form) { return lastShown(form, QStringLiteral("termDate")); },
+         [](DemoWindow& w, QWidget* form, const Workspace&) {
+             const std::vector<std::string> before = fieldTexts(form, QStringLiteral("termLabel"));
+             for (int press = 0; press < 3 && !qobject_cast<QLineEdit*>(QApplication::focusWidget()); ++press)
+                 pressKey(w.window.get(), Qt::Key_Tab);
+             typeText(w.window.get(), QStringLiteral(" (deposit)"));
+             std::vector<std::string> expected = before;
+             ASSERT_FALSE(expected.empty());
+             expected.back() += " (deposit)";
+             EXPECT_EQ(fieldTexts(form, QStringLiteral("termLabel")), expected);
          }},
         {"journal line",
          [](DemoWindow& w) { return sheetOpened(w, sheets::NewEntry{TransactionKind::journal, std::nullopt}); },
