@@ -21880,5 +21880,21 @@
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
         <translation>تسري إجابتك على هذا الاتصال فقط. يسألك Kelvo مرة أخرى في المرة القادمة التي يتصل فيها هذا البرنامج.</translation>
     </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>سطر آخر يطلب قاعدة لـ«%@» مع %@. تُحفظ هذه فقط.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>تضمين</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>تُحفظ قاعدة «%@» من سطر آخر، مع %@. حدِّد هذه لحفظها بدلًا منها.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>قواعدك تضم «%@» بالفعل، مع %@. تبقى كما هي.</translation>
+    </message>
 </context>
 </TS>

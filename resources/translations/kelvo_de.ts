@@ -20988,5 +20988,21 @@
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
         <translation>Ihre Antwort gilt nur für diese Verbindung. Kelvo fragt erneut, wenn sich dieses Programm das nächste Mal verbindet.</translation>
     </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>Eine andere Zeile möchte eine Regel für „%@“ mit %@. Nur diese hier wird gesichert.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>Die Regel für „%@“ wird aus einer anderen Zeile gesichert, mit %@. Haken Sie diese an, um stattdessen sie zu sichern.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>Ihre Regeln enthalten „%@“ schon, mit %@. Sie bleibt, wie sie ist.</translation>
+    </message>
 </context>
 </TS>

@@ -20988,5 +20988,21 @@
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
         <translation>Tu respuesta vale solo para esta conexión. Kelvo vuelve a preguntar la próxima vez que este programa se conecte.</translation>
     </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>Otra línea pide una regla para «%@» con %@. Solo se guarda esta.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>La regla para «%@» se guarda desde otra línea, con %@. Marque esta para guardarla en su lugar.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>Sus reglas ya tienen «%@», con %@. Se queda como está.</translation>
+    </message>
 </context>
 </TS>

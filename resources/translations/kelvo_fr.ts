@@ -20988,5 +20988,21 @@
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
         <translation>Votre réponse ne vaut que pour cette connexion. Kelvo redemande la prochaine fois que ce programme se connecte.</translation>
     </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>Une autre ligne demande une règle pour « %@ » avec %@. Seule celle-ci est enregistrée.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>Inclure</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>La règle pour « %@ » est enregistrée depuis une autre ligne, avec %@. Cochez celle-ci pour l’enregistrer à sa place.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>Vos règles contiennent déjà « %@ », avec %@. Elle reste telle quelle.</translation>
+    </message>
 </context>
 </TS>

@@ -20765,5 +20765,21 @@
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
         <translation>Jawaban Anda hanya berlaku untuk koneksi ini. Kelvo akan bertanya lagi saat program ini terhubung berikutnya.</translation>
     </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>Baris lain meminta aturan untuk “%@” dengan %@. Hanya yang ini yang disimpan.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>Sertakan</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>Aturan untuk “%@” disimpan dari baris lain, dengan %@. Centang yang ini untuk menyimpannya sebagai gantinya.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>Aturan Anda sudah memuat “%@”, dengan %@. Aturan itu tetap seperti adanya.</translation>
+    </message>
 </context>
 </TS>

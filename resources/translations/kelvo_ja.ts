@@ -20765,5 +20765,21 @@
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
         <translation>回答はこの接続にのみ適用されます。このプログラムが次に接続するとき、Kelvo は再度確認します。</translation>
     </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>別の行も「%@」のルールを %@ で求めています。保存されるのはこちらだけです。</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>取り込む</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>「%@」のルールは別の行から %@ で保存されます。代わりにこちらを保存するにはチェックを入れてください。</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>ルールにはすでに「%@」（%@）があります。そのまま残ります。</translation>
+    </message>
 </context>
 </TS>

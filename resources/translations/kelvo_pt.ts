@@ -20988,5 +20988,21 @@
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
         <translation>Sua resposta vale apenas para esta conexão. O Kelvo pergunta de novo na próxima vez que este programa se conectar.</translation>
     </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>Outra linha pede uma regra para “%@” com %@. Só esta é salva.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>A regra para “%@” é salva a partir de outra linha, com %@. Marque esta para salvá-la no lugar.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>Suas regras já têm “%@”, com %@. Ela fica como está.</translation>
+    </message>
 </context>
 </TS>

@@ -20765,5 +20765,21 @@
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
         <translation>你的回答仅适用于此次连接。下次这个程序连接时，Kelvo 会再次询问。</translation>
     </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>另一行也要为“%@”建立规则（%@）。只会保存这一条。</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>“%@”的规则将从另一行保存（%@）。勾选这一条可改为保存它。</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>你的规则中已有“%@”（%@）。它保持不变。</translation>
+    </message>
 </context>
 </TS>
