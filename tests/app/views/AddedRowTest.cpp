@@ -23,6 +23,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/records/ImportRule.h"
 #include "core/samples/SampleData.h"
 #include "support/DemoWindow.h"
 #include "support/OnScreen.h"

@@ -35,10 +35,6 @@ struct PaintedRows {
     /// The row the keys stand on (a calendar's day, a menu's highlighted row), if any: reported
     /// as focused and selected. May be left empty.
     std::function<bool(int)> current = {};
-    /// The rows are the items of a list (list items, each focusable and selectable, pressed by
-    /// their default action where they have one) rather than buttons; a row out of the
-    /// widget's sight is reported as not shown.
-    bool items = false;
     /// The controls painted in row `index`, in the order the keys visit them; a row with any is
     /// a list item whose children they are. May be left empty.
     std::function<std::vector<PaintedPart>(int)> parts = {};
@@ -46,6 +42,10 @@ struct PaintedRows {
     std::function<void(int index, int part)> pressPart = {};
     /// The control of row `index` the keys stand on, -1 for none: reported as focused.
     std::function<int(int index)> currentPart = {};
+    /// The rows are the items of a list (list items, each focusable and selectable, pressed by
+    /// their default action where they have one) rather than buttons; a row out of the
+    /// widget's sight is reported as not shown.
+    bool items = false;
 };
 
 /// Makes `widget`'s rows children of it for assistive technologies, each one element with the
