@@ -1,5 +1,6 @@
 #include "app/views/agents/PendingList.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/agents/SheetParts.h"
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
@@ -49,6 +51,16 @@ PendingList::PendingList(QWidget* parent) : QWidget(parent) {
         update();
     });
     setFocusPolicy(Qt::StrongFocus);
+    // A Tab from another control of the sheet aims at a line's button; the focus the sheet
+    // gives its list as it opens aims at none (a Return at once is the sheet's "Approve all",
+    // a Space presses nothing). Told after the focus event, with where the focus came from.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now != this) return;
+        const OverlayLayer* layer = OverlayLayer::of(this);
+        const QWidget* sheet = layer ? layer->sheet() : nullptr;
+        aimed_ = tabbedIn_ && old && sheet && sheet->isAncestorOf(old);
+        update();
+    });
     setAccessibleName(kelvo::tr("Pending changes"));
     // Each line an item of the list, its two buttons the item's children.
     const auto buttonOf = [](int part) { return part == 0 ? Button::decline : Button::approve; };
@@ -192,9 +204,37 @@ void PendingList::press(std::size_t index, Button button) {
     }
 }
 
+namespace {
+bool isReturnKey(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+} // namespace
+
+bool PendingList::event(QEvent* event) {
+    // Return is the line button the keys moved to, as Space is, before it is the sheet's default
+    // action ("Approve all"): Return on a line's Decline must never approve every line. Focus
+    // given at the sheet's opening aims at no button, so Return there stays the sheet's.
+    if (event->type() == QEvent::ShortcutOverride && aimed_ && !lines_.empty() &&
+        isReturnKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void PendingList::keyPressEvent(QKeyEvent* event) {
     if (lines_.empty()) return QWidget::keyPressEvent(event);
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End: aimed_ = true; break;
+    default: break;
+    }
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down: {
@@ -215,6 +255,9 @@ void PendingList::keyPressEvent(QKeyEvent* event) {
         showCurrent();
         return;
     case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!aimed_ || (event->key() != Qt::Key_Space && !isReturnKey(event))) return QWidget::keyPressEvent(event);
         if (!event->isAutoRepeat()) press(current_, button_); // may delete this list
         return;
     default: QWidget::keyPressEvent(event);
@@ -227,11 +270,20 @@ bool PendingList::stepButton(int step) {
     if (at < 0 || at >= static_cast<std::ptrdiff_t>(2 * lines_.size())) return false;
     current_ = static_cast<std::size_t>(at / 2);
     button_ = at % 2 == 0 ? Button::decline : Button::approve;
+    aimed_ = true;
     showCurrent();
     return true;
 }
 
 bool PendingList::focusNextPrevChild(bool next) {
+    if (hasFocus() && !aimed_ && !lines_.empty()) {
+        // The list holds the focus the sheet gave it: Tab aims at its first button (Shift+Tab its last).
+        current_ = next ? 0 : lines_.size() - 1;
+        button_ = next ? Button::decline : Button::approve;
+        aimed_ = true;
+        showCurrent();
+        return true;
+    }
     if (hasFocus() && stepButton(next ? 1 : -1)) return true;
     return QWidget::focusNextPrevChild(next);
 }
@@ -246,11 +298,14 @@ void PendingList::focusInEvent(QFocusEvent* event) {
         current_ = lines_.size() - 1;
         button_ = Button::approve;
     }
+    tabbedIn_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    aimed_ = false;
     showCurrent();
 }
 
 void PendingList::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    aimed_ = false;
     update();
 }
 
@@ -334,7 +389,7 @@ void PendingList::paintEvent(QPaintEvent* event) {
             if (pressed_ == Hit{index, button}) painter.setOpacity(0.85);
             painter.drawPixmap(box.topLeft(), button == Button::approve ? approveFace : declineFace);
             painter.restore();
-            if (hasFocus() && workingByKeys() && index == current_ && button == button_)
+            if (hasFocus() && aimed_ && workingByKeys() && index == current_ && button == button_)
                 Painting::roundedBox(painter, QRectF(box).adjusted(-2, -2, 2, 2), 8, QColor(Qt::transparent),
                                      Theme::color(ColorRole::accent), 2);
         }

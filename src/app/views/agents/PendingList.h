@@ -52,6 +52,7 @@ public:
     [[nodiscard]] Button currentButton() const { return button_; }
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(class QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(class QFocusEvent* event) override;
@@ -93,6 +94,10 @@ private:
     std::optional<Hit> pressed_;
     std::size_t current_ = 0;
     Button button_ = Button::decline;
+    /// Whether the keys brought the focus to a line's button (Tab, Shift+Tab, the arrows) since
+    /// the list took the focus: only then is Return that button's.
+    bool aimed_ = false;
+    bool tabbedIn_ = false; ///< the last focus came by Tab or Shift+Tab
     mutable std::vector<int> tops_;
     mutable int laidOutWidth_ = -1;
 };

@@ -173,9 +173,16 @@ TEST_P(AgentSheetsInWindow, EachLinesButtonsAreReachedAndPressedByKeys) {
     test::SheetInWindow shown(sheet, GetParam().size);
     PendingList& list = *sheet->list();
     ASSERT_EQ(list.lines().size(), 2U);
-    for (int press = 0; press < 12 && QApplication::focusWidget() != &list; ++press)
-        test::pressKey(&shown.window, Qt::Key_Tab);
+    int tabs = 0;
+    for (; tabs < 12 && QApplication::focusWidget() != &list; ++tabs) test::pressKey(&shown.window, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), &list) << "Tab did not reach the lines";
+    if (tabs == 0) {
+        // The sheet opens with the keys on its lines but on none of their buttons: a Space
+        // typed at once presses nothing; Tab aims at the first.
+        test::pressKey(&shown.window, Qt::Key_Space);
+        EXPECT_EQ(list.lines().size(), 2U);
+        test::pressKey(&shown.window, Qt::Key_Tab);
+    }
     EXPECT_TRUE(test::unnamedElements(&shown.window).empty());
     const std::string first = list.lines()[0].title.toStdString() + ", " + list.lines()[0].detail.toStdString();
     const std::string second = list.lines()[1].title.toStdString() + ", " + list.lines()[1].detail.toStdString();
@@ -213,8 +220,9 @@ TEST_P(AgentSheetsInWindow, EachLinesButtonsAreReachedAndPressedByKeys) {
     ASSERT_EQ(list.lines().size(), 1U);
     EXPECT_EQ(QApplication::focusWidget(), &list);
     EXPECT_EQ(at(), std::pair(std::size_t{0}, B::approve));
+    // Return presses the button with the ring too, never the sheet's "Approve all".
     test::pressKey(&shown.window, Qt::Key_Left);
-    test::pressKey(&shown.window, Qt::Key_Space);
+    test::pressKey(&shown.window, Qt::Key_Return);
     EXPECT_TRUE(over.store->workspace().pending.empty());
     EXPECT_EQ(statusOf(over.store->workspace(), "JE-1052"), EntryStatus::draft);
     StyledButton* done = shown.button("pendingDone");
