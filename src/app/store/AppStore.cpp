@@ -1116,7 +1116,7 @@ void AppStore::dropUndoSteps() {
     removedPlaces_.erase(stackKey());
 }
 
-bool AppStore::undoChange(const Uuid& setID, bool force) {
+bool AppStore::undoChange(Uuid setID, bool force) {
     // The change the Edit menu offers to undo or to redo, undone from elsewhere (a toast, the
     // activity log): the step itself runs, so the menu moves with it instead of keeping an
     // Undo of what is already undone.
@@ -1166,7 +1166,7 @@ void AppStore::showRedoToast(const QString& text, const Uuid& undoSetID, bool re
     setToast(std::move(toast));
 }
 
-void AppStore::undoRecord(const std::string& recordID, const Uuid& setID, const QString& name) {
+void AppStore::undoRecord(const std::string& recordID, Uuid setID, const QString& name) {
     Workspace copy = workspace_;
     try {
         const ChangeSet set =

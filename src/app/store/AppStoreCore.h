@@ -553,9 +553,10 @@ public:
     /// the set's own title without one.
     void registerUndo(const ChangeSet& set, const std::optional<QString>& title = std::nullopt);
     /// Undoes the change set as a new change by the user; false, with an alert, when refused.
-    bool undoChange(const Uuid& setID, bool force);
-    /// Undoes one record of a change set as a new change by the user.
-    void undoRecord(const std::string& recordID, const Uuid& setID, const QString& name);
+    /// The id is taken by value: callers hand the id of a set in the books it replaces.
+    bool undoChange(Uuid setID, bool force);
+    /// Undoes one record of a change set as a new change by the user (the id by value, as above).
+    void undoRecord(const std::string& recordID, Uuid setID, const QString& name);
     /// The group whose active stack the Edit menu's Undo and Redo follow. Owned by the store.
     [[nodiscard]] QUndoGroup* undoGroup() const noexcept { return undoGroup_; }
     /// The title of a change set as the activity log gives it.
