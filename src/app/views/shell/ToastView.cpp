@@ -137,6 +137,15 @@ void ToastView::follow() {
     Q_EMIT resized();
 }
 
+void ToastView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The toast outlives the window's rebuild for a new language: its own words follow it.
+    if (event->type() == QEvent::LanguageChange) {
+        iconHelp(close_, kelvo::tr("Close"));
+        if (store_.toast()) follow();
+    }
+}
+
 void ToastView::expire(const Uuid& id) {
     if (store_.toast() && store_.toast()->id == id) store_.setToast(std::nullopt);
 }

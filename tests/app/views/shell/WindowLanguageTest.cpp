@@ -2,12 +2,17 @@
 // window leaves nothing running on the widgets it replaced, and the whole window (the sidebar,
 // the menus, the direction) is in the new language at once.
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "ShellTestSupport.h"
 
@@ -86,7 +91,30 @@ struct WindowLanguageTest : ::testing::Test {
     }
 
     QString menuTitle(int at) const { return window->menuBar()->actions().value(at)->text(); }
+
+    // Every text of the window a user reads or a screen reader says, shown or hidden: names,
+    // tips, labels, button titles and what fields show, with the widget's class and name.
+    std::vector<std::pair<std::string, QString>> everyText() const {
+        std::vector<std::pair<std::string, QString>> texts;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            // A language's card names the language in its own words, whatever the window's.
+            if (widget->objectName().startsWith(QStringLiteral("language-"))) continue;
+            const std::string place =
+                std::string(widget->metaObject()->className()) + " '" + widget->objectName().toStdString() + "'";
+            QStringList said{widget->accessibleName(), widget->toolTip()};
+            if (auto* label = qobject_cast<QLabel*>(widget)) said << label->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) said << button->text();
+            if (auto* field = qobject_cast<QLineEdit*>(widget)) said << field->placeholderText();
+            for (const QString& text : said)
+                if (!text.isEmpty()) texts.emplace_back(place, text);
+        }
+        return texts;
+    }
 };
+
+bool hasArabicLetters(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
+}
 
 TEST_F(WindowLanguageTest, ChoosingALanguageOnThePageThenQuittingRunsNothingOnTheOldWindow) {
     for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
@@ -140,6 +168,34 @@ TEST_F(WindowLanguageTest, TheWholeWindowFollowsTheLanguageAtOnce) {
     EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(menuTitle(0), englishFile);
     EXPECT_EQ(sidebarOverview(), englishOverview);
+}
+
+// The window is built in Arabic, then English is chosen: every part the window keeps through the
+// change (the lock screen behind the books, the toast with its close button, the sheet layer)
+// speaks English as the rebuilt screens do, also while it is hidden.
+TEST_F(WindowLanguageTest, EverythingTheWindowHoldsFollowsTheLanguageHiddenPartsIncluded) {
+    store->setLanguage("ar");
+    window.reset();
+    window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        showAt(size);
+        if (store->language() != "ar") choose("ar");
+        // In Arabic: the parts under test speak it before the change.
+        auto* lock = window->findChild<QWidget*>(QStringLiteral("lockScreen"));
+        auto* toastClose = window->findChild<QWidget*>(QStringLiteral("toastClose"));
+        ASSERT_TRUE(lock && toastClose);
+        EXPECT_TRUE(hasArabicLetters(toastClose->accessibleName()));
+        auto* title = lock->findChild<QLabel*>(QStringLiteral("lockTitle"));
+        ASSERT_TRUE(title);
+        EXPECT_TRUE(hasArabicLetters(title->text()));
+        choose("en");
+        for (const auto& [place, text] : everyText())
+            EXPECT_FALSE(hasArabicLetters(text)) << place << " still says \"" << text.toStdString() << "\"";
+        EXPECT_EQ(toastClose->accessibleName(), QStringLiteral("Close"));
+        EXPECT_EQ(toastClose->toolTip(), QStringLiteral("Close"));
+        EXPECT_EQ(title->text(), QStringLiteral("Kelvo is locked"));
+    }
 }
 
 } // namespace
