@@ -332,6 +332,35 @@ TEST_F(InvestmentsWidgets, ANewHoldingAddedFromATradeGivesTheTradeBackWithItChos
     }
 }
 
+// The holding list opened again on the holding just chosen closes on Return keeping it, and the
+// click after it lands where the user clicks: the figures typed next stay in their fields.
+TEST_F(InvestmentsWidgets, TheHoldingListOpenedAgainClosesOnReturnAndTheFiguresTypedNextStay) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books b;
+        b.holding("Airbus", InvestmentType::stocks);
+        const Holding voo = b.holding("VOO", InvestmentType::funds);
+        b.holding("Bitcoin", InvestmentType::crypto);
+        AppStore& store = fixture.over(b.books, b.today);
+        TradeInWindow w(store, size.size);
+        auto* holding = w.find<ASelect>("tradeHolding");
+        ASSERT_TRUE(holding);
+        ASSERT_TRUE(chooseOptionLabelled(holding, "VOO"));
+        EXPECT_FALSE(holding->isOpen());
+        QTest::mouseClick(holding, Qt::LeftButton);
+        letEventsRun();
+        ASSERT_TRUE(holding->isOpen());
+        pressKey(QApplication::focusWidget() ? QApplication::focusWidget() : holding, Qt::Key_Return);
+        letEventsRun();
+        EXPECT_FALSE(holding->isOpen()) << "Return keeps the holding shown and closes the list";
+        EXPECT_EQ(holding->props().selection, QVariant(QString::fromStdString(voo.id.toString())));
+        EXPECT_TRUE(store.workspace().trades.empty()) << "Return in the list records nothing";
+        EXPECT_TRUE(typesAndKeeps(w.find<NumberField>("tradeQuantity"), QStringLiteral("5")));
+        EXPECT_TRUE(typesAndKeeps(w.find<NumberField>("tradePrice"), QStringLiteral("402.10")));
+        EXPECT_EQ(holding->props().selection, QVariant(QString::fromStdString(voo.id.toString())));
+    }
+}
+
 // A rate of 0 typed for a trade in euros keeps "Record buy" off, and the footer says why in the
 // sentence the engine refuses such a trade with; a rate above zero lets it record.
 TEST_F(InvestmentsWidgets, ARateOfZeroSaysWhatTheRateNeedsInTheEnginesWords) {

@@ -198,6 +198,38 @@ TEST(SelectKeysTest, UpDownAndReturnPickFromTheListAndItsSearch) {
     }
 }
 
+// Return on a list just opened, before any key or the pointer moved its highlight, keeps the
+// chosen option and closes the list, with the rows or with a search (which would otherwise
+// take its first match, another option): the list neither stays open for the next click nor
+// swaps the choice.
+TEST(SelectKeysTest, ReturnOnAListJustOpenedKeepsTheChosenOptionAndCloses) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        for (const int count : {5, 12}) {
+            SCOPED_TRACE(std::string(size.name) + (count > 10 ? ", with a search" : ", rows only"));
+            test::TestWindow window(size);
+            auto* form = new QWidget;
+            auto* select = new ASelect(form);
+            select->setGeometry(40, 40, 240, 30);
+            window.setCentralWidget(form);
+            std::vector<int> picks;
+            select->onPick = selectPick<int>([&](const int& value) { picks.push_back(value); });
+            ASelect::Props props;
+            props.options = selectOptions(numbered(count));
+            props.selection = 3;
+            select->setProps(props);
+            QTest::mouseClick(select, Qt::LeftButton);
+            test::letEventsRun();
+            ASSERT_TRUE(select->isOpen());
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            test::letEventsRun();
+            EXPECT_FALSE(select->isOpen());
+            EXPECT_EQ(picks, std::vector<int>{3});
+            EXPECT_TRUE(select->hasFocus()) << "the focus did not come back to the field";
+        }
+    }
+}
+
 // A list taller than its popover keeps every row and scrolls, its cut edge faded; it is not
 // squeezed into the popover with its last rows lost.
 TEST_F(SelectTest, AListTallerThanItsPopoverScrollsAndFadesItsCutEdge) {
