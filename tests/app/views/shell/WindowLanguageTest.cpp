@@ -23,6 +23,7 @@
 #include "app/views/shell/ProgramSetting.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/settings/LanguageSettings.h"
 #include "app/views/shell/MainWindow.h"
@@ -195,6 +196,52 @@ TEST_F(WindowLanguageTest, EverythingTheWindowHoldsFollowsTheLanguageHiddenParts
         EXPECT_EQ(toastClose->accessibleName(), QStringLiteral("Close"));
         EXPECT_EQ(toastClose->toolTip(), QStringLiteral("Close"));
         EXPECT_EQ(title->text(), QStringLiteral("Kelvo is locked"));
+    }
+}
+
+// "Week starts on: Sunday" chosen on the page, as the user does, reaches every calendar: the
+// date picker of Record trade, a sheet of the kit's own date field, opens on weeks from Sunday,
+// the Sunday of each week in the first column with its Saturday in the same row.
+TEST_F(WindowLanguageTest, TheWeekStartChosenOnThePageStartsEveryDatePickersWeeks) {
+    // The program as it runs for the user, whose preferences count (a snapshot run's weeks
+    // always start on Monday).
+    window.reset();
+    store.reset();
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.hooks = programHooks(preferences);
+    store = std::make_unique<AppStore>(test::demoSample(), std::nullopt, std::move(options));
+    window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        showAt(size);
+        ASSERT_TRUE(test::chooseOption(window->findChild<ASelect*>(QStringLiteral("weekStart")), QVariant(1)));
+        test::settleShell();
+        EXPECT_EQ(preferences.value("weekStart").number(), 1);
+        store->setSheet(EditorSheet{sheets::NewTrade{std::nullopt, TradeKind::buy}});
+        test::settleShell();
+        auto* date = window->findChild<ADateField*>(QStringLiteral("tradeDate"));
+        ASSERT_TRUE(date && date->isVisible());
+        QTest::mouseClick(date, Qt::LeftButton);
+        test::settleShell();
+        auto* calendar = date->popover() ? date->popover()->findChild<MonthCalendar*>() : nullptr;
+        ASSERT_TRUE(calendar);
+        for (int step = 0; step < 2; ++step) {
+            const LocalDate month = calendar->month();
+            SCOPED_TRACE(month.toString());
+            int sunday = 1;
+            while (LocalDate(month.year(), month.month(), sunday).weekday() != 1) ++sunday;
+            int leftmost = calendar->width();
+            for (int day = 1; day <= 7; ++day) leftmost = std::min(leftmost, calendar->cellRect(day).left());
+            EXPECT_EQ(calendar->cellRect(sunday).left(), leftmost) << "the Sunday stands in the first column";
+            EXPECT_EQ(calendar->cellRect(sunday).top(), calendar->cellRect(sunday + 6).top()) << "with its Saturday";
+            calendar->stepMonth(1);
+        }
+        test::pressKey(calendar, Qt::Key_Escape);
+        store->setSheet(std::nullopt);
+        test::settleShell();
+        ASSERT_TRUE(test::chooseOption(window->findChild<ASelect*>(QStringLiteral("weekStart")), QVariant(2)));
+        test::settleShell();
     }
 }
 
