@@ -942,6 +942,42 @@ TEST_F(InvestmentsWidgets, TheReviewsTitlesStandOverTheirColumns) {
     }
 }
 
+// A file whose trades span years shows each row's year in the review, whole in its column, at
+// both sizes; a file within one year shows the day and month alone.
+TEST_F(InvestmentsWidgets, TheReviewShowsEachRowsYearWhenTheRowsSpanYears) {
+    const struct {
+        const char* name;
+        const char* rows;
+        std::vector<QString> dates;
+    } files[] = {
+        {"2019 to 2025",
+         "2019-04-04,AAPL,Apple,BUY,2,110,1\n2023-09-19,AAPL,Apple,BUY,1,150,1\n2025-01-13,AAPL,Apple,SELL,1,200,1\n",
+         {QStringLiteral("Apr 4, 2019"), QStringLiteral("Sep 19, 2023"), QStringLiteral("Jan 13, 2025")}},
+        {"one year", "2025-01-13,AAPL,Apple,BUY,2,110,1\n2025-04-04,AAPL,Apple,BUY,1,150,1\n",
+         {QStringLiteral("Jan 13"), QStringLiteral("Apr 4")}},
+    };
+    for (const WindowSize& size : windowSizes) {
+        for (const auto& file : files) {
+            SCOPED_TRACE(std::string(size.name) + ", " + file.name);
+            Books b;
+            b.holding("Apple", InvestmentType::stocks, std::nullopt, "AAPL");
+            AppStore& store = fixture.over(b.books, b.today);
+            ViewContext context;
+            TradeFile trades{Uuid::random(), "broker.csv",
+                             CSVTable::parse(std::string("Date,Symbol,Name,Side,Quantity,Price,Fees\n") + file.rows)};
+            SheetInWindow shown(new TradeImportSheet(store, context, std::move(trades), true, [] {}), size.size);
+            std::vector<QString> dates;
+            for (TextLabel* date : shown.sheet->findChildren<TextLabel*>(QStringLiteral("tradeImportDate"))) {
+                if (!date->isVisible()) continue;
+                dates.push_back(date->text());
+                EXPECT_LE(date->fontMetrics().horizontalAdvance(date->text()), date->width())
+                    << "the date is cut: " << date->text().toStdString();
+            }
+            EXPECT_EQ(dates, file.dates);
+        }
+    }
+}
+
 // Prices typed key by key in a real window: each field keeps the focus and shows what was typed,
 // the change and the count follow, Save names how many prices it saves and saves them into the
 // holdings as they are now (a name an agent changed meanwhile stays); a price typed for a
