@@ -21797,5 +21797,13 @@
         <source>People</source>
         <translation>الموظفون</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>توقف %1$@ عن الرد على %2$@ قبل أن يجيب. تحقّق من أنه ما زال يعمل، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>لا شيء يجيب على %1$@. تحقّق من أن %2$@ يعمل وأن خادمه قد بدأ، ثم حاول مرة أخرى.</translation>
+    </message>
 </context>
 </TS>

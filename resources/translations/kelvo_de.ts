@@ -20909,5 +20909,13 @@
         <source>People</source>
         <translation>Personal</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ hat unter %2$@ nicht mehr geantwortet. Prüfen Sie, ob es noch läuft, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Unter %1$@ antwortet nichts. Prüfen Sie, ob %2$@ läuft und sein Server gestartet ist, und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -20909,5 +20909,13 @@
         <source>People</source>
         <translation>Personal</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ dejó de responder en %2$@ antes de contestar. Comprueba que sigue en marcha y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Nada responde en %1$@. Comprueba que %2$@ está en marcha y que su servidor se ha iniciado, y vuelve a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -20909,5 +20909,13 @@
         <source>People</source>
         <translation>Personnel</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ a cessé de répondre à %2$@ avant sa réponse. Vérifiez qu’il tourne toujours, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Rien ne répond à %1$@. Vérifiez que %2$@ est lancé et que son serveur est démarré, puis réessayez.</translation>
+    </message>
 </context>
 </TS>

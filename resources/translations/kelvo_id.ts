@@ -20687,5 +20687,13 @@
         <source>People</source>
         <translation>Karyawan</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ berhenti menjawab di %2$@ sebelum membalas. Pastikan masih berjalan, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Tidak ada yang menjawab di %1$@. Pastikan %2$@ berjalan dan servernya sudah dimulai, lalu coba lagi.</translation>
+    </message>
 </context>
 </TS>

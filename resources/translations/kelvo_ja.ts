@@ -20687,5 +20687,13 @@
         <source>People</source>
         <translation>人件費</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ は %2$@ で応答する前に止まりました。まだ動いているか確かめてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>%1$@ で何も応答しません。%2$@ が起動していてサーバーが開始されているか確かめてから、もう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

@@ -20909,5 +20909,13 @@
         <source>People</source>
         <translation>Pessoal</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ deixou de responder em %2$@ antes de dar resposta. Verifique se ainda está em execução e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Nada responde em %1$@. Verifique se o %2$@ está em execução e se o servidor foi iniciado e tente novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -20687,5 +20687,13 @@
         <source>People</source>
         <translation>人员</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ 在 %2$@ 回复之前停止了响应。请确认它仍在运行，然后重试。</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>%1$@ 没有任何响应。请确认 %2$@ 正在运行且其服务器已启动，然后重试。</translation>
+    </message>
 </context>
 </TS>
