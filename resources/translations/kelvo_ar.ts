@@ -21805,5 +21805,17 @@
         <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
         <translation>لا شيء يجيب على %1$@. تحقّق من أن %2$@ يعمل وأن خادمه قد بدأ، ثم حاول مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>غيّر برنامج آخر «%@»، ولم يعد يحوي دفاتر.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>برنامج آخر يواصل تغيير «%@». حاول مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>وضع برنامج آخر دفاتر أخرى في «%@».</translation>
+    </message>
 </context>
 </TS>

@@ -20917,5 +20917,17 @@
         <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
         <translation>Rien ne répond à %1$@. Vérifiez que %2$@ est lancé et que son serveur est démarré, puis réessayez.</translation>
     </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>Un autre programme a modifié « %@ », et il ne contient plus de livres.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>Un autre programme modifie sans cesse « %@ ». Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>Un autre programme a mis d’autres livres dans « %@ ».</translation>
+    </message>
 </context>
 </TS>

@@ -20917,5 +20917,17 @@
         <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
         <translation>Nada responde em %1$@. Verifique se o %2$@ está em execução e se o servidor foi iniciado e tente novamente.</translation>
     </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>Outro programa alterou “%@”, e ele não contém mais livros.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>Outro programa continua alterando “%@”. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>Outro programa colocou outros livros em “%@”.</translation>
+    </message>
 </context>
 </TS>
