@@ -47,11 +47,11 @@ LockScreen::LockScreen(AppStore& store, QWidget* parent) : QWidget(parent), stor
     logo_ = new LogoImage(64, card_);
     logo_->setCornerShare(14.0 / 64.0);
     column->addWidget(logo_, 0, Qt::AlignHCenter);
-    title_ = new TextLabel(Theme::system(20, QFont::DemiBold), ColorRole::textPrimary, card_);
+    title_ = new TextLabel(QFont(), ColorRole::textPrimary, card_);
     title_->setObjectName(QStringLiteral("lockTitle"));
     title_->setAlignment(Qt::AlignCenter);
     column->addWidget(title_);
-    name_ = new TextLabel(Theme::ui(), ColorRole::textSecondary, card_);
+    name_ = new TextLabel(QFont(), ColorRole::textSecondary, card_);
     name_->setObjectName(QStringLiteral("lockedBooks"));
     name_->setAlignment(Qt::AlignCenter);
     name_->setWraps(true);
@@ -67,12 +67,12 @@ LockScreen::LockScreen(AppStore& store, QWidget* parent) : QWidget(parent), stor
     unlock_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     unlock_->onClick = [this] { submit(); };
     column->addWidget(unlock_);
-    message_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, card_);
+    message_ = new TextLabel(QFont(), ColorRole::textTertiary, card_);
     message_->setObjectName(QStringLiteral("lockMessage"));
     message_->setAlignment(Qt::AlignCenter);
     message_->setWraps(true);
     column->addWidget(message_);
-    note_ = new TextLabel(Theme::system(11.5), ColorRole::textTertiary, card_);
+    note_ = new TextLabel(QFont(), ColorRole::textTertiary, card_);
     note_->setAlignment(Qt::AlignCenter);
     note_->setWraps(true);
     column->addWidget(note_);
@@ -87,6 +87,13 @@ void LockScreen::changeEvent(QEvent* event) {
 }
 
 void LockScreen::sayTexts() {
+    // The interface language chooses the type's family too.
+    title_->setFont(Theme::system(20, QFont::DemiBold));
+    name_->setFont(Theme::ui());
+    message_->setFont(Theme::uiSmall());
+    note_->setFont(Theme::system(11.5));
+    password_->setFont(Theme::ui());
+    password_->editor()->setFont(Theme::ui());
     title_->setText(kelvo::tr("Kelvo is locked"));
     password_->setProps({password_->editor()->text(), kelvo::tr("Login password")});
     unlock_->setProps({kelvo::tr("Unlock"), true, false, !checking_ && store_.lock().checksPasswords()});

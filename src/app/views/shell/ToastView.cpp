@@ -151,6 +151,9 @@ void ToastView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // The toast outlives the window's rebuild for a new language: its own words follow it.
     if (event->type() == QEvent::LanguageChange) {
+        // The interface language chooses the type's family too.
+        text_->setFont(Theme::uiMedium());
+        action_->setFont(Theme::uiMedium());
         iconHelp(close_, kelvo::tr("Close"));
         if (store_.toast()) follow();
     }

@@ -196,6 +196,11 @@ TEST_F(WindowLanguageTest, EverythingTheWindowHoldsFollowsTheLanguageHiddenParts
         EXPECT_EQ(toastClose->accessibleName(), QStringLiteral("Close"));
         EXPECT_EQ(toastClose->toolTip(), QStringLiteral("Close"));
         EXPECT_EQ(title->text(), QStringLiteral("Kelvo is locked"));
+        // In the English type, as a screen built in English is.
+        EXPECT_EQ(title->font().family(), Theme::system(20).family());
+        auto* toastText = window->findChild<QLabel*>(QStringLiteral("toastText"));
+        ASSERT_TRUE(toastText);
+        EXPECT_EQ(toastText->font().family(), Theme::uiMedium().family());
     }
 }
 
