@@ -193,6 +193,16 @@ TEST_F(WindowLanguageTest, EverythingTheWindowHoldsFollowsTheLanguageHiddenParts
         choose("en");
         for (const auto& [place, text] : everyText())
             EXPECT_FALSE(hasArabicLetters(text)) << place << " still says \"" << text.toStdString() << "\"";
+        // Nor is anything written in the Arabic type (Qt's own parts aside: the menu bar's
+        // overflow arrow shows no text).
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->objectName().startsWith(QStringLiteral("qt_")) ||
+                widget->objectName().startsWith(QStringLiteral("language-")) ||
+                (widget->parentWidget() && widget->parentWidget()->objectName().startsWith(QStringLiteral("language-"))))
+                continue;
+            EXPECT_NE(widget->font().family(), QStringLiteral("Noto Sans Arabic"))
+                << widget->metaObject()->className() << " '" << widget->objectName().toStdString() << "'";
+        }
         EXPECT_EQ(toastClose->accessibleName(), QStringLiteral("Close"));
         EXPECT_EQ(toastClose->toolTip(), QStringLiteral("Close"));
         EXPECT_EQ(title->text(), QStringLiteral("Kelvo is locked"));
