@@ -450,14 +450,7 @@ TEST_F(ChartWidgets, TheCodeFieldSaysNextFreeOnlyUnderTheProposedCode) {
             return texts;
         };
         // Where the controls under the code's row stand in the window.
-        const auto places = [&shown] {
-            std::vector<QPoint> at;
-            for (const char* name : {"accountType", "accountGroup", "addCurrency"}) {
-                auto* control = shown.find<QWidget>(name);
-                at.push_back(control ? control->mapTo(control->window(), QPoint(0, 0)) : QPoint(-1, -1));
-            }
-            return at;
-        };
+        const auto places = [&shown] { return placesInWindow(shown.sheet, {"accountType", "accountGroup", "addCurrency"}); };
         EXPECT_EQ(code->editor()->text(), QStringLiteral("6410"));
         EXPECT_EQ(hints(), QStringList{QStringLiteral("Next free")});
         const std::vector<QPoint> before = places();

@@ -272,14 +272,7 @@ TEST(EntryEditorSheetTest, AnEditedAmountSaysWhatItWasWithoutMovingTheFieldsBelo
                             size.size);
         auto* amount = shown.find<AmountField>("amountField");
         ASSERT_TRUE(amount);
-        const auto places = [&shown] {
-            std::vector<QPoint> at;
-            for (const char* name : {"bankPicker", "memoField", "categoryPicker"}) {
-                auto* control = shown.find<QWidget>(name);
-                at.push_back(control ? control->mapTo(control->window(), QPoint(0, 0)) : QPoint(-1, -1));
-            }
-            return at;
-        };
+        const auto places = [&shown] { return placesInWindow(shown.sheet, {"bankPicker", "memoField", "categoryPicker"}); };
         const auto was = [&shown] {
             for (const QLabel* label : shown.sheet->findChildren<QLabel*>())
                 if (label->isVisible() && label->text().startsWith(QStringLiteral("Was "))) return label->text();
