@@ -21896,5 +21896,25 @@
         <source>Your rules already have “%@”, with %@. It stays as it is.</source>
         <translation>قواعدك تضم «%@» بالفعل، مع %@. تبقى كما هي.</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>توقف %1$@ عن الرد على %2$@ قبل أن يجيب. تحقّق من أنه ما زال يعمل، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>لا شيء يجيب على %1$@. تحقّق من أن %2$@ يعمل وأن خادمه قد بدأ، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>غيّر برنامج آخر «%@»، ولم يعد يحوي دفاتر.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>برنامج آخر يواصل تغيير «%@». حاول مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>وضع برنامج آخر دفاتر أخرى في «%@».</translation>
+    </message>
 </context>
 </TS>

@@ -21004,5 +21004,25 @@
         <source>Your rules already have “%@”, with %@. It stays as it is.</source>
         <translation>Ihre Regeln enthalten „%@“ schon, mit %@. Sie bleibt, wie sie ist.</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ hat unter %2$@ nicht mehr geantwortet. Prüfen Sie, ob es noch läuft, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Unter %1$@ antwortet nichts. Prüfen Sie, ob %2$@ läuft und sein Server gestartet ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>Ein anderes Programm hat „%@“ geändert, und die Datei enthält keine Bücher mehr.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>Ein anderes Programm ändert „%@“ ständig. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>Ein anderes Programm hat andere Bücher in „%@“ abgelegt.</translation>
+    </message>
 </context>
 </TS>

@@ -21004,5 +21004,25 @@
         <source>Your rules already have “%@”, with %@. It stays as it is.</source>
         <translation>Sus reglas ya tienen «%@», con %@. Se queda como está.</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ dejó de responder en %2$@ antes de contestar. Comprueba que sigue en marcha y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Nada responde en %1$@. Comprueba que %2$@ está en marcha y que su servidor se ha iniciado, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>Otro programa cambió «%@» y ya no contiene libros.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>Otro programa sigue cambiando «%@». Inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>Otro programa puso otros libros en «%@».</translation>
+    </message>
 </context>
 </TS>

@@ -21004,5 +21004,25 @@
         <source>Your rules already have “%@”, with %@. It stays as it is.</source>
         <translation>Vos règles contiennent déjà « %@ », avec %@. Elle reste telle quelle.</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ a cessé de répondre à %2$@ avant sa réponse. Vérifiez qu’il tourne toujours, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Rien ne répond à %1$@. Vérifiez que %2$@ est lancé et que son serveur est démarré, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>Un autre programme a modifié « %@ », et il ne contient plus de livres.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>Un autre programme modifie sans cesse « %@ ». Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>Un autre programme a mis d’autres livres dans « %@ ».</translation>
+    </message>
 </context>
 </TS>

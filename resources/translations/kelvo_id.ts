@@ -20781,5 +20781,25 @@
         <source>Your rules already have “%@”, with %@. It stays as it is.</source>
         <translation>Aturan Anda sudah memuat “%@”, dengan %@. Aturan itu tetap seperti adanya.</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ berhenti menjawab di %2$@ sebelum membalas. Pastikan masih berjalan, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Tidak ada yang menjawab di %1$@. Pastikan %2$@ berjalan dan servernya sudah dimulai, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>Program lain mengubah “%@”, dan file itu tidak lagi berisi pembukuan.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>Program lain terus mengubah “%@”. Coba lagi sebentar lagi.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>Program lain menaruh pembukuan lain di “%@”.</translation>
+    </message>
 </context>
 </TS>

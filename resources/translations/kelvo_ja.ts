@@ -20781,5 +20781,25 @@
         <source>Your rules already have “%@”, with %@. It stays as it is.</source>
         <translation>ルールにはすでに「%@」（%@）があります。そのまま残ります。</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ は %2$@ で応答する前に止まりました。まだ動いているか確かめてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>%1$@ で何も応答しません。%2$@ が起動していてサーバーが開始されているか確かめてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>別のプログラムが「%@」を変更し、帳簿ではなくなりました。</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>別のプログラムが「%@」を変更し続けています。少ししてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>別のプログラムが「%@」に別の帳簿を置きました。</translation>
+    </message>
 </context>
 </TS>

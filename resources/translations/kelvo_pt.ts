@@ -21004,5 +21004,25 @@
         <source>Your rules already have “%@”, with %@. It stays as it is.</source>
         <translation>Suas regras já têm “%@”, com %@. Ela fica como está.</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ deixou de responder em %2$@ antes de dar resposta. Verifique se ainda está em execução e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Nada responde em %1$@. Verifique se o %2$@ está em execução e se o servidor foi iniciado e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>Outro programa alterou “%@”, e ele não contém mais livros.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>Outro programa continua alterando “%@”. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>Outro programa colocou outros livros em “%@”.</translation>
+    </message>
 </context>
 </TS>

@@ -20781,5 +20781,25 @@
         <source>Your rules already have “%@”, with %@. It stays as it is.</source>
         <translation>你的规则中已有“%@”（%@）。它保持不变。</translation>
     </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ 在 %2$@ 回复之前停止了响应。请确认它仍在运行，然后重试。</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>%1$@ 没有任何响应。请确认 %2$@ 正在运行且其服务器已启动，然后重试。</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>另一个程序更改了“%@”，它已不再是账簿。</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>另一个程序一直在更改“%@”。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>另一个程序在“%@”中放入了其他账簿。</translation>
+    </message>
 </context>
 </TS>

@@ -676,7 +676,11 @@ private:
     void setSaveStatus(SaveStatus status);
     // The failed status with `reason`, and its toast unless the save had failed already: its
     // button retries, or with `offerCopy` (the file can no longer take these books) exports a copy.
-    void failSave(const QString& reason, bool wasFailed, bool offerCopy = false);
+    // `happened`: what another program did to the file, when that is why nothing can be written,
+    // in few words: the toast says it after "Save failed" while edits wait to be written, and
+    // alone, as the status's reason too, while none do (the user saved nothing then).
+    void failSave(const QString& reason, bool wasFailed, bool offerCopy = false,
+                  const std::optional<QString>& happened = std::nullopt);
     /// A save landed, or other books are open: no retry waits, and the words of a failure go.
     void endSaveFailure();
     // Reads the books another program wrote and merges them into these; false (status failed)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/RegionPreferences.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/HeaderActions.h"
@@ -260,7 +261,7 @@ void CalendarView::refresh() {
     const CurrencyCode& currency = store_.workspace().reporting;
     const CalendarPage::Layout layout = CalendarPage::layout(context().contentWidth());
     const CalendarPage::Month month =
-        CalendarPage::month(today, offset_, CalendarPage::weekStart(store_.preferences(), context().isSnapshot()));
+        CalendarPage::month(today, offset_, RegionPreferences::weekStart(store_.preferences(), context().isSnapshot()));
 
     header()->setProps({textKey("Calendar"), true, !store_.backStack().empty(), !store_.forwardStack().empty(),
                         store_.isChatOpen()});

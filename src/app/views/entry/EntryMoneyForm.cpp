@@ -220,10 +220,12 @@ void MoneyFormView::buildAmountAndDate(QVBoxLayout* column) {
            [this, amount, amountBlock, date, dateBlock](const EntryEditor& e, const EntrySheet::MoneyModel& money) {
                const bool matched = sheet_.model().matchedOn.has_value();
                amount->setProps({e.amount, e.currency, money.currencies, true, !matched});
-               amountBlock->setHint(money.wasAmount);
+               // An edited posted entry keeps the room of its "Was" lines: one coming as the
+               // user types moves no field under the caret.
+               amountBlock->setHint(money.wasAmount, e.editsPosted());
                date->setProps({e.date, sheet_.booksToday()});
                date->setEnabled(!matched);
-               dateBlock->setHint(money.wasDate);
+               dateBlock->setHint(money.wasDate, e.editsPosted());
            });
     column->addLayout(first);
 
@@ -243,7 +245,7 @@ void MoneyFormView::buildBankAndContact(QVBoxLayout* column) {
     follow(bankBlock, &EntrySheet::Model::money, [this, bank, bankBlock](const EntryEditor& e, const EntrySheet::MoneyModel& money) {
         bankBlock->setLabel(money.bankLabel);
         bankBlock->setNote(money.balanceHint);
-        bankBlock->setHint(money.wasBank);
+        bankBlock->setHint(money.wasBank, e.editsPosted());
         bank->setProps(accountSelect(sheet_.options().banks, e.bankID, textKey("Choose account"),
                                      QStringLiteral("building.columns"), 2));
         bank->setEnabled(!sheet_.model().matchedOn);
@@ -302,7 +304,7 @@ void MoneyFormView::buildCategories(QVBoxLayout* rest, QWidget* parent) {
                if (!splitUp) {
                    category->setProps(accountSelect(options, e.splits.empty() ? std::nullopt : e.splits.front().accountID,
                                                     textKey("Choose category"), QStringLiteral("tag"), 2));
-                   categoryBlock->setHint(money.wasCategory);
+                   categoryBlock->setHint(money.wasCategory, e.editsPosted());
                }
                std::vector<Uuid> ids;
                if (splitUp)

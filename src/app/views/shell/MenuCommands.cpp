@@ -7,8 +7,8 @@
 #include "app/l10n/Tr.h"
 #include "app/services/AppLock.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/RecentWorkspace.h"
 #include "core/books/WorkspaceFile.h"
-#include "core/platform/RecentPaths.h"
 
 namespace kelvo {
 
@@ -92,12 +92,14 @@ std::vector<MenuCommand> workspaceMenu(AppStore& store) {
         command("switchWorkspace", tr("Switch Workspace…"), {}, [s] { s->setSwitcherOpen(!s->isSwitcherOpen()); }),
         line(),
     };
-    // Only files still on disk, each once; a deleted one leaves no gap in the digits.
-    const std::vector<std::string> shown = RecentPaths::existing(store.recentPaths());
+    // Only files still on disk, each once; a deleted one leaves no gap in the digits. Each is
+    // called as the switcher calls it.
+    const std::vector<RecentWorkspace> shown = store.recentWorkspaces();
     for (int i = 0; i < static_cast<int>(shown.size()) && i < recentKeys; ++i) {
+        const RecentWorkspace& recent = shown[static_cast<std::size_t>(i)];
         MenuCommand item;
         item.id = "recent" + std::to_string(i);
-        item.title = QString::fromStdString(std::filesystem::path(shown[static_cast<std::size_t>(i)]).stem().string());
+        item.title = QString::fromStdString(recent.shownName());
         item.shortcut = QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i));
         item.run = [s, i] { s->switchToRecent(i); };
         commands.push_back(std::move(item));

@@ -4,10 +4,13 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/shell/model/PathText.h"
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
 #include "core/mcp/AgentWorkspaces.h"
+#include "core/money/Format.h"
+#include "core/money/NumberInput.h"
 #include "core/records/ChartTemplate.h"
 
 namespace kelvo {
@@ -25,10 +28,19 @@ QString chartName(const std::string& raw) {
     return tr("Services");
 }
 
+// The rate an agent asked for, as every percentage is written: its own decimals, the number
+// style's digits; as it came when it is no number.
+QString requestedRate(const std::string& rate) {
+    const std::optional<Decimal> value = Decimal::parse(rate);
+    if (!value) return text(rate) + QStringLiteral("%");
+    return FigureText::piece(QString::fromStdString(
+        NumberInput::exact(*value, Format::state().locale, 0) + Format::percentSign()));
+}
+
 QString taxDescription(const AgentWorkspaceRequest& request) {
     const std::optional<TaxStyle> style = enumFromName<TaxStyle>(request.tax);
-    if (style == TaxStyle::salesTax) return tr("Sales tax") + BidiText::separator() + text(request.taxRate) + "%";
-    if (style == TaxStyle::vat) return tr("VAT · GST") + BidiText::separator() + text(request.taxRate) + "%";
+    if (style == TaxStyle::salesTax) return tr("Sales tax") + BidiText::separator() + requestedRate(request.taxRate);
+    if (style == TaxStyle::vat) return tr("VAT · GST") + BidiText::separator() + requestedRate(request.taxRate);
     return tr("None");
 }
 
