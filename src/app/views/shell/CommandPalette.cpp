@@ -9,6 +9,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/shell/Paint.h"
 #include "core/help/HelpLibrary.h"
@@ -50,12 +51,27 @@ private:
 
 } // namespace
 
-// The rows and their section headers, painted in one widget.
+// The rows and their section headers, painted in one widget. Each row is an element for
+// assistive technologies, named by its title, detail and keys; the keys stay in the search
+// field (the list's focus proxy), so the selected row is the focused element while they do.
 class PaletteList : public QWidget {
 public:
     explicit PaletteList(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("paletteList"));
         setMouseTracking(true);
+        exposeRows(this, {[this] { return rows_ ? static_cast<int>(rows_->size()) : 0; },
+                          [this](int index) {
+                              const PaletteCommand& row = rows_->at(static_cast<std::size_t>(index));
+                              QStringList words{row.title, row.detail, row.shortcut};
+                              words.removeAll(QString());
+                              return words.join(QStringLiteral(", "));
+                          },
+                          [this](int index) { return rowRect(index); }, [](int) { return true; },
+                          [this](int index) {
+                              if (onClick) onClick(index); // closes the palette
+                          },
+                          [this](int index) { return index == selected_; }});
+        setAccessibleName(kelvo::tr("Results"));
     }
     std::function<void(int)> onClick;
 
@@ -71,10 +87,12 @@ public:
         }
         setFixedHeight(y + 6);
         update();
+        rowsChanged(this);
     }
     void setSelected(int selected) {
         selected_ = selected;
         update();
+        currentRowChanged(this, selected);
     }
     QRect rowRect(int index) const { return QRect(0, tops_.at(static_cast<std::size_t>(index)), width(), rowHeight); }
 
@@ -164,6 +182,7 @@ CommandPalette::CommandPalette(AppStore& store, ViewContext& context, QWidget* p
     field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
     field_->setFont(Theme::system(16));
     field_->setPlaceholderText(kelvo::tr("Search, run a command, or ask AI…"));
+    field_->setAccessibleName(field_->placeholderText());
     QPalette palette = field_->palette();
     palette.setColor(QPalette::Text, Theme::color(ColorRole::textPrimary));
     palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));
@@ -173,6 +192,8 @@ CommandPalette::CommandPalette(AppStore& store, ViewContext& context, QWidget* p
     column->addWidget(bar);
 
     scroll_ = new ScrollArea(context, ScrollArea::Axis::vertical, true, this);
+    // The keys stay in the field, which moves the selection: the rows are no stop of their own.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     list_ = new PaletteList(nullptr);
     list_->onClick = [this](int index) {
         select(index);
@@ -180,6 +201,7 @@ CommandPalette::CommandPalette(AppStore& store, ViewContext& context, QWidget* p
     };
     scroll_->setWidget(list_);
     scroll_->setWidgetResizable(true);
+    list_->setFocusProxy(field_);
     column->addWidget(scroll_);
 
     auto* hints = new QWidget(this);
