@@ -21797,5 +21797,37 @@
         <source>People</source>
         <translation>الموظفون</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>النتائج</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;تحرير</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>م&amp;ساحة العمل</translation>
+    </message>
+    <message>
+        <source>&amp;Agent</source>
+        <translation>ال&amp;وكيل</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;المساعدة</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>الرسالة</translation>
+    </message>
 </context>
 </TS>
