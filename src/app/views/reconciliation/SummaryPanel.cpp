@@ -68,6 +68,10 @@ public:
     BalanceLine(const SummaryModel::BalanceRow& row, QWidget* parent) : QWidget(parent), row_(row) {
         setFixedHeight(row.bold ? 34 : 30);
         Painting::followTheme(this);
+        // Read as the words it shows: its mark, label and amount.
+        QStringList words{row.mark, row.label, row.amount};
+        words.removeAll(QString());
+        setAccessibleName(words.join(QStringLiteral(", ")));
     }
 
 protected:
