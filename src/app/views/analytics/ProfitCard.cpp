@@ -228,6 +228,7 @@ ProfitCard::ProfitCard(const ProfitChart::Card& card, const CurrencyCode&, Analy
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
     const int count = static_cast<int>(card.columns.size());
+    std::vector<ChartTooltip> said;
     for (int i = 0; i < count; ++i) {
         const ProfitChart::Column& column = card.columns[static_cast<std::size_t>(i)];
         auto* slot = new HoverSlot(*hovered_, new ProfitColumn(column, *hovered_, i), plot);
@@ -236,9 +237,13 @@ ProfitCard::ProfitCard(const ProfitChart::Card& card, const CurrencyCode&, Analy
             const ProfitPeriod period = column.period;
             tap = [&actions, period] { actions.pickProfit(period); };
         }
-        slot->setProps({i, count, chartTooltip(column.tooltip), std::move(tap)});
+        said.push_back(chartTooltip(column.tooltip));
+        slot->setProps({i, count, said.back(), std::move(tap)});
         columns->addWidget(slot, 1);
     }
+    // Read as the card's title and the figures of its columns.
+    chart->setAccessibleName(card.title);
+    chart->setAccessibleDescription(spokenChart(said));
     if (card.box) plot->overlay = new PreBooksOverlay(*card.box, card.columns.size(), plot);
     chartRow->addWidget(plot, 1);
     content->add(chart);
