@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "app/l10n/Tr.h"
 #include "app/views/kit/ViewContext.h"
 
 namespace kelvo {
@@ -22,6 +23,7 @@ constexpr int keepRange = 1800;
 MessageList::MessageList(ViewContext& context, Rows rows, QWidget* parent)
     : QAbstractScrollArea(parent), context_(context), source_(std::move(rows)) {
     setObjectName(QStringLiteral("messageList"));
+    setAccessibleName(kelvo::tr("Messages"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(context_.isSnapshot() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
