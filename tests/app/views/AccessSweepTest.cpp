@@ -44,6 +44,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/AccessibleTree.h"
+#include "views/DemoWindow.h"
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
 #include "support/TempFolder.h"
@@ -54,59 +55,7 @@ namespace {
 
 using namespace test;
 
-/// The demo books in the window with every area's pages, at one size.
-class Window {
-public:
-    explicit Window(QSize size) : preferences_(folder_.path() / "preferences.json") {
-        Theme::setSnapshot(true);
-        AppStoreOptions options;
-        options.preferences = &preferences_;
-        options.snapshotRun = true;
-        options.hooks.isSample = &SampleData::isSample;
-        store = std::make_unique<AppStore>(demoSample(), std::nullopt, std::move(options));
-        window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
-        window->resize(size);
-        window->show();
-        letEventsRun();
-    }
-    ~Window() {
-        window.reset();
-        letEventsRun();
-        Theme::setSnapshot(false);
-    }
-    [[nodiscard]] OverlayLayer& layer() const { return *OverlayLayer::of(window.get()); }
-    [[nodiscard]] QWidget* page() const { return window->root()->shell()->pageArea()->page(); }
-    /// The page with its header, beside the sidebar.
-    [[nodiscard]] QWidget* pageArea() const { return window->root()->shell()->pageArea(); }
-    /// Whether a sheet or a popover is over the page.
-    [[nodiscard]] bool overlaid() const { return layer().sheet() || !layer().popovers().empty(); }
-    /// Escape until the sheets and popovers are gone (a question asked is answered Discard);
-    /// what Escape leaves is closed by the layer. Returns whether Escape alone closed them.
-    bool escape() {
-        for (int press = 0; press < 5 && overlaid(); ++press) {
-            pressKey(window.get(), Qt::Key_Escape);
-            if (const std::optional<Confirmation> asked = store->confirmation()) {
-                store->setConfirmation(std::nullopt);
-                if (asked->action) asked->action();
-                letEventsRun();
-            }
-        }
-        const bool closed = !overlaid();
-        layer().dismissPopovers();
-        while (QWidget* sheet = layer().sheet()) layer().closeSheet(sheet);
-        store->setSheet(std::nullopt);
-        letEventsRun();
-        return closed;
-    }
-
-private:
-    TempFolder folder_;
-    Preferences preferences_;
-
-public:
-    std::unique_ptr<AppStore> store;
-    std::unique_ptr<MainWindow> window;
-};
+using Window = DemoWindow;
 
 /// What the sweep found, each line headed by where the user was.
 struct Findings {
@@ -420,17 +369,6 @@ TEST(AccessSweepTest, EveryScreenTabSheetAndMenuNamesEveryControlAndTakesKeys) {
         EXPECT_GT(findings.dates, 10) << "the sweep worked too few date fields by keys";
         EXPECT_GT(findings.menus, 5) << "the sweep worked too few menus by keys";
     }
-}
-
-// Presses Tab until `name` (an object name) has the focus, at most `most` times.
-QWidget* tabTo(Window& w, const QString& name, int most = 40) {
-    for (int press = 0; press < most; ++press) {
-        QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->objectName() == name) return focus;
-        pressKey(w.window.get(), Qt::Key_Tab);
-    }
-    QWidget* focus = QApplication::focusWidget();
-    return focus && focus->objectName() == name ? focus : nullptr;
 }
 
 // The sidebar row of `screen`.
