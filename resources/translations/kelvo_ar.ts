@@ -19233,6 +19233,10 @@
         <translation>%@ في فترة مقفلة.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ في فترة مقفلة. اختر تاريخًا لاحقًا، أو أعد فتح الدفاتر.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · تم تخطيه</translation>
     </message>
@@ -21828,6 +21832,61 @@
     <message>
         <source>Message</source>
         <translation>الرسالة</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>إعادة %@ إلى مسودة؟</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>التراجع يعيده مسودة، فلا يُحتسب في الدفاتر بعد ذلك. للاحتفاظ بأثر، أبطِله بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>إعادة إلى مسودة</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>تم إصدار الإشعار الدائن %@ على %@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>تم إصدار الإشعار الدائن %@</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>اكتملت في %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>مملوك مسبقًا</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>تجزئة</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>إعادة تقييم</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>اختر تاريخ انتهاء بعد %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld قيد حدّدته أنت</numerusform>
+            <numerusform>قيد واحد حدّدته أنت</numerusform>
+            <numerusform>قيدان حدّدتهما أنت</numerusform>
+            <numerusform>%ld قيود حدّدتها أنت</numerusform>
+            <numerusform>%ld قيدًا حدّدته أنت</numerusform>
+            <numerusform>%ld قيد حدّدته أنت</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>المقياس: %@</translation>
     </message>
 </context>
 </TS>

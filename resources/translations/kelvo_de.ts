@@ -18581,6 +18581,10 @@
         <translation>%@ liegt in einem abgeschlossenen Zeitraum.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ liegt in einem abgeschlossenen Zeitraum. Wählen Sie ein späteres Datum, oder öffnen Sie die Bücher wieder.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · übersprungen</translation>
     </message>
@@ -20940,6 +20944,57 @@
     <message>
         <source>Message</source>
         <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>%@ wieder zum Entwurf machen?</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>Rückgängig machen macht sie wieder zum Entwurf, sodass sie in der Buchhaltung nicht mehr zählt. Um eine Spur zu behalten, stornieren Sie sie stattdessen.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>Zum Entwurf machen</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>Gutschrift %@ zu %@ gestellt</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>Gutschrift %@ gestellt</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>Abgeschlossen am %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>Bereits gehalten</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>Neubewertung</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>Wählen Sie ein Enddatum nach dem %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld von Ihnen abgehakt</numerusform>
+            <numerusform>%ld von Ihnen abgehakt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>Skala: %@</translation>
     </message>
 </context>
 </TS>

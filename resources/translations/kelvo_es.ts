@@ -18581,6 +18581,10 @@
         <translation>%@ está en un periodo cerrado.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ está en un periodo cerrado. Elija una fecha posterior o reabra los libros.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · omitida</translation>
     </message>
@@ -20940,6 +20944,57 @@
     <message>
         <source>Message</source>
         <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>¿Devolver %@ a borrador?</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>Deshacerlo lo vuelve a dejar como borrador, así que deja de contar en los libros. Para dejar rastro, anúlelo en su lugar.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>Devolver a borrador</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>Se emitió la nota de crédito %@ sobre %@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>Se emitió la nota de crédito %@</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>Terminada el %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>Ya en cartera</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>Revalorización</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>Elija una fecha de fin posterior al %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld marcado por usted</numerusform>
+            <numerusform>%ld marcados por usted</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>Escala: %@</translation>
     </message>
 </context>
 </TS>

@@ -18581,6 +18581,10 @@
         <translation>%@ est dans une période clôturée.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ est dans une période clôturée. Choisissez une date ultérieure, ou rouvrez les comptes.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · ignorée</translation>
     </message>
@@ -20940,6 +20944,57 @@
     <message>
         <source>Message</source>
         <translation>Message</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>Remettre %@ en brouillon ?</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>L’annuler le remet en brouillon : il ne compte plus dans les livres. Pour en garder une trace, contrepassez-le plutôt.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>Remettre en brouillon</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>Avoir %@ émis sur %@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>Avoir %@ émis</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>Terminé le %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>Déjà détenu</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>Réévaluation</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>Choisissez une date de fin après le %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld cochée par vous</numerusform>
+            <numerusform>%ld cochées par vous</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>Échelle : %@</translation>
     </message>
 </context>
 </TS>

@@ -18418,6 +18418,10 @@
         <translation>%@ berada dalam periode yang sudah ditutup.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ berada dalam periode yang sudah ditutup. Pilih tanggal yang lebih akhir, atau buka kembali pembukuannya.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · dilewati</translation>
     </message>
@@ -20718,6 +20722,56 @@
     <message>
         <source>Message</source>
         <translation>Pesan</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>Kembalikan %@ ke draf?</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>Mengurungkan menjadikannya draf lagi, sehingga tidak lagi dihitung dalam pembukuan. Untuk menyimpan jejak, batalkan saja.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>Kembalikan ke draf</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>Menerbitkan nota kredit %@ atas %@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>Menerbitkan nota kredit %@</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>Selesai pada %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>Sudah dimiliki</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Pemecahan</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>Penilaian ulang</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>Pilih tanggal akhir setelah %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld dicentang oleh Anda</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>Skala: %@</translation>
     </message>
 </context>
 </TS>

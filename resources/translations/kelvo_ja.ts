@@ -18418,6 +18418,10 @@
         <translation>%@ は締め済みの期間です。</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ は締め済みの期間です。それより後の日付を選ぶか、帳簿を再度開いてください。</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · スキップ</translation>
     </message>
@@ -20718,6 +20722,56 @@
     <message>
         <source>Message</source>
         <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>%@ を下書きに戻しますか？</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>取り消すと下書きに戻り、帳簿には計上されなくなります。記録を残すには、代わりに無効にしてください。</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>下書きに戻す</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>%2$@ にクレジットノート %1$@ を発行</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>クレジットノート %@ を発行</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>完了日 %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>保有済み</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>株式分割</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>再評価</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>%@ より後の終了日を選んでください</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>あなたがチェックした %ld 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>目盛り: %@</translation>
     </message>
 </context>
 </TS>

@@ -18581,6 +18581,10 @@
         <translation>%@ está em um período encerrado.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ está em um período encerrado. Escolha uma data posterior ou reabra os livros.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · ignorada</translation>
     </message>
@@ -20940,6 +20944,57 @@
     <message>
         <source>Message</source>
         <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>Voltar %@ para rascunho?</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>Desfazer o transforma em rascunho de novo, e ele deixa de contar nos livros. Para manter um registro, anule-o em vez disso.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>Voltar para rascunho</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>Nota de crédito %@ emitida sobre %@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>Nota de crédito %@ emitida</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>Concluída em %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>Já mantido</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Desdobramento</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>Reavaliação</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>Escolha uma data final depois de %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld marcado por você</numerusform>
+            <numerusform>%ld marcados por você</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>Escala: %@</translation>
     </message>
 </context>
 </TS>

@@ -18418,6 +18418,10 @@
         <translation>%@ 处于已结账期间。</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ 处于已结账期间。请选择更晚的日期，或重新打开账簿。</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · 已跳过</translation>
     </message>
@@ -20718,6 +20722,56 @@
     <message>
         <source>Message</source>
         <translation>消息</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>将 %@ 退回草稿？</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>撤销会使其重新成为草稿，不再计入账簿。若要保留痕迹，请改为作废。</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>退回草稿</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>就 %2$@ 开具了贷项通知单 %1$@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>开具了贷项通知单 %@</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>完成于 %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>已持有</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>拆股</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>重估</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>请选择 %@ 之后的结束日期</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>你勾选了 %ld 笔</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>刻度：%@</translation>
     </message>
 </context>
 </TS>

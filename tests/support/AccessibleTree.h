@@ -5,6 +5,7 @@
 // what they do.
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QRegularExpression>
@@ -14,6 +15,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "support/PaintedText.h"
 
 namespace kelvo::test {
 
@@ -91,7 +94,94 @@ inline void walk(QAccessibleInterface* face, std::set<std::string>& found, int d
     for (int child = 0; child < face->childCount(); ++child) walk(face->child(child), found, depth + 1);
 }
 
+// A text as a screen reader and a reader's eye compare it: without the marks that only steer
+// the direction of the text, with one kind of space and one minus, in one case.
+inline QString comparable(QString text) {
+    static const QRegularExpression marks(QStringLiteral("[\\x{200E}\\x{200F}\\x{061C}\\x{2066}-\\x{2069}\\x{202A}-\\x{202E}]"));
+    static const QRegularExpression spaces(QStringLiteral("[\\x{00A0}\\x{2007}\\x{2009}\\x{202F}]"));
+    text.remove(marks);
+    text.replace(spaces, QStringLiteral(" "));
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    // A label's "&" is dropped from its name as a mnemonic's mark: no word is lost.
+    text.remove(QLatin1Char('&'));
+    return text.simplified().toCaseFolded();
+}
+
+// What the elements of `face` and everything under it say: names, descriptions and values.
+inline void collectSaid(QAccessibleInterface* face, QString& said, int depth) {
+    if (!face || !face->isValid() || depth > 64) return;
+    for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+        const QString text = face->text(kind);
+        if (!text.isEmpty()) said += comparable(text) + u'\n';
+    }
+    for (int child = 0; child < face->childCount(); ++child) collectSaid(face->child(child), said, depth + 1);
+}
+
+// The part of a painted run a reader must find said: the run up to an ellipsis that cut it,
+// empty for a run of no letter or digit (a dash, a dot, a symbol drawn from a font).
+inline QString wordsOf(const QString& run) {
+    QString text = comparable(run);
+    if (const qsizetype cut = text.indexOf(QChar(0x2026)); cut >= 0) text = text.left(cut).trimmed();
+    for (const QChar c : text)
+        if (c.isLetterOrNumber()) return text;
+    return {};
+}
+
+// Where a widget stands, shortly: its class and name and those of the two nearest named parts
+// it sits in.
+inline std::string shortPlace(const QWidget* widget) {
+    std::string text = std::string(widget->metaObject()->className()) + " '" + widget->objectName().toStdString() + "'";
+    int named = 0;
+    for (const QWidget* up = widget->parentWidget(); up && named < 2 && !up->isWindow(); up = up->parentWidget())
+        if (!up->objectName().isEmpty() && !up->objectName().startsWith(QLatin1String("qt_")))
+            text += (named++ ? " in " : " of ") + std::string(up->metaObject()->className()) + " '" +
+                    up->objectName().toStdString() + "'";
+    return text;
+}
+
 } // namespace accessibleTree
+
+/// Marks where a finding's examples start: findings that differ only in them are one fault.
+inline constexpr const char* examplesMark = " — e.g. ";
+
+/// The words painted in `root` and the widgets in it that no element of the accessibility tree
+/// says. Each shown
+/// widget is rendered alone, and every run of words it paints must be said by the widget's own
+/// element, one under it (a list's rows for the rows its viewport paints) or one it stands in (a
+/// row that speaks for the labels in it). One finding per widget that paints words said nowhere,
+/// with where it stands and the words after `examplesMark`.
+inline std::set<std::string> drawnButMissing(QWidget* root) {
+    using namespace accessibleTree;
+    std::set<std::string> found;
+    std::vector<QWidget*> widgets{root};
+    for (QWidget* child : root->findChildren<QWidget*>()) widgets.push_back(child);
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisible() || widget->window() != root->window()) continue;
+        std::vector<QString> runs;
+        for (const QString& run : textsPaintedBy(widget))
+            if (QString words = wordsOf(run); !words.isEmpty()) runs.push_back(std::move(words));
+        if (runs.empty()) continue;
+        // A scroll area's viewport paints what the area's element and its children say.
+        QWidget* speaker = widget;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget->parentWidget()); area && area->viewport() == widget)
+            speaker = area;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(speaker);
+        if (!face) continue;
+        QString said;
+        collectSaid(face, said, 0);
+        for (QAccessibleInterface* up = face->parent(); up; up = up->parent())
+            for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+                said += comparable(up->text(kind)) + u'\n';
+        std::set<QString> unsaid;
+        for (const QString& words : runs)
+            if (!said.contains(words)) unsaid.insert(words);
+        if (unsaid.empty()) continue;
+        std::string examples;
+        for (const QString& words : unsaid) examples += (examples.empty() ? "\"" : ", \"") + words.toStdString() + "\"";
+        found.insert("draws words no element of the tree says: " + shortPlace(speaker) + examplesMark + examples);
+    }
+    return found;
+}
 
 /// The elements of `window`'s accessibility tree, shown and enabled, that a user acts on (by
 /// their role, or because Tab reaches them) and that have no name, or a symbol's name or a

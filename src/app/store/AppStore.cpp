@@ -51,13 +51,22 @@ namespace kelvo {
 /// at as a new change set, and the step is re-pointed at that new set, so Undo then Redo leaves
 /// three change sets. The step keeps the name of the change it was made for, so the Edit menu
 /// says "Undo Recorded JE-0123" and then "Redo Recorded JE-0123", never the name of the undo in
-/// between. Holds the store weakly.
+/// between. A change undone outside the menu (its history row, the activity log) becomes a step
+/// that starts undone, so the menu offers "Redo" with that change's name. Holds the store weakly.
 class ChangeCommand : public QUndoCommand {
 public:
     ChangeCommand(AppStore& store, const ChangeSet& set, const QString& title)
         : QUndoCommand(title), store_(&store), setID_(set.id) {}
 
-    void undo() override { run(); }
+    void undo() override {
+        if (startsUndone_) {
+            startsUndone_ = false;
+            return;
+        }
+        run();
+    }
+    /// The next `undo` only moves the stack below this step: its change is undone already.
+    void startUndone() noexcept { startsUndone_ = true; }
     void redo() override {
         if (pushed_) {
             pushed_ = false;
@@ -81,6 +90,7 @@ private:
     QPointer<AppStore> store_;
     Uuid setID_;
     bool pushed_ = true;
+    bool startsUndone_ = false;
 };
 
 namespace {
@@ -339,6 +349,9 @@ void AppStore::setCreatingWorkspace(bool value) {
     assign(*this, isCreatingWorkspace_, std::move(value), &AppStore::isCreatingWorkspaceChanged);
 }
 void AppStore::setWelcomeOpen(bool value) {
+    // Written whether or not the value changes: a key left by a run that quit on the welcome
+    // window goes at the next launch.
+    writePreference("welcomeOpen", value ? JSONValue(true) : JSONValue(), true);
     assign(*this, isWelcomeOpen_, std::move(value), &AppStore::isWelcomeOpenChanged);
 }
 void AppStore::setCommandMenuOpen(bool value) {
@@ -1040,7 +1053,16 @@ void AppStore::registerUndo(const ChangeSet& set, const std::optional<QString>& 
         runningCommand_->repoint(set.id);
         return;
     }
-    stack->push(new ChangeCommand(*this, set, title.value_or(changeTitle(set))));
+    // An undo made elsewhere is named as the menu names the change it took back, and stands
+    // undone when it left that change undone: "Redo Recorded JE-0123", not "Undo Undid: …".
+    const std::optional<ChangeTexts::UndoChain> chain = ChangeTexts::undoChain(workspace_, set);
+    QString name = title ? *title : chain ? changeTitle(*chain->change) : changeTitle(set);
+    auto* command = new ChangeCommand(*this, set, name);
+    stack->push(command);
+    if (chain && chain->undos % 2 == 1) {
+        command->startUndone();
+        stack->undo();
+    }
 }
 
 void AppStore::runUndoStep(ChangeCommand& command) {
@@ -1153,7 +1175,8 @@ void AppStore::undoRecord(const std::string& recordID, const Uuid& setID, const 
         setWorkspace(std::move(copy));
         forgetPlacesOfUndone(setID);
         scheduleSave();
-        registerUndo(set);
+        // The menu's step is the one record, as the toast names it.
+        registerUndo(set, name);
         showRedoToast(kelvo::tr("Undid “%@”", name), set.id);
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t undo"), describe(error)});

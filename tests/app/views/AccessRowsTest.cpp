@@ -215,7 +215,13 @@ TEST(AccessRowsTest, ThePalettesResultsAreNamedAndTheSelectedOneFocused) {
         const std::vector<QString> rows = childNames(list);
         ASSERT_EQ(rows.size(), palette->rows().size());
         ASSERT_GE(rows.size(), 2U);
-        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_TRUE(rows[i].startsWith(palette->rows()[i].title));
+        QAccessibleInterface* results = QAccessible::queryAccessibleInterface(list);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_TRUE(rows[i].startsWith(palette->rows()[i].title));
+            // The section it stands in, which the list draws over the section's first row.
+            EXPECT_EQ(results->child(static_cast<int>(i))->text(QAccessible::Description),
+                      kelvo::tr(palette->rows()[i].section));
+        }
         const auto focusedRow = [&]() -> int {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
             int focused = -1;

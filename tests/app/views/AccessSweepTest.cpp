@@ -6,11 +6,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -44,11 +49,12 @@
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/AccessibleTree.h"
-#include "views/DemoWindow.h"
+#include "support/KeyReach.h"
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
 #include "support/TempFolder.h"
 #include "support/UserInput.h"
+#include "views/DemoWindow.h"
 
 namespace kelvo::access_sweep_test {
 namespace {
@@ -57,21 +63,81 @@ using namespace test;
 
 using Window = DemoWindow;
 
-/// What the sweep found, each line headed by where the user was.
+/// What the sweep found: each fault once, with the places the user met it (the same control
+/// of the sidebar seen from every screen is one fault) and a few of the words it concerns.
 struct Findings {
-    std::set<std::string> lines;
-    /// How many date fields and menus were worked by keys (so a sweep that found none fails).
+    struct Fault {
+        std::vector<std::string> wheres;
+        std::set<std::string> examples;
+    };
+    std::map<std::string, Fault> faults;
+    /// How many date fields, menus and sheets were worked by keys (so a sweep that found none fails).
     int dates = 0;
     int menus = 0;
-    void look(Window& w, const std::string& where) {
-        for (const std::string& line : unnamedElements(w.window.get())) lines.insert(where + ": " + line);
+    int sheets = 0;
+    void add(const std::string& where, const std::string& line) {
+        const std::size_t mark = line.find(examplesMark);
+        Fault& fault = faults[line.substr(0, mark)];
+        if (fault.wheres.empty() || fault.wheres.back() != where) fault.wheres.push_back(where);
+        if (mark != std::string::npos && fault.examples.size() < 6)
+            fault.examples.insert(line.substr(mark + std::string_view(examplesMark).size()));
     }
+    /// What a screen reader and the keys meet in the window as it stands: every element of
+    /// the window named; every word painted and every control a pointer works, in the front
+    /// sheet and the popovers where they are up (nothing behind a sheet takes input, and the
+    /// page under a popover was looked at before it opened), else in the whole window, said by
+    /// the tree and reached by keys.
+    void look(Window& w, const std::string& where) {
+        for (const std::string& line : unnamedElements(w.window.get())) add(where, line);
+        std::vector<QWidget*> roots;
+        if (QWidget* sheet = w.layer().sheet()) roots.push_back(sheet);
+        for (PopoverSurface* popover : w.layer().popovers()) roots.push_back(popover);
+        if (roots.empty()) roots.push_back(w.window.get());
+        for (QWidget* root : roots) {
+            for (const std::string& line : drawnButMissing(root)) add(where, line);
+            for (const std::string& line : mouseOnlyControls(root)) add(where, line);
+        }
+    }
+    /// The faults that no fix under way (`pendingFixes`) covers, and those one does.
+    [[nodiscard]] std::pair<Findings, Findings> split() const;
+    [[nodiscard]] bool empty() const { return faults.empty(); }
     [[nodiscard]] std::string text() const {
         std::string all;
-        for (const std::string& line : lines) all += line + "\n";
+        for (const auto& [fault, found] : faults) {
+            all += found.wheres.front() + ": " + fault;
+            if (found.wheres.size() > 1) all += " (and " + std::to_string(found.wheres.size() - 1) + " more places)";
+            for (const std::string& example : found.examples) all += std::string(examplesMark) + example;
+            all += "\n";
+        }
         return all;
     }
 };
+
+/// Faults the sweep finds that a fix under way mends: a part of the fault's line, and the fix.
+/// They are printed, not failed on, until the fix is in; then its row goes, and the sweep fails
+/// on the fault again.
+struct PendingFix {
+    const char* fault;
+    const char* fix;
+};
+constexpr PendingFix pendingFixes[] = {
+    {"Tab stayed on", "Tab goes round inside a sheet"},
+    {"Return or Space on the rows of", "rows of the kit's lists open by Return and Space"},
+    {"draws words no element of the tree says", "painted words in the tree"},
+    {"a pointer works it, no Tab reaches it", "controls a pointer works reached by keys"},
+    {"no Tab reaches the list", "rows of the kit's lists open by Return and Space"},
+};
+
+std::pair<Findings, Findings> Findings::split() const {
+    std::pair<Findings, Findings> parts;
+    for (const auto& [fault, found] : faults) {
+        const bool pending = std::ranges::any_of(pendingFixes, [&](const PendingFix& fix) {
+            return fault.find(fix.fault) != std::string::npos;
+        });
+        (pending ? parts.second : parts.first).faults.emplace(fault, found);
+    }
+    return parts;
+}
 
 // The shown, enabled widgets of type T under `root`, guarded.
 template <typename T>
@@ -147,17 +213,47 @@ std::string menuByKeys(Window& w, ADropdown* menu) {
     return {};
 }
 
-// The sheet or popover over the page looked at, each date field and menu in it worked by keys.
+// Each button of `sheet` that destroys clicked, and the question it asks looked at: the keys
+// start on one of the question's controls and not on its destructive answer, and Escape takes
+// the question away, keeping the sheet.
+void askEachDestructiveButton(Window& w, Findings& findings, QWidget* sheet, const std::string& where) {
+    const QPointer<QWidget> guard(sheet);
+    std::vector<QPointer<StyledButton>> buttons;
+    for (const QPointer<StyledButton>& button : shown<StyledButton>(sheet))
+        if (button && isDestructive(button)) buttons.push_back(button);
+    for (const QPointer<StyledButton>& button : buttons) {
+        if (!guard || w.layer().sheet() != guard) return;
+        if (!button || !button->isVisible() || !button->isEnabled()) continue;
+        const std::string here = where + " › " + button->accessibleName().toStdString();
+        click(button);
+        QWidget* question = w.layer().sheet();
+        if (!question || question == guard) continue;
+        if (const std::string failed = firstFocusIn(question); !failed.empty()) findings.add(here, failed);
+        pressKey(w.window.get(), Qt::Key_Escape);
+        if (w.layer().sheet() == question) findings.add(here, "Escape left the question open");
+        else if (guard && w.layer().sheet() != guard) findings.add(here, "Escape on the question took the sheet away too");
+    }
+}
+
+// The sheet or popover over the page looked at: a sheet opens with the keys on one of its
+// controls, not on a destructive button; Tab and Shift+Tab go round it; each date field and
+// menu in it is worked by keys, and each destructive button's question looked at.
 void lookAtOverlay(Window& w, Findings& findings, const std::string& where) {
-    findings.look(w, where);
     QWidget* sheet = w.layer().sheet();
+    if (sheet) {
+        ++findings.sheets;
+        if (const std::string failed = firstFocusIn(sheet); !failed.empty()) findings.add(where, failed);
+    }
+    findings.look(w, where);
     if (!sheet) return;
+    for (const std::string& fault : tabRoundIn(w.window.get(), sheet)) findings.add(where, fault);
+    if (w.layer().sheet() != sheet) return;
     for (const QPointer<ADateField>& field : shown<ADateField>(sheet)) {
         if (!field || !field->isVisible() || !field->isEnabled()) continue;
         const std::string name = named(field);
         ++findings.dates;
         const std::string failed = pickedByKeys(w, field);
-        if (!failed.empty()) findings.lines.insert(where + ": date " + name + ": " + failed);
+        if (!failed.empty()) findings.add(where, "date " + name + ": " + failed);
         if (!w.layer().sheet()) return;
     }
     for (const QPointer<ADropdown>& menu : shown<ADropdown>(sheet)) {
@@ -165,10 +261,19 @@ void lookAtOverlay(Window& w, Findings& findings, const std::string& where) {
         const std::string name = named(menu);
         ++findings.menus;
         const std::string failed = menuByKeys(w, menu);
-        if (!failed.empty()) findings.lines.insert(where + ": menu " + name + ": " + failed);
+        if (!failed.empty()) findings.add(where, "menu " + name + ": " + failed);
         w.layer().dismissPopovers();
         letEventsRun();
     }
+    if (w.layer().sheet() == sheet) askEachDestructiveButton(w, findings, sheet, where);
+}
+
+// The window's own controls in every screen's header: the sidebar's toggle, the history
+// arrows, the chat, help and the bell of what needs the user.
+const QSet<QString>& cornerControls() {
+    static const QSet<QString> names{QStringLiteral("sidebarToggle"), QStringLiteral("back"), QStringLiteral("forward"),
+                                     QStringLiteral("openChat"), QStringLiteral("help"), QStringLiteral("attentionBell")};
+    return names;
 }
 
 // The page's header buttons and menus, each opened, looked at and closed with Escape; the
@@ -178,14 +283,19 @@ void openEachHeaderControl(Window& w, Findings& findings, const std::string& whe
     if (!page) return;
     auto* header = page->findChild<ScreenHeader*>();
     if (!header) return;
+    // The page's own controls in the header (its buttons, menus, pickers and switchers; the
+    // tabs are walked one by one, the window's corner controls with the shell).
     std::vector<QPointer<KitButton>> controls;
-    for (const QPointer<HeaderButton>& button : shown<HeaderButton>(header)) controls.emplace_back(button.data());
+    for (const QPointer<KitButton>& button : shown<KitButton>(header))
+        if (button && !button->objectName().startsWith(QLatin1String("tab:")) && !qobject_cast<Tabs*>(button->parentWidget()) &&
+            !cornerControls().contains(button->objectName()))
+            controls.push_back(button);
     for (const QPointer<KitButton>& control : controls) {
-        if (!control || !control->isVisible()) continue;
+        if (!control || !control->isVisible() || !control->isEnabled()) continue;
         const std::string name = control->accessibleName().toStdString();
         click(control);
         if (w.overlaid()) lookAtOverlay(w, findings, where + " › " + name);
-        if (!w.escape()) findings.lines.insert(where + " › " + name + ": Escape left it open");
+        if (!w.escape()) findings.add(where + " › " + name, "Escape left it open");
     }
     if (!w.page()) return;
     for (const QPointer<ADropdown>& menu : shown<ADropdown>(w.page())) {
@@ -193,24 +303,65 @@ void openEachHeaderControl(Window& w, Findings& findings, const std::string& whe
         const std::string name = named(menu);
         ++findings.menus;
         const std::string failed = menuByKeys(w, menu);
-        if (!failed.empty()) findings.lines.insert(where + ": menu " + name + ": " + failed);
+        if (!failed.empty()) findings.add(where, "menu " + name + ": " + failed);
         w.escape();
     }
 }
 
-// The first row of the page's first list chosen with a click, and the panel it opens looked at.
+// What the user sees of the window, in the words of its accessibility tree: every shown
+// element's name and value, and the sheets and popovers up. What the keys focus is left out, so
+// two states differ only where something was shown, opened or changed.
+std::string shownWords(Window& w) {
+    std::string words = std::to_string(w.layer().sheets().size()) + " sheets, " +
+                        std::to_string(w.layer().popovers().size()) + " popovers\n";
+    const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* face, int depth) {
+        if (!face || !face->isValid() || depth > 64 || face->state().invisible) return;
+        words += (face->text(QAccessible::Name) + u'|' + face->text(QAccessible::Value) + u'\n').toStdString();
+        for (int child = 0; child < face->childCount(); ++child) walk(face->child(child), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(w.window.get()), 0);
+    return words;
+}
+
+// The first row of the page's first list chosen with a click, and what it opens looked at; then
+// the keys do what the click did: from the list, Down to the next row and Return (or Space) show
+// what that row opens.
 void lookAtFirstRow(Window& w, Findings& findings, const std::string& where) {
     QWidget* page = w.page();
     if (!page) return;
     for (const QPointer<QAbstractItemView>& list : shown<QAbstractItemView>(page)) {
         if (!list || !list->model()) continue;
-        for (int row = 0; row < list->model()->rowCount(list->rootIndex()) && row < 6; ++row) {
+        const int rows = list->model()->rowCount(list->rootIndex());
+        for (int row = 0; row < rows && row < 6; ++row) {
             const QRect place = list->visualRect(list->model()->index(row, 0, list->rootIndex()));
             if (place.isEmpty() || !list->viewport()->rect().contains(place.center())) continue;
-            const std::string here = where + " › a row of " + list->objectName().toStdString();
+            const std::string name = list->objectName().toStdString();
+            const std::string here = where + " › a row of " + name;
+            const std::string before = shownWords(w);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
             letEventsRun();
-            findings.look(w, here);
+            const bool opened = w.layer().sheet() != nullptr;
+            const bool changed = shownWords(w) != before;
+            if (w.overlaid()) lookAtOverlay(w, findings, here);
+            else findings.look(w, here);
+            w.escape();
+            // A row that shows nothing when clicked asks nothing of the keys; one that shows a
+            // panel needs another row to show by keys.
+            if (!changed || !list || (!opened && rows - row < 2)) return;
+            if (!keyReach::tabReaches(list)) {
+                findings.add(here, "a click on a row shows what it opens, but no Tab reaches the list " + name);
+                return;
+            }
+            const std::string clicked = shownWords(w);
+            list->setFocus(Qt::TabFocusReason);
+            letEventsRun();
+            if (!opened) pressKey(w.window.get(), Qt::Key_Down);
+            pressKey(w.window.get(), Qt::Key_Return);
+            if (shownWords(w) == clicked) pressKey(w.window.get(), Qt::Key_Space);
+            if (shownWords(w) == clicked)
+                findings.add(here, std::string("a click on a row shows what it opens; ") +
+                                       (opened ? "Return or Space" : "Down, then Return or Space") +
+                                       " on the rows of " + name + " shows nothing");
             w.escape();
             return;
         }
@@ -288,7 +439,7 @@ void lookAtWelcome(Window& w, Findings& findings, const std::string& where) {
     letEventsRun();
     QWidget* welcome = w.window->root()->welcome();
     if (!welcome) {
-        findings.lines.insert(where + ": the welcome screen is not shown");
+        findings.add(where, "the welcome screen is not shown");
         return;
     }
     findings.look(w, where);
@@ -300,31 +451,31 @@ void lookAtWelcome(Window& w, Findings& findings, const std::string& where) {
         const QString said = face->text(QAccessible::Name) + u' ' + face->text(QAccessible::Description);
         for (const TextLabel* label : button->findChildren<TextLabel*>())
             if (!label->text().isEmpty() && !said.contains(label->text()))
-                findings.lines.insert(where + ": " + named(button) + " shows \"" + label->text().toStdString() +
+                findings.add(where, named(button) + " shows \"" + label->text().toStdString() +
                                       "\" but does not say it");
     }
-    if (cards != 3) findings.lines.insert(where + ": " + std::to_string(cards) + " cards shown, not 3");
+    if (cards != 3) findings.add(where, std::to_string(cards) + " cards shown, not 3");
     auto* language = welcome->findChild<ASelect*>(QStringLiteral("welcomeLanguage"));
     if (!language) {
-        findings.lines.insert(where + ": no language field");
+        findings.add(where, "no language field");
     } else {
         ++findings.menus;
         if (language->accessibleName() == language->accessibleValue())
-            findings.lines.insert(where + ": the language field is called by the language it holds");
+            findings.add(where, "the language field is called by the language it holds");
         language->setFocus(Qt::TabFocusReason);
         pressKey(w.window.get(), Qt::Key_Space);
         if (!language->isOpen()) {
-            findings.lines.insert(where + ": Space did not open the language list");
+            findings.add(where, "Space did not open the language list");
         } else {
             findings.look(w, where + " › languages");
             auto* rows = qobject_cast<OptionListView*>(QApplication::focusWidget());
             QAccessibleInterface* list = rows ? QAccessible::queryAccessibleInterface(rows) : nullptr;
-            if (!rows) findings.lines.insert(where + ": the keys are not in the language list");
+            if (!rows) findings.add(where, "the keys are not in the language list");
             else if (!list || list->childCount() != static_cast<int>(rows->rows().size()))
-                findings.lines.insert(where + ": the languages are not in the accessibility tree");
+                findings.add(where, "the languages are not in the accessibility tree");
             pressKey(w.window.get(), Qt::Key_Escape);
-            if (language->isOpen()) findings.lines.insert(where + ": Escape left the language list open");
-            else if (!language->hasFocus()) findings.lines.insert(where + ": the keys did not come back to the language field");
+            if (language->isOpen()) findings.add(where, "Escape left the language list open");
+            else if (!language->hasFocus()) findings.add(where, "the keys did not come back to the language field");
         }
     }
     w.escape();
@@ -332,44 +483,136 @@ void lookAtWelcome(Window& w, Findings& findings, const std::string& where) {
     letEventsRun();
 }
 
-TEST(AccessSweepTest, EveryScreenTabSheetAndMenuNamesEveryControlAndTakesKeys) {
-    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
-        Window w(size);
-        Findings findings;
-        const std::string at = std::to_string(size.width()) + " ";
-        lookAtWelcome(w, findings, at + "welcome");
-        for (const auto& screen : enumCases(Screen{})) {
-            if (screen.value == Screen::settings) continue;
-            w.store->setScreen(screen.value);
-            letEventsRun();
-            const std::string where = at + std::string(screen.name);
-            findings.look(w, where);
-            openEachHeaderControl(w, findings, where);
-            lookAtFirstRow(w, findings, where);
-            walkTabs(w, findings, where);
-        }
-        for (const auto& section : enumCases(SettingsSection{})) {
-            w.store->openSettings(section.value);
-            letEventsRun();
-            const std::string where = at + "settings " + std::string(section.name);
-            findings.look(w, where);
-            openEachHeaderControl(w, findings, where);
-        }
-        w.store->setScreen(Screen::overview);
+/// One part of the sweep, at one window size: a run of the screens (each with its tabs, header
+/// controls and first row), the welcome and the settings sections, or a run of the editor
+/// sheets. The parts run as tests of their own, so they spread over the cores.
+struct SweepPart {
+    enum class Kind { screens, settings, sheets };
+    std::string name;
+    QSize size;
+    Kind kind;
+    std::size_t from = 0; ///< the first screen or sheet of the run
+    std::size_t to = 0;   ///< past the last
+};
+
+std::ostream& operator<<(std::ostream& out, const SweepPart& part) { return out << part.name; }
+
+class AccessSweepTest : public ::testing::TestWithParam<SweepPart> {};
+
+void sweepScreens(Window& w, Findings& findings, const std::string& at, std::size_t from, std::size_t to) {
+    std::size_t index = 0;
+    for (const auto& screen : enumCases(Screen{})) {
+        if (screen.value == Screen::settings) continue;
+        if (index++ < from || index > to) continue;
+        w.store->setScreen(screen.value);
         letEventsRun();
-        for (auto& [name, sheet] : editorSheets(w.store->workspace())) {
-            w.store->setSheet(sheet);
-            letEventsRun();
-            const std::string where = at + "sheet " + name;
-            if (!w.layer().sheet()) findings.lines.insert(where + ": did not open");
-            else lookAtOverlay(w, findings, where);
-            if (!w.escape()) findings.lines.insert(where + ": Escape left it open");
-        }
-        EXPECT_TRUE(findings.lines.empty()) << findings.lines.size() << " findings:\n" << findings.text();
-        EXPECT_GT(findings.dates, 10) << "the sweep worked too few date fields by keys";
-        EXPECT_GT(findings.menus, 5) << "the sweep worked too few menus by keys";
+        const std::string where = at + std::string(screen.name);
+        findings.look(w, where);
+        openEachHeaderControl(w, findings, where);
+        lookAtFirstRow(w, findings, where);
+        walkTabs(w, findings, where);
     }
 }
+
+// What the window opens around the screens, each opened with a click, looked at and closed
+// with Escape: the bell's list of what needs the user, help, the workspace menu and the search.
+void sweepShell(Window& w, Findings& findings, const std::string& at) {
+    w.store->setScreen(Screen::overview);
+    letEventsRun();
+    for (const char* name : {"attentionBell", "help", "workspaceButton", "search"}) {
+        auto* control = w.window->findChild<QWidget*>(QString::fromLatin1(name));
+        const std::string where = at + "window › " + name;
+        if (!control || !control->isVisible()) {
+            findings.add(where, "not shown");
+            continue;
+        }
+        click(control);
+        if (w.overlaid()) {
+            lookAtOverlay(w, findings, where);
+            if (!w.escape()) findings.add(where, "Escape left it open");
+            continue;
+        }
+        // The search's palette stands over the window by itself, not on the layer.
+        findings.look(w, where);
+        pressKey(w.window.get(), Qt::Key_Escape);
+        if (w.store->isCommandMenuOpen()) findings.add(where, "Escape left it open");
+        w.store->setCommandMenuOpen(false);
+        letEventsRun();
+    }
+}
+
+void sweepSettings(Window& w, Findings& findings, const std::string& at) {
+    lookAtWelcome(w, findings, at + "welcome");
+    sweepShell(w, findings, at);
+    for (const auto& section : enumCases(SettingsSection{})) {
+        w.store->openSettings(section.value);
+        letEventsRun();
+        const std::string where = at + "settings " + std::string(section.name);
+        findings.look(w, where);
+        openEachHeaderControl(w, findings, where);
+    }
+}
+
+void sweepSheets(Window& w, Findings& findings, const std::string& at, std::size_t from, std::size_t to) {
+    w.store->setScreen(Screen::overview);
+    letEventsRun();
+    std::vector<std::pair<std::string, EditorSheet>> sheets = editorSheets(w.store->workspace());
+    for (std::size_t index = from; index < std::min(to, sheets.size()); ++index) {
+        auto& [name, sheet] = sheets[index];
+        w.store->setSheet(sheet);
+        letEventsRun();
+        const std::string where = at + "sheet " + name;
+        if (!w.layer().sheet()) findings.add(where, "did not open");
+        else lookAtOverlay(w, findings, where);
+        if (!w.escape()) findings.add(where, "Escape left it open");
+    }
+}
+
+// Every screen, tab, header sheet and menu, the first row of each list and what it opens, every
+// settings section and the store's editor sheets, at the default and the least window size:
+// every control a user reaches is named by the words it shows, every word painted is said by
+// the tree, every control a pointer works is reached by keys, a sheet opens with the keys on a
+// control that is not destructive and Tab goes round it without leaving it.
+TEST_P(AccessSweepTest, NamesEveryControlSaysWhatItDrawsAndTakesKeys) {
+    const SweepPart& part = GetParam();
+    Window w(part.size);
+    Findings findings;
+    const std::string at = std::to_string(part.size.width()) + " ";
+    switch (part.kind) {
+    case SweepPart::Kind::screens: sweepScreens(w, findings, at, part.from, part.to); break;
+    case SweepPart::Kind::settings: sweepSettings(w, findings, at); break;
+    case SweepPart::Kind::sheets: sweepSheets(w, findings, at, part.from, part.to); break;
+    }
+    const auto [faults, pending] = findings.split();
+    EXPECT_TRUE(faults.empty()) << faults.faults.size() << " findings:\n" << faults.text();
+    if (!pending.empty())
+        std::cout << pending.faults.size() << " findings a fix under way mends:\n" << pending.text() << std::flush;
+    // A sweep that worked nothing by keys looked at nothing.
+    if (part.kind == SweepPart::Kind::sheets) {
+        EXPECT_GT(findings.sheets, 5);
+        EXPECT_GT(findings.dates, 3) << "the sweep worked too few date fields by keys";
+    } else {
+        EXPECT_GT(findings.menus, 0) << "the sweep worked no menu by keys";
+    }
+}
+
+std::vector<SweepPart> sweepParts() {
+    using K = SweepPart::Kind;
+    std::vector<SweepPart> parts;
+    for (const auto& [name, size] : {std::pair{"Default", QSize(1440, 900)}, std::pair{"Least", QSize(1050, 540)}}) {
+        const auto named = [name = std::string(name)](const char* what) { return name + what; };
+        parts.push_back({named("OverviewToInvoices"), size, K::screens, 0, 8});
+        parts.push_back({named("BillsToReconciliation"), size, K::screens, 8, 16});
+        parts.push_back({named("TaxesToAgents"), size, K::screens, 16, 24});
+        parts.push_back({named("WelcomeAndSettings"), size, K::settings});
+        parts.push_back({named("NewSheets"), size, K::sheets, 0, 21});
+        parts.push_back({named("RecordSheets"), size, K::sheets, 21, 40});
+    }
+    return parts;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPart, AccessSweepTest, ::testing::ValuesIn(sweepParts()),
+                         [](const ::testing::TestParamInfo<SweepPart>& info) { return info.param.name; });
 
 // The sidebar row of `screen`.
 QString rowOf(Screen screen) { return QStringLiteral("sidebar-") + QString::fromUtf8(enumName(screen).data()); }

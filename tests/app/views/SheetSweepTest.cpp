@@ -272,11 +272,29 @@ void expectPlacedByTheLayer(QWidget* sheet, const char* when) {
     EXPECT_LE(sheet->geometry().bottom() + 1, window - OverlayLayer::sheetMargin) << when;
 }
 
+// Whether `sheet` holds no control the Tab key reaches but buttons that act when pressed.
+bool onlyPushButtons(QWidget* sheet) {
+    for (QWidget* w : sheet->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
+            qobject_cast<QAbstractScrollArea*>(w))
+            continue;
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        const auto* kit = qobject_cast<KitButton*>(w);
+        if (!button || button->isCheckable() || (kit && kit->isFieldLike())) return false;
+    }
+    return true;
+}
+
 // The sheet opens with the focus on one of its controls, one that takes what is typed or the
-// Tab key (not the frame that scrolls its form), so keys go somewhere.
+// Tab key (not the frame that scrolls its form), so keys go somewhere; never on a button, where
+// a key typed at once would press it: a sheet of buttons alone holds the focus itself.
 void expectFocusedInAControl(QWidget* sheet) {
     QWidget* focus = QApplication::focusWidget();
+    if (focus == sheet && onlyPushButtons(sheet)) return;
     ASSERT_TRUE(focus && sheet->isAncestorOf(focus)) << "the focus is not in the sheet";
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(focus) && !static_cast<QAbstractButton*>(focus)->isCheckable() &&
+                 !(qobject_cast<KitButton*>(focus) && static_cast<KitButton*>(focus)->isFieldLike()))
+        << "the sheet opens on the button " << described(focus);
     const bool scrollFrame = qobject_cast<QAbstractScrollArea*>(focus) && !qobject_cast<QPlainTextEdit*>(focus);
     EXPECT_FALSE(scrollFrame) << "the focus is on " << described(focus);
     EXPECT_TRUE(focus->focusPolicy() & Qt::TabFocus) << "the focus is on " << described(focus);

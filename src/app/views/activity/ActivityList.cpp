@@ -461,34 +461,37 @@ void ActivityList::showEvent(QShowEvent* event) {
     if (const std::optional<Uuid> id = std::exchange(awaitsShow_, std::nullopt)) bringIntoView(*id);
 }
 
+bool ActivityList::pressable(const QModelIndex& index) const {
+    return model_->line(index.row()).kind != ActivityLine::Kind::day;
+}
+
+void ActivityList::press(const QModelIndex& index) {
+    const ActivityLine line = model_->line(index.row());
+    if (line.kind != ActivityLine::Kind::day && onSelect) onSelect(line.id); // may rebuild the list
+}
+
 void ActivityList::mouseReleaseEvent(QMouseEvent* event) {
-    QListView::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton) return;
     const QPoint at = event->position().toPoint();
     const QModelIndex index = indexAt(at);
-    if (!index.isValid()) return;
-    const ActivityLine line = model_->line(index.row());
-    if (line.kind == ActivityLine::Kind::day) return;
-    if (line.kind == ActivityLine::Kind::row) {
-        const QRect whole = visualRect(index);
-        const RowGeometry g = rowGeometry(line, laidOut(whole));
-        const auto hit = [&](const QRect& r) { return !r.isNull() && mirrored(r, whole, layoutDirection()).contains(at); };
-        const bool undo = line.action == ActivityLine::Action::undo || line.action == ActivityLine::Action::undoAll;
-        // Each callback may rebuild the list; the line is a copy.
-        if (line.group && hit(g.toggle)) {
-            if (onToggle) onToggle(line.id);
-            return;
-        }
-        if (undo && hit(g.undo)) {
-            if (onUndo) onUndo(line.id);
-            return;
-        }
-        if (line.status == ActivityLine::Status::undone && hit(g.redo)) {
-            if (onRedo) onRedo(line.id);
-            return;
+    // A row's fold, undo and redo marks answer a click on them; the rest of the row selects it.
+    std::function<void(const Uuid&)> target;
+    Uuid id;
+    if (event->button() == Qt::LeftButton && index.isValid()) {
+        const ActivityLine line = model_->line(index.row());
+        if (line.kind == ActivityLine::Kind::row) {
+            const QRect whole = visualRect(index);
+            const RowGeometry g = rowGeometry(line, laidOut(whole));
+            const auto hit = [&](const QRect& r) { return !r.isNull() && mirrored(r, whole, layoutDirection()).contains(at); };
+            const bool undo = line.action == ActivityLine::Action::undo || line.action == ActivityLine::Action::undoAll;
+            if (line.group && hit(g.toggle)) target = onToggle;
+            else if (undo && hit(g.undo)) target = onUndo;
+            else if (line.status == ActivityLine::Status::undone && hit(g.redo)) target = onRedo;
+            id = line.id;
         }
     }
-    if (onSelect) onSelect(line.id);
+    if (!target) return ListView::mouseReleaseEvent(event); // may rebuild the list
+    QListView::mouseReleaseEvent(event);
+    target(id); // may rebuild the list
 }
 
 bool ActivityList::viewportEvent(QEvent* event) {

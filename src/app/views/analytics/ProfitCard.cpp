@@ -30,6 +30,7 @@ constexpr double columnHeight = 6 + band + 6 + labelHeight + 6 + profitHeight + 
 class ValueAxis : public QWidget {
 public:
     ValueAxis(QString top, QString middle, QString zero) : labels_{std::move(top), std::move(middle), std::move(zero)} {
+        setAccessibleName(kelvo::tr("Scale: %@", QStringList{labels_[2], labels_[1], labels_[0]}.join(QStringLiteral(", "))));
         const QFont font = Theme::system(11);
         int widest = 34;
         for (const QString& label : labels_) widest = std::max(widest, Painting::textWidth(font, label));
@@ -57,6 +58,8 @@ class ProfitColumn : public QWidget {
 public:
     ProfitColumn(ProfitChart::Column column, HoverIndex& hovered, int index)
         : column_(std::move(column)), hovered_(hovered), index_(index) {
+        // The label and the short profit it draws under its bars.
+        setAccessibleName(column_.label + QLatin1Char(' ') + column_.profit);
         setFixedHeight(static_cast<int>(columnHeight));
         setMinimumWidth(8);
         connect(&hovered_, &HoverIndex::changed, this, qOverload<>(&QWidget::update));

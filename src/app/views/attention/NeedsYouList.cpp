@@ -26,18 +26,18 @@ NeedsYouList::NeedsYouList(std::function<void()> close, QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     Painting::followTheme(this);
     const auto line = [this](int index) -> const NeedsYouLine& { return lines_.at(static_cast<std::size_t>(index)); };
-    exposeRows(this, {[this] { return static_cast<int>(lines_.size()); },
-                      [this, line](int index) {
+    exposeRows(this, {.count = [this] { return static_cast<int>(lines_.size()); },
+                      .text = [this, line](int index) {
                           if (line(index).isHeading) return groupHeading(line(index).group);
                           const AttentionItem& item = items_[line(index).item];
                           QStringList words{item.title, item.sub, item.amount.value_or(QString())};
                           words.removeAll(QString());
                           return words.join(QStringLiteral(", "));
                       },
-                      [this](int index) { return lineRect(static_cast<std::size_t>(index)); },
-                      [line](int index) { return !line(index).isHeading; },
-                      [this](int index) { activate(static_cast<std::size_t>(index)); }, {}, {},
-                      [line](int index) { return line(index).isHeading; }});
+                      .rect = [this](int index) { return lineRect(static_cast<std::size_t>(index)); },
+                      .pressable = [line](int index) { return !line(index).isHeading; },
+                      .press = [this](int index) { activate(static_cast<std::size_t>(index)); },
+                      .heading = [line](int index) { return line(index).isHeading; }});
     cursor_ = new RowCursor(this);
     // Named once its rows are exposed: naming makes its interface for assistive technologies.
     setAccessibleName(trKit(needsYouTab));

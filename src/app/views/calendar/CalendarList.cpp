@@ -309,6 +309,10 @@ QVariant CalendarListItems::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::UserRole: return QString::fromStdString(e.id);
     case Qt::AccessibleTextRole:
+        // Read as it is painted: the item, its status pill and its amount.
+        return QStringList{e.title, e.subtitle, CalendarListModel::status(e).text,
+                           CalendarListModel::amount(e, content_->currency).text}
+            .join(QStringLiteral(", "));
     case Qt::DisplayRole: return e.title + QStringLiteral(", ") + e.subtitle;
     default: return {};
     }
@@ -375,6 +379,14 @@ void CalendarListTable::leaveEvent(QEvent* event) {
     hovered_ = -1;
     viewport()->update();
     QListView::leaveEvent(event);
+}
+
+bool CalendarListTable::pressable(const QModelIndex& index) const {
+    return items_->line(index.row()).kind == Line::Kind::row;
+}
+
+void CalendarListTable::press(const QModelIndex& index) {
+    if (pressable(index)) runLater(store_, items_->eventOf(items_->line(index.row())).open);
 }
 
 void CalendarListTable::mouseReleaseEvent(QMouseEvent* event) {

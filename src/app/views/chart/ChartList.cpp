@@ -98,15 +98,16 @@ ChartList::ChartList(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
     Painting::followTheme(this);
     const auto item = [this](int index) -> const Item& { return props_.items.at(static_cast<std::size_t>(index)); };
-    exposeRows(this, {[this] { return static_cast<int>(props_.items.size()); },
-                      [this](int index) { return spoken(static_cast<std::size_t>(index)); },
-                      [this](int index) {
-                          layOut();
-                          return itemRect(static_cast<std::size_t>(index));
-                      },
-                      [item](int index) { return item(index).kind != Kind::earlierYears; },
-                      [this](int index) { press(static_cast<std::size_t>(index)); }, {},
-                      [this, item](int index) -> std::optional<bool> {
+    exposeRows(this, {.count = [this] { return static_cast<int>(props_.items.size()); },
+                      .text = [this](int index) { return spoken(static_cast<std::size_t>(index)); },
+                      .rect =
+                          [this](int index) {
+                              layOut();
+                              return itemRect(static_cast<std::size_t>(index));
+                          },
+                      .pressable = [item](int index) { return item(index).kind != Kind::earlierYears; },
+                      .press = [this](int index) { press(static_cast<std::size_t>(index)); },
+                      .expanded = [this, item](int index) -> std::optional<bool> {
                           if (item(index).kind != Kind::type) return std::nullopt;
                           return !props_.collapsed.contains(item(index).type);
                       }});

@@ -23,6 +23,7 @@ constexpr int keepRange = 1800;
 MessageList::MessageList(ViewContext& context, Rows rows, QWidget* parent)
     : QAbstractScrollArea(parent), context_(context), source_(std::move(rows)) {
     setObjectName(QStringLiteral("messageList"));
+    // Tab stops on the list to scroll it by keys: a screen reader says what it holds.
     setAccessibleName(kelvo::tr("Messages"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

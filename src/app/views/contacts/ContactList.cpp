@@ -151,14 +151,11 @@ void ContactListView::leaveEvent(QEvent* event) {
     hover(-1);
 }
 
-void ContactListView::mouseReleaseEvent(QMouseEvent* event) {
-    QListView::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton) return;
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!index.isValid()) return;
+bool ContactListView::pressable(const QModelIndex& index) const { return !model_->item(index.row()).header; }
+
+void ContactListView::press(const QModelIndex& index) {
     const ContactListModel::Item item = model_->item(index.row());
-    if (item.header || !onRow) return;
-    onRow(model_->row(item).contact->id); // may rebuild the page
+    if (!item.header && onRow) onRow(model_->row(item).contact->id); // may rebuild the page
 }
 
 namespace ContactRowPainter {

@@ -66,7 +66,8 @@ public:
     static constexpr int rowHeight = 48;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    [[nodiscard]] bool pressable(const QModelIndex& index) const override;
+    void press(const QModelIndex& index) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

@@ -214,18 +214,30 @@ QRect DocumentListView::footerButton(const QRect& rect, Qt::LayoutDirection dire
     return QStyle::visualRect(direction, rect, logical);
 }
 
-void DocumentListView::mouseReleaseEvent(QMouseEvent* event) {
-    QListView::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton) return;
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!index.isValid()) return;
+bool DocumentListView::pressable(const QModelIndex& index) const {
+    return model_->item(index.row()).kind != DocumentListModel::Item::Kind::header;
+}
+
+void DocumentListView::press(const QModelIndex& index) {
     const DocumentListModel::Item item = model_->item(index.row());
     if (item.kind == DocumentListModel::Item::Kind::row) {
         if (onRow) onRow(model_->row(item)); // may rebuild the page
-    } else if (item.kind == DocumentListModel::Item::Kind::footer) {
-        if (footerButton(visualRect(index), layoutDirection()).contains(event->position().toPoint()) && onFooter)
-            onFooter();
+    } else if (item.kind == DocumentListModel::Item::Kind::footer && onFooter) {
+        onFooter();
     }
+}
+
+void DocumentListView::mouseReleaseEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    // The footer answers a click on its button alone.
+    if (index.isValid() && model_->item(index.row()).kind == DocumentListModel::Item::Kind::footer) {
+        QListView::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && onFooter &&
+            footerButton(visualRect(index), layoutDirection()).contains(event->position().toPoint()))
+            onFooter();
+        return;
+    }
+    ListView::mouseReleaseEvent(event);
 }
 
 void DocumentListView::resizeEvent(QResizeEvent* event) {

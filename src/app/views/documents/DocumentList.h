@@ -74,6 +74,10 @@ public:
     [[nodiscard]] static QRect footerButton(const QRect& rect, Qt::LayoutDirection direction);
 
 protected:
+    /// A row opens its document; the footer opens the repeating bills (by the keys anywhere on
+    /// it, by a click on its button).
+    [[nodiscard]] bool pressable(const QModelIndex& index) const override;
+    void press(const QModelIndex& index) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

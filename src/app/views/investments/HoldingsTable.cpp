@@ -470,21 +470,29 @@ bool HoldingsTable::viewportEvent(QEvent* event) {
     return true;
 }
 
+bool HoldingsTable::pressable(const QModelIndex& index) const {
+    const HoldingsTableItem& line = model_->item(index.row());
+    return line.kind != HoldingsTableItem::Kind::group && line.row;
+}
+
+void HoldingsTable::press(const QModelIndex& index) {
+    const HoldingsTableItem& line = model_->item(index.row());
+    if (line.kind != HoldingsTableItem::Kind::group && line.row && onSelect) onSelect(line.row->id()); // may rebuild the page
+}
+
 void HoldingsTable::mouseReleaseEvent(QMouseEvent* event) {
-    QListView::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton) return;
     const QPoint at = event->position().toPoint();
     const QModelIndex index = indexAt(at);
-    if (!index.isValid()) return;
+    if (event->button() != Qt::LeftButton || !index.isValid() ||
+        model_->item(index.row()).kind != HoldingsTableItem::Kind::group)
+        return ListView::mouseReleaseEvent(event); // may rebuild the page
+    QListView::mouseReleaseEvent(event);
+    // A heading answers a click on its ellipsis alone.
     const HoldingsTableItem& line = model_->item(index.row());
-    if (line.kind == HoldingsTableItem::Kind::group) {
-        const QRect whole = visualRect(index);
-        const QRect button = mirrored(nameMenuRect(line, whole, model_->props()), whole, layoutDirection());
-        if (!button.isEmpty() && button.adjusted(-4, -4, 4, 4).contains(at) && onNameMenu)
-            onNameMenu(*line.group->name, button);
-        return;
-    }
-    if (line.row && onSelect) onSelect(line.row->id()); // may rebuild the page
+    const QRect whole = visualRect(index);
+    const QRect button = mirrored(nameMenuRect(line, whole, model_->props()), whole, layoutDirection());
+    if (!button.isEmpty() && button.adjusted(-4, -4, 4, 4).contains(at) && onNameMenu)
+        onNameMenu(*line.group->name, button);
 }
 
 void HoldingsTable::contextMenuEvent(QContextMenuEvent* event) {

@@ -73,11 +73,8 @@ void AlertCard::keyPressEvent(QKeyEvent* event) {
         if (buttons_.size() == 1) return press(0);
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // The button the keys moved to answers, as Space on it does; else the default one.
-        for (std::size_t i = 0; i < buttons_.size(); ++i)
-            if (const QWidget* button = findChild<QWidget*>(QStringLiteral("alertButton%1").arg(i));
-                button && button->hasFocus())
-                return press(i);
+        // Return on a button presses that button (the kit's buttons take it); anywhere else in
+        // the alert the default one answers.
         if (auto chosen = find(Role::defaultAction)) return press(*chosen);
         if (buttons_.size() == 1) return press(0);
     }

@@ -1,6 +1,7 @@
 #include "app/views/kit/OverlayLayer.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,6 +19,7 @@
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/form/StepBack.h"
 
@@ -56,6 +59,15 @@ QWidget* firstInFocusChain(QWidget* sheet, bool (*wanted)(const QWidget*)) {
         if ((w->focusPolicy() & Qt::TabFocus) && wanted(w)) return w;
     }
     return nullptr;
+}
+
+// A push button: what it does happens at a key (Save, Discard, Allow), so a sheet never opens
+// with the focus on one, where a Return or Space typed at once would press it.
+bool isPushButton(const QWidget* widget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (!button || button->isCheckable()) return false;
+    const auto* kit = qobject_cast<const KitButton*>(button);
+    return !kit || !kit->isFieldLike();
 }
 
 // True when `widget` is alive, shown and can hold the focus (itself or through its proxy).
@@ -314,8 +326,10 @@ void OverlayLayer::focusFirstField(QWidget* sheet) {
     // The field is reached as the Tab key reaches it, as a dialog's first field is: a text it
     // opens with (an edit of what is saved) is all selected, so the keys typed at once replace
     // it rather than land inside it.
+    // A sheet of buttons alone keeps the focus itself: Return is its default action there and
+    // Tab goes on to its first button.
     QWidget* first = firstInFocusChain(sheet, isTypingField);
-    if (!first) first = firstInFocusChain(sheet, [](const QWidget*) { return true; });
+    if (!first) first = firstInFocusChain(sheet, [](const QWidget* w) { return !isPushButton(w); });
     (first ? first : sheet)->setFocus(first ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
@@ -505,8 +519,50 @@ bool OverlayLayer::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool OverlayLayer::focusNextPrevChild(bool next) {
+    QWidget* front = sheet();
+    QWidget* focus = QApplication::focusWidget();
+    if (held_ || !front || !focus || focus->window() != parentWidget()) return QWidget::focusNextPrevChild(next);
+    // What Tab reaches, as Qt's own walk of the chain takes it: shown, enabled, taking the Tab
+    // key, not standing in for another (its proxy is reached itself); the frames that scroll a
+    // form are no stops.
+    const auto stop = [this, front](QWidget* w) {
+        return (isInside(w, front) || inPopover(w)) && w->isVisible() && w->isEnabled() &&
+               (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !qobject_cast<QScrollArea*>(w);
+    };
+    for (QWidget* w = next ? focus->nextInFocusChain() : focus->previousInFocusChain(); w && w != focus;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain())
+        if (stop(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    return true; // the only stop: the focus stays where it is
+}
+
+bool OverlayLayer::mayAct(const QObject* shortcut) const {
+    std::vector<const QWidget*> owners;
+    if (const auto* widget = qobject_cast<const QWidget*>(shortcut)) {
+        owners.push_back(widget); // a mnemonic a widget grabbed
+    } else if (const auto* key = qobject_cast<const QShortcut*>(shortcut)) {
+        if (const auto* owner = qobject_cast<const QWidget*>(key->parent())) owners.push_back(owner);
+    } else if (const auto* action = qobject_cast<const QAction*>(shortcut)) {
+        for (const QObject* object : action->associatedObjects())
+            if (const auto* owner = qobject_cast<const QWidget*>(object)) owners.push_back(owner);
+    }
+    QWidget* front = sheet();
+    return std::any_of(owners.begin(), owners.end(), [this, front](const QWidget* owner) {
+        // A menu of the menu bar is a window of its own, which stands for the window it is in.
+        const QWidget* window = owner->window();
+        if (window->parentWidget() && (window->windowType() == Qt::Popup)) window = window->parentWidget()->window();
+        return window != parentWidget() || isInside(owner, front) || inPopover(owner);
+    });
+}
+
 bool OverlayLayer::eventFilter(QObject* watched, QEvent* event) {
     QWidget* window = parentWidget();
+    // A shortcut of the window behind the front sheet does nothing while the sheet is up.
+    if (event->type() == QEvent::Shortcut && !held_ && sheet() && window->isActiveWindow() && !mayAct(watched))
+        return true;
     if (watched == window) {
         if (event->type() == QEvent::Resize) relayout();
         if (event->type() == QEvent::WindowDeactivate) dismissPopovers();

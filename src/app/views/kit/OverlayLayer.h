@@ -62,8 +62,10 @@ private:
 /// to the front sheet). Popovers nest: a popover opened from another's content closes before it.
 ///
 /// A sheet is modal over the window: clicks outside it are held back, the focus stays in it
-/// (a focused control taken away, or the page focused, gives it back to the sheet), and a key
-/// meant for anything outside it (or for nothing) goes to it instead. Sheets stack: a
+/// (a focused control taken away, or the page focused, gives it back to the sheet), Tab and
+/// Shift+Tab go round its controls (and those of the popovers over it) without leaving it, a key
+/// meant for anything outside it (or for nothing) goes to it instead, and no shortcut of the
+/// window behind it (a menu's, a screen's) acts. Sheets stack: a
 /// sheet opened while another is up (a prompt over an editor) lies in front of it and alone
 /// takes input until it closes. The layer alone sizes and places its sheets, from their size
 /// hints, the window's room and `sheetMargin` (KitLayout::sheetPlace), whenever a sheet's layout
@@ -104,7 +106,7 @@ public:
     [[nodiscard]] std::vector<PopoverSurface*> popovers() const;
 
     /// Shows `sheet` modally over the window and any sheet already up, with the focus
-    /// in its first text or number field (else its first control that takes the Tab key),
+    /// where `focusFirstField` puts it,
     /// unless the sheet focused one of its own controls already; the layer owns it until
     /// `closeSheet`. `dismiss` is what Escape does when the sheet has no step to go back to (a
     /// sheet of steps is a `StepBack`): the opener's close, which may ask first; without one
@@ -114,7 +116,8 @@ public:
     /// the sheet behind it takes input again.
     void closeSheet(QWidget* sheet);
     /// Puts the focus in `sheet`'s first text or number field, else its first control that takes
-    /// the Tab key, else on the sheet itself, as a sheet opening does: for a sheet that shows a
+    /// the Tab key and is no push button (a select, a list, a tab), else on the sheet itself, as
+    /// a sheet opening does: for a sheet that shows a
     /// new page of itself (a step) or gets the keyboard back from a panel of the desktop.
     static void focusFirstField(QWidget* sheet);
     /// The frontmost sheet, if any.
@@ -137,6 +140,9 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    /// Tab and Shift+Tab from inside the front sheet, climbed up to the layer: the next control
+    /// of the sheet or its popovers in the focus chain, round past the last to the first.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     explicit OverlayLayer(QWidget* window);
@@ -168,6 +174,9 @@ private:
     void keepFocusIn(QWidget* now);
     // Gives a key the front sheet did not get (the focus outside it, or nowhere) to it.
     void redirectKey(QWidget* front, const QKeyEvent& key);
+    // Whether a shortcut's owner (a QShortcut, a QAction) stands in the front sheet or a
+    // popover over it, or in another window: then it may act while the sheet is up.
+    [[nodiscard]] bool mayAct(const QObject* shortcut) const;
     [[nodiscard]] bool isSheet(const QObject* object) const;
     [[nodiscard]] bool ownsWidget(const QWidget* widget) const;
     [[nodiscard]] static bool isInside(const QWidget* widget, const QWidget* ancestor);

@@ -44,7 +44,10 @@ public:
     [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     [[nodiscard]] QAccessibleInterface* focusChild() const override { return nullptr; }
     [[nodiscard]] QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? rows().text(index_) : QString();
+        if (!isValid()) return {};
+        if (t == QAccessible::Name) return rows().text(index_);
+        if (t == QAccessible::Description && rows().description) return rows().description(index_);
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
     [[nodiscard]] QRect rect() const override {
@@ -54,12 +57,14 @@ public:
     }
     [[nodiscard]] QAccessible::Role role() const override {
         if (!isValid()) return QAccessible::StaticText;
-        if (rows().pressable(index_)) return QAccessible::Button;
+        if (rows().pressable(index_)) return rows().items ? QAccessible::ListItem : QAccessible::Button;
         return rows().heading && rows().heading(index_) ? QAccessible::Heading : QAccessible::StaticText;
     }
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state;
         state.invisible = !widget_ || !widget_->isVisible();
+        // A list's row scrolled out of sight is not shown.
+        if (!state.invisible && isValid() && rows().items) state.invisible = !widget_->rect().intersects(rows().rect(index_));
         if (isValid() && rows().current) {
             state.focusable = true;
             state.selectable = true;
@@ -70,6 +75,11 @@ public:
                 state.expandable = true;
                 state.expanded = *open;
                 state.collapsed = !*open;
+            }
+        if (isValid() && rows().checked)
+            if (const std::optional<bool> ticked = rows().checked(index_)) {
+                state.checkable = true;
+                state.checked = *ticked;
             }
         return state;
     }

@@ -22,16 +22,27 @@ struct PaintedRows {
     /// The row the keys stand on (a calendar's day, a menu's highlighted row), if any: reported
     /// as focused and selected. May be left empty.
     std::function<bool(int)> current = {};
+    /// The rows are the items of a list (list items, each focusable and selectable, pressed by
+    /// their default action where they have one) rather than buttons; a row out of the
+    /// widget's sight is reported as not shown.
+    bool items = false;
     /// Whether a row that folds what it heads (a section's heading) is unfolded now; none for a
     /// row that folds nothing. May be left empty.
     std::function<std::optional<bool>(int)> expanded = {};
     /// Whether a row that takes no action heads the rows after it (a group's title). May be left
     /// empty.
     std::function<bool(int)> heading = {};
+    /// Whether a row that is ticked and unticked (a statement line) is ticked now; none for a row
+    /// that takes no tick. May be left empty.
+    std::function<std::optional<bool>(int)> checked = {};
+    /// What a row says after its words: the group it stands in, where the group's title is not
+    /// a row of its own (a palette's section). May be left empty.
+    std::function<QString(int)> description = {};
 };
 
 /// Makes `widget`'s rows children of it for assistive technologies, each one element with the
-/// button role where it has an action, pressed by its default action. `rows` must live as
+/// button role (the list item role for `items`) where it has an action, pressed by its default
+/// action. `rows` must live as
 /// long as the widget; call `rowsChanged` after the rows change, and `currentRowChanged` after
 /// the keys moved to another row.
 void exposeRows(QWidget* widget, PaintedRows rows);

@@ -42,28 +42,30 @@ JournalLinesTable::JournalLinesTable(Options options, QWidget* parent) : QWidget
     // Tab reaches the linked lines and the fold; a click acts without taking the keys there.
     setFocusPolicy(Qt::TabFocus);
     Painting::followTheme(this);
-    exposeRows(this, {[this] { return static_cast<int>(rows_.size()) + (foldRect().isEmpty() ? 0 : 1); },
-                      [this](int index) {
-                          const std::optional<std::size_t> row = rowOfElement(index);
-                          if (!row) return EntryDetailModel::Lines::foldLabel(expanded_, entry_.lines.size() - shown_.size());
-                          return EntryDetailModel::Lines::spokenText(rows_[*row], rows_.front());
-                      },
-                      [this](int index) {
-                          const std::optional<std::size_t> row = rowOfElement(index);
-                          if (!row) return foldRect();
-                          const Placed placed = place(width()).at(*row);
-                          return QRect(0, placed.top, width(), placed.height);
-                      },
-                      [this](int index) {
-                          const std::optional<std::size_t> row = rowOfElement(index);
-                          return !row || (options_.linksAccounts && isLineRow(static_cast<int>(*row)));
-                      },
-                      [this](int index) {
-                          const std::optional<std::size_t> row = rowOfElement(index);
-                          if (!row) toggle();
-                          else if (onOpen) onOpen(entry_.lines[shown_[*row - 1]]); // may rebuild the panel
-                      },
-                      {}, {}, [](int index) { return index == 0; }});
+    PaintedRows rows;
+    rows.count = [this] { return static_cast<int>(rows_.size()) + (foldRect().isEmpty() ? 0 : 1); };
+    rows.text = [this](int index) {
+        const std::optional<std::size_t> row = rowOfElement(index);
+        if (!row) return EntryDetailModel::Lines::foldLabel(expanded_, entry_.lines.size() - shown_.size());
+        return EntryDetailModel::Lines::spokenText(rows_[*row], rows_.front());
+    };
+    rows.rect = [this](int index) {
+        const std::optional<std::size_t> row = rowOfElement(index);
+        if (!row) return foldRect();
+        const Placed placed = place(width()).at(*row);
+        return QRect(0, placed.top, width(), placed.height);
+    };
+    rows.pressable = [this](int index) {
+        const std::optional<std::size_t> row = rowOfElement(index);
+        return !row || (options_.linksAccounts && isLineRow(static_cast<int>(*row)));
+    };
+    rows.press = [this](int index) {
+        const std::optional<std::size_t> row = rowOfElement(index);
+        if (!row) toggle();
+        else if (onOpen) onOpen(entry_.lines[shown_[*row - 1]]); // may rebuild the panel
+    };
+    rows.heading = [](int index) { return index == 0; };
+    exposeRows(this, std::move(rows));
     cursor_ = new RowCursor(this);
     // Named once its rows are exposed: naming makes its interface for assistive technologies.
     setAccessibleName(kelvo::tr("Journal lines"));

@@ -260,16 +260,21 @@ void LedgerListView::reveal(const std::string& id, Anchor anchor) {
     scrollTo(index, anchor == Anchor::centre ? PositionAtCenter : anchor == Anchor::top ? PositionAtTop : EnsureVisible);
 }
 
-void LedgerListView::mouseReleaseEvent(QMouseEvent* event) {
-    QListView::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton) return;
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!index.isValid()) return;
+bool LedgerListView::pressable(const QModelIndex& index) const {
+    return model_->item(index.row()).kind == LedgerItem::Kind::line;
+}
+
+void LedgerListView::press(const QModelIndex& index) {
     const LedgerItem& item = model_->item(index.row());
-    if (item.kind == LedgerItem::Kind::line) {
-        if (onSelectEntry) onSelectEntry(item.row->entry().id); // may rebuild the page
-        return;
-    }
+    if (item.kind == LedgerItem::Kind::line && onSelectEntry) onSelectEntry(item.row->entry().id); // may rebuild the page
+}
+
+void LedgerListView::mouseReleaseEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !index.isValid() || pressable(index))
+        return ListView::mouseReleaseEvent(event); // may rebuild the page
+    QListView::mouseReleaseEvent(event);
+    const LedgerItem& item = model_->item(index.row());
     if (item.kind == LedgerItem::Kind::matchTotal) {
         const LedgerRowPainter::Frame frame{model_->source().columns, layoutDirection(), devicePixelRatioF()};
         if (LedgerRowPainter::clearSearchRect(visualRect(index), item, model_->source().query, frame)

@@ -42,6 +42,8 @@ public:
     std::function<void()> onClearSearch;
 
 protected:
+    [[nodiscard]] bool pressable(const QModelIndex& index) const override;
+    void press(const QModelIndex& index) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

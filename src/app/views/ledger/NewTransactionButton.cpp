@@ -54,6 +54,7 @@ public:
         setObjectName(QStringLiteral("newTransaction-") + QString::fromLatin1(kind.title).toLower().replace(' ', '-'));
         setAttribute(Qt::WA_Hover);
         setAccessibleName(trKit(kind.title));
+        setAccessibleDescription(NewTransactionButton::hint(kind.kind));
         setFixedSize(rowWidth, sizeHint().height());
         Painting::followTheme(this);
     }

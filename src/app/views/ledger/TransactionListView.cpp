@@ -390,12 +390,12 @@ void TransactionListView::reveal(const Uuid& entryID) {
     if (const std::optional<int> row = model_->rowOf(entryID)) scrollTo(model_->index(*row), EnsureVisible);
 }
 
-void TransactionListView::mouseReleaseEvent(QMouseEvent* event) {
-    QListView::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton) return;
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!index.isValid() || !model_->row(index.row()).entry) return;
-    if (onSelect) onSelect(model_->entry(index.row())->id); // may rebuild the page
+bool TransactionListView::pressable(const QModelIndex& index) const {
+    return static_cast<bool>(model_->row(index.row()).entry);
+}
+
+void TransactionListView::press(const QModelIndex& index) {
+    if (pressable(index) && onSelect) onSelect(model_->entry(index.row())->id); // may rebuild the page
 }
 
 bool TransactionListView::viewportEvent(QEvent* event) {

@@ -45,7 +45,8 @@ public:
     std::function<void(const Uuid& entryID)> onSelect;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    [[nodiscard]] bool pressable(const QModelIndex& index) const override;
+    void press(const QModelIndex& index) override;
     bool viewportEvent(QEvent* event) override;
 
 private:

@@ -98,6 +98,10 @@ void CashChartCard::setChart(CashChartModel::Chart chart, const CurrencyCode& cu
     QStringList said;
     if (!current.isEmpty()) said << chart_.currentName + QStringLiteral(": ") + current.join(QStringLiteral(", "));
     if (!months.empty()) said << spokenChart(months);
+    QStringList ticks;
+    for (const double tick : CashChartModel::axis(chart_).ticks)
+        ticks << OverviewText::compactNumber(Decimal::fromDouble(tick));
+    if (!months.empty()) said << kelvo::tr("Scale: %@", ticks.join(QStringLiteral(", ")));
     setAccessibleDescription(said.join(QStringLiteral("; ")));
     update();
 }

@@ -206,16 +206,10 @@ int StatementListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(entries_.size());
 }
 
-Qt::ItemFlags StatementListModel::flags(const QModelIndex& index) const {
-    Qt::ItemFlags flags = QAbstractListModel::flags(index);
-    // A line is ticked and unticked: assistive technologies say whether it is.
-    if (index.isValid() && entry(index.row()).kind == Entry::Kind::line) flags |= Qt::ItemIsUserCheckable;
-    return flags;
-}
-
 QVariant StatementListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const Entry& shown = entry(index.row());
+    // A line is ticked and unticked: assistive technologies say whether it is.
     if (role == Qt::CheckStateRole) {
         if (shown.kind != Entry::Kind::line) return {};
         return props_.status->items[shown.item].isCleared ? Qt::Checked : Qt::Unchecked;
@@ -292,11 +286,9 @@ void StatementListView::paintHeader(QPainter& painter, const QRect& rect, const 
     painter.restore();
 }
 
-void StatementListView::mouseReleaseEvent(QMouseEvent* event) {
-    QListView::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton) return;
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!index.isValid()) return;
+bool StatementListView::pressable(const QModelIndex& index) const { return lineAt(index.row()).has_value(); }
+
+void StatementListView::press(const QModelIndex& index) {
     if (const std::optional<Uuid> line = lineAt(index.row()); line && onToggle) onToggle(*line);
 }
 
@@ -307,16 +299,6 @@ void StatementListView::resizeEvent(QResizeEvent* event) {
         laidOutWidth_ = viewport()->width();
         scheduleDelayedItemsLayout();
     }
-}
-
-void StatementListView::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return) && currentIndex().isValid()) {
-        if (const std::optional<Uuid> line = lineAt(currentIndex().row()); line && onToggle) {
-            onToggle(*line);
-            return;
-        }
-    }
-    QListView::keyPressEvent(event);
 }
 
 double fittedDateWidth(const StatementRows::Context& context) {
@@ -343,6 +325,10 @@ void StatementListHeader::setProps(const StatementRows::HeaderBox& box, bool car
     card_ = card;
     dateWidth_ = dateWidth;
     setAccessibleName(box_.help);
+    // The columns' headings it draws after the box.
+    setAccessibleDescription(QStringList{kelvo::tr("Date"), kelvo::tr("Description"),
+                                         card_ ? kelvo::tr("Amount owed") : kelvo::tr("Amount")}
+                                 .join(QStringLiteral(", ")));
     update();
 }
 

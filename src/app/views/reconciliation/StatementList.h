@@ -50,8 +50,7 @@ public:
     [[nodiscard]] const StatementListProps& props() const { return props_; }
     [[nodiscard]] const Entry& entry(int row) const { return entries_.at(static_cast<std::size_t>(row)); }
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
-    /// A line row can be ticked (its check state is its tick, `Qt::CheckStateRole`).
-    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
+    /// A row's words (`Qt::AccessibleTextRole`) and, for a line, its tick (`Qt::CheckStateRole`).
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     /// The width the memo of a status item takes on one line, measured once per state of the
     /// rows and kept: a row's height then follows any width without measuring again.
@@ -85,8 +84,8 @@ public:
     std::function<void(const Uuid& lineID)> onToggle;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    [[nodiscard]] bool pressable(const QModelIndex& index) const override;
+    void press(const QModelIndex& index) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -37,6 +37,7 @@ public:
     void show(const QString& text, const std::optional<QString>& badge) {
         text_ = text;
         badge_ = badge;
+        setAccessibleName(badge ? text + QStringLiteral(", ") + *badge : text);
         update();
     }
 

@@ -212,11 +212,9 @@ QSize RecurringList::sizeHint() const {
     return {600, height};
 }
 
-void RecurringList::mouseReleaseEvent(QMouseEvent* event) {
-    QListView::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton) return;
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!index.isValid()) return;
+bool RecurringList::pressable(const QModelIndex& index) const { return model_->item(index.row()).row.has_value(); }
+
+void RecurringList::press(const QModelIndex& index) {
     const RecurringListItem& item = model_->item(index.row());
     if (item.row && onSelect) onSelect(item.row->id); // may rebuild the page
 }

@@ -42,7 +42,8 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    [[nodiscard]] bool pressable(const QModelIndex& index) const override;
+    void press(const QModelIndex& index) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

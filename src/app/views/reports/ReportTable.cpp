@@ -268,15 +268,21 @@ ReportTableList::ReportTableList(QWidget* parent)
     setAttribute(Qt::WA_Hover);
     setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // The click is answered after the view has finished with the mouse release: what it opens
-    // may rebuild the report, and with it this list, which the release still uses.
-    connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {
-        const ReportRowView* row = model_->row(index);
-        if (!row || !onClick) return;
-        QMetaObject::invokeMethod(this, [this, clicked = *row] {
-            if (onClick) onClick(clicked); // may delete this list
-        }, Qt::QueuedConnection);
-    });
+}
+
+bool ReportTableList::pressable(const QModelIndex& index) const {
+    const ReportRowView* row = model_->row(index);
+    return row && row->interactive;
+}
+
+void ReportTableList::press(const QModelIndex& index) {
+    const ReportRowView* row = model_->row(index);
+    if (!row || !onClick) return;
+    // Answered on the next turn: what it opens may rebuild the report, and with it this list,
+    // which the event that pressed it still uses.
+    QMetaObject::invokeMethod(this, [this, clicked = *row] {
+        if (onClick) onClick(clicked); // may delete this list
+    }, Qt::QueuedConnection);
 }
 
 void ReportTableList::setRows(std::vector<ReportRowView> rows, const ReportTableFit& fit) {

@@ -53,6 +53,9 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
+    /// A line that leads somewhere (`interactive`) answers a click, the keys and its press.
+    [[nodiscard]] bool pressable(const QModelIndex& index) const override;
+    void press(const QModelIndex& index) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;

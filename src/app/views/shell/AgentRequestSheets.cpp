@@ -28,8 +28,9 @@ constexpr double requestLeastRoom = 120;
 
 // The sheet's frame: the agent's badge and the title, then `body` (the request's details),
 // which scrolls when the window is too low for it, then the kit's footer: the settings link,
-// "Don't allow" and the accepting button. Neither button answers to Return, so a stray key
-// never approves an agent; Escape refuses (the opener gives the layer the refusal). `link` and `accept` are English keys.
+// "Don't allow" and the accepting button. The sheet has no default action and opens with no
+// button focused, so a stray Return never approves an agent (Return presses a button only once
+// the user moved the keys onto it); Escape refuses (the opener gives the layer the refusal). `link` and `accept` are English keys.
 void frame(QWidget* sheet, const QString& name, const QString& title, QWidget* body, TextKey link,
            std::function<void()> openSettings, TextKey accept, std::function<void(bool)> answer) {
     sheet->setFixedWidth(requestSheetWidth);

@@ -27,6 +27,9 @@ constexpr int listMax = 360;
 class Hint : public QWidget {
 public:
     Hint(QString keys, QString label, QWidget* parent) : QWidget(parent), keys_(std::move(keys)), label_(std::move(label)) {
+        // Read as what it shows: what the key does, then the key.
+        setAccessibleName(label_);
+        setAccessibleDescription(keys_);
         const int keyWidth = Painting::textWidth(Theme::system(10, QFont::Medium), keys_) + 10;
         setFixedSize(keyWidth + 6 + Painting::textWidth(Theme::uiSmall(), label_), 18);
     }
@@ -59,18 +62,24 @@ public:
     explicit PaletteList(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("paletteList"));
         setMouseTracking(true);
-        exposeRows(this, {[this] { return rows_ ? static_cast<int>(rows_->size()) : 0; },
-                          [this](int index) {
-                              const PaletteCommand& row = rows_->at(static_cast<std::size_t>(index));
-                              QStringList words{row.title, row.detail, row.shortcut};
-                              words.removeAll(QString());
-                              return words.join(QStringLiteral(", "));
-                          },
-                          [this](int index) { return rowRect(index); }, [](int) { return true; },
-                          [this](int index) {
-                              if (onClick) onClick(index); // closes the palette
-                          },
-                          [this](int index) { return index == selected_; }});
+        exposeRows(this, {.count = [this] { return rows_ ? static_cast<int>(rows_->size()) : 0; },
+                          .text =
+                              [this](int index) {
+                                  const PaletteCommand& row = rows_->at(static_cast<std::size_t>(index));
+                                  QStringList words{row.title, row.detail, row.shortcut};
+                                  words.removeAll(QString());
+                                  return words.join(QStringLiteral(", "));
+                              },
+                          .rect = [this](int index) { return rowRect(index); },
+                          .pressable = [](int) { return true; },
+                          .press =
+                              [this](int index) {
+                                  if (onClick) onClick(index); // closes the palette
+                              },
+                          .current = [this](int index) { return index == selected_; },
+                          .description = [this](int index) {
+                              return kelvo::tr(rows_->at(static_cast<std::size_t>(index)).section);
+                          }});
         setAccessibleName(kelvo::tr("Results"));
     }
     std::function<void(int)> onClick;

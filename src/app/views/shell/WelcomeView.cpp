@@ -83,7 +83,6 @@ class ChoiceRow : public KitButton {
 public:
     ChoiceRow(const WelcomeChoiceFace& face, QWidget* parent) : KitButton(parent), primary_(face.primary) {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        clicksOnReturn();
         setAccessibleName(kelvo::tr(face.title));
         setAccessibleDescription(kelvo::tr(face.detail));
         auto* row = new QHBoxLayout(this);

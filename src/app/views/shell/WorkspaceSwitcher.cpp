@@ -40,7 +40,7 @@ bool movesAmongRows(const QKeyEvent* event) {
 }
 
 // A row of the switcher: its content on the active fill while the pointer is over it; the
-// whole rectangle takes clicks, Return and Space. A right click or the menu key asks for the
+// whole rectangle takes clicks. A right click or the menu key asks for the
 // row's menu. To assistive technologies it is a button named by its words, checked when it
 // stands for the open books.
 class HoverRow : public KitButton {
@@ -52,7 +52,6 @@ public:
         setAccessibleName(name);
         setCheckable(checked);
         setChecked(checked);
-        clicksOnReturn();
         layout_ = new QHBoxLayout(this);
         layout_->setContentsMargins(8, 5, 8, 5);
         layout_->setSpacing(10);

@@ -98,10 +98,13 @@ TaxReturnList::TaxReturnList(QWidget* parent) : ListView(parent), model_(new Tax
     setItemDelegate(new TaxListDelegate(model_, this));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        const TaxListItem& item = model_->item(index.row());
-        if (item.row && onRow) onRow(item.row->key); // may rebuild the page
-    });
+}
+
+bool TaxReturnList::pressable(const QModelIndex& index) const { return model_->item(index.row()).row.has_value(); }
+
+void TaxReturnList::press(const QModelIndex& index) {
+    const TaxListItem& item = model_->item(index.row());
+    if (item.row && onRow) onRow(item.row->key); // may rebuild the page
 }
 
 void TaxReturnList::setItems(std::vector<TaxListItem> items) {

@@ -49,6 +49,8 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    [[nodiscard]] bool pressable(const QModelIndex& index) const override;
+    void press(const QModelIndex& index) override;
 
 private:
     TaxListModel* model_;

@@ -1,11 +1,19 @@
+#include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStringListModel>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/lists/ListView.h"
+#include "support/TestWindow.h"
+#include "support/UserInput.h"
 
 namespace kelvo {
 namespace {
@@ -46,6 +54,121 @@ TEST(ListViewTest, ScrollBarFollowsTheWindowIntoAndOutOfASnapshot) {
     QApplication::processEvents();
     EXPECT_TRUE(list.verticalScrollBar()->isVisible());
     EXPECT_TRUE(madeInSnapshot.verticalScrollBar()->isVisible());
+}
+
+// A list of groups as the screens make them: a line whose text starts with "#" is a group's
+// header, the others rows that open what they stand for; what was opened is noted.
+class GroupedList : public ListView {
+public:
+    explicit GroupedList(QStringListModel& model) {
+        setObjectName(QStringLiteral("groupedRows"));
+        setAccessibleName(QStringLiteral("Rows"));
+        setModel(&model);
+    }
+    std::vector<QString> opened;
+
+protected:
+    [[nodiscard]] bool pressable(const QModelIndex& index) const override {
+        return !index.data().toString().startsWith(u'#');
+    }
+    void press(const QModelIndex& index) override { opened.push_back(index.data().toString()); }
+};
+
+// The list in a window beside a field, so the keys can leave it.
+struct ListWindow {
+    QStringListModel model{{"# This week", "Acme", "Kestrel", "# Earlier", "Birch", "Cedar", "# Empty"}};
+    test::TestWindow window{test::windowSizes[0]};
+    QLineEdit* field = new QLineEdit(window.content());
+    GroupedList* list = new GroupedList(model);
+    ListWindow() {
+        auto* column = new QVBoxLayout(window.content());
+        column->addWidget(field);
+        column->addWidget(list);
+        test::letEventsRun();
+    }
+    [[nodiscard]] QString current() const { return list->currentIndex().data().toString(); }
+    [[nodiscard]] QAccessibleInterface* row(int at) const {
+        return QAccessible::queryAccessibleInterface(list)->child(at);
+    }
+};
+
+// Tab into the list stops on its first row, not on the header above it; the arrows, Home and End
+// step over headers; Return, Enter and Space open the current row, each once, and a header is
+// never opened.
+TEST(ListViewKeysTest, TheKeysMoveOverRowsAndOpenTheCurrentOne) {
+    using test::pressKey;
+    ListWindow w;
+    w.field->setFocus(Qt::TabFocusReason);
+    pressKey(&w.window, Qt::Key_Tab);
+    ASSERT_TRUE(w.list->hasFocus());
+    EXPECT_EQ(w.current(), QStringLiteral("Acme"));
+    pressKey(&w.window, Qt::Key_Return);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* lands;
+    } steps[] = {
+        {Qt::Key_Down, Qt::NoModifier, "Kestrel"}, {Qt::Key_Down, Qt::NoModifier, "Birch"},
+        {Qt::Key_Up, Qt::NoModifier, "Kestrel"},   {Qt::Key_End, Qt::NoModifier, "Cedar"},
+        {Qt::Key_Down, Qt::NoModifier, "Cedar"},   {Qt::Key_Home, Qt::NoModifier, "Acme"},
+        {Qt::Key_Up, Qt::NoModifier, "Acme"},
+    };
+    for (const auto& step : steps) {
+        pressKey(&w.window, step.key, step.modifiers);
+        EXPECT_EQ(w.current(), QString::fromUtf8(step.lands)) << "after key " << step.key;
+    }
+    pressKey(&w.window, Qt::Key_Down);
+    pressKey(&w.window, Qt::Key_Space);
+    pressKey(&w.window, Qt::Key_Down);
+    pressKey(&w.window, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(w.list->opened, (std::vector<QString>{"Acme", "Kestrel", "Birch"}));
+    // A click opens the row under it.
+    const QRect cedar = w.list->visualRect(w.model.index(5));
+    QTest::mouseClick(w.list->viewport(), Qt::LeftButton, Qt::NoModifier, cedar.center());
+    test::letEventsRun();
+    const QRect header = w.list->visualRect(w.model.index(3));
+    QTest::mouseClick(w.list->viewport(), Qt::LeftButton, Qt::NoModifier, header.center());
+    test::letEventsRun();
+    EXPECT_EQ(w.list->opened.back(), QStringLiteral("Cedar"));
+    EXPECT_EQ(w.list->opened.size(), 4U) << "a click on a header opened something";
+}
+
+// To a screen reader each line is an element of the list by its words: the rows list items
+// with a press that opens them, the headers plain text with no action; the current row is
+// focused only while the list has the focus.
+TEST(ListViewKeysTest, EachRowIsAnElementPressedByItsDefaultAction) {
+    ListWindow w;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.list);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Rows"));
+    ASSERT_EQ(list->childCount(), w.model.rowCount());
+    QAccessibleInterface* header = w.row(0);
+    QAccessibleInterface* acme = w.row(1);
+    EXPECT_EQ(header->text(QAccessible::Name), QStringLiteral("# This week"));
+    EXPECT_EQ(header->role(), QAccessible::StaticText);
+    ASSERT_TRUE(header->actionInterface());
+    EXPECT_TRUE(header->actionInterface()->actionNames().isEmpty());
+    EXPECT_EQ(acme->text(QAccessible::Name), QStringLiteral("Acme"));
+    EXPECT_EQ(acme->role(), QAccessible::ListItem);
+    ASSERT_TRUE(acme->actionInterface());
+    ASSERT_EQ(acme->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    acme->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    header->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(w.list->opened, (std::vector<QString>{"Acme"}));
+
+    w.list->setFocus(Qt::TabFocusReason);
+    test::letEventsRun();
+    ASSERT_EQ(w.current(), QStringLiteral("Acme"));
+    EXPECT_TRUE(acme->state().focused);
+    EXPECT_EQ(list->focusChild(), acme);
+    // The field takes the focus: the row the list's keys stand on is no longer focused.
+    w.field->setFocus(Qt::TabFocusReason);
+    test::letEventsRun();
+    EXPECT_FALSE(acme->state().focused);
+    // The rows follow the model.
+    w.model.setStringList({"Only"});
+    EXPECT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("Only"));
 }
 
 } // namespace

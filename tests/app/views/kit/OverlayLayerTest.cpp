@@ -422,8 +422,11 @@ TEST_P(SheetInWindowTest, ASheetOpensWithTheFocusInItsFirstFieldUnlessItChoseOne
     layer->closeSheet(chosen.sheet);
     test::letEventsRun();
 
-    // Without a field, the first control the Tab key reaches.
+    // Without a field and with buttons alone, the sheet holds the focus itself, so a key typed
+    // at once presses no button; Tab goes on to its first button.
     const Sheet buttons = openSheet(false);
+    EXPECT_EQ(QApplication::focusWidget(), buttons.sheet);
+    test::pressKey(window.get(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), buttons.help);
 }
 

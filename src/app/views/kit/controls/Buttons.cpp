@@ -25,7 +25,9 @@ class TabButton : public KitButton {
 public:
     TabButton(QWidget* parent) : KitButton(parent) {
         setFont(Theme::system(12, QFont::Medium));
-        setCheckable(false);
+        // Checked while it is the chosen tab, which assistive technologies say; a click leaves
+        // the choice to the strip's owner.
+        setCheckable(true);
         Painting::followTheme(this);
     }
     QString title;
@@ -59,6 +61,7 @@ protected:
                                QString::fromStdString(L10n::number(*count)));
         }
     }
+    void nextCheckState() override {}
 };
 
 // A symbol button that takes neither the pointer nor the keys is a picture beside words, not
@@ -274,7 +277,25 @@ KitButton::KitButton(QWidget* parent) : QAbstractButton(parent), feedback_(this)
     });
 }
 
+namespace {
+
+// Return or Enter alone (Enter is on the keypad).
+bool isReturn(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
 bool KitButton::event(QEvent* event) {
+    // Return is the focused push button's before it is a shortcut's (a sheet's default action).
+    // A button that stands for a field or a choice (a select, a segment, a check box) leaves
+    // it to the sheet, as a text field does.
+    if (event->type() == QEvent::ShortcutOverride && !fieldFocus_ && !isCheckable() && isEnabled() &&
+        isReturn(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::ToolTipChange && !toolTip().isEmpty()) nameAsFallback(toolTip());
     const bool done = QAbstractButton::event(event);
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
@@ -287,8 +308,7 @@ bool KitButton::event(QEvent* event) {
 }
 
 void KitButton::keyPressEvent(QKeyEvent* event) {
-    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (clicksOnReturn_ && returnKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && isEnabled()) {
+    if (isReturn(event) && isEnabled()) {
         event->accept();
         if (!event->isAutoRepeat()) click(); // may delete this button: nothing follows
         return;
@@ -353,7 +373,6 @@ void SymbolButton::paintEvent(QPaintEvent*) {
 }
 
 TappableRow::TappableRow(QWidget* parent) : KitButton(parent) {
-    clicksOnReturn();
     setCheckable(true);
 }
 
@@ -540,6 +559,7 @@ void Tabs::setProps(const Props& props) {
         const auto count = props.counts.find(item);
         tab->count = count != props.counts.end() ? std::optional<int>(count->second) : std::nullopt;
         tab->selected = item == props.selection;
+        tab->setChecked(tab->selected);
         tab->setText(tab->title);
         tab->setAccessibleName(tab->title);
         tab->updateGeometry();

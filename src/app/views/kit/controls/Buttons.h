@@ -40,7 +40,10 @@ private:
 
 /// Base of the kit's painted buttons: a QAbstractButton (so it is a button to accessibility)
 /// whose clicks leave through `onClick`. The callback may delete the button. A button its
-/// owner gave no name is called by its tooltip, which an icon-only control always has. While
+/// owner gave no name is called by its tooltip, which an icon-only control always has. The
+/// focused button is pressed by Return and Enter as by Space. In a sheet a push button takes
+/// Return before the sheet's default action does; a field-like or checkable one (a select, a
+/// segment, a check box) leaves it to the sheet, as a text field does. While
 /// the user works by keys (from a Tab or an arrow key to the next click) the button that has
 /// the focus shows the accent ring over what it paints; a field-like one (a select, a date)
 /// shows the field's focus border instead (`showsFieldFocus`).
@@ -66,10 +69,6 @@ protected:
     /// button shows, replaced by the owner's own, the label of the row it stands in, or a later
     /// fallback.
     void nameAsFallback(const QString& name);
-    /// For a row or a card that opens what it stands for: Return and Enter click it as Space
-    /// does. A sheet's own Return (its default button) still comes first; plain buttons leave
-    /// Return to it everywhere.
-    void clicksOnReturn() { clicksOnReturn_ = true; }
     void keyPressEvent(QKeyEvent* event) override;
     /// For a control drawn in the field frame: it shows its focus by the frame's border.
     void showsFieldFocus(bool shows = true) { fieldFocus_ = shows; }
@@ -85,7 +84,6 @@ private:
     QString fallbackName_;
     bool fieldFocus_ = false;
     bool holdsChoice_ = false;
-    bool clicksOnReturn_ = false;
     /// The ring, made when first shown: a child over the button's own children (a dropdown's
     /// label covers the whole button), owned by the button.
     QWidget* ring_ = nullptr;
@@ -150,6 +148,8 @@ public:
     };
     explicit StyledButton(QWidget* parent = nullptr);
     void setProps(const Props& props);
+    /// What it shows now: a destructive button is one the keys never land on by themselves.
+    [[nodiscard]] const Props& props() const { return props_; }
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] ColorRole fillRole() const;
     [[nodiscard]] ColorRole textRole() const;

@@ -51,6 +51,7 @@ public:
     };
     explicit MenuRow(QWidget* parent = nullptr);
     void setProps(const Props& props);
+    [[nodiscard]] const Props& props() const { return props_; }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

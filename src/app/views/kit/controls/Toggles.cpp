@@ -15,6 +15,8 @@ namespace {
 class Segment : public KitButton {
 public:
     explicit Segment(QWidget* parent) : KitButton(parent) {
+        // Checked while it is the chosen one, which assistive technologies say.
+        setCheckable(true);
         setFont(Theme::system(12, QFont::Medium));
         setFixedHeight(24);
         Painting::followTheme(this);
@@ -25,6 +27,8 @@ public:
     QSize minimumSizeHint() const override { return fits ? sizeHint() : QSize(0, 24); }
 
 protected:
+    /// A click picks the segment; the control's owner chooses it (`selected`).
+    void nextCheckState() override {}
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         // A control that cannot be used now reads as such, as a toggle does.
@@ -71,6 +75,7 @@ void ASegmented::setProps(const Props& props) {
         auto* segment = static_cast<Segment*>(segments_[i]);
         segment->setText(props.labels[i]);
         segment->selected = props.selected == i;
+        segment->setChecked(segment->selected);
         segment->fits = props.fitsText;
         segment->setSizePolicy(props.fitsText ? QSizePolicy::MinimumExpanding : QSizePolicy::Expanding,
                                QSizePolicy::Fixed);

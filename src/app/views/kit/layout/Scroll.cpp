@@ -8,6 +8,9 @@ ScrollArea::ScrollArea(ViewContext& context, Axis axis, bool showsIndicators, QW
     : QScrollArea(parent), context_(context), axis_(axis), showsIndicators_(showsIndicators) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+    // The controls inside are the stops of Tab, and the area scrolls to the one with the focus;
+    // the area itself would be a stop without a name that a screen reader announces as nothing.
+    setFocusPolicy(Qt::NoFocus);
     connect(&context_, &ViewContext::changed, this, [this] { follow(); });
     follow();
 }

@@ -11,16 +11,43 @@ class ViewContext;
 /// leaves its background to the page beneath; its rows are painted by the subclass's delegate
 /// from the theme, so the viewport repaints when the theme changes. A subclass sets its object
 /// and accessible names, its model and its delegate, and what it does otherwise.
+///
+/// The keys and assistive technologies reach the rows here, the same in every list: a row with
+/// an action (`pressable`) runs it (`press`) on a click, on Return, Enter or Space while it is
+/// the current row, and on its accessible press; the arrows, Home, End and the page keys step
+/// over the rows without one (group headers). Each row is an element of the list in the
+/// accessibility tree, by its accessible text (else its display text), focused while it is the
+/// current row of the focused list.
 class ListView : public QListView {
     Q_OBJECT
 public:
     explicit ListView(QWidget* parent = nullptr);
+    void setModel(QAbstractItemModel* model) override;
 
 protected:
     /// Hides the vertical scroll bar while `context` renders a snapshot (which shows the start of
     /// the list) and shows it as needed otherwise, following the context as it changes. The
     /// context belongs to the window and outlives the list.
     void followSnapshot(ViewContext& context);
+
+    /// Whether the row at `index` has an action of its own; a group header has none.
+    [[nodiscard]] virtual bool pressable(const QModelIndex& index) const;
+    /// The row's action (opens its panel, flips its tick). It may rebuild the page and delete
+    /// the list: nothing may follow it.
+    virtual void press(const QModelIndex& index);
+    /// A click with the left button on a pressable row presses it. A list whose rows hold
+    /// targets of their own (a footer's button, a row's tick) looks at the click first and
+    /// leaves the rest of the row to this.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    [[nodiscard]] QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // The first pressable row from `row` on in steps of `step` (1 or -1), if any.
+    [[nodiscard]] QModelIndex pressableFrom(int row, int step) const;
+    [[nodiscard]] int rowCount() const;
 };
 
 } // namespace kelvo
