@@ -64,8 +64,6 @@ AttentionList::AttentionList(AppStore& store, ViewContext& context, std::vector<
     needsYouLayout->setSpacing(0);
     scroll_ = new ScrollArea(context, ScrollArea::Axis::vertical, true, needsYouPage_);
     scroll_->setObjectName(QStringLiteral("needsYouScroll"));
-    // The keys go to the list's rows, which scroll themselves into view.
-    scroll_->setFocusPolicy(Qt::NoFocus);
     needsYou_ = new NeedsYouList(close_);
     scroll_->setWidget(needsYou_);
     // The list stops at its greatest height: a fade at the cut edge shows that more follow.

@@ -188,9 +188,6 @@ ChartOfAccountsView::ChartOfAccountsView(AppStore& store, ViewContext& context, 
     auto* scroll = new ScrollArea(context, ScrollArea::Axis::vertical, true);
     scroll->setObjectName(QStringLiteral("chartScroll"));
     scroll->setAccessibleName(kelvo::tr("Chart of accounts"));
-    // The keys go to the list's rows, which scroll themselves into view: the area around them
-    // is no stop of its own.
-    scroll->setFocusPolicy(Qt::NoFocus);
     auto* column = new QWidget;
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);

@@ -201,8 +201,6 @@ CommandPalette::CommandPalette(AppStore& store, ViewContext& context, QWidget* p
     column->addWidget(bar);
 
     scroll_ = new ScrollArea(context, ScrollArea::Axis::vertical, true, this);
-    // The keys stay in the field, which moves the selection: the rows are no stop of their own.
-    scroll_->setFocusPolicy(Qt::NoFocus);
     list_ = new PaletteList(nullptr);
     list_->onClick = [this](int index) {
         select(index);
