@@ -21834,6 +21834,30 @@
         <translation>الرسالة</translation>
     </message>
     <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>يمكن لـ %@ الاتصال هذه المرة. اطلب منه المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>السماح بهذا الاتصال</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>لا يمكن التعرّف عليه</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>لا يستطيع Kelvo معرفة هذا البرنامج، لذا لا يمكنه تذكّر إجابتك. اسمح له فقط إذا كنت قد شغّلته بنفسك للتو.</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>يشغّله</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>تغيّر هذا البرنامج منذ أن سمحت له. اسمح له فقط إذا كنت قد حدّثته للتو.</translation>
+    </message>
+    <message>
         <source>Return %@ to draft?</source>
         <translation>إعادة %@ إلى مسودة؟</translation>
     </message>
@@ -21887,6 +21911,26 @@
     <message>
         <source>Scale: %@</source>
         <translation>المقياس: %@</translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>تسري إجابتك على هذا الاتصال فقط. يسألك Kelvo مرة أخرى في المرة القادمة التي يتصل فيها هذا البرنامج.</translation>
+    </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>سطر آخر يطلب قاعدة لـ«%@» مع %@. تُحفظ هذه فقط.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>تضمين</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>تُحفظ قاعدة «%@» من سطر آخر، مع %@. حدِّد هذه لحفظها بدلًا منها.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>قواعدك تضم «%@» بالفعل، مع %@. تبقى كما هي.</translation>
     </message>
 </context>
 </TS>

@@ -20946,6 +20946,30 @@
         <translation>Nachricht</translation>
     </message>
     <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ kann sich dieses Mal verbinden. Bitten Sie es, es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>Diese Verbindung erlauben</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>Nicht erkennbar</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>Kelvo kann nicht erkennen, welches Programm das ist, und sich Ihre Antwort daher nicht merken. Erlauben Sie es nur, wenn Sie es gerade selbst gestartet haben.</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Ausgeführt von</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>Dieses Programm hat sich geändert, seit Sie es erlaubt haben. Erlauben Sie es nur, wenn Sie es gerade aktualisiert haben.</translation>
+    </message>
+    <message>
         <source>Return %@ to draft?</source>
         <translation>%@ wieder zum Entwurf machen?</translation>
     </message>
@@ -20995,6 +21019,26 @@
     <message>
         <source>Scale: %@</source>
         <translation>Skala: %@</translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>Ihre Antwort gilt nur für diese Verbindung. Kelvo fragt erneut, wenn sich dieses Programm das nächste Mal verbindet.</translation>
+    </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>Eine andere Zeile möchte eine Regel für „%@“ mit %@. Nur diese hier wird gesichert.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>Die Regel für „%@“ wird aus einer anderen Zeile gesichert, mit %@. Haken Sie diese an, um stattdessen sie zu sichern.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>Ihre Regeln enthalten „%@“ schon, mit %@. Sie bleibt, wie sie ist.</translation>
     </message>
 </context>
 </TS>

@@ -20724,6 +20724,30 @@
         <translation>Pesan</translation>
     </message>
     <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ dapat terhubung kali ini. Minta untuk mencoba lagi.</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>Izinkan koneksi ini</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>Tidak dapat dikenali</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>Kelvo tidak dapat mengetahui program apa ini, jadi tidak dapat mengingat jawaban Anda. Izinkan hanya jika Anda baru saja menjalankannya sendiri.</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Dijalankan oleh</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>Program ini telah berubah sejak Anda mengizinkannya. Izinkan hanya jika Anda baru saja memperbaruinya.</translation>
+    </message>
+    <message>
         <source>Return %@ to draft?</source>
         <translation>Kembalikan %@ ke draf?</translation>
     </message>
@@ -20772,6 +20796,26 @@
     <message>
         <source>Scale: %@</source>
         <translation>Skala: %@</translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>Jawaban Anda hanya berlaku untuk koneksi ini. Kelvo akan bertanya lagi saat program ini terhubung berikutnya.</translation>
+    </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>Baris lain meminta aturan untuk “%@” dengan %@. Hanya yang ini yang disimpan.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>Sertakan</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>Aturan untuk “%@” disimpan dari baris lain, dengan %@. Centang yang ini untuk menyimpannya sebagai gantinya.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>Aturan Anda sudah memuat “%@”, dengan %@. Aturan itu tetap seperti adanya.</translation>
     </message>
 </context>
 </TS>

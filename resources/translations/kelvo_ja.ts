@@ -20724,6 +20724,30 @@
         <translation>メッセージ</translation>
     </message>
     <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ は今回だけ接続できます。もう一度試すよう依頼してください。</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>この接続を許可</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>識別できません</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>Kelvo はこれがどのプログラムか判別できないため、回答を記憶できません。自分で起動したばかりの場合にのみ許可してください。</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>実行環境</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>このプログラムは許可した後に変更されています。更新したばかりの場合にのみ許可してください。</translation>
+    </message>
+    <message>
         <source>Return %@ to draft?</source>
         <translation>%@ を下書きに戻しますか？</translation>
     </message>
@@ -20772,6 +20796,26 @@
     <message>
         <source>Scale: %@</source>
         <translation>目盛り: %@</translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>回答はこの接続にのみ適用されます。このプログラムが次に接続するとき、Kelvo は再度確認します。</translation>
+    </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>別の行も「%@」のルールを %@ で求めています。保存されるのはこちらだけです。</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>取り込む</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>「%@」のルールは別の行から %@ で保存されます。代わりにこちらを保存するにはチェックを入れてください。</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>ルールにはすでに「%@」（%@）があります。そのまま残ります。</translation>
     </message>
 </context>
 </TS>

@@ -20724,6 +20724,30 @@
         <translation>消息</translation>
     </message>
     <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ 这次可以连接了。请让它再试一次。</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>允许此次连接</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>无法识别</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>Kelvo 无法判断这是哪个程序，因此无法记住你的回答。仅当你刚刚亲自启动了它时才允许。</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>运行方式</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>自你允许以来，这个程序已经改变。仅当你刚刚更新了它时才允许。</translation>
+    </message>
+    <message>
         <source>Return %@ to draft?</source>
         <translation>将 %@ 退回草稿？</translation>
     </message>
@@ -20772,6 +20796,26 @@
     <message>
         <source>Scale: %@</source>
         <translation>刻度：%@</translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>你的回答仅适用于此次连接。下次这个程序连接时，Kelvo 会再次询问。</translation>
+    </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>另一行也要为“%@”建立规则（%@）。只会保存这一条。</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>“%@”的规则将从另一行保存（%@）。勾选这一条可改为保存它。</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>你的规则中已有“%@”（%@）。它保持不变。</translation>
     </message>
 </context>
 </TS>

@@ -34,8 +34,8 @@
 #include "app/views/shell/CommandPalette.h"
 #include "core/books/WorkspaceCore.h"
 #include "support/AccessibleTree.h"
+#include "support/DemoWindow.h"
 #include "support/TestWindow.h"
-#include "views/DemoWindow.h"
 
 namespace kelvo::access_rows_test {
 namespace {

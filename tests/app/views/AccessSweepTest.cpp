@@ -49,12 +49,12 @@
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/AccessibleTree.h"
+#include "support/DemoWindow.h"
 #include "support/KeyReach.h"
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
 #include "support/TempFolder.h"
 #include "support/UserInput.h"
-#include "views/DemoWindow.h"
 
 namespace kelvo::access_sweep_test {
 namespace {

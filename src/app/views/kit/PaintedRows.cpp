@@ -14,6 +14,7 @@
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/layout/ScrollFade.h"
 
 namespace kelvo {
@@ -29,12 +30,18 @@ std::map<const QObject*, PaintedRows>& registry() {
 }
 
 class RowsInterface;
+class RowInterface;
 
-// One painted row: its words, place, role and default action.
-class RowInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+const PaintedRows& rowsOf(const QWidget* widget) { return registry().at(widget); }
+
+// One control painted in a row: its words, value, state and default action.
+class PartInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    RowInterface(RowsInterface* parent, QWidget* widget, int index) : parent_(parent), widget_(widget), index_(index) {}
-    [[nodiscard]] bool isValid() const override { return widget_ && index_ < rows().count(); }
+    PartInterface(RowInterface* row, QWidget* widget, int index, int part)
+        : row_(row), widget_(widget), index_(index), part_(part) {}
+    [[nodiscard]] bool isValid() const override {
+        return widget_ && rows().parts && index_ < rows().count() && part_ < static_cast<int>(rows().parts(index_).size());
+    }
     [[nodiscard]] QObject* object() const override { return nullptr; }
     [[nodiscard]] QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
     [[nodiscard]] QAccessibleInterface* parent() const override;
@@ -43,6 +50,89 @@ public:
     [[nodiscard]] int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     [[nodiscard]] QAccessibleInterface* focusChild() const override { return nullptr; }
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        const PaintedPart shown = part();
+        switch (t) {
+        case QAccessible::Name: return shown.name;
+        case QAccessible::Value: return shown.value;
+        case QAccessible::Description: return shown.description;
+        default: return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    [[nodiscard]] QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect local = part().rect;
+        return QRect(widget_->mapToGlobal(local.topLeft()), local.size());
+    }
+    [[nodiscard]] QAccessible::Role role() const override { return isValid() ? part().role : QAccessible::NoRole; }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !widget_ || !widget_->isVisible();
+        if (!isValid()) return state;
+        const PaintedPart shown = part();
+        state.disabled = !shown.enabled;
+        state.focusable = shown.enabled;
+        state.checkable = shown.checkable;
+        state.checked = shown.checkable && shown.checked;
+        state.focused = widget_->hasFocus() && rows().current && rows().current(index_) && rows().currentPart &&
+                        rows().currentPart(index_) == part_;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    [[nodiscard]] QStringList actionNames() const override {
+        if (!isValid() || !part().enabled || !rows().pressPart) return {};
+        return {part().checkable ? toggleAction() : pressAction()};
+    }
+    void doAction(const QString& name) override {
+        if (actionNames().contains(name)) rows().pressPart(index_, part_);
+    }
+    [[nodiscard]] QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    [[nodiscard]] const PaintedRows& rows() const { return rowsOf(widget_.data()); }
+    [[nodiscard]] PaintedPart part() const { return rows().parts(index_).at(static_cast<std::size_t>(part_)); }
+    RowInterface* row_;
+    QPointer<QWidget> widget_;
+    int index_;
+    int part_;
+};
+
+// One painted row: its words, place, role and default action, and the controls painted in it.
+class RowInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    RowInterface(RowsInterface* parent, QWidget* widget, int index) : parent_(parent), widget_(widget), index_(index) {}
+    ~RowInterface() override {
+        for (const QAccessible::Id id : std::as_const(parts_)) QAccessible::deleteAccessibleInterface(id);
+    }
+    [[nodiscard]] bool isValid() const override { return widget_ && index_ < rows().count(); }
+    [[nodiscard]] QObject* object() const override { return nullptr; }
+    [[nodiscard]] QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
+    [[nodiscard]] QAccessibleInterface* parent() const override;
+    [[nodiscard]] QAccessibleInterface* child(int part) const override {
+        if (part < 0 || part >= childCount()) return nullptr;
+        auto& ids = const_cast<RowInterface*>(this)->parts_;
+        if (!ids.contains(part))
+            ids.insert(part, QAccessible::registerAccessibleInterface(
+                                 new PartInterface(const_cast<RowInterface*>(this), widget_, index_, part)));
+        return QAccessible::accessibleInterface(ids.value(part));
+    }
+    [[nodiscard]] int childCount() const override {
+        return isValid() && rows().parts ? static_cast<int>(rows().parts(index_).size()) : 0;
+    }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
+        for (auto it = parts_.cbegin(); it != parts_.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child) return it.key();
+        return -1;
+    }
+    [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    [[nodiscard]] QAccessibleInterface* focusChild() const override {
+        if (!isValid() || !rows().currentPart || !widget_->hasFocus()) return nullptr;
+        return child(rows().currentPart(index_));
+    }
     [[nodiscard]] QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         if (t == QAccessible::Name) return rows().text(index_);
@@ -56,9 +146,11 @@ public:
         return QRect(widget_->mapToGlobal(local.topLeft()), local.size());
     }
     [[nodiscard]] QAccessible::Role role() const override {
-        if (!isValid()) return QAccessible::StaticText;
-        if (rows().pressable(index_)) return rows().items ? QAccessible::ListItem : QAccessible::Button;
-        return rows().heading && rows().heading(index_) ? QAccessible::Heading : QAccessible::StaticText;
+        if (!isValid()) return QAccessible::NoRole;
+        if (childCount() > 0) return QAccessible::ListItem;
+        if (!rows().pressable(index_))
+            return rows().heading && rows().heading(index_) ? QAccessible::Heading : QAccessible::StaticText;
+        return rows().items ? QAccessible::ListItem : QAccessible::Button;
     }
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state;
@@ -95,11 +187,14 @@ public:
     [[nodiscard]] QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    [[nodiscard]] const PaintedRows& rows() const { return registry().at(widget_.data()); }
+    [[nodiscard]] const PaintedRows& rows() const { return rowsOf(widget_.data()); }
     RowsInterface* parent_;
     QPointer<QWidget> widget_;
     int index_;
+    QHash<int, QAccessible::Id> parts_;
 };
+
+QAccessibleInterface* PartInterface::parent() const { return row_; }
 
 // The widget, a list whose children are its painted rows.
 class RowsInterface : public QAccessibleWidget {
@@ -266,7 +361,8 @@ QRect RowCursor::rect() const {
 
 void RowCursor::paint(QPainter& painter) const {
     const PaintedRows* all = rows();
-    if (!all || !widget_->hasFocus() || !pressable(row_)) return;
+    // Shown while the user works by keys, as the kit's buttons show theirs.
+    if (!all || !widget_->hasFocus() || !pressable(row_) || !workingByKeys()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     Painting::roundedBox(painter, QRectF(all->rect(row_)).adjusted(1, 1, -1, -1), 4, QColor(Qt::transparent),

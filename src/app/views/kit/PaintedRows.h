@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -10,6 +12,21 @@
 class QPainter;
 
 namespace kelvo {
+
+/// A control painted inside a row (a tick, a picker's closed field, a text field): what
+/// assistive technologies read of it, and that its default action works it.
+struct PaintedPart {
+    QAccessible::Role role = QAccessible::Button;
+    QString name;
+    /// A picker's choice, a field's text.
+    QString value;
+    /// Said after the value: a note on the control.
+    QString description;
+    bool checkable = false;
+    bool checked = false;
+    bool enabled = true;
+    QRect rect; ///< in the widget's coordinates
+};
 
 /// What assistive technologies read of a widget that paints its rows itself: how many rows it
 /// has, each row's words and place, and the row's default action.
@@ -22,6 +39,13 @@ struct PaintedRows {
     /// The row the keys stand on (a calendar's day, a menu's highlighted row), if any: reported
     /// as focused and selected. May be left empty.
     std::function<bool(int)> current = {};
+    /// The controls painted in row `index`, in the order the keys visit them; a row with any is
+    /// a list item whose children they are. May be left empty.
+    std::function<std::vector<PaintedPart>(int)> parts = {};
+    /// Works control `part` of row `index` as a click on it does.
+    std::function<void(int index, int part)> pressPart = {};
+    /// The control of row `index` the keys stand on, -1 for none: reported as focused.
+    std::function<int(int index)> currentPart = {};
     /// The rows are the items of a list (list items, each focusable and selectable, pressed by
     /// their default action where they have one) rather than buttons; a row out of the
     /// widget's sight is reported as not shown.
@@ -44,7 +68,7 @@ struct PaintedRows {
 /// button role (the list item role for `items`) where it has an action, pressed by its default
 /// action. `rows` must live as
 /// long as the widget; call `rowsChanged` after the rows change, and `currentRowChanged` after
-/// the keys moved to another row.
+/// the keys moved to another row or another control of a row.
 void exposeRows(QWidget* widget, PaintedRows rows);
 void rowsChanged(QWidget* widget);
 void currentRowChanged(QWidget* widget, int row);
@@ -53,10 +77,10 @@ void currentRowChanged(QWidget* widget, int row);
 /// how they move. Up and Down go to the previous or next row that can be pressed, Home and End
 /// to the first and the last, Page Up and Page Down a viewport's height; Return, Enter and
 /// Space press the row. While the widget has the focus its row is scrolled into view in the
-/// scroll area around the widget, drawn with the focus ring (the widget calls `paint` last in
-/// its paint event) and told to assistive technologies as the focused element (the rows'
-/// `current`, which the cursor fills in). Made after `exposeRows`, as a child of the widget,
-/// which owns it; it watches the widget's key and focus events.
+/// scroll area around the widget, drawn with the focus ring while the user works by keys (the
+/// widget calls `paint` last in its paint event) and told to assistive technologies as the
+/// focused element (the rows' `current`, which the cursor fills in). Made after `exposeRows`, as
+/// a child of the widget, which owns it; it watches the widget's key and focus events.
 class RowCursor : public QObject {
 public:
     explicit RowCursor(QWidget* widget);

@@ -239,10 +239,12 @@ QWidget* PrivacySettings::appsBlock() {
         lineRow->addWidget(text(kelvo::tr(shown.state), Theme::uiSmall(), ColorRole::textSecondary, false, line), 0,
                            Qt::AlignVCenter);
         const AgentConnection connection = shown.connection;
-        auto* action = SettingsControls::button(kelvo::tr(shown.action), std::nullopt,
-                                                [this, connection] { flip(connection); }, false, false, line);
-        action->setObjectName(QStringLiteral("flip"));
-        lineRow->addWidget(action, 0, Qt::AlignVCenter);
+        if (*shown.action != '\0') {
+            auto* action = SettingsControls::button(kelvo::tr(shown.action), std::nullopt,
+                                                    [this, connection] { flip(connection); }, false, false, line);
+            action->setObjectName(QStringLiteral("flip"));
+            lineRow->addWidget(action, 0, Qt::AlignVCenter);
+        }
         auto* trash = new SymbolButton(QStringLiteral("trash"), 22, 11, Icons::Weight::regular, line);
         trash->setObjectName(QStringLiteral("forget"));
         trash->setRole(ColorRole::textTertiary);

@@ -307,6 +307,11 @@ bool KitButton::event(QEvent* event) {
     return done;
 }
 
+bool workingByKeys() {
+    KeysWatch::install();
+    return KeysWatch::byKeys();
+}
+
 void KitButton::keyPressEvent(QKeyEvent* event) {
     if (isReturn(event) && isEnabled()) {
         event->accept();

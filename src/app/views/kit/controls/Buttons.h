@@ -47,6 +47,11 @@ private:
 /// the user works by keys (from a Tab or an arrow key to the next click) the button that has
 /// the focus shows the accent ring over what it paints; a field-like one (a select, a date)
 /// shows the field's focus border instead (`showsFieldFocus`).
+/// Whether the user works by keys now, from a Tab or an arrow key to the next press of the
+/// pointer: the keys' rings show only then. A widget that paints its own controls asks it to
+/// draw its ring as the kit's buttons do.
+[[nodiscard]] bool workingByKeys();
+
 class KitButton : public QAbstractButton {
     Q_OBJECT
 public:

@@ -1,17 +1,17 @@
 #pragma once
 
-// The demo books in the main window, every area's pages registered, as the accessibility and
-// keys tests drive it.
+// The window app over the demo books, at one size, for tests that use it as a user does: every
+// screen, sheet and menu is reached through the store and the keys, as in the program.
 
 #include <QApplication>
 #include <QSize>
-#include <QWidget>
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/snapshot/SnapshotShell.h"
-#include "app/store/AppStoreCore.h"
+#include "app/store/AppStore.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/shell/MainWindow.h"
@@ -26,7 +26,8 @@
 
 namespace kelvo::test {
 
-/// The demo books in the window with every area's pages, at one size.
+/// The demo books in the window with every area's pages, shown at `size`. The store and its
+/// preferences are the test's own (a temporary folder); the window goes before the store.
 class DemoWindow {
 public:
     explicit DemoWindow(QSize size) : preferences_(folder_.path() / "preferences.json") {
@@ -46,6 +47,8 @@ public:
         letEventsRun();
         Theme::setSnapshot(false);
     }
+    DemoWindow(const DemoWindow&) = delete;
+    DemoWindow& operator=(const DemoWindow&) = delete;
     [[nodiscard]] OverlayLayer& layer() const { return *OverlayLayer::of(window.get()); }
     [[nodiscard]] QWidget* page() const { return window->root()->shell()->pageArea()->page(); }
     /// The page with its header, beside the sidebar.
