@@ -21802,6 +21802,38 @@
         <translation>الموظفون</translation>
     </message>
     <message>
+        <source>Results</source>
+        <translation>النتائج</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;تحرير</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>م&amp;ساحة العمل</translation>
+    </message>
+    <message>
+        <source>&amp;Agent</source>
+        <translation>ال&amp;وكيل</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;المساعدة</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>الرسالة</translation>
+    </message>
+    <message>
         <source>%@ can connect this time. Ask it to try again.</source>
         <translation>يمكن لـ %@ الاتصال هذه المرة. اطلب منه المحاولة مرة أخرى.</translation>
     </message>
@@ -21875,6 +21907,10 @@
             <numerusform>%ld قيدًا حدّدته أنت</numerusform>
             <numerusform>%ld قيد حدّدته أنت</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>المقياس: %@</translation>
     </message>
     <message>
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>

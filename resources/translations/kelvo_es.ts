@@ -20914,6 +20914,38 @@
         <translation>Personal</translation>
     </message>
     <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualización</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>Espacio de &amp;trabajo</translation>
+    </message>
+    <message>
+        <source>&amp;Agent</source>
+        <translation>A&amp;gente</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
         <source>%@ can connect this time. Ask it to try again.</source>
         <translation>%@ puede conectarse esta vez. Pídele que lo intente de nuevo.</translation>
     </message>
@@ -20983,6 +21015,10 @@
             <numerusform>%ld marcado por usted</numerusform>
             <numerusform>%ld marcados por usted</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>Escala: %@</translation>
     </message>
     <message>
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>

@@ -20692,6 +20692,38 @@
         <translation>Karyawan</translation>
     </message>
     <message>
+        <source>Results</source>
+        <translation>Hasil</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Berkas</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Sunting</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Tampilan</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>&amp;Ruang kerja</translation>
+    </message>
+    <message>
+        <source>&amp;Agent</source>
+        <translation>&amp;Agen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Bant&amp;uan</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Pesan</translation>
+    </message>
+    <message>
         <source>%@ can connect this time. Ask it to try again.</source>
         <translation>%@ dapat terhubung kali ini. Minta untuk mencoba lagi.</translation>
     </message>
@@ -20760,6 +20792,10 @@
         <translation>
             <numerusform>%ld dicentang oleh Anda</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>Skala: %@</translation>
     </message>
     <message>
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>

@@ -20692,6 +20692,38 @@
         <translation>人件費</translation>
     </message>
     <message>
+        <source>Results</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>ワークスペース(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Agent</source>
+        <translation>エージェント(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
         <source>%@ can connect this time. Ask it to try again.</source>
         <translation>%@ は今回だけ接続できます。もう一度試すよう依頼してください。</translation>
     </message>
@@ -20760,6 +20792,10 @@
         <translation>
             <numerusform>あなたがチェックした %ld 件</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>目盛り: %@</translation>
     </message>
     <message>
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>

@@ -20914,6 +20914,38 @@
         <translation>Pessoal</translation>
     </message>
     <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>Espaço de &amp;trabalho</translation>
+    </message>
+    <message>
+        <source>&amp;Agent</source>
+        <translation>A&amp;gente</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
         <source>%@ can connect this time. Ask it to try again.</source>
         <translation>%@ pode se conectar desta vez. Peça para tentar novamente.</translation>
     </message>
@@ -20983,6 +21015,10 @@
             <numerusform>%ld marcado por você</numerusform>
             <numerusform>%ld marcados por você</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>Escala: %@</translation>
     </message>
     <message>
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QApplication>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -189,6 +190,30 @@ inline std::set<std::string> unnamedElements(QWidget* window) {
     std::set<std::string> found;
     accessibleTree::walk(QAccessible::queryAccessibleInterface(window), found, 0);
     return found;
+}
+
+/// The element the keys are on as a screen reader finds it: the focus widget's element, or the
+/// row or item inside it that the element reports as its focused child; none without a focus.
+inline QAccessibleInterface* focusedElement() {
+    QWidget* focus = QApplication::focusWidget();
+    QAccessibleInterface* face = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    for (int depth = 0; face && depth < 8; ++depth) {
+        QAccessibleInterface* inner = face->focusChild();
+        if (!inner || inner == face || !inner->state().focused) break;
+        face = inner;
+    }
+    return face;
+}
+
+/// The names of the shown elements directly under `widget`'s element, in their order: its
+/// painted rows, a list's items.
+inline std::vector<QString> childNames(QWidget* widget) {
+    std::vector<QString> names;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    for (int at = 0; face && at < face->childCount(); ++at)
+        if (QAccessibleInterface* child = face->child(at); child && child->isValid() && !child->state().invisible)
+            names.push_back(child->text(QAccessible::Name));
+    return names;
 }
 
 /// How many elements under `widget`'s interface have `name` as their name and are shown.

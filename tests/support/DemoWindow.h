@@ -3,6 +3,7 @@
 // The window app over the demo books, at one size, for tests that use it as a user does: every
 // screen, sheet and menu is reached through the store and the keys, as in the program.
 
+#include <QApplication>
 #include <QSize>
 
 #include <memory>
@@ -81,5 +82,17 @@ public:
     std::unique_ptr<AppStore> store;
     std::unique_ptr<MainWindow> window;
 };
+
+/// Presses Tab in `w`'s window until `name` (an object name) has the focus, at most `most`
+/// times; the widget with the focus then, or none.
+inline QWidget* tabTo(DemoWindow& w, const QString& name, int most = 40) {
+    for (int press = 0; press < most; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->objectName() == name) return focus;
+        pressKey(w.window.get(), Qt::Key_Tab);
+    }
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->objectName() == name ? focus : nullptr;
+}
 
 } // namespace kelvo::test

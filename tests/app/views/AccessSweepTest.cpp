@@ -123,10 +123,6 @@ struct PendingFix {
 constexpr PendingFix pendingFixes[] = {
     {"Tab stayed on", "Tab goes round inside a sheet"},
     {"Return or Space on the rows of", "rows of the kit's lists open by Return and Space"},
-    {"'workspaceSwitcher'", "the workspace switcher's rows named"},
-    {"'commandPalette'", "the palette's results in the tree"},
-    {"'newTransactionMenu'", "the new-transaction menu's kinds in the tree"},
-    {"'needsYouScroll'", "the Needs-you popover's rows in the tree"},
     {"draws words no element of the tree says", "painted words in the tree"},
     {"a pointer works it, no Tab reaches it", "controls a pointer works reached by keys"},
     {"no Tab reaches the list", "rows of the kit's lists open by Return and Space"},
@@ -617,17 +613,6 @@ std::vector<SweepPart> sweepParts() {
 
 INSTANTIATE_TEST_SUITE_P(EveryPart, AccessSweepTest, ::testing::ValuesIn(sweepParts()),
                          [](const ::testing::TestParamInfo<SweepPart>& info) { return info.param.name; });
-
-// Presses Tab until `name` (an object name) has the focus, at most `most` times.
-QWidget* tabTo(Window& w, const QString& name, int most = 40) {
-    for (int press = 0; press < most; ++press) {
-        QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->objectName() == name) return focus;
-        pressKey(w.window.get(), Qt::Key_Tab);
-    }
-    QWidget* focus = QApplication::focusWidget();
-    return focus && focus->objectName() == name ? focus : nullptr;
-}
 
 // The sidebar row of `screen`.
 QString rowOf(Screen screen) { return QStringLiteral("sidebar-") + QString::fromUtf8(enumName(screen).data()); }

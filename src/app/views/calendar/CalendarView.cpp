@@ -43,6 +43,7 @@ public:
     explicit TodayButton(QWidget* parent) : KitButton(parent) {
         setObjectName(QStringLiteral("calendarToday"));
         setFixedHeight(28);
+        setAccessibleName(trKit("Today"));
     }
     [[nodiscard]] QSize sizeHint() const override {
         return {10 + Painting::textWidth(Theme::uiMedium(), trKit("Today")) + 10, 28};

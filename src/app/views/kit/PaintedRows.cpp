@@ -2,10 +2,20 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
 
 #include <map>
+
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/layout/ScrollFade.h"
 
 namespace kelvo {
 
@@ -124,7 +134,10 @@ public:
         return child(rows().currentPart(index_));
     }
     [[nodiscard]] QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? rows().text(index_) : QString();
+        if (!isValid()) return {};
+        if (t == QAccessible::Name) return rows().text(index_);
+        if (t == QAccessible::Description && rows().description) return rows().description(index_);
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
     [[nodiscard]] QRect rect() const override {
@@ -135,7 +148,8 @@ public:
     [[nodiscard]] QAccessible::Role role() const override {
         if (!isValid()) return QAccessible::NoRole;
         if (childCount() > 0) return QAccessible::ListItem;
-        if (!rows().pressable(index_)) return QAccessible::StaticText;
+        if (!rows().pressable(index_))
+            return rows().heading && rows().heading(index_) ? QAccessible::Heading : QAccessible::StaticText;
         return rows().items ? QAccessible::ListItem : QAccessible::Button;
     }
     [[nodiscard]] QAccessible::State state() const override {
@@ -148,6 +162,17 @@ public:
             state.selectable = true;
             state.focused = state.selected = rows().current(index_) && widget_->hasFocus();
         }
+        if (isValid() && rows().expanded)
+            if (const std::optional<bool> open = rows().expanded(index_)) {
+                state.expandable = true;
+                state.expanded = *open;
+                state.collapsed = !*open;
+            }
+        if (isValid() && rows().checked)
+            if (const std::optional<bool> ticked = rows().checked(index_)) {
+                state.checkable = true;
+                state.checked = *ticked;
+            }
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -248,6 +273,142 @@ void currentRowChanged(QWidget* widget, int row) {
     QAccessibleEvent event(widget, QAccessible::Focus);
     event.setChild(row);
     QAccessible::updateAccessibility(&event);
+}
+
+RowCursor::RowCursor(QWidget* widget) : QObject(widget), widget_(widget) {
+    if (auto found = registry().find(widget); found != registry().end())
+        found->second.current = [this](int row) { return row == row_; };
+    widget->installEventFilter(this);
+}
+
+const PaintedRows* RowCursor::rows() const {
+    const auto found = registry().find(widget_);
+    return found == registry().end() ? nullptr : &found->second;
+}
+
+bool RowCursor::pressable(int row) const {
+    const PaintedRows* all = rows();
+    return all && row >= 0 && row < all->count() && all->pressable(row);
+}
+
+int RowCursor::seek(int from, int step) const {
+    const PaintedRows* all = rows();
+    if (!all) return -1;
+    for (int at = from; at >= 0 && at < all->count(); at += step)
+        if (all->pressable(at)) return at;
+    return -1;
+}
+
+int RowCursor::pageFrom(int direction) const {
+    const PaintedRows* all = rows();
+    if (!all || row_ < 0) return -1;
+    // A page is what the scroll area around the widget shows, else the widget itself.
+    int page = widget_->height();
+    for (QWidget* up = widget_->parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            page = scroll->viewport()->height();
+            break;
+        }
+    const int target = all->rect(row_).center().y() + direction * std::max(page - 40, 40);
+    int reached = row_;
+    for (int at = row_ + direction; at >= 0 && at < all->count(); at += direction) {
+        if (!all->pressable(at)) continue;
+        const int centre = all->rect(at).center().y();
+        if (direction > 0 ? centre > target : centre < target) break;
+        reached = at;
+    }
+    // At least one row on, where there is one.
+    if (reached == row_) reached = seek(row_ + direction, direction);
+    return reached;
+}
+
+void RowCursor::setRow(int row) {
+    if (!pressable(row)) return;
+    const bool moved = row != row_;
+    row_ = row;
+    widget_->update();
+    if (!widget_->hasFocus()) return;
+    reveal();
+    if (moved) currentRowChanged(widget_, row_);
+}
+
+void RowCursor::rowsChanged() {
+    const PaintedRows* all = rows();
+    if (!all || row_ < 0) return;
+    const int count = all->count();
+    int kept = seek(std::min(row_, count - 1), -1);
+    if (kept < 0) kept = seek(0, 1);
+    row_ = kept;
+    widget_->update();
+}
+
+void RowCursor::reveal() const {
+    const PaintedRows* all = rows();
+    if (!all || row_ < 0) return;
+    for (QWidget* up = widget_->parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            if (!scroll->widget() || !scroll->widget()->isAncestorOf(widget_)) return;
+            const QRect local = all->rect(row_);
+            ScrollFade::reveal(scroll, QRect(widget_->mapTo(scroll->widget(), local.topLeft()), local.size()));
+            return;
+        }
+}
+
+QRect RowCursor::rect() const {
+    const PaintedRows* all = rows();
+    return all && pressable(row_) ? all->rect(row_) : widget_->rect();
+}
+
+void RowCursor::paint(QPainter& painter) const {
+    const PaintedRows* all = rows();
+    // Shown while the user works by keys, as the kit's buttons show theirs.
+    if (!all || !widget_->hasFocus() || !pressable(row_) || !workingByKeys()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    Painting::roundedBox(painter, QRectF(all->rect(row_)).adjusted(1, 1, -1, -1), 4, QColor(Qt::transparent),
+                         Theme::color(ColorRole::accent), 2);
+    painter.restore();
+}
+
+bool RowCursor::key(int key) {
+    switch (key) {
+    case Qt::Key_Up: setRow(row_ < 0 ? seek(rows()->count() - 1, -1) : seek(row_ - 1, -1)); return true;
+    case Qt::Key_Down: setRow(seek(row_ + 1, 1)); return true;
+    case Qt::Key_Home: setRow(seek(0, 1)); return true;
+    case Qt::Key_End: setRow(seek(rows()->count() - 1, -1)); return true;
+    case Qt::Key_PageUp: setRow(pageFrom(-1)); return true;
+    case Qt::Key_PageDown: setRow(pageFrom(1)); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (pressable(row_)) rows()->press(row_); // may delete the widget and this cursor
+        return true;
+    default: return false;
+    }
+}
+
+bool RowCursor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != widget_ || !rows()) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers held = press->modifiers() & ~Qt::KeypadModifier;
+        if (held != Qt::NoModifier) return false;
+        return key(press->key());
+    }
+    case QEvent::FocusIn: {
+        if (!pressable(row_)) row_ = seek(0, 1);
+        widget_->update();
+        reveal();
+        // Told after the widget's own focus, which the window tells once the focus moved.
+        QTimer::singleShot(0, this, [this] {
+            if (widget_->hasFocus()) currentRowChanged(widget_, row_);
+        });
+        return false;
+    }
+    case QEvent::FocusOut: widget_->update(); return false;
+    default: return false;
+    }
 }
 
 } // namespace kelvo

@@ -321,6 +321,17 @@ void MonthProfitCard::setCard(const MonthProfitModel::Card& card) {
         if (onOpen) onOpen();
     });
     setAccessibleName(card_.title + QLatin1Char(' ') + card_.net);
+    // The lines it paints under its title, as they read.
+    QStringList lines;
+    for (const MonthProfitModel::Line* figure : {&card_.revenue, &card_.cost}) {
+        QStringList words{figure->label, figure->chip ? figure->chip->text : QString(), figure->amount};
+        words.removeAll(QString());
+        lines << words.join(QLatin1Char(' '));
+    }
+    QStringList net{kelvo::tr("Net income"), card_.margin, card_.net};
+    net.removeAll(QString());
+    lines << net.join(QLatin1Char(' '));
+    setAccessibleDescription(lines.join(QStringLiteral(", ")));
     update();
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QUndoGroup>
 
 #include "app/services/AppLock.h"
@@ -40,6 +41,15 @@ AppMenus::AppMenus(QMenuBar* bar, AppStore& store, MenuHooks hooks)
         fill(shown, menu);
         // A remembered file may have gone since the list was made.
         if (menu.id == "workspace") connect(shown, &QMenu::aboutToShow, this, &AppMenus::refresh);
+    }
+    // F10 opens the first menu, as on the Linux desktops; Alt and a title's letter opens its menu.
+    if (QWidget* window = bar_->parentWidget()) {
+        auto* first = new QShortcut(QKeySequence(Qt::Key_F10), window);
+        first->setObjectName(QStringLiteral("openMenus"));
+        connect(first, &QShortcut::activated, this, [this] {
+            const QList<QAction*> titles = bar_->actions();
+            if (!titles.isEmpty() && bar_->isVisible()) bar_->setActiveAction(titles.front());
+        });
     }
     for (auto signal : {&AppStore::fileChanged, &AppStore::backStackChanged, &AppStore::forwardStackChanged,
                         &AppStore::isSidebarCollapsedChanged, &AppStore::recentPathsChanged,

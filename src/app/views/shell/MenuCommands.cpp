@@ -112,14 +112,16 @@ std::vector<MenuCommand> workspaceMenu(AppStore& store) {
 
 std::vector<Menu> menuBar(AppStore& store, const MenuHooks& hooks) {
     AppStore* s = &store;
+    // Each title marks its mnemonic (Alt and the letter opens the menu); each language's title
+    // marks its own, one letter per menu.
     std::vector<Menu> menus{
-        {"file", tr("File"), fileMenu(store, hooks)},
-        {"edit", tr("Edit"), editMenu(store, hooks)},
-        {"view", tr("View"), viewMenu(store)},
-        {"workspace", tr("Workspace"), workspaceMenu(store)},
-        {"agent", tr("Agent"),
+        {"file", tr("&File"), fileMenu(store, hooks)},
+        {"edit", tr("&Edit"), editMenu(store, hooks)},
+        {"view", tr("&View"), viewMenu(store)},
+        {"workspace", tr("&Workspace"), workspaceMenu(store)},
+        {"agent", tr("&Agent"),
          {command("askAgent", tr("Ask agent"), keys(Qt::CTRL | Qt::Key_J), [s] { s->setChatOpen(!s->isChatOpen()); })}},
-        {"help", tr("Help"),
+        {"help", tr("&Help"),
          {command("help", tr("Kelvo Help"), keys(QKeySequence::HelpContents), [s] { s->openHelp(std::nullopt); }),
           command("helpForScreen", tr("Help for This Screen"), {}, [s] { s->openHelpForScreen(); })}},
     };

@@ -155,7 +155,7 @@ TEST_F(WindowLanguageTest, TheWholeWindowFollowsTheLanguageAtOnce) {
     ASSERT_FALSE(englishOverview.isEmpty());
     choose("de");
     EXPECT_NE(menuTitle(0), englishFile) << "the menus are in German";
-    EXPECT_EQ(menuTitle(0).toStdString(), kelvo::tr("File").toStdString());
+    EXPECT_EQ(menuTitle(0).toStdString(), kelvo::tr("&File").toStdString());
     EXPECT_NE(sidebarOverview(), englishOverview) << "the sidebar is in German";
     EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
 
@@ -163,7 +163,7 @@ TEST_F(WindowLanguageTest, TheWholeWindowFollowsTheLanguageAtOnce) {
     EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(window->root()->base()->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(window->menuBar()->layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(menuTitle(0).toStdString(), kelvo::tr("File").toStdString());
+    EXPECT_EQ(menuTitle(0).toStdString(), kelvo::tr("&File").toStdString());
 
     choose("en");
     EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);

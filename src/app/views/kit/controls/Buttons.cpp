@@ -79,7 +79,7 @@ public:
         : QAccessibleWidget(button, QAccessible::Button), combines_(combines) {}
     [[nodiscard]] QAccessible::Role role() const override {
         if (combines_) return QAccessible::Button;
-        if (const auto* kit = qobject_cast<const KitButton*>(widget()); kit && kit->isFieldLike())
+        if (const auto* kit = qobject_cast<const KitButton*>(widget()); kit && (kit->isFieldLike() || kit->holdsChoice()))
             return QAccessible::ComboBox;
         return isPicture(widget()) ? QAccessible::Graphic : QAccessible::Button;
     }
@@ -137,7 +137,7 @@ private:
 QAccessibleInterface* kitButtonFactory(const QString&, QObject* object) {
     if (auto* row = qobject_cast<TappableRow*>(object)) return new KitButtonAccessible(row, true);
     if (auto* symbol = qobject_cast<SymbolButton*>(object)) return new KitButtonAccessible(symbol, false);
-    if (auto* field = qobject_cast<KitButton*>(object); field && field->isFieldLike())
+    if (auto* field = qobject_cast<KitButton*>(object); field && (field->isFieldLike() || field->holdsChoice()))
         return new KitButtonAccessible(field, false);
     return nullptr;
 }

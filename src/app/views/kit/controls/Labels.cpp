@@ -36,6 +36,7 @@ void Badge::setProps(const Props& props) {
     if (props == props_ && !shown_.isEmpty()) return;
     props_ = props;
     shown_ = trKit(props.text.toStdString());
+    setAccessibleName(shown_);
     updateGeometry();
     update();
 }
