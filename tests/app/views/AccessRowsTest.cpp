@@ -501,8 +501,15 @@ TEST(AccessKeysTest, TheMenusOpenByTheirMnemonicsAndF10) {
             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(mnemonic[0].key()), mnemonic[0].keyboardModifiers());
             letEventsRun();
             EXPECT_EQ(openMenu(), title->menu()) << mnemonic.toString().toStdString() << " from " << focus;
-            close();
+            // One Escape closes the menu and gives the keys back where they were: the bar keeps
+            // no title marked for Tab and the window's keys to go on to.
+            // The key goes where the system sends it while a menu is up: to the menu.
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            letEventsRun();
             EXPECT_FALSE(QApplication::activePopupWidget()) << "Escape left the menu open";
+            EXPECT_EQ(bar->activeAction(), nullptr) << "Escape left the bar holding the keys";
+            EXPECT_EQ(QApplication::focusWidget(), start) << "the keys did not go back to " << focus;
+            close();
         }
     }
     EXPECT_EQ(mnemonics.size(), 6U);
