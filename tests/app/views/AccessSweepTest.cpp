@@ -240,17 +240,6 @@ constexpr PendingFix pendingFixes[] = {
     // In no one's item yet: the planner's scenarios.
     {"'plannerScenarioDetail'", "the planner's scenario parts in the tree and by keys"},
     // Mended on this branch, in the kit and the screens.
-    {"kelvo::ListSummaryBar", "the summary bar says its figures"},
-    {"'tab:", "a tab says its count"},
-    {"kelvo::FilterChip", "a filter chip says its count"},
-    {"kelvo::Badge", "a badge says its text"},
-    {"kelvo::StatCard", "a stat card says its subtitles"},
-    {"kelvo::TappableRow", "a row says the words of its parts"},
-    {"QPlainTextEdit 'editor'", "a text field says its placeholder"},
-    {"kelvo::NamePicker", "a name picker says what it shows"},
-    {"'dropdownLabel'", "a dropdown says its label"},
-    {"'monthTitle'", "the month switcher's short month accepted"},
-    {"'monthMenu'", "the month switcher's short months accepted"},
     {"'askAI'", "Ask AI named by its words"},
     {"'calendarToday'", "the calendar's Today named"},
     {"'logoDropZone'", "the settings' logo drop zone says its texts"},

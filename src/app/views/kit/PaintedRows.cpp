@@ -74,17 +74,16 @@ private:
     int index_;
 };
 
-// The widget, a list whose children are its painted rows.
+// The widget, a list whose children are its painted rows, then the widgets in it (a year's
+// arrows beside its months).
 class RowsInterface : public QAccessibleWidget {
 public:
     explicit RowsInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::List) {}
     ~RowsInterface() override { drop(); }
-    [[nodiscard]] int childCount() const override {
-        const auto found = registry().find(object());
-        return found == registry().end() ? 0 : found->second.count();
-    }
+    [[nodiscard]] int childCount() const override { return rowCount() + QAccessibleWidget::childCount(); }
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) return nullptr;
+        if (index < 0) return nullptr;
+        if (index >= rowCount()) return QAccessibleWidget::child(index - rowCount());
         auto& ids = const_cast<RowsInterface*>(this)->ids_;
         if (!ids.contains(index)) {
             auto* row = new RowInterface(const_cast<RowsInterface*>(this), widget(), index);
@@ -95,14 +94,19 @@ public:
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
         for (auto it = ids_.cbegin(); it != ids_.cend(); ++it)
             if (QAccessible::accessibleInterface(it.value()) == child) return it.key();
-        return -1;
+        const int widgetIndex = QAccessibleWidget::indexOfChild(child);
+        return widgetIndex < 0 ? -1 : rowCount() + widgetIndex;
     }
     [[nodiscard]] QAccessibleInterface* focusChild() const override {
         const auto found = registry().find(object());
         if (found != registry().end() && found->second.current && widget()->hasFocus())
-            for (int index = 0; index < childCount(); ++index)
+            for (int index = 0; index < rowCount(); ++index)
                 if (found->second.current(index)) return child(index);
         return QAccessibleWidget::focusChild();
+    }
+    [[nodiscard]] int rowCount() const {
+        const auto found = registry().find(object());
+        return found == registry().end() ? 0 : found->second.count();
     }
     /// The rows changed: their interfaces are made again when asked.
     void drop() {
