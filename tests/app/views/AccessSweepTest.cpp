@@ -239,13 +239,6 @@ constexpr PendingFix pendingFixes[] = {
     {"'pendingList'", "the pending changes' rows in the tree"},
     // In no one's item yet: the planner's scenarios.
     {"'plannerScenarioDetail'", "the planner's scenario parts in the tree and by keys"},
-    // Mended on this branch, in the kit and the screens.
-    {"'askAI'", "Ask AI named by its words"},
-    {"'calendarToday'", "the calendar's Today named"},
-    {"'logoDropZone'", "the settings' logo drop zone says its texts"},
-    {"'currencySettings'", "the settings' currency codes said"},
-    {"'diskStatus'", "the settings' disk status said"},
-    {"'backupSettings'", "the backup cards by keys"},
 };
 
 std::pair<Findings, Findings> Findings::split() const {

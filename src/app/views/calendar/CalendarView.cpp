@@ -41,6 +41,7 @@ class TodayButton : public KitButton {
 public:
     explicit TodayButton(QWidget* parent) : KitButton(parent) {
         setObjectName(QStringLiteral("calendarToday"));
+        setAccessibleName(trKit("Today"));
         setFixedHeight(28);
     }
     [[nodiscard]] QSize sizeHint() const override {
