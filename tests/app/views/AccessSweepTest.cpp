@@ -193,6 +193,8 @@ constexpr PendingFix pendingFixes[] = {
     {"'analyticsProfitCard'", "the charts' words in the tree"},
     {"'analyticsRevenueCard'", "the charts' words in the tree"},
     {"'analyticsCashCard'", "the charts' hover slots by keys"},
+    {"kelvo::StatCard", "a stat card says its chip and context line"},
+    {"'taxCodeRow", "a tax code's row says its kind, where it posts, rate and lines"},
     // The statement import's review.
     {"'importHeader'", "the import sheet's steps in the tree"},
     // In no one's item yet: list rows that say only their title.

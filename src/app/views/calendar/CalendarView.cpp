@@ -41,8 +41,8 @@ class TodayButton : public KitButton {
 public:
     explicit TodayButton(QWidget* parent) : KitButton(parent) {
         setObjectName(QStringLiteral("calendarToday"));
-        setAccessibleName(trKit("Today"));
         setFixedHeight(28);
+        setAccessibleName(trKit("Today"));
     }
     [[nodiscard]] QSize sizeHint() const override {
         return {10 + Painting::textWidth(Theme::uiMedium(), trKit("Today")) + 10, 28};

@@ -33,7 +33,6 @@ public:
     void setRow(CodesTab::Row row) {
         row_ = std::move(row);
         setAccessibleName(row_.code + QStringLiteral(" ") + row_.name);
-        setAccessibleDescription(QStringList{row_.kind, row_.summary, row_.rate, row_.count}.join(QStringLiteral(", ")));
         update();
     }
 

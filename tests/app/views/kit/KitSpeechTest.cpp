@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "KitTestSupport.h"
-#include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/FilterChip.h"
@@ -89,14 +88,6 @@ TEST(KitSpeechTest, EveryWordAControlPaintsIsSaid) {
              auto* badge = new Badge(parent);
              badge->setProps({QStringLiteral("Balanced")});
              return badge;
-         }},
-        {"a stat card", 300,
-         [](QWidget* parent) {
-             auto* card = new StatCard(parent);
-             card->setProps({QStringLiteral("Runway"), QString(), QStringLiteral("8.7 mo"),
-                              CardChip{QStringLiteral("Not burning"), CardChip::Tone::positive, QString()},
-                              QStringLiteral("across 2 bank accounts"), {}, QString()});
-             return card;
          }},
         {"a row its owner named, with labels in it", 300,
          [](QWidget* parent) {

@@ -214,11 +214,6 @@ void StatCard::setProps(Props props) {
     if (props == props_) return;
     props_ = std::move(props);
     setAccessibleName(props_.label + QLatin1Char(' ') + props_.value);
-    // The chip and the context line under the figure.
-    QStringList lines;
-    for (const QString& line : {props_.chip.text, props_.context})
-        if (!line.isEmpty()) lines << line;
-    setAccessibleDescription(lines.join(QStringLiteral(", ")));
     update();
 }
 
