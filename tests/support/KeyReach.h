@@ -99,6 +99,29 @@ inline std::set<std::string> mouseOnlyControls(QWidget* root) {
     return found;
 }
 
+/// The shown, enabled Tab stops in `region` that Tab, pressed from where the keys are once for
+/// every Tab stop of the window and once more, never reaches; each with where it stands. `keys`
+/// is the window the keys go to.
+inline std::set<std::string> untabbedControls(QWidget* keys, QWidget* region) {
+    std::vector<QPointer<QWidget>> stops;
+    int windowStops = 0;
+    for (QWidget* widget : keys->window()->findChildren<QWidget*>()) {
+        if (!keyReach::tabStop(widget) || !widget->isVisibleTo(keys->window())) continue;
+        ++windowStops;
+        if (region->isAncestorOf(widget)) stops.emplace_back(widget);
+    }
+    std::set<QWidget*> visited;
+    for (int press = 0; press <= windowStops; ++press) {
+        pressKey(keys, Qt::Key_Tab);
+        visited.insert(QApplication::focusWidget());
+    }
+    std::set<std::string> found;
+    for (const QPointer<QWidget>& stop : stops)
+        if (stop && stop->isVisible() && !visited.contains(stop.data()))
+            found.insert("Tab round the window never comes to it: " + keyReach::place(stop));
+    return found;
+}
+
 /// Whether `widget` is a button that destroys or removes (the kit draws it in the negative fill,
 /// or as a menu's row in the negative colour).
 inline bool isDestructive(const QWidget* widget) {

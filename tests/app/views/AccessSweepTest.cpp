@@ -176,6 +176,7 @@ constexpr PendingFix pendingFixes[] = {
     {"Tab stayed on", "Tab goes round inside a sheet"},
     {"Return or Space on the rows of", "rows of the kit's lists open by Return and Space"},
     {"no Tab reaches the list", "rows of the kit's lists open by Return and Space"},
+    {"Tab round the window never comes to it", "Tab order follows layout: a list's panel and a report's toolbar"},
     // Rows and charts in the tree, the switcher and the menu bar.
     {"'workspaceSwitcher'", "the workspace switcher's rows named"},
     {"'commandPalette'", "the palette's results in the tree"},
@@ -457,8 +458,15 @@ void lookAtFirstRow(Window& w, Findings& findings, const std::string& where) {
             letEventsRun();
             const bool opened = w.layer().sheet() != nullptr;
             const bool changed = shownWords(w) != before;
-            if (w.overlaid()) lookAtOverlay(w, findings, here);
-            else findings.look(w, here);
+            if (w.overlaid()) {
+                lookAtOverlay(w, findings, here);
+            } else {
+                findings.look(w, here);
+                // What the row showed beside the list (its panel) is reached by Tab as the
+                // rest of the page is.
+                if (changed)
+                    for (const std::string& line : untabbedControls(w.window.get(), w.pageArea())) findings.add(here, line);
+            }
             w.escape();
             // A row that shows nothing when clicked asks nothing of the keys; one that shows a
             // panel needs another row to show by keys.
