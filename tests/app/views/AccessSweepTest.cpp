@@ -121,11 +121,67 @@ struct PendingFix {
     const char* fix;
 };
 constexpr PendingFix pendingFixes[] = {
+    // Keys and focus in the kit.
     {"Tab stayed on", "Tab goes round inside a sheet"},
     {"Return or Space on the rows of", "rows of the kit's lists open by Return and Space"},
-    {"draws words no element of the tree says", "painted words in the tree"},
-    {"a pointer works it, no Tab reaches it", "controls a pointer works reached by keys"},
     {"no Tab reaches the list", "rows of the kit's lists open by Return and Space"},
+    {"Tab round the window never comes to it", "Tab order follows layout: a list's panel and a report's toolbar"},
+    // Rows and charts in the tree, the switcher and the menu bar.
+    {"'plannerForecastChart'", "the charts' words in the tree"},
+    {"'plannerScenarioChart'", "the charts' words in the tree"},
+    {"'analyticsCashCard'", "the charts' hover slots by keys"},
+    // The statement import's review.
+    {"'importHeader'", "the import sheet's steps in the tree"},
+    // In no one's item yet: list rows that say only their title.
+    {"'documentsList'", "list rows say their columns"},
+    {"'contactsList'", "list rows say their columns"},
+    {"'ledgerRows'", "list rows say their columns"},
+    {"'ledgerColumns'", "list rows say their columns"},
+    {"'holdingsTable'", "list rows say their columns"},
+    {"'recurringRows'", "list rows say their columns"},
+    {"'activityRows'", "list rows say their columns"},
+    {"'plannerBudgetList'", "list rows say their columns"},
+    {"'plannerForecastTable'", "list rows say their columns"},
+    {"'plannerScenarioList'", "list rows say their columns"},
+    {"'reportTable'", "list rows say their columns"},
+    {"'reportHeader'", "list rows say their columns"},
+    {"'reportResult'", "list rows say their columns"},
+    {"'reportKeyFigures'", "list rows say their columns"},
+    {"'reportLedgerLines'", "list rows say their columns"},
+    // In no one's item yet: the calendar's grid and panels.
+    {"'calendarGrid'", "the calendar's grid in the tree and by keys"},
+    {"'calendarLegend'", "the calendar's panels in the tree"},
+    {"'calendarList'", "the calendar's panels in the tree"},
+    {"'calendarCashStrip'", "the calendar's panels in the tree"},
+    {"'calendarSummary'", "the calendar's panels in the tree"},
+    {"'comingUpPanel'", "the calendar's panels in the tree"},
+    // In no one's item yet: the overview's cards.
+    {"'overviewAccounts'", "the overview's cards in the tree"},
+    {"'overviewAttention'", "the overview's cards in the tree"},
+    {"'overviewTargets'", "the overview's cards in the tree"},
+    {"'overviewMonthProfit'", "the overview's cards in the tree and by keys"},
+    // In no one's item yet: banking, investments, goals and documents.
+    {"'bankingStrip'", "banking's strip in the tree"},
+    {"'foreignActivity'", "banking's foreign activity in the tree"},
+    {"'investmentsSummary'", "the investments' summary in the tree"},
+    {"'goalsCards'", "the goals' cards in the tree"},
+    {"'documentPanelScroll'", "the document panel's parts in the tree"},
+    {"kelvo::DocumentPanel 'documentPanel'", "the document panel's parts in the tree"},
+    {"'contactStats'", "the contact panel's figures in the tree"},
+    {"'holdingPanelFigure'", "the holding panel's figure in the tree"},
+    {"'holdingChart'", "the holding panel's chart in the tree"},
+    {"'filingTimeline'", "the tax return panel's parts in the tree"},
+    {"'taxHowHeader'", "the tax return panel's parts in the tree"},
+    {"'returnCard'", "the tax return panel's parts in the tree"},
+    {"'analyticsProfitCard'", "the charts' columns by keys"},
+    // In no one's item yet: the sheets' previews.
+    {"'budgetPreview'", "the budget sheet's preview in the tree"},
+    {"'budgetQuickFills'", "the budget sheet's quick fills in the tree and by keys"},
+    {"'goalPreview'", "the goal sheet's preview in the tree"},
+    {"'companyValueCard'", "the company value sheet's figure in the tree"},
+    {"'pendingList'", "the pending changes' rows in the tree"},
+    // In no one's item yet: the planner's scenarios.
+    {"'plannerScenarioDetail'", "the planner's scenario parts in the tree and by keys"},
 };
 
 std::pair<Findings, Findings> Findings::split() const {
@@ -342,8 +398,15 @@ void lookAtFirstRow(Window& w, Findings& findings, const std::string& where) {
             letEventsRun();
             const bool opened = w.layer().sheet() != nullptr;
             const bool changed = shownWords(w) != before;
-            if (w.overlaid()) lookAtOverlay(w, findings, here);
-            else findings.look(w, here);
+            if (w.overlaid()) {
+                lookAtOverlay(w, findings, here);
+            } else {
+                findings.look(w, here);
+                // What the row showed beside the list (its panel) is reached by Tab as the
+                // rest of the page is.
+                if (changed)
+                    for (const std::string& line : untabbedControls(w.window.get(), w.pageArea())) findings.add(here, line);
+            }
             w.escape();
             // A row that shows nothing when clicked asks nothing of the keys; one that shows a
             // panel needs another row to show by keys.

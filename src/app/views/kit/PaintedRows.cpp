@@ -1,5 +1,6 @@
 #include "app/views/kit/PaintedRows.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -8,9 +9,12 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -196,17 +200,20 @@ private:
 
 QAccessibleInterface* PartInterface::parent() const { return row_; }
 
-// The widget, a list whose children are its painted rows.
+// The widget, a list whose children are its painted rows, then the widgets in it (a year's
+// arrows beside its months).
 class RowsInterface : public QAccessibleWidget {
 public:
     explicit RowsInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::List) {}
     ~RowsInterface() override { drop(); }
-    [[nodiscard]] int childCount() const override {
-        const auto found = registry().find(object());
-        return found == registry().end() ? 0 : found->second.count();
-    }
+    [[nodiscard]] int childCount() const override { return rowCount() + static_cast<int>(controls().size()); }
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) return nullptr;
+        if (index < 0) return nullptr;
+        if (index >= rowCount()) {
+            const std::vector<QAccessibleInterface*> inside = controls();
+            const auto at = static_cast<std::size_t>(index - rowCount());
+            return at < inside.size() ? inside[at] : nullptr;
+        }
         auto& ids = const_cast<RowsInterface*>(this)->ids_;
         if (!ids.contains(index)) {
             auto* row = new RowInterface(const_cast<RowsInterface*>(this), widget(), index);
@@ -217,14 +224,20 @@ public:
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
         for (auto it = ids_.cbegin(); it != ids_.cend(); ++it)
             if (QAccessible::accessibleInterface(it.value()) == child) return it.key();
-        return -1;
+        const std::vector<QAccessibleInterface*> inside = controls();
+        const auto found = std::find(inside.begin(), inside.end(), child);
+        return found == inside.end() ? -1 : rowCount() + static_cast<int>(found - inside.begin());
     }
     [[nodiscard]] QAccessibleInterface* focusChild() const override {
         const auto found = registry().find(object());
         if (found != registry().end() && found->second.current && widget()->hasFocus())
-            for (int index = 0; index < childCount(); ++index)
+            for (int index = 0; index < rowCount(); ++index)
                 if (found->second.current(index)) return child(index);
         return QAccessibleWidget::focusChild();
+    }
+    [[nodiscard]] int rowCount() const {
+        const auto found = registry().find(object());
+        return found == registry().end() ? 0 : found->second.count();
     }
     /// The rows changed: their interfaces are made again when asked.
     void drop() {
@@ -233,6 +246,22 @@ public:
     }
 
 private:
+    /// The widget's own children where its rows keep them (a year's arrows and a note beside
+    /// the months), never the machinery of a scrolling list (its viewport, its bars).
+    [[nodiscard]] std::vector<QAccessibleInterface*> controls() const {
+        std::vector<QAccessibleInterface*> found;
+        const auto entry = registry().find(object());
+        if (entry == registry().end() || !entry->second.keepsChildren) return found;
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(widget());
+        for (int index = 0; index < QAccessibleWidget::childCount(); ++index) {
+            QAccessibleInterface* inside = QAccessibleWidget::child(index);
+            auto* control = inside ? qobject_cast<QWidget*>(inside->object()) : nullptr;
+            if (!control || qobject_cast<QScrollBar*>(control)) continue;
+            if (area && (control == area->viewport() || control->parentWidget() != widget())) continue;
+            found.push_back(inside);
+        }
+        return found;
+    }
     QHash<int, QAccessible::Id> ids_;
 };
 

@@ -62,6 +62,9 @@ struct PaintedRows {
     /// What a row says after its words: the group it stands in, where the group's title is not
     /// a row of its own (a palette's section). May be left empty.
     std::function<QString(int)> description = {};
+    /// The widget's own child widgets stand in the tree after its rows (a month menu's year
+    /// arrows and note). Off where the rows are those children, drawn as one list.
+    bool keepsChildren = false;
 };
 
 /// Makes `widget`'s rows children of it for assistive technologies, each one element with the

@@ -41,6 +41,7 @@ public:
         : QWidget(parent), code_(std::move(code)), radius_(radius), font_(Theme::amount(points, QFont::DemiBold)) {
         const int width = std::max(static_cast<int>(height), Painting::textWidth(font_, code_) + 12);
         setFixedSize(width, static_cast<int>(height));
+        setAccessibleName(code_);
         Painting::followTheme(this);
     }
 

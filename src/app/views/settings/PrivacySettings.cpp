@@ -42,6 +42,7 @@ public:
     StatusBadge(const PrivacyPage::DiskStatus& status, QWidget* parent)
         : QWidget(parent), props_{QString::fromUtf8(status.text), status.role, status.role, QString(status.symbol)} {
         shown_ = kelvo::tr(status.text);
+        setAccessibleName(shown_);
         setFixedSize(Badge::widthFor(props_, shown_) + 8, 24);
         Painting::followTheme(this);
     }

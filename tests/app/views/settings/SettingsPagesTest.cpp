@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QAbstractScrollArea>
@@ -67,6 +68,7 @@
 #include "support/ScopedNumberLocale.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
+#include "support/UserInput.h"
 #include "support/WorkspaceBooks.h"
 #include "views/settings/SettingsPagesFixture.h"
 
@@ -1071,8 +1073,9 @@ TEST_F(SettingsPages, TheFileExtensionReadsLeftToRight) {
 }
 
 // An export card answers a click anywhere on it, not only on its title: the pack opens its
-// sheet, the ledger its screen.
-TEST_F(SettingsPages, ExportCardsTakeAClickAnywhere) {
+// sheet, the ledger its screen. The keys do the same: Tab reaches each card, called by its
+// title and described by its line, and Space or Return opens it.
+TEST_F(SettingsPages, ExportCardsTakeAClickAnywhereAndTheKeys) {
     WorkspaceBooks b;
     AppStore& store = over(b.books);
     store.openSettings(SettingsSection::backup);
@@ -1091,6 +1094,27 @@ TEST_F(SettingsPages, ExportCardsTakeAClickAnywhere) {
     EXPECT_EQ(sheetID(*store.sheet()), "export-pack");
     store.setSheet(std::nullopt);
     QTest::mouseClick(ledger, Qt::LeftButton, {}, lowMiddle(ledger));
+    EXPECT_EQ(store.screen(), Screen::generalLedger);
+
+    store.openSettings(SettingsSection::backup);
+    for (const auto& [card, key] : {std::pair{pack, Qt::Key_Space}, std::pair{ledger, Qt::Key_Return}}) {
+        SCOPED_TRACE(card->objectName().toStdString());
+        page.window()->activateWindow();
+        QWidget* reached = nullptr;
+        for (int press = 0; press < 30 && reached != card; ++press) {
+            pressKey(page.window(), Qt::Key_Tab);
+            reached = QApplication::focusWidget();
+        }
+        ASSERT_EQ(reached, card) << "Tab did not reach the card";
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(card);
+        EXPECT_EQ(face->role(), QAccessible::Button);
+        EXPECT_FALSE(face->state().checkable);
+        EXPECT_EQ(face->text(QAccessible::Name), card == pack ? QStringLiteral("Month-end pack") : QStringLiteral("General ledger"));
+        EXPECT_TRUE(face->text(QAccessible::Description).startsWith(card == pack ? QStringLiteral("Branded PDF") : QStringLiteral("CSV")));
+        pressKey(page.window(), key);
+    }
+    ASSERT_TRUE(store.sheet());
+    EXPECT_EQ(sheetID(*store.sheet()), "export-pack");
     EXPECT_EQ(store.screen(), Screen::generalLedger);
 }
 
