@@ -405,9 +405,7 @@ Workspace openBooks() {
 // columns as read, Ctrl+Return to the review; in the review's list the first line's category
 // opened by Space and picked, Down to the next line's and the same, Ctrl+Return imports, Return
 // ends. The books file holds the two lines as entries of the bank, each on its category.
-// Blocked by "statement import review rows by keys and in the tree" (importreview): the review's
-// pickers open only by a click.
-TEST(MainTasksTest, DISABLED_AStatementImportedWithTwoRowsCategorised) {
+TEST(MainTasksTest, AStatementImportedWithTwoRowsCategorised) {
     const auto statement = sharedTestFile("statements", "uk-lloyds-debit-credit.csv");
     if (!statement) GTEST_SKIP() << "no shared test data";
     Desk desk(QSize(1440, 900), openBooks());
@@ -567,8 +565,11 @@ TEST(MainTasksTest, DISABLED_ATaxReturnFiled) {
     Desk desk(QSize(1050, 540), demoSample(), day);
     ASSERT_TRUE(desk.show(Screen::taxes));
     ASSERT_TRUE(desk.tabTo("taxReturnList"));
-    for (int step = 0; step < 4 && desk.heard() != QStringLiteral("Payroll withholding"); ++step) desk.press(Qt::Key_Down);
-    ASSERT_TRUE(desk.heard().startsWith(QStringLiteral("Payroll withholding"))) << "the keys did not come to its row";
+    // The row says its period, dates and amount beside its title.
+    for (int step = 0; step < 4 && !desk.heard().contains(QStringLiteral("Payroll withholding")); ++step)
+        desk.press(Qt::Key_Down);
+    ASSERT_TRUE(desk.heard().contains(QStringLiteral("Payroll withholding")))
+        << "the keys did not come to its row: " << desk.heard().toStdString();
     desk.press(Qt::Key_Return);
     ASSERT_TRUE(desk.find<QWidget>("taxReturnPanel")) << "Return opened no panel";
     ASSERT_TRUE(desk.tabTo("taxReturnSecondary", 40)) << "Tab does not reach Mark as filed";
