@@ -20914,6 +20914,62 @@
         <translation>Personal</translation>
     </message>
     <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualización</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>Espacio de &amp;trabajo</translation>
+    </message>
+    <message>
+        <source>&amp;Agent</source>
+        <translation>A&amp;gente</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ puede conectarse esta vez. Pídele que lo intente de nuevo.</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>Permitir esta conexión</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>No se puede reconocer</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>Kelvo no puede saber qué programa es, así que no puede recordar tu respuesta. Permítelo solo si acabas de iniciarlo tú.</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Ejecutado por</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>Este programa ha cambiado desde que lo permitiste. Permítelo solo si acabas de actualizarlo.</translation>
+    </message>
+    <message>
         <source>Return %@ to draft?</source>
         <translation>¿Devolver %@ a borrador?</translation>
     </message>
@@ -20959,6 +21015,50 @@
             <numerusform>%ld marcado por usted</numerusform>
             <numerusform>%ld marcados por usted</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>Escala: %@</translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>Tu respuesta vale solo para esta conexión. Kelvo vuelve a preguntar la próxima vez que este programa se conecte.</translation>
+    </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>Otra línea pide una regla para «%@» con %@. Solo se guarda esta.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>La regla para «%@» se guarda desde otra línea, con %@. Marque esta para guardarla en su lugar.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>Sus reglas ya tienen «%@», con %@. Se queda como está.</translation>
+    </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ dejó de responder en %2$@ antes de contestar. Comprueba que sigue en marcha y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Nada responde en %1$@. Comprueba que %2$@ está en marcha y que su servidor se ha iniciado, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>Otro programa cambió «%@» y ya no contiene libros.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>Otro programa sigue cambiando «%@». Inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>Otro programa puso otros libros en «%@».</translation>
     </message>
 </context>
 </TS>

@@ -145,10 +145,16 @@ std::string accentFrom(const JSONValue& value) {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-// Why the books file another program changed cannot be taken in: the sentence, and whether its
-// way out is a copy saved elsewhere.
+// What happened when another program writes the books file again between every read and write.
+QString keepsChanging(const WorkspaceFile& file) {
+    return kelvo::tr("Another program keeps changing “%@”. Try again in a moment.", file.name());
+}
+
+// Why the books file another program changed cannot be taken in: the sentence, what happened in
+// a few words, and whether its way out is a copy saved elsewhere.
 struct ReadingFailure {
     QString reason;
+    QString happened;
     bool offerCopy = false;
 };
 
@@ -158,9 +164,10 @@ ReadingFailure readingFailure(const std::exception& error, const std::string& na
         return {kelvo::tr("Another program changed “%@” on disk, and it no longer holds books. Your changes are "
                           "kept here: save them under another name with Export a Copy.",
                           name),
-                true};
+                kelvo::tr("Another program changed “%@”, and it no longer holds books.", name), true};
     }
-    return {store.describe(error), false};
+    const QString said = store.describe(error);
+    return {said, said, false};
 }
 
 // Assigns `value` to `field`; emits `signal` only when the value differs.
@@ -829,7 +836,7 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
         if (++backgroundAttempts_ >= saveAttempts) {
             backgroundAttempts_ = 0;
             failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."),
-                     job.wasFailed);
+                     job.wasFailed, false, keepsChanging(*file_));
             return;
         }
         saveAgain_ = true;
@@ -842,7 +849,7 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
             // The reader is there once the write found another program's file and read it.
             if (job.reader) {
                 const ReadingFailure failure = readingFailure(error, job.reader->name(), *this);
-                failSave(failure.reason, job.wasFailed, failure.offerCopy);
+                failSave(failure.reason, job.wasFailed, failure.offerCopy, failure.happened);
             } else {
                 failSave(describe(error), job.wasFailed);
             }
@@ -904,7 +911,8 @@ bool AppStore::saveNow() {
             return false;
         }
     }
-    failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."), wasFailed);
+    failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."), wasFailed, false,
+             keepsChanging(*file_));
     return false;
 }
 
@@ -921,7 +929,7 @@ bool AppStore::mergeFromDisk(bool wasFailed) {
         onDisk = reader.load();
     } catch (const std::exception& error) {
         const ReadingFailure failure = readingFailure(error, reader.name(), *this);
-        failSave(failure.reason, wasFailed, failure.offerCopy);
+        failSave(failure.reason, wasFailed, failure.offerCopy, failure.happened);
         return false;
     }
     return mergeLoaded(std::move(onDisk), std::move(reader), wasFailed);
@@ -938,7 +946,7 @@ bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFaile
             kelvo::tr(
                 "Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.",
                 reader.name()),
-            wasFailed);
+            wasFailed, false, kelvo::tr("Another program put other books in “%@”.", reader.name()));
         return false;
     }
     *file_ = std::move(reader);
@@ -950,15 +958,18 @@ bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFaile
     return true;
 }
 
-void AppStore::failSave(const QString& reason, bool wasFailed, bool offerCopy) {
-    setSaveStatus(SaveStatus::failed(reason));
+void AppStore::failSave(const QString& reason, bool wasFailed, bool offerCopy, const std::optional<QString>& happened) {
+    // With nothing of the user's waiting to be written, no save of theirs failed: another
+    // program's change is all there is to say.
+    const bool unsaved = !(workspace_ == base_);
+    setSaveStatus(SaveStatus::failed(happened && !unsaved ? *happened : reason));
     if (file_) retryTimer_.start(std::min(firstRetryMilliseconds << std::min(saveRetries_++, 8), longestRetryMilliseconds));
     // The words stay while the save fails: told on the first failure, and again after a
     // failed retry when another toast took their place and left.
     if (wasFailed && toast_) return;
     Toast toast;
     toast.symbol = QStringLiteral("exclamationmark.triangle");
-    toast.text = kelvo::tr("Save failed · %@", reason);
+    toast.text = happened && !unsaved ? *happened : kelvo::tr("Save failed · %@", happened.value_or(reason));
     toast.actionTitle = offerCopy ? kelvo::tr("Export a Copy…") : kelvo::tr("Retry");
     toast.action = [self = QPointer<AppStore>(this), offerCopy] {
         if (!self) return;
@@ -1116,7 +1127,7 @@ void AppStore::dropUndoSteps() {
     removedPlaces_.erase(stackKey());
 }
 
-bool AppStore::undoChange(const Uuid& setID, bool force) {
+bool AppStore::undoChange(Uuid setID, bool force) {
     // The change the Edit menu offers to undo or to redo, undone from elsewhere (a toast, the
     // activity log): the step itself runs, so the menu moves with it instead of keeping an
     // Undo of what is already undone.
@@ -1166,7 +1177,7 @@ void AppStore::showRedoToast(const QString& text, const Uuid& undoSetID, bool re
     setToast(std::move(toast));
 }
 
-void AppStore::undoRecord(const std::string& recordID, const Uuid& setID, const QString& name) {
+void AppStore::undoRecord(const std::string& recordID, Uuid setID, const QString& name) {
     Workspace copy = workspace_;
     try {
         const ChangeSet set =

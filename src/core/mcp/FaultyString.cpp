@@ -34,9 +34,9 @@ std::size_t closingQuote(std::string_view text, std::size_t open) {
 // neighbour in a text not read yet).
 std::string keyText(std::string_view written) {
     try {
-        if (const std::optional<std::string_view> text = JSONValue::parse(written).stringView()) {
-            return std::string(*text);
-        }
+        // The value holds the text its view reads: it lives until the text is copied.
+        const JSONValue value = JSONValue::parse(written);
+        if (const std::optional<std::string_view> text = value.stringView()) return std::string(*text);
     } catch (const Error&) {
     }
     return std::string(written.substr(1, written.size() - 2));

@@ -52,6 +52,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/AccessibleTree.h"
+#include "support/DemoWindow.h"
 #include "support/KeyReach.h"
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
@@ -63,59 +64,7 @@ namespace {
 
 using namespace test;
 
-/// The demo books in the window with every area's pages, at one size.
-class Window {
-public:
-    explicit Window(QSize size) : preferences_(folder_.path() / "preferences.json") {
-        Theme::setSnapshot(true);
-        AppStoreOptions options;
-        options.preferences = &preferences_;
-        options.snapshotRun = true;
-        options.hooks.isSample = &SampleData::isSample;
-        store = std::make_unique<AppStore>(demoSample(), std::nullopt, std::move(options));
-        window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
-        window->resize(size);
-        window->show();
-        letEventsRun();
-    }
-    ~Window() {
-        window.reset();
-        letEventsRun();
-        Theme::setSnapshot(false);
-    }
-    [[nodiscard]] OverlayLayer& layer() const { return *OverlayLayer::of(window.get()); }
-    [[nodiscard]] QWidget* page() const { return window->root()->shell()->pageArea()->page(); }
-    /// The page with its header, beside the sidebar.
-    [[nodiscard]] QWidget* pageArea() const { return window->root()->shell()->pageArea(); }
-    /// Whether a sheet or a popover is over the page.
-    [[nodiscard]] bool overlaid() const { return layer().sheet() || !layer().popovers().empty(); }
-    /// Escape until the sheets and popovers are gone (a question asked is answered Discard);
-    /// what Escape leaves is closed by the layer. Returns whether Escape alone closed them.
-    bool escape() {
-        for (int press = 0; press < 5 && overlaid(); ++press) {
-            pressKey(window.get(), Qt::Key_Escape);
-            if (const std::optional<Confirmation> asked = store->confirmation()) {
-                store->setConfirmation(std::nullopt);
-                if (asked->action) asked->action();
-                letEventsRun();
-            }
-        }
-        const bool closed = !overlaid();
-        layer().dismissPopovers();
-        while (QWidget* sheet = layer().sheet()) layer().closeSheet(sheet);
-        store->setSheet(std::nullopt);
-        letEventsRun();
-        return closed;
-    }
-
-private:
-    TempFolder folder_;
-    Preferences preferences_;
-
-public:
-    std::unique_ptr<AppStore> store;
-    std::unique_ptr<MainWindow> window;
-};
+using Window = DemoWindow;
 
 /// What the sweep found: each fault once, with the places the user met it (the same control
 /// of the sidebar seen from every screen is one fault) and a few of the words it concerns.
@@ -179,55 +128,27 @@ constexpr PendingFix pendingFixes[] = {
     {"Tab stayed on", "Tab goes round inside a sheet"},
     {"Return or Space on the rows of", "rows of the kit's lists open by Return and Space"},
     {"no Tab reaches the list", "rows of the kit's lists open by Return and Space"},
+    {"Tab round the window never comes to it", "Tab order follows layout: a list's panel and a report's toolbar"},
     // Rows and charts in the tree, the switcher and the menu bar.
-    {"'workspaceSwitcher'", "the workspace switcher's rows named"},
-    {"'commandPalette'", "the palette's results in the tree"},
-    {"'newTransactionMenu'", "the new-transaction menu's kinds in the tree"},
-    {"'needsYouScroll'", "the Needs-you popover's rows in the tree"},
-    {"'chartList'", "the chart of accounts' amounts in the tree"},
-    {"'entryFacts'", "the entry panel's facts in the tree"},
-    {"'journalLines'", "the entry panel's lines in the tree"},
-    {"'statementListHeader'", "the reconciliation table in the tree"},
-    {"'summaryBalanceCard'", "the reconciliation summary in the tree"},
-    {"'summaryScroll'", "the reconciliation summary in the tree"},
-    {"'overviewCashChart'", "the charts' words in the tree"},
     {"'plannerForecastChart'", "the charts' words in the tree"},
     {"'plannerScenarioChart'", "the charts' words in the tree"},
-    {"'analyticsProfitCard'", "the charts' words in the tree"},
-    {"'analyticsRevenueCard'", "the charts' words in the tree"},
     {"'analyticsCashCard'", "the charts' hover slots by keys"},
-    {"'transactionRows'", "transaction rows say their columns"},
-    {"'taxReturnList'", "tax period rows say their columns"},
-    // The statement import's review and the pending changes.
+    // The statement import's review.
     {"'importHeader'", "the import sheet's steps in the tree"},
-    {"'pendingList'", "the pending changes' rows in the tree"},
-    // In no one's item yet: the detail panels' parts, the goals' cards, a scenario's detail.
-    {"kelvo::DocumentPanel 'documentPanel' in", "the document panel's parts in the tree"},
-    {"'documentPanelScroll'", "the document panel's parts in the tree"},
-    {"'contactStats'", "the contact panel's figures in the tree"},
-    {"'taxReturnPanel'", "the tax return panel's parts in the tree"},
-    {"'holdingChart'", "the holding panel's chart in the tree"},
+    // In no one's item yet: the goals' cards and the detail panels.
     {"'goalsCards'", "the goals' cards in the tree"},
+    {"'documentPanelScroll'", "the document panel's parts in the tree"},
+    {"kelvo::DocumentPanel 'documentPanel'", "the document panel's parts in the tree"},
+    {"'contactStats'", "the contact panel's figures in the tree"},
+    {"'holdingChart'", "the holding panel's chart in the tree"},
+    {"'filingTimeline'", "the tax return panel's parts in the tree"},
+    {"'taxHowHeader'", "the tax return panel's parts in the tree"},
+    {"'returnCard'", "the tax return panel's parts in the tree"},
+    {"'analyticsProfitCard'", "the charts' columns by keys"},
+    {"'pendingList'", "the pending changes' rows in the tree"},
+    // In no one's item yet: the planner's scenarios.
     {"QWidget '' of kelvo::ScenarioDetail 'plannerScenarioDetail'", "the planner's scenario parts in the tree"},
     {"'plannerChangesCard'", "the planner's scenario parts in the tree"},
-    // The kit's controls and the settings.
-    {"kelvo::ListSummaryBar", "the summary bar says its figures"},
-    {"'tab:", "a tab says its count"},
-    {"kelvo::FilterChip", "a filter chip says its count"},
-    {"kelvo::Badge", "a badge says its text"},
-    {"kelvo::StatCard", "a stat card says its subtitles"},
-    {"kelvo::TappableRow", "a row says the words of its parts"},
-    {"QPlainTextEdit 'editor'", "a text field says its placeholder"},
-    {"kelvo::NamePicker", "a name picker says what it shows"},
-    {"'dropdownLabel'", "a dropdown says its label"},
-    {"'monthTitle'", "the month switcher's short month accepted"},
-    {"'monthMenu'", "the month switcher's short months accepted"},
-    {"'askAI'", "Ask AI named by its words"},
-    {"'calendarToday'", "the calendar's Today named"},
-    {"'logoDropZone'", "the settings' logo drop zone says its texts"},
-    {"'currencySettings'", "the settings' currency codes said"},
-    {"'diskStatus'", "the settings' disk status said"},
-    {"'backupSettings'", "the backup cards by keys"},
 };
 
 std::pair<Findings, Findings> Findings::split() const {
@@ -444,8 +365,15 @@ void lookAtFirstRow(Window& w, Findings& findings, const std::string& where) {
             letEventsRun();
             const bool opened = w.layer().sheet() != nullptr;
             const bool changed = shownWords(w) != before;
-            if (w.overlaid()) lookAtOverlay(w, findings, here);
-            else findings.look(w, here);
+            if (w.overlaid()) {
+                lookAtOverlay(w, findings, here);
+            } else {
+                findings.look(w, here);
+                // What the row showed beside the list (its panel) is reached by Tab as the
+                // rest of the page is.
+                if (changed)
+                    for (const std::string& line : untabbedControls(w.window.get(), w.pageArea())) findings.add(here, line);
+            }
             w.escape();
             // A row that shows nothing when clicked asks nothing of the keys; one that shows a
             // panel needs another row to show by keys.
@@ -715,17 +643,6 @@ std::vector<SweepPart> sweepParts() {
 
 INSTANTIATE_TEST_SUITE_P(EveryPart, AccessSweepTest, ::testing::ValuesIn(sweepParts()),
                          [](const ::testing::TestParamInfo<SweepPart>& info) { return info.param.name; });
-
-// Presses Tab until `name` (an object name) has the focus, at most `most` times.
-QWidget* tabTo(Window& w, const QString& name, int most = 40) {
-    for (int press = 0; press < most; ++press) {
-        QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->objectName() == name) return focus;
-        pressKey(w.window.get(), Qt::Key_Tab);
-    }
-    QWidget* focus = QApplication::focusWidget();
-    return focus && focus->objectName() == name ? focus : nullptr;
-}
 
 // The sidebar row of `screen`.
 QString rowOf(Screen screen) { return QStringLiteral("sidebar-") + QString::fromUtf8(enumName(screen).data()); }

@@ -225,6 +225,7 @@ AttentionRow::AttentionRow(AttentionItem item, std::function<void()> close, QWid
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     anchor_->setObjectName(QStringLiteral("actionSlot"));
     anchor_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Read as the words it shows: its title, its line and its amount.
     setAccessibleName(SpokenText::joined({item_.title, item_.sub, item_.amount.value_or(QString())}));
     setAccessibleDescription(trKit(item_.action));
     onClick = [this] { activate(); };

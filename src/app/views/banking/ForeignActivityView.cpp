@@ -29,7 +29,7 @@ ForeignActivityView::ForeignActivityView(QWidget* parent) : QWidget(parent), tog
     };
     Painting::followTheme(this);
     // The heading, then each shown row said by its words, pressed to open its entry as a click does.
-    exposeRows(this, {[this] { return props_.pairs.empty() ? 0 : 1 + static_cast<int>(std::min(props_.shown, props_.pairs.size())); },
+    PaintedRows rows{[this] { return props_.pairs.empty() ? 0 : 1 + static_cast<int>(std::min(props_.shown, props_.pairs.size())); },
                       [this](int index) {
                           if (index == 0) return kelvo::tr("Foreign-currency activity");
                           const ForeignActivity::Row& row = rowAt(static_cast<std::size_t>(index - 1));
@@ -45,7 +45,19 @@ ForeignActivityView::ForeignActivityView(QWidget* parent) : QWidget(parent), tog
                           if (index <= 0) return;
                           const JournalEntry& entry = *props_.pairs[static_cast<std::size_t>(index - 1)].entry;
                           if (onOpen) onOpen(entry.id, entry.date);
-                      }});
+                      }};
+    // "Show all" stays in the tree beside the rows; Tab reaches the rows, the arrows go from
+    // one to the next and Return or Space opens its entry.
+    rows.keepsChildren = true;
+    exposeRows(this, std::move(rows));
+    cursor_ = new RowCursor(this);
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(kelvo::tr("Foreign-currency activity"));
+}
+
+QVariant ForeignActivityView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle) return cursor_->rect();
+    return QWidget::inputMethodQuery(query);
 }
 
 void ForeignActivityView::setProps(Props props) {
@@ -55,6 +67,7 @@ void ForeignActivityView::setProps(Props props) {
     if (props_.toggle) toggle_->setTitle(*props_.toggle);
     setVisible(!props_.pairs.empty());
     rowsChanged(this);
+    cursor_->rowsChanged();
     placeToggle();
     updateGeometry();
     update();
@@ -135,6 +148,7 @@ void ForeignActivityView::paintEvent(QPaintEvent* event) {
                            ColorRole::textTertiary);
         Painting::hairline(painter, rect, Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
     }
+    cursor_->paint(painter);
 }
 
 } // namespace kelvo

@@ -88,6 +88,14 @@ CalendarRowList::CalendarRowList(AppStore& store, QWidget* parent) : QWidget(par
                           // `done` may close the popover that holds this list.
                           if (const std::function<void()> after = done) after();
                       }});
+    // Tab reaches the rows; the arrows go from one to the next and Return or Space opens it.
+    cursor_ = new RowCursor(this);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QVariant CalendarRowList::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle) return cursor_->rect();
+    return QWidget::inputMethodQuery(query);
 }
 
 void CalendarRowList::setRows(std::vector<Row> rows, const CurrencyCode& currency) {
@@ -95,6 +103,7 @@ void CalendarRowList::setRows(std::vector<Row> rows, const CurrencyCode& currenc
     currency_ = currency;
     hovered_.reset();
     rowsChanged(this);
+    cursor_->rowsChanged();
     setFixedHeight(static_cast<int>(rows_.size()) * compactHeight());
     updateGeometry();
     update();
@@ -192,6 +201,7 @@ void CalendarRowList::paintEvent(QPaintEvent* event) {
                                   ColorRole::textTertiary);
         }
     }
+    cursor_->paint(painter);
 }
 
 } // namespace kelvo

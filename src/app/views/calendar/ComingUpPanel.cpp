@@ -493,6 +493,7 @@ void ComingUpPanel::setPanel(std::shared_ptr<const ComingUpModel::Panel> panel) 
         sectionsColumn_->addWidget(new SectionHeaderView(ComingUpModel::sectionHeader(title, events, currency), sections_));
         auto* list = new CalendarRowList(store_, sections_);
         list->setObjectName(QString::fromLatin1(name));
+        list->setAccessibleName(title);
         list->setRows(std::move(rows), currency);
         sectionsColumn_->addWidget(list);
     };

@@ -26,6 +26,8 @@ public:
     ComposerChip(QString label, std::optional<ChatTint> dot, std::optional<QString> symbol, Menu menu,
                  QWidget* parent = nullptr);
     void setLabel(const QString& label, std::optional<ChatTint> dot);
+    /// The choice it shows, said as its value; its owner names it for what it chooses.
+    [[nodiscard]] QString accessibleValue() const override { return label_; }
     [[nodiscard]] bool isOpen() const { return popover_.isOpen(); }
     /// Opens or closes the popover, as a click does.
     void toggle();

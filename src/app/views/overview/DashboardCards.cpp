@@ -109,6 +109,7 @@ public:
     TargetRow(TargetsModel::Row row, QWidget* parent) : HoverRow(parent), row_(std::move(row)) {
         setObjectName(QStringLiteral("overviewTarget"));
         setAccessibleName(row_.name + QLatin1Char(' ') + row_.percent);
+        setAccessibleDescription(row_.chip.text.isEmpty() ? row_.facts : row_.facts + QStringLiteral(", ") + row_.chip.text);
     }
     [[nodiscard]] QSize sizeHint() const override { return {240, 86}; }
 
@@ -178,6 +179,7 @@ public:
     AccountRow(AccountsModel::Row row, QWidget* parent) : HoverRow(parent), row_(std::move(row)) {
         setObjectName(QStringLiteral("overviewAccount"));
         setAccessibleName(row_.name + QLatin1Char(' ') + row_.amount);
+        setAccessibleDescription(row_.currencies);
     }
     [[nodiscard]] QSize sizeHint() const override { return {240, 32}; }
 

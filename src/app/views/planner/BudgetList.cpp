@@ -81,12 +81,26 @@ BudgetList::BudgetList(AppStore& store, QWidget* parent) : QWidget(parent), stor
     setLimit_->setProps({kelvo::tr("Set a limit"), std::nullopt, false, Theme::system(12, QFont::Medium), ColorRole::accentText});
     setLimit_->onClick = [this] { store_.setSheet(EditorSheet{sheets::EditBudget{std::nullopt}}); };
     Painting::followTheme(this);
+    // Its cards and rows are elements said by their words; Tab reaches the list, the arrows go
+    // from card to row, and Return or Space works the one the keys are on as a click does.
     const auto at = [this](int index) -> const Element& { return elements_[static_cast<std::size_t>(index)]; };
-    exposeRows(this, {[this] { return static_cast<int>(elements_.size()); },
-                      [this, at](int index) { return elementText(at(index)); },
-                      [this, at](int index) { return elementRect(at(index)); },
-                      [this, at](int index) { return elementPressable(at(index)); },
-                      [this, at](int index) { pressElement(at(index)); }});
+    PaintedRows rows{[this] { return static_cast<int>(elements_.size()); },
+                     [this, at](int index) { return elementText(at(index)); },
+                     [this, at](int index) { return elementRect(at(index)); },
+                     [this, at](int index) { return elementPressable(at(index)); },
+                     [this, at](int index) { pressElement(at(index)); }};
+    // "Set a limit" and the panel under a row stay in the tree beside the rows.
+    rows.keepsChildren = true;
+    exposeRows(this, std::move(rows));
+    cursor_ = new RowCursor(this);
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(kelvo::tr("Budgets"));
+}
+
+QVariant BudgetList::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // The row the keys are on is where the focus is: the scroll area brings it into view.
+    if (query == Qt::ImCursorRectangle) return cursor_->rect();
+    return QWidget::inputMethodQuery(query);
 }
 
 void BudgetList::listElements() {
@@ -97,6 +111,7 @@ void BudgetList::listElements() {
         if (pieces_[i].kind != Piece::Kind::panel) elements_.push_back({Element::Kind::piece, i});
     elements_.push_back({Element::Kind::note, 0});
     rowsChanged(this);
+    cursor_->rowsChanged();
 }
 
 QString BudgetList::elementText(const Element& element) const {
@@ -439,6 +454,7 @@ void BudgetList::paintEvent(QPaintEvent*) {
                      direction, devicePixelRatioF());
     RowPaint::line(painter, note.at(18, noteY, width() - 2 * listPadX - 18, noteHeight), this->note(),
                    Theme::system(11), ColorRole::textTertiary);
+    cursor_->paint(painter);
 }
 
 } // namespace kelvo

@@ -16,6 +16,7 @@ class AppStore;
 class BudgetPanel;
 class IconLink;
 class PlannerBooks;
+class RowCursor;
 
 /// The list side of the Budgets tab: the four summary cards (two of them filter the table), the
 /// table of budgets by group with their limit bars and the line of accounts without a limit,
@@ -49,6 +50,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     /// One laid-out piece of the table: a group header, a row, the inline panel, the no-limit line.
@@ -98,6 +100,8 @@ private:
     std::optional<std::size_t> hovering_;
     BudgetPanel* inlinePanel_;
     IconLink* setLimit_;
+    /// The keys' row, a child of the list.
+    RowCursor* cursor_ = nullptr;
 };
 
 } // namespace kelvo

@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "app/views/kit/PaintedRows.h"
+#include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/planner/PlannerControls.h"
@@ -41,16 +42,28 @@ ForecastTable::ForecastTable(QWidget* parent) : QWidget(parent) {
     const auto line = [this](int index) -> const ForecastTableModel::Line& {
         return table_.shown[static_cast<std::size_t>(index - 1)];
     };
-    exposeRows(this, {[this] { return books_ ? static_cast<int>(table_.shown.size()) + 1 : 0; },
-                      [this, line](int index) {
-                          return index == 0 ? ForecastTableModel::spokenHeader(table_)
-                                            : ForecastTableModel::spokenText(table_, line(index), books_->reporting());
-                      },
-                      [this](int index) { return rowRect(index); },
-                      [line](int index) { return index > 0 && line(index).open.has_value(); },
-                      [this, line](int index) {
-                          if (index > 0 && line(index).open && onOpen) onOpen(*line(index).open);
-                      }});
+    PaintedRows rows{[this] { return books_ ? static_cast<int>(table_.shown.size()) + 1 : 0; },
+                     [this, line](int index) {
+                         return index == 0 ? ForecastTableModel::spokenHeader(table_)
+                                           : ForecastTableModel::spokenText(table_, line(index), books_->reporting());
+                     },
+                     [this](int index) { return rowRect(index); },
+                     [line](int index) { return index > 0 && line(index).open.has_value(); },
+                     [this, line](int index) {
+                         if (index > 0 && line(index).open && onOpen) onOpen(*line(index).open);
+                     }};
+    // The header's buttons stay in the tree beside the rows.
+    rows.keepsChildren = true;
+    exposeRows(this, std::move(rows));
+    // Tab reaches the lines that open a screen; the arrows go from one to the next.
+    cursor_ = new RowCursor(this);
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(kelvo::tr("Table"));
+}
+
+QVariant ForecastTable::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle) return cursor_->rect();
+    return QWidget::inputMethodQuery(query);
 }
 
 QRect ForecastTable::rowRect(int index) const {
@@ -100,6 +113,7 @@ void ForecastTable::rebuild() {
     setFixedHeight(height);
     place();
     rowsChanged(this);
+    cursor_->rowsChanged();
     update();
     if (grew && onHeightChanged) onHeightChanged();
 }
@@ -290,6 +304,7 @@ void ForecastTable::paintEvent(QPaintEvent*) {
             Painting::hairline(painter, rowRect, Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
         top += h;
     }
+    cursor_->paint(painter);
 }
 
 } // namespace kelvo

@@ -12,6 +12,7 @@ namespace kelvo {
 
 class KitButton;
 class PlannerBooks;
+class RowCursor;
 class SymbolButton;
 
 /// The forecast month table: the header with the currency and unit, the show-empty button and
@@ -40,6 +41,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     void rebuild();
@@ -60,6 +62,8 @@ private:
     KitButton* emptyButton_;
     SymbolButton* back_;
     SymbolButton* forward_;
+    /// The keys' line, a child of the table.
+    RowCursor* cursor_ = nullptr;
 };
 
 } // namespace kelvo

@@ -1142,7 +1142,11 @@ QWidget* RecurringEditor::buildLines(QWidget* parent) {
     QWidget* foot = hbox(section, 20, linesFoot);
     linesFoot->setAlignment(Qt::AlignTop);
     KitButton* add = link(kelvo::tr("Add line"), "recurringAddLine", foot);
-    add->onClick = host_->editor([](Form& f) { f.lines.push_back(Form::blankLine()); });
+    // The new line's first field takes the keys.
+    add->onClick = host_->editor([list](Form& f) {
+        f.lines.push_back(Form::blankLine());
+        list->focusWhenShown(f.lines.back().id);
+    });
     linesFoot->addWidget(add, 0, Qt::AlignTop);
     linesFoot->addStretch(1);
     linesFoot->addWidget(buildTotals(foot));

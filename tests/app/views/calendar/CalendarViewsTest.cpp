@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -66,7 +67,10 @@ TEST(CalendarViewsTest, PillsFilterTheListAndWeeksOpenIt) {
     CalendarTestBooks b;
     b.document(DocumentKind::invoice, b.customer.id, "500", b.sales, "2026-04-01", "2026-05-10");
     Screen screen(b);
-    EXPECT_FALSE(screen.view->findChild<QWidget*>(QStringLiteral("calendarToday"))->isEnabled());
+    auto* today = screen.view->findChild<QWidget*>(QStringLiteral("calendarToday"));
+    EXPECT_FALSE(today->isEnabled());
+    // Called by its word while it waits for another month.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(today)->text(QAccessible::Name), QStringLiteral("Today"));
     QAbstractButton* overdue = screen.view->summaryBar()->pill(CalendarFilter::overdue);
     ASSERT_TRUE(overdue);
     EXPECT_FALSE(screen.view->summaryBar()->pill(CalendarFilter::drafts));

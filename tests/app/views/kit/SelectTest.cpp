@@ -139,6 +139,27 @@ TEST_F(SelectTest, SearchBarFromElevenOptionsTakesFocusFiltersAndPicksTheFirstOn
     EXPECT_FALSE(select->isOpen());
 }
 
+// A select in a real window of `size`, counting its picks.
+struct SelectInWindow {
+    test::TestWindow window;
+    ASelect* select;
+    std::vector<int> picks;
+    explicit SelectInWindow(test::WindowSize size) : window(size) {
+        auto* form = new QWidget;
+        select = new ASelect(form);
+        select->setGeometry(40, 40, 240, 30);
+        window.setCentralWidget(form);
+        select->onPick = selectPick<int>([this](const int& value) { picks.push_back(value); });
+    }
+    // `count` options, the one at `selection` chosen.
+    void showing(int count, int selection) const {
+        ASelect::Props props;
+        props.options = selectOptions(numbered(count));
+        props.selection = selection;
+        select->setProps(props);
+    }
+};
+
 // The keyboard works an open list as the mouse does, in a real window at both sizes: Up and Down
 // move the highlight from the chosen row, Return picks it and the focus comes back to the
 // field; in a list with a search, Down from the search field and Return pick the highlighted
@@ -152,21 +173,12 @@ TEST(SelectKeysTest, UpDownAndReturnPickFromTheListAndItsSearch) {
     };
     for (const test::WindowSize& size : test::windowSizes) {
         SCOPED_TRACE(size.name);
-        test::TestWindow window(size);
-        auto* form = new QWidget;
-        auto* select = new ASelect(form);
-        select->setGeometry(40, 40, 240, 30);
-        window.setCentralWidget(form);
-        std::vector<int> picks;
-        select->onPick = selectPick<int>([&](const int& value) { picks.push_back(value); });
-        const auto showing = [&](int count, int selection) {
-            ASelect::Props props;
-            props.options = selectOptions(numbered(count));
-            props.selection = selection;
-            select->setProps(props);
-        };
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        SelectInWindow shown(size);
+        ASelect* select = shown.select;
+        std::vector<int>& picks = shown.picks;
+        const auto showing = [&shown](int count, int selection) { shown.showing(count, selection); };
+        shown.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
         showing(5, 1);
         QTest::mouseClick(select, Qt::LeftButton);
         test::letEventsRun();
@@ -195,6 +207,30 @@ TEST(SelectKeysTest, UpDownAndReturnPickFromTheListAndItsSearch) {
         press(Qt::Key_Return);
         EXPECT_EQ(picks, (std::vector<int>{2, 10}));
         EXPECT_FALSE(select->isOpen());
+    }
+}
+
+// Return on a list just opened, before any key or the pointer moved its highlight, keeps the
+// chosen option and closes the list, with the rows or with a search (which would otherwise
+// take its first match, another option): the list neither stays open for the next click nor
+// swaps the choice.
+TEST(SelectKeysTest, ReturnOnAListJustOpenedKeepsTheChosenOptionAndCloses) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        for (const int count : {5, 12}) {
+            SCOPED_TRACE(std::string(size.name) + (count > 10 ? ", with a search" : ", rows only"));
+            SelectInWindow shown(size);
+            ASelect* select = shown.select;
+            shown.showing(count, 3);
+            QTest::mouseClick(select, Qt::LeftButton);
+            test::letEventsRun();
+            ASSERT_TRUE(select->isOpen());
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            test::letEventsRun();
+            EXPECT_FALSE(select->isOpen());
+            EXPECT_EQ(shown.picks, std::vector<int>{3});
+            EXPECT_TRUE(select->hasFocus()) << "the focus did not come back to the field";
+        }
     }
 }
 

@@ -269,6 +269,11 @@ TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
             bringIntoView(add);
             QTest::mouseClick(add, Qt::LeftButton);
             letEventsRun();
+            // The line just added has the keys in its first field.
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && focus->parentWidget());
+            EXPECT_EQ(focus->parentWidget()->objectName().toStdString(), "recurringLineDescription");
+            EXPECT_TRUE(isOnScreen(focus));
         }
         letEventsRun();
         const std::vector<QWidget*> cards = [&] {

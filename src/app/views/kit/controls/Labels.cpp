@@ -36,6 +36,8 @@ void Badge::setProps(const Props& props) {
     if (props == props_ && !shown_.isEmpty()) return;
     props_ = props;
     shown_ = trKit(props.text.toStdString());
+    // A screen reader reads the pill as the word it shows.
+    setAccessibleName(shown_);
     updateGeometry();
     update();
 }

@@ -31,6 +31,12 @@ ListView::ListView(QWidget* parent) : QListView(parent) {
     rows.press = [this](int row) { press(model()->index(row, modelColumn(), rootIndex())); };
     rows.current = [this](int row) { return currentIndex().isValid() && currentIndex().row() == row; };
     rows.items = true;
+    // A row the user ticks says whether it is ticked: its model's check state.
+    rows.checked = [this](int row) -> std::optional<bool> {
+        const QVariant state = model()->index(row, modelColumn(), rootIndex()).data(Qt::CheckStateRole);
+        if (!state.isValid()) return std::nullopt;
+        return state.toInt() == Qt::Checked;
+    };
     exposeRows(this, std::move(rows));
 }
 
