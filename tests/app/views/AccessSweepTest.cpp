@@ -35,8 +35,8 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/DateField.h"
-#include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Dropdown.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/pickers/ListPeriodPicker.h"
@@ -960,7 +960,8 @@ TEST(AccessKeysTest, TheCalendarsWeeksAreReachedAndOpenedByKeys) {
         ASSERT_EQ(QApplication::focusWidget(), week) << "Right from the row's last day did not reach its week";
         EXPECT_TRUE(isOnScreen(week));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(week);
-        EXPECT_TRUE(face->text(QAccessible::Name).startsWith(QStringLiteral("Week of"))) << face->text(QAccessible::Name).toStdString();
+        EXPECT_TRUE(face->text(QAccessible::Name).startsWith(QStringLiteral("Week of")))
+            << face->text(QAccessible::Name).toStdString();
         EXPECT_FALSE(face->text(QAccessible::Description).isEmpty()) << "the week does not say its net and cash";
         auto* breakdown = grid->findChild<QWidget*>(QStringLiteral("calendarWeekTooltip"));
         ASSERT_TRUE(breakdown);
@@ -1056,7 +1057,8 @@ TEST(AccessKeysTest, TheScenariosAreShownAndChartedByKeys) {
         pressKey(w.window.get(), Qt::Key_Right);
         const QString second = focusedName(scenarios);
         ASSERT_FALSE(second.startsWith(first)) << "Right did not move to the next scenario";
-        const QString hides = kelvo::tr("Hide from the chart") + QStringLiteral(", ") + second.section(QStringLiteral(", "), 0, 0);
+        const QString hides =
+            kelvo::tr("Hide from the chart") + QStringLiteral(", ") + second.section(QStringLiteral(", "), 0, 0);
         EXPECT_EQ(elementsNamed(scenarios, hides), 0);
         pressKey(w.window.get(), Qt::Key_Space);
         EXPECT_EQ(elementsNamed(scenarios, hides), 1) << "Space did not put the scenario on the chart";
@@ -1066,6 +1068,34 @@ TEST(AccessKeysTest, TheScenariosAreShownAndChartedByKeys) {
         ASSERT_TRUE(title);
         EXPECT_TRUE(second.startsWith(title->accessibleName())) << "Return did not show " << second.toStdString();
         EXPECT_EQ(QApplication::focusWidget(), scenarios) << "the keys did not stay on the scenarios";
+    }
+}
+
+// The planner's budgets by keys alone: Tab reaches the list, Down goes on from the cards to the
+// first budget's row, which the tree reports as focused by its account and its figures after
+// their columns' titles; Return opens its panel, as a click does.
+TEST(AccessKeysTest, ABudgetIsOpenedFromItsListByKeys) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Window w(size);
+        w.store->setScreen(Screen::planner);
+        letEventsRun();
+        auto* tab = w.page()->findChild<QAbstractButton*>(QStringLiteral("tab:Budgets"));
+        ASSERT_TRUE(tab);
+        click(tab);
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+        QWidget* list = tabTo(w, QStringLiteral("plannerBudgetList"), 40);
+        ASSERT_TRUE(list) << "Tab did not reach the budgets";
+        const QString spent = kelvo::tr("Spent") + QLatin1Char(' ');
+        for (int press = 0; press < 8 && !focusedName(list).contains(spent); ++press) pressKey(w.window.get(), Qt::Key_Down);
+        ASSERT_TRUE(focusedName(list).contains(spent)) << "Down did not reach a budget: " << focusedName(list).toStdString();
+        EXPECT_TRUE(focusedName(list).contains(QStringLiteral(", ") + kelvo::tr("Limit") + QLatin1Char(' ')));
+        pressKey(w.window.get(), Qt::Key_Return);
+        const auto shown = [&](const char* name) {
+            auto* panel = w.page()->findChild<QWidget*>(QString::fromLatin1(name));
+            return panel && panel->isVisible();
+        };
+        EXPECT_TRUE(shown("plannerBudgetPanel") || shown("plannerBudgetPanelInline")) << "Return did not open the budget";
     }
 }
 

@@ -12,10 +12,10 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
-#include "app/views/kit/model/SpokenText.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -57,7 +57,8 @@ QString spokenText(const ActivityLine& line) {
     QStringList parts{line.time, line.title, line.byAgent ? line.agentName : QString(), line.detail};
     if (line.status != ActivityLine::Status::none) parts << pillText(line.status);
     if (line.status == ActivityLine::Status::undone) parts << kelvo::tr("Redo");
-    if (line.action == ActivityLine::Action::undo || line.action == ActivityLine::Action::undoAll) parts << undoText(line);
+    if (line.action == ActivityLine::Action::undo || line.action == ActivityLine::Action::undoAll)
+        parts << undoText(line);
     if (line.action == ActivityLine::Action::lock) parts << line.lockHelp;
     return SpokenText::joined(parts);
 }

@@ -10,9 +10,9 @@
 
 #include "app/views/attention/model/AttentionCentre.h"
 #include "app/views/kit/Painting.h"
-#include "app/views/kit/model/SpokenText.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 

@@ -11,9 +11,9 @@
 #include "app/views/calendar/CalendarPaint.h"
 #include "app/views/calendar/model/CalendarText.h"
 #include "app/views/kit/Painting.h"
-#include "app/views/kit/model/SpokenText.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 

@@ -11,11 +11,11 @@
 #include "app/views/calendar/CalendarPaint.h"
 #include "app/views/calendar/CalendarRows.h"
 #include "app/views/kit/Painting.h"
-#include "app/views/kit/model/SpokenText.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -315,10 +315,11 @@ QVariant CalendarListItems::data(const QModelIndex& index, int role) const {
     case Qt::UserRole: return QString::fromStdString(e.id);
     case Qt::AccessibleTextRole:
         // Read as it is painted: the item, its status pill, its amount and the cash after it.
-        return SpokenText::joined({e.title, e.subtitle, CalendarListModel::status(e).text,
-                                   CalendarListModel::amount(e, content_->currency).text,
-                                   SpokenText::labelled(trKit("Cash after"),
-                                                        CalendarListModel::cash(entry(shown).cash, content_->currency).text)});
+        return SpokenText::joined(
+            {e.title, e.subtitle, CalendarListModel::status(e).text,
+             CalendarListModel::amount(e, content_->currency).text,
+             SpokenText::labelled(trKit("Cash after"),
+                                  CalendarListModel::cash(entry(shown).cash, content_->currency).text)});
     case Qt::DisplayRole: return e.title + QStringLiteral(", ") + e.subtitle;
     default: return {};
     }

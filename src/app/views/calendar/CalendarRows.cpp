@@ -75,19 +75,20 @@ CalendarRowList::CalendarRowList(AppStore& store, QWidget* parent) : QWidget(par
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Painting::followTheme(this);
     // Each row is an element said by its words, pressed to open its event.
-    exposeRows(this, {[this] { return static_cast<int>(rows_.size()); },
-                      [this](int row) {
-                          const Row& shown = rows_[static_cast<std::size_t>(row)];
-                          return SpokenText::joined({shown.event.title, CalendarListModel::detail(shown.event, shown.dated),
-                                                     shown.event.amount ? CalendarListModel::amount(shown.event, currency_).text
-                                                                        : QString()});
-                      },
-                      [this](int row) { return rowRect(static_cast<std::size_t>(row)); }, [](int) { return true; },
-                      [this](int row) {
-                          runLater(store_, rows_[static_cast<std::size_t>(row)].event.open);
-                          // `done` may close the popover that holds this list.
-                          if (const std::function<void()> after = done) after();
-                      }});
+    exposeRows(this,
+               {[this] { return static_cast<int>(rows_.size()); },
+                [this](int row) {
+                    const Row& shown = rows_[static_cast<std::size_t>(row)];
+                    return SpokenText::joined(
+                        {shown.event.title, CalendarListModel::detail(shown.event, shown.dated),
+                         shown.event.amount ? CalendarListModel::amount(shown.event, currency_).text : QString()});
+                },
+                [this](int row) { return rowRect(static_cast<std::size_t>(row)); }, [](int) { return true; },
+                [this](int row) {
+                    runLater(store_, rows_[static_cast<std::size_t>(row)].event.open);
+                    // `done` may close the popover that holds this list.
+                    if (const std::function<void()> after = done) after();
+                }});
     // Tab reaches the rows; the arrows go from one to the next and Return or Space opens it.
     cursor_ = new RowCursor(this);
     setFocusPolicy(Qt::TabFocus);

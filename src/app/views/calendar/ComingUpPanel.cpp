@@ -17,10 +17,10 @@
 #include "app/views/calendar/CalendarPaint.h"
 #include "app/views/calendar/CalendarRows.h"
 #include "app/views/kit/Painting.h"
-#include "app/views/kit/model/SpokenText.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/books/WorkspaceCore.h"
 
 namespace kelvo {

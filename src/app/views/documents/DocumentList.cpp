@@ -9,9 +9,9 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Labels.h"
+#include "app/views/kit/lists/TwoLineRow.h"
 #include "app/views/kit/model/GroupHeader.h"
 #include "app/views/kit/model/SpokenText.h"
-#include "app/views/kit/lists/TwoLineRow.h"
 
 namespace kelvo {
 

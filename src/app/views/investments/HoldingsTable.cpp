@@ -167,8 +167,9 @@ QString HoldingsTableModel::spokenText(const HoldingsTableItem& line) const {
     case HoldingsTableItem::Kind::group: {
         const HoldingGroup& group = *line.group;
         return joined({QString::fromStdString(group.code.value_or(std::string())), group.title,
-                       QString::fromStdString(L10n::number(line.count)), line.groupShare, group.note.value_or(QString()),
-                       labelled(t.value, line.groupValue), labelled(t.gain, line.groupGain)});
+                       QString::fromStdString(L10n::number(line.count)), line.groupShare,
+                       group.note.value_or(QString()), labelled(t.value, line.groupValue),
+                       labelled(t.gain, line.groupGain)});
     }
     case HoldingsTableItem::Kind::row: break;
     }
@@ -180,7 +181,8 @@ QString HoldingsTableModel::spokenText(const HoldingsTableItem& line) const {
     for (const QString& note : line.notes) notes += (notes.isEmpty() ? QString() : BidiText::separator()) + note;
     parts << notes;
     if (!t.heldAt.isEmpty()) parts << (props_.byPlace ? row.type : row.heldAt);
-    if (!t.quantity.isEmpty()) parts << labelled(t.quantity, row.quantity) << labelled(t.price, row.price) << row.priceNote;
+    if (!t.quantity.isEmpty())
+        parts << labelled(t.quantity, row.quantity) << labelled(t.price, row.price) << row.priceNote;
     parts << labelled(t.value, row.value) << labelled(t.gain, row.gain) << row.gainNote;
     return joined(parts);
 }

@@ -11,10 +11,10 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/model/BidiText.h"
-#include "app/views/ledger/model/LedgerModel.h"
-#include "app/views/ledger/model/LedgerText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/SpokenText.h"
+#include "app/views/ledger/model/LedgerModel.h"
+#include "app/views/ledger/model/LedgerText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 
@@ -421,7 +421,8 @@ void paintHeader(QPainter& painter, const QRect& rect, const Frame& frame) {
     const int a = amountWidth(frame);
     const int right = rect.width() - inset;
     const QStringList titles = headerTitles(frame.columns);
-    c.text(c.box(inset, 0, qRound(frame.columns.dateWidth), h), titles[0], font, ColorRole::textTertiary, Qt::AlignLeading);
+    c.text(c.box(inset, 0, qRound(frame.columns.dateWidth), h), titles[0], font, ColorRole::textTertiary,
+           Qt::AlignLeading);
     const int x = inset + qRound(frame.columns.dateWidth) + gap;
     c.text(c.box(x, 0, rect.width() - inset - figuresWidth(frame) - gap - x, h), titles[1], font,
            ColorRole::textTertiary, Qt::AlignLeading);
@@ -432,7 +433,8 @@ void paintHeader(QPainter& painter, const QRect& rect, const Frame& frame) {
         c.text(c.box(right - a, 0, a, h), titles[4], font, ColorRole::textTertiary, Qt::AlignTrailing);
         break;
     case LedgerTier::compact:
-        c.text(c.box(right - 2 * a - extraWidth(frame) - gap, 0, a + extraWidth(frame), h), titles[2], font, ColorRole::textTertiary, Qt::AlignTrailing);
+        c.text(c.box(right - 2 * a - extraWidth(frame) - gap, 0, a + extraWidth(frame), h), titles[2], font,
+               ColorRole::textTertiary, Qt::AlignTrailing);
         c.text(c.box(right - a, 0, a, h), titles[3], font, ColorRole::textTertiary, Qt::AlignTrailing);
         break;
     case LedgerTier::stacked:
@@ -462,7 +464,9 @@ QString spokenText(const LedgerItem& item, const LedgerRows::LineView* line, con
     const auto column = [&](const char* title, const Decimal& value) {
         return value.isZero() ? QString() : SpokenText::labelled(tr(title), money(value, reporting));
     };
-    const auto balance = [&](const Decimal& value) { return SpokenText::labelled(tr("Balance"), money(value, reporting)); };
+    const auto balance = [&](const Decimal& value) {
+        return SpokenText::labelled(tr("Balance"), money(value, reporting));
+    };
     QStringList parts;
     switch (item.kind) {
     case Kind::line: {
@@ -487,7 +491,8 @@ QString spokenText(const LedgerItem& item, const LedgerRows::LineView* line, con
             parts << (loss ? column("Debit", item.amount.magnitude()) : QString())
                   << (item.amount.signum() > 0 ? column("Credit", item.amount) : QString());
         } else {
-            parts << FigureText::money(item.amount.magnitude(), reporting) + QLatin1Char(' ') + LedgerRows::sideLabel(loss);
+            parts << FigureText::money(item.amount.magnitude(), reporting) + QLatin1Char(' ') +
+                         LedgerRows::sideLabel(loss);
         }
         parts << balance(item.balance);
         break;

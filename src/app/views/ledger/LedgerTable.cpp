@@ -28,8 +28,9 @@ namespace {
 
 // An account's heading: its name, its note and its line count where a group's total stands.
 ListGroupHeader::Props headingProps(const Account& account, const LedgerItem& item) {
-    return {QString::fromStdString(account.displayName()), QStringLiteral("book.closed"), ColorRole::textTertiary, 0,
-            LedgerFigures::linesText(item.lines), LedgerFigures::headerNote(account), ColorRole::textTertiary};
+    return {
+        QString::fromStdString(account.displayName()), QStringLiteral("book.closed"),      ColorRole::textTertiary, 0,
+        LedgerFigures::linesText(item.lines),          LedgerFigures::headerNote(account), ColorRole::textTertiary};
 }
 
 } // namespace

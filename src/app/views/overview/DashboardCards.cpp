@@ -11,9 +11,9 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "app/views/kit/model/SpokenText.h"
-#include "app/views/kit/cards/OverviewCards.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
@@ -56,7 +56,8 @@ protected:
 // A quiet sentence in place of an empty list.
 class NoteRow : public QWidget {
 public:
-    NoteRow(QString note, QMargins margins, QWidget* parent) : QWidget(parent), note_(std::move(note)), margins_(margins) {
+    NoteRow(QString note, QMargins margins, QWidget* parent)
+        : QWidget(parent), note_(std::move(note)), margins_(margins) {
         setAccessibleName(note_);
     }
     [[nodiscard]] QSize sizeHint() const override { return {200, heightForWidth(200)}; }

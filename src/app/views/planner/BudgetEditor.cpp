@@ -54,7 +54,8 @@ protected:
         QPainter painter(this);
         feedback_.apply(painter);
         const QRectF box(rect());
-        Painting::roundedBox(painter, box, 5, Theme::color(chosen_ ? ColorRole::bgActive : ColorRole::bgHover), QColor(), 0);
+        Painting::roundedBox(painter, box, 5, Theme::color(chosen_ ? ColorRole::bgActive : ColorRole::bgHover),
+                             QColor(), 0);
         RowPaint::line(painter, box.adjusted(8, 0, -8, 0), text_, Theme::amount(11),
                        chosen_ ? ColorRole::textPrimary : ColorRole::textSecondary, Qt::AlignCenter);
     }

@@ -125,7 +125,8 @@ QString BudgetList::elementText(const Element& element) const {
     switch (piece.kind) {
     case Piece::Kind::group: return BudgetModel::spokenText(groups_[piece.group]);
     case Piece::Kind::row:
-        return BudgetModel::spokenText(BudgetModel::row(groups_[piece.group].statuses[piece.index], props_.books->reporting()));
+        return BudgetModel::spokenText(
+            BudgetModel::row(groups_[piece.group].statuses[piece.index], props_.books->reporting()));
     case Piece::Kind::noLimit: return BudgetModel::withoutLimitSentence(noLimit_);
     case Piece::Kind::panel: break;
     }
@@ -143,7 +144,9 @@ QRect BudgetList::elementRect(const Element& element) const {
         box = QRectF(listPadX, top + piece.top, width() - 2 * listPadX, piece.height);
         break;
     }
-    case Element::Kind::note: box = QRectF(listPadX, top + tableHeight_ + 16, width() - 2 * listPadX, noteHeight); break;
+    case Element::Kind::note:
+        box = QRectF(listPadX, top + tableHeight_ + 16, width() - 2 * listPadX, noteHeight);
+        break;
     }
     return CardPaint::visual(this, QRectF(rect()), box).toRect();
 }
@@ -166,8 +169,9 @@ void BudgetList::pressElement(const Element& element) {
 }
 
 QString BudgetList::note() const {
-    return kelvo::tr("Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.",
-                     props_.books->reporting().rawValue());
+    return kelvo::tr(
+        "Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.",
+        props_.books->reporting().rawValue());
 }
 
 void BudgetList::setProps(Props props) {

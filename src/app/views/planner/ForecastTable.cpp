@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "app/views/kit/PaintedRows.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/planner/PlannerControls.h"

@@ -207,8 +207,8 @@ QString ScenarioList::scenarioText(const ScenarioModel::Row& row) const {
 }
 
 QString ScenarioList::heading() const {
-    return SpokenText::joined({kelvo::tr("Scenarios"),
-                               QString::fromStdString(L10n::number(static_cast<std::int64_t>(tab_ ? tab_->rows.size() : 0)))});
+    return SpokenText::joined({kelvo::tr("Scenarios"), QString::fromStdString(L10n::number(
+                                                           static_cast<std::int64_t>(tab_ ? tab_->rows.size() : 0)))});
 }
 
 QRect ScenarioList::headingRect() const {

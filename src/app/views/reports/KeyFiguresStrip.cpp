@@ -105,7 +105,8 @@ QRect KeyFiguresStrip::tileRect(int index) const {
         const std::vector<double> widths = tileWidths(rows_, tiles_, line, bounds.width());
         double tallest = 0;
         for (std::size_t i = 0; i < line.size(); ++i)
-            tallest = std::max(tallest, tileHeight(tiles_[static_cast<std::size_t>(line[i])], rows_.valueSize, widths[i]));
+            tallest =
+                std::max(tallest, tileHeight(tiles_[static_cast<std::size_t>(line[i])], rows_.valueSize, widths[i]));
         double x = 0;
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (line[i] == index)

@@ -461,8 +461,8 @@ void ReportResultLine::setView(std::optional<ReportRowView> result, std::optiona
     result_ = std::move(result);
     check_ = std::move(check);
     fit_ = fit;
-    setAccessibleName(SpokenText::joined({result_ ? ReportRowViews::spokenText(*result_, header) : QString(),
-                                          check_ ? check_->text : QString()}));
+    setAccessibleName(SpokenText::joined(
+        {result_ ? ReportRowViews::spokenText(*result_, header) : QString(), check_ ? check_->text : QString()}));
     setFixedHeight(sizeHint().height());
     setVisible(result_ || check_);
     update();

@@ -216,7 +216,8 @@ TEST(CalendarGridTest, ADaySaysEveryEventItHolds) {
         }
         expected << QString::fromUtf8(line);
         EXPECT_EQ(CalendarGrid::spokenText(busy, grid, CurrencyCode::usd()), expected.join(", "));
-        EXPECT_TRUE(CalendarGrid::spokenText(busy, grid, CurrencyCode::usd()).contains("+$10, ")) << "a chip's whole amount";
+        EXPECT_TRUE(CalendarGrid::spokenText(busy, grid, CurrencyCode::usd()).contains("+$10, "))
+            << "a chip's whole amount";
         EXPECT_EQ(CalendarGrid::spokenText(grid.days[11], grid, CurrencyCode::usd()), QString()) << "an empty day";
         EXPECT_EQ(CalendarGrid::spokenHeader(grid), "Mon, Tue, Wed, Thu, Fri, Sat, Sun, Week · cash");
     }

@@ -271,7 +271,8 @@ TEST(CalendarViewsTest, APastDeadlinesPillAgreesWithItsLine) {
         if (items.line(row).kind == CalendarListItems::Line::Kind::row)
             spoken << items.index(row).data(Qt::AccessibleTextRole).toString();
     // A deadline moves no money: its amount and cash show the dash of none, which says nothing.
-    EXPECT_TRUE(spoken.contains(QString::fromUtf8("Sales tax, Tax deadline · VAT · paid, Paid"))) << spoken.join('\n').toStdString();
+    EXPECT_TRUE(spoken.contains(QString::fromUtf8("Sales tax, Tax deadline · VAT · paid, Paid")))
+        << spoken.join('\n').toStdString();
     EXPECT_TRUE(spoken.contains(QString::fromUtf8("Goods and services, Tax deadline · GST, Nothing to pay")))
         << spoken.join('\n').toStdString();
     for (const QString& row : spoken)

@@ -362,7 +362,8 @@ TEST(DocumentListTest, ARowSaysItsDateNumberStateAndAmountsAsShown) {
     const std::string overdue = shop.document(shop.overdue).number;
     const std::string part = shop.document(partPaid).number;
     // On the Unpaid tab the date column shows when the money is due.
-    EXPECT_EQ(spoken[shop.overdue].toStdString(), "Mar 3, " + overdue + ", Acme, 17 days late, Made by Claude, Audit, $100.00");
+    EXPECT_EQ(spoken[shop.overdue].toStdString(),
+              "Mar 3, " + overdue + ", Acme, 17 days late, Made by Claude, Audit, $100.00");
     EXPECT_EQ(spoken[partPaid].toStdString(), "Apr 18, " + part + ", Acme, Part paid, in 29 days, $70.00, of $100.00");
 }
 

@@ -130,11 +130,15 @@ TEST_F(InvestmentsWidgets, AHoldingsLineSaysTheColumnsItShows) {
         EXPECT_EQ(figures, width == 1400);
         QStringList titles{"Name"};
         if (props.fit == HoldingsTableFit::full) titles << "Held at";
-        if (figures) titles << "Quantity" << "Last price";
-        titles << "Value" << "Gain";
+        if (figures)
+            titles << "Quantity"
+                   << "Last price";
+        titles << "Value"
+               << "Gain";
         bool row = false;
         for (std::size_t line = 0; line < props.items.size(); ++line) {
-            const QString spoken = table->model()->index(static_cast<int>(line), 0).data(Qt::AccessibleTextRole).toString();
+            const QString spoken =
+                table->model()->index(static_cast<int>(line), 0).data(Qt::AccessibleTextRole).toString();
             const HoldingsTableItem& item = props.items[line];
             if (item.kind == HoldingsTableItem::Kind::header) EXPECT_EQ(spoken, titles.join(", "));
             if (!item.row) continue;
@@ -142,7 +146,8 @@ TEST_F(InvestmentsWidgets, AHoldingsLineSaysTheColumnsItShows) {
             EXPECT_TRUE(spoken.startsWith("Stock, ")) << spoken.toStdString();
             EXPECT_EQ(spoken.contains("Quantity " + item.row->quantity + ", Last price " + item.row->price), figures)
                 << spoken.toStdString();
-            EXPECT_TRUE(spoken.contains("Value " + item.row->value + ", Gain " + item.row->gain)) << spoken.toStdString();
+            EXPECT_TRUE(spoken.contains("Value " + item.row->value + ", Gain " + item.row->gain))
+                << spoken.toStdString();
         }
         EXPECT_TRUE(row);
     }

@@ -65,7 +65,8 @@ TEST(ListGroupHeaderTest, SaysItsTitleCountNoteAndTotal) {
         {{"Overdue", "clock", ColorRole::negative, 3, "$1,200.00", "2 late", ColorRole::textPrimary},
          "Overdue, 3, 2 late, $1,200.00"},
         {{"Drafts", "doc", ColorRole::textTertiary, 0, std::nullopt, std::nullopt, ColorRole::textPrimary}, "Drafts"},
-        {{"Later", "calendar", ColorRole::textTertiary, 1, "$0.00", std::nullopt, ColorRole::textPrimary}, "Later, 1, $0.00"},
+        {{"Later", "calendar", ColorRole::textTertiary, 1, "$0.00", std::nullopt, ColorRole::textPrimary},
+         "Later, 1, $0.00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ListGroupHeader::spokenText(c.props), QString::fromUtf8(c.spoken));

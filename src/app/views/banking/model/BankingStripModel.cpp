@@ -156,12 +156,14 @@ QString spokenText(const Strip& strip) {
     if (strip.showsByCurrency) {
         parts << tr("By currency");
         for (const Legend& legend : strip.legend) {
-            QString line = QString::fromStdString(legend.currency.rawValue()) + QLatin1Char(' ') + legend.share.value_or(tr("no rate"));
+            QString line = QString::fromStdString(legend.currency.rawValue()) + QLatin1Char(' ') +
+                           legend.share.value_or(tr("no rate"));
             if (legend.value && !legend.value->isEmpty()) line += QStringLiteral(" · ") + *legend.value;
             parts << line;
         }
     }
-    if (strip.showsExchange) parts << SpokenText::labelled(strip.exchangeTitle, strip.exchangeAmount) << strip.leftOut.value_or(QString());
+    if (strip.showsExchange)
+        parts << SpokenText::labelled(strip.exchangeTitle, strip.exchangeAmount) << strip.leftOut.value_or(QString());
     return SpokenText::joined(parts);
 }
 

@@ -186,8 +186,8 @@ RowView rowView(const Row& row, const CurrencyCode& currency, LocalDate today, c
 }
 
 QString spokenText(const RowView& row) {
-    return SpokenText::joined({row.name, row.agent ? tr("Made by %@", *row.agent) : QString(), row.overdue.value_or(QString()),
-                               row.detail, row.terms, row.lastActivity, row.amount});
+    return SpokenText::joined({row.name, row.agent ? tr("Made by %@", *row.agent) : QString(),
+                               row.overdue.value_or(QString()), row.detail, row.terms, row.lastActivity, row.amount});
 }
 
 } // namespace kelvo::ContactsPage

@@ -11,8 +11,8 @@
 
 #include "app/l10n/L10n.h"
 #include "app/views/kit/Painting.h"
-#include "app/views/kit/model/SpokenText.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 

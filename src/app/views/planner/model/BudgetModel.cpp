@@ -6,11 +6,11 @@
 
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
-#include "app/views/planner/model/PlannerBooks.h"
-#include "app/views/planner/model/PlannerText.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/RecordGone.h"
 #include "app/views/kit/model/SpokenText.h"
+#include "app/views/planner/model/PlannerBooks.h"
+#include "app/views/planner/model/PlannerText.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 #include "core/records/Budget.h"
@@ -354,7 +354,8 @@ QString spokenColumns() {
 }
 
 QString spokenText(const Group& group) {
-    return SpokenText::joined({group.title, QString::fromStdString(L10n::number(static_cast<std::int64_t>(group.statuses.size()))),
+    return SpokenText::joined({group.title,
+                               QString::fromStdString(L10n::number(static_cast<std::int64_t>(group.statuses.size()))),
                                group.totals});
 }
 

@@ -242,7 +242,8 @@ QString spokenText(const Table& table, const Line& line, const CurrencyCode& cur
                                       cell(line, line.values[month], table.unit, currency).text);
     }
     if (line.total)
-        parts << SpokenText::labelled(table.totalsHeading, cell(line, total(line, table.months), table.unit, currency).text);
+        parts << SpokenText::labelled(table.totalsHeading,
+                                      cell(line, total(line, table.months), table.unit, currency).text);
     return SpokenText::joined(parts);
 }
 

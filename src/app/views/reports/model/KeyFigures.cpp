@@ -431,8 +431,10 @@ QString spokenText(const KeyFigure& tile) {
     if (tile.bar) {
         std::vector<QString> empty;
         for (const KeyFigure::Segment& segment : *tile.bar) {
-            if (segment.amount.toDouble() > 0) parts << segment.title;
-            else empty.push_back(segment.title);
+            if (segment.amount.toDouble() > 0)
+                parts << segment.title;
+            else
+                empty.push_back(segment.title);
         }
         parts << noneText(empty);
     }
