@@ -345,12 +345,11 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
     if (facts.filed) {
         const TaxPeriod& period = facts.filed->filing.period;
         const QString range = dateText(period.start) + QStringLiteral("\u2013") + dateText(period.end);
-        switch (facts.filed->kind) {
-        case RecordChange::Kind::added:
-            return facts.filed->filing.filedOn ? kelvo::tr("Filed the tax return for %@", range)
-                                               : kelvo::tr("Recorded a payment of the tax return for %@", range);
-        case RecordChange::Kind::removed: return kelvo::tr("Removed the filing of the tax return for %@", range);
-        case RecordChange::Kind::changed: break;
+        switch (facts.filed->step) {
+        case ActivityFacts::Filed::Step::filed: return kelvo::tr("Filed the tax return for %@", range);
+        case ActivityFacts::Filed::Step::paid: return kelvo::tr("Recorded a payment of the tax return for %@", range);
+        case ActivityFacts::Filed::Step::removed: return kelvo::tr("Removed the filing of the tax return for %@", range);
+        case ActivityFacts::Filed::Step::changed: break;
         }
         return kelvo::tr("Changed the tax return for %@", range);
     }

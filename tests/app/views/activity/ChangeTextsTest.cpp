@@ -20,6 +20,8 @@
 #include "core/records/InvestmentTrade.h"
 #include "core/records/Reconciliation.h"
 #include "core/records/TaxFiling.h"
+#include "core/tax/TaxReturn.h"
+#include "core/tax/TaxReturnActions.h"
 #include "core/money/Format.h"
 #include "support/HistoryRecords.h"
 #include "support/WorkToolBooks.h"
@@ -363,6 +365,30 @@ TEST(ChangeTextsTest, AVoidACreditAndAPartPaymentSayWhatTheBooksDid) {
     const ChangeSet undone = undo(books, credit.id, ChangeAuthor::user(), false, now += 60);
     EXPECT_EQ(ChangeTexts::changeTitle(books, undone),
               QString::fromStdString("Undid: Issued credit note " + note + " on " + invoice));
+
+    // A tax return paid in two parts of its 20.00: the second payment extends the filing the
+    // first made and is a payment as well; marking the return filed afterwards is the filing.
+    (void)shop.issued(shop.draft({{"Design", "1", "100", std::nullopt, shop.vat.id}}));
+    const Uuid taxAccount = shop.account("Sales Tax Payable").id;
+    const Uuid bank = shop.account("Bank account").id;
+    const auto onReturn = [&](const std::function<void(Workspace&, const TaxReturn&)>& edit) {
+        return change([&](Workspace& w) {
+            for (const TaxReturn& taxReturn : taxReturns(w, shop.today))
+                if (taxReturn.account.id == taxAccount && taxReturn.period.start == test::day("2026-01-01"))
+                    edit(w, taxReturn);
+        });
+    };
+    const QString period = QString::fromUtf8("the tax return for Jan 1, 2026\u2013Mar 31, 2026");
+    for (const char* amount : {"5", "10"}) {
+        const ChangeSet payment = onReturn([&](Workspace& w, const TaxReturn& r) {
+            payTaxReturn(w, r, test::dec(amount), test::day("2026-03-09"), bank, std::nullopt, test::dec("1"), shop.today);
+        });
+        EXPECT_EQ(ChangeTexts::changeTitle(books, payment), QStringLiteral("Recorded a payment of ") + period) << amount;
+    }
+    const ChangeSet filed = onReturn([&](Workspace& w, const TaxReturn& r) {
+        fileTaxReturn(w, r, test::day("2026-03-10"), TaxFilingPayment::notPaid());
+    });
+    EXPECT_EQ(ChangeTexts::changeTitle(books, filed), QStringLiteral("Filed ") + period);
 }
 
 // A recorded entry's details name Latin account labels inside the interface's words: in Arabic
