@@ -24,6 +24,7 @@
 #include "core/tax/TaxReturnActions.h"
 #include "core/money/Format.h"
 #include "support/HistoryRecords.h"
+#include "support/InvestmentBooks.h"
 #include "support/WorkToolBooks.h"
 #include "support/ScopedLanguage.h"
 #include "support/Values.h"
@@ -389,6 +390,25 @@ TEST(ChangeTextsTest, AVoidACreditAndAPartPaymentSayWhatTheBooksDid) {
         fileTaxReturn(w, r, test::day("2026-03-10"), TaxFilingPayment::notPaid());
     });
     EXPECT_EQ(ChangeTexts::changeTitle(books, filed), QStringLiteral("Filed ") + period);
+}
+
+// A trade recorded with the entry that books it is named by the trade and its day, as the
+// screens write it; so is its removal.
+TEST(ChangeTextsTest, ATradeWithItsEntryIsNamedByTheTrade) {
+    test::InvestmentBooks b;
+    const Holding fund = b.holding("Index fund");
+    double now = 1000;
+    const auto change = [&](const std::function<void(Workspace&)>& edit) {
+        const Workspace before = b.books;
+        edit(b.books);
+        return *recordChange(b.books, before, ChangeAuthor::user(), now += 60, ChangeRecording{});
+    };
+    const InvestmentTrade buy = b.trade(TradeKind::buy, fund, "2026-12-31", "1", "719");
+    const ChangeSet bought = change([&](Workspace& w) { (void)record(w, buy, EntrySource::manual()); });
+    ASSERT_EQ(bought.changes.size(), 2u);
+    EXPECT_EQ(ChangeTexts::changeTitle(b.books, bought), QStringLiteral("Added Buy · Dec 31, 2026"));
+    const ChangeSet removed = change([&](Workspace& w) { deleteTrade(w, buy.id); });
+    EXPECT_EQ(ChangeTexts::changeTitle(b.books, removed), QStringLiteral("Removed Buy · Dec 31, 2026"));
 }
 
 // A recorded entry's details name Latin account labels inside the interface's words: in Arabic
