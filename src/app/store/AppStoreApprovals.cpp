@@ -10,6 +10,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/CardOutcome.h"
 #include "app/store/ToolFailureText.h"
+#include "app/views/kit/model/AgentName.h"
 #include "core/agent/AgentTool.h"
 #include "core/books/EditError.h"
 #include "core/books/WorkspaceCore.h"
@@ -139,7 +140,7 @@ bool AppStore::applyProposal(const Uuid& id) {
     if (set) {
         registerUndo(*set);
         setToast(Toast{Uuid::random(), QStringLiteral("checkmark.circle"),
-                       kelvo::tr("Setup from %@ applied", proposal.agent), kelvo::tr("Undo"),
+                       kelvo::tr("Setup from %@ applied", agentName(proposal.agent)), kelvo::tr("Undo"),
                        [self = QPointer<AppStore>(this), setID = set->id] {
                            if (self) self->undoChange(setID, false);
                        }});

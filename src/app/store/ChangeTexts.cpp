@@ -168,6 +168,17 @@ bool isDated(std::string_view collection) {
            collection == "taxFilings";
 }
 
+// The one change of `collection` in `set`; none when it has none or several.
+const RecordChange* onlyChangeOf(const ChangeSet& set, std::string_view collection) {
+    const RecordChange* found = nullptr;
+    for (const RecordChange& change : set.changes) {
+        if (change.collection != collection) continue;
+        if (found != nullptr) return nullptr;
+        found = &change;
+    }
+    return found;
+}
+
 // The record of a change as it is after it, or before it when the change removed it.
 template <typename T>
 std::optional<T> recordOf(const RecordChange& change) {
@@ -345,12 +356,11 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
     if (facts.filed) {
         const TaxPeriod& period = facts.filed->filing.period;
         const QString range = dateText(period.start) + QStringLiteral("\u2013") + dateText(period.end);
-        switch (facts.filed->kind) {
-        case RecordChange::Kind::added:
-            return facts.filed->filing.filedOn ? kelvo::tr("Filed the tax return for %@", range)
-                                               : kelvo::tr("Recorded a payment of the tax return for %@", range);
-        case RecordChange::Kind::removed: return kelvo::tr("Removed the filing of the tax return for %@", range);
-        case RecordChange::Kind::changed: break;
+        switch (facts.filed->step) {
+        case ActivityFacts::Filed::Step::filed: return kelvo::tr("Filed the tax return for %@", range);
+        case ActivityFacts::Filed::Step::paid: return kelvo::tr("Recorded a payment of the tax return for %@", range);
+        case ActivityFacts::Filed::Step::removed: return kelvo::tr("Removed the filing of the tax return for %@", range);
+        case ActivityFacts::Filed::Step::changed: break;
         }
         return kelvo::tr("Changed the tax return for %@", range);
     }
@@ -367,10 +377,11 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
         }
     }
     QString name = QString::fromStdString(s.target);
-    // The target is the one record's label as stored; a dated one is named with the day as the
-    // interface writes it.
-    if (set.changes.size() == 1 && s.count == 1 && s.action != Action::undid && isDated(s.collection))
-        if (const std::optional<QString> shown = recordName(set.changes.front())) name = *shown;
+    // The target is the one record's label as stored (a trade's beside the entry that books
+    // it); a dated one is named with the day as the interface writes it.
+    if (s.action != Action::undid && isDated(s.collection))
+        if (const RecordChange* named = onlyChangeOf(set, s.collection))
+            if (const std::optional<QString> shown = recordName(*named)) name = *shown;
     if (s.collection == "budgets") name = budgetName(index, set);
     if (s.collection == "settings") {
         const std::optional<const char*> setting = settingName(s.target);

@@ -44,13 +44,48 @@ std::string reconciledTitle(const Workspace& books, const ActivityFacts::Reconci
     return "Changed the reconciliation of " + of;
 }
 
+// The tax filing a set changed and what it did to the return: a filing date given is the
+// filing, else one payment more is a payment (a second payment extends the stored filing in
+// place, which the record's kind alone would call a change). A filing stored in place of
+// another of the same return (filed again as not paid) is read against the one it replaced;
+// a filing only taken away is the removal.
+std::optional<ActivityFacts::Filed> filedOf(const ChangeSet& set) {
+    using Step = ActivityFacts::Filed::Step;
+    std::optional<TaxFiling> before;
+    std::optional<TaxFiling> after;
+    std::optional<TaxFiling> removed;
+    for (const RecordChange& change : set.changes) {
+        if (change.collection != "taxFilings") continue;
+        std::optional<TaxFiling> was = readRecordSide<TaxFiling>(change.before);
+        std::optional<TaxFiling> is = readRecordSide<TaxFiling>(change.after);
+        if (!is) {
+            if (!removed) removed = std::move(was);
+        } else if (!after) {
+            before = std::move(was);
+            after = std::move(is);
+        }
+    }
+    if (!after) {
+        if (!removed) return std::nullopt;
+        return ActivityFacts::Filed{std::move(*removed), Step::removed};
+    }
+    if (!before && removed && removed->accountID == after->accountID && removed->period.start == after->period.start)
+        before = std::move(removed);
+    Step step = Step::changed;
+    if (after->filedOn && (!before || before->filedOn != after->filedOn))
+        step = Step::filed;
+    else if (!before || after->payments().size() > before->payments().size())
+        step = Step::paid;
+    return ActivityFacts::Filed{std::move(*after), step};
+}
+
 std::string filedTitle(const ActivityFacts::Filed& facts) {
     const std::string period = facts.filing.period.start.toString() + "\u2013" + facts.filing.period.end.toString();
-    switch (facts.kind) {
-    case RecordChange::Kind::added:
-        return (facts.filing.filedOn ? "Filed the tax return for " : "Recorded a payment of the tax return for ") + period;
-    case RecordChange::Kind::removed: return "Removed the filing of the tax return for " + period;
-    case RecordChange::Kind::changed: break;
+    switch (facts.step) {
+    case ActivityFacts::Filed::Step::filed: return "Filed the tax return for " + period;
+    case ActivityFacts::Filed::Step::paid: return "Recorded a payment of the tax return for " + period;
+    case ActivityFacts::Filed::Step::removed: return "Removed the filing of the tax return for " + period;
+    case ActivityFacts::Filed::Step::changed: break;
     }
     return "Changed the tax return for " + period;
 }
@@ -128,14 +163,11 @@ ActivityFacts activityFacts(const ChangeSet& set) {
                                     static_cast<std::int64_t>(before->clearedLineIDs.size());
             }
             facts.reconciled = std::move(reconciled);
-        } else if (change.collection == "taxFilings" && !facts.filed) {
-            std::optional<TaxFiling> filing = readRecordSide<TaxFiling>(change.after);
-            if (!filing) filing = readRecordSide<TaxFiling>(change.before);
-            if (filing) facts.filed = ActivityFacts::Filed{std::move(*filing), change.kind()};
         }
     }
     if (source && !otherEntries) facts.import = ActivityFacts::Import{*source, imported};
     facts.credited = creditedOf(set);
+    facts.filed = filedOf(set);
     if (voiding && entryChanges == 1 && onlyReconciliations && facts.reconciled)
         if (std::optional<JournalEntry> entry = readRecordSide<JournalEntry>(voiding->after))
             facts.voided = ActivityFacts::Voided{std::move(*entry), recordLabel(*voiding).value_or(voiding->id)};

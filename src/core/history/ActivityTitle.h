@@ -34,10 +34,14 @@ struct ActivityFacts {
         bool reopened = false;   ///< no longer completed after this change
         std::int64_t ticked = 0; ///< lines ticked (positive) or unticked (negative)
     };
-    /// A tax filing added, changed or removed.
+    /// A tax filing added, changed or removed, as it is after the change (before it for a
+    /// removal), and what the change did to its return.
     struct Filed {
+        /// Marked the return filed (gave it a filing date), recorded a payment on it (its first
+        /// or one more) without filing it, took the filing away, or changed it otherwise.
+        enum class Step : std::uint8_t { filed, paid, removed, changed };
         TaxFiling filing;
-        RecordChange::Kind kind = RecordChange::Kind::changed;
+        Step step = Step::changed;
     };
     /// One entry voided, with the open reconciliations that had ticked its lines unticking
     /// them: the change is the void, whatever else it moved.

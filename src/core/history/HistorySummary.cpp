@@ -113,6 +113,23 @@ std::optional<ChangeSummary> documentSummary(const std::vector<RecordChange>& ch
                          static_cast<std::int64_t>(changes.size()), "documents"};
 }
 
+// One trade or revaluation changed together with journal entries only (the entry that books
+// it): the summary names that record, by the kind of its change, as it names it alone.
+std::optional<ChangeSummary> bookedRecordSummary(const std::vector<RecordChange>& changes) {
+    const RecordChange* record = nullptr;
+    for (const RecordChange& change : changes) {
+        if (change.collection == "entries") continue;
+        if (record != nullptr || (change.collection != "trades" && change.collection != "revaluations"))
+            return std::nullopt;
+        record = &change;
+    }
+    if (record == nullptr) return std::nullopt;
+    Action action = Action::changed;
+    if (record->kind() == RecordChange::Kind::added) action = Action::added;
+    if (record->kind() == RecordChange::Kind::removed) action = Action::removed;
+    return ChangeSummary{action, labelTarget(*record), static_cast<std::int64_t>(changes.size()), record->collection};
+}
+
 } // namespace
 
 namespace {
@@ -170,6 +187,9 @@ ChangeSummary summarize(const std::vector<RecordChange>& changes, std::optional<
     }
     if (count > 1) {
         if (auto summary = documentSummary(changes)) {
+            return *summary;
+        }
+        if (auto summary = bookedRecordSummary(changes)) {
             return *summary;
         }
         // Several parts of one value (fields of the profile edited together) name that value,

@@ -15,9 +15,10 @@ inline constexpr std::string_view draftDocumentTarget = "Draft";
 
 /// The one-line summary of a new change set with these changes: `count` the number of changes,
 /// `collection` the one collection they share (else "records"; "documents" for one document
-/// with its entries), the action `action` when given, else the one the changes call for
-/// (posted, issued, voided, paid, closedBooks...), and the target: the label of the only record
-/// changed, a document's number, or empty for several records. Images that do not read count
+/// with its entries, "trades" or "revaluations" for one of those with its entries), the action
+/// `action` when given, else the one the changes call for (posted, issued, voided, paid,
+/// closedBooks...), and the target: the label of the only record changed, a document's number,
+/// a trade's or revaluation's label beside its entries, or empty for several records. Images that do not read count
 /// as no record; never fails.
 [[nodiscard]] ChangeSummary summarize(const std::vector<RecordChange>& changes,
                                       std::optional<ChangeSummary::Action> action = std::nullopt);

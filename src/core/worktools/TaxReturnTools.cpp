@@ -167,7 +167,13 @@ ToolOutcome fileReturn(const ToolCall& call, const TaxReturn& taxReturn) {
         }
         throw taxMessage(error, taxReturn);
     }
-    const std::string status = filing.notPaid == true ? "filed_not_paid" : filing.amount.isZero() ? "filed" : "paid";
+    std::string status = filing.notPaid == true ? "filed_not_paid" : filing.amount.isZero() ? "filed" : "paid";
+    // An entry that pays less (or more) than the return owes leaves it part paid, as
+    // pay_tax_return and get_tax_returns say; "paid" would tell the agent nothing is left.
+    if (status == "paid") {
+        const std::optional<TaxReturn> after = findReturn(books, taxReturn.account.id, taxReturn.period.start, call.today);
+        if (after && after->isPartPaid()) status = "part_paid";
+    }
     return ToolOutcome{JSONValue::makeObject({{"status", JSONValue(status)},
                                               {"return", JSONValue(returnLabel(taxReturn))},
                                               {"amount", JSONValue::money(filing.amount)}}),

@@ -5,6 +5,7 @@
 
 #include "core/history/HistorySummary.h"
 #include "core/history/RecordImage.h"
+#include "core/records/InvestmentTrade.h"
 #include "support/HistoryRecords.h"
 
 namespace kelvo {
@@ -58,6 +59,16 @@ TEST(HistorySummaryTest, SummarizesNewSets) {
     const BusinessDocument otherIssued = document(6, "INV-0006", DocumentStatus::issued);
     const RecordChange newEntry = added("entries", entry(7, "JE-0007", "", EntryStatus::posted));
     const RecordChange rename{"settings", "name", R"("Shop")", R"("Shop & Co")"};
+    InvestmentTrade buy;
+    buy.id = id(9);
+    buy.kind = TradeKind::buy;
+    buy.date = LocalDate(2026, 12, 31);
+    InvestmentTrade bought = buy;
+    bought.date = LocalDate(2026, 12, 30);
+    InvestmentTrade other2 = buy;
+    other2.id = id(10);
+    const std::string buyLabel = "Buy \u00B7 2026-12-31";
+    const std::string boughtLabel = "Buy \u00B7 2026-12-30";
 
     const std::vector<SummaryRow> rows = {
         {"one added contact", {added("contacts", acme)}, {}, {Action::added, "Acme", 1, "contacts"}},
@@ -113,6 +124,18 @@ TEST(HistorySummaryTest, SummarizesNewSets) {
          {added("documents", document(8, "", DocumentStatus::draft)), newEntry},
          {},
          {Action::changed, "Draft", 2, "documents"}},
+        // A trade with the entry that books it is named by the trade, as the trade alone is.
+        {"trade with its entry", {added("trades", buy), newEntry}, {}, {Action::added, buyLabel, 2, "trades"}},
+        {"trade removed with its entry",
+         {change<InvestmentTrade>("trades", buy, {}), change<JournalEntry>("entries", posted, {})},
+         {},
+         {Action::removed, buyLabel, 2, "trades"}},
+        {"trade changed with its entry",
+         {changed("trades", buy, bought), changed("entries", posted, postedAgain)},
+         {},
+         {Action::changed, boughtLabel, 2, "trades"}},
+        {"trade, entry and contact", {added("trades", buy), newEntry, added("contacts", acme)}, {}, {Action::added, "", 3, "records"}},
+        {"two trades", {added("trades", buy), added("trades", other2)}, {}, {Action::added, "", 2, "trades"}},
         {"document, entry and contact",
          {changed("documents", invoice, issued), newEntry, added("contacts", acme)},
          {},

@@ -10,6 +10,8 @@
 #include "core/records/ChangeSet.h"
 #include "core/records/PendingChange.h"
 #include "core/records/ProposalOutcome.h"
+#include "core/tax/TaxReturn.h"
+#include "core/tax/TaxReturnActions.h"
 #include "support/JournalRecords.h"
 #include "support/WorkToolBooks.h"
 
@@ -136,6 +138,43 @@ TEST(ActivityToolsTest, TitlesSayWhatChangedInTheUsersWords) {
                           "Started reconciling Bank account to 2026-03-31",
                           "Imported 15 entries from march.csv",
                       }));
+}
+
+// Every step of a return's filing is titled by what it did: filed as not paid, filed again on a
+// later day (a new filing in place of the first), then paid in two parts, the second of which
+// extends the filing the first made.
+TEST(ActivityToolsTest, EachStepOfATaxFilingSaysWhatItDid) {
+    WorkShop shop;
+    (void)shop.issued(shop.draft({{"Design", "1", "100", std::nullopt, shop.vat.id}}));
+    Workspace& books = shop.books;
+    books.history = {};
+    double now = 1000;
+    const Uuid account = shop.account("Sales Tax Payable").id;
+    const Uuid bank = shop.account("Bank account").id;
+    const auto step = [&](const std::function<void(Workspace&, const TaxReturn&)>& edit) {
+        const Workspace before = books;
+        for (const TaxReturn& taxReturn : taxReturns(books, shop.today)) {
+            if (taxReturn.account.id == account && taxReturn.period.start == day("2026-01-01")) edit(books, taxReturn);
+        }
+        (void)recordChange(books, before, ChangeAuthor::user(), now += 60, ChangeRecording{});
+    };
+    step([&](Workspace& w, const TaxReturn& r) { fileTaxReturn(w, r, day("2026-03-05"), TaxFilingPayment::notPaid()); });
+    step([&](Workspace& w, const TaxReturn& r) { fileTaxReturn(w, r, day("2026-03-06"), TaxFilingPayment::notPaid()); });
+    step([&](Workspace& w, const TaxReturn& r) {
+        payTaxReturn(w, r, dec("5"), day("2026-03-07"), bank, std::nullopt, dec("1"), shop.today);
+    });
+    step([&](Workspace& w, const TaxReturn& r) {
+        payTaxReturn(w, r, dec("15"), day("2026-03-08"), bank, std::nullopt, dec("1"), shop.today);
+    });
+    ASSERT_EQ(books.history.size(), 4u);
+    const ToolOutcome outcome = shop.run("list_activity", args("{}"), AgentPermission::allow);
+    std::vector<std::string> titles;
+    for (const JSONValue& item : *outcome.result.array()) titles.push_back(*item["title"]->string());
+    const std::string period = "2026-01-01\u20132026-03-31";
+    EXPECT_EQ(titles, (std::vector<std::string>{"Recorded a payment of the tax return for " + period,
+                                                "Recorded a payment of the tax return for " + period,
+                                                "Filed the tax return for " + period,
+                                                "Filed the tax return for " + period}));
 }
 
 TEST(ActivityToolsTest, FiltersAndLimits) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceEditing.h"
+#include "support/JournalRecords.h"
 #include "support/WorkToolBooks.h"
 
 namespace kelvo {
@@ -112,6 +114,32 @@ TEST(TaxReturnToolsTest, Filing) {
     ASSERT_NE(taxReturn["filing"], nullptr);
     EXPECT_TRUE((*taxReturn["filing"])["paid_on"]->isNull());
     EXPECT_EQ(taxReturn["paid_so_far"]->string(), "0");
+}
+
+// Filing with an entry that pays only part of the return says so, with the amount the filing
+// now holds; the entry that pays the rest makes it paid.
+TEST(TaxReturnToolsTest, FilingWithAnEntryThatPaysPartSaysPartPaid) {
+    TaxShop shop;
+    const auto payment = [&](const char* date, const char* amount) {
+        const JournalEntry entry = makeEntry(date, {line(shop.account("Sales Tax Payable"), amount, "0"),
+                                                    line(shop.account("Bank account"), "0", amount)},
+                                             nextEntryNumber(shop.books, day(date)), "Tax office");
+        record(shop.books, entry);
+        return entry.number;
+    };
+    const auto file = [&](const std::string& number) {
+        return shop.run("file_tax_return",
+                        args(R"({"account_code":"2100","period_start":"2026-01-01","payment":"entry","entry_number":")" +
+                             number + "\"}"),
+                        AgentPermission::allow);
+    };
+    const ToolOutcome part = file(payment("2026-03-06", "15"));
+    EXPECT_EQ(statusOf(part), "part_paid");
+    EXPECT_EQ(part.result["amount"]->string(), "15");
+    EXPECT_EQ(shop.salesTaxReturn()["status"]->string(), "part_paid");
+    const ToolOutcome rest = file(payment("2026-03-07", "5"));
+    EXPECT_EQ(statusOf(rest), "paid");
+    EXPECT_EQ(rest.result["amount"]->string(), "20");
 }
 
 } // namespace

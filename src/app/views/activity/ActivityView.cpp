@@ -304,11 +304,9 @@ void ActivityView::refresh() {
     kinds.hugs = 220;
     kind_->setProps(kinds);
     ASelect::Props authors;
-    for (const std::string& author : basis.authorOptions()) {
-        const bool fixed = author == ActivityPage::everyone || author == ActivityPage::you;
+    for (const std::string& author : basis.authorOptions())
         authors.options.push_back({QVariant::fromValue(QString::fromStdString(author)),
-                                   fixed ? kelvo::tr(author).toStdString() : author});
-    }
+                                   ActivityPage::authorLabel(basis, author).toStdString()});
     authors.selection = QVariant::fromValue(QString::fromStdString(state_.who));
     authors.placeholder = QString::fromUtf8(textKey("Choose…"));
     authors.symbol = QStringLiteral("person.2");

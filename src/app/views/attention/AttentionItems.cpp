@@ -11,8 +11,10 @@
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguage.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/EntryHistory.h"
 #include "app/store/state/ActivityState.h"
 #include "app/views/attention/model/AttentionTexts.h"
+#include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "core/analytics/AnalyticsBooks.h"
@@ -57,7 +59,7 @@ std::function<void()> showing(AppStore& store, EditorSheet sheet) {
 void addAgentWork(Items& items, AppStore& store, const Workspace& books) {
     for (const AgentProposal& proposal : books.proposals) {
         items.push_back({"proposal-" + proposal.id.toString(), QStringLiteral("sparkles"), ColorRole::accentText,
-                         tr("%@ proposed a setup for %@", proposal.agent, books.name),
+                         tr("%@ proposed a setup for %@", agentName(proposal.agent), books.name),
                          BidiText::joined(proposalParts(proposal, books.profile.openingDate)),
                          textKey("Review"), AttentionGroup::ai, std::nullopt, false, std::nullopt,
                          showing(store, EditorSheet{sheets::Proposal{proposal.id}})});
@@ -71,7 +73,7 @@ void addAgentWork(Items& items, AppStore& store, const Workspace& books) {
                                 ? pendingTitle(*changes.front())
                                 : trn("%ld changes to approve or decline", "1 change to approve or decline", static_cast<long>(changes.size()));
         items.push_back({"pending-" + agent, QStringLiteral("sparkles"), ColorRole::info,
-                         tr("%@ is waiting for you", agent), sub, textKey("Review"), AttentionGroup::ai, std::nullopt,
+                         tr("%@ is waiting for you", agentName(agent)), sub, textKey("Review"), AttentionGroup::ai, std::nullopt,
                          false, std::nullopt, showing(store, EditorSheet{sheets::Pending{}})});
     }
 
@@ -79,7 +81,7 @@ void addAgentWork(Items& items, AppStore& store, const Workspace& books) {
     if (!review.empty()) {
         const ChangeSet& only = review.front();
         const QString title = review.size() == 1
-                                  ? tr("%@: %@", only.author.name, store.changeTitle(only))
+                                  ? tr("%@: %@", authorName(only.author), store.changeTitle(only))
                                   : trn("%ld changes by AI apps to look over", "1 change by AI apps to look over", static_cast<long>(review.size()));
         items.push_back({"review", QStringLiteral("sparkles"), ColorRole::info, title,
                          tr("Already in your books · each can be undone"), textKey("Review"), AttentionGroup::ai,
@@ -176,7 +178,7 @@ AttentionItem draftItem(AppStore& store, const Workspace& books, const JournalEn
     const bool byAgent = entry.source.kind() == EntrySource::Kind::agent;
     return {"draft-" + entry.id.toString(), byAgent ? QStringLiteral("sparkles") : QStringLiteral("doc.badge.clock"),
             ColorRole::accentText,
-            byAgent ? tr("%@ drafted %@", entry.source.text(), entry.number) : tr("%@ is a draft", entry.number),
+            byAgent ? tr("%@ drafted %@", agentName(entry.source.text()), entry.number) : tr("%@ is a draft", entry.number),
             QString::fromStdString(entry.memo), textKey("Review"),
             byAgent ? AttentionGroup::ai : AttentionGroup::books, moneyText(entry.totalDebits(2), books.reporting),
             false, std::nullopt, onStore(store, [id = entry.id](AppStore& s) {

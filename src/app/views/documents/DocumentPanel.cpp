@@ -12,6 +12,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/EntryHistory.h"
 #include "app/store/EditorSheet.h"
 #include "app/views/documents/DocumentWidgets.h"
 #include "app/views/documents/PaymentRows.h"
@@ -491,7 +492,7 @@ QWidget* DocumentPanel::buildFacts(const BusinessDocument& doc) {
         line->addStretch(1);
         auto* undo = new TextButton(trKit("Undo"), ColorRole::accentText, Theme::uiSmall(), row);
         undo->setSymbol(QStringLiteral("arrow.uturn.backward"));
-        undo->setToolTip(kelvo::tr("Undo this change by %@", mark->author.name));
+        undo->setToolTip(kelvo::tr("Undo this change by %@", authorName(mark->author)));
         const Uuid set = mark->id;
         undo->onClick = [this, set] { store_.confirmUndo(set, false); };
         line->addWidget(undo);

@@ -10,6 +10,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AccountIndex.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/EntryHistory.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
@@ -456,7 +457,7 @@ void EntryDetail::showProvenance() {
     line->addStretch(1);
     auto* undo = new PlainButton(QStringLiteral("arrow.uturn.backward"), kelvo::tr("Undo"), Theme::uiSmall(),
                                  ColorRole::accentText, row);
-    undo->setToolTip(kelvo::tr("Undo this change by %@", QString::fromStdString(set->author.name)));
+    undo->setToolTip(kelvo::tr("Undo this change by %@", authorName(set->author)));
     const Uuid id = set->id;
     AppStore* store = &store_;
     undo->onClick = [store, id] { store->confirmUndo(id, false); };

@@ -9,6 +9,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/AgentName.h"
 #include "app/views/setup/SetupParts.h"
 #include "app/views/setup/model/SetupStageTexts.h"
 #include "core/base/TextKey.h"
@@ -64,7 +65,7 @@ void SetupReviewView::refresh() {
         auto* lines = new QVBoxLayout;
         lines->setSpacing(2);
         auto* who = new TextLabel(Theme::system(14, QFont::DemiBold), ColorRole::textPrimary);
-        who->setText(kelvo::tr("%@ proposed a setup for %@", QString::fromStdString(proposal.agent),
+        who->setText(kelvo::tr("%@ proposed a setup for %@", agentName(proposal.agent),
                                QString::fromStdString(books.name)));
         who->setWraps(true);
         who->keepLeading();

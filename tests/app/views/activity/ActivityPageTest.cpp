@@ -10,7 +10,7 @@
 #include "app/views/activity/model/ActivityPage.h"
 #include "app/views/activity/model/ActivityRows.h"
 #include "app/views/activity/model/ChangePanelModel.h"
-#include "app/views/kit/controls/AIBadge.h"
+#include "app/views/kit/model/AgentName.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
 #include "core/platform/Clock.h"
@@ -69,11 +69,26 @@ TEST(ActivityPageTest, TabsAuthorsKindsAndTheSearchPickTheSetsNewestFirst) {
     EXPECT_EQ(shown({.query = "JE-5"}), (std::vector<Uuid>{test::id(5)}));
 
     EXPECT_EQ(basis.authorOptions(), (std::vector<std::string>{"Everyone", "You", "Claude Code", "Codex"}));
+    // The menu names an agent as its rows do.
+    EXPECT_EQ(ActivityPage::authorLabel(basis, "Claude Code"), QStringLiteral("Claude"));
+    EXPECT_EQ(ActivityPage::authorLabel(basis, "Codex"), QStringLiteral("Codex"));
+    EXPECT_EQ(ActivityPage::authorLabel(basis, "You"), QStringLiteral("You"));
     EXPECT_EQ(basis.awaitingReview(), (std::vector<Uuid>{test::id(4)}));
     EXPECT_TRUE(ActivityPage::showsBanner(basis, {}));
     EXPECT_FALSE(ActivityPage::showsBanner(basis, {.tab = "Undone"}));
     EXPECT_EQ(ActivityPage::countText(1), QStringLiteral("1 change"));
     EXPECT_EQ(ActivityPage::countText(3), QStringLiteral("3 changes"));
+}
+
+// Two agents whose names read the same once shortened keep their whole names in the menu, so
+// each can still be told apart and chosen.
+TEST(ActivityPageTest, AgentsThatReadAlikeKeepTheirWholeNamesInTheAuthorMenu) {
+    const Workspace books = booksOf({agentSet(1, 100, "Claude Code", std::nullopt), agentSet(2, 200, "Claude", std::nullopt),
+                                     agentSet(3, 300, "Codex", std::nullopt)});
+    const ActivityBasis basis(books);
+    std::vector<QString> labels;
+    for (const std::string& author : basis.authorOptions()) labels.push_back(ActivityPage::authorLabel(basis, author));
+    EXPECT_EQ(labels, (std::vector<QString>{"Everyone", "You", "Claude", "Claude Code", "Codex"}));
 }
 
 TEST(ActivityPageTest, ThePromptOfASetIsFoundByTheSearch) {
@@ -136,7 +151,7 @@ TEST(ActivityPageTest, RowsOfAGroupAndOfOneSetReadAsTheyShould) {
     EXPECT_EQ(group.title, QString::fromUtf8("\u201CTidy December\u201D"));
     // The agent is named as its badge names it, in the rows as in the panel's header.
     EXPECT_EQ(group.agentName, QStringLiteral("Claude"));
-    EXPECT_EQ(group.agentName, AIBadge::shortName(ChangePanelModel::panel(books, AccountIndex(books.accounts), {&books.history[1]}, false).author));
+    EXPECT_EQ(group.agentName, agentName(ChangePanelModel::panel(books, AccountIndex(books.accounts), {&books.history[1]}, false).author));
     EXPECT_EQ(group.detail, QStringLiteral("in the chat · 3 changes"));
     EXPECT_EQ(group.status, ActivityLine::Status::toReview);
     EXPECT_EQ(group.action, ActivityLine::Action::none); // only while selected

@@ -17,6 +17,7 @@
 #include "app/views/activity/DiffBox.h"
 #include "app/views/attention/AttentionItems.h"
 #include "app/views/kit/controls/AIBadge.h"
+#include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/Painting.h"
@@ -324,8 +325,13 @@ TEST_F(ActivityViewTest, TheFixtureGivesTheBellNineteenItems) {
 }
 
 TEST(AIBadgeTest, ShowsTheShortNameAndSaysTheWholeOne) {
-    EXPECT_EQ(AIBadge::shortName(QStringLiteral("Claude Code")), QStringLiteral("Claude"));
-    EXPECT_EQ(AIBadge::shortName(QStringLiteral("Codex")), QStringLiteral("Codex"));
+    // The word " Code" goes, wherever it stands; a longer word that starts with it stays.
+    const std::pair<const char*, const char*> names[] = {
+        {"Claude Code", "Claude"},          {"Codex", "Codex"},
+        {"OpenAI Codex", "OpenAI Codex"},   {"Claude Code · books", "Claude · books"},
+        {"Studio Codebook", "Studio Codebook"}, {"Claude Code 2", "Claude 2"},
+    };
+    for (const auto& [given, shown] : names) EXPECT_EQ(agentName(std::string_view(given)), QString::fromUtf8(shown)) << given;
     for (const bool compact : {false, true}) {
         const AIBadge badge(QStringLiteral("Claude Code"), compact);
         EXPECT_EQ(badge.toolTip(), QStringLiteral("Made by Claude Code"));

@@ -20,8 +20,11 @@
 #include "core/records/InvestmentTrade.h"
 #include "core/records/Reconciliation.h"
 #include "core/records/TaxFiling.h"
+#include "core/tax/TaxReturn.h"
+#include "core/tax/TaxReturnActions.h"
 #include "core/money/Format.h"
 #include "support/HistoryRecords.h"
+#include "support/InvestmentBooks.h"
 #include "support/WorkToolBooks.h"
 #include "support/ScopedLanguage.h"
 #include "support/Values.h"
@@ -363,6 +366,49 @@ TEST(ChangeTextsTest, AVoidACreditAndAPartPaymentSayWhatTheBooksDid) {
     const ChangeSet undone = undo(books, credit.id, ChangeAuthor::user(), false, now += 60);
     EXPECT_EQ(ChangeTexts::changeTitle(books, undone),
               QString::fromStdString("Undid: Issued credit note " + note + " on " + invoice));
+
+    // A tax return paid in two parts of its 20.00: the second payment extends the filing the
+    // first made and is a payment as well; marking the return filed afterwards is the filing.
+    (void)shop.issued(shop.draft({{"Design", "1", "100", std::nullopt, shop.vat.id}}));
+    const Uuid taxAccount = shop.account("Sales Tax Payable").id;
+    const Uuid bank = shop.account("Bank account").id;
+    const auto onReturn = [&](const std::function<void(Workspace&, const TaxReturn&)>& edit) {
+        return change([&](Workspace& w) {
+            for (const TaxReturn& taxReturn : taxReturns(w, shop.today))
+                if (taxReturn.account.id == taxAccount && taxReturn.period.start == test::day("2026-01-01"))
+                    edit(w, taxReturn);
+        });
+    };
+    const QString period = QString::fromUtf8("the tax return for Jan 1, 2026\u2013Mar 31, 2026");
+    for (const char* amount : {"5", "10"}) {
+        const ChangeSet payment = onReturn([&](Workspace& w, const TaxReturn& r) {
+            payTaxReturn(w, r, test::dec(amount), test::day("2026-03-09"), bank, std::nullopt, test::dec("1"), shop.today);
+        });
+        EXPECT_EQ(ChangeTexts::changeTitle(books, payment), QStringLiteral("Recorded a payment of ") + period) << amount;
+    }
+    const ChangeSet filed = onReturn([&](Workspace& w, const TaxReturn& r) {
+        fileTaxReturn(w, r, test::day("2026-03-10"), TaxFilingPayment::notPaid());
+    });
+    EXPECT_EQ(ChangeTexts::changeTitle(books, filed), QStringLiteral("Filed ") + period);
+}
+
+// A trade recorded with the entry that books it is named by the trade and its day, as the
+// screens write it; so is its removal.
+TEST(ChangeTextsTest, ATradeWithItsEntryIsNamedByTheTrade) {
+    test::InvestmentBooks b;
+    const Holding fund = b.holding("Index fund");
+    double now = 1000;
+    const auto change = [&](const std::function<void(Workspace&)>& edit) {
+        const Workspace before = b.books;
+        edit(b.books);
+        return *recordChange(b.books, before, ChangeAuthor::user(), now += 60, ChangeRecording{});
+    };
+    const InvestmentTrade buy = b.trade(TradeKind::buy, fund, "2026-12-31", "1", "719");
+    const ChangeSet bought = change([&](Workspace& w) { (void)record(w, buy, EntrySource::manual()); });
+    ASSERT_EQ(bought.changes.size(), 2u);
+    EXPECT_EQ(ChangeTexts::changeTitle(b.books, bought), QStringLiteral("Added Buy · Dec 31, 2026"));
+    const ChangeSet removed = change([&](Workspace& w) { deleteTrade(w, buy.id); });
+    EXPECT_EQ(ChangeTexts::changeTitle(b.books, removed), QStringLiteral("Removed Buy · Dec 31, 2026"));
 }
 
 // A recorded entry's details name Latin account labels inside the interface's words: in Arabic

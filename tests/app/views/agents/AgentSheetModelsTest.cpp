@@ -71,7 +71,7 @@ TEST(PendingSheetTest, InArabicALineLedByALatinNameStartsRightToLeft) {
     // A right-to-left mark first, then the name and the reason each in an isolate of its own; the
     // reason in the Arabic quotation marks, its words isolated inside them.
     EXPECT_EQ(detail.front(), QChar(0x200F));
-    EXPECT_TRUE(detail.contains(QStringLiteral("\u2068Claude Code\u2069\u2002·\u2002"))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("\u2068Claude\u2069\u2002·\u2002"))) << detail.toStdString();
     EXPECT_TRUE(detail.endsWith(QStringLiteral("\u2002·\u2002\u2068\u200F«\u2068Two visits\u2069»\u2069"))) << detail.toStdString();
 }
 
@@ -162,7 +162,7 @@ TEST(ProposalReviewTest, TheHeaderQuotesANoteAndListsTheParts) {
     proposal.accounts.resize(3);
     proposal.rates.push_back(ExchangeRate{CurrencyCode::eur(), day("2026-01-01"), dec("0.9")});
     const ProposalReview::Header header = ProposalReview::header(proposal, books);
-    EXPECT_EQ(header.title, QStringLiteral("Claude Code proposes a setup for Kopi Nusantara"));
+    EXPECT_EQ(header.title, QStringLiteral("Claude proposes a setup for Kopi Nusantara"));
     EXPECT_EQ(header.note, QStringLiteral("“From the sheet.”"));
     EXPECT_EQ(header.chips, (QStringList{QStringLiteral("3 accounts"), QStringLiteral("1 exchange rate")}));
     proposal.note = "";

@@ -377,7 +377,7 @@ TEST_P(AgentSheetsInWindow, ApplyingMakesOneChangeByTheAgentAndCloses) {
     ASSERT_FALSE(books.proposalOutcomes.empty());
     EXPECT_EQ(books.proposalOutcomes.back().result, ProposalOutcome::Result::applied);
     ASSERT_TRUE(review.store->toast());
-    EXPECT_EQ(review.store->toast()->text, QStringLiteral("Setup from Claude Code applied"));
+    EXPECT_EQ(review.store->toast()->text, QStringLiteral("Setup from Claude applied"));
     // Applied once: a second press finds no proposal and changes nothing.
     test::click(shown.button("applyProposal"));
     EXPECT_EQ(review.closed, 1);
@@ -391,7 +391,7 @@ TEST_P(AgentSheetsInWindow, DiscardAsksThenTakesTheProposalOutWithoutAChange) {
     test::SheetInWindow shown(sheet, GetParam().size);
     press(shown.button("discardProposal"));
     ASSERT_TRUE(review.store->confirmation());
-    EXPECT_EQ(review.store->confirmation()->title, QStringLiteral("Discard the setup from Claude Code?"));
+    EXPECT_EQ(review.store->confirmation()->title, QStringLiteral("Discard the setup from Claude?"));
     EXPECT_EQ(review.store->confirmation()->button, QStringLiteral("Discard"));
     review.store->confirmation()->action();
     EXPECT_EQ(review.closed, 1);

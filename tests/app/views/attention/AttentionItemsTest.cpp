@@ -80,9 +80,9 @@ public:
         books.pending.append(change);
         return change;
     }
-    ChangeSet agentSet(const char* target) {
+    ChangeSet agentSet(const char* target, const char* agent = "Codex") {
         const ChangeSet set =
-            ChangeSet::make(Uuid::random(), 100, ChangeAuthor::agent("Codex", "mcp"),
+            ChangeSet::make(Uuid::random(), 100, ChangeAuthor::agent(agent, "mcp"),
                             ChangeSummary{ChangeSummary::Action::added, target, 1, "contacts"}, {}, false);
         books.history.append(set);
         return set;
@@ -294,6 +294,26 @@ TEST(AttentionItemsTest, TextsAmountsAndLooksFollowEachKind) {
     const AttentionItem& goal = only(items, "goal-");
     EXPECT_EQ(goal.title, QStringLiteral("Guardrail breached"));
     EXPECT_EQ(goal.sub, QStringLiteral("Cash stays above $1M"));
+}
+
+// An agent app recorded as "Claude Code" is "Claude" here as in its badge, the activity rows
+// and the History rows, in every kind of item that names it.
+TEST(AttentionItemsTest, AnAgentIsNamedAsItsBadgeAndTheActivityRowsNameIt) {
+    AttentionBooks b;
+    AgentProposal proposal;
+    proposal.id = test::id(1);
+    proposal.agent = "Claude Code";
+    b.books.proposals.append(proposal);
+    b.pending("Claude Code", "Record the rent");
+    const ChangeSet set = b.agentSet("Acme", "Claude Code");
+    const JournalEntry draft = b.post("2026-03-05", {{b.bank, "50", "0"}, {b.sales, "0", "50"}}, EntryStatus::draft,
+                                      std::nullopt, EntrySource::agent("Claude Code"));
+    const std::vector<AttentionItem> items = b.items();
+    EXPECT_TRUE(only(items, "proposal-").title.startsWith(QStringLiteral("Claude proposed a setup for ")))
+        << only(items, "proposal-").title.toStdString();
+    EXPECT_EQ(only(items, "pending-").title, QStringLiteral("Claude is waiting for you"));
+    EXPECT_EQ(only(items, "review").title, QStringLiteral("Claude: ") + b.last->changeTitle(set));
+    EXPECT_EQ(only(items, "draft-").title, QString::fromStdString("Claude drafted " + draft.number));
 }
 
 // Among Arabic words a row's amount is one left-to-right piece opened by a left-to-right mark,

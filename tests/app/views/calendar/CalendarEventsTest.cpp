@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include <variant>
 
 #include "CalendarTestBooks.h"
@@ -13,6 +14,8 @@
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
+#include "core/tax/TaxReturn.h"
+#include "core/tax/TaxReturnActions.h"
 #include "support/InvestmentBooks.h"
 #include "support/ScopedLanguage.h"
 #include "support/Values.h"
@@ -295,6 +298,60 @@ TEST(CalendarEventsTest, APastDeadlinesPillSaysWhatItsLineSays) {
         const CalendarListModel::Status pill = CalendarListModel::status(*event);
         EXPECT_EQ(pill.text, QString::fromUtf8(row.pill));
         EXPECT_EQ(pill.look, row.look);
+    }
+}
+
+// A deadline to come whose return is paid in part says so, as the taxes page does, and carries
+// what is left of that return, not the money the account holds for the month after; paid in
+// full before the deadline it carries nothing and is no longer expected, and filed to be paid
+// later it says filed with the whole amount. Without a filing it is expected, with what the
+// account owes today.
+TEST(CalendarEventsTest, ADeadlineToComeSaysWhatIsPaidOfItsReturn) {
+    using Look = CalendarListModel::Status::Look;
+    struct Case {
+        const char* name;
+        std::function<void(CalendarTestBooks&, const TaxReturn&)> settle;
+        const char* line;
+        const char* pill;
+        Look look;
+        std::optional<const char*> amount;
+    };
+    const auto pay = [](const char* amount) {
+        return [amount](CalendarTestBooks& b, const TaxReturn& may) {
+            payTaxReturn(b.books, may, dec(amount), day("2026-06-12"), b.checking.id, std::nullopt, dec("1"), b.today);
+        };
+    };
+    const Case cases[] = {
+        {"nothing paid", [](CalendarTestBooks&, const TaxReturn&) {}, "Tax deadline · VAT", "Expected", Look::expected,
+         "-30"},
+        {"15 of 20 paid", pay("15"), "Tax deadline · VAT · part paid", "Part paid", Look::warningChip, "-5"},
+        {"15 of 20 paid by a bank entry the books match", [](CalendarTestBooks& b, const TaxReturn&) {
+             b.post("2026-06-12", {{b.payable, "15", "0"}, {b.checking, "0", "15"}});
+         }, "Tax deadline · VAT · part paid", "Part paid", Look::warningChip, "-5"},
+        {"paid in full", pay("20"), "Tax deadline · VAT · paid", "Paid", Look::neutralChip, std::nullopt},
+        {"filed, to be paid", [](CalendarTestBooks& b, const TaxReturn& may) {
+             fileTaxReturn(b.books, may, day("2026-06-12"), TaxFilingPayment::notPaid());
+         }, "Tax deadline · VAT · filed", "Filed", Look::neutralChip, "-20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalendarTestBooks b;
+        b.books.profile.openingDate = day("2025-12-31");
+        b.cash("2026-01-05", "1000");
+        const TaxCode vat = b.filedTax(20); // May's return is due on 20 June, after today
+        b.taxedSale("2026-05-10", vat, "20");
+        b.taxedSale("2026-06-05", vat, "10"); // June's, due in July
+        const TaxReturn may = taxReturn(b.books, b.payable, {vat}, TaxPeriod{day("2026-05-01"), day("2026-05-31"),
+                                                                              day("2026-06-20")});
+        c.settle(b, may);
+        const std::vector<CalendarEvent> events = b.events("2026-06-01", "2026-06-30");
+        const CalendarEvent* event = find(events, "tax-" + vat.id.toString() + "-2026-06-20");
+        ASSERT_TRUE(event);
+        EXPECT_EQ(event->subtitle, QString::fromUtf8(c.line));
+        const CalendarListModel::Status pill = CalendarListModel::status(*event);
+        EXPECT_EQ(pill.text, QString::fromUtf8(c.pill));
+        EXPECT_EQ(pill.look, c.look);
+        EXPECT_EQ(event->amount, c.amount ? std::optional(dec(*c.amount)) : std::nullopt);
     }
 }
 

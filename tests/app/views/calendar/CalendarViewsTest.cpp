@@ -20,6 +20,8 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "core/tax/TaxReturn.h"
+#include "core/tax/TaxReturnActions.h"
 #include "support/Patience.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
@@ -277,6 +279,38 @@ TEST(CalendarViewsTest, APastDeadlinesPillAgreesWithItsLine) {
         << spoken.join('\n').toStdString();
     for (const QString& row : spoken)
         if (row.contains(QStringLiteral("Tax deadline"))) EXPECT_FALSE(row.contains(QStringLiteral("Expected"))) << row.toStdString();
+}
+
+// A part payment recorded while the calendar's list is open: the deadline to come of that
+// return reads part paid, with what is left of it, at the default and the least window width.
+TEST(CalendarViewsTest, APartPaymentShowsOnTheDeadlineToCome) {
+    for (const auto& [width, height] : {std::pair{1300, 900}, std::pair{850, 540}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        CalendarTestBooks b;
+        b.books.profile.openingDate = day("2025-12-31");
+        b.cash("2026-05-02", "1000");
+        const TaxCode vat = b.filedTax(20);
+        b.taxedSale("2026-05-10", vat, "20");
+        Screen screen(b, width, 0, Mode::list);
+        screen.view->resize(width, height);
+        const CalendarListItems& items = screen.view->list()->table()->items();
+        const auto spokenTax = [&] {
+            for (int row = 0; row < items.rowCount(); ++row) {
+                if (items.line(row).kind != CalendarListItems::Line::Kind::row) continue;
+                const QString spoken = items.index(row).data(Qt::AccessibleTextRole).toString();
+                if (spoken.contains(QStringLiteral("Tax deadline"))) return spoken;
+            }
+            return QString();
+        };
+        EXPECT_EQ(spokenTax(), QString::fromUtf8("Sales tax, Tax deadline · VAT, Expected, \u2212$20.00"));
+        const TaxReturn may = taxReturn(b.books, b.payable, {vat}, TaxPeriod{day("2026-05-01"), day("2026-05-31"),
+                                                                              day("2026-06-20")});
+        ASSERT_TRUE(screen.store.perform(QStringLiteral("Pay"), [&](Workspace& books) {
+            payTaxReturn(books, may, dec("15"), day("2026-06-12"), b.checking.id, std::nullopt, dec("1"), b.today);
+        }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return spokenTax().contains(QStringLiteral("part paid")); }, 20000 * patience));
+        EXPECT_EQ(spokenTax(), QString::fromUtf8("Sales tax, Tax deadline · VAT · part paid, Part paid, \u2212$5.00"));
+    }
 }
 
 TEST(CalendarStatesTest, TheSweepReportsFirstKindsAndBusyDays) {

@@ -220,6 +220,22 @@ TEST(PanelModelTest, LineDetailsArePlainNumbersAndTermNumbersUseTheNumberStylesD
 
 // The void alert's button says "Void", never the word of the "Cancel" beside it, also where a
 // language's usual word for both is one (Arabic, French).
+// The agent that made an invoice is named as its badge names it, in the draft's notice and, once
+// issued, in the activity row.
+TEST(PanelModelTest, TheAgentOfADocumentIsNamedAsItsBadgeNamesIt) {
+    PanelShop shop;
+    const Uuid invoice = shop.stored({{"Design", "1", "100"}});
+    PanelInputs inputs = shop.inputs();
+    inputs.agentName = [](const Uuid&) { return std::optional<std::string>("Claude Code"); };
+    const std::optional<PanelModel::Notice> drafted = PanelModel::notice(shop.document(invoice), inputs);
+    ASSERT_TRUE(drafted);
+    EXPECT_EQ(drafted->text, QString::fromUtf8("Drafted by Claude. It isn’t sent or in your books until you issue it."));
+    issue(shop.books, invoice);
+    const std::optional<PanelModel::Activity> made = PanelModel::activity(shop.document(invoice), inputs);
+    ASSERT_TRUE(made && made->agent);
+    EXPECT_EQ(*made->agent, QString::fromUtf8("Made by Claude · you can undo it in Activity"));
+}
+
 TEST(PanelModelTest, TheVoidButtonIsNeverTheCancelButtonsWord) {
     PanelShop shop;
     const BusinessDocument& document = shop.document(shop.issued({{"Design", "1", "100"}}));

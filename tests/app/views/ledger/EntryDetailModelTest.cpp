@@ -109,7 +109,7 @@ TEST(EntryDetailModelTest, FactsByKindStatusAndSource) {
     shown = facts(b.post("2025-03-01", {{bank, "5", "0"}, {sales, "0", "5"}}, EntryStatus::draft, std::nullopt,
                          EntrySource::agent("Claude Code")));
     EXPECT_EQ(labels(shown), (std::vector<std::string>{"Date", "Type", "Status", "Contact", "Bank account", "Source"}));
-    EXPECT_EQ(shown[5].value, "Drafted by Claude Code");
+    EXPECT_EQ(shown[5].value, "Drafted by Claude"); // as the badge and the History rows name it
     shown = facts(b.post("2025-03-01", {{bank, "5", "0"}, {sales, "0", "5"}}, EntryStatus::void_, std::nullopt,
                          EntrySource::recurring(Uuid::random())));
     EXPECT_EQ(labels(shown), (std::vector<std::string>{"Date", "Type", "Contact", "Bank account", "Source"}));
@@ -131,9 +131,9 @@ TEST(EntryDetailModelTest, TheSourceKeepsANameFromOutsideInOnePieceInArabic) {
         const char* format;
         QString piece;
     } cases[] = {
-        {AppLanguage::en, "en", QStringLiteral("Drafted by Claude Code · books")},
-        {AppLanguage::id, "id", QStringLiteral(" Claude Code · books")},
-        {AppLanguage::ar, "ar", fsi + QStringLiteral("Claude Code · books") + pdi},
+        {AppLanguage::en, "en", QStringLiteral("Drafted by Claude · books")},
+        {AppLanguage::id, "id", QStringLiteral(" Claude · books")},
+        {AppLanguage::ar, "ar", fsi + QStringLiteral("Claude · books") + pdi},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);

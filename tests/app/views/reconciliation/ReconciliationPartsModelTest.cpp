@@ -67,7 +67,7 @@ TEST(ReconciliationPartsModelTest, InProgressCardNamesThePreparerOrThePeriod) {
     EXPECT_EQ(card.second, QString::fromUtf8("Statement ends Nov 30, 2026. Saved in your books; carry on where it stopped."));
     rec.preparedBy = "Claude Code";
     rec.statementFile = "nov.pdf";
-    EXPECT_EQ(StartCards::inProgress(r.books(), rec).second.left(38), QString::fromUtf8("Prepared by Claude Code from nov.pdf. "));
+    EXPECT_EQ(StartCards::inProgress(r.books(), rec).second.left(33), QString::fromUtf8("Prepared by Claude from nov.pdf. "));
     rec.statementBalance = Decimal();
     EXPECT_EQ(StartCards::inProgress(r.books(), rec).headline,
               QString::fromUtf8("November in progress · 0 of 1 ticked · difference $0.00"));
@@ -200,13 +200,13 @@ TEST(ReconciliationPartsModelTest, BannerTitlesAndMessages) {
     Agent a;
     a.tickAll();
     StatementRows::Banner banner = StatementRows::banner(a.rec, a.status(), "Claude Code", LocalDate(2026, 12, 31), {});
-    EXPECT_EQ(banner.title, QStringLiteral("Claude Code ticked 2 entries against the statement"));
+    EXPECT_EQ(banner.title, QStringLiteral("Claude ticked 2 entries against the statement"));
     EXPECT_EQ(banner.message, QStringLiteral("The difference is zero. Check the ticks, then finish: finishing is yours."));
     a.rec.statementFile = "nov.pdf";
     a.rec.statementBalance = dec("23");
     a.rec.unmatched = std::vector<StatementLineNote>{{LocalDate(2026, 11, 28), "FEE", dec("-18"), std::nullopt}};
     banner = StatementRows::banner(a.rec, a.status(), "Claude Code", LocalDate(2026, 12, 31), {});
-    EXPECT_EQ(banner.title, QStringLiteral("Claude Code ticked 2 entries that match nov.pdf"));
+    EXPECT_EQ(banner.title, QStringLiteral("Claude ticked 2 entries that match nov.pdf"));
     EXPECT_EQ(banner.message, QString::fromUtf8("1 statement line has no entry. It’s in the summary, ready to add."));
     a.rec.unmatched->push_back({LocalDate(2025, 11, 29), "INT", dec("-30"), std::nullopt});
     banner = StatementRows::banner(a.rec, a.status(), "Claude Code", LocalDate(2026, 12, 31), {});
@@ -232,10 +232,10 @@ TEST(ReconciliationPartsModelTest, BannerTitlesAndMessages) {
     std::unordered_map<Uuid, ChangeAuthor> authors{{both.items[0].line.id, ChangeAuthor::agent("Claude Code", "mcp")},
                                                    {both.items[1].line.id, ChangeAuthor::user()}};
     EXPECT_EQ(StatementRows::banner(mixed.rec, both, "Claude Code", LocalDate(2026, 12, 31), authors).title,
-              QStringLiteral("Claude Code ticked 1 entry that matches nov.pdf · 1 ticked by you"));
+              QStringLiteral("Claude ticked 1 entry that matches nov.pdf · 1 ticked by you"));
     authors.erase(both.items[0].line.id);
     EXPECT_EQ(StatementRows::banner(mixed.rec, both, "Claude Code", LocalDate(2026, 12, 31), authors).title,
-              QStringLiteral("Claude Code ticked 1 entry that matches nov.pdf · 1 ticked by you"));
+              QStringLiteral("Claude ticked 1 entry that matches nov.pdf · 1 ticked by you"));
 }
 
 TEST(ReconciliationPartsModelTest, DifferenceSentencesAndTheFinishReason) {
@@ -422,7 +422,7 @@ TEST(ReconciliationPartsModelTest, SuccessCardAndHistoryRows) {
     r.books().closedThrough.reset();
     const std::vector<HistoryModel::Row> rows = HistoryModel::rows(r.books(), {done}, r.card, done, std::nullopt);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].details, QString::fromUtf8("no transactions · finished Dec 2, 2026 · prepared by Claude Code"));
+    EXPECT_EQ(rows[0].details, QString::fromUtf8("no transactions · finished Dec 2, 2026 · prepared by Claude"));
     EXPECT_EQ(rows[0].caption, QStringLiteral("owed"));
     EXPECT_TRUE(rows[0].reopen);
     EXPECT_FALSE(HistoryModel::rows(r.books(), {done}, r.card, done, done)[0].reopen);

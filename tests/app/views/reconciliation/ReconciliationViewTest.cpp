@@ -477,7 +477,7 @@ TEST(ReconciliationViewTest, TheUsersTickOfAnAddedLineIsTheirsAndFinishingDropsI
                 if (label->text() == text) return true;
             return false;
         };
-        EXPECT_TRUE(bannerShows(QStringLiteral("Claude Code ticked 3 entries that match Mercury statement Nov 2026.pdf")));
+        EXPECT_TRUE(bannerShows(QStringLiteral("Claude ticked 3 entries that match Mercury statement Nov 2026.pdf")));
 
         auto* add = named<KitButton>(*p.page, "suggestionAction");
         auto* summary = named<QScrollArea>(*p.page, "summaryScroll");
@@ -494,7 +494,7 @@ TEST(ReconciliationViewTest, TheUsersTickOfAnAddedLineIsTheirsAndFinishingDropsI
         click(addTick);
         settle();
         EXPECT_TRUE(bannerShows(
-            QStringLiteral("Claude Code ticked 3 entries that match Mercury statement Nov 2026.pdf · 1 ticked by you")));
+            QStringLiteral("Claude ticked 3 entries that match Mercury statement Nov 2026.pdf · 1 ticked by you")));
         ASSERT_TRUE(p.stored());
         EXPECT_TRUE(reconciliationStatus(p.books().workspace(), *p.stored()).difference().isZero());
 

@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/ChangeTexts.h"
 #include "app/store/EntryHistory.h"
+#include "app/views/kit/model/AgentName.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
@@ -89,6 +90,16 @@ bool ActivityBasis::matches(std::size_t newestIndex, const QString& trimmed) con
 namespace ActivityPage {
 
 std::vector<std::string> tabs() { return {allTab, reviewTab, undoneTab}; }
+
+QString authorLabel(const ActivityBasis& basis, const std::string& author) {
+    if (author == everyone || author == you) return kelvo::tr(author);
+    const QString shown = agentName(author);
+    const std::vector<std::string>& options = basis.authorOptions();
+    const bool shared = std::any_of(options.begin() + 2, options.end(), [&](const std::string& other) {
+        return other != author && agentName(other) == shown;
+    });
+    return shared ? QString::fromStdString(author) : shown;
+}
 
 QString trimmed(const std::string& query) {
     std::size_t from = 0;

@@ -114,6 +114,10 @@ inline constexpr double minListWidth = 600;
 
 /// The tabs, in order.
 [[nodiscard]] std::vector<std::string> tabs();
+/// The author menu's text for `author`, one of the basis's author options: "Everyone" and "You"
+/// in the interface language, an agent by the name the rows give it, or by its whole name when
+/// another agent of the books reads the same.
+[[nodiscard]] QString authorLabel(const ActivityBasis& basis, const std::string& author);
 /// `query` without spaces and tabs at either end.
 [[nodiscard]] QString trimmed(const std::string& query);
 /// The change sets the state shows, newest first: by tab, author, kind, then search.

@@ -7,6 +7,7 @@
 #include "app/services/AgentAreaText.h"
 #include "app/services/BooksLanguage.h"
 #include "app/store/ChangeTexts.h"
+#include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/records/PendingChange.h"
@@ -60,7 +61,7 @@ Model build(const Workspace& books) {
     Model model;
     const std::vector<std::string> waiting = agents(books);
     model.title = waiting.size() == 1
-                      ? tr("%@ is waiting for you", BidiText::firstStrong(QString::fromStdString(waiting.front())))
+                      ? tr("%@ is waiting for you", BidiText::firstStrong(agentName(waiting.front())))
                       : tr("Agents are waiting for you");
     const bool showAgent = waiting.size() >= 2;
     model.lines.reserve(books.pending.size());
@@ -69,7 +70,7 @@ Model build(const Workspace& books) {
     const bool rightToLeft = BidiText::interfaceIsRightToLeft();
     for (const PendingChange& change : books.pending) {
         QStringList detail;
-        if (showAgent) detail << QString::fromStdString(change.agent);
+        if (showAgent) detail << agentName(change.agent);
         detail << tr(AgentAreaText::title(AgentToolbox::area(change.tool)));
         if (change.reason)
             detail << ChangeTexts::quoted(QString::fromStdString(*change.reason));

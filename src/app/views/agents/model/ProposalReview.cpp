@@ -5,6 +5,7 @@
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguage.h"
 #include "app/store/ChangeTexts.h"
+#include "app/views/kit/model/AgentName.h"
 #include "core/base/TextKey.h"
 #include "core/records/Contact.h"
 
@@ -36,7 +37,7 @@ std::string selectedTab(const std::string& stored, const std::vector<std::string
 
 Header header(const AgentProposal& proposal, const Workspace& books) {
     Header made;
-    made.title = tr("%@ proposes a setup for %@", proposal.agent, books.name);
+    made.title = tr("%@ proposes a setup for %@", agentName(proposal.agent), books.name);
     if (proposal.note && !proposal.note->empty()) {
         made.note = ChangeTexts::quotation(QString::fromStdString(*proposal.note));
     }
@@ -47,24 +48,24 @@ Header header(const AgentProposal& proposal, const Workspace& books) {
 std::optional<Problem> problem(const ProposalPreview& preview, const std::string& agent) {
     if (!preview.error) return std::nullopt;
     if (const std::optional<QString> text = proposalErrorText(preview.problem)) {
-        return Problem{tr("This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.", *text, agent),
+        return Problem{tr("This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.", *text, agentName(agent)),
                        std::nullopt};
     }
-    return Problem{tr("The proposal couldn’t be checked: ask %@ to send it again.", agent),
+    return Problem{tr("The proposal couldn’t be checked: ask %@ to send it again.", agentName(agent)),
                    QString::fromStdString(*preview.error)};
 }
 
 QString footerNote(const std::string& agent) {
     return tr("Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can "
               "undo from Activity.",
-              agent);
+              agentName(agent));
 }
 
 Discard discard(const std::string& agent) {
-    return Discard{tr("Discard the setup from %@?", agent),
+    return Discard{tr("Discard the setup from %@?", agentName(agent)),
                    tr("Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over "
                       "again.",
-                      agent)};
+                      agentName(agent))};
 }
 
 } // namespace kelvo::ProposalReview

@@ -123,6 +123,9 @@ const TaxReturn* CalendarBooks::taxReturnDue(const TaxCode& code, LocalDate due)
     }
     const std::pair key(*code.payableAccountID, due);
     if (const auto found = returnsDue_.find(key); found != returnsDue_.end()) return &(*returns_)[found->second];
+    // A deadline to come tells of its return only once it is filed or paid, and the list holds
+    // every filed period: one it lacks is not worked out.
+    if (!(due < today_)) return nullptr;
 
     const auto [earlier, added] = earlierReturns_.try_emplace(key);
     if (added) {

@@ -87,9 +87,9 @@ public:
     [[nodiscard]] bool standsForAccount(const TaxCode& code) const;
     /// The return of the code's payable account whose deadline is `due`, or none (a code
     /// without an account, or a day that is no deadline of the account's schedule): one of the
-    /// returns the taxes page lists up to today, or for a period none of those covers (before the
-    /// first, or between two filed ones) the return of that period worked out alone. Lives as
-    /// long as this.
+    /// returns the taxes page lists up to today, or for a deadline gone by whose period none of
+    /// those covers (before the first, or between two filed ones) the return of that period
+    /// worked out alone; for a deadline to come, only a listed one. Lives as long as this.
     [[nodiscard]] const TaxReturn* taxReturnDue(const TaxCode& code, LocalDate due) const;
     /// The document a payment or refund entry settles.
     struct Settled {

@@ -111,8 +111,10 @@ struct CalendarEvent {
     bool isOverdue = false;
     /// A draft that moves no cash.
     bool isNonCash = false;
-    /// On a tax deadline gone by: where the return of its period stands today (paid, filed,
-    /// nothing to pay, overdue ...); none for a deadline to come, or one whose return is not known.
+    /// On a tax deadline gone by, or one to come whose return is filed or paid in part or in
+    /// full: where the return of its period stands today (paid, part paid, filed, nothing to
+    /// pay, overdue ...); none for a deadline to come whose return has no filing yet, or one
+    /// whose return is not known.
     std::optional<TaxReturn::Status> returnStatus;
     /// Shows the record the event stands for; none for an event that opens nothing.
     std::optional<CalendarTarget> open;

@@ -205,20 +205,22 @@ void addTaxes(const CalendarBooks& books, LocalDate from, LocalDate through, std
         CalendarEvent event;
         std::optional<Decimal> owed;
         std::optional<TaxReturn::Status> status;
-        if (deadline.date < books.today()) {
+        const bool past = deadline.date < books.today();
+        const TaxReturn* due = books.taxReturnDue(deadline.code, deadline.date);
+        if (due && (past || due->filing)) {
             // A deadline gone by carries the return of its own period: what was left to pay of
-            // it, or that it was filed or paid; never what the account owes today.
-            if (const TaxReturn* due = books.taxReturnDue(deadline.code, deadline.date)) {
-                status = due->status(books.today());
-                const bool stands = books.standsForAccount(deadline.code);
-                const auto [at, first] = shown.try_emplace(due, Shown{out.size(), stands});
-                if (first || (stands && !at->second.standsForAccount)) {
-                    if (!first) out[at->second.event].amount.reset();
-                    at->second = Shown{out.size(), stands};
-                    owed = due->remaining();
-                }
+            // it, or that it was filed or paid; never what the account owes today. So does a
+            // deadline to come whose return is filed or paid already, in part or in full: the
+            // money the account holds beyond that return falls due on a later deadline.
+            status = due->status(books.today());
+            const bool stands = books.standsForAccount(deadline.code);
+            const auto [at, first] = shown.try_emplace(due, Shown{out.size(), stands});
+            if (first || (stands && !at->second.standsForAccount)) {
+                if (!first) out[at->second.event].amount.reset();
+                at->second = Shown{out.size(), stands};
+                owed = due->remaining();
             }
-        } else if (nextDeadline(deadline.code, books.today()) == deadline.date) {
+        } else if (!past && nextDeadline(deadline.code, books.today()) == deadline.date) {
             // What is owed today falls due on the code's next deadline only: a later deadline
             // carries what the months before it will owe, which no entry holds yet.
             owed = books.owedToday(deadline.code);

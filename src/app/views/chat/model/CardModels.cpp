@@ -10,6 +10,7 @@
 #include "app/store/ChangeTexts.h"
 #include "app/store/EntryHistory.h"
 #include "app/views/chat/model/ModeModel.h"
+#include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/base/TextKey.h"
@@ -163,7 +164,7 @@ QString entrySubtitle(const Context& context, const JournalEntry& entry) {
         }
     }
     QStringList parts{text, kind};
-    if (entry.source.kind() == EntrySource::Kind::agent) parts << tr("made by %@", entry.source.text());
+    if (entry.source.kind() == EntrySource::Kind::agent) parts << tr("made by %@", agentName(entry.source.text()));
     return BidiText::joined(parts);
 }
 

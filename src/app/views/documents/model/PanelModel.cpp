@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/EditorLines.h"
 #include "app/views/documents/model/ModelSupport.h"
+#include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
@@ -263,8 +264,8 @@ std::optional<Notice> notice(const BusinessDocument& document, const PanelInputs
     if (document.status == DocumentStatus::draft && !document.isQuote()) {
         if (const std::optional<std::string> agent = inputs.agentName ? inputs.agentName(document.id) : std::nullopt) {
             return Notice{QStringLiteral("sparkles"),
-                          invoices ? tr("Drafted by %@. It isn’t sent or in your books until you issue it.", *agent)
-                                   : tr("Drafted by %@. It isn’t in your books until you enter it.", *agent),
+                          invoices ? tr("Drafted by %@. It isn’t sent or in your books until you issue it.", agentName(*agent))
+                                   : tr("Drafted by %@. It isn’t in your books until you enter it.", agentName(*agent)),
                           NoticeTone::info, std::nullopt};
         }
         return Notice{QStringLiteral("circle.dashed"),
@@ -719,7 +720,7 @@ std::optional<Activity> activity(const BusinessDocument& document, const PanelIn
     const bool plainDraft = document.status == DocumentStatus::draft && !document.isQuote();
     if (!plainDraft && inputs.agentName) {
         if (const std::optional<std::string> agent = inputs.agentName(document.id))
-            result.agent = tr("Made by %@ · you can undo it in Activity", *agent);
+            result.agent = tr("Made by %@ · you can undo it in Activity", agentName(*agent));
     }
     if (!result.event && !result.agent) return std::nullopt;
     return result;

@@ -3,6 +3,7 @@
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/ChangeTexts.h"
+#include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
@@ -67,7 +68,7 @@ std::optional<Note> stateNote(const JournalEntry& entry, const Workspace& books,
     case EntryStatus::draft:
         if (entry.source.kind() == EntrySource::Kind::agent)
             return Note{QStringLiteral("sparkles"),
-                        kelvo::tr("Drafted by %@. It isn’t in your books until you post it.", entry.source.text()),
+                        kelvo::tr("Drafted by %@. It isn’t in your books until you post it.", agentName(entry.source.text())),
                         ColorRole::info};
         return Note{QStringLiteral("circle.dashed"), kelvo::tr("A draft. It isn’t in your books until you post it."),
                     ColorRole::warning};

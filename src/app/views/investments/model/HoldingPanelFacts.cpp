@@ -9,6 +9,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
+#include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/investments/HoldingFacts.h"
@@ -263,12 +264,7 @@ std::vector<HoldingActivityRow> activity(const HoldingPanelInputs& in) {
             row.entryID = entry->id;
             row.entryNumber = QString::fromStdString(entry->number);
         }
-        if (trade.agent) {
-            std::string agent = *trade.agent;
-            for (std::size_t at = agent.find(" Code"); at != std::string::npos; at = agent.find(" Code"))
-                agent.erase(at, 5);
-            meta << kelvo::tr("made by %@", agent);
-        }
+        if (trade.agent) meta << kelvo::tr("made by %@", agentName(*trade.agent));
         row.meta = BidiText::joined(meta);
         Decimal cash;
         if (entry && trade.cashAccountID)

@@ -5,6 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/model/AgentName.h"
 
 namespace kelvo {
 
@@ -24,14 +25,9 @@ AIBadge::AIBadge(const QString& name, bool compact, QWidget* parent) : QWidget(p
 
 QSize AIBadge::sizeHint() const { return sizeFor(name_, compact_); }
 
-QString AIBadge::shortName(const QString& name) {
-    QString shown = name;
-    return shown.remove(QStringLiteral(" Code"));
-}
-
 QSize AIBadge::sizeFor(const QString& name, bool compact) {
     if (compact) return QSize(20, 20);
-    return QSize(8 + 12 + 4 + std::min(Painting::textWidth(Theme::caption(), shortName(name)), maxNameWidth) + 8, 20);
+    return QSize(8 + 12 + 4 + std::min(Painting::textWidth(Theme::caption(), agentName(name)), maxNameWidth) + 8, 20);
 }
 
 void AIBadge::paintEvent(QPaintEvent*) {
@@ -62,7 +58,7 @@ void AIBadge::paint(QPainter& painter, const QRect& rect, const QString& name, b
     painter.setFont(Theme::caption());
     painter.setPen(Theme::color(ColorRole::info));
     painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
-                     QFontMetrics(Theme::caption()).elidedText(shortName(name), Qt::ElideRight, textBox.width()));
+                     QFontMetrics(Theme::caption()).elidedText(agentName(name), Qt::ElideRight, textBox.width()));
     painter.restore();
 }
 

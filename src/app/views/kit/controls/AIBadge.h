@@ -6,16 +6,14 @@ class QPainter;
 
 namespace kelvo {
 
-/// The small badge that marks an agent: the sparkles and the agent's short name on the agent
-/// colour's tint; `compact` shows the sparkles alone. The name is shown as plain text; the
-/// hover help and the accessible name say "Made by" with the whole name.
+/// The small badge that marks an agent: the sparkles and the agent's name as `agentName` writes
+/// it on the agent colour's tint; `compact` shows the sparkles alone. The name is shown as plain
+/// text; the hover help and the accessible name say "Made by" with the whole name.
 class AIBadge : public QWidget {
     Q_OBJECT
 public:
     AIBadge(const QString& name, bool compact, QWidget* parent = nullptr);
     [[nodiscard]] QSize sizeHint() const override;
-    /// The name as the badge shows it: every " Code" taken out ("Claude Code" reads "Claude").
-    [[nodiscard]] static QString shortName(const QString& name);
     /// The size of a badge naming `name` (20 high).
     [[nodiscard]] static QSize sizeFor(const QString& name, bool compact);
     /// Paints a badge into `rect`, as the widget paints itself; lists paint their rows' badges

@@ -5,6 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AccountIndex.h"
+#include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/TextMeasurer.h"
@@ -108,7 +109,7 @@ std::vector<Fact> facts(const JournalEntry& entry, const Workspace& books, const
         source = tr("Imported · %@", BidiText::firstStrong(QString::fromStdString(entry.source.text())));
         break;
     case EntrySource::Kind::agent:
-        source = tr("Drafted by %@", BidiText::firstStrong(QString::fromStdString(entry.source.text())));
+        source = tr("Drafted by %@", BidiText::firstStrong(agentName(entry.source.text())));
         break;
     case EntrySource::Kind::recurring: {
         QString name = QStringLiteral("—");

@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
+#include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/banking/ReconciliationStatement.h"
 #include "core/money/Format.h"
@@ -79,7 +80,7 @@ QString notice(const Suggestions::MissingRequest& request, const CurrencyCode& c
     if (!request.fromAgent) return kelvo::tr("It’s dated in the statement period and comes back ticked.");
     return kelvo::tr("From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, "
                      "so the difference reaches %@.",
-                     QString::fromStdString(*request.fromAgent),
+                     agentName(*request.fromAgent),
                      FigureText::money(Decimal(), currency));
 }
 

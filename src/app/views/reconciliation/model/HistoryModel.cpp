@@ -1,6 +1,7 @@
 #include "app/views/reconciliation/model/HistoryModel.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
 #include "core/banking/ReconciliationStatement.h"
@@ -57,7 +58,7 @@ std::vector<Row> rows(const Workspace& books, const std::vector<Reconciliation>&
             {r.clearedLineIDs.empty() ? kelvo::tr("no transactions")
                                       : kelvo::tr("%ld ticked", static_cast<long>(r.clearedLineIDs.size())),
              r.completedOn ? kelvo::tr("finished %@", date(*r.completedOn, "yMMMd")) : QString(),
-             r.preparedBy ? kelvo::tr("prepared by %@", *r.preparedBy) : QString()});
+             r.preparedBy ? kelvo::tr("prepared by %@", agentName(*r.preparedBy)) : QString()});
         row.amount = ReconciliationText::money(r.statementBalance, r.currency);
         row.caption = ReconciliationText::isCard(account) ? kelvo::tr("owed") : kelvo::tr("closing balance");
         row.reopen = !open && newest && newest->id == r.id;

@@ -1,6 +1,7 @@
 #include "app/views/reconciliation/model/StartCards.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
 #include "app/views/reconciliation/model/SessionFigures.h"
@@ -109,9 +110,9 @@ InProgress inProgress(const Workspace& books, const Reconciliation& reconciliati
                               money(figures->difference(), reconciliation.currency, true));
     QString lead;
     if (reconciliation.preparedBy && reconciliation.statementFile) {
-        lead = kelvo::tr("Prepared by %@ from %@.", *reconciliation.preparedBy, *reconciliation.statementFile);
+        lead = kelvo::tr("Prepared by %@ from %@.", agentName(*reconciliation.preparedBy), *reconciliation.statementFile);
     } else if (reconciliation.preparedBy) {
-        lead = kelvo::tr("Prepared by %@.", *reconciliation.preparedBy);
+        lead = kelvo::tr("Prepared by %@.", agentName(*reconciliation.preparedBy));
     } else {
         lead = kelvo::tr("Statement %@.", ReconciliationText::periodText(books, reconciliation));
     }

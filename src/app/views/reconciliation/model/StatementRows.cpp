@@ -6,6 +6,7 @@
 
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
 #include "app/views/reconciliation/model/StatementNotes.h"
@@ -156,9 +157,9 @@ Banner banner(const Reconciliation& reconciliation, const ReconciliationStatus& 
     const auto ticked = static_cast<long>(status.tickedCount()) - byUser;
     made.title = reconciliation.statementFile
                      ? kelvo::trn("%2$@ ticked %1$ld entries that match %3$@", "%2$@ ticked 1 entry that matches %3$@",
-                                  ticked, agent, *reconciliation.statementFile)
+                                  ticked, agentName(agent), *reconciliation.statementFile)
                      : kelvo::trn("%2$@ ticked %1$ld entries against the statement",
-                                  "%2$@ ticked 1 entry against the statement", ticked, agent);
+                                  "%2$@ ticked 1 entry against the statement", ticked, agentName(agent));
     if (byUser > 0)
         made.title = BidiText::joined({made.title, kelvo::trn("%ld ticked by you", "1 ticked by you", byUser)});
     const std::vector<StatementLineNote> left = notesLeft(reconciliation, status);

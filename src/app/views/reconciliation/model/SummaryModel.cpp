@@ -1,6 +1,7 @@
 #include "app/views/reconciliation/model/SummaryModel.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
@@ -23,7 +24,7 @@ QString topStrip(const Account& account, const Reconciliation& reconciliation) {
 
 std::optional<QString> preparedBadge(const Reconciliation& reconciliation) {
     if (!reconciliation.preparedBy) return std::nullopt;
-    return kelvo::tr("Prepared by %@", *reconciliation.preparedBy);
+    return kelvo::tr("Prepared by %@", agentName(*reconciliation.preparedBy));
 }
 
 QString statementLine(const Workspace& books, const Reconciliation& reconciliation) {
