@@ -302,14 +302,15 @@ TEST(CalendarViewsTest, APartPaymentShowsOnTheDeadlineToCome) {
             }
             return QString();
         };
-        EXPECT_EQ(spokenTax(), QString::fromUtf8("Sales tax, Tax deadline · VAT, Expected, \u2212$20.00"));
+        EXPECT_EQ(spokenTax(), QString::fromUtf8("Sales tax, Tax deadline · VAT, Expected, \u2212$20.00, Cash after ≈ $1,100.00"));
         const TaxReturn may = taxReturn(b.books, b.payable, {vat}, TaxPeriod{day("2026-05-01"), day("2026-05-31"),
                                                                               day("2026-06-20")});
         ASSERT_TRUE(screen.store.perform(QStringLiteral("Pay"), [&](Workspace& books) {
             payTaxReturn(books, may, dec("15"), day("2026-06-12"), b.checking.id, std::nullopt, dec("1"), b.today);
         }));
         EXPECT_TRUE(QTest::qWaitFor([&] { return spokenTax().contains(QStringLiteral("part paid")); }, 20000 * patience));
-        EXPECT_EQ(spokenTax(), QString::fromUtf8("Sales tax, Tax deadline · VAT · part paid, Part paid, \u2212$5.00"));
+        EXPECT_EQ(spokenTax(),
+                  QString::fromUtf8("Sales tax, Tax deadline · VAT · part paid, Part paid, \u2212$5.00, Cash after ≈ $1,100.00"));
     }
 }
 
