@@ -243,16 +243,28 @@ inline std::vector<QString> childNames(QWidget* widget) {
     return names;
 }
 
-/// How many elements under `widget`'s interface have `name` as their name and are shown.
-inline int elementsNamed(QWidget* widget, const QString& name) {
+/// How many elements under `widget`'s interface are shown and have a name that `matches`.
+inline int elementsWhere(QWidget* widget, const std::function<bool(const QString& name)>& matches) {
     int count = 0;
     const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* face, int depth) {
         if (!face || !face->isValid() || depth > 64 || face->state().invisible) return;
-        if (face->text(QAccessible::Name).trimmed() == name) ++count;
+        if (matches(face->text(QAccessible::Name).trimmed())) ++count;
         for (int child = 0; child < face->childCount(); ++child) walk(face->child(child), depth + 1);
     };
     walk(QAccessible::queryAccessibleInterface(widget), 0);
     return count;
+}
+
+/// How many elements under `widget`'s interface have `name` as their name and are shown.
+inline int elementsNamed(QWidget* widget, const QString& name) {
+    return elementsWhere(widget, [&](const QString& said) { return said == name; });
+}
+
+/// How many shown elements under `widget`'s interface are rows that start with `words`: a row
+/// that says its columns after them ("Acme, 14 days to pay, $1,200.00").
+inline int rowsStartingWith(QWidget* widget, const QString& words) {
+    const QString lead = words + QStringLiteral(", ");
+    return elementsWhere(widget, [&](const QString& said) { return said == words || said.startsWith(lead); });
 }
 
 } // namespace kelvo::test

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -27,6 +28,7 @@
 #include "app/store/EditorSheet.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/banking/ImportStatementSheet.h"
+#include "app/views/calendar/CalendarGridView.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
@@ -34,6 +36,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Dropdown.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/pickers/ListPeriodPicker.h"
@@ -132,56 +135,20 @@ constexpr PendingFix pendingFixes[] = {
     {"'analyticsCashCard'", "the charts' hover slots by keys"},
     // The statement import's review.
     {"'importHeader'", "the import sheet's steps in the tree"},
-    // In no one's item yet: list rows that say only their title.
-    {"'documentsList'", "list rows say their columns"},
-    {"'contactsList'", "list rows say their columns"},
-    {"'ledgerRows'", "list rows say their columns"},
-    {"'ledgerColumns'", "list rows say their columns"},
-    {"'holdingsTable'", "list rows say their columns"},
-    {"'recurringRows'", "list rows say their columns"},
-    {"'activityRows'", "list rows say their columns"},
-    {"'plannerBudgetList'", "list rows say their columns"},
-    {"'plannerForecastTable'", "list rows say their columns"},
-    {"'plannerScenarioList'", "list rows say their columns"},
-    {"'reportTable'", "list rows say their columns"},
-    {"'reportHeader'", "list rows say their columns"},
-    {"'reportResult'", "list rows say their columns"},
-    {"'reportKeyFigures'", "list rows say their columns"},
-    {"'reportLedgerLines'", "list rows say their columns"},
-    // In no one's item yet: the calendar's grid and panels.
-    {"'calendarGrid'", "the calendar's grid in the tree and by keys"},
-    {"'calendarLegend'", "the calendar's panels in the tree"},
-    {"'calendarList'", "the calendar's panels in the tree"},
-    {"'calendarCashStrip'", "the calendar's panels in the tree"},
-    {"'calendarSummary'", "the calendar's panels in the tree"},
-    {"'comingUpPanel'", "the calendar's panels in the tree"},
-    // In no one's item yet: the overview's cards.
-    {"'overviewAccounts'", "the overview's cards in the tree"},
-    {"'overviewAttention'", "the overview's cards in the tree"},
-    {"'overviewTargets'", "the overview's cards in the tree"},
-    {"'overviewMonthProfit'", "the overview's cards in the tree and by keys"},
-    // In no one's item yet: banking, investments, goals and documents.
-    {"'bankingStrip'", "banking's strip in the tree"},
-    {"'foreignActivity'", "banking's foreign activity in the tree"},
-    {"'investmentsSummary'", "the investments' summary in the tree"},
+    // In no one's item yet: the goals' cards and the detail panels.
     {"'goalsCards'", "the goals' cards in the tree"},
     {"'documentPanelScroll'", "the document panel's parts in the tree"},
     {"kelvo::DocumentPanel 'documentPanel'", "the document panel's parts in the tree"},
     {"'contactStats'", "the contact panel's figures in the tree"},
-    {"'holdingPanelFigure'", "the holding panel's figure in the tree"},
     {"'holdingChart'", "the holding panel's chart in the tree"},
     {"'filingTimeline'", "the tax return panel's parts in the tree"},
     {"'taxHowHeader'", "the tax return panel's parts in the tree"},
     {"'returnCard'", "the tax return panel's parts in the tree"},
     {"'analyticsProfitCard'", "the charts' columns by keys"},
-    // In no one's item yet: the sheets' previews.
-    {"'budgetPreview'", "the budget sheet's preview in the tree"},
-    {"'budgetQuickFills'", "the budget sheet's quick fills in the tree and by keys"},
-    {"'goalPreview'", "the goal sheet's preview in the tree"},
-    {"'companyValueCard'", "the company value sheet's figure in the tree"},
     {"'pendingList'", "the pending changes' rows in the tree"},
     // In no one's item yet: the planner's scenarios.
-    {"'plannerScenarioDetail'", "the planner's scenario parts in the tree and by keys"},
+    {"QWidget '' of kelvo::ScenarioDetail 'plannerScenarioDetail'", "the planner's scenario parts in the tree"},
+    {"'plannerChangesCard'", "the planner's scenario parts in the tree"},
 };
 
 std::pair<Findings, Findings> Findings::split() const {
@@ -788,14 +755,15 @@ TEST(AccessKeysTest, TheInvestmentsMenuIsWorkedByKeysAlone) {
     }
 }
 
-// The names of the shown rows of `list` in the accessibility tree.
+// The names of the shown rows of `list` in the accessibility tree (not the list's own widgets,
+// its scroll bars, which follow the rows).
 std::vector<QString> shownRows(QAbstractItemView* list) {
     std::vector<QString> names;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
     for (int row = 0; face && row < face->childCount(); ++row) {
         QAccessibleInterface* cell = face->child(row);
-        if (cell && cell->isValid() && !cell->state().invisible && cell->role() != QAccessible::ColumnHeader &&
-            cell->role() != QAccessible::RowHeader)
+        if (cell && cell->isValid() && !cell->state().invisible && !qobject_cast<QWidget*>(cell->object()) &&
+            cell->role() != QAccessible::ColumnHeader && cell->role() != QAccessible::RowHeader)
             names.push_back(cell->text(QAccessible::Name));
     }
     return names;
@@ -827,7 +795,11 @@ TEST(AccessRowsTest, PaintedRowsAreInTheAccessibilityTreeByTheirWords) {
     w.store->setScreen(Screen::investments);
     letEventsRun();
     ASSERT_FALSE(books.holdings.empty());
-    EXPECT_GE(elementsNamed(w.window.get(), QString::fromStdString(books.holdings.front().name)), 1)
+    auto* holdings = w.page()->findChild<QAbstractItemView*>(QStringLiteral("holdingsTable"));
+    ASSERT_TRUE(holdings);
+    const std::vector<QString> rows = shownRows(holdings);
+    const QString held = QString::fromStdString(books.holdings.front().name) + QStringLiteral(", ");
+    EXPECT_TRUE(std::ranges::any_of(rows, [&](const QString& row) { return row.startsWith(held); }))
         << books.holdings.front().name << " is not in the tree";
 
     w.store->setScreen(Screen::calendar);
@@ -955,6 +927,177 @@ TEST(AccessKeysTest, TheSampleIsOpenedFromTheWelcomeByKeysAlone) {
         }
 }
 
+// The name a screen reader gives the element the keys are on in `widget`: the widget's own, or
+// the focused one of its painted rows.
+QString focusedName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (!face) return {};
+    if (QAccessibleInterface* focused = face->focusChild(); focused && focused != face)
+        return focused->text(QAccessible::Name);
+    return face->text(QAccessible::Name);
+}
+
+// The calendar's weeks by keys alone: from the day Tab reaches, Right along its row goes on to
+// the row's week, which says its dates, net and cash and shows its breakdown; Down goes to the
+// next week, Left back to that week's last day; Return on a week opens the list, as a click does.
+TEST(AccessKeysTest, TheCalendarsWeeksAreReachedAndOpenedByKeys) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Window w(size);
+        w.store->setScreen(Screen::calendar);
+        letEventsRun();
+        auto* grid = w.page()->findChild<CalendarGridView*>(QStringLiteral("calendarGrid"));
+        ASSERT_TRUE(grid);
+        const QString today = QStringLiteral("calendarDay-") + QString::fromStdString(w.store->today().toString());
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+        ASSERT_TRUE(tabTo(w, today, 40)) << "Tab did not reach the grid's day";
+        std::size_t day = 0;
+        while (day < CalendarGridView::dayCount && grid->cell(day) != QApplication::focusWidget()) ++day;
+        ASSERT_LT(day, CalendarGridView::dayCount);
+        const int row = static_cast<int>(day / 7);
+        for (std::size_t column = day % 7; column < 7; ++column) pressKey(w.window.get(), Qt::Key_Right);
+        WeekCellView* week = grid->week(static_cast<std::size_t>(row));
+        ASSERT_EQ(QApplication::focusWidget(), week) << "Right from the row's last day did not reach its week";
+        EXPECT_TRUE(isOnScreen(week));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(week);
+        EXPECT_TRUE(face->text(QAccessible::Name).startsWith(QStringLiteral("Week of")))
+            << face->text(QAccessible::Name).toStdString();
+        EXPECT_FALSE(face->text(QAccessible::Description).isEmpty()) << "the week does not say its net and cash";
+        auto* breakdown = grid->findChild<QWidget*>(QStringLiteral("calendarWeekTooltip"));
+        ASSERT_TRUE(breakdown);
+        EXPECT_TRUE(breakdown->accessibleName().startsWith(face->text(QAccessible::Name)))
+            << "the week the keys are on shows no breakdown: " << breakdown->accessibleName().toStdString();
+        const int next = row < 5 ? row + 1 : row - 1;
+        pressKey(w.window.get(), next > row ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), grid->week(static_cast<std::size_t>(next)));
+        pressKey(w.window.get(), Qt::Key_Left);
+        EXPECT_EQ(QApplication::focusWidget(), grid->cell(static_cast<std::size_t>(next) * 7 + 6))
+            << "Left from a week did not come back to its last day";
+        pressKey(w.window.get(), Qt::Key_Right);
+        ASSERT_EQ(QApplication::focusWidget(), grid->week(static_cast<std::size_t>(next)));
+        pressKey(w.window.get(), Qt::Key_Return);
+        auto* list = w.page()->findChild<QWidget*>(QStringLiteral("calendarList"));
+        EXPECT_TRUE(list && list->isVisible()) << "Return on a week did not open the list";
+        EXPECT_FALSE(grid->isVisible());
+    }
+}
+
+// The overview's profit card of the month is one control: Tab reaches it, it says its title,
+// net and lines, and Return or Space opens Analytics, as a click does.
+TEST(AccessKeysTest, TheMonthsProfitCardOpensAnalyticsByKeys) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            SCOPED_TRACE(std::to_string(size.width()) + (key == Qt::Key_Return ? " Return" : " Space"));
+            Window w(size);
+            w.store->setScreen(Screen::overview);
+            letEventsRun();
+            pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+            QWidget* card = tabTo(w, QStringLiteral("overviewMonthProfit"), 40);
+            ASSERT_TRUE(card) << "Tab did not reach the month's profit card";
+            EXPECT_TRUE(isOnScreen(card));
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(card);
+            EXPECT_TRUE(face->text(QAccessible::Description).contains(kelvo::tr("Net income")))
+                << face->text(QAccessible::Description).toStdString();
+            pressKey(w.window.get(), key);
+            EXPECT_EQ(w.store->screen(), Screen::analytics);
+        }
+}
+
+// The budget sheet's quick fills by keys alone: Tab reaches each chip, which is named by the
+// value it shows, and Space fills its value into the limit.
+TEST(AccessKeysTest, ABudgetsQuickFillIsPickedByKeys) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Window w(size);
+        ASSERT_FALSE(w.store->workspace().budgets.empty());
+        w.store->setSheet(sheets::EditBudget{w.store->workspace().budgets.front()});
+        letEventsRun();
+        QWidget* sheet = w.layer().sheet();
+        ASSERT_TRUE(sheet);
+        auto* amount = sheet->findChild<MoneyField*>(QStringLiteral("budgetAmount"));
+        ASSERT_TRUE(amount);
+        auto* chip = qobject_cast<QAbstractButton*>(tabTo(w, QStringLiteral("budgetQuickFill-0"), 20));
+        ASSERT_TRUE(chip) << "Tab did not reach the first quick fill";
+        EXPECT_TRUE(isOnScreen(chip));
+        // "3-mo avg $13,422.43": named by what it shows, its figure last.
+        const QString figure = chip->accessibleName().section(QLatin1Char(' '), -1);
+        const QString digits = QString(figure).remove(QRegularExpression(QStringLiteral("[^0-9.]")));
+        ASSERT_FALSE(digits.isEmpty()) << chip->accessibleName().toStdString();
+        pressKey(w.window.get(), Qt::Key_Space);
+        EXPECT_EQ(QString(amount->editor()->text()).remove(QRegularExpression(QStringLiteral("[^0-9.]"))), digits)
+            << "Space did not fill in " << figure.toStdString() << ": " << amount->editor()->text().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), chip) << "the keys did not stay on the chip";
+        EXPECT_TRUE(tabTo(w, QStringLiteral("budgetQuickFill-1"), 4)) << "Tab did not go on to the next quick fill";
+    }
+}
+
+// The planner's scenarios by keys alone, as chips at the least size and as a list at the default
+// one: Tab reaches them with the keys on the shown scenario, Right goes to the next, which the
+// tree reports as focused; Space puts it on the chart (its dot now says it hides it) and Return
+// shows it.
+TEST(AccessKeysTest, TheScenariosAreShownAndChartedByKeys) {
+    for (const auto& [size, name] :
+         {std::pair{QSize(1050, 540), "plannerScenarioChips"}, std::pair{QSize(1440, 900), "plannerScenarioList"}}) {
+        SCOPED_TRACE(name);
+        Window w(size);
+        ASSERT_GE(w.store->workspace().scenarios.size(), 2U);
+        w.store->setScreen(Screen::planner);
+        letEventsRun();
+        auto* tab = w.page()->findChild<QAbstractButton*>(QStringLiteral("tab:Scenarios"));
+        ASSERT_TRUE(tab);
+        click(tab);
+        auto* title = w.page()->findChild<QWidget*>(QStringLiteral("plannerScenarioTitle"));
+        ASSERT_TRUE(title);
+        const QString first = title->accessibleName();
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+        QWidget* scenarios = tabTo(w, QString::fromLatin1(name), 40);
+        ASSERT_TRUE(scenarios) << "Tab did not reach the scenarios";
+        EXPECT_TRUE(isOnScreen(scenarios));
+        EXPECT_TRUE(focusedName(scenarios).startsWith(first)) << focusedName(scenarios).toStdString();
+        pressKey(w.window.get(), Qt::Key_Right);
+        const QString second = focusedName(scenarios);
+        ASSERT_FALSE(second.startsWith(first)) << "Right did not move to the next scenario";
+        const QString hides =
+            kelvo::tr("Hide from the chart") + QStringLiteral(", ") + second.section(QStringLiteral(", "), 0, 0);
+        EXPECT_EQ(elementsNamed(scenarios, hides), 0);
+        pressKey(w.window.get(), Qt::Key_Space);
+        EXPECT_EQ(elementsNamed(scenarios, hides), 1) << "Space did not put the scenario on the chart";
+        EXPECT_EQ(title->accessibleName(), first) << "Space showed the scenario as well";
+        pressKey(w.window.get(), Qt::Key_Return);
+        title = w.page()->findChild<QWidget*>(QStringLiteral("plannerScenarioTitle"));
+        ASSERT_TRUE(title);
+        EXPECT_TRUE(second.startsWith(title->accessibleName())) << "Return did not show " << second.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), scenarios) << "the keys did not stay on the scenarios";
+    }
+}
+
+// The planner's budgets by keys alone: Tab reaches the list, Down goes on from the cards to the
+// first budget's row, which the tree reports as focused by its account and its figures after
+// their columns' titles; Return opens its panel, as a click does.
+TEST(AccessKeysTest, ABudgetIsOpenedFromItsListByKeys) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Window w(size);
+        w.store->setScreen(Screen::planner);
+        letEventsRun();
+        auto* tab = w.page()->findChild<QAbstractButton*>(QStringLiteral("tab:Budgets"));
+        ASSERT_TRUE(tab);
+        click(tab);
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+        QWidget* list = tabTo(w, QStringLiteral("plannerBudgetList"), 40);
+        ASSERT_TRUE(list) << "Tab did not reach the budgets";
+        const QString spent = kelvo::tr("Spent") + QLatin1Char(' ');
+        for (int press = 0; press < 8 && !focusedName(list).contains(spent); ++press) pressKey(w.window.get(), Qt::Key_Down);
+        ASSERT_TRUE(focusedName(list).contains(spent)) << "Down did not reach a budget: " << focusedName(list).toStdString();
+        EXPECT_TRUE(focusedName(list).contains(QStringLiteral(", ") + kelvo::tr("Limit") + QLatin1Char(' ')));
+        pressKey(w.window.get(), Qt::Key_Return);
+        const auto shown = [&](const char* name) {
+            auto* panel = w.page()->findChild<QWidget*>(QString::fromLatin1(name));
+            return panel && panel->isVisible();
+        };
+        EXPECT_TRUE(shown("plannerBudgetPanel") || shown("plannerBudgetPanelInline")) << "Return did not open the budget";
+    }
+}
+
 } // namespace
 } // namespace kelvo::access_sweep_test
-

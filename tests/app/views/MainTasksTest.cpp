@@ -253,7 +253,8 @@ TEST(MainTasksTest, ACustomer) {
     desk.type(QStringLiteral("books@harborpine.example"));
     desk.press(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(desk.layer().sheet()) << "Ctrl+Return did not save";
-    EXPECT_GE(elementsNamed(desk.window.get(), QStringLiteral("Harbor & Pine")), 1) << "the list does not show the contact";
+    EXPECT_GE(rowsStartingWith(desk.window.get(), QStringLiteral("Harbor & Pine")), 1)
+        << "the list does not show the contact";
 
     const Workspace books = desk.saved();
     const auto contact = std::ranges::find_if(books.contacts, [](const Contact& c) { return c.name == "Harbor & Pine"; });

@@ -15,6 +15,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -46,6 +47,20 @@ QString pillText(ActivityLine::Status status) {
 }
 QString undoText(const ActivityLine& line) {
     return line.action == ActivityLine::Action::undoAll ? kelvo::tr("Undo all") : kelvo::tr("Undo");
+}
+
+// What a screen reader says for `line`: its time, title, the agent and the detail, its status
+// and the actions its row shows (a narrow row that leaves some out still says them all, as the
+// change panel beside it shows them).
+QString spokenText(const ActivityLine& line) {
+    if (line.kind != ActivityLine::Kind::row) return SpokenText::joined({line.title, line.detail});
+    QStringList parts{line.time, line.title, line.byAgent ? line.agentName : QString(), line.detail};
+    if (line.status != ActivityLine::Status::none) parts << pillText(line.status);
+    if (line.status == ActivityLine::Status::undone) parts << kelvo::tr("Redo");
+    if (line.action == ActivityLine::Action::undo || line.action == ActivityLine::Action::undoAll)
+        parts << undoText(line);
+    if (line.action == ActivityLine::Action::lock) parts << line.lockHelp;
+    return SpokenText::joined(parts);
 }
 
 // The narrowest the title and detail may get before a row leaves parts out.
@@ -207,7 +222,8 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
         const ActivityLine& line = lines_[static_cast<std::size_t>(index.row())];
-        if (role == Qt::AccessibleTextRole || role == Qt::DisplayRole) return line.title;
+        if (role == Qt::AccessibleTextRole) return spokenText(line);
+        if (role == Qt::DisplayRole) return line.title;
         if (role == Qt::SizeHintRole) return QSize(0, heightOf(line));
         return {};
     }

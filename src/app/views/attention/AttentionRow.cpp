@@ -12,6 +12,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -225,9 +226,7 @@ AttentionRow::AttentionRow(AttentionItem item, std::function<void()> close, QWid
     anchor_->setObjectName(QStringLiteral("actionSlot"));
     anchor_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Read as the words it shows: its title, its line and its amount.
-    QStringList words{item_.title, item_.sub, item_.amount.value_or(QString())};
-    words.removeAll(QString());
-    setAccessibleName(words.join(QStringLiteral(", ")));
+    setAccessibleName(SpokenText::joined({item_.title, item_.sub, item_.amount.value_or(QString())}));
     setAccessibleDescription(trKit(item_.action));
     onClick = [this] { activate(); };
 }

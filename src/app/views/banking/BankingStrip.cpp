@@ -56,6 +56,7 @@ void BankingStrip::setStrip(Strip strip) {
     strip_ = std::move(strip);
     setRate_->setVisible(strip_.notConverted.has_value());
     setToolTip(strip_.totalHelp);
+    setAccessibleName(BankingStripModel::spokenText(strip_));
     placeButton();
     updateGeometry();
     update();

@@ -6,9 +6,11 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/banking/BankingPaint.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -26,6 +28,37 @@ ForeignActivityView::ForeignActivityView(QWidget* parent) : QWidget(parent), tog
         if (onToggle) onToggle();
     };
     Painting::followTheme(this);
+    // The heading, then each shown row said by its words, pressed to open its entry as a click does.
+    PaintedRows rows{
+        [this] { return props_.pairs.empty() ? 0 : 1 + static_cast<int>(std::min(props_.shown, props_.pairs.size())); },
+        [this](int index) {
+            if (index == 0) return kelvo::tr("Foreign-currency activity");
+            const ForeignActivity::Row& row = rowAt(static_cast<std::size_t>(index - 1));
+            return SpokenText::joined({row.memo, row.subtitle, row.amount, row.native});
+        },
+        [this](int index) {
+            if (index == 0) return QRect(0, 0, width(), headerHeight);
+            return QRect(0, headerHeight + (index - 1) * BankingPaint::listRowHeight, width(),
+                         BankingPaint::listRowHeight);
+        },
+        [](int index) { return index > 0; },
+        [this](int index) {
+            if (index <= 0) return;
+            const JournalEntry& entry = *props_.pairs[static_cast<std::size_t>(index - 1)].entry;
+            if (onOpen) onOpen(entry.id, entry.date);
+        }};
+    // "Show all" stays in the tree beside the rows; Tab reaches the rows, the arrows go from
+    // one to the next and Return or Space opens its entry.
+    rows.keepsChildren = true;
+    exposeRows(this, std::move(rows));
+    cursor_ = new RowCursor(this);
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(kelvo::tr("Foreign-currency activity"));
+}
+
+QVariant ForeignActivityView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle) return cursor_->rect();
+    return QWidget::inputMethodQuery(query);
 }
 
 void ForeignActivityView::setProps(Props props) {
@@ -34,6 +67,8 @@ void ForeignActivityView::setProps(Props props) {
     toggle_->setVisible(props_.toggle.has_value());
     if (props_.toggle) toggle_->setTitle(*props_.toggle);
     setVisible(!props_.pairs.empty());
+    rowsChanged(this);
+    cursor_->rowsChanged();
     placeToggle();
     updateGeometry();
     update();
@@ -114,6 +149,7 @@ void ForeignActivityView::paintEvent(QPaintEvent* event) {
                            ColorRole::textTertiary);
         Painting::hairline(painter, rect, Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
     }
+    cursor_->paint(painter);
 }
 
 } // namespace kelvo

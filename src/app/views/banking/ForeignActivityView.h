@@ -14,6 +14,7 @@
 namespace kelvo {
 
 class LinkButton;
+class RowCursor;
 
 /// The Banking list's foreign-currency activity: its 32-high header with the show-all button,
 /// then 48-high rows painted in one widget. A row's texts are made when it is first painted, so
@@ -42,6 +43,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     const ForeignActivity::Row& rowAt(std::size_t index) const;
@@ -49,6 +51,8 @@ private:
     Props props_;
     mutable std::map<std::size_t, ForeignActivity::Row> rows_;
     LinkButton* toggle_;
+    /// The keys' row, a child of the view.
+    RowCursor* cursor_ = nullptr;
 };
 
 } // namespace kelvo

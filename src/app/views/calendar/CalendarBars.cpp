@@ -13,6 +13,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -147,6 +148,10 @@ void CalendarSummaryBar::setProps(CalendarSummary::Bar bar, bool compact) {
     const bool pillsChanged = bar.pills != bar_.pills || pills_.size() != bar.pills.size();
     bar_ = std::move(bar);
     compact_ = compact;
+    // Said as it reads: the headline, the net, then money in and out after their labels.
+    setAccessibleName(SpokenText::joined({bar_.headline, bar_.net,
+                                          SpokenText::labelled(kelvo::tr("In"), bar_.moneyIn.value_or(QString())),
+                                          SpokenText::labelled(kelvo::tr("Out"), bar_.moneyOut.value_or(QString()))}));
     if (pillsChanged) {
         for (QAbstractButton* pill : pills_) pill->deleteLater();
         pills_.clear();
@@ -256,6 +261,9 @@ CalendarLegend::CalendarLegend(QWidget* parent) : QWidget(parent) {
 void CalendarLegend::setItems(std::vector<CalendarPage::LegendItem> items) {
     if (items == items_) return;
     items_ = std::move(items);
+    QStringList labels;
+    for (const CalendarPage::LegendItem& item : items_) labels << item.label;
+    setAccessibleName(SpokenText::joined(labels));
     update();
 }
 
@@ -298,6 +306,8 @@ CalendarCashStrip::CalendarCashStrip(QWidget* parent) : QWidget(parent), button_
 void CalendarCashStrip::setStrip(const CalendarPage::CashStrip& strip) {
     if (strip == strip_) return;
     strip_ = strip;
+    setAccessibleName(
+        SpokenText::joined({SpokenText::labelled(kelvo::tr("Cash today"), strip_.cashToday), strip_.projected}));
     button_->setProps({strip_.button, true, 24, 10, true});
     resizeEvent(nullptr);
     update();

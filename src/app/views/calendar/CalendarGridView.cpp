@@ -32,6 +32,8 @@ public:
     void show(const CalendarGrid::Week* week, QRect cell) {
         week_ = week;
         cell_ = cell;
+        // The breakdown it draws is said while it shows.
+        setAccessibleName(week_ ? CalendarGrid::spokenText(week_->tooltip) : QString());
         raise();
         update();
     }
@@ -116,6 +118,11 @@ DayCellView::DayCellView(AppStore& store, CalendarGridView& grid, QWidget* paren
 void DayCellView::keyPressEvent(QKeyEvent* event) {
     const int along = layoutDirection() == Qt::RightToLeft ? -1 : 1;
     const auto go = [this](int by) {
+        // On from a row's last day is its week.
+        if (by == 1 && index_ % 7 == 6) {
+            owner_.makeStop(CalendarGridView::dayCount + index_ / 7, true);
+            return;
+        }
         const auto to = static_cast<std::ptrdiff_t>(index_) + by;
         if (to >= 0 && to < 42) owner_.makeStop(static_cast<std::size_t>(to), true);
     };
@@ -147,6 +154,7 @@ void DayCellView::show(const CalendarGrid::Grid* grid, std::size_t index, const 
     currency_ = currency;
     setObjectName(QStringLiteral("calendarDay-") + QString::fromStdString(day().day.toString()));
     setAccessibleName(CalendarText::date(day().day, "yMMMd"));
+    setAccessibleDescription(CalendarGrid::spokenText(day(), *grid_, currency_));
     update();
 }
 
@@ -312,18 +320,61 @@ void DayCellView::paintEvent(QPaintEvent*) {
 WeekCellView::WeekCellView(CalendarGridView& grid, int row, QWidget* parent) : QWidget(parent), owner_(grid), row_(row) {
     setObjectName(QStringLiteral("calendarWeek-") + QString::number(row));
     setAttribute(Qt::WA_Hover);
-    setCursor(Qt::PointingHandCursor);
+    // A week is one of the grid's cells, reached by keys from the grid's stop as the days are.
+    setFocusPolicy(Qt::ClickFocus);
     Painting::followTheme(this);
 }
 
 void WeekCellView::show(const CalendarGrid::Week* week) {
     week_ = week;
-    if (week_) setAccessibleName(week_->tooltip.title);
+    if (week_) {
+        setAccessibleName(week_->tooltip.title);
+        setAccessibleDescription(CalendarGrid::spokenText(*week_));
+    }
+    update();
+}
+
+void WeekCellView::keyPressEvent(QKeyEvent* event) {
+    const int along = layoutDirection() == Qt::RightToLeft ? -1 : 1;
+    const auto week = [this](int row) {
+        if (row >= 0 && row < 6) owner_.makeStop(CalendarGridView::dayCount + static_cast<std::size_t>(row), true);
+    };
+    // Back from the week is its row's last day.
+    const auto back = [this] { owner_.makeStop(static_cast<std::size_t>(row_) * 7 + 6, true); };
+    switch (event->key()) {
+    case Qt::Key_Left:
+        if (along == 1) back();
+        return;
+    case Qt::Key_Right:
+        if (along == -1) back();
+        return;
+    case Qt::Key_Up: week(row_ - 1); return;
+    case Qt::Key_Down: week(row_ + 1); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            if (const std::function<void()> open = owner_.onOpenList) open();
+        return;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+void WeekCellView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    owner_.weekFocused();
+    update();
+}
+
+void WeekCellView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    owner_.weekFocused();
     update();
 }
 
 void WeekCellView::enterEvent(QEnterEvent* event) {
     hovering_ = true;
+    setCursor(Qt::PointingHandCursor);
     update();
     owner_.weekHovered(row_, true);
     QWidget::enterEvent(event);
@@ -331,6 +382,7 @@ void WeekCellView::enterEvent(QEnterEvent* event) {
 
 void WeekCellView::leaveEvent(QEvent* event) {
     hovering_ = false;
+    unsetCursor();
     update();
     owner_.weekHovered(row_, false);
     QWidget::leaveEvent(event);
@@ -362,6 +414,10 @@ void WeekCellView::paintEvent(QPaintEvent*) {
         }
     }
     Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
+    // The week the keys stand on: the focus ring of the days.
+    if (hasFocus())
+        Painting::roundedBox(painter, QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, QColor(Qt::transparent),
+                             Theme::color(ColorRole::accent), 2);
 }
 
 CalendarGridView::CalendarGridView(AppStore& store, QWidget* parent) : QWidget(parent), store_(store) {
@@ -382,32 +438,58 @@ void CalendarGridView::setGrid(std::shared_ptr<const CalendarGrid::Grid> grid, i
     chipsPerDay_ = chipsPerDay;
     for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i]->show(grid_.get(), i, currency);
     for (std::size_t row = 0; row < weeks_.size(); ++row) weeks_[row]->show(&grid_->weeks[row]);
-    // The keys' stop: today where the month shows it, else the month's first day.
+    setAccessibleDescription(CalendarGrid::spokenHeader(*grid_));
+    // The keys' stop: today where the month shows it, else the month's first day; a week that
+    // had the keys keeps them.
     std::size_t stop = 0;
     for (std::size_t i = 0; i < grid_->days.size() && i < cells_.size(); ++i)
         if (grid_->days[i].isToday || (grid_->days[i].inMonth && !grid_->days[stop].inMonth)) stop = i;
-    const bool focused = cells_[stop_]->hasFocus();
+    if (stop_ >= dayCount) stop = stop_;
+    const bool focused = stopCell(stop_)->hasFocus();
     makeStop(stop, focused);
     showTooltip();
     update();
 }
 
+QWidget* CalendarGridView::stopCell(std::size_t index) const {
+    if (index >= dayCount) return weeks_.at(index - dayCount);
+    return cells_.at(index);
+}
+
 void CalendarGridView::makeStop(std::size_t index, bool focus) {
-    if (index >= cells_.size()) return;
-    cells_[stop_]->setFocusPolicy(Qt::ClickFocus);
+    if (index >= dayCount + weeks_.size()) return;
+    stopCell(stop_)->setFocusPolicy(Qt::ClickFocus);
     stop_ = index;
-    cells_[stop_]->setFocusPolicy(Qt::StrongFocus);
-    if (focus) cells_[stop_]->setFocus(Qt::TabFocusReason);
+    QWidget* stop = stopCell(stop_);
+    stop->setFocusPolicy(Qt::StrongFocus);
+    if (focus) stop->setFocus(Qt::TabFocusReason);
+}
+
+std::optional<int> CalendarGridView::focusedWeek() const {
+    for (std::size_t row = 0; row < weeks_.size(); ++row)
+        if (weeks_[row]->hasFocus()) return static_cast<int>(row);
+    return std::nullopt;
+}
+
+void CalendarGridView::weekFocused() {
+    keysLast_ = true;
+    showTooltip();
 }
 
 void CalendarGridView::weekHovered(int row, bool entering) {
     hoveredWeek_ = CalendarGrid::hoveredWeek(hoveredWeek_, row, entering);
+    keysLast_ = false;
     showTooltip();
 }
 
 void CalendarGridView::showTooltip() {
-    if (hoveredWeek_ && grid_ && weeks_[static_cast<std::size_t>(*hoveredWeek_)]->isHovering()) {
-        const std::size_t shown = static_cast<std::size_t>(*hoveredWeek_);
+    // The week the pointer or the keys came to last, else the other one.
+    std::optional<int> hovered;
+    if (hoveredWeek_ && weeks_[static_cast<std::size_t>(*hoveredWeek_)]->isHovering()) hovered = hoveredWeek_;
+    const std::optional<int> focused = focusedWeek();
+    const std::optional<int> week = keysLast_ ? (focused ? focused : hovered) : (hovered ? hovered : focused);
+    if (week && grid_) {
+        const auto shown = static_cast<std::size_t>(*week);
         tooltip_->show(&grid_->weeks[shown], weeks_[shown]->geometry());
     } else {
         tooltip_->show(nullptr, {});

@@ -64,6 +64,9 @@ private:
 };
 
 /// The cell closing a week row: the week's net and its cash at the end; a click opens the list.
+/// The keys reach it from the day before it in its row (the grid moves its stop here too): Up
+/// and Down go to the weeks around it, back to the row's last day, and Return or Space opens the
+/// list, as a click does; while it has the keys its breakdown shows as on hover.
 class WeekCellView : public QWidget {
     Q_OBJECT
 public:
@@ -76,6 +79,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     CalendarGridView& owner_;
@@ -107,8 +113,14 @@ public:
     [[nodiscard]] std::optional<int> hoveredWeek() const { return hoveredWeek_; }
     /// Told by week row `row`'s cell when the pointer entered or left it.
     void weekHovered(int row, bool entering);
-    /// Makes day `index` the grid's one stop for the keys, and gives it the focus when `focus`.
+    /// Makes day `index` the grid's one stop for the keys, and gives it the focus when `focus`;
+    /// from `dayCount` on, week row `index - dayCount`.
     void makeStop(std::size_t index, bool focus);
+    /// The week cell's row that has the keys, if one has.
+    [[nodiscard]] std::optional<int> focusedWeek() const;
+    /// Told by week row `row`'s cell when it took or lost the keys: its breakdown shows.
+    void weekFocused();
+    static constexpr std::size_t dayCount = 42;
 
     static constexpr int headerHeight = 28;
     static constexpr int weekWidth = 90;
@@ -120,6 +132,8 @@ protected:
 private:
     void layOut();
     void showTooltip();
+    /// The cell of stop `index`: a day, or from `dayCount` on a week.
+    [[nodiscard]] QWidget* stopCell(std::size_t index) const;
     AppStore& store_;
     std::shared_ptr<const CalendarGrid::Grid> grid_;
     int chipsPerDay_ = 2;
@@ -127,6 +141,8 @@ private:
     std::vector<DayCellView*> cells_;
     std::vector<WeekCellView*> weeks_;
     std::optional<int> hoveredWeek_;
+    /// The keys moved to or from a week after the pointer last did.
+    bool keysLast_ = false;
     std::size_t stop_ = 0;
     class WeekTooltip* tooltip_;
 };

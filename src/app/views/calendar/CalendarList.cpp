@@ -15,6 +15,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -187,6 +188,7 @@ class ListHeader : public QWidget {
 public:
     explicit ListHeader(QWidget* parent) : QWidget(parent) {
         setFixedHeight(headerHeight);
+        setAccessibleName(SpokenText::joined({trKit("Item"), trKit("Status"), trKit("Amount"), trKit("Cash after")}));
         Painting::followTheme(this);
     }
     /// The columns' widths, as the rows below lay them out.
@@ -228,6 +230,9 @@ public:
     void setFooter(const std::optional<Footer>& footer, const ColumnWidths& widths) {
         footer_ = footer;
         widths_ = widths;
+        setAccessibleName(footer_ ? SpokenText::joined({footer_->label, footer_->net,
+                                                        SpokenText::labelled(trKit("Cash after"), footer_->cash)})
+                                  : QString());
         update();
     }
 
@@ -301,18 +306,20 @@ QVariant CalendarListItems::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const Line& shown = line(index.row());
     if (shown.kind != Line::Kind::row) {
-        if (role == Qt::AccessibleTextRole && shown.kind == Line::Kind::heading)
-            return content_->groups[shown.group].heading;
-        return {};
+        if (role != Qt::AccessibleTextRole) return {};
+        return shown.kind == Line::Kind::heading ? content_->groups[shown.group].heading
+                                                 : trKit("Nothing booked or scheduled this month.");
     }
     const CalendarEvent& e = eventOf(shown);
     switch (role) {
     case Qt::UserRole: return QString::fromStdString(e.id);
     case Qt::AccessibleTextRole:
-        // Read as it is painted: the item, its status pill and its amount.
-        return QStringList{e.title, e.subtitle, CalendarListModel::status(e).text,
-                           CalendarListModel::amount(e, content_->currency).text}
-            .join(QStringLiteral(", "));
+        // Read as it is painted: the item, its status pill, its amount and the cash after it.
+        return SpokenText::joined(
+            {e.title, e.subtitle, CalendarListModel::status(e).text,
+             CalendarListModel::amount(e, content_->currency).text,
+             SpokenText::labelled(trKit("Cash after"),
+                                  CalendarListModel::cash(entry(shown).cash, content_->currency).text)});
     case Qt::DisplayRole: return e.title + QStringLiteral(", ") + e.subtitle;
     default: return {};
     }

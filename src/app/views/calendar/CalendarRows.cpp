@@ -11,7 +11,9 @@
 #include "app/store/state/RecurringScreenState.h"
 #include "app/views/calendar/CalendarPaint.h"
 #include "app/views/calendar/model/CalendarListModel.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -72,12 +74,37 @@ CalendarRowList::CalendarRowList(AppStore& store, QWidget* parent) : QWidget(par
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Painting::followTheme(this);
+    // Each row is an element said by its words, pressed to open its event.
+    exposeRows(this,
+               {[this] { return static_cast<int>(rows_.size()); },
+                [this](int row) {
+                    const Row& shown = rows_[static_cast<std::size_t>(row)];
+                    return SpokenText::joined(
+                        {shown.event.title, CalendarListModel::detail(shown.event, shown.dated),
+                         shown.event.amount ? CalendarListModel::amount(shown.event, currency_).text : QString()});
+                },
+                [this](int row) { return rowRect(static_cast<std::size_t>(row)); }, [](int) { return true; },
+                [this](int row) {
+                    runLater(store_, rows_[static_cast<std::size_t>(row)].event.open);
+                    // `done` may close the popover that holds this list.
+                    if (const std::function<void()> after = done) after();
+                }});
+    // Tab reaches the rows; the arrows go from one to the next and Return or Space opens it.
+    cursor_ = new RowCursor(this);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QVariant CalendarRowList::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle) return cursor_->rect();
+    return QWidget::inputMethodQuery(query);
 }
 
 void CalendarRowList::setRows(std::vector<Row> rows, const CurrencyCode& currency) {
     rows_ = std::move(rows);
     currency_ = currency;
     hovered_.reset();
+    rowsChanged(this);
+    cursor_->rowsChanged();
     setFixedHeight(static_cast<int>(rows_.size()) * compactHeight());
     updateGeometry();
     update();
@@ -175,6 +202,7 @@ void CalendarRowList::paintEvent(QPaintEvent* event) {
                                   ColorRole::textTertiary);
         }
     }
+    cursor_->paint(painter);
 }
 
 } // namespace kelvo

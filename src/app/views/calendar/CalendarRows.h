@@ -12,6 +12,7 @@
 namespace kelvo {
 
 class AppStore;
+class RowCursor;
 
 /// Follows `target` now: selects or focuses its record first and shows its screen second, so
 /// that the screen finds the record when it opens.
@@ -51,6 +52,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     [[nodiscard]] std::optional<std::size_t> rowAt(const QPoint& point) const;
@@ -58,6 +60,8 @@ private:
     std::vector<Row> rows_;
     CurrencyCode currency_;
     std::optional<std::size_t> hovered_;
+    /// The keys' row, a child of the list.
+    RowCursor* cursor_ = nullptr;
 };
 
 } // namespace kelvo

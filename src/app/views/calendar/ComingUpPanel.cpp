@@ -20,6 +20,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
@@ -72,6 +73,7 @@ public:
     SectionHeaderView(ComingUpModel::SectionHeader header, QWidget* parent)
         : QWidget(parent), header_(std::move(header)) {
         setFixedHeight(8 + 16 + 2);
+        setAccessibleName(ComingUpModel::spokenText(header_));
         Painting::followTheme(this);
     }
 
@@ -111,6 +113,7 @@ public:
     }
     void setCount(int count) {
         count_ = count;
+        setAccessibleName(SpokenText::joined({trKit("Coming up"), QString::fromStdString(L10n::number(count_))}));
         update();
     }
     ChevronLink* list_;
@@ -242,6 +245,7 @@ void CashCardView::setSeries(std::vector<std::pair<LocalDate, Decimal>> series) 
 void CashCardView::setHovered(std::optional<int> index) {
     hovered_ = index;
     card_ = ComingUpModel::cashCard(series_, hovered_, store_.today(), store_.workspace().reporting);
+    setAccessibleName(ComingUpModel::spokenText(card_, series_, store_.today(), store_.workspace().reporting));
     update();
 }
 
@@ -489,6 +493,7 @@ void ComingUpPanel::setPanel(std::shared_ptr<const ComingUpModel::Panel> panel) 
         sectionsColumn_->addWidget(new SectionHeaderView(ComingUpModel::sectionHeader(title, events, currency), sections_));
         auto* list = new CalendarRowList(store_, sections_);
         list->setObjectName(QString::fromLatin1(name));
+        list->setAccessibleName(title);
         list->setRows(std::move(rows), currency);
         sectionsColumn_->addWidget(list);
     };

@@ -133,6 +133,7 @@ DayPopover::DayPopover(AppStore& store, LocalDate day, std::vector<CalendarEvent
     std::vector<CalendarRowList::Row> rows;
     for (CalendarEvent& event : events) rows.push_back({std::move(event), false});
     rows_->setRows(std::move(rows), currency);
+    rows_->setAccessibleName(view_.title);
     rows_->done = [this] {
         if (const std::function<void()> close = onClose) close();
     };

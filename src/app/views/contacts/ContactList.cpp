@@ -109,8 +109,8 @@ QVariant ContactListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const Item& entry = item(index.row());
     if (role == Qt::AccessibleTextRole) {
-        if (entry.header) return trKit(section(entry.section).title);
-        return QString::fromStdString(row(entry).contact->name);
+        if (spoken) return spoken(entry);
+        return entry.header ? trKit(section(entry.section).title) : QString::fromStdString(row(entry).contact->name);
     }
     if (role == Qt::UserRole && !entry.header) return QString::fromStdString(row(entry).contact->id.toString());
     return {};
@@ -120,6 +120,11 @@ ContactListView::ContactListView(ViewContext& context, QWidget* parent)
     : ListView(parent), context_(context), model_(new ContactListModel(this)) {
     setObjectName(QStringLiteral("contactsList"));
     setAccessibleName(kelvo::tr("Contacts"));
+    // A line says what it paints: a header its title, count and total, a row its columns.
+    model_->spoken = [this](const ContactListModel::Item& item) {
+        if (item.header) return ListGroupHeader::spokenText(headerProps(model_->section(item.section), currency));
+        return rowView ? ContactsPage::spokenText(rowView(model_->row(item))) : QString();
+    };
     setModel(model_);
     setItemDelegate(new ContactListDelegate(this));
     setMouseTracking(true);

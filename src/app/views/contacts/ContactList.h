@@ -37,6 +37,8 @@ public:
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    /// What a screen reader says for a line: set by the list, which knows how lines are shown.
+    std::function<QString(const Item&)> spoken;
 
 private:
     const std::vector<ContactsPage::Section>* sections_ = nullptr;

@@ -9,8 +9,9 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Labels.h"
-#include "app/views/kit/model/GroupHeader.h"
 #include "app/views/kit/lists/TwoLineRow.h"
+#include "app/views/kit/model/GroupHeader.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -178,10 +179,11 @@ int DocumentListModel::rowCount(const QModelIndex& parent) const {
 QVariant DocumentListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::AccessibleTextRole) return {};
     const Item& entry = item(index.row());
-    if (entry.kind == Item::Kind::header) return group(entry.group).title;
+    if (entry.kind == Item::Kind::header) return ListGroupHeader::spokenText(headerProps(group(entry.group)));
     if (entry.kind == Item::Kind::row) return spokenRow ? spokenRow(row(entry)) : QString();
     const auto& footer = group(entry.group).footer;
-    return footer ? footer->text : QString();
+    // The footer's words, then its button's.
+    return footer ? SpokenText::joined({footer->text, kelvo::tr("Recurring")}) : QString();
 }
 
 DocumentListView::DocumentListView(ViewContext& context, QWidget* parent)

@@ -27,6 +27,7 @@
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/model/GoalTexts.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/TextKey.h"
@@ -82,6 +83,8 @@ public:
     }
     void setPreview(GoalPreview preview) {
         preview_ = std::move(preview);
+        setAccessibleName(preview_ ? SpokenText::joined({preview_->name, preview_->caption, preview_->chip.text})
+                                   : QString());
         update();
     }
 

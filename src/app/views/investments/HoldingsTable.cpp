@@ -18,6 +18,7 @@
 #include "app/views/kit/controls/AIBadge.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -38,11 +39,11 @@ public:
     }
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || role != Qt::AccessibleTextRole) return {};
-        const HoldingsTableItem& line = item(index.row());
-        if (line.row) return QString::fromStdString(line.row->position.holding.name);
-        if (line.group) return line.group->title;
-        return kelvo::tr("Name");
+        return spokenText(item(index.row()));
     }
+    /// What a screen reader says for `line`: the words it paints in the columns shown, in
+    /// reading order; a figure of a row or a heading after its column's title.
+    [[nodiscard]] QString spokenText(const HoldingsTableItem& line) const;
     [[nodiscard]] const HoldingsTableItem& item(int row) const { return props_.items[static_cast<std::size_t>(row)]; }
 
 private:
@@ -139,6 +140,55 @@ QRect nameMenuRect(const HoldingsTableItem& line, const QRect& whole, const Hold
     return QRect(x, whole.top() + (whole.height() - 18) / 2, 18, 18);
 }
 
+// The titles of the columns shown, in reading order: the name, where it is held (or its type),
+// the quantity and the last price where they fit, the value and the gain.
+struct Titles {
+    QString name, heldAt, quantity, price, value, gain;
+};
+
+Titles titles(const HoldingsTable::Props& props) {
+    Titles t{kelvo::tr("Name"), {}, {}, {}, kelvo::tr("Value"), kelvo::tr("Gain")};
+    if (props.fit == HoldingsTableFit::full) t.heldAt = kelvo::tr(L::heldAtTitle(props.byPlace));
+    if (props.fit != HoldingsTableFit::valueAndGainOnly) {
+        t.quantity = kelvo::tr("Quantity");
+        t.price = kelvo::tr("Last price");
+    }
+    return t;
+}
+
+} // namespace
+
+QString HoldingsTableModel::spokenText(const HoldingsTableItem& line) const {
+    using SpokenText::joined;
+    using SpokenText::labelled;
+    const Titles t = titles(props_);
+    switch (line.kind) {
+    case HoldingsTableItem::Kind::header: return joined({t.name, t.heldAt, t.quantity, t.price, t.value, t.gain});
+    case HoldingsTableItem::Kind::group: {
+        const HoldingGroup& group = *line.group;
+        return joined({QString::fromStdString(group.code.value_or(std::string())), group.title,
+                       QString::fromStdString(L10n::number(line.count)), line.groupShare,
+                       group.note.value_or(QString()), labelled(t.value, line.groupValue),
+                       labelled(t.gain, line.groupGain)});
+    }
+    case HoldingsTableItem::Kind::row: break;
+    }
+    const HoldingRow& row = *line.row;
+    QStringList parts{QString::fromStdString(row.position.holding.name)};
+    for (const HoldingMark& mark : line.badges)
+        parts << (mark.kind == HoldingMark::Kind::agent ? kelvo::tr("Made by %@", mark.text) : mark.text);
+    QString notes;
+    for (const QString& note : line.notes) notes += (notes.isEmpty() ? QString() : BidiText::separator()) + note;
+    parts << notes;
+    if (!t.heldAt.isEmpty()) parts << (props_.byPlace ? row.type : row.heldAt);
+    if (!t.quantity.isEmpty())
+        parts << labelled(t.quantity, row.quantity) << labelled(t.price, row.price) << row.priceNote;
+    parts << labelled(t.value, row.value) << labelled(t.gain, row.gain) << row.gainNote;
+    return joined(parts);
+}
+
+namespace {
+
 class HoldingsDelegate : public QStyledItemDelegate {
 public:
     HoldingsDelegate(HoldingsTableModel& lines, QListView& view) : QStyledItemDelegate(&view), lines_(lines), view_(view) {}
@@ -181,19 +231,18 @@ private:
         const Columns c = columns(whole, props);
         const QFont font = Theme::caption();
         const QColor color = Theme::color(ColorRole::textTertiary);
-        const auto title = [&](const QRect& r, const char* key, int align) {
-            text(painter, r, whole, option.direction, font, color, kelvo::tr(key), align);
+        const Titles t = titles(props);
+        const auto title = [&](const QRect& r, const QString& shown, int align) {
+            text(painter, r, whole, option.direction, font, color, shown, align);
         };
-        title(c.name, "Name", Qt::AlignLeading);
-        if (props.fit == HoldingsTableFit::full)
-            text(painter, c.heldAt, whole, option.direction, font, color, kelvo::tr(L::heldAtTitle(props.byPlace)),
-                 Qt::AlignLeading);
+        title(c.name, t.name, Qt::AlignLeading);
+        if (props.fit == HoldingsTableFit::full) title(c.heldAt, t.heldAt, Qt::AlignLeading);
         if (props.fit != HoldingsTableFit::valueAndGainOnly) {
-            title(c.quantity, "Quantity", Qt::AlignTrailing);
-            title(c.price, "Last price", Qt::AlignTrailing);
+            title(c.quantity, t.quantity, Qt::AlignTrailing);
+            title(c.price, t.price, Qt::AlignTrailing);
         }
-        title(c.value, "Value", Qt::AlignTrailing);
-        title(c.gain, "Gain", Qt::AlignTrailing);
+        title(c.value, t.value, Qt::AlignTrailing);
+        title(c.gain, t.gain, Qt::AlignTrailing);
     }
 
     void paintGroup(QPainter& painter, const QStyleOptionViewItem& option, const HoldingsTableItem& line) const {

@@ -11,6 +11,7 @@
 #include "app/views/investments/InvestmentsParts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -43,7 +44,28 @@ void SummaryBandView::setProps(Props props) {
     props_ = std::move(props);
     if (taller) updateGeometry();
     setFixedHeight(sizeHint().height());
+    speak();
     update();
+}
+
+void SummaryBandView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    speak();
+}
+
+void SummaryBandView::speak() {
+    const bool shortForm = compact();
+    QStringList shown;
+    QStringList full;
+    for (const InvestmentFigure& figure : props_.figures) {
+        shown << SpokenText::labelled(figure.label, shortForm ? figure.compact : figure.full)
+              << (props_.notes ? figure.note : QString());
+        if (shortForm) full << SpokenText::labelled(figure.label, figure.full);
+    }
+    for (const AllocationShare& share : props_.shares)
+        shown << InvestmentTexts::typeTitle(share.type) + QLatin1Char(' ') + SummaryBand::shareText(share);
+    setAccessibleName(SpokenText::joined(shown));
+    setAccessibleDescription(SpokenText::joined(full));
 }
 
 std::vector<int> SummaryBandView::figureWidths(bool compact) const {

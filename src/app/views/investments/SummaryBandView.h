@@ -31,8 +31,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// Names the band by what it shows at its width: each figure after its label (the full
+    /// amounts as the description where they show short), the notes and the allocation.
+    void speak();
     [[nodiscard]] std::vector<int> figureWidths(bool compact) const;
     [[nodiscard]] int figureHeight() const;
     Props props_;

@@ -11,9 +11,10 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/LedgerText.h"
-#include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 
@@ -419,27 +420,98 @@ void paintHeader(QPainter& painter, const QRect& rect, const Frame& frame) {
     const int h = rect.height();
     const int a = amountWidth(frame);
     const int right = rect.width() - inset;
-    c.text(c.box(inset, 0, qRound(frame.columns.dateWidth), h), tr("Date"), font, ColorRole::textTertiary, Qt::AlignLeading);
+    const QStringList titles = headerTitles(frame.columns);
+    c.text(c.box(inset, 0, qRound(frame.columns.dateWidth), h), titles[0], font, ColorRole::textTertiary,
+           Qt::AlignLeading);
     const int x = inset + qRound(frame.columns.dateWidth) + gap;
-    c.text(c.box(x, 0, rect.width() - inset - figuresWidth(frame) - gap - x, h), tr("Description"), font,
+    c.text(c.box(x, 0, rect.width() - inset - figuresWidth(frame) - gap - x, h), titles[1], font,
            ColorRole::textTertiary, Qt::AlignLeading);
     switch (frame.columns.tier) {
     case LedgerTier::wide:
-        c.text(c.box(right - 3 * a - 2 * gap, 0, a, h), tr("Debit"), font, ColorRole::textTertiary, Qt::AlignTrailing);
-        c.text(c.box(right - 2 * a - gap, 0, a, h), tr("Credit"), font, ColorRole::textTertiary, Qt::AlignTrailing);
-        c.text(c.box(right - a, 0, a, h), tr("Balance"), font, ColorRole::textTertiary, Qt::AlignTrailing);
+        c.text(c.box(right - 3 * a - 2 * gap, 0, a, h), titles[2], font, ColorRole::textTertiary, Qt::AlignTrailing);
+        c.text(c.box(right - 2 * a - gap, 0, a, h), titles[3], font, ColorRole::textTertiary, Qt::AlignTrailing);
+        c.text(c.box(right - a, 0, a, h), titles[4], font, ColorRole::textTertiary, Qt::AlignTrailing);
         break;
     case LedgerTier::compact:
-        c.text(c.box(right - 2 * a - extraWidth(frame) - gap, 0, a + extraWidth(frame), h), tr("Amount"), font, ColorRole::textTertiary, Qt::AlignTrailing);
-        c.text(c.box(right - a, 0, a, h), tr("Balance"), font, ColorRole::textTertiary, Qt::AlignTrailing);
+        c.text(c.box(right - 2 * a - extraWidth(frame) - gap, 0, a + extraWidth(frame), h), titles[2], font,
+               ColorRole::textTertiary, Qt::AlignTrailing);
+        c.text(c.box(right - a, 0, a, h), titles[3], font, ColorRole::textTertiary, Qt::AlignTrailing);
         break;
     case LedgerTier::stacked:
-        c.text(c.box(right - a - extraWidth(frame), 0, a + extraWidth(frame), h), BidiText::joined({tr("Amount"), tr("Balance")}), font,
+        c.text(c.box(right - a - extraWidth(frame), 0, a + extraWidth(frame), h), titles[2], font,
                ColorRole::textTertiary, Qt::AlignTrailing);
         break;
     }
     Painting::hairline(painter, QRectF(rect), Painting::LineEdge::bottom, ColorRole::border, frame.direction);
     painter.restore();
+}
+
+QStringList headerTitles(const LedgerColumns& columns) {
+    switch (columns.tier) {
+    case LedgerTier::wide: return {tr("Date"), tr("Description"), tr("Debit"), tr("Credit"), tr("Balance")};
+    case LedgerTier::compact: return {tr("Date"), tr("Description"), tr("Amount"), tr("Balance")};
+    case LedgerTier::stacked: return {tr("Date"), tr("Description"), BidiText::joined({tr("Amount"), tr("Balance")})};
+    }
+    return {};
+}
+
+QString spokenText(const LedgerItem& item, const LedgerRows::LineView* line, const QString& query,
+                   const LedgerColumns& columns) {
+    const CurrencyCode& reporting = columns.reporting;
+    const bool wide = columns.tier == LedgerTier::wide;
+    // A figure of the wide tier's debit or credit column, after the column's title; a zero
+    // shows a dash there and says nothing.
+    const auto column = [&](const char* title, const Decimal& value) {
+        return value.isZero() ? QString() : SpokenText::labelled(tr(title), money(value, reporting));
+    };
+    const auto balance = [&](const Decimal& value) {
+        return SpokenText::labelled(tr("Balance"), money(value, reporting));
+    };
+    QStringList parts;
+    switch (item.kind) {
+    case Kind::line: {
+        if (!line) return {};
+        parts << line->date << line->number << line->title;
+        for (const LedgerRows::Part& part : line->subtitle) parts << part.text;
+        const RegisterRow& row = *item.row;
+        if (wide) {
+            parts << column("Debit", row.debit()) << column("Credit", row.credit());
+        } else {
+            parts << money(line->debit ? row.debit() : row.credit(), reporting) + QLatin1Char(' ') +
+                         LedgerRows::sideLabel(line->debit);
+        }
+        parts << balance(item.balance);
+        break;
+    }
+    case Kind::opening: parts << item.title << item.sub.value_or(QString()) << money(item.amount, reporting); break;
+    case Kind::earlier: {
+        parts << tr("Earnings from earlier years · not posted") << item.title;
+        const bool loss = item.amount.isNegative();
+        if (wide) {
+            parts << (loss ? column("Debit", item.amount.magnitude()) : QString())
+                  << (item.amount.signum() > 0 ? column("Credit", item.amount) : QString());
+        } else {
+            parts << FigureText::money(item.amount.magnitude(), reporting) + QLatin1Char(' ') +
+                         LedgerRows::sideLabel(loss);
+        }
+        parts << balance(item.balance);
+        break;
+    }
+    case Kind::matchTotal:
+        parts << trn("%2$ld of %1$ld lines match “%3$@”", "%2$ld of 1 line matches “%3$@”", item.of, item.lines, query)
+              << lookedUp(textKey("Clear search")) << tr("Balances count every line of the account, matching or not.");
+        if (wide) parts << column("Debit", item.debit) << column("Credit", item.credit);
+        break;
+    case Kind::divider:
+    case Kind::message: parts << item.title; break;
+    case Kind::closing:
+        parts << item.title;
+        if (wide) parts << column("Debit", item.debit) << column("Credit", item.credit);
+        parts << money(item.amount, reporting);
+        break;
+    case Kind::header: break;
+    }
+    return SpokenText::joined(parts);
 }
 
 void paintClosing(QPainter& painter, const QRect& rect, const QString& title, const Decimal& debit,

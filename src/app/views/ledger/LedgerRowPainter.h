@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include "app/views/ledger/model/LedgerColumns.h"
 #include "app/views/ledger/model/LedgerRows.h"
@@ -37,6 +38,14 @@ void paint(QPainter& painter, const QRect& rect, const LedgerItem& item, const L
 
 /// The column titles: Date, Description and the amount columns of the tier.
 void paintHeader(QPainter& painter, const QRect& rect, const Frame& frame);
+/// Those titles in reading order, as `paintHeader` writes them.
+[[nodiscard]] QStringList headerTitles(const LedgerColumns& columns);
+
+/// What a screen reader says for `item` (not an account's heading, whose words are its group
+/// header's): the words its row paints in `columns`' tier, in reading order, each figure after
+/// its column's title, a side figure with its "Dr" or "Cr". `line` and `query` as for `paint`.
+[[nodiscard]] QString spokenText(const LedgerItem& item, const LedgerRows::LineView* line, const QString& query,
+                                 const LedgerColumns& columns);
 
 /// A closing row: the title, in the wide tier the debit and credit totals, and the balance.
 void paintClosing(QPainter& painter, const QRect& rect, const QString& title, const Decimal& debit,

@@ -18,10 +18,22 @@
 #include "app/views/kit/layout/ActionEmptyState.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/lists/ListGroupHeader.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "app/views/ledger/LedgerRowPainter.h"
 #include "app/views/ledger/model/LedgerModel.h"
 
 namespace kelvo {
+
+namespace {
+
+// An account's heading: its name, its note and its line count where a group's total stands.
+ListGroupHeader::Props headingProps(const Account& account, const LedgerItem& item) {
+    return {
+        QString::fromStdString(account.displayName()), QStringLiteral("book.closed"),      ColorRole::textTertiary, 0,
+        LedgerFigures::linesText(item.lines),          LedgerFigures::headerNote(account), ColorRole::textTertiary};
+}
+
+} // namespace
 
 /// The items of one ledger model as list rows, with the texts of line rows made when first
 /// painted and kept until the next model. A snapshot shows the first 120 rows only.
@@ -83,12 +95,9 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || role != Qt::AccessibleTextRole) return {};
         const LedgerItem& row = item(index.row());
-        if (row.kind == LedgerItem::Kind::line) return line(index.row()).title;
-        // An account's heading paints its name and line count rather than a title of its own.
-        if (row.kind == LedgerItem::Kind::header)
-            return QString::fromStdString(account(row).displayName()) + QStringLiteral(", ") +
-                   LedgerFigures::linesText(row.lines);
-        return row.title;
+        if (row.kind == LedgerItem::Kind::header) return ListGroupHeader::spokenText(headingProps(account(row), row));
+        return LedgerRowPainter::spokenText(row, row.kind == LedgerItem::Kind::line ? &line(index.row()) : nullptr,
+                                            source_.query, source_.columns);
     }
     [[nodiscard]] const LedgerItem& item(int row) const { return source_.model->items()[static_cast<std::size_t>(row)]; }
     [[nodiscard]] const Account& account(const LedgerItem& row) const {
@@ -152,9 +161,7 @@ public:
         if (item.kind == LedgerItem::Kind::header) {
             const Account& account = rows_.account(item);
             heading_.setLayoutDirection(option.direction);
-            heading_.setProps({QString::fromStdString(account.displayName()), QStringLiteral("book.closed"),
-                               ColorRole::textTertiary, 0, LedgerFigures::linesText(item.lines),
-                               LedgerFigures::headerNote(account), ColorRole::textTertiary});
+            heading_.setProps(headingProps(account, item));
             heading_.resize(option.rect.size());
             const double ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
             QPixmap picture(option.rect.size() * ratio);
@@ -184,12 +191,14 @@ class ColumnHeader : public QWidget {
 public:
     explicit ColumnHeader(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("ledgerColumns"));
+        setAccessibleName(SpokenText::joined(LedgerRowPainter::headerTitles(columns_)));
         setFixedHeight(30);
         Painting::followTheme(this);
     }
     void setColumns(const LedgerColumns& columns) {
         if (columns == columns_) return;
         columns_ = columns;
+        setAccessibleName(SpokenText::joined(LedgerRowPainter::headerTitles(columns_)));
         update();
     }
 

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -10,8 +11,9 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
-#include "app/views/kit/model/GoalTexts.h"
 #include "app/views/kit/cards/OverviewCards.h"
+#include "app/views/kit/model/GoalTexts.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
@@ -54,7 +56,10 @@ protected:
 // A quiet sentence in place of an empty list.
 class NoteRow : public QWidget {
 public:
-    NoteRow(QString note, QMargins margins, QWidget* parent) : QWidget(parent), note_(std::move(note)), margins_(margins) {}
+    NoteRow(QString note, QMargins margins, QWidget* parent)
+        : QWidget(parent), note_(std::move(note)), margins_(margins) {
+        setAccessibleName(note_);
+    }
     [[nodiscard]] QSize sizeHint() const override { return {200, heightForWidth(200)}; }
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     // The note wraps onto as many lines as the card's width needs.
@@ -214,7 +219,9 @@ private:
 class GroupLine : public QWidget {
 public:
     GroupLine(QString label, QString amount, QWidget* parent)
-        : QWidget(parent), label_(std::move(label)), amount_(std::move(amount)) {}
+        : QWidget(parent), label_(std::move(label)), amount_(std::move(amount)) {
+        setAccessibleName(SpokenText::joined({label_, amount_}));
+    }
     [[nodiscard]] QSize sizeHint() const override { return {200, amount_.isEmpty() ? 24 : 34}; }
 
 protected:
@@ -313,6 +320,8 @@ MonthProfitCard::MonthProfitCard(QWidget* parent) : StackCard(parent) {
     setObjectName(QStringLiteral("overviewMonthProfit"));
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
+    // The card is one control: Tab reaches it and the keys open it as a click does.
+    setFocusPolicy(Qt::StrongFocus);
     gap_ = 10;
     bottom_ = 16;
 }
@@ -351,6 +360,27 @@ void MonthProfitCard::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onOpen) onOpen();
 }
 
+void MonthProfitCard::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat() && onOpen) onOpen(); // may rebuild the overview
+        return;
+    }
+    StackCard::keyPressEvent(event);
+}
+
+void MonthProfitCard::focusInEvent(QFocusEvent* event) {
+    StackCard::focusInEvent(event);
+    update();
+}
+
+void MonthProfitCard::focusOutEvent(QFocusEvent* event) {
+    StackCard::focusOutEvent(event);
+    update();
+}
+
 void MonthProfitCard::paintEvent(QPaintEvent* event) {
     StackCard::paintEvent(event);
     QPainter painter(this);
@@ -387,6 +417,10 @@ void MonthProfitCard::paintEvent(QPaintEvent* event) {
         labelRoom -= marginWidth + 8;
     }
     paintText(painter, this, QRectF(16, y, labelRoom, 42), Theme::uiMedium(), ColorRole::textPrimary, kelvo::tr("Net income"));
+    // The keys are on the card: the focus ring of the fields.
+    if (hasFocus())
+        Painting::roundedBox(painter, bounds.adjusted(1, 1, -1, -1), 8, QColor(Qt::transparent),
+                             Theme::color(ColorRole::accent), 2);
 }
 
 TargetsCard::TargetsCard(QWidget* parent) : StackCard(parent) { setObjectName(QStringLiteral("overviewTargets")); }

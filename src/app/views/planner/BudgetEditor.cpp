@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <cmath>
 #include <variant>
 
 #include "app/l10n/Tr.h"
@@ -18,6 +19,7 @@
 #include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "app/views/planner/RemovalPrompt.h"
 #include "app/views/planner/model/BudgetModel.h"
@@ -29,8 +31,44 @@
 
 namespace kelvo {
 
+/// One chip of the quick fills: a button that shows the value it fills in, chosen while that
+/// value is typed.
+class FillChip : public KitButton {
+public:
+    explicit FillChip(QWidget* parent) : KitButton(parent) {
+        setFixedHeight(22);
+        setCursor(Qt::PointingHandCursor);
+        Painting::followTheme(this);
+    }
+    void setChip(const QString& text, bool chosen) {
+        if (text == text_ && chosen == chosen_) return;
+        text_ = text;
+        chosen_ = chosen;
+        setAccessibleName(text_);
+        setFixedWidth(static_cast<int>(std::ceil(RowPaint::width(Theme::amount(11), text_))) + 16);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        feedback_.apply(painter);
+        const QRectF box(rect());
+        Painting::roundedBox(painter, box, 5, Theme::color(chosen_ ? ColorRole::bgActive : ColorRole::bgHover),
+                             QColor(), 0);
+        RowPaint::line(painter, box.adjusted(8, 0, -8, 0), text_, Theme::amount(11),
+                       chosen_ ? ColorRole::textPrimary : ColorRole::textSecondary, Qt::AlignCenter);
+    }
+
+private:
+    QString text_;
+    bool chosen_ = false;
+};
+
 /// "Use" and the chips that fill in the account's average, this month's spending and the
-/// limit the budget had; the chip whose value is typed shows as chosen.
+/// limit the budget had; the chip whose value is typed shows as chosen. Each chip is a button:
+/// Tab reaches it and Space or Return fills its value in, as a click does. The chips are made
+/// once and kept while the form changes, so the one the keys are on keeps them.
 class QuickFills : public QWidget {
 public:
     struct Chip {
@@ -39,51 +77,53 @@ public:
     };
     explicit QuickFills(QWidget* parent) : QWidget(parent) {
         setFixedHeight(22);
-        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(kelvo::tr("Use"));
         Painting::followTheme(this);
     }
     void setChips(std::vector<Chip> chips, std::optional<Decimal> typed) {
         chips_ = std::move(chips);
-        typed_ = typed;
+        while (buttons_.size() > chips_.size()) {
+            delete buttons_.back();
+            buttons_.pop_back();
+        }
+        while (buttons_.size() < chips_.size()) {
+            auto* button = new FillChip(this);
+            const std::size_t index = buttons_.size();
+            button->setObjectName(QStringLiteral("budgetQuickFill-") + QString::number(index));
+            button->onClick = [this, index] {
+                if (index < chips_.size() && onPick) onPick(chips_[index].value);
+            };
+            button->show();
+            buttons_.push_back(button);
+        }
+        for (std::size_t i = 0; i < chips_.size(); ++i)
+            buttons_[i]->setChip(chips_[i].text, typed && *typed == chips_[i].value);
+        place();
         update();
     }
     std::function<void(const Decimal&)> onPick;
 
 protected:
-    [[nodiscard]] std::vector<QRectF> rects() const {
-        std::vector<QRectF> result;
-        double x = RowPaint::width(Theme::uiSmall(), kelvo::tr("Use")) + 6;
-        for (const Chip& chip : chips_) {
-            const double w = RowPaint::width(Theme::amount(11), chip.text) + 16;
-            result.emplace_back(x, 0, w, 22);
-            x += w + 6;
-        }
-        return result;
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        const std::vector<QRectF> boxes = rects();
-        const RowPaint::Mirror m{QRectF(rect()), layoutDirection() == Qt::RightToLeft};
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            if (m.at(boxes[i].x(), 0, boxes[i].width(), 22).contains(event->position()) && onPick) onPick(chips_[i].value);
-    }
+    void resizeEvent(QResizeEvent*) override { place(); }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const RowPaint::Mirror m{QRectF(rect()), layoutDirection() == Qt::RightToLeft};
         RowPaint::line(painter, m.at(0, 0, RowPaint::width(Theme::uiSmall(), kelvo::tr("Use")), 22), kelvo::tr("Use"),
                        Theme::uiSmall(), ColorRole::textTertiary);
-        const std::vector<QRectF> boxes = rects();
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const bool chosen = typed_ && *typed_ == chips_[i].value;
-            const QRectF box = m.at(boxes[i].x(), 0, boxes[i].width(), 22);
-            Painting::roundedBox(painter, box, 5, Theme::color(chosen ? ColorRole::bgActive : ColorRole::bgHover), QColor(), 0);
-            RowPaint::line(painter, box.adjusted(8, 0, -8, 0), chips_[i].text, Theme::amount(11),
-                           chosen ? ColorRole::textPrimary : ColorRole::textSecondary, Qt::AlignCenter);
-        }
     }
 
 private:
+    // The chips after "Use", 6 apart.
+    void place() {
+        const RowPaint::Mirror m{QRectF(rect()), layoutDirection() == Qt::RightToLeft};
+        double x = RowPaint::width(Theme::uiSmall(), kelvo::tr("Use")) + 6;
+        for (FillChip* button : buttons_) {
+            button->setGeometry(m.at(x, 0, button->width(), 22).toRect());
+            x += button->width() + 6;
+        }
+    }
     std::vector<Chip> chips_;
-    std::optional<Decimal> typed_;
+    std::vector<FillChip*> buttons_;
 };
 
 /// This month against the typed limit: the header with its chip, the bar and the summary.
@@ -95,6 +135,7 @@ public:
     }
     void setPreview(BudgetModel::Preview preview) {
         preview_ = std::move(preview);
+        setAccessibleName(SpokenText::joined({preview_.header, preview_.chip.text, preview_.summary}));
         update();
     }
 

@@ -9,6 +9,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/cards/OverviewCards.h"
@@ -80,6 +81,97 @@ BudgetList::BudgetList(AppStore& store, QWidget* parent) : QWidget(parent), stor
     setLimit_->setProps({kelvo::tr("Set a limit"), std::nullopt, false, Theme::system(12, QFont::Medium), ColorRole::accentText});
     setLimit_->onClick = [this] { store_.setSheet(EditorSheet{sheets::EditBudget{std::nullopt}}); };
     Painting::followTheme(this);
+    // Its cards and rows are elements said by their words; Tab reaches the list, the arrows go
+    // from card to row, and Return or Space works the one the keys are on as a click does.
+    const auto at = [this](int index) -> const Element& { return elements_[static_cast<std::size_t>(index)]; };
+    PaintedRows rows{[this] { return static_cast<int>(elements_.size()); },
+                     [this, at](int index) { return elementText(at(index)); },
+                     [this, at](int index) { return elementRect(at(index)); },
+                     [this, at](int index) { return elementPressable(at(index)); },
+                     [this, at](int index) { pressElement(at(index)); }};
+    // "Set a limit" and the panel under a row stay in the tree beside the rows.
+    rows.keepsChildren = true;
+    exposeRows(this, std::move(rows));
+    cursor_ = new RowCursor(this);
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(kelvo::tr("Budgets"));
+}
+
+QVariant BudgetList::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // The row the keys are on is where the focus is: the scroll area brings it into view.
+    if (query == Qt::ImCursorRectangle) return cursor_->rect();
+    return QWidget::inputMethodQuery(query);
+}
+
+void BudgetList::listElements() {
+    elements_.clear();
+    for (std::size_t i = 0; i < cards_.size(); ++i) elements_.push_back({Element::Kind::card, i});
+    elements_.push_back({Element::Kind::columns, 0});
+    for (std::size_t i = 0; i < pieces_.size(); ++i)
+        if (pieces_[i].kind != Piece::Kind::panel) elements_.push_back({Element::Kind::piece, i});
+    elements_.push_back({Element::Kind::note, 0});
+    rowsChanged(this);
+    cursor_->rowsChanged();
+}
+
+QString BudgetList::elementText(const Element& element) const {
+    switch (element.kind) {
+    case Element::Kind::card: return BudgetModel::spokenText(cards_[element.index]);
+    case Element::Kind::columns: return BudgetModel::spokenColumns();
+    case Element::Kind::note: return note();
+    case Element::Kind::piece: break;
+    }
+    const Piece& piece = pieces_[element.index];
+    switch (piece.kind) {
+    case Piece::Kind::group: return BudgetModel::spokenText(groups_[piece.group]);
+    case Piece::Kind::row:
+        return BudgetModel::spokenText(
+            BudgetModel::row(groups_[piece.group].statuses[piece.index], props_.books->reporting()));
+    case Piece::Kind::noLimit: return BudgetModel::withoutLimitSentence(noLimit_);
+    case Piece::Kind::panel: break;
+    }
+    return {};
+}
+
+QRect BudgetList::elementRect(const Element& element) const {
+    const double top = tableTop();
+    QRectF box;
+    switch (element.kind) {
+    case Element::Kind::card: return cardRect(element.index).toRect();
+    case Element::Kind::columns: box = QRectF(listPadX, top, width() - 2 * listPadX, tableHead); break;
+    case Element::Kind::piece: {
+        const Piece& piece = pieces_[element.index];
+        box = QRectF(listPadX, top + piece.top, width() - 2 * listPadX, piece.height);
+        break;
+    }
+    case Element::Kind::note:
+        box = QRectF(listPadX, top + tableHeight_ + 16, width() - 2 * listPadX, noteHeight);
+        break;
+    }
+    return CardPaint::visual(this, QRectF(rect()), box).toRect();
+}
+
+bool BudgetList::elementPressable(const Element& element) const {
+    if (element.kind == Element::Kind::card) return cards_[element.index].filter.has_value();
+    return element.kind == Element::Kind::piece && pieces_[element.index].kind == Piece::Kind::row;
+}
+
+void BudgetList::pressElement(const Element& element) {
+    // What a click on the card or the row does.
+    if (!elementPressable(element)) return;
+    if (element.kind == Element::Kind::card) {
+        if (onFilter) onFilter(BudgetModel::tapped(props_.filter, cards_[element.index]));
+        return;
+    }
+    const Piece& piece = pieces_[element.index];
+    const Uuid id = groups_[piece.group].statuses[piece.index].budget.id;
+    if (onSelect) onSelect(props_.selected == id ? std::nullopt : std::optional<Uuid>(id));
+}
+
+QString BudgetList::note() const {
+    return kelvo::tr(
+        "Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.",
+        props_.books->reporting().rawValue());
 }
 
 void BudgetList::setProps(Props props) {
@@ -177,6 +269,7 @@ void BudgetList::layoutPieces() {
                                        .toRect());
         }
     setFixedHeight(static_cast<int>(top + tableHeight_ + 16 + noteHeight + listPadY));
+    listElements();
 }
 
 void BudgetList::stackCards() {
@@ -363,9 +456,9 @@ void BudgetList::paintEvent(QPaintEvent*) {
     const RowPaint::Mirror note{QRectF(listPadX, noteY, width() - 2 * listPadX, noteHeight), rtl};
     RowPaint::symbol(painter, note.at(0, noteY, 12, noteHeight), QStringLiteral("bell"), 10, ColorRole::textTertiary,
                      direction, devicePixelRatioF());
-    RowPaint::line(painter, note.at(18, noteY, width() - 2 * listPadX - 18, noteHeight),
-                   kelvo::tr("Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.", currency.rawValue()),
+    RowPaint::line(painter, note.at(18, noteY, width() - 2 * listPadX - 18, noteHeight), this->note(),
                    Theme::system(11), ColorRole::textTertiary);
+    cursor_->paint(painter);
 }
 
 } // namespace kelvo

@@ -16,6 +16,7 @@ class AppStore;
 class BudgetPanel;
 class IconLink;
 class PlannerBooks;
+class RowCursor;
 
 /// The list side of the Budgets tab: the four summary cards (two of them filter the table), the
 /// table of budgets by group with their limit bars and the line of accounts without a limit,
@@ -49,6 +50,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     /// One laid-out piece of the table: a group header, a row, the inline panel, the no-limit line.
@@ -61,6 +63,19 @@ private:
     };
     void layoutPieces();
     void stackCards();
+    /// What assistive technologies read of the list, in reading order: the cards, the column
+    /// titles, each piece of the table but the panel (a widget of its own) and the note.
+    struct Element {
+        enum class Kind { card, columns, piece, note } kind;
+        std::size_t index = 0;
+    };
+    void listElements();
+    [[nodiscard]] QString elementText(const Element& element) const;
+    [[nodiscard]] QRect elementRect(const Element& element) const;
+    [[nodiscard]] bool elementPressable(const Element& element) const;
+    void pressElement(const Element& element);
+    /// The note under the table, with the reporting currency.
+    [[nodiscard]] QString note() const;
     /// Whether a card's chip and context stand one above the other at `width`.
     [[nodiscard]] static bool stacks(const BudgetModel::Card& card, double width);
     [[nodiscard]] double cardHeight() const;
@@ -72,6 +87,7 @@ private:
     std::vector<BudgetModel::Group> groups_;
     std::vector<const Account*> noLimit_;
     std::vector<Piece> pieces_;
+    std::vector<Element> elements_;
     double tableHeight_ = 0;
     /// The width of the "Left" column: its least, or the widest of the rows' texts there (a
     /// translation's "over" words can be longer than the amount), up to a most.
@@ -84,6 +100,8 @@ private:
     std::optional<std::size_t> hovering_;
     BudgetPanel* inlinePanel_;
     IconLink* setLimit_;
+    /// The keys' row, a child of the list.
+    RowCursor* cursor_ = nullptr;
 };
 
 } // namespace kelvo

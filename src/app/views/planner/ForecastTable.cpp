@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "app/l10n/Tr.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/planner/PlannerControls.h"
@@ -35,6 +37,44 @@ ForecastTable::ForecastTable(QWidget* parent) : QWidget(parent) {
     forward_->setObjectName(QStringLiteral("plannerTableForward"));
     forward_->onClick = [this] { setPage(1); };
     Painting::followTheme(this);
+    // The header line, then each shown line, said by its words; a source line opens its screen
+    // as a click does.
+    const auto line = [this](int index) -> const ForecastTableModel::Line& {
+        return table_.shown[static_cast<std::size_t>(index - 1)];
+    };
+    PaintedRows rows{[this] { return books_ ? static_cast<int>(table_.shown.size()) + 1 : 0; },
+                     [this, line](int index) {
+                         return index == 0 ? ForecastTableModel::spokenHeader(table_)
+                                           : ForecastTableModel::spokenText(table_, line(index), books_->reporting());
+                     },
+                     [this](int index) { return rowRect(index); },
+                     [line](int index) { return index > 0 && line(index).open.has_value(); },
+                     [this, line](int index) {
+                         if (index > 0 && line(index).open && onOpen) onOpen(*line(index).open);
+                     }};
+    // The header's buttons stay in the tree beside the rows.
+    rows.keepsChildren = true;
+    exposeRows(this, std::move(rows));
+    // Tab reaches the lines that open a screen; the arrows go from one to the next.
+    cursor_ = new RowCursor(this);
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(kelvo::tr("Table"));
+}
+
+QVariant ForecastTable::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle) return cursor_->rect();
+    return QWidget::inputMethodQuery(query);
+}
+
+QRect ForecastTable::rowRect(int index) const {
+    if (index == 0) return QRect(0, 0, width(), static_cast<int>(tableHeaderHeight));
+    double top = tableHeaderHeight;
+    for (int i = 1; i < index && static_cast<std::size_t>(i - 1) < table_.shown.size(); ++i)
+        top += rowHeight(table_.shown[static_cast<std::size_t>(i - 1)]);
+    const double height = static_cast<std::size_t>(index - 1) < table_.shown.size()
+                              ? rowHeight(table_.shown[static_cast<std::size_t>(index - 1)])
+                              : 0;
+    return QRectF(0, top, width(), height).toRect();
 }
 
 void ForecastTable::setData(std::shared_ptr<const PlannerBooks> books, std::shared_ptr<const ForecastData> data,
@@ -72,6 +112,8 @@ void ForecastTable::rebuild() {
     const bool grew = height != this->height();
     setFixedHeight(height);
     place();
+    rowsChanged(this);
+    cursor_->rowsChanged();
     update();
     if (grew && onHeightChanged) onHeightChanged();
 }
@@ -262,6 +304,7 @@ void ForecastTable::paintEvent(QPaintEvent*) {
             Painting::hairline(painter, rowRect, Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
         top += h;
     }
+    cursor_->paint(painter);
 }
 
 } // namespace kelvo

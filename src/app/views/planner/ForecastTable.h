@@ -12,6 +12,7 @@ namespace kelvo {
 
 class KitButton;
 class PlannerBooks;
+class RowCursor;
 class SymbolButton;
 
 /// The forecast month table: the header with the currency and unit, the show-empty button and
@@ -40,6 +41,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     void rebuild();
@@ -48,6 +50,8 @@ private:
     [[nodiscard]] bool wraps(const ForecastTableModel::Line& line) const;
     [[nodiscard]] double rowHeight(const ForecastTableModel::Line& line) const;
     [[nodiscard]] std::optional<std::size_t> rowAt(double y) const;
+    /// Where element `index` of the table stands: 0 the header line, then the shown lines.
+    [[nodiscard]] QRect rowRect(int index) const;
     std::shared_ptr<const PlannerBooks> books_;
     std::shared_ptr<const ForecastData> data_;
     bool paged_ = false;
@@ -58,6 +62,8 @@ private:
     KitButton* emptyButton_;
     SymbolButton* back_;
     SymbolButton* forward_;
+    /// The keys' line, a child of the table.
+    RowCursor* cursor_ = nullptr;
 };
 
 } // namespace kelvo

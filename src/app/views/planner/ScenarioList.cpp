@@ -1,13 +1,17 @@
 #include "app/views/planner/ScenarioList.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QToolTip>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -27,16 +31,195 @@ void dot(QPainter& painter, const QPointF& centre, double radius, const std::opt
 
 } // namespace
 
-ScenarioList::ScenarioList(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("plannerScenarioList"));
-    setMouseTracking(true);
+ScenarioPicker::ScenarioPicker(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
     Painting::followTheme(this);
+    const auto at = [this](int index) -> const Element& { return elements_[static_cast<std::size_t>(index)]; };
+    PaintedRows rows;
+    rows.count = [this] { return static_cast<int>(elements_.size()); };
+    rows.text = [this, at](int index) {
+        const Element& element = at(index);
+        switch (element.kind) {
+        case Element::Kind::heading: return heading();
+        case Element::Kind::hint: return hint();
+        case Element::Kind::dot: {
+            // The dot's help, and whose dot it is.
+            const ScenarioModel::Row& row = tab_->rows[element.index];
+            return SpokenText::joined({row.dotTip, row.name});
+        }
+        case Element::Kind::scenario: return scenarioText(tab_->rows[element.index]);
+        }
+        return QString();
+    };
+    rows.rect = [this, at](int index) {
+        const Element& element = at(index);
+        switch (element.kind) {
+        case Element::Kind::heading: return headingRect();
+        case Element::Kind::hint: return hintRect();
+        case Element::Kind::dot: return dotBox(element.index).toRect();
+        case Element::Kind::scenario: return scenarioRect(element.index).toRect();
+        }
+        return QRect();
+    };
+    rows.pressable = [at](int index) {
+        const Element::Kind kind = at(index).kind;
+        return kind == Element::Kind::dot || kind == Element::Kind::scenario;
+    };
+    rows.press = [this, at](int index) {
+        const Element& element = at(index);
+        if (element.kind != Element::Kind::dot && element.kind != Element::Kind::scenario) return;
+        const Uuid id = tab_->rows[element.index].id;
+        if (element.kind == Element::Kind::dot) {
+            if (onToggle) onToggle(id);
+        } else if (onSelect) {
+            onSelect(id);
+        }
+    };
+    rows.current = [this, at](int index) {
+        return at(index).kind == Element::Kind::scenario && cursor() == at(index).index;
+    };
+    exposeRows(this, std::move(rows));
 }
 
-void ScenarioList::setTab(std::shared_ptr<const ScenarioModel::Tab> tab) {
+void ScenarioPicker::setTab(std::shared_ptr<const ScenarioModel::Tab> tab) {
+    // The keys stay on the scenario they were on; on the shown one at first or when it went.
+    const std::optional<Uuid> before =
+        tab_ && cursor_ < tab_->rows.size() ? std::optional<Uuid>(tab_->rows[cursor_].id) : std::nullopt;
     tab_ = std::move(tab);
-    setFixedHeight(sizeHint().height());
+    cursor_ = 0;
+    bool kept = false;
+    if (tab_) {
+        for (std::size_t i = 0; i < tab_->rows.size(); ++i)
+            if (before && tab_->rows[i].id == *before) {
+                cursor_ = i;
+                kept = true;
+            }
+        for (std::size_t i = 0; i < tab_->rows.size() && !kept; ++i)
+            if (tab_->rows[i].shown) cursor_ = i;
+    }
+    listElements();
+    tabChanged();
     update();
+}
+
+std::optional<std::size_t> ScenarioPicker::cursor() const {
+    if (!tab_ || cursor_ >= tab_->rows.size()) return std::nullopt;
+    return cursor_;
+}
+
+void ScenarioPicker::listElements() {
+    elements_.clear();
+    if (tab_) {
+        if (!heading().isEmpty()) elements_.push_back({Element::Kind::heading, 0});
+        for (std::size_t i = 0; i < tab_->rows.size(); ++i) {
+            elements_.push_back({Element::Kind::dot, i});
+            elements_.push_back({Element::Kind::scenario, i});
+        }
+        if (!hint().isEmpty()) elements_.push_back({Element::Kind::hint, 0});
+    }
+    rowsChanged(this);
+}
+
+void ScenarioPicker::moveTo(std::size_t index) {
+    if (!tab_ || index >= tab_->rows.size() || index == cursor_) return;
+    cursor_ = index;
+    reveal();
+    update();
+    for (std::size_t i = 0; i < elements_.size(); ++i)
+        if (elements_[i].kind == Element::Kind::scenario && elements_[i].index == index)
+            currentRowChanged(this, static_cast<int>(i));
+}
+
+void ScenarioPicker::reveal() {
+    const std::optional<std::size_t> at = cursor();
+    if (!at) return;
+    // The nearest scroll area around shows the scenario the keys are on.
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(up);
+        if (!area || !area->widget() || !(area->widget() == this || area->widget()->isAncestorOf(this))) continue;
+        const QRect box = scenarioRect(*at).toRect();
+        const QPoint centre = mapTo(area->widget(), box.center());
+        area->ensureVisible(centre.x(), centre.y(), box.width() / 2 + 8, box.height() / 2 + 8);
+        return;
+    }
+}
+
+void ScenarioPicker::keyPressEvent(QKeyEvent* event) {
+    const std::optional<std::size_t> at = cursor();
+    if (!at || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const std::size_t last = tab_->rows.size() - 1;
+    const Uuid id = tab_->rows[*at].id;
+    switch (event->key()) {
+    case Qt::Key_Up: moveTo(*at > 0 ? *at - 1 : 0); break;
+    case Qt::Key_Down: moveTo(std::min(*at + 1, last)); break;
+    case Qt::Key_Left: moveTo(rtl ? std::min(*at + 1, last) : (*at > 0 ? *at - 1 : 0)); break;
+    case Qt::Key_Right: moveTo(rtl ? (*at > 0 ? *at - 1 : 0) : std::min(*at + 1, last)); break;
+    case Qt::Key_Home: moveTo(0); break;
+    case Qt::Key_End: moveTo(last); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat() && onSelect) onSelect(id); // may rebuild the tab
+        break;
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat() && onToggle) onToggle(id); // may rebuild the tab
+        break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void ScenarioPicker::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    reveal();
+    update();
+    for (std::size_t i = 0; i < elements_.size(); ++i)
+        if (elements_[i].kind == Element::Kind::scenario && cursor() == elements_[i].index)
+            currentRowChanged(this, static_cast<int>(i));
+}
+
+void ScenarioPicker::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void ScenarioPicker::paintRing(QPainter& painter) const {
+    const std::optional<std::size_t> at = cursor();
+    if (!hasFocus() || !at) return;
+    const double radius = ringRadius();
+    Painting::roundedBox(painter, scenarioRect(*at).adjusted(1, 1, -1, -1), radius, QColor(Qt::transparent),
+                         Theme::color(ColorRole::accent), 2);
+}
+
+ScenarioList::ScenarioList(QWidget* parent) : ScenarioPicker(parent) {
+    setObjectName(QStringLiteral("plannerScenarioList"));
+    setAccessibleName(kelvo::tr("Scenarios"));
+    setMouseTracking(true);
+}
+
+void ScenarioList::tabChanged() { setFixedHeight(sizeHint().height()); }
+
+QString ScenarioList::scenarioText(const ScenarioModel::Row& row) const {
+    return SpokenText::joined({row.name, row.changes, row.effect});
+}
+
+QString ScenarioList::heading() const {
+    return SpokenText::joined({kelvo::tr("Scenarios"), QString::fromStdString(L10n::number(
+                                                           static_cast<std::int64_t>(tab_ ? tab_->rows.size() : 0)))});
+}
+
+QRect ScenarioList::headingRect() const {
+    return QRectF(listPad, listPad, width() - 2 * listPad, listHeaderHeight - 6).toRect();
+}
+
+QString ScenarioList::hint() const { return kelvo::tr("Click a dot to show that scenario on the chart. Up to 3."); }
+
+QRect ScenarioList::hintRect() const {
+    const double y = rowRect(tab_ ? tab_->rows.size() : 0).top() + 6;
+    return QRectF(listPad, y, width() - 2 * listPad, 34).toRect();
 }
 
 QSize ScenarioList::sizeHint() const {
@@ -123,20 +306,33 @@ void ScenarioList::paintEvent(QPaintEvent*) {
     painter.setFont(Theme::system(11));
     painter.setPen(Theme::color(ColorRole::textTertiary));
     const QRectF hint = m.at(listPad + 24, y, width() - 2 * listPad - 30, 34);
-    Painting::drawText(painter, hint, Qt::AlignLeading | Qt::AlignTop | Qt::TextWordWrap,
-                       kelvo::tr("Click a dot to show that scenario on the chart. Up to 3."));
+    Painting::drawText(painter, hint, Qt::AlignLeading | Qt::AlignTop | Qt::TextWordWrap, this->hint());
+    paintRing(painter);
 }
 
-ScenarioChips::ScenarioChips(QWidget* parent) : QWidget(parent) {
+ScenarioChips::ScenarioChips(QWidget* parent) : ScenarioPicker(parent) {
     setObjectName(QStringLiteral("plannerScenarioChips"));
+    setAccessibleName(kelvo::tr("Scenarios"));
     setCursor(Qt::PointingHandCursor);
-    Painting::followTheme(this);
 }
 
-void ScenarioChips::setTab(std::shared_ptr<const ScenarioModel::Tab> tab) {
-    tab_ = std::move(tab);
-    setFixedSize(sizeHint());
-    update();
+void ScenarioChips::tabChanged() { setFixedSize(sizeHint()); }
+
+QString ScenarioChips::scenarioText(const ScenarioModel::Row& row) const {
+    return SpokenText::joined({row.name, row.chipEffect});
+}
+
+QRectF ScenarioChips::scenarioRect(std::size_t index) const {
+    const std::vector<QRectF> rects = chipRects();
+    if (index >= rects.size()) return {};
+    QRectF box = rects[index];
+    if (layoutDirection() == Qt::RightToLeft) box.moveLeft(width() - box.right());
+    return box;
+}
+
+QRectF ScenarioChips::dotBox(std::size_t index) const {
+    const QRectF box = scenarioRect(index);
+    return RowPaint::Mirror{box, layoutDirection() == Qt::RightToLeft}.at(4, 0, 20, 28);
 }
 
 std::vector<QRectF> ScenarioChips::chipRects() const {
@@ -165,9 +361,8 @@ void ScenarioChips::mouseReleaseEvent(QMouseEvent* event) {
         QRectF box = rects[i];
         if (rtl) box.moveLeft(width() - box.right());
         if (!box.contains(event->position())) continue;
-        const RowPaint::Mirror m{box, rtl};
         const Uuid id = tab_->rows[i].id;
-        if (m.at(4, 0, 20, 28).contains(event->position())) {
+        if (dotBox(i).contains(event->position())) {
             if (onToggle) onToggle(id);
         } else if (onSelect) {
             onSelect(id);
@@ -197,6 +392,7 @@ void ScenarioChips::paintEvent(QPaintEvent*) {
         RowPaint::line(painter, m.at(24 + w + 6, 0, RowPaint::width(Theme::amount(10), row.chipEffect), 28), row.chipEffect,
                        Theme::amount(10), ColorRole::textTertiary);
     }
+    paintRing(painter);
 }
 
 } // namespace kelvo

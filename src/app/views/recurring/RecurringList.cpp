@@ -35,7 +35,7 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || role != Qt::AccessibleTextRole) return {};
         const RecurringListItem& item = props_.items[static_cast<std::size_t>(index.row())];
-        return item.row ? item.row->name : item.header->title;
+        return item.row ? RecurringRows::spokenText(*item.row) : ListGroupHeader::spokenText(*item.header);
     }
     [[nodiscard]] const RecurringListItem& item(int row) const { return props_.items[static_cast<std::size_t>(row)]; }
 

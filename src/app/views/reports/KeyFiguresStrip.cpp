@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
@@ -18,6 +19,10 @@ KeyFiguresStrip::KeyFiguresStrip(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("reportKeyFigures"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Painting::followTheme(this);
+    // Each tile is an element of the strip, said by its words.
+    exposeRows(this, {[this] { return static_cast<int>(tiles_.size()); },
+                      [this](int tile) { return KeyFigures::spokenText(tiles_[static_cast<std::size_t>(tile)]); },
+                      [this](int tile) { return tileRect(tile); }, [](int) { return false; }, [](int) {}});
 }
 
 namespace {
@@ -92,6 +97,27 @@ double KeyFiguresStrip::tileHeight(const KeyFigure& tile, double size, double wi
     return 14 + small + 6 + middle + 6 + small + checkExtra + 14;
 }
 
+QRect KeyFiguresStrip::tileRect(int index) const {
+    const QRectF bounds(rect());
+    double top = 0;
+    for (const std::vector<int>& line : rows_.rows) {
+        const double gap = rows_.arrows ? 6 + 12 + 6 : 12;
+        const std::vector<double> widths = tileWidths(rows_, tiles_, line, bounds.width());
+        double tallest = 0;
+        for (std::size_t i = 0; i < line.size(); ++i)
+            tallest =
+                std::max(tallest, tileHeight(tiles_[static_cast<std::size_t>(line[i])], rows_.valueSize, widths[i]));
+        double x = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == index)
+                return reportPlaced(bounds, x, widths[i], top, tallest, layoutDirection() == Qt::RightToLeft).toRect();
+            x += widths[i] + gap;
+        }
+        top += tallest + 12;
+    }
+    return {};
+}
+
 void KeyFiguresStrip::setFigures(const Report& report, std::vector<KeyFigure> tiles, double width) {
     tiles_ = std::move(tiles);
     width_ = width;
@@ -108,6 +134,7 @@ void KeyFiguresStrip::setFigures(const Report& report, std::vector<KeyFigure> ti
     height_ = static_cast<int>(std::ceil(height));
     setFixedHeight(height_);
     setVisible(!tiles_.empty());
+    rowsChanged(this);
     update();
 }
 

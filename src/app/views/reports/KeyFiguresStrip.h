@@ -24,6 +24,8 @@ protected:
 private:
     /// The height of `tile` at the value size `size` in a tile `width` wide.
     [[nodiscard]] double tileHeight(const KeyFigure& tile, double size, double width) const;
+    /// Where tile `index` stands in the strip; empty for a tile not laid out.
+    [[nodiscard]] QRect tileRect(int index) const;
     std::vector<KeyFigure> tiles_;
     KeyFigureRows rows_;
     double width_ = 0;

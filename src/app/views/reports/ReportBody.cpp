@@ -145,14 +145,15 @@ void ReportBody::rebuild() {
         closed_->setProps(std::move(props));
     }
     closed_->setVisible(!closed.isEmpty());
-    if (const auto header = ReportRowViews::header(context, report_, fit)) {
+    const std::optional<ReportHeaderView> header = ReportRowViews::header(context, report_, fit);
+    if (header) {
         header_->setView(*header, fit, ReportLines::stepperCaption(report_, fit, context.aging, titles));
         header_->show();
     } else {
         header_->hide();
     }
-    table_->setRows(std::move(rows), fit);
-    result_->setView(std::move(result), ReportRowViews::check(context, report_), fit);
+    table_->setRows(std::move(rows), fit, header);
+    result_->setView(std::move(result), ReportRowViews::check(context, report_), fit, header);
     footnote_->setText(ReportFootnote::line(context, report_, options_));
     footnote_->setToolTip(ReportFootnote::help(report_));
     QLayout* list = warnings_->layout();

@@ -19,6 +19,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "app/views/reports/ReportNavigation.h"
 #include "app/views/reports/ReportTable.h"
 #include "app/views/reports/model/ReportPage.h"
@@ -44,8 +45,13 @@ public:
     }
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override {
         const ReportDrill::Line* shown = line(index);
-        if (!shown || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) return {};
-        return shown->description;
+        if (!shown) return {};
+        if (role == Qt::DisplayRole) return shown->description;
+        // A screen reader hears the line as the eye reads it: date, number, description, the
+        // amount and the balance after it.
+        if (role == Qt::AccessibleTextRole)
+            return SpokenText::joined({shown->date, shown->number, shown->description, shown->amount, shown->balance});
+        return {};
     }
 
 private:

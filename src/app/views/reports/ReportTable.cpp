@@ -13,6 +13,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/money/Format.h"
 
 namespace kelvo {
@@ -104,9 +105,10 @@ double ReportFontMeasurer::width(const QString& text, double pixels, bool figure
 
 // ---- model
 
-void ReportTableModel::setRows(std::vector<ReportRowView> rows) {
+void ReportTableModel::setRows(std::vector<ReportRowView> rows, std::optional<ReportHeaderView> header) {
     beginResetModel();
     rows_ = std::move(rows);
+    header_ = std::move(header);
     endResetModel();
 }
 
@@ -129,7 +131,8 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const {
         if (shown->label.name.size() >= 61) return shown->label.name;
         return {};
     }
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return shown->label.name;
+    if (role == Qt::DisplayRole) return shown->label.name;
+    if (role == Qt::AccessibleTextRole) return ReportRowViews::spokenText(*shown, header_);
     return {};
 }
 
@@ -285,13 +288,14 @@ void ReportTableList::press(const QModelIndex& index) {
     }, Qt::QueuedConnection);
 }
 
-void ReportTableList::setRows(std::vector<ReportRowView> rows, const ReportTableFit& fit) {
+void ReportTableList::setRows(std::vector<ReportRowView> rows, const ReportTableFit& fit,
+                              std::optional<ReportHeaderView> header) {
     delegate_->fit = fit;
     delegate_->hovered.clear();
     slides_ = fit.slides();
     double height = 0;
     for (const ReportRowView& row : rows) height += std::ceil(ReportRowDelegate::height(row));
-    model_->setRows(std::move(rows));
+    model_->setRows(std::move(rows), std::move(header));
     height_ = static_cast<int>(height);
     setFixedHeight(height_);
     updateGeometry();
@@ -366,6 +370,7 @@ void ReportHeaderLine::setView(ReportHeaderView view, const ReportTableFit& fit,
     later_->setVisible(fit.slides());
     earlier_->setEnabled(fit.hiddenBefore > 0);
     later_->setEnabled(fit.hiddenAfter > 0);
+    setAccessibleName(ReportRowViews::spokenText(view_, caption_));
     placeStepper();
     update();
 }
@@ -452,10 +457,12 @@ ReportResultLine::ReportResultLine(QWidget* parent) : QWidget(parent) {
 }
 
 void ReportResultLine::setView(std::optional<ReportRowView> result, std::optional<ReportCheckView> check,
-                               const ReportTableFit& fit) {
+                               const ReportTableFit& fit, const std::optional<ReportHeaderView>& header) {
     result_ = std::move(result);
     check_ = std::move(check);
     fit_ = fit;
+    setAccessibleName(SpokenText::joined(
+        {result_ ? ReportRowViews::spokenText(*result_, header) : QString(), check_ ? check_->text : QString()}));
     setFixedHeight(sizeHint().height());
     setVisible(result_ || check_);
     update();

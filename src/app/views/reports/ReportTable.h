@@ -25,7 +25,9 @@ public:
     static constexpr int idRole = Qt::UserRole + 1;
 
     using QAbstractListModel::QAbstractListModel;
-    void setRows(std::vector<ReportRowView> rows);
+    /// Shows `rows` under `header`, the header line over them when it shows, whose headings a
+    /// screen reader says before each row's figures.
+    void setRows(std::vector<ReportRowView> rows, std::optional<ReportHeaderView> header = std::nullopt);
     [[nodiscard]] const std::vector<ReportRowView>& rows() const { return rows_; }
     [[nodiscard]] const ReportRowView* row(const QModelIndex& index) const;
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
@@ -33,6 +35,7 @@ public:
 
 private:
     std::vector<ReportRowView> rows_;
+    std::optional<ReportHeaderView> header_;
 };
 
 /// The list of report lines: as tall as its lines (the report body scrolls, not the list),
@@ -41,7 +44,9 @@ class ReportTableList : public ListView {
     Q_OBJECT
 public:
     explicit ReportTableList(QWidget* parent = nullptr);
-    void setRows(std::vector<ReportRowView> rows, const ReportTableFit& fit);
+    /// Shows `rows` in `fit` under `header`, the header line when it shows.
+    void setRows(std::vector<ReportRowView> rows, const ReportTableFit& fit,
+                 std::optional<ReportHeaderView> header = std::nullopt);
     /// Draws the moving columns `slide` points from their places (0: in place).
     void setSlide(double slide);
     [[nodiscard]] ReportTableModel* tableModel() const { return model_; }
@@ -103,7 +108,9 @@ class ReportResultLine : public QWidget {
     Q_OBJECT
 public:
     explicit ReportResultLine(QWidget* parent = nullptr);
-    void setView(std::optional<ReportRowView> result, std::optional<ReportCheckView> check, const ReportTableFit& fit);
+    /// Shows `result` and `check` in `fit`, under `header`, the table's header line when it shows.
+    void setView(std::optional<ReportRowView> result, std::optional<ReportCheckView> check, const ReportTableFit& fit,
+                 const std::optional<ReportHeaderView>& header = std::nullopt);
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

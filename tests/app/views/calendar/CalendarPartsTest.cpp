@@ -196,6 +196,33 @@ TEST(CalendarGridTest, CellsShowTheirFirstChipsAndHowManyMore) {
     EXPECT_FALSE(grid.days[11].more);
 }
 
+// A day says each of its events as its chip writes it, those the cell has no room for too, then
+// the line under its chips; the grid's header its weekdays and the weeks' title.
+TEST(CalendarGridTest, ADaySaysEveryEventItHolds) {
+    CalendarTestBooks b;
+    for (const char* amount : {"10", "20", "-30"}) b.cash("2026-06-10", amount);
+    const CalendarBooks calendar = b.calendar();
+    const LocalDate start(2026, 6, 1);
+    const std::vector<CalendarEvent> events = calendarEvents(calendar, start, start.addingDays(41));
+    for (const auto& [chips, line] : {std::pair{2, "+1 more"}, std::pair{0, "3 items"}}) {
+        SCOPED_TRACE(chips);
+        const CalendarGrid::Grid grid = CalendarGrid::grid(calendar, start, start, events, chips);
+        const CalendarGrid::Day& busy = grid.days[9];
+        ASSERT_EQ(busy.events.size(), 3U);
+        QStringList expected;
+        for (const std::size_t event : busy.events) {
+            const CalendarGrid::Chip chip = CalendarGrid::chip(grid.events[event], CurrencyCode::usd());
+            expected << chip.title << chip.amount;
+        }
+        expected << QString::fromUtf8(line);
+        EXPECT_EQ(CalendarGrid::spokenText(busy, grid, CurrencyCode::usd()), expected.join(", "));
+        EXPECT_TRUE(CalendarGrid::spokenText(busy, grid, CurrencyCode::usd()).contains("+$10, "))
+            << "a chip's whole amount";
+        EXPECT_EQ(CalendarGrid::spokenText(grid.days[11], grid, CurrencyCode::usd()), QString()) << "an empty day";
+        EXPECT_EQ(CalendarGrid::spokenHeader(grid), "Mon, Tue, Wed, Thu, Fri, Sat, Sun, Week · cash");
+    }
+}
+
 // The cell's "+N more" is a count text: Arabic takes its forms for one and two (no number), for
 // three to ten and for eleven on; German its singular for one.
 TEST(CalendarGridTest, HowManyMoreTakesThePluralFormOfTheCount) {

@@ -272,8 +272,10 @@ TEST(CalendarViewsTest, APastDeadlinesPillAgreesWithItsLine) {
     for (int row = 0; row < items.rowCount(); ++row)
         if (items.line(row).kind == CalendarListItems::Line::Kind::row)
             spoken << items.index(row).data(Qt::AccessibleTextRole).toString();
-    EXPECT_TRUE(spoken.contains(QString::fromUtf8("Sales tax, Tax deadline · VAT · paid, Paid, —"))) << spoken.join('\n').toStdString();
-    EXPECT_TRUE(spoken.contains(QString::fromUtf8("Goods and services, Tax deadline · GST, Nothing to pay, —")))
+    // A deadline moves no money: its amount and cash show the dash of none, which says nothing.
+    EXPECT_TRUE(spoken.contains(QString::fromUtf8("Sales tax, Tax deadline · VAT · paid, Paid")))
+        << spoken.join('\n').toStdString();
+    EXPECT_TRUE(spoken.contains(QString::fromUtf8("Goods and services, Tax deadline · GST, Nothing to pay")))
         << spoken.join('\n').toStdString();
     for (const QString& row : spoken)
         if (row.contains(QStringLiteral("Tax deadline"))) EXPECT_FALSE(row.contains(QStringLiteral("Expected"))) << row.toStdString();
@@ -300,14 +302,15 @@ TEST(CalendarViewsTest, APartPaymentShowsOnTheDeadlineToCome) {
             }
             return QString();
         };
-        EXPECT_EQ(spokenTax(), QString::fromUtf8("Sales tax, Tax deadline · VAT, Expected, \u2212$20.00"));
+        EXPECT_EQ(spokenTax(), QString::fromUtf8("Sales tax, Tax deadline · VAT, Expected, \u2212$20.00, Cash after ≈ $1,100.00"));
         const TaxReturn may = taxReturn(b.books, b.payable, {vat}, TaxPeriod{day("2026-05-01"), day("2026-05-31"),
                                                                               day("2026-06-20")});
         ASSERT_TRUE(screen.store.perform(QStringLiteral("Pay"), [&](Workspace& books) {
             payTaxReturn(books, may, dec("15"), day("2026-06-12"), b.checking.id, std::nullopt, dec("1"), b.today);
         }));
         EXPECT_TRUE(QTest::qWaitFor([&] { return spokenTax().contains(QStringLiteral("part paid")); }, 20000 * patience));
-        EXPECT_EQ(spokenTax(), QString::fromUtf8("Sales tax, Tax deadline · VAT · part paid, Part paid, \u2212$5.00"));
+        EXPECT_EQ(spokenTax(),
+                  QString::fromUtf8("Sales tax, Tax deadline · VAT · part paid, Part paid, \u2212$5.00, Cash after ≈ $1,100.00"));
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -331,6 +333,38 @@ TEST(DocumentListTest, RowsNameTheContactAndTheirState) {
     EXPECT_EQ(row.amount, "$100.00");
     ASSERT_FALSE(row.badges.empty());
     EXPECT_EQ(row.badges.front().text, "17 days late");
+}
+
+// A row says the words it paints in the order they are read: its date and number down the
+// leading column, the contact, its state's badge and the agent that made it, the second line,
+// then the amount and the amount under it, each as the row shows it.
+TEST(DocumentListTest, ARowSaysItsDateNumberStateAndAmountsAsShown) {
+    ListShop shop;
+    const Uuid partPaid = shop.issued({{"Part", "1", "100"}}, "2026-03-19");
+    shop.pay(partPaid, "30", "2026-03-19");
+    DocumentsList list(DocumentKind::invoice);
+    list.update(shop.books, shop.today, DocumentsFilters{});
+    RowInputs inputs;
+    inputs.books = &shop.books;
+    inputs.today = shop.today;
+    inputs.codes = {shop.vat};
+    inputs.contactName = [&](const Uuid& id) -> std::optional<std::string> {
+        return id == shop.customer.id ? std::optional<std::string>(shop.customer.name) : std::nullopt;
+    };
+    inputs.agentName = [&](const Uuid& id) -> std::optional<std::string> {
+        return id == shop.overdue ? std::optional<std::string>("Claude") : std::nullopt;
+    };
+    std::map<Uuid, QString> spoken;
+    for (const DocumentGroup& group : list.groups())
+        for (const GroupRow& row : group.rows)
+            if (const DocumentListRow* document = row.document())
+                spoken[document->document.id] = DocumentRows::spokenText(DocumentRows::row(*document, inputs));
+    const std::string overdue = shop.document(shop.overdue).number;
+    const std::string part = shop.document(partPaid).number;
+    // On the Unpaid tab the date column shows when the money is due.
+    EXPECT_EQ(spoken[shop.overdue].toStdString(),
+              "Mar 3, " + overdue + ", Acme, 17 days late, Made by Claude, Audit, $100.00");
+    EXPECT_EQ(spoken[partPaid].toStdString(), "Apr 18, " + part + ", Acme, Part paid, in 29 days, $70.00, of $100.00");
 }
 
 TEST(DocumentListTest, TheReminderAddressCannotBeTurnedIntoOtherHeaders) {

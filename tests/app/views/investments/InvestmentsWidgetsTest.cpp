@@ -107,6 +107,52 @@ TEST_F(InvestmentsWidgets, ThePanelStandsBesideTheTableFrom960AndInItsPlaceBelow
     }
 }
 
+// The holdings table says what each line shows in the columns that fit: the header the column
+// titles, a holding its name, then each figure after its column's title, the quantity and the
+// last price only where the table has room for them.
+TEST_F(InvestmentsWidgets, AHoldingsLineSaysTheColumnsItShows) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    b.put(TradeKind::buy, stock, "2026-01-10", "4", "10");
+    setPrice(b.books, Decimal(12), stock.id, b.today);
+    AppStore& store = fixture.over(b.books, b.today);
+    for (const int width : {1400, 420}) {
+        SCOPED_TRACE(width);
+        ViewContext context;
+        context.setContentWidth(width);
+        InvestmentsView page(store, context, {});
+        page.resize(width, 800);
+        page.show();
+        settle();
+        HoldingsTable* table = page.table();
+        const HoldingsTable::Props& props = table->props();
+        const bool figures = props.fit != HoldingsTableFit::valueAndGainOnly;
+        EXPECT_EQ(figures, width == 1400);
+        QStringList titles{"Name"};
+        if (props.fit == HoldingsTableFit::full) titles << "Held at";
+        if (figures)
+            titles << "Quantity"
+                   << "Last price";
+        titles << "Value"
+               << "Gain";
+        bool row = false;
+        for (std::size_t line = 0; line < props.items.size(); ++line) {
+            const QString spoken =
+                table->model()->index(static_cast<int>(line), 0).data(Qt::AccessibleTextRole).toString();
+            const HoldingsTableItem& item = props.items[line];
+            if (item.kind == HoldingsTableItem::Kind::header) EXPECT_EQ(spoken, titles.join(", "));
+            if (!item.row) continue;
+            row = true;
+            EXPECT_TRUE(spoken.startsWith("Stock, ")) << spoken.toStdString();
+            EXPECT_EQ(spoken.contains("Quantity " + item.row->quantity + ", Last price " + item.row->price), figures)
+                << spoken.toStdString();
+            EXPECT_TRUE(spoken.contains("Value " + item.row->value + ", Gain " + item.row->gain))
+                << spoken.toStdString();
+        }
+        EXPECT_TRUE(row);
+    }
+}
+
 // The panel's activity shows each trade's date whole, a long Arabic month ("ديسمبر") too, in one
 // column as wide in every row.
 TEST_F(InvestmentsWidgets, TheActivitysDatesShowWhole) {

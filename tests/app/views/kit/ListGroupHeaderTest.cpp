@@ -55,6 +55,27 @@ TEST(GroupHeaderTest, TotalKeepsItsWidthAndTheNoteGivesWayBeforeTheTitle) {
     EXPECT_FALSE(bare.total);
 }
 
+// A header says the words it paints, in reading order: its title, the count it shows (none
+// below one), the note and the total; the header widget is named by the same words.
+TEST(ListGroupHeaderTest, SaysItsTitleCountNoteAndTotal) {
+    const struct {
+        ListGroupHeader::Props props;
+        const char* spoken;
+    } cases[] = {
+        {{"Overdue", "clock", ColorRole::negative, 3, "$1,200.00", "2 late", ColorRole::textPrimary},
+         "Overdue, 3, 2 late, $1,200.00"},
+        {{"Drafts", "doc", ColorRole::textTertiary, 0, std::nullopt, std::nullopt, ColorRole::textPrimary}, "Drafts"},
+        {{"Later", "calendar", ColorRole::textTertiary, 1, "$0.00", std::nullopt, ColorRole::textPrimary},
+         "Later, 1, $0.00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ListGroupHeader::spokenText(c.props), QString::fromUtf8(c.spoken));
+        ListGroupHeader header;
+        header.setProps(c.props);
+        EXPECT_EQ(header.accessibleName(), QString::fromUtf8(c.spoken));
+    }
+}
+
 TEST(ListGroupHeaderTest, LaysOutItsPartsAndReactsToNewProps) {
     ListGroupHeader header;
     header.setProps({QStringLiteral("Overdue"), QStringLiteral("exclamationmark.triangle"), ColorRole::negative, 3,

@@ -141,7 +141,13 @@ TEST(ListViewKeysTest, EachRowIsAnElementPressedByItsDefaultAction) {
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.list);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Rows"));
-    ASSERT_EQ(list->childCount(), w.model.rowCount());
+    // The rows come first; the list's own widgets (its scroll bars) follow them.
+    const auto rows = [list] {
+        int count = 0;
+        while (count < list->childCount() && !list->child(count)->object()) ++count;
+        return count;
+    };
+    ASSERT_EQ(rows(), w.model.rowCount());
     QAccessibleInterface* header = w.row(0);
     QAccessibleInterface* acme = w.row(1);
     EXPECT_EQ(header->text(QAccessible::Name), QStringLiteral("# This week"));
@@ -167,7 +173,7 @@ TEST(ListViewKeysTest, EachRowIsAnElementPressedByItsDefaultAction) {
     EXPECT_FALSE(acme->state().focused);
     // The rows follow the model.
     w.model.setStringList({"Only"});
-    EXPECT_EQ(list->childCount(), 1);
+    EXPECT_EQ(rows(), 1);
     EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("Only"));
 }
 

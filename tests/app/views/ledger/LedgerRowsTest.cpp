@@ -3,6 +3,8 @@
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/views/kit/model/PeriodText.h"
+#include "app/views/kit/model/SpokenText.h"
+#include "app/views/ledger/LedgerRowPainter.h"
 #include "app/views/ledger/model/LedgerFigures.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/LedgerRows.h"
@@ -345,6 +347,57 @@ TEST(LedgerFiguresTest, EmptyStateByCase) {
     EXPECT_EQ(nothing.title, "No entries");
     EXPECT_EQ(nothing.message, "Nothing was posted between Mar 1, 2025 and Mar 31, 2025.");
     EXPECT_EQ(LedgerFigures::headerNote(makeAccount("1000", "Bank", AccountType::asset, true)), "Asset · Bank account");
+}
+
+// A row says the words it paints in the order they are read, its figures as its tier draws
+// them: the wide tier's debit or credit after the column's title (the dash of a zero says
+// nothing), the narrower tiers' amount with its "Dr" or "Cr"; the balance after its title. The
+// opening and closing rows say their balances; the header row its tier's column titles.
+TEST(LedgerRowsTest, RowsSayTheirFiguresAsTheirTierDrawsThem) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account rent = b.account("6100", "Rent", AccountType::expense);
+    b.post("2025-03-02", {{bank, "1200", "0"}, {rent, "0", "1200"}});
+    b.post("2025-03-05", {{bank, "0", "450.5"}, {rent, "450.5", "0"}});
+    const auto built = build(b.books, bank, "2025-03-01", "2025-03-31");
+    std::vector<std::pair<const LedgerItem*, LedgerRows::LineView>> lines;
+    const LedgerItem* opening = nullptr;
+    for (const LedgerItem& item : built->model.items()) {
+        if (item.kind == LedgerItem::Kind::opening) opening = &item;
+        if (item.kind == LedgerItem::Kind::line)
+            lines.emplace_back(&item, LedgerRows::lineView(item, bank, built->names, CurrencyCode::usd(), false));
+    }
+    ASSERT_EQ(lines.size(), 2U);
+    ASSERT_TRUE(opening);
+    const struct {
+        LedgerTier tier;
+        const char* deposit;
+        const char* payment;
+        const char* columns;
+    } cases[] = {
+        {LedgerTier::wide, "Debit $1,200.00, Balance $1,200.00", "Credit $450.50, Balance $749.50",
+         "Date, Description, Debit, Credit, Balance"},
+        {LedgerTier::compact, "$1,200.00 Dr, Balance $1,200.00", "$450.50 Cr, Balance $749.50",
+         "Date, Description, Amount, Balance"},
+        {LedgerTier::stacked, "$1,200.00 Dr, Balance $1,200.00", "$450.50 Cr, Balance $749.50",
+         "Date, Description, Amount · Balance"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.tier));
+        LedgerColumns columns;
+        columns.tier = c.tier;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto& [item, view] = lines[i];
+            const QString spoken = LedgerRowPainter::spokenText(*item, &view, QString(), columns);
+            // Date, number and memo first, as the eye meets them down the row's leading edge.
+            EXPECT_TRUE(spoken.startsWith(view.date + QStringLiteral(", ") + view.number)) << spoken.toStdString();
+            EXPECT_TRUE(spoken.contains(LedgerRows::joined(view.subtitle).split(LedgerRows::separator).join(", ")))
+                << spoken.toStdString();
+            EXPECT_TRUE(spoken.endsWith(QString::fromUtf8(i == 0 ? c.deposit : c.payment))) << spoken.toStdString();
+        }
+        EXPECT_EQ(LedgerRowPainter::spokenText(*opening, nullptr, QString(), columns).section(", ", -1), "$0.00");
+        EXPECT_EQ(SpokenText::joined(LedgerRowPainter::headerTitles(columns)), QString::fromUtf8(c.columns));
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -512,6 +513,45 @@ TEST(PlannerViewTest, NarrowPagesPageTheTable) {
     EXPECT_EQ(table->table().months.front(), 6U);
     Page wide(SampleData::demo(), 1100);
     EXPECT_EQ(wide.view->forecast()->table()->table().months.size(), 12U);
+}
+
+// The forecast table in the tree: its header line says the months the page shows, each line its
+// label and every shown month's figure after the month's heading, the total after its heading;
+// turning the page turns what the tree says. A source line is a button whose press opens the
+// screen that manages it, as a click does.
+TEST(PlannerViewTest, TheForecastTableSaysEachMonthsFigureAfterItsHeading) {
+    Page page(SampleData::demo(), 1099);
+    ForecastTable* table = page.view->forecast()->table();
+    Screen opened = Screen::overview;
+    table->onOpen = [&](Screen screen) { opened = screen; };
+    for (const int shown : {0, 1}) {
+        SCOPED_TRACE(shown);
+        table->setPage(shown);
+        const ForecastTableModel::Table& t = table->table();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(table);
+        ASSERT_TRUE(face);
+        ASSERT_GE(face->childCount(), static_cast<int>(t.shown.size()) + 1);
+        const QString header = face->child(0)->text(QAccessible::Name);
+        EXPECT_TRUE(header.startsWith(t.unitTitle + ", " + t.monthLabels.front() + ", ")) << header.toStdString();
+        EXPECT_TRUE(header.endsWith(t.monthLabels.back() + ", " + t.totalsHeading)) << header.toStdString();
+        const ForecastTableModel::Line& line = t.shown.front();
+        const QString first = face->child(1)->text(QAccessible::Name);
+        const ForecastTableModel::Cell cell =
+            ForecastTableModel::cell(line, line.values[t.months.front()], t.unit, CurrencyCode::usd());
+        EXPECT_TRUE(first.startsWith(line.label)) << first.toStdString();
+        EXPECT_TRUE(first.contains(", " + t.monthLabels.front() + " " + cell.text + ", ")) << first.toStdString();
+    }
+    for (int child = 1; child <= static_cast<int>(table->table().shown.size()); ++child) {
+        const ForecastTableModel::Line& line = table->table().shown[static_cast<std::size_t>(child - 1)];
+        if (!line.open) continue;
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(table)->child(child);
+        EXPECT_EQ(row->role(), QAccessible::Button);
+        ASSERT_TRUE(row->actionInterface());
+        row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(opened, *line.open);
+        return;
+    }
+    ADD_FAILURE() << "no line opens a screen";
 }
 
 } // namespace

@@ -150,6 +150,28 @@ TEST_F(ReportRowViewsTest, TheHeaderShowsOnlyWithTwoFigureColumns) {
     EXPECT_FALSE(ReportRowViews::header(context, one, ReportTableFit::make(one, ReportScale::full, {}, 900, 0, measurer)));
 }
 
+// A line says its label, then each figure it shows after its column's heading where the header
+// line shows (a missing figure's dash says nothing); the header line says its headings and the
+// result row its figures in the same way. Without the header (one figure column) a figure stands
+// alone.
+TEST_F(ReportRowViewsTest, ALineSaysEachFigureAfterItsColumnsHeading) {
+    const Workspace books = SampleData::demo();
+    const ReportContext context{books, day("2026-06-30")};
+    const Report report = trialBalance(dec("1200.5"), dec("1200.5"));
+    const ReportTableFit fit = ReportTableFit::make(report, ReportScale::full, {}, 900, 0, measurer);
+    const std::vector<ReportRowView> rows = ReportRowViews::rows(context, report, fit, {}, false, std::nullopt);
+    const std::optional<ReportHeaderView> header = ReportRowViews::header(context, report, fit);
+    ASSERT_TRUE(header);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(ReportRowViews::spokenText(*header, QString()), "Account, Debit, Credit");
+    EXPECT_EQ(ReportRowViews::spokenText(rows[0], header), "tb.1000, Debit 1,200.50");
+    EXPECT_EQ(ReportRowViews::spokenText(rows[1], header), "tb.3000, Credit 1,200.50");
+    const std::optional<ReportRowView> result = ReportRowViews::result(context, report, fit, false);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(ReportRowViews::spokenText(*result, header), "total, Debit 1,200.50, Credit 1,200.50");
+    EXPECT_EQ(ReportRowViews::spokenText(rows[0], std::nullopt), "tb.1000, 1,200.50");
+}
+
 } // namespace
 } // namespace kelvo::report_row_views_test
 

@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/banking/BankAccounts.h"
 #include "core/money/Format.h"
 #include "core/records/Holding.h"
@@ -148,6 +149,22 @@ std::pair<double, double> arrangedSize(std::span<const WrapLine> lines, std::opt
     if (!lines.empty()) height += lineSpacing * static_cast<double>(lines.size() - 1);
     if (width) widest = std::min(widest, *width);
     return {widest, height};
+}
+
+QString spokenText(const Strip& strip) {
+    QStringList parts{SpokenText::labelled(tr("Total cash"), strip.total), strip.notConverted.value_or(QString())};
+    if (strip.showsByCurrency) {
+        parts << tr("By currency");
+        for (const Legend& legend : strip.legend) {
+            QString line = QString::fromStdString(legend.currency.rawValue()) + QLatin1Char(' ') +
+                           legend.share.value_or(tr("no rate"));
+            if (legend.value && !legend.value->isEmpty()) line += QStringLiteral(" · ") + *legend.value;
+            parts << line;
+        }
+    }
+    if (strip.showsExchange)
+        parts << SpokenText::labelled(strip.exchangeTitle, strip.exchangeAmount) << strip.leftOut.value_or(QString());
+    return SpokenText::joined(parts);
 }
 
 } // namespace kelvo::BankingStripModel

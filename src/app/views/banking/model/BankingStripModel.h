@@ -62,6 +62,10 @@ struct Strip {
 /// The strip over `banks` at a page width.
 [[nodiscard]] Strip strip(const BankingBooks& figures, std::span<const Account* const> banks, double width);
 
+/// What a screen reader says for `strip`: the total cash and what is not converted, each
+/// currency's share and amount as its legend writes it, and the month's exchange result.
+[[nodiscard]] QString spokenText(const Strip& strip);
+
 /// The widths of a share bar's segments on a bar `width` wide, drawn 2 apart: each part's share
 /// of the positive values' total, times the width, less 2, never below zero (a part not above
 /// zero has none); all zero when no part is above zero.

@@ -1,10 +1,13 @@
 #include "app/views/calendar/model/CalendarGrid.h"
 
+#include <QStringList>
+
 #include <map>
 
 #include "app/l10n/Tr.h"
 #include "app/views/calendar/model/CalendarBooks.h"
 #include "app/views/calendar/model/CalendarText.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo::CalendarGrid {
 
@@ -138,6 +141,32 @@ Grid grid(const CalendarBooks& books, LocalDate first, LocalDate gridStart, std:
 std::optional<int> hoveredWeek(std::optional<int> current, int row, bool entering) noexcept {
     if (entering) return row;
     return current == row ? std::nullopt : current;
+}
+
+QString spokenText(const Day& day, const Grid& grid, const CurrencyCode& currency) {
+    QStringList parts;
+    for (const std::size_t event : day.events) {
+        const Chip shown = chip(grid.events[event], currency);
+        parts << SpokenText::joined({shown.title, shown.amount});
+    }
+    parts << day.more.value_or(QString());
+    return SpokenText::joined(parts);
+}
+
+QString spokenText(const Week& week) { return SpokenText::joined({week.net, week.cash.value_or(QString())}); }
+
+QString spokenText(const Tooltip& tooltip) {
+    QStringList parts{tooltip.title};
+    for (const TooltipRow& row : tooltip.rows) parts << SpokenText::labelled(row.label, row.value);
+    parts << tooltip.hint;
+    return SpokenText::joined(parts);
+}
+
+QString spokenHeader(const Grid& grid) {
+    QStringList parts;
+    for (const QString& weekday : grid.weekdays) parts << weekday;
+    parts << tr("Week · cash");
+    return SpokenText::joined(parts);
 }
 
 } // namespace kelvo::CalendarGrid

@@ -106,6 +106,16 @@ struct Grid {
 [[nodiscard]] Grid grid(const CalendarBooks& books, LocalDate first, LocalDate gridStart,
                         std::vector<CalendarEvent> events, int chipsPerDay);
 
+/// What a screen reader says besides a day's date: each of its events as its chip writes it
+/// (title and amount), then the line under the chips.
+[[nodiscard]] QString spokenText(const Day& day, const Grid& grid, const CurrencyCode& currency);
+/// What a screen reader says for a week cell: its net and its cash at the end.
+[[nodiscard]] QString spokenText(const Week& week);
+/// What a screen reader says for a breakdown: its title, each row's label and value, its hint.
+[[nodiscard]] QString spokenText(const Tooltip& tooltip);
+/// What a screen reader says for the weekday header: the weekdays, then the week cells' title.
+[[nodiscard]] QString spokenHeader(const Grid& grid);
+
 /// The week row under the pointer after the pointer entered (`entering`) or left row `row`:
 /// leaving keeps a row that another row's enter already set.
 [[nodiscard]] std::optional<int> hoveredWeek(std::optional<int> current, int row, bool entering) noexcept;

@@ -1,5 +1,7 @@
 #include "app/views/calendar/model/ComingUpModel.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,7 @@
 #include "app/views/calendar/model/CalendarText.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo::ComingUpModel {
 
@@ -127,6 +130,29 @@ DraftsFooter draftsFooter(const std::vector<DueRecurringRow>& preview, const Cur
     }
     if (count > 8) footer.more = tr("and %ld more", count - 8);
     return footer;
+}
+
+QString spokenText(const CashCard& card, const std::vector<std::pair<LocalDate, Decimal>>& series, LocalDate today,
+                   const CurrencyCode& currency) {
+    const auto dayCard = [](const CalendarGrid::Tooltip& tooltip) {
+        QStringList parts{tooltip.title};
+        for (const CalendarGrid::TooltipRow& row : tooltip.rows) parts << SpokenText::labelled(row.label, row.value);
+        return SpokenText::joined(parts);
+    };
+    QStringList parts{card.header, card.figure};
+    for (std::size_t day = 0; day < series.size(); ++day)
+        if (const std::optional<CalendarGrid::Tooltip> tooltip =
+                cashCard(series, static_cast<int>(day), today, currency).tooltip)
+            parts << dayCard(*tooltip);
+    if (!series.empty()) parts << tr("Today") << card.middleDate << card.lastDate;
+    parts << SpokenText::labelled(card.projectedLabel, card.projectedValue)
+          << (card.lowest ? SpokenText::labelled(tr("Lowest point"), *card.lowest) : QString());
+    if (card.tooltip) parts << dayCard(*card.tooltip);
+    return SpokenText::joined(parts);
+}
+
+QString spokenText(const SectionHeader& header) {
+    return SpokenText::joined({header.title, header.inflow.value_or(QString()), header.outflow.value_or(QString())});
 }
 
 } // namespace kelvo::ComingUpModel

@@ -70,6 +70,13 @@ struct CashCard {
 /// series counts as none).
 [[nodiscard]] CashCard cashCard(const std::vector<std::pair<LocalDate, Decimal>>& series, std::optional<int> hovered,
                                 LocalDate today, const CurrencyCode& currency);
+/// What a screen reader says for `card` of `series`: its header and figure, then each day the
+/// sparkline draws with its cash (as the day's hover card writes it), the date labels under it,
+/// the readout, the lowest point and the hovered day's card.
+[[nodiscard]] QString spokenText(const CashCard& card, const std::vector<std::pair<LocalDate, Decimal>>& series,
+                                 LocalDate today, const CurrencyCode& currency);
+/// What a screen reader says for a section's header: its title, inflow and outflow.
+[[nodiscard]] QString spokenText(const SectionHeader& header);
 /// The day under the pointer from the chart's x value: the nearest index, within the series.
 [[nodiscard]] std::optional<int> hoveredIndex(std::optional<double> x, std::size_t count) noexcept;
 

@@ -5,6 +5,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/PeriodText.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/money/Format.h"
@@ -182,6 +183,11 @@ RowView rowView(const Row& row, const CurrencyCode& currency, LocalDate today, c
     if (row.summary.overdueCount >= 1) view.overdue = trn("%ld overdue", "1 overdue", row.summary.overdueCount);
     view.selected = selected && *selected == contact.id;
     return view;
+}
+
+QString spokenText(const RowView& row) {
+    return SpokenText::joined({row.name, row.agent ? tr("Made by %@", *row.agent) : QString(),
+                               row.overdue.value_or(QString()), row.detail, row.terms, row.lastActivity, row.amount});
 }
 
 } // namespace kelvo::ContactsPage

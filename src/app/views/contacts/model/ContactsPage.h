@@ -136,6 +136,10 @@ struct RowView {
                               const std::optional<Uuid>& selected,
                               const std::function<std::optional<std::string>(const Uuid&)>& agent);
 
+/// What a screen reader says for a row: its name, the agent that changed it, what is overdue,
+/// its first detail, its terms, its last activity and its open balance, as shown.
+[[nodiscard]] QString spokenText(const RowView& row);
+
 /// `text` kept left to right as one piece, for numbers such as a phone or a tax ID: on a
 /// right-to-left screen "+1 415 555 0192" would otherwise read from its end.
 [[nodiscard]] QString leftToRight(const std::string& text);

@@ -10,6 +10,7 @@
 #include "app/views/documents/model/ModelSupport.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
@@ -304,9 +305,12 @@ DocumentRowView repeatingRow(const RepeatingRun& run, const RowInputs& inputs) {
 }
 
 QString spokenText(const DocumentRowView& row) {
-    QStringList parts{row.number, row.title, joined(row.subtitle), row.amount, row.date};
-    parts.removeAll(QString());
-    return parts.join(QStringLiteral(", "));
+    QStringList parts{row.date, row.number, row.title};
+    for (const RowBadge& badge : row.badges) parts << badge.text;
+    if (row.agent) parts << tr("Made by %@", *row.agent);
+    for (const SubtitlePart& part : row.subtitle) parts << part.text;
+    parts << row.amount << row.amountDetail.value_or(QString());
+    return SpokenText::joined(parts);
 }
 
 } // namespace DocumentRows

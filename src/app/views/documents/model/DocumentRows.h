@@ -90,8 +90,9 @@ namespace DocumentRows {
 [[nodiscard]] DocumentRowView repeatingRow(const RepeatingRun& run, const RowInputs& inputs);
 /// The parts as one text.
 [[nodiscard]] QString joined(const std::vector<SubtitlePart>& parts);
-/// What a screen reader says for the row: its number, contact, second line, amount and date,
-/// each shown text once, in reading order, joined by ", ".
+/// What a screen reader says for the row: its date, number and title, its badges and the agent
+/// that made it, the parts of its second line, its amount and the amount under it, each shown
+/// text once, in the order the eye meets them, joined by ", ".
 [[nodiscard]] QString spokenText(const DocumentRowView& row);
 
 } // namespace DocumentRows

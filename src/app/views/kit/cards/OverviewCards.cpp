@@ -12,6 +12,7 @@
 #include "app/l10n/L10n.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -139,6 +140,8 @@ CardHeader::CardHeader(QWidget* parent) : QWidget(parent) {
 void CardHeader::setProps(QString title, std::optional<int> count, QString link, std::function<void()> onLink) {
     title_ = std::move(title);
     count_ = count;
+    // Said as drawn: the title, then the count in its badge.
+    setAccessibleName(SpokenText::joined({title_, count_ ? QString::fromStdString(L10n::number(*count_)) : QString()}));
     delete link_;
     link_ = nullptr;
     if (!link.isEmpty()) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -30,8 +31,7 @@ void ListGroupHeader::setProps(const Props& props) {
     props_ = props;
     const std::optional<std::string> count = countText(props_.count);
     count_ = count ? QString::fromStdString(*count) : QString();
-    setAccessibleName(props_.title);
-    setAccessibleDescription(props_.total.value_or(QString()));
+    setAccessibleName(spokenText(props_));
     relayout();
     updateGeometry();
     update();
@@ -73,6 +73,12 @@ void ListGroupHeader::relayout() { placement_ = place(width(), widths(props_, co
 void ListGroupHeader::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paint(painter, rect(), props_, layoutDirection(), devicePixelRatioF());
+}
+
+QString ListGroupHeader::spokenText(const Props& props) {
+    const std::optional<std::string> count = countText(props.count);
+    return SpokenText::joined({props.title, count ? QString::fromStdString(*count) : QString(),
+                               props.note.value_or(QString()), props.total.value_or(QString())});
 }
 
 void ListGroupHeader::paint(QPainter& painter, const QRect& rect, const Props& props, Qt::LayoutDirection direction,

@@ -36,6 +36,9 @@ public:
     /// their headers with it from a delegate.
     static void paint(QPainter& painter, const QRect& rect, const Props& props, Qt::LayoutDirection direction,
                       double devicePixelRatio);
+    /// What a screen reader says for a header of `props`: the words it paints, title, count,
+    /// note and total, in that order.
+    [[nodiscard]] static QString spokenText(const Props& props);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

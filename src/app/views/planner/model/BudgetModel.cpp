@@ -6,10 +6,11 @@
 
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
-#include "app/views/planner/model/PlannerBooks.h"
-#include "app/views/planner/model/PlannerText.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/RecordGone.h"
+#include "app/views/kit/model/SpokenText.h"
+#include "app/views/planner/model/PlannerBooks.h"
+#include "app/views/planner/model/PlannerText.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 #include "core/records/Budget.h"
@@ -342,6 +343,26 @@ void create(Workspace& books, const std::vector<std::pair<Uuid, Decimal>>& chose
         budget.alerts = true;
         books.budgets.append(std::move(budget));
     }
+}
+
+QString spokenText(const Card& card) {
+    return SpokenText::joined({card.label, card.value, card.chip ? card.chip->text : QString(), card.context});
+}
+
+QString spokenColumns() {
+    return SpokenText::joined({tr("Account"), tr("Spent"), tr("Of the limit"), tr("Limit"), tr("Left")});
+}
+
+QString spokenText(const Group& group) {
+    return SpokenText::joined({group.title,
+                               QString::fromStdString(L10n::number(static_cast<std::int64_t>(group.statuses.size()))),
+                               group.totals});
+}
+
+QString spokenText(const Row& row) {
+    using SpokenText::labelled;
+    return SpokenText::joined({row.account, labelled(tr("Spent"), row.spent), labelled(tr("Of the limit"), row.share),
+                               labelled(tr("Limit"), row.limit), labelled(tr("Left"), row.left)});
 }
 
 } // namespace kelvo::BudgetModel

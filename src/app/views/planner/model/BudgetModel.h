@@ -92,6 +92,14 @@ struct Row {
 };
 [[nodiscard]] Row row(const BudgetStatus& status, const CurrencyCode& currency);
 
+/// What a screen reader says for the table's parts, as they are drawn: a card its label, value,
+/// chip and context; the column titles; a group its title, count and totals; a row its account
+/// and each cell after its column's title.
+[[nodiscard]] QString spokenText(const Card& card);
+[[nodiscard]] QString spokenColumns();
+[[nodiscard]] QString spokenText(const Group& group);
+[[nodiscard]] QString spokenText(const Row& row);
+
 /// The panel's summary chip and month label.
 [[nodiscard]] CardChip panelChip(const BudgetStatus& status, const CurrencyCode& currency);
 [[nodiscard]] QString panelMonth(LocalDate month, bool closed);

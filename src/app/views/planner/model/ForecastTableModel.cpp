@@ -1,5 +1,6 @@
 #include "app/views/planner/model/ForecastTableModel.h"
 
+#include <QStringList>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/GoalTexts.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
 #include "app/views/planner/model/ScenarioColors.h"
@@ -222,6 +224,27 @@ Cell cell(const Line& line, const Decimal& amount, const Unit& unit, const Curre
 QString chipText(const Line& line, bool hovering) {
     if (!line.chip) return QString();
     return hovering && line.open ? kelvo::tr("Open %@", *line.chip) : *line.chip;
+}
+
+QString spokenHeader(const Table& table) {
+    QStringList parts{table.unitTitle};
+    for (const QString& month : table.monthLabels) parts << month;
+    parts << table.totalsHeading;
+    return SpokenText::joined(parts);
+}
+
+QString spokenText(const Table& table, const Line& line, const CurrencyCode& currency) {
+    QStringList parts{line.label, chipText(line, false)};
+    for (std::size_t i = 0; i < table.months.size(); ++i) {
+        const std::size_t month = table.months[i];
+        if (month >= line.values.size()) continue;
+        parts << SpokenText::labelled(i < table.monthLabels.size() ? table.monthLabels[i] : QString(),
+                                      cell(line, line.values[month], table.unit, currency).text);
+    }
+    if (line.total)
+        parts << SpokenText::labelled(table.totalsHeading,
+                                      cell(line, total(line, table.months), table.unit, currency).text);
+    return SpokenText::joined(parts);
 }
 
 } // namespace kelvo::ForecastTableModel

@@ -96,6 +96,13 @@ struct Cell {
 /// The chip's text: "Open …" while the pointer is over a line that opens a screen.
 [[nodiscard]] QString chipText(const Line& line, bool hovering);
 
+/// What a screen reader says for the table's header line: the currency and unit, the months
+/// shown and the totals' heading.
+[[nodiscard]] QString spokenHeader(const Table& table);
+/// What a screen reader says for `line` of `table`: its label and chip, then each month's cell
+/// after the month's heading and the total after its heading, as drawn.
+[[nodiscard]] QString spokenText(const Table& table, const Line& line, const CurrencyCode& currency);
+
 /// The table is paged below a content width of 1100.
 [[nodiscard]] constexpr bool isPaged(double contentWidth) noexcept { return contentWidth < 1100; }
 

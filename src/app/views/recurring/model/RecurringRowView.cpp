@@ -7,6 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/base/BidiText.h"
 #include "core/money/Format.h"
 #include "core/records/Contact.h"
@@ -161,6 +162,13 @@ RecurringRowView row(const RecurringBasis& basis, const RecurringFacts& facts, d
     view.line2 = line2(basis, facts);
     amountColumn(basis, facts, view);
     return view;
+}
+
+QString spokenText(const RecurringRowView& row) {
+    QStringList parts{row.dateLine, row.dateDetail, row.name};
+    for (const RecurringRowView::Badge& badge : row.badges) parts << badge.text;
+    parts << row.line2 << row.amount << row.caption.value_or(QString());
+    return SpokenText::joined(parts);
 }
 
 } // namespace kelvo::RecurringRows

@@ -53,6 +53,9 @@ inline constexpr int spacing = 12;
 [[nodiscard]] RecurringRowView row(const RecurringBasis& basis, const RecurringFacts& facts, double listWidth);
 /// The second line: rule, what a run does, and the accounts or contact, joined by " · ".
 [[nodiscard]] QString line2(const RecurringBasis& basis, const RecurringFacts& facts);
+/// What a screen reader says for `row`: its date and the detail under it, its name, badges and
+/// second line, its amount and caption, as shown.
+[[nodiscard]] QString spokenText(const RecurringRowView& row);
 
 } // namespace RecurringRows
 

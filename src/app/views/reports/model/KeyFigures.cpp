@@ -11,6 +11,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/PeriodText.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "app/views/reports/model/ReportCaptions.h"
 #include "app/views/reports/model/ReportSettings.h"
 #include "app/views/reports/model/ScreenReport.h"
@@ -423,6 +424,22 @@ QString noneText(const std::vector<QString>& empty) {
     QStringList titles;
     for (const QString& title : empty) titles << title;
     return tr("%@: none", ListText::joined(titles));
+}
+
+QString spokenText(const KeyFigure& tile) {
+    QStringList parts{tile.label, tile.value};
+    if (tile.bar) {
+        std::vector<QString> empty;
+        for (const KeyFigure::Segment& segment : *tile.bar) {
+            if (segment.amount.toDouble() > 0)
+                parts << segment.title;
+            else
+                empty.push_back(segment.title);
+        }
+        parts << noneText(empty);
+    }
+    if (tile.second) parts << tile.second->text << tile.second->change.value_or(QString());
+    return SpokenText::joined(parts);
 }
 
 } // namespace kelvo::KeyFigures

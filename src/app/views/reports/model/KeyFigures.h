@@ -79,6 +79,9 @@ namespace KeyFigures {
                                  const ReportMeasurer& measurer);
 /// The legend's "%@: none" text of the titles of buckets holding nothing; empty when all hold.
 [[nodiscard]] QString noneText(const std::vector<QString>& empty);
+/// What a screen reader says for `tile`: its label, its value (an age bar its legend: the
+/// buckets that hold something, then those that hold none), and the line under it.
+[[nodiscard]] QString spokenText(const KeyFigure& tile);
 
 } // namespace KeyFigures
 

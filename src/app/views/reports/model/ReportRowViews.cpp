@@ -1,6 +1,7 @@
 #include "app/views/reports/model/ReportRowViews.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::ReportRowViews {
@@ -114,6 +115,32 @@ std::optional<ReportCheckView> check(const ReportContext& context, const Report&
     const bool passed = difference.isZero();
     return ReportCheckView{
         ReportCells::checkNote(report.kind, passed, difference, context.books.reporting), passed};
+}
+
+QString spokenText(const ReportRowView& row, const std::optional<ReportHeaderView>& header) {
+    using SpokenText::labelled;
+    QStringList parts{row.label.code.value_or(QString()), row.label.name, row.foldedCaption.value_or(QString())};
+    if (row.credit) parts << tr("credit");
+    parts << row.late.value_or(QString()) << row.second.value_or(QString()) << row.secondLate.value_or(QString());
+    if (row.look.showsFigures) {
+        for (std::size_t i = 0; i < row.cells.size(); ++i) {
+            const bool headed = header && i < header->cells.size() && !row.captions;
+            parts << labelled(headed ? header->cells[i].title : QString(), row.cells[i].text);
+        }
+        if (row.change) {
+            parts << labelled(header ? header->change.value_or(QString()) : QString(), row.change->change.text);
+            if (row.change->percent)
+                parts << labelled(header ? header->percent.value_or(QString()) : QString(), row.change->percent->text);
+        }
+    }
+    return SpokenText::joined(parts);
+}
+
+QString spokenText(const ReportHeaderView& header, const QString& caption) {
+    QStringList parts{header.first, caption};
+    for (const ReportHeadCell& cell : header.cells) parts << cell.title;
+    parts << header.change.value_or(QString()) << header.percent.value_or(QString());
+    return SpokenText::joined(parts);
 }
 
 } // namespace kelvo::ReportRowViews

@@ -87,6 +87,14 @@ namespace ReportRowViews {
 /// The check line of a trial balance under its result row; none for other kinds.
 [[nodiscard]] std::optional<ReportCheckView> check(const ReportContext& context, const Report& report);
 
+/// What a screen reader says for a line of the table (or the result row): its code, name, the
+/// caption and badges after it and the line under it, then the figures it shows, each after its
+/// column's heading where the header line shows (`header`), as drawn.
+[[nodiscard]] QString spokenText(const ReportRowView& row, const std::optional<ReportHeaderView>& header);
+/// What a screen reader says for the header line: the first heading, the caption of the hidden
+/// columns, the column headings and the change and percent headings.
+[[nodiscard]] QString spokenText(const ReportHeaderView& header, const QString& caption);
+
 } // namespace ReportRowViews
 
 } // namespace kelvo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// What a screen reader says for a row, a card or a figure that paints its words itself: the
+/// words it shows, each part that shows something, in the order the eye meets them.
+namespace kelvo::SpokenText {
+
+/// `parts` that say something, joined by ", " (a screen reader pauses there): an empty part and
+/// one of no letter or digit (the dash that stands for none) are left out.
+[[nodiscard]] QString joined(const QStringList& parts);
+
+/// `label` and `value` as one part, as a column's heading and its cell or a figure's label and
+/// figure are read ("Balance $81,474.27"); `value` alone without a label, nothing for a value
+/// that says nothing (empty, or the dash of none).
+[[nodiscard]] QString labelled(const QString& label, const QString& value);
+
+} // namespace kelvo::SpokenText
