@@ -130,8 +130,6 @@ constexpr PendingFix pendingFixes[] = {
     {"'plannerForecastChart'", "the charts' words in the tree"},
     {"'plannerScenarioChart'", "the charts' words in the tree"},
     {"'analyticsCashCard'", "the charts' hover slots by keys"},
-    // The statement import's review.
-    {"'importHeader'", "the import sheet's steps in the tree"},
     // In no one's item yet: list rows that say only their title.
     {"'documentsList'", "list rows say their columns"},
     {"'contactsList'", "list rows say their columns"},
@@ -160,26 +158,16 @@ constexpr PendingFix pendingFixes[] = {
     {"'overviewAttention'", "the overview's cards in the tree"},
     {"'overviewTargets'", "the overview's cards in the tree"},
     {"'overviewMonthProfit'", "the overview's cards in the tree and by keys"},
-    // In no one's item yet: banking, investments, goals and documents.
+    // In no one's item yet: banking and investments.
     {"'bankingStrip'", "banking's strip in the tree"},
     {"'foreignActivity'", "banking's foreign activity in the tree"},
     {"'investmentsSummary'", "the investments' summary in the tree"},
-    {"'goalsCards'", "the goals' cards in the tree"},
-    {"'documentPanelScroll'", "the document panel's parts in the tree"},
-    {"kelvo::DocumentPanel 'documentPanel'", "the document panel's parts in the tree"},
-    {"'contactStats'", "the contact panel's figures in the tree"},
-    {"'holdingPanelFigure'", "the holding panel's figure in the tree"},
-    {"'holdingChart'", "the holding panel's chart in the tree"},
-    {"'filingTimeline'", "the tax return panel's parts in the tree"},
-    {"'taxHowHeader'", "the tax return panel's parts in the tree"},
-    {"'returnCard'", "the tax return panel's parts in the tree"},
     {"'analyticsProfitCard'", "the charts' columns by keys"},
     // In no one's item yet: the sheets' previews.
     {"'budgetPreview'", "the budget sheet's preview in the tree"},
     {"'budgetQuickFills'", "the budget sheet's quick fills in the tree and by keys"},
     {"'goalPreview'", "the goal sheet's preview in the tree"},
     {"'companyValueCard'", "the company value sheet's figure in the tree"},
-    {"'pendingList'", "the pending changes' rows in the tree"},
     // In no one's item yet: the planner's scenarios.
     {"'plannerScenarioDetail'", "the planner's scenario parts in the tree and by keys"},
 };

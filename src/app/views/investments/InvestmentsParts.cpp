@@ -60,12 +60,15 @@ void Dot::paintEvent(QPaintEvent*) {
 Figure::Figure(QString text, ColorRole role, double size, QWidget* parent)
     : QWidget(parent), text_(std::move(text)), role_(role), size_(size) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Called by the figure it shows, in full where it is drawn smaller to fit.
+    setAccessibleName(text_);
     Painting::followTheme(this);
 }
 
 void Figure::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
+    setAccessibleName(text_);
     updateGeometry();
     update();
 }
