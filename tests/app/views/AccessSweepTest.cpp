@@ -133,19 +133,7 @@ constexpr PendingFix pendingFixes[] = {
     {"'plannerForecastChart'", "the charts' words in the tree"},
     {"'plannerScenarioChart'", "the charts' words in the tree"},
     {"'analyticsCashCard'", "the charts' hover slots by keys"},
-    // The statement import's review.
-    {"'importHeader'", "the import sheet's steps in the tree"},
-    // In no one's item yet: the goals' cards and the detail panels.
-    {"'goalsCards'", "the goals' cards in the tree"},
-    {"'documentPanelScroll'", "the document panel's parts in the tree"},
-    {"kelvo::DocumentPanel 'documentPanel'", "the document panel's parts in the tree"},
-    {"'contactStats'", "the contact panel's figures in the tree"},
-    {"'holdingChart'", "the holding panel's chart in the tree"},
-    {"'filingTimeline'", "the tax return panel's parts in the tree"},
-    {"'taxHowHeader'", "the tax return panel's parts in the tree"},
-    {"'returnCard'", "the tax return panel's parts in the tree"},
     {"'analyticsProfitCard'", "the charts' columns by keys"},
-    {"'pendingList'", "the pending changes' rows in the tree"},
     // In no one's item yet: the planner's scenarios.
     {"QWidget '' of kelvo::ScenarioDetail 'plannerScenarioDetail'", "the planner's scenario parts in the tree"},
     {"'plannerChangesCard'", "the planner's scenario parts in the tree"},

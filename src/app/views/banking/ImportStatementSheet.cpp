@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <array>
+#include <optional>
 #include <variant>
 
 #include "app/l10n/Tr.h"
@@ -19,6 +22,7 @@
 #include "app/views/banking/StatementImport.h"
 #include "app/views/banking/model/ImportColumns.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/PanelFolder.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -36,13 +40,31 @@ namespace {
 using ImportSheetModel::Mark;
 using Step = ImportSheetModel::Step;
 
-// The header row: the title, the file chip and the step marks, painted.
+// The header row: the title, the file chip and the step marks, painted. Assistive technologies
+// read the title as its name, the file as its description and the three steps as its rows, in
+// the order they stand, the step the sheet is on as the selected one.
 class SheetHeader : public QWidget {
 public:
     SheetHeader(Step step, QString name, QWidget* parent)
         : QWidget(parent), step_(step), name_(std::move(name)) {
         setFixedHeight(56);
         setObjectName(QStringLiteral("importHeader"));
+        setAccessibleName(title());
+        setAccessibleDescription(showsChip() ? name_ : QString());
+        PaintedRows steps;
+        steps.count = [] { return static_cast<int>(steps_.size()); };
+        steps.text = [](int index) {
+            const Step mark = steps_.at(static_cast<std::size_t>(index));
+            return ImportSheetModel::stepNumber(mark) + QLatin1Char(' ') + *ImportSheetModel::stepLabel(mark);
+        };
+        steps.rect = [this](int index) {
+            const Placed placed = marks().at(static_cast<std::size_t>(index));
+            return placed.badge.united(placed.label).toAlignedRect();
+        };
+        steps.pressable = [](int) { return false; };
+        steps.press = [](int) {};
+        steps.selected = [this](int index) { return steps_.at(static_cast<std::size_t>(index)) == step_; };
+        exposeRows(this, std::move(steps));
         Painting::followTheme(this);
     }
 
@@ -50,64 +72,42 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const Qt::LayoutDirection direction = layoutDirection();
-        const BankingPaint::Mirror m{QRectF(rect()), direction == Qt::RightToLeft};
+        const BankingPaint::Mirror m = mirror();
         Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::border, direction);
-        const QFont titleFont = Theme::system(17, QFont::DemiBold);
-        const QString title = step_ == Step::result ? kelvo::tr("Statement imported") : kelvo::tr("Import statement");
-        const double titleWidth = BankingPaint::width(titleFont, title) + 2;
-        BankingPaint::line(painter, m.at(24, 0, titleWidth, height()), title, titleFont, ColorRole::textPrimary);
+        const QString heading = title();
+        const double titleWidth = BankingPaint::width(titleFont(), heading) + 2;
+        BankingPaint::line(painter, m.at(24, 0, titleWidth, height()), heading, titleFont(), ColorRole::textPrimary);
 
-        // The marks, from the trailing end.
-        struct Placed {
-            Step step;
-            QString label;
-        };
-        const std::vector<Placed> marks = {{Step::file, *ImportSheetModel::stepLabel(Step::file)},
-                                           {Step::columns, *ImportSheetModel::stepLabel(Step::columns)},
-                                           {Step::review, *ImportSheetModel::stepLabel(Step::review)}};
-        const auto labelFont = [&](Step mark) {
-            return Theme::system(12.5, mark == step_ ? QFont::DemiBold : QFont::Normal);
-        };
-        const double chevron = Icons::pixelsForPoints(9);
-        double width = 0;
-        for (std::size_t i = 0; i < marks.size(); ++i)
-            width += 18 + 6 + BankingPaint::width(labelFont(marks[i].step), marks[i].label) + (i + 1 < marks.size() ? 10 + chevron + 10 : 0);
-        double x = this->width() - 24 - width;
-        for (std::size_t i = 0; i < marks.size(); ++i) {
-            const Mark mark = ImportSheetModel::mark(marks[i].step, step_);
-            const QRectF badge = m.at(x, (height() - 18) / 2.0, 18, 18);
+        const std::vector<Placed> placed = marks();
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Step step = steps_[i];
+            const Mark mark = ImportSheetModel::mark(step, step_);
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
             painter.setBrush(Theme::color(mark == Mark::done      ? ColorRole::positiveSubtle
                                           : mark == Mark::current ? ColorRole::textPrimary
                                                                   : ColorRole::bgActive));
-            painter.drawEllipse(badge);
+            painter.drawEllipse(placed[i].badge);
             painter.restore();
             if (mark == Mark::done) {
-                BankingPaint::symbol(painter, badge, QStringLiteral("checkmark"), 8, ColorRole::positive, direction,
-                                     devicePixelRatioF());
+                BankingPaint::symbol(painter, placed[i].badge, QStringLiteral("checkmark"), 8, ColorRole::positive,
+                                     direction, devicePixelRatioF());
             } else {
-                BankingPaint::line(painter, badge, ImportSheetModel::stepNumber(marks[i].step),
+                BankingPaint::line(painter, placed[i].badge, ImportSheetModel::stepNumber(step),
                                    Theme::system(10, QFont::DemiBold),
                                    mark == Mark::current ? ColorRole::bgElevated : ColorRole::textTertiary, Qt::AlignHCenter);
             }
-            x += 18 + 6;
-            const double labelWidth = BankingPaint::width(labelFont(marks[i].step), marks[i].label) + 1;
-            BankingPaint::line(painter, m.at(x, 0, labelWidth, height()), marks[i].label, labelFont(marks[i].step),
+            BankingPaint::line(painter, placed[i].label, *ImportSheetModel::stepLabel(step), labelFont(step),
                                mark == Mark::current ? ColorRole::textPrimary : ColorRole::textTertiary);
-            x += labelWidth;
-            if (i + 1 < marks.size()) {
-                x += 10;
-                BankingPaint::symbol(painter, m.at(x, 0, chevron, height()), QStringLiteral("chevron.forward"), 9,
+            if (placed[i].chevron)
+                BankingPaint::symbol(painter, *placed[i].chevron, QStringLiteral("chevron.forward"), 9,
                                      ColorRole::textDisabled, direction, devicePixelRatioF());
-                x += chevron + 10;
-            }
         }
-        const double marksLeft = this->width() - 24 - width;
+        const double marksLeft = this->width() - 24 - marksWidth();
 
         // The file chip on the columns and review steps.
-        if ((step_ == Step::columns || step_ == Step::review) && !name_.isEmpty()) {
+        if (showsChip()) {
             const QFont chipFont = Theme::amount(11);
             const double iconSide = Icons::pixelsForPoints(10);
             const double room = std::max(0.0, marksLeft - 8 - (24 + titleWidth + 10));
@@ -131,6 +131,54 @@ protected:
     }
 
 private:
+    // Where a step's mark stands: its number's (or tick's) badge, its label, and the chevron
+    // after it to the next step.
+    struct Placed {
+        QRectF badge;
+        QRectF label;
+        std::optional<QRectF> chevron;
+    };
+    static constexpr std::array<Step, 3> steps_{Step::file, Step::columns, Step::review};
+    [[nodiscard]] QString title() const {
+        return step_ == Step::result ? kelvo::tr("Statement imported") : kelvo::tr("Import statement");
+    }
+    [[nodiscard]] bool showsChip() const { return (step_ == Step::columns || step_ == Step::review) && !name_.isEmpty(); }
+    [[nodiscard]] static QFont titleFont() { return Theme::system(17, QFont::DemiBold); }
+    [[nodiscard]] QFont labelFont(Step mark) const {
+        return Theme::system(12.5, mark == step_ ? QFont::DemiBold : QFont::Normal);
+    }
+    [[nodiscard]] BankingPaint::Mirror mirror() const {
+        return {QRectF(rect()), layoutDirection() == Qt::RightToLeft};
+    }
+    [[nodiscard]] static double chevronSide() { return Icons::pixelsForPoints(9); }
+    [[nodiscard]] double marksWidth() const {
+        double width = 0;
+        for (std::size_t i = 0; i < steps_.size(); ++i)
+            width += 18 + 6 + BankingPaint::width(labelFont(steps_[i]), *ImportSheetModel::stepLabel(steps_[i])) +
+                     (i + 1 < steps_.size() ? 10 + chevronSide() + 10 : 0);
+        return width;
+    }
+    // The marks, from the trailing end, in this widget's coordinates.
+    [[nodiscard]] std::vector<Placed> marks() const {
+        const BankingPaint::Mirror m = mirror();
+        std::vector<Placed> placed;
+        double x = this->width() - 24 - marksWidth();
+        for (std::size_t i = 0; i < steps_.size(); ++i) {
+            Placed mark;
+            mark.badge = m.at(x, (height() - 18) / 2.0, 18, 18);
+            x += 18 + 6;
+            const double labelWidth = BankingPaint::width(labelFont(steps_[i]), *ImportSheetModel::stepLabel(steps_[i])) + 1;
+            mark.label = m.at(x, 0, labelWidth, height());
+            x += labelWidth;
+            if (i + 1 < steps_.size()) {
+                x += 10;
+                mark.chevron = m.at(x, 0, chevronSide(), height());
+                x += chevronSide() + 10;
+            }
+            placed.push_back(mark);
+        }
+        return placed;
+    }
     Step step_;
     QString name_;
 };

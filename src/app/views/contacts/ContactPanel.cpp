@@ -40,6 +40,8 @@ public:
         : QWidget(parent), title_(std::move(title)), value_(std::move(value)) {
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         setFixedHeight(58);
+        // Said as it reads, the figure in full where the cell shrinks or cuts it.
+        setAccessibleName(QStringList{title_, value_}.join(QLatin1Char(' ')).trimmed());
         Painting::followTheme(this);
     }
     [[nodiscard]] QSize sizeHint() const override { return {120, 58}; }

@@ -104,7 +104,9 @@ public:
         setObjectName(QStringLiteral("documentPreviewCard"));
         setFixedHeight(42);
         setToolTip(kelvo::tr("Preview at full size"));
+        // Said as it reads: the title, then the language and currency the pages are in.
         setAccessibleName(card.title);
+        setAccessibleDescription(card.detail);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         Painting::followTheme(this);
     }
@@ -200,6 +202,7 @@ class TintBadge : public QWidget {
 public:
     TintBadge(Badge::Props props, QWidget* parent) : QWidget(parent), props_(std::move(props)) {
         setFixedSize(Badge::widthFor(props_, props_.text), 20);
+        setAccessibleName(props_.text);
         Painting::followTheme(this);
     }
 

@@ -8,6 +8,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Icons.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 
@@ -31,13 +32,50 @@ PaymentRows::PaymentRows(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     Painting::followTheme(this);
+    const auto removable = [this](int row) { return rows_.at(static_cast<std::size_t>(row)).payment.has_value(); };
+    PaintedRows rows;
+    rows.count = [this] { return static_cast<int>(rows_.size()); };
+    rows.text = [this](int row) {
+        const PanelModel::MoneyRow& money = rows_.at(static_cast<std::size_t>(row));
+        QStringList words{money.title, money.sub, money.amount};
+        words.removeAll(QString());
+        return words.join(QStringLiteral(", "));
+    };
+    rows.rect = [this](int row) { return QRect(0, rowTop(row), width(), rowHeight(row)); };
+    rows.pressable = removable;
+    rows.press = [this](int row) { remove(row); };
+    rows.parts = [this, removable](int row) {
+        if (!removable(row)) return std::vector<PaintedPart>{};
+        return std::vector<PaintedPart>{
+            {QAccessible::Button, removeHelp(rows_.at(static_cast<std::size_t>(row))), {}, {}, false, false, true, removeRect(row)}};
+    };
+    rows.pressPart = [this](int row, int) { remove(row); };
+    rows.currentPart = [this](int row) { return cursor_ && cursor_->row() == row ? 0 : -1; };
+    exposeRows(this, std::move(rows));
+    cursor_ = new RowCursor(this);
 }
 
 void PaymentRows::setRows(std::vector<PanelModel::MoneyRow> rows) {
     rows_ = std::move(rows);
     hovered_.reset();
+    // A stop of Tab only while a row has a mark the keys can press.
+    setFocusPolicy(firstRemovable() ? Qt::TabFocus : Qt::NoFocus);
+    rowsChanged(this);
+    cursor_->rowsChanged();
     updateGeometry();
     update();
+}
+
+void PaymentRows::remove(int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    const std::optional<Uuid> payment = rows_[static_cast<std::size_t>(row)].payment;
+    if (payment && onRemove) onRemove(*payment);
+}
+
+QVariant PaymentRows::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // The row the keys are on is where the focus is: a scroll area brings it into view.
+    if (query == Qt::ImCursorRectangle) return cursor_->rect();
+    return QWidget::inputMethodQuery(query);
 }
 
 int PaymentRows::rowHeight(int row) const {
@@ -135,6 +173,7 @@ void PaymentRows::paintEvent(QPaintEvent* event) {
         painter.drawText(visual(QRect(textLeft, first + titleMetrics.height() + 1, textWidth, subMetrics.height())),
                          int(Qt::AlignVCenter | leading), subMetrics.elidedText(money.sub, Qt::ElideRight, textWidth));
     }
+    cursor_->paint(painter);
 }
 
 void PaymentRows::mouseMoveEvent(QMouseEvent* event) {
@@ -159,8 +198,7 @@ void PaymentRows::mousePressEvent(QMouseEvent* event) {
 void PaymentRows::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         if (const std::optional<int> row = removeAt(event->position().toPoint())) {
-            const std::optional<Uuid> payment = rows_[static_cast<std::size_t>(*row)].payment;
-            if (payment && onRemove) onRemove(*payment);
+            remove(*row); // may rebuild the panel
             return;
         }
     }

@@ -127,7 +127,9 @@ void GoalCard::setHeader(QString title, int count, std::optional<QString> tally,
     } else {
         link_->hide();
     }
-    setAccessibleName(title_);
+    // Said as its header reads: the title with the count in its pill, then the tally.
+    setAccessibleName(title_ + QLatin1Char(' ') + QString::fromStdString(L10n::number(count_)));
+    setAccessibleDescription(tally_.value_or(QString()));
     placeLink();
     update();
 }

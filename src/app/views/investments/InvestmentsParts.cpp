@@ -60,7 +60,7 @@ void Dot::paintEvent(QPaintEvent*) {
 Figure::Figure(QString text, ColorRole role, double size, QWidget* parent)
     : QWidget(parent), text_(std::move(text)), role_(role), size_(size) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // Said as the figure it draws.
+    // Called by the figure it shows, in full where it is drawn smaller to fit.
     setAccessibleName(text_);
     Painting::followTheme(this);
 }

@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/charts/ChartTooltip.h"
 #include "app/views/kit/Theme.h"
 
 namespace kelvo {
@@ -36,11 +37,39 @@ std::vector<double> ticks(double lo, double hi) {
     return values;
 }
 
+// The chart as assistive technologies read it: each month's last point, dated as the books
+// write a day, with its value and cost in full; then the amounts of the vertical axis as it
+// writes them, and the caption.
+QString spokenFigures(const std::vector<ValueCostPoint>& points, const CurrencyCode& reporting) {
+    std::vector<ChartTooltip> months;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const ValueCostPoint& point = points[i];
+        const bool monthsLast = i + 1 == points.size() || points[i + 1].date.year() != point.date.year() ||
+                                points[i + 1].date.month() != point.date.month();
+        if (!monthsLast) continue;
+        ChartTooltip month;
+        month.title = InvestmentTexts::date(point.date, "yMMMd");
+        month.rows = {{kelvo::tr("Value"), InvestmentTexts::money(Decimal::fromDouble(point.value), reporting)},
+                      {kelvo::tr("Cost"), InvestmentTexts::money(Decimal::fromDouble(point.cost), reporting)}};
+        months.push_back(std::move(month));
+    }
+    QStringList said;
+    if (!months.empty()) said << spokenChart(months);
+    QStringList scale;
+    const auto [lo, hi] = ValueVsCost::yDomain(points);
+    for (const double value : ticks(lo, hi)) scale << InvestmentTexts::compact(Decimal::fromDouble(value), reporting);
+    said << kelvo::tr("Scale: %@", scale.join(QStringLiteral(", ")));
+    said << kelvo::tr("The gap between the lines is your gain.");
+    return said.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 ValueVsCostChart::ValueVsCostChart(std::vector<ValueCostPoint> points, CurrencyCode reporting, QWidget* parent)
     : QWidget(parent), points_(std::move(points)), reporting_(std::move(reporting)) {
     setObjectName(QStringLiteral("holdingChart"));
+    setAccessibleName(kelvo::tr("Value vs cost"));
+    setAccessibleDescription(spokenFigures(points_, reporting_));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(sizeHint().height());
     Painting::followTheme(this);

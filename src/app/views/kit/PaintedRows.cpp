@@ -166,6 +166,10 @@ public:
             state.selectable = true;
             state.focused = state.selected = rows().current(index_) && widget_->hasFocus();
         }
+        if (isValid() && rows().selected) {
+            state.selectable = true;
+            state.selected = state.selected || rows().selected(index_);
+        }
         if (isValid() && rows().expanded)
             if (const std::optional<bool> open = rows().expanded(index_)) {
                 state.expandable = true;

@@ -65,6 +65,9 @@ struct PaintedRows {
     /// The widget's own child widgets stand in the tree after its rows (a month menu's year
     /// arrows and note). Off where the rows are those children, drawn as one list.
     bool keepsChildren = false;
+    /// Whether a row stands chosen whatever has the focus (the step a sheet is on among its
+    /// steps): reported as selected. May be left empty.
+    std::function<bool(int)> selected = {};
 };
 
 /// Makes `widget`'s rows children of it for assistive technologies, each one element with the

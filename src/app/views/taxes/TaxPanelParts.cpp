@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
@@ -113,11 +114,29 @@ ReturnCard::ReturnCard(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("returnCard"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     Painting::followTheme(this);
+    // Each row one element, read as it stands: the operator, the label, the figure.
+    PaintedRows rows;
+    rows.count = [this] { return static_cast<int>(rows_.size()); };
+    rows.text = [this](int index) {
+        const ReturnCardRow& row = rows_.at(static_cast<std::size_t>(index));
+        QStringList words{row.sign.value_or(QString()), row.label, row.value};
+        words.removeAll(QString());
+        return words.join(QLatin1Char(' '));
+    };
+    rows.rect = [this](int index) {
+        int top = 0;
+        for (int at = 0; at < index; ++at) top += lay(rows_[static_cast<std::size_t>(at)], width()).height;
+        return QRect(0, top, width(), lay(rows_.at(static_cast<std::size_t>(index)), width()).height);
+    };
+    rows.pressable = [](int) { return false; };
+    rows.press = [](int) {};
+    exposeRows(this, std::move(rows));
 }
 
 void ReturnCard::setRows(std::vector<ReturnCardRow> rows) {
     if (rows == rows_) return;
     rows_ = std::move(rows);
+    rowsChanged(this);
     updateGeometry();
     update();
 }
@@ -187,11 +206,26 @@ FilingTimeline::FilingTimeline(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("filingTimeline"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     Painting::followTheme(this);
+    // Each step one element, in the order they stand: its label, then its date or state.
+    PaintedRows rows;
+    rows.count = [this] { return static_cast<int>(steps_.size()); };
+    rows.text = [this](int index) {
+        const FilingStep& step = steps_.at(static_cast<std::size_t>(index));
+        return step.label + QLatin1Char(' ') + step.value;
+    };
+    rows.rect = [this](int index) {
+        const int columnWidth = width() / std::max(1, static_cast<int>(steps_.size()));
+        return QStyle::visualRect(layoutDirection(), rect(), QRect(index * columnWidth, 0, columnWidth, height()));
+    };
+    rows.pressable = [](int) { return false; };
+    rows.press = [](int) {};
+    exposeRows(this, std::move(rows));
 }
 
 void FilingTimeline::setSteps(std::vector<FilingStep> steps) {
     if (steps == steps_) return;
     steps_ = std::move(steps);
+    rowsChanged(this);
     updateGeometry();
     update();
 }

@@ -39,6 +39,8 @@ public:
         counts_ = counts;
         open_ = open;
         setAccessibleName(kelvo::tr("How it’s calculated"));
+        // The codes and lines it folds, said after its name as they stand beside it.
+        setAccessibleDescription(counts_);
         update();
     }
 

@@ -134,6 +134,8 @@ void PanelSectionTitle::setProps(const Props& props) {
     if (props == props_) return;
     props_ = props;
     setAccessibleName(translatedKey(props_.title));
+    // The detail after the title ("3 lines") is said after its name.
+    setAccessibleDescription(props_.detail.value_or(QString()));
     updateGeometry();
     update();
 }

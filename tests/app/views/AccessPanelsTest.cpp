@@ -1,0 +1,200 @@
+// The detail panels' painted parts, read as a screen reader reads them, in the window of the demo
+// books at the default and the least size: each part said by the words it shows, amounts and
+// dates as written on screen, in the order they stand; a payment's remove mark worked by keys.
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/store/AppStoreCore.h"
+#include "app/views/documents/PaymentRows.h"
+#include "app/views/investments/ValueVsCostChart.h"
+#include "app/views/shell/CommandPalette.h"
+#include "core/books/WorkspaceCore.h"
+#include "support/AccessibleTree.h"
+#include "support/DemoWindow.h"
+#include "support/PaintedText.h"
+#include "support/TestWindow.h"
+
+namespace kelvo::access_panels_test {
+namespace {
+
+using namespace test;
+
+// The shown widget of type T called `name` in `w`'s window.
+template <typename T = QWidget>
+T* shownNamed(DemoWindow& w, const char* name) {
+    for (T* found : w.window->findChildren<T*>(QLatin1String(name)))
+        if (found->isVisible()) return found;
+    return nullptr;
+}
+
+// The first row of the page's first shown list, opened by keys: the list takes the keys, Return.
+void openFirstRow(DemoWindow& w, Screen screen) {
+    w.store->setScreen(screen);
+    letEventsRun();
+    for (QAbstractItemView* list : w.page()->findChildren<QAbstractItemView*>()) {
+        if (!list->isVisible()) continue;
+        list->setFocus(Qt::TabFocusReason);
+        letEventsRun();
+        pressKey(w.window.get(), Qt::Key_Return);
+        return;
+    }
+    ADD_FAILURE() << "no list on the screen";
+}
+
+// The names of the elements directly under `widget`'s, as text a failure prints.
+std::vector<std::string> rowsSaid(QWidget* widget) {
+    std::vector<std::string> names;
+    for (const QString& name : childNames(widget)) names.push_back(name.toStdString());
+    return names;
+}
+
+// What a screen reader says of `widget` itself: its name, then its description.
+QString said(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face->text(QAccessible::Name) + u'|' + face->text(QAccessible::Description);
+}
+
+// The painted runs of `widget` that match `pattern`, in the order drawn.
+QStringList paintedMatching(QWidget* widget, const QString& pattern) {
+    QStringList runs;
+    for (const QString& run : textsPaintedBy(widget))
+        if (QRegularExpression(pattern).match(run).hasMatch()) runs << run;
+    return runs;
+}
+
+// The demo's August retainer invoice, paid in full on September 11 in a period still open.
+const BusinessDocument* paidRetainer(const Workspace& books) {
+    for (const BusinessDocument& document : books.documents)
+        for (const Payment& payment : document.payments)
+            if (payment.date == LocalDate(2026, 9, 11)) return &document;
+    return nullptr;
+}
+
+// A paid invoice, opened from the palette by its number: its payment row is said by the row's
+// words as shown, kind and date, account, amount (in the document's currency, as the card shows
+// it without its sign); Tab from the panel's header comes to the
+// rows, the keys stand on the row's remove mark, and Space asks whether to remove that payment.
+TEST(AccessPanelsTest, APaymentIsSaidAsShownAndItsRemoveMarkIsPressedByKeys) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        // The demo's books are closed through September: a payment in a closed period offers
+        // no remove mark, so the period is opened again first.
+        w.store->perform(QStringLiteral("Couldn’t reopen"), [](Workspace& books) { books.closedThrough.reset(); });
+        letEventsRun();
+        const BusinessDocument* paid = paidRetainer(w.store->workspace());
+        ASSERT_TRUE(paid);
+        const QString number = QString::fromStdString(paid->number);
+        const Uuid paidID = paid->id;
+        pressKey(w.window.get(), Qt::Key_K, Qt::ControlModifier);
+        ASSERT_TRUE(w.store->isCommandMenuOpen()) << "Ctrl+K opened no palette";
+        typeText(w.window.get(), number);
+        auto* palette = w.window->findChild<CommandPalette*>();
+        ASSERT_TRUE(palette && palette->rows().size() >= 2);
+        ASSERT_TRUE(palette->rows()[1].title.startsWith(number));
+        pressKey(w.window.get(), Qt::Key_Down);
+        pressKey(w.window.get(), Qt::Key_Return);
+        auto* payments = shownNamed<PaymentRows>(w, "documentPayments");
+        ASSERT_TRUE(payments) << "the invoice's panel shows no payments";
+        EXPECT_EQ(rowsSaid(payments),
+                  std::vector<std::string>{"Received · Sep 11, 2026, 1010 · Mercury Checking, 22,500.00"});
+
+        // Tab goes on from the header's Close through the panel (the window's Tab round does
+        // not come into a list's panel yet).
+        QWidget* close = shownNamed(w, "documentPanelClose");
+        ASSERT_TRUE(close);
+        close->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(tabTo(w, QStringLiteral("documentPayments"), 30)) << "Tab does not reach the payments";
+        QAccessibleInterface* heard = focusedElement();
+        ASSERT_TRUE(heard);
+        EXPECT_EQ(heard->role(), QAccessible::Button);
+        EXPECT_EQ(heard->text(QAccessible::Name), QStringLiteral("Remove payment"));
+        EXPECT_EQ(heard->parent()->text(QAccessible::Name), childNames(payments).front());
+        pressKey(w.window.get(), Qt::Key_Space);
+        const std::optional<Confirmation> asked = w.store->confirmation();
+        ASSERT_TRUE(asked) << "Space on the remove mark asked nothing";
+        EXPECT_EQ(asked->button, QStringLiteral("Remove payment"));
+        const auto still = std::ranges::find_if(w.store->workspace().documents,
+                                                [&](const BusinessDocument& d) { return d.id == paidID; });
+        ASSERT_NE(still, w.store->workspace().documents.end());
+        EXPECT_EQ(still->payments.size(), 1u) << "removed before the question was answered";
+        w.store->setConfirmation(std::nullopt);
+        letEventsRun();
+    }
+}
+
+// A tax return's panel and a holding's, opened from their lists by keys. The return's figures
+// card says each row as it reads, operator, label and amount; its timeline each step's label
+// and date or state, in the order they stand; the fold of "How it’s calculated" the codes and
+// lines beside its title. The holding's big figure is called by the amount it draws, and its
+// chart by its title, described by each month's value and cost dated as the books write a day,
+// then its axis's amounts as the axis draws them, then its caption.
+TEST(AccessPanelsTest, ATaxReturnsAndAHoldingsPanelsSayTheirFiguresAsShown) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        openFirstRow(w, Screen::taxes);
+        QWidget* card = shownNamed(w, "returnCard");
+        QWidget* timeline = shownNamed(w, "filingTimeline");
+        QWidget* how = shownNamed(w, "taxHowHeader");
+        ASSERT_TRUE(card && timeline && how) << "the first return's panel is not shown";
+        EXPECT_EQ(rowsSaid(card), (std::vector<std::string>{"Payments withheld on $28,500.00",
+                                                            "+ Tax withheld · 5% $1,425.00", "Net owed $1,425.00"}));
+        EXPECT_EQ(rowsSaid(timeline),
+                  (std::vector<std::string>{"Period ends Dec 31", "Due Jan 15", "Filed not yet", "Paid not yet"}));
+        EXPECT_EQ(said(how), QStringLiteral("How it’s calculated|WHT-5 · 3 lines"));
+
+        openFirstRow(w, Screen::investments);
+        QWidget* figure = shownNamed(w, "holdingPanelFigure");
+        QWidget* chart = shownNamed(w, "holdingChart");
+        ASSERT_TRUE(figure && chart) << "the first holding's panel shows no chart";
+        EXPECT_EQ(said(figure), QStringLiteral("$14,040.00|"));
+        EXPECT_EQ(textsPaintedBy(figure), std::vector<QString>{QStringLiteral("$14,040.00")});
+        const QString axis = paintedMatching(chart, QStringLiteral("^\\$[0-9.,]+K?$")).join(QStringLiteral(", "));
+        EXPECT_EQ(axis, QStringLiteral("$10K"));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name), QStringLiteral("Value vs cost"));
+        const QString described = QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description);
+        EXPECT_TRUE(described.startsWith(QStringLiteral("Dec 31, 2024: Value $10,776.20, Cost $8,200.00; "
+                                                        "Nov 30, 2025: Value $12,500.00, Cost $8,200.00; ")))
+            << described.toStdString();
+        EXPECT_TRUE(described.endsWith(QStringLiteral("; Oct 31, 2026: Value $14,040.00, Cost $8,200.00; Scale: ") + axis +
+                                       QStringLiteral("; The gap between the lines is your gain.")))
+            << described.toStdString();
+        EXPECT_EQ(described.count(QRegularExpression(QStringLiteral(": Value \\$[0-9,]+\\.[0-9]{2}, Cost "))), 13)
+            << "the first trade's month and the last twelve";
+    }
+}
+
+// The chart says one figure a month, the month's last point's: a price or a trade inside a
+// month draws a point on the line, but the month is said by where it ends. Points of the same
+// day of two years apart are two months.
+TEST(AccessPanelsTest, AHoldingsChartSaysEachMonthByItsLastPoint) {
+    const auto day = [](const char* text) { return *LocalDate::parse(text); };
+    const std::vector<ValueCostPoint> points{{day("2025-01-31"), 900, 1000},   {day("2026-01-15"), 1000, 1000},
+                                             {day("2026-01-31"), 1100.5, 1000}, {day("2026-02-10"), 900, 1500},
+                                             {day("2026-02-28"), 950, 1500}};
+    TestWindow window(windowSizes[0]);
+    auto* chart = new ValueVsCostChart(points, CurrencyCode::usd(), window.content());
+    chart->resize(360, chart->sizeHint().height());
+    chart->show();
+    letEventsRun();
+    const QString axis = paintedMatching(chart, QStringLiteral("^\\$[0-9.,]+K?$")).join(QStringLiteral(", "));
+    EXPECT_FALSE(axis.isEmpty());
+    EXPECT_EQ(said(chart), QStringLiteral("Value vs cost|Jan 31, 2025: Value $900.00, Cost $1,000.00; "
+                                          "Jan 31, 2026: Value $1,100.50, Cost $1,000.00; "
+                                          "Feb 28, 2026: Value $950.00, Cost $1,500.00; Scale: ") +
+                              axis + QStringLiteral("; The gap between the lines is your gain."));
+}
+
+} // namespace
+} // namespace kelvo::access_panels_test
