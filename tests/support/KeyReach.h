@@ -166,7 +166,8 @@ inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
                                  (focus ? place(focus) : "nothing"));
                 return false;
             }
-            if (focus == before) {
+            // The only stop of a sheet (a notice's Close) is where the round comes back at once.
+            if (focus == before && !(stops.size() == 1 && focus == stops.front())) {
                 faults.push_back(key + " stayed on " + place(focus));
                 return false;
             }

@@ -172,15 +172,12 @@ struct PendingFix {
     const char* fix;
 };
 constexpr PendingFix pendingFixes[] = {
-    {"Tab stayed on", "Tab goes round inside a sheet"},
-    {"Return or Space on the rows of", "rows of the kit's lists open by Return and Space"},
     {"'workspaceSwitcher'", "the workspace switcher's rows named"},
     {"'commandPalette'", "the palette's results in the tree"},
     {"'newTransactionMenu'", "the new-transaction menu's kinds in the tree"},
     {"'needsYouScroll'", "the Needs-you popover's rows in the tree"},
     {"draws words no element of the tree says", "painted words in the tree"},
     {"a pointer works it, no Tab reaches it", "controls a pointer works reached by keys"},
-    {"no Tab reaches the list", "rows of the kit's lists open by Return and Space"},
 };
 
 std::pair<Findings, Findings> Findings::split() const {
@@ -410,12 +407,17 @@ void lookAtFirstRow(Window& w, Findings& findings, const std::string& where) {
             const std::string clicked = shownWords(w);
             list->setFocus(Qt::TabFocusReason);
             letEventsRun();
-            if (!opened) pressKey(w.window.get(), Qt::Key_Down);
+            // Down to the next row, or Up where the keys stand on the last one.
+            if (!opened) {
+                const QModelIndex from = list->currentIndex();
+                pressKey(w.window.get(), Qt::Key_Down);
+                if (list && from.isValid() && list->currentIndex() == from) pressKey(w.window.get(), Qt::Key_Up);
+            }
             pressKey(w.window.get(), Qt::Key_Return);
             if (shownWords(w) == clicked) pressKey(w.window.get(), Qt::Key_Space);
             if (shownWords(w) == clicked)
                 findings.add(here, std::string("a click on a row shows what it opens; ") +
-                                       (opened ? "Return or Space" : "Down, then Return or Space") +
+                                       (opened ? "Return or Space" : "Down (or Up), then Return or Space") +
                                        " on the rows of " + name + " shows nothing");
             w.escape();
             return;

@@ -141,6 +141,51 @@ TEST(KeysRowsTest, EveryListsRowOpensItsPanelByReturnSpaceAndItsAction) {
         }
 }
 
+// The keys come into a list on the row whose panel is open, and that row shows the ring: the
+// demo's chosen transaction, and on the other lists the row opened by the keys, left by
+// Shift+Tab and come back to by Tab.
+TEST(KeysRowsTest, TheKeysComeBackToTheOpenRowWhichShowsTheRing) {
+    const Screen screens[] = {Screen::transactions, Screen::invoices, Screen::contacts, Screen::taxes};
+    for (const WindowSize& size : windowSizes) {
+        DemoWindow w(size.size);
+        for (const Screen screen : screens) {
+            SCOPED_TRACE(std::string(size.name) + " " + std::string(enumName(screen)));
+            w.show(screen);
+            const auto isList = [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; };
+            auto* list = qobject_cast<ListView*>(w.tabInPageTo(isList));
+            ASSERT_TRUE(list) << "Tab did not reach the list";
+            if (screen != Screen::transactions) {
+                pressKey(w.window.get(), Qt::Key_Down);
+                pressKey(w.window.get(), Qt::Key_Return);
+                ASSERT_TRUE(showsPanel(w));
+                // A narrow window shows the panel in the list's place.
+                if (!list->isVisible()) continue;
+                ASSERT_TRUE(list->hasFocus());
+                pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+                ASSERT_FALSE(list->hasFocus());
+                pressKey(w.window.get(), Qt::Key_Tab);
+            }
+            ASSERT_TRUE(list->hasFocus());
+            QAccessibleInterface* row = QAccessible::queryAccessibleInterface(list)->focusChild();
+            ASSERT_TRUE(row && row != QAccessible::queryAccessibleInterface(list)) << "no row is focused";
+            EXPECT_TRUE(row->state().selected) << "the keys are on " << row->text(QAccessible::Name).toStdString()
+                                               << ", not on the open row";
+            // The ring at the row's leading edge, in the accent.
+            const QRect place = list->visualRect(list->currentIndex());
+            ASSERT_TRUE(list->viewport()->rect().contains(place.center())) << "the row is out of sight";
+            const QImage shot = list->viewport()->grab().toImage();
+            const qreal ratio = shot.devicePixelRatio();
+            const int x = list->layoutDirection() == Qt::LeftToRight ? 1 : place.right() - 1;
+            const QColor edge = shot.pixelColor(QPoint(qRound(x * ratio), qRound(place.center().y() * ratio)));
+            const QColor accent = Theme::color(ColorRole::accent);
+            EXPECT_LT(std::abs(edge.red() - accent.red()) + std::abs(edge.green() - accent.green()) +
+                          std::abs(edge.blue() - accent.blue()),
+                      60)
+                << "no ring on the row: " << edge.name().toStdString();
+        }
+    }
+}
+
 // Whether `focus` is a button called `name`.
 auto buttonCalled(const QString& name) {
     return [name](QWidget* focus) {

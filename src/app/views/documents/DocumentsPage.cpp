@@ -70,6 +70,10 @@ DocumentsPage::DocumentsPage(AppStore& store, ViewContext& context, DocumentKind
         store_.editState<RecurringScreenState>([&](RecurringScreenState& state) { state.focusRecurringID = item; });
         store_.setScreen(Screen::recurring);
     };
+    list_->chosen = [this](const GroupRow& row) {
+        const DocumentListRow* document = row.document();
+        return document && selectedID_ == document->document.id && list_->rowView(row).selected;
+    };
     list_->onFooter = [this] {
         store_.editState<RecurringScreenState>([](RecurringScreenState& state) { state.recurringKindFilter = "entriesOut"; });
         store_.setScreen(Screen::recurring);

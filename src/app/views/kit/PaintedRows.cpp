@@ -55,7 +55,8 @@ public:
         if (isValid() && rows().current) {
             state.focusable = true;
             state.selectable = true;
-            state.focused = state.selected = rows().current(index_) && widget_->hasFocus();
+            state.focused = rows().current(index_) && widget_->hasFocus();
+            state.selected = rows().chosen ? rows().chosen(index_) : state.focused;
         }
         return state;
     }

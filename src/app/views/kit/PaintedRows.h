@@ -18,6 +18,9 @@ struct PaintedRows {
     /// The row the keys stand on (a calendar's day, a menu's highlighted row), if any: reported
     /// as focused and selected. May be left empty.
     std::function<bool(int)> current = {};
+    /// The row that stands for the screen's choice (its panel open): reported as selected. May
+    /// be left empty; then the current row of the focused widget is the selected one.
+    std::function<bool(int)> chosen = {};
     /// The rows are the items of a list (list items, each focusable and selectable, pressed by
     /// their default action where they have one) rather than buttons; a row out of the
     /// widget's sight is reported as not shown.
