@@ -355,6 +355,58 @@ TEST(KeysSheetsTest, TabGoesRoundInsideEverySheet) {
     }
 }
 
+// A sheet opens on its first field, a field picked from as well as one typed into (the
+// invoice's customer, the trade's holding), and closing it gives the keys back to the control
+// that opened it: a header's button, or the button of the menu it was chosen from.
+TEST(KeysSheetsTest, ASheetOpensOnItsFirstFieldAndGivesTheKeysBackToItsOpener) {
+    using namespace sheets;
+    const struct {
+        const char* name;
+        EditorSheet sheet;
+        const char* first;
+    } firsts[] = {
+        {"new invoice", Document{DocumentKind::invoice, std::nullopt}, "Customer"},
+        {"record trade", NewTrade{std::nullopt, TradeKind::buy}, "Holding"},
+        {"new contact", EditContact{}, "Name"},
+    };
+    for (const WindowSize& size : windowSizes) {
+        DemoWindow w(size.size);
+        for (const auto& c : firsts) {
+            SCOPED_TRACE(std::string(size.name) + " " + c.name);
+            w.store->setSheet(c.sheet);
+            letEventsRun();
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(w.layer().sheet() && focus && w.layer().sheet()->isAncestorOf(focus));
+            EXPECT_EQ(focus->accessibleName(), QString::fromUtf8(c.first)) << "the sheet opens on " << called(focus);
+            EXPECT_TRUE(isOnScreen(focus));
+            w.store->setSheet(std::nullopt);
+            letEventsRun();
+        }
+
+        const struct {
+            Screen screen;
+            const char* opener;
+            bool menu; // the sheet is chosen from the menu the button opens
+        } openers[] = {{Screen::contacts, "New contact", false}, {Screen::transactions, "New transaction", true}};
+        for (const auto& c : openers) {
+            SCOPED_TRACE(std::string(size.name) + " " + c.opener);
+            w.show(c.screen);
+            QWidget* button = w.tabInPageTo(buttonCalled(QString::fromUtf8(c.opener)));
+            ASSERT_TRUE(button) << "Tab did not reach the button";
+            pressKey(w.window.get(), Qt::Key_Return);
+            if (c.menu) {
+                pressKey(w.window.get(), Qt::Key_Down);
+                pressKey(w.window.get(), Qt::Key_Return);
+            }
+            ASSERT_TRUE(w.layer().sheet()) << "no sheet opened";
+            pressKey(w.window.get(), Qt::Key_Escape);
+            ASSERT_FALSE(w.layer().sheet()) << "Escape left the sheet open";
+            EXPECT_EQ(QApplication::focusWidget(), button)
+                << "the keys went to " << called(QApplication::focusWidget()) << ", not back to the opener";
+        }
+    }
+}
+
 // While a sheet is up the window behind it takes no shortcut and no focus: Ctrl+, (Settings),
 // Ctrl+K (the palette), Ctrl+F6 (the next region) and Ctrl+Alt+S (the sidebar) do nothing, the
 // focus stays in the sheet, and the element the accessibility tree reports focused is the

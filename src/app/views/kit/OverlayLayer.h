@@ -108,16 +108,17 @@ public:
     /// Shows `sheet` modally over the window and any sheet already up, with the focus
     /// where `focusFirstField` puts it,
     /// unless the sheet focused one of its own controls already; the layer owns it until
-    /// `closeSheet`. `dismiss` is what Escape does when the sheet has no step to go back to (a
+    /// `closeSheet`, which gives the focus back to the control that had it when the sheet opened
+    /// (the opener of a menu it was opened from). `dismiss` is what Escape does when the sheet has no step to go back to (a
     /// sheet of steps is a `StepBack`): the opener's close, which may ask first; without one
     /// Escape closes the sheet.
     void openSheet(QWidget* sheet, std::function<void()> dismiss = {});
     /// Closes `sheet` (and, when it is the frontmost, any popover over it) and deletes it later;
     /// the sheet behind it takes input again.
     void closeSheet(QWidget* sheet);
-    /// Puts the focus in `sheet`'s first text or number field, else its first control that takes
-    /// the Tab key and is no push button (a select, a list, a tab), else on the sheet itself, as
-    /// a sheet opening does: for a sheet that shows a
+    /// Puts the focus in `sheet`'s first field (one typed into, or a select, a date or a picker
+    /// drawn as a field), else its first control that takes the Tab key and is no push button (a
+    /// list, a tab), else on the sheet itself, as a sheet opening does: for a sheet that shows a
     /// new page of itself (a step) or gets the keyboard back from a panel of the desktop.
     static void focusFirstField(QWidget* sheet);
     /// The frontmost sheet, if any.
@@ -158,7 +159,14 @@ private:
     struct Placed {
         QPointer<QWidget> sheet;
         std::function<void()> dismiss;
+        // What had the focus when it opened and the parts it stands in, nearest first: the
+        // focus goes back to the first of them still there.
+        std::vector<QPointer<QWidget>> opener;
     };
+    // The control a sheet opening now is opened from, with the parts it stands in.
+    [[nodiscard]] std::vector<QPointer<QWidget>> openerNow() const;
+    // Gives the focus back to what `placed` was opened from; false when nothing of it is left.
+    bool focusOpener(const Placed& placed, QWidget* within);
     void closeFrom(std::size_t index, bool dismissal, bool focusBack = true);
     // Gives the focus back from the popovers `closing` (the first opened first).
     void giveFocusBack(const std::vector<Open>& closing);
