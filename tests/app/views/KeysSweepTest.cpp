@@ -19,6 +19,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/lists/ListView.h"
 #include "app/views/shell/MainWindow.h"
@@ -182,6 +183,55 @@ TEST(KeysRowsTest, TheKeysComeBackToTheOpenRowWhichShowsTheRing) {
                           std::abs(edge.blue() - accent.blue()),
                       60)
                 << "no ring on the row: " << edge.name().toStdString();
+        }
+    }
+}
+
+// Tab goes through a screen as it is laid out: the header from its leading end (the help
+// beside the title right after the arrows, then the screen's tabs, its buttons, the bell and
+// the chat), then the body (its filters, then the list).
+TEST(KeysHeaderTest, TabFollowsTheHeadersLayoutBeforeTheBody) {
+    for (const WindowSize& size : windowSizes) {
+        DemoWindow w(size.size);
+        for (const Screen screen : {Screen::invoices, Screen::contacts, Screen::transactions}) {
+            SCOPED_TRACE(std::string(size.name) + " " + std::string(enumName(screen)));
+            w.show(screen);
+            auto* header = w.page()->findChild<ScreenHeader*>();
+            ASSERT_TRUE(header);
+            ASSERT_TRUE(w.tabInPageTo([header](QWidget* focus) { return header->isAncestorOf(focus); }));
+            // The round of the page's stops from its first, by Tab alone.
+            std::vector<QWidget*> round;
+            for (int press = 0; press < 60; ++press) {
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus || !w.page()->isAncestorOf(focus) || (!round.empty() && focus == round.front())) break;
+                if (round.empty() || focus != round.back()) round.push_back(focus);
+                pressKey(w.window.get(), Qt::Key_Tab);
+            }
+            const auto at = [&round](const auto& is) {
+                return std::find_if(round.begin(), round.end(), is) - round.begin();
+            };
+            const auto named = [](const char* name) {
+                return [name](QWidget* focus) { return focus->objectName() == QLatin1String(name); };
+            };
+            const auto inHeader = [header](QWidget* focus) { return header->isAncestorOf(focus); };
+            const auto aTab = [](QWidget* focus) { return focus->objectName().startsWith(QLatin1String("tab:")); };
+            const auto aList = [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; };
+            const auto size = static_cast<std::ptrdiff_t>(round.size());
+            const std::ptrdiff_t help = at(named("help"));
+            const std::ptrdiff_t firstTab = at(aTab);
+            const std::ptrdiff_t chat = at(named("openChat"));
+            const std::ptrdiff_t list = at(aList);
+            ASSERT_LT(help, size) << "Tab never reached the help button";
+            ASSERT_LT(firstTab, size) << "Tab never reached the tabs";
+            ASSERT_LT(list, size) << "Tab never reached the list";
+            EXPECT_EQ(round.front()->objectName(), QStringLiteral("sidebarToggle"));
+            EXPECT_LT(help, firstTab) << "the help beside the title comes after the tabs";
+            EXPECT_LT(firstTab, list) << "the list comes before the header's tabs";
+            EXPECT_LT(at(named("attentionBell")), chat);
+            // The header's stops, all of them, before the body's first.
+            const std::ptrdiff_t body = at([&inHeader](QWidget* focus) { return !inHeader(focus); });
+            EXPECT_EQ(body, chat + 1) << "the body starts before the header ends";
+            EXPECT_TRUE(std::all_of(round.begin() + body, round.end(), [&inHeader](QWidget* f) { return !inHeader(f); }));
         }
     }
 }
