@@ -49,6 +49,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/AccessibleTree.h"
+#include "support/ChoiceWords.h"
 #include "support/KeyReach.h"
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
@@ -147,6 +148,7 @@ struct Findings {
         for (QWidget* root : roots) {
             for (const std::string& line : drawnButMissing(root)) add(where, line);
             for (const std::string& line : mouseOnlyControls(root)) add(where, line);
+            for (const std::string& line : choiceWordFaults(root)) add(where, line);
         }
     }
     /// The faults that no fix under way (`pendingFixes`) covers, and those one does.

@@ -17,6 +17,7 @@
 
 #include "app/snapshot/SnapshotShell.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/Confirmation.h"
 #include "app/store/EditorSheet.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
@@ -453,6 +454,70 @@ TEST(KeysSheetsTest, ASheetOpensOnItsFirstFieldAndGivesTheKeysBackToItsOpener) {
             ASSERT_FALSE(w.layer().sheet()) << "Escape left the sheet open";
             EXPECT_EQ(QApplication::focusWidget(), button)
                 << "the keys went to " << called(QApplication::focusWidget()) << ", not back to the opener";
+        }
+    }
+}
+
+// A sheet is a modal dialog to a screen reader, called by its title, a question too; the tree
+// says the sheet is what has the keys where it holds them itself (a sheet of buttons alone),
+// and a row of the list behind is no longer focused once a sheet has the keys.
+TEST(KeysSheetsTest, ASheetIsAModalDialogCalledByItsTitle) {
+    using namespace sheets;
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        w.show(Screen::transactions);
+        auto* list = qobject_cast<ListView*>(
+            w.tabInPageTo([](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }));
+        ASSERT_TRUE(list);
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(list)->focusChild();
+        ASSERT_TRUE(row && row->state().focused);
+        const auto focusedInTree = [&w] {
+            QAccessibleInterface* reported = QAccessible::queryAccessibleInterface(w.window.get());
+            while (reported && reported->focusChild() && reported->focusChild() != reported)
+                reported = reported->focusChild();
+            return reported;
+        };
+        const struct {
+            const char* name;
+            std::function<void()> open;
+            const char* title;
+        } cases[] = {
+            {"new contact", [&w] { w.store->setSheet(EditContact{}); }, "New contact"},
+            {"pending changes", [&w] { w.store->setSheet(Pending{}); }, nullptr},
+            {"question",
+             [&w] {
+                 Confirmation ask;
+                 ask.title = QStringLiteral("Discard your changes?");
+                 ask.message = QStringLiteral("What you typed hasn’t been saved.");
+                 ask.button = QStringLiteral("Discard");
+                 ask.destructive = true;
+                 w.store->setConfirmation(std::move(ask));
+             },
+             "Discard your changes?"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            c.open();
+            letEventsRun();
+            QWidget* sheet = w.layer().sheet();
+            ASSERT_TRUE(sheet);
+            QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(sheet);
+            ASSERT_TRUE(dialog);
+            EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+            EXPECT_TRUE(dialog->state().modal);
+            EXPECT_FALSE(dialog->text(QAccessible::Name).isEmpty());
+            if (c.title) EXPECT_EQ(dialog->text(QAccessible::Name), QString::fromUtf8(c.title));
+            QAccessibleInterface* reported = focusedInTree();
+            ASSERT_TRUE(reported);
+            EXPECT_EQ(reported->object(), QApplication::focusWidget());
+            EXPECT_FALSE(reported->text(QAccessible::Name).isEmpty()) << "the focused element has no name";
+            EXPECT_FALSE(row->isValid() && row->state().focused) << "the list's row behind the sheet is still focused";
+            pressKey(w.window.get(), Qt::Key_Escape);
+            EXPECT_FALSE(w.layer().sheet()) << "Escape left it open";
+            w.store->setConfirmation(std::nullopt);
+            w.store->setSheet(std::nullopt);
+            letEventsRun();
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "app/views/chat/ChatPickers.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -68,7 +69,7 @@ ComposerChip::ComposerChip(QString label, std::optional<ChatTint> dot, std::opti
       popover_(this) {
     setFont(Theme::system(11.5, QFont::Medium));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    setAccessibleName(label_);
+    saysChoice();
     onClick = [this] { toggle(); };
 }
 
@@ -76,7 +77,10 @@ void ComposerChip::setLabel(const QString& label, std::optional<ChatTint> dot) {
     if (label == label_ && dot == dot_) return;
     label_ = label;
     dot_ = dot;
-    setAccessibleName(label_);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, label_);
+        QAccessible::updateAccessibility(&changed);
+    }
     updateGeometry();
     update();
 }

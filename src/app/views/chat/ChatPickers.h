@@ -32,6 +32,8 @@ public:
     [[nodiscard]] const QString& label() const { return label_; }
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
+    /// The choice shown, said as its value; its name says what it chooses (its tooltip).
+    [[nodiscard]] QString accessibleValue() const override { return label_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

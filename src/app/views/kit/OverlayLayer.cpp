@@ -1,9 +1,12 @@
 #include "app/views/kit/OverlayLayer.h"
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +21,7 @@
 #include <algorithm>
 
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/form/FormHost.h"
@@ -80,6 +84,49 @@ bool isFieldLike(const QWidget* widget) {
 bool canTakeFocus(const QWidget* widget) {
     return widget && widget->isVisible() && widget->isEnabled() &&
            (widget->focusPolicy() != Qt::NoFocus || widget->focusProxy());
+}
+
+const char* const sheetProperty = "kelvoSheet";
+
+// A sheet to assistive technologies: a modal dialog, called by its own name, else by the title
+// of its frame, else by the first words it shows (a question's).
+class SheetAccessible : public QAccessibleWidget {
+public:
+    explicit SheetAccessible(QWidget* sheet) : QAccessibleWidget(sheet, QAccessible::Dialog) {}
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !own.isEmpty()) return own;
+        auto* frame = qobject_cast<SheetScaffold*>(widget());
+        if (!frame) frame = widget()->findChild<SheetScaffold*>();
+        if (frame) return frame->shownTitle();
+        for (const QLabel* label : widget()->findChildren<QLabel*>())
+            if (label->isVisibleTo(widget()) && !label->text().isEmpty()) return label->text();
+        return {};
+    }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* sheetFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && widget->property(sheetProperty).toBool() ? new SheetAccessible(widget) : nullptr;
+}
+
+// Marks `sheet` a dialog to assistive technologies; a plain element made for it before goes.
+void markSheet(QWidget* sheet) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&sheetFactory);
+        return true;
+    }();
+    (void)installed;
+    if (sheet->property(sheetProperty).toBool()) return;
+    sheet->setProperty(sheetProperty, true);
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(sheet);
+        made && !dynamic_cast<SheetAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace
@@ -343,6 +390,7 @@ void OverlayLayer::openSheet(QWidget* sheet, std::function<void()> dismiss) {
     // A control the sheet focused while it was being built keeps the focus.
     const QPointer<QWidget> chosen(sheet->focusWidget());
     sheets_.push_back({sheet, std::move(dismiss), openerNow()});
+    markSheet(sheet);
     sheet->setParent(this);
     sheet->show();
     relayout();

@@ -61,7 +61,8 @@ private:
 /// the focus goes back to the control that opened it (else to what had the focus before, else
 /// to the front sheet). Popovers nest: a popover opened from another's content closes before it.
 ///
-/// A sheet is modal over the window: clicks outside it are held back, the focus stays in it
+/// A sheet is modal over the window, a modal dialog to assistive technologies called by its
+/// title: clicks outside it are held back, the focus stays in it
 /// (a focused control taken away, or the page focused, gives it back to the sheet), Tab and
 /// Shift+Tab go round its controls (and those of the popovers over it) without leaving it, a key
 /// meant for anything outside it (or for nothing) goes to it instead, and no shortcut of the

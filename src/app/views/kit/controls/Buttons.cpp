@@ -80,7 +80,7 @@ public:
         : QAccessibleWidget(button, QAccessible::Button), combines_(combines) {}
     [[nodiscard]] QAccessible::Role role() const override {
         if (combines_) return QAccessible::Button;
-        if (const auto* kit = qobject_cast<const KitButton*>(widget()); kit && kit->isFieldLike())
+        if (const auto* kit = qobject_cast<const KitButton*>(widget()); kit && kit->isChoice())
             return QAccessible::ComboBox;
         return isPicture(widget()) ? QAccessible::Graphic : QAccessible::Button;
     }
@@ -138,7 +138,7 @@ private:
 QAccessibleInterface* kitButtonFactory(const QString&, QObject* object) {
     if (auto* row = qobject_cast<TappableRow*>(object)) return new KitButtonAccessible(row, true);
     if (auto* symbol = qobject_cast<SymbolButton*>(object)) return new KitButtonAccessible(symbol, false);
-    if (auto* field = qobject_cast<KitButton*>(object); field && field->isFieldLike())
+    if (auto* field = qobject_cast<KitButton*>(object); field && field->isChoice())
         return new KitButtonAccessible(field, false);
     return nullptr;
 }

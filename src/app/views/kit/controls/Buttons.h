@@ -60,6 +60,8 @@ public:
     [[nodiscard]] virtual QString accessibleValue() const { return {}; }
     /// Whether it is drawn in the field frame (`showsFieldFocus`).
     [[nodiscard]] bool isFieldLike() const { return fieldFocus_; }
+    /// Whether it stands for a choice (a field-like control, or one that `saysChoice`).
+    [[nodiscard]] bool isChoice() const { return fieldFocus_ || choice_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -70,12 +72,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     /// For a control drawn in the field frame: it shows its focus by the frame's border.
     void showsFieldFocus(bool shows = true) { fieldFocus_ = shows; }
+    /// For a button that shows the current one of the choices it opens (a chip of a model or an
+    /// effort): a combo box to assistive technologies, called by what it is for, its choice
+    /// (`accessibleValue`) its value. Set in the constructor.
+    void saysChoice() { choice_ = true; }
     [[nodiscard]] bool hasFieldFocus() const { return fieldFocus_ && hasFocus(); }
     PressFeedback feedback_;
 
 private:
     QString fallbackName_;
     bool fieldFocus_ = false;
+    bool choice_ = false;
     /// The ring, made when first shown: a child over the button's own children (a dropdown's
     /// label covers the whole button), owned by the button.
     QWidget* ring_ = nullptr;

@@ -511,7 +511,8 @@ void ASelect::setProps(const Props& props) {
     showsFieldFocus(!props.chip); // a chip shows the keys' ring, a field its border
     setSizePolicy(props.chip || props.hugs ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
     setEnabled(!props.chip || props.options.size() >= 2);
-    nameAsFallback(shownText()); // until a row names it
+    // Called by its choice until a row, a tooltip or its owner names it.
+    if (toolTip().isEmpty()) nameAsFallback(shownText());
     if (resized) updateGeometry();
     fitHeight();
     update();
