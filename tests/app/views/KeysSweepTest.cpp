@@ -15,10 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "app/snapshot/FormsFit.h"
 #include "app/snapshot/SnapshotShell.h"
+#include "app/snapshot/banking/BankingFixture.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/Confirmation.h"
 #include "app/store/EditorSheet.h"
+#include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
@@ -45,13 +48,13 @@ using namespace test;
 /// The demo books in the program's window at one size, shown and active.
 class DemoWindow {
 public:
-    explicit DemoWindow(QSize size) : preferences_(folder_.path() / "preferences.json") {
+    explicit DemoWindow(QSize size, Workspace books = demoSample()) : preferences_(folder_.path() / "preferences.json") {
         Theme::setSnapshot(true);
         AppStoreOptions options;
         options.preferences = &preferences_;
         options.snapshotRun = true;
         options.hooks.isSample = &SampleData::isSample;
-        store = std::make_unique<AppStore>(demoSample(), std::nullopt, std::move(options));
+        store = std::make_unique<AppStore>(std::move(books), std::nullopt, std::move(options));
         window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
         window->resize(size);
         window->show();
@@ -338,6 +341,8 @@ std::vector<QWidget*> tabRound(DemoWindow& w, QWidget* sheet, bool back, std::st
                     called(focus);
             return stops;
         }
+        // The only stop of a sheet (its one enabled button) is where the round comes back at once.
+        if (focus == stops.back() && focus == start && buttonsOf(sheet).size() == 1) return stops;
         if (focus == stops.back()) {
             wrong = (back ? "Shift+Tab" : "Tab") + std::string(" stayed on ") + called(focus);
             return stops;
@@ -517,6 +522,70 @@ TEST(KeysSheetsTest, ASheetIsAModalDialogCalledByItsTitle) {
             EXPECT_FALSE(w.layer().sheet()) << "Escape left it open";
             w.store->setConfirmation(std::nullopt);
             w.store->setSheet(std::nullopt);
+            letEventsRun();
+        }
+    }
+}
+
+// Tab goes round the sheets whose buttons come late or that are of steps: New account through
+// its Add account once a name is typed, the setup proposal from an agent, and the statement
+// import at each of its steps, at both sizes.
+TEST(KeysSheetsTest, TabGoesRoundNewAccountTheProposalAndTheImport) {
+    using namespace sheets;
+    for (const WindowSize& size : windowSizes) {
+        std::optional<Uuid> proposal;
+        DemoWindow w(size.size, Snapshot::formsFitAgentBooks(SampleData::demo(), proposal));
+        ASSERT_TRUE(proposal);
+        {
+            SCOPED_TRACE(std::string(size.name) + " new account");
+            w.store->setSheet(NewAccount{AccountType::expense, std::nullopt, false});
+            letEventsRun();
+            ASSERT_TRUE(w.layer().sheet());
+            typeText(w.window.get(), QStringLiteral("Travel"));
+            auto* add = w.layer().sheet()->findChild<QAbstractButton*>(QStringLiteral("editorSave"));
+            ASSERT_TRUE(add) << "no Add account button";
+            EXPECT_TRUE(add->isEnabled()) << "Add account is off with a name typed";
+            EXPECT_EQ(tabsRoundTheSheet(w, w.layer().sheet()), "");
+            w.store->setSheet(std::nullopt);
+            letEventsRun();
+        }
+        {
+            SCOPED_TRACE(std::string(size.name) + " setup proposal");
+            w.store->setSheet(Proposal{*proposal});
+            letEventsRun();
+            ASSERT_TRUE(w.layer().sheet());
+            EXPECT_EQ(tabsRoundTheSheet(w, w.layer().sheet()), "");
+            w.store->setSheet(std::nullopt);
+            letEventsRun();
+        }
+        const Account* bank = nullptr;
+        for (const Account& account : w.store->workspace().accounts)
+            if (account.isBank && !bank) bank = &account;
+        ASSERT_TRUE(bank);
+        const struct {
+            const char* step;
+            const char* statement;
+            bool review;
+        } steps[] = {{"file", nullptr, false}, {"columns", "standard", false}, {"review", "standard", true}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::string(size.name) + " import " + step.step);
+            StatementFile file;
+            file.id = Uuid::random();
+            file.bankID = bank->id;
+            if (step.statement) file = Snapshot::bankingStatement(step.statement, w.store->workspace(), bank->id);
+            OverlayLayer& layer = w.layer();
+            auto opened = std::make_shared<QPointer<QWidget>>();
+            const std::function<void()> close = [&layer, opened] {
+                if (*opened) layer.closeSheet(*opened);
+            };
+            auto* sheet = new ImportStatementSheet(*w.store, w.window->root()->context(), file, w.store->workspace(),
+                                                   step.review, std::nullopt, close);
+            *opened = sheet;
+            layer.openSheet(sheet, close);
+            letEventsRun();
+            ASSERT_EQ(layer.sheet(), sheet);
+            EXPECT_EQ(tabsRoundTheSheet(w, sheet), "");
+            layer.closeSheet(sheet);
             letEventsRun();
         }
     }
