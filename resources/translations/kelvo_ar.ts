@@ -19233,6 +19233,10 @@
         <translation>%@ في فترة مقفلة.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ في فترة مقفلة. اختر تاريخًا لاحقًا، أو أعد فتح الدفاتر.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · تم تخطيه</translation>
     </message>
@@ -21796,6 +21800,157 @@
     <message>
         <source>People</source>
         <translation>الموظفون</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>النتائج</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;تحرير</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>م&amp;ساحة العمل</translation>
+    </message>
+    <message>
+        <source>&amp;Agent</source>
+        <translation>ال&amp;وكيل</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;المساعدة</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>الرسالة</translation>
+    </message>
+    <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>يمكن لـ %@ الاتصال هذه المرة. اطلب منه المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>السماح بهذا الاتصال</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>لا يمكن التعرّف عليه</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>لا يستطيع Kelvo معرفة هذا البرنامج، لذا لا يمكنه تذكّر إجابتك. اسمح له فقط إذا كنت قد شغّلته بنفسك للتو.</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>يشغّله</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>تغيّر هذا البرنامج منذ أن سمحت له. اسمح له فقط إذا كنت قد حدّثته للتو.</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>إعادة %@ إلى مسودة؟</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>التراجع يعيده مسودة، فلا يُحتسب في الدفاتر بعد ذلك. للاحتفاظ بأثر، أبطِله بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>إعادة إلى مسودة</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>تم إصدار الإشعار الدائن %@ على %@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>تم إصدار الإشعار الدائن %@</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>اكتملت في %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>مملوك مسبقًا</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>تجزئة</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>إعادة تقييم</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>اختر تاريخ انتهاء بعد %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld قيد حدّدته أنت</numerusform>
+            <numerusform>قيد واحد حدّدته أنت</numerusform>
+            <numerusform>قيدان حدّدتهما أنت</numerusform>
+            <numerusform>%ld قيود حدّدتها أنت</numerusform>
+            <numerusform>%ld قيدًا حدّدته أنت</numerusform>
+            <numerusform>%ld قيد حدّدته أنت</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>المقياس: %@</translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>تسري إجابتك على هذا الاتصال فقط. يسألك Kelvo مرة أخرى في المرة القادمة التي يتصل فيها هذا البرنامج.</translation>
+    </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>سطر آخر يطلب قاعدة لـ«%@» مع %@. تُحفظ هذه فقط.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>تضمين</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>تُحفظ قاعدة «%@» من سطر آخر، مع %@. حدِّد هذه لحفظها بدلًا منها.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>قواعدك تضم «%@» بالفعل، مع %@. تبقى كما هي.</translation>
+    </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>توقف %1$@ عن الرد على %2$@ قبل أن يجيب. تحقّق من أنه ما زال يعمل، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>لا شيء يجيب على %1$@. تحقّق من أن %2$@ يعمل وأن خادمه قد بدأ، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>غيّر برنامج آخر «%@»، ولم يعد يحوي دفاتر.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>برنامج آخر يواصل تغيير «%@». حاول مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>وضع برنامج آخر دفاتر أخرى في «%@».</translation>
     </message>
 </context>
 </TS>

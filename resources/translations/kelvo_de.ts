@@ -18581,6 +18581,10 @@
         <translation>%@ liegt in einem abgeschlossenen Zeitraum.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ liegt in einem abgeschlossenen Zeitraum. Wählen Sie ein späteres Datum, oder öffnen Sie die Bücher wieder.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · übersprungen</translation>
     </message>
@@ -20908,6 +20912,153 @@
     <message>
         <source>People</source>
         <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Ablage</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Darstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>A&amp;rbeitsbereich</translation>
+    </message>
+    <message>
+        <source>&amp;Agent</source>
+        <translation>A&amp;gent</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ kann sich dieses Mal verbinden. Bitten Sie es, es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>Diese Verbindung erlauben</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>Nicht erkennbar</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>Kelvo kann nicht erkennen, welches Programm das ist, und sich Ihre Antwort daher nicht merken. Erlauben Sie es nur, wenn Sie es gerade selbst gestartet haben.</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Ausgeführt von</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>Dieses Programm hat sich geändert, seit Sie es erlaubt haben. Erlauben Sie es nur, wenn Sie es gerade aktualisiert haben.</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>%@ wieder zum Entwurf machen?</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>Rückgängig machen macht sie wieder zum Entwurf, sodass sie in der Buchhaltung nicht mehr zählt. Um eine Spur zu behalten, stornieren Sie sie stattdessen.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>Zum Entwurf machen</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>Gutschrift %@ zu %@ gestellt</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>Gutschrift %@ gestellt</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>Abgeschlossen am %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>Bereits gehalten</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>Neubewertung</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>Wählen Sie ein Enddatum nach dem %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld von Ihnen abgehakt</numerusform>
+            <numerusform>%ld von Ihnen abgehakt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>Skala: %@</translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>Ihre Antwort gilt nur für diese Verbindung. Kelvo fragt erneut, wenn sich dieses Programm das nächste Mal verbindet.</translation>
+    </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>Eine andere Zeile möchte eine Regel für „%@“ mit %@. Nur diese hier wird gesichert.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>Die Regel für „%@“ wird aus einer anderen Zeile gesichert, mit %@. Haken Sie diese an, um stattdessen sie zu sichern.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>Ihre Regeln enthalten „%@“ schon, mit %@. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ hat unter %2$@ nicht mehr geantwortet. Prüfen Sie, ob es noch läuft, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Unter %1$@ antwortet nichts. Prüfen Sie, ob %2$@ läuft und sein Server gestartet ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>Ein anderes Programm hat „%@“ geändert, und die Datei enthält keine Bücher mehr.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>Ein anderes Programm ändert „%@“ ständig. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>Ein anderes Programm hat andere Bücher in „%@“ abgelegt.</translation>
     </message>
 </context>
 </TS>

@@ -18581,6 +18581,10 @@
         <translation>%@ está en un periodo cerrado.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ está en un periodo cerrado. Elija una fecha posterior o reabra los libros.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · omitida</translation>
     </message>
@@ -20908,6 +20912,153 @@
     <message>
         <source>People</source>
         <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualización</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>Espacio de &amp;trabajo</translation>
+    </message>
+    <message>
+        <source>&amp;Agent</source>
+        <translation>A&amp;gente</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ puede conectarse esta vez. Pídele que lo intente de nuevo.</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>Permitir esta conexión</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>No se puede reconocer</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>Kelvo no puede saber qué programa es, así que no puede recordar tu respuesta. Permítelo solo si acabas de iniciarlo tú.</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Ejecutado por</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>Este programa ha cambiado desde que lo permitiste. Permítelo solo si acabas de actualizarlo.</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>¿Devolver %@ a borrador?</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>Deshacerlo lo vuelve a dejar como borrador, así que deja de contar en los libros. Para dejar rastro, anúlelo en su lugar.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>Devolver a borrador</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>Se emitió la nota de crédito %@ sobre %@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>Se emitió la nota de crédito %@</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>Terminada el %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>Ya en cartera</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>Revalorización</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>Elija una fecha de fin posterior al %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld marcado por usted</numerusform>
+            <numerusform>%ld marcados por usted</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>Escala: %@</translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>Tu respuesta vale solo para esta conexión. Kelvo vuelve a preguntar la próxima vez que este programa se conecte.</translation>
+    </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>Otra línea pide una regla para «%@» con %@. Solo se guarda esta.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>La regla para «%@» se guarda desde otra línea, con %@. Marque esta para guardarla en su lugar.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>Sus reglas ya tienen «%@», con %@. Se queda como está.</translation>
+    </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ dejó de responder en %2$@ antes de contestar. Comprueba que sigue en marcha y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Nada responde en %1$@. Comprueba que %2$@ está en marcha y que su servidor se ha iniciado, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>Otro programa cambió «%@» y ya no contiene libros.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>Otro programa sigue cambiando «%@». Inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>Otro programa puso otros libros en «%@».</translation>
     </message>
 </context>
 </TS>

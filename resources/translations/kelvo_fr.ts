@@ -18581,6 +18581,10 @@
         <translation>%@ est dans une période clôturée.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ est dans une période clôturée. Choisissez une date ultérieure, ou rouvrez les comptes.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · ignorée</translation>
     </message>
@@ -20908,6 +20912,153 @@
     <message>
         <source>People</source>
         <translation>Personnel</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Présentation</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>&amp;Espace de travail</translation>
+    </message>
+    <message>
+        <source>&amp;Agent</source>
+        <translation>A&amp;gent</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ peut se connecter cette fois. Demandez-lui de réessayer.</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>Autoriser cette connexion</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>Non reconnaissable</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>Kelvo ne peut pas savoir de quel programme il s’agit et ne peut donc pas retenir votre réponse. Autorisez-le seulement si vous venez de le lancer vous-même.</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Exécuté par</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>Ce programme a changé depuis que vous l’avez autorisé. Autorisez-le seulement si vous venez de le mettre à jour.</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>Remettre %@ en brouillon ?</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>L’annuler le remet en brouillon : il ne compte plus dans les livres. Pour en garder une trace, contrepassez-le plutôt.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>Remettre en brouillon</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>Avoir %@ émis sur %@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>Avoir %@ émis</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>Terminé le %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>Déjà détenu</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>Réévaluation</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>Choisissez une date de fin après le %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld cochée par vous</numerusform>
+            <numerusform>%ld cochées par vous</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>Échelle : %@</translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>Votre réponse ne vaut que pour cette connexion. Kelvo redemande la prochaine fois que ce programme se connecte.</translation>
+    </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>Une autre ligne demande une règle pour « %@ » avec %@. Seule celle-ci est enregistrée.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>Inclure</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>La règle pour « %@ » est enregistrée depuis une autre ligne, avec %@. Cochez celle-ci pour l’enregistrer à sa place.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>Vos règles contiennent déjà « %@ », avec %@. Elle reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ a cessé de répondre à %2$@ avant sa réponse. Vérifiez qu’il tourne toujours, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Rien ne répond à %1$@. Vérifiez que %2$@ est lancé et que son serveur est démarré, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>Un autre programme a modifié « %@ », et il ne contient plus de livres.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>Un autre programme modifie sans cesse « %@ ». Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>Un autre programme a mis d’autres livres dans « %@ ».</translation>
     </message>
 </context>
 </TS>

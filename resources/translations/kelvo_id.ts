@@ -18418,6 +18418,10 @@
         <translation>%@ berada dalam periode yang sudah ditutup.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ berada dalam periode yang sudah ditutup. Pilih tanggal yang lebih akhir, atau buka kembali pembukuannya.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · dilewati</translation>
     </message>
@@ -20686,6 +20690,152 @@
     <message>
         <source>People</source>
         <translation>Karyawan</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Hasil</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Berkas</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Sunting</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Tampilan</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>&amp;Ruang kerja</translation>
+    </message>
+    <message>
+        <source>&amp;Agent</source>
+        <translation>&amp;Agen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Bant&amp;uan</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Pesan</translation>
+    </message>
+    <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ dapat terhubung kali ini. Minta untuk mencoba lagi.</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>Izinkan koneksi ini</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>Tidak dapat dikenali</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>Kelvo tidak dapat mengetahui program apa ini, jadi tidak dapat mengingat jawaban Anda. Izinkan hanya jika Anda baru saja menjalankannya sendiri.</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Dijalankan oleh</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>Program ini telah berubah sejak Anda mengizinkannya. Izinkan hanya jika Anda baru saja memperbaruinya.</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>Kembalikan %@ ke draf?</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>Mengurungkan menjadikannya draf lagi, sehingga tidak lagi dihitung dalam pembukuan. Untuk menyimpan jejak, batalkan saja.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>Kembalikan ke draf</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>Menerbitkan nota kredit %@ atas %@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>Menerbitkan nota kredit %@</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>Selesai pada %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>Sudah dimiliki</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Pemecahan</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>Penilaian ulang</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>Pilih tanggal akhir setelah %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld dicentang oleh Anda</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>Skala: %@</translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>Jawaban Anda hanya berlaku untuk koneksi ini. Kelvo akan bertanya lagi saat program ini terhubung berikutnya.</translation>
+    </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>Baris lain meminta aturan untuk “%@” dengan %@. Hanya yang ini yang disimpan.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>Sertakan</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>Aturan untuk “%@” disimpan dari baris lain, dengan %@. Centang yang ini untuk menyimpannya sebagai gantinya.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>Aturan Anda sudah memuat “%@”, dengan %@. Aturan itu tetap seperti adanya.</translation>
+    </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ berhenti menjawab di %2$@ sebelum membalas. Pastikan masih berjalan, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Tidak ada yang menjawab di %1$@. Pastikan %2$@ berjalan dan servernya sudah dimulai, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>Program lain mengubah “%@”, dan file itu tidak lagi berisi pembukuan.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>Program lain terus mengubah “%@”. Coba lagi sebentar lagi.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>Program lain menaruh pembukuan lain di “%@”.</translation>
     </message>
 </context>
 </TS>

@@ -18418,6 +18418,10 @@
         <translation>%@ は締め済みの期間です。</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ は締め済みの期間です。それより後の日付を選ぶか、帳簿を再度開いてください。</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · スキップ</translation>
     </message>
@@ -20686,6 +20690,152 @@
     <message>
         <source>People</source>
         <translation>人件費</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>ワークスペース(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Agent</source>
+        <translation>エージェント(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ は今回だけ接続できます。もう一度試すよう依頼してください。</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>この接続を許可</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>識別できません</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>Kelvo はこれがどのプログラムか判別できないため、回答を記憶できません。自分で起動したばかりの場合にのみ許可してください。</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>実行環境</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>このプログラムは許可した後に変更されています。更新したばかりの場合にのみ許可してください。</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>%@ を下書きに戻しますか？</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>取り消すと下書きに戻り、帳簿には計上されなくなります。記録を残すには、代わりに無効にしてください。</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>下書きに戻す</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>%2$@ にクレジットノート %1$@ を発行</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>クレジットノート %@ を発行</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>完了日 %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>保有済み</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>株式分割</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>再評価</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>%@ より後の終了日を選んでください</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>あなたがチェックした %ld 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>目盛り: %@</translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>回答はこの接続にのみ適用されます。このプログラムが次に接続するとき、Kelvo は再度確認します。</translation>
+    </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>別の行も「%@」のルールを %@ で求めています。保存されるのはこちらだけです。</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>取り込む</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>「%@」のルールは別の行から %@ で保存されます。代わりにこちらを保存するにはチェックを入れてください。</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>ルールにはすでに「%@」（%@）があります。そのまま残ります。</translation>
+    </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ は %2$@ で応答する前に止まりました。まだ動いているか確かめてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>%1$@ で何も応答しません。%2$@ が起動していてサーバーが開始されているか確かめてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>別のプログラムが「%@」を変更し、帳簿ではなくなりました。</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>別のプログラムが「%@」を変更し続けています。少ししてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>別のプログラムが「%@」に別の帳簿を置きました。</translation>
     </message>
 </context>
 </TS>

@@ -18581,6 +18581,10 @@
         <translation>%@ está em um período encerrado.</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ está em um período encerrado. Escolha uma data posterior ou reabra os livros.</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · ignorada</translation>
     </message>
@@ -20908,6 +20912,153 @@
     <message>
         <source>People</source>
         <translation>Pessoal</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>Espaço de &amp;trabalho</translation>
+    </message>
+    <message>
+        <source>&amp;Agent</source>
+        <translation>A&amp;gente</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ pode se conectar desta vez. Peça para tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>Permitir esta conexão</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>Não pode ser reconhecido</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>O Kelvo não consegue saber que programa é este, por isso não pode lembrar sua resposta. Permita apenas se você acabou de iniciá-lo.</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Executado por</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>Este programa mudou desde que você o permitiu. Permita apenas se você acabou de atualizá-lo.</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>Voltar %@ para rascunho?</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>Desfazer o transforma em rascunho de novo, e ele deixa de contar nos livros. Para manter um registro, anule-o em vez disso.</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>Voltar para rascunho</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>Nota de crédito %@ emitida sobre %@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>Nota de crédito %@ emitida</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>Concluída em %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>Já mantido</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Desdobramento</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>Reavaliação</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>Escolha uma data final depois de %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>%ld marcado por você</numerusform>
+            <numerusform>%ld marcados por você</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>Escala: %@</translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>Sua resposta vale apenas para esta conexão. O Kelvo pergunta de novo na próxima vez que este programa se conectar.</translation>
+    </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>Outra linha pede uma regra para “%@” com %@. Só esta é salva.</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>A regra para “%@” é salva a partir de outra linha, com %@. Marque esta para salvá-la no lugar.</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>Suas regras já têm “%@”, com %@. Ela fica como está.</translation>
+    </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ deixou de responder em %2$@ antes de dar resposta. Verifique se ainda está em execução e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>Nada responde em %1$@. Verifique se o %2$@ está em execução e se o servidor foi iniciado e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>Outro programa alterou “%@”, e ele não contém mais livros.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>Outro programa continua alterando “%@”. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>Outro programa colocou outros livros em “%@”.</translation>
     </message>
 </context>
 </TS>

@@ -18418,6 +18418,10 @@
         <translation>%@ 处于已结账期间。</translation>
     </message>
     <message>
+        <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
+        <translation>%@ 处于已结账期间。请选择更晚的日期，或重新打开账簿。</translation>
+    </message>
+    <message>
         <source>%@ · skipped</source>
         <translation>%@ · 已跳过</translation>
     </message>
@@ -20686,6 +20690,152 @@
     <message>
         <source>People</source>
         <translation>人员</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>显示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Workspace</source>
+        <translation>工作区(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Agent</source>
+        <translation>代理(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>%@ can connect this time. Ask it to try again.</source>
+        <translation>%@ 这次可以连接了。请让它再试一次。</translation>
+    </message>
+    <message>
+        <source>Allow this connection</source>
+        <translation>允许此次连接</translation>
+    </message>
+    <message>
+        <source>Can’t be recognised</source>
+        <translation>无法识别</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t tell which program this is, so it can’t remember your answer. Allow it only if you just started it yourself.</source>
+        <translation>Kelvo 无法判断这是哪个程序，因此无法记住你的回答。仅当你刚刚亲自启动了它时才允许。</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>运行方式</translation>
+    </message>
+    <message>
+        <source>This program changed since you allowed it. Allow it only if you just updated it.</source>
+        <translation>自你允许以来，这个程序已经改变。仅当你刚刚更新了它时才允许。</translation>
+    </message>
+    <message>
+        <source>Return %@ to draft?</source>
+        <translation>将 %@ 退回草稿？</translation>
+    </message>
+    <message>
+        <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
+        <translation>撤销会使其重新成为草稿，不再计入账簿。若要保留痕迹，请改为作废。</translation>
+    </message>
+    <message>
+        <source>Return to draft</source>
+        <translation>退回草稿</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@ on %@</source>
+        <translation>就 %2$@ 开具了贷项通知单 %1$@</translation>
+    </message>
+    <message>
+        <source>Issued credit note %@</source>
+        <translation>开具了贷项通知单 %@</translation>
+    </message>
+    <message>
+        <source>Finished on %@</source>
+        <translation>完成于 %@</translation>
+    </message>
+    <message>
+        <source>Already held</source>
+        <translation>已持有</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>拆股</translation>
+    </message>
+    <message>
+        <source>Revaluation</source>
+        <translation>重估</translation>
+    </message>
+    <message>
+        <source>Pick an end date after %@</source>
+        <translation>请选择 %@ 之后的结束日期</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld ticked by you</source>
+        <translation>
+            <numerusform>你勾选了 %ld 笔</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scale: %@</source>
+        <translation>刻度：%@</translation>
+    </message>
+    <message>
+        <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
+        <translation>你的回答仅适用于此次连接。下次这个程序连接时，Kelvo 会再次询问。</translation>
+    </message>
+    <message>
+        <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
+        <translation>另一行也要为“%@”建立规则（%@）。只会保存这一条。</translation>
+    </message>
+    <message>
+        <source>Include [statement line]</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
+        <translation>“%@”的规则将从另一行保存（%@）。勾选这一条可改为保存它。</translation>
+    </message>
+    <message>
+        <source>Your rules already have “%@”, with %@. It stays as it is.</source>
+        <translation>你的规则中已有“%@”（%@）。它保持不变。</translation>
+    </message>
+    <message>
+        <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
+        <translation>%1$@ 在 %2$@ 回复之前停止了响应。请确认它仍在运行，然后重试。</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %@. Check that %@ is running and its server is started, then try again.</source>
+        <translation>%1$@ 没有任何响应。请确认 %2$@ 正在运行且其服务器已启动，然后重试。</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it no longer holds books.</source>
+        <translation>另一个程序更改了“%@”，它已不再是账簿。</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing “%@”. Try again in a moment.</source>
+        <translation>另一个程序一直在更改“%@”。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>Another program put other books in “%@”.</source>
+        <translation>另一个程序在“%@”中放入了其他账簿。</translation>
     </message>
 </context>
 </TS>

@@ -7,9 +7,11 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QApplication>
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -126,6 +128,28 @@ inline QString wordsOf(const QString& run) {
     return {};
 }
 
+// Whether `said` (what elements say, a line each) says the painted `words`: as they stand, or
+// with words painted short standing for words said in full in one line ("oct 2026" for
+// "october 2026": a month's short name where the room is short, its full name said).
+inline bool says(const QString& said, const QString& words) {
+    if (said.contains(words)) return true;
+    const QStringList painted = words.split(u' ', Qt::SkipEmptyParts);
+    const auto standsFor = [](const QString& shown, const QString& full) {
+        if (shown == full) return true;
+        if (shown.size() < 3 || full.size() <= shown.size() || !full.startsWith(shown)) return false;
+        return std::all_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); });
+    };
+    for (const QString& line : said.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList heard = line.split(u' ', Qt::SkipEmptyParts);
+        for (qsizetype start = 0; start + painted.size() <= heard.size(); ++start) {
+            qsizetype matched = 0;
+            while (matched < painted.size() && standsFor(painted[matched], heard[start + matched])) ++matched;
+            if (matched == painted.size()) return true;
+        }
+    }
+    return false;
+}
+
 // Where a widget stands, shortly: its class and name and those of the two nearest named parts
 // it sits in.
 inline std::string shortPlace(const QWidget* widget) {
@@ -166,6 +190,10 @@ inline std::set<std::string> drawnButMissing(QWidget* root) {
             speaker = area;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(speaker);
         if (!face) continue;
+        // An element its parent does not list (the labels of a row that speaks as one) is
+        // found by no screen reader: what stands for it says its words.
+        for (QAccessibleInterface* child = face, *up = face->parent(); up && up->isValid(); child = up, up = up->parent())
+            if (const int index = up->indexOfChild(child); index < 0 || index >= up->childCount()) face = up;
         QString said;
         collectSaid(face, said, 0);
         for (QAccessibleInterface* up = face->parent(); up; up = up->parent())
@@ -173,7 +201,7 @@ inline std::set<std::string> drawnButMissing(QWidget* root) {
                 said += comparable(up->text(kind)) + u'\n';
         std::set<QString> unsaid;
         for (const QString& words : runs)
-            if (!said.contains(words)) unsaid.insert(words);
+            if (!says(said, words)) unsaid.insert(words);
         if (unsaid.empty()) continue;
         std::string examples;
         for (const QString& words : unsaid) examples += (examples.empty() ? "\"" : ", \"") + words.toStdString() + "\"";
@@ -189,6 +217,30 @@ inline std::set<std::string> unnamedElements(QWidget* window) {
     std::set<std::string> found;
     accessibleTree::walk(QAccessible::queryAccessibleInterface(window), found, 0);
     return found;
+}
+
+/// The element the keys are on as a screen reader finds it: the focus widget's element, or the
+/// row or item inside it that the element reports as its focused child; none without a focus.
+inline QAccessibleInterface* focusedElement() {
+    QWidget* focus = QApplication::focusWidget();
+    QAccessibleInterface* face = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    for (int depth = 0; face && depth < 8; ++depth) {
+        QAccessibleInterface* inner = face->focusChild();
+        if (!inner || inner == face || !inner->state().focused) break;
+        face = inner;
+    }
+    return face;
+}
+
+/// The names of the shown elements directly under `widget`'s element, in their order: its
+/// painted rows, a list's items.
+inline std::vector<QString> childNames(QWidget* widget) {
+    std::vector<QString> names;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    for (int at = 0; face && at < face->childCount(); ++at)
+        if (QAccessibleInterface* child = face->child(at); child && child->isValid() && !child->state().invisible)
+            names.push_back(child->text(QAccessible::Name));
+    return names;
 }
 
 /// How many elements under `widget`'s interface have `name` as their name and are shown.

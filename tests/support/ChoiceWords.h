@@ -23,7 +23,7 @@ inline std::set<std::string> choiceWordFaults(QWidget* root) {
     std::set<std::string> found;
     // Every control that stands for a choice: a select, a date, a picker, a chip of choices.
     for (KitButton* control : root->findChildren<KitButton*>()) {
-        if (!control->isVisible() || !control->isChoice()) continue;
+        if (!control->isVisible() || !(control->isFieldLike() || control->holdsChoice())) continue;
         const auto* select = qobject_cast<ASelect*>(control);
         if (select && select->props().chip) continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);

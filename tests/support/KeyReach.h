@@ -20,21 +20,17 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/FilterChip.h"
+#include "support/AccessibleTree.h"
 #include "support/UserInput.h"
 
 namespace kelvo::test {
 
 namespace keyReach {
 
-// Where a control stands: its class and names, and the two nearest named parts it sits in.
+// Where a control stands: its class, names and the two nearest named parts it sits in.
 inline std::string place(const QWidget* widget) {
-    std::string text = std::string(widget->metaObject()->className()) + " '" + widget->objectName().toStdString() + "'";
+    std::string text = accessibleTree::shortPlace(widget);
     if (!widget->accessibleName().isEmpty()) text += " \"" + widget->accessibleName().toStdString() + "\"";
-    int named = 0;
-    for (const QWidget* up = widget->parentWidget(); up && named < 2 && !up->isWindow(); up = up->parentWidget())
-        if (!up->objectName().isEmpty() && !up->objectName().startsWith(QLatin1String("qt_")))
-            text += (named++ ? " in " : " of ") + std::string(up->metaObject()->className()) + " '" +
-                    up->objectName().toStdString() + "'";
     return text;
 }
 
@@ -100,6 +96,29 @@ inline std::set<std::string> mouseOnlyControls(QWidget* root) {
             }
         found.insert(line + ": " + place(widget));
     }
+    return found;
+}
+
+/// The shown, enabled Tab stops in `region` that Tab, pressed from where the keys are once for
+/// every Tab stop of the window and once more, never reaches; each with where it stands. `keys`
+/// is the window the keys go to.
+inline std::set<std::string> untabbedControls(QWidget* keys, QWidget* region) {
+    std::vector<QPointer<QWidget>> stops;
+    int windowStops = 0;
+    for (QWidget* widget : keys->window()->findChildren<QWidget*>()) {
+        if (!keyReach::tabStop(widget) || !widget->isVisibleTo(keys->window())) continue;
+        ++windowStops;
+        if (region->isAncestorOf(widget)) stops.emplace_back(widget);
+    }
+    std::set<QWidget*> visited;
+    for (int press = 0; press <= windowStops; ++press) {
+        pressKey(keys, Qt::Key_Tab);
+        visited.insert(QApplication::focusWidget());
+    }
+    std::set<std::string> found;
+    for (const QPointer<QWidget>& stop : stops)
+        if (stop && stop->isVisible() && !visited.contains(stop.data()))
+            found.insert("Tab round the window never comes to it: " + keyReach::place(stop));
     return found;
 }
 
@@ -190,19 +209,16 @@ inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
     // Shift+Tab from where the round ended goes back the same way.
     std::vector<QPointer<QWidget>> backward;
     if (!round(false, backward)) return faults;
-    // Forward ended on stop 1 (the one after the start): back from there is the start, then the
-    // stops before it.
-    for (std::size_t press = 0; press < backward.size() && press + 2 <= forward.size(); ++press) {
-        const std::size_t at = forward.size() - 2 - press;
-        const QWidget* expected = at < forward.size() ? forward[at].data() : nullptr;
-        if (press + 2 > forward.size()) break;
-        if (backward[press] != expected) {
-            faults.push_back("Shift+Tab from " + (press ? (backward[press - 1] ? place(backward[press - 1]) : "?")
-                                                        : place(forward.back())) +
-                             " went to " + (backward[press] ? place(backward[press]) : "a control that went") +
-                             ", not back to " + (expected ? place(expected) : "?"));
-            break;
-        }
+    // Forward ended on the stop after the start: back from there come the start, then the
+    // stops before it, the forward round read backwards.
+    for (std::size_t press = 0; press + 2 <= forward.size() && press < backward.size(); ++press) {
+        const QWidget* expected = forward[forward.size() - 2 - press];
+        if (backward[press] == expected) continue;
+        const QWidget* from = press ? backward[press - 1].data() : forward.back().data();
+        faults.push_back("Shift+Tab from " + (from ? place(from) : "a control that went") + " went to " +
+                         (backward[press] ? place(backward[press]) : "a control that went") + ", not back to " +
+                         (expected ? place(expected) : "a control that went"));
+        break;
     }
     return faults;
 }

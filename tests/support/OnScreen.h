@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace kelvo::test {
 
@@ -48,6 +50,17 @@ inline ::testing::AssertionResult isOnScreen(const QWidget* widget) {
         if (parent->isWindow()) break;
     }
     return ::testing::AssertionSuccess();
+}
+
+/// Where each of the controls named `names` under `root` stands in its window ((-1, -1) for one
+/// not found): compared before and after the user types, it tells whether anything moved.
+inline std::vector<QPoint> placesInWindow(const QWidget* root, std::initializer_list<const char*> names) {
+    std::vector<QPoint> at;
+    for (const char* name : names) {
+        const auto* control = root->findChild<const QWidget*>(QString::fromLatin1(name));
+        at.push_back(control ? control->mapTo(control->window(), QPoint(0, 0)) : QPoint(-1, -1));
+    }
+    return at;
 }
 
 } // namespace kelvo::test

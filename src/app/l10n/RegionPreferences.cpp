@@ -1,5 +1,6 @@
 #include "app/l10n/RegionPreferences.h"
 
+#include <atomic>
 #include <string>
 
 #include "app/l10n/L10n.h"
@@ -19,6 +20,9 @@ std::string languageCode(AppLanguage language) {
 bool sameMarks(const Locale& a, const Locale& b) {
     return a.decimalSeparator() == b.decimalSeparator() && a.groupingSeparator() == b.groupingSeparator();
 }
+
+// The calendars' first weekday as last applied; read by the widgets on the main thread.
+std::atomic<int> appliedWeekStart{2};
 
 } // namespace
 
@@ -58,7 +62,16 @@ Locale RegionPreferences::systemNumbers(bool snapshotRun) {
     return Format::numberStyleLocale(0);
 }
 
+int RegionPreferences::weekStart(const Preferences& preferences, bool snapshotRun) {
+    if (snapshotRun) return 2;
+    const std::optional<std::int64_t> stored = preferences.value("weekStart").integer();
+    return stored && *stored >= 1 && *stored <= 7 ? static_cast<int>(*stored) : 2;
+}
+
+int RegionPreferences::firstWeekday() noexcept { return appliedWeekStart.load(std::memory_order_relaxed); }
+
 void RegionPreferences::apply(const Preferences& preferences, bool snapshotRun) {
+    appliedWeekStart.store(weekStart(preferences, snapshotRun), std::memory_order_relaxed);
     const NumberStyle style = numberStyle(preferences, snapshotRun);
     if (const std::optional<Locale> fixed = fixedLocale(style)) {
         Format::setNumberLocale(*fixed, true);

@@ -26,9 +26,10 @@ constexpr auto enumCases(NumberStyle) {
 }
 
 /// The user's region preferences and what they set in the formats: the locale of every number
-/// and money text (`Format::state().locale`) and whether it is a fixed style. The store applies
-/// them when it is made and whenever the interface language changes; the settings when the
-/// number style changes. Main thread.
+/// and money text (`Format::state().locale`) and whether it is a fixed style, and the first
+/// weekday of every calendar (`firstWeekday`). The store applies them when it is made and
+/// whenever the interface language changes; the settings when the number style or the first
+/// weekday changes. Main thread.
 class RegionPreferences {
 public:
     RegionPreferences() = delete;
@@ -52,8 +53,17 @@ public:
     /// are written in, so the computer's sample and the figures on screen agree.
     [[nodiscard]] static Locale systemNumbers(bool snapshotRun);
 
+    /// The first weekday the user chose (1 Sunday, 2 Monday, … 7 Saturday): the whole number
+    /// stored under "weekStart" when it is 1 to 7, else 2; always 2 in a snapshot run.
+    [[nodiscard]] static int weekStart(const Preferences& preferences, bool snapshotRun);
+
+    /// The first weekday the calendars of the window draw their weeks from, as last applied
+    /// (`weekStart`); 2 until preferences are applied.
+    [[nodiscard]] static int firstWeekday() noexcept;
+
     /// Sets the formats' number locale from the stored style and the interface language in use
-    /// (`L10n::language()`), and marks it fixed for every style but `region`.
+    /// (`L10n::language()`), and marks it fixed for every style but `region`; and the calendars'
+    /// first weekday from the stored one.
     static void apply(const Preferences& preferences, bool snapshotRun);
 };
 

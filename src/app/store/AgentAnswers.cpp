@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "app/l10n/Tr.h"
 #include "app/services/AgentNoticeWatch.h"
 #include "app/store/AppStoreCore.h"
@@ -86,12 +88,18 @@ void AppStore::checkAgentRequests() {
 }
 
 void AppStore::checkConnectionRequests() {
-    if (connectionRequest_ || snapshotRun_) return;
+    // One request at a time; but a request for one connection goes once that connection has
+    // ended, for no answer would reach it any more.
+    if ((connectionRequest_ && !connectionRequest_->once()) || snapshotRun_) return;
     std::vector<AgentConnection> waiting;
     try {
-        waiting = AgentConnections(*preferences_, AgentFolders::standard().data, {}).pending().read();
+        waiting = AgentConnections(*preferences_, AgentFolders::standard().data, {}).waiting();
     } catch (const std::exception&) {
         return;
+    }
+    if (connectionRequest_) {
+        const std::string shown = connectionRequest_->id();
+        if (std::any_of(waiting.begin(), waiting.end(), [&](const AgentConnection& c) { return c.id() == shown; })) return;
     }
     setConnectionRequest(waiting.empty() ? std::nullopt : std::optional(waiting.front()));
 }
@@ -123,15 +131,19 @@ void AppStore::answerAgentRequest(const AgentWorkspaceRequest& request, bool cre
 void AppStore::answerConnection(const AgentConnection& connection, bool allow) {
     AgentConnections connections(*preferences_, AgentFolders::standard().data, {});
     try {
-        connections.decide(connection, allow);
+        // A program Kelvo cannot recognise gets an answer for the server that asked only: kept,
+        // an allowance would let in whatever next gives itself the name.
+        if (connection.once()) connections.answerOnce(connection, allow);
+        else connections.decide(connection, allow);
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t save your answer"), describe(error)});
     }
     setConnectionRequest(std::nullopt);
     Toast toast;
     toast.symbol = allow ? QStringLiteral("checkmark.shield") : QStringLiteral("xmark.shield");
-    toast.text = allow ? kelvo::tr("%@ can connect. Ask it to try again.", connection.name)
-                       : kelvo::tr("%@ won’t be able to connect", connection.name);
+    toast.text = !allow             ? kelvo::tr("%@ won’t be able to connect", connection.name)
+                 : connection.once() ? kelvo::tr("%@ can connect this time. Ask it to try again.", connection.name)
+                                     : kelvo::tr("%@ can connect. Ask it to try again.", connection.name);
     setToast(std::move(toast));
     QTimer::singleShot(0, this, &AppStore::checkConnectionRequests);
 }

@@ -51,13 +51,22 @@ namespace kelvo {
 /// at as a new change set, and the step is re-pointed at that new set, so Undo then Redo leaves
 /// three change sets. The step keeps the name of the change it was made for, so the Edit menu
 /// says "Undo Recorded JE-0123" and then "Redo Recorded JE-0123", never the name of the undo in
-/// between. Holds the store weakly.
+/// between. A change undone outside the menu (its history row, the activity log) becomes a step
+/// that starts undone, so the menu offers "Redo" with that change's name. Holds the store weakly.
 class ChangeCommand : public QUndoCommand {
 public:
     ChangeCommand(AppStore& store, const ChangeSet& set, const QString& title)
         : QUndoCommand(title), store_(&store), setID_(set.id) {}
 
-    void undo() override { run(); }
+    void undo() override {
+        if (startsUndone_) {
+            startsUndone_ = false;
+            return;
+        }
+        run();
+    }
+    /// The next `undo` only moves the stack below this step: its change is undone already.
+    void startUndone() noexcept { startsUndone_ = true; }
     void redo() override {
         if (pushed_) {
             pushed_ = false;
@@ -81,6 +90,7 @@ private:
     QPointer<AppStore> store_;
     Uuid setID_;
     bool pushed_ = true;
+    bool startsUndone_ = false;
 };
 
 namespace {
@@ -135,10 +145,16 @@ std::string accentFrom(const JSONValue& value) {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-// Why the books file another program changed cannot be taken in: the sentence, and whether its
-// way out is a copy saved elsewhere.
+// What happened when another program writes the books file again between every read and write.
+QString keepsChanging(const WorkspaceFile& file) {
+    return kelvo::tr("Another program keeps changing “%@”. Try again in a moment.", file.name());
+}
+
+// Why the books file another program changed cannot be taken in: the sentence, what happened in
+// a few words, and whether its way out is a copy saved elsewhere.
 struct ReadingFailure {
     QString reason;
+    QString happened;
     bool offerCopy = false;
 };
 
@@ -148,9 +164,10 @@ ReadingFailure readingFailure(const std::exception& error, const std::string& na
         return {kelvo::tr("Another program changed “%@” on disk, and it no longer holds books. Your changes are "
                           "kept here: save them under another name with Export a Copy.",
                           name),
-                true};
+                kelvo::tr("Another program changed “%@”, and it no longer holds books.", name), true};
     }
-    return {store.describe(error), false};
+    const QString said = store.describe(error);
+    return {said, said, false};
 }
 
 // Assigns `value` to `field`; emits `signal` only when the value differs.
@@ -339,6 +356,9 @@ void AppStore::setCreatingWorkspace(bool value) {
     assign(*this, isCreatingWorkspace_, std::move(value), &AppStore::isCreatingWorkspaceChanged);
 }
 void AppStore::setWelcomeOpen(bool value) {
+    // Written whether or not the value changes: a key left by a run that quit on the welcome
+    // window goes at the next launch.
+    writePreference("welcomeOpen", value ? JSONValue(true) : JSONValue(), true);
     assign(*this, isWelcomeOpen_, std::move(value), &AppStore::isWelcomeOpenChanged);
 }
 void AppStore::setCommandMenuOpen(bool value) {
@@ -816,7 +836,7 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
         if (++backgroundAttempts_ >= saveAttempts) {
             backgroundAttempts_ = 0;
             failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."),
-                     job.wasFailed);
+                     job.wasFailed, false, keepsChanging(*file_));
             return;
         }
         saveAgain_ = true;
@@ -829,7 +849,7 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
             // The reader is there once the write found another program's file and read it.
             if (job.reader) {
                 const ReadingFailure failure = readingFailure(error, job.reader->name(), *this);
-                failSave(failure.reason, job.wasFailed, failure.offerCopy);
+                failSave(failure.reason, job.wasFailed, failure.offerCopy, failure.happened);
             } else {
                 failSave(describe(error), job.wasFailed);
             }
@@ -891,7 +911,8 @@ bool AppStore::saveNow() {
             return false;
         }
     }
-    failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."), wasFailed);
+    failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."), wasFailed, false,
+             keepsChanging(*file_));
     return false;
 }
 
@@ -908,7 +929,7 @@ bool AppStore::mergeFromDisk(bool wasFailed) {
         onDisk = reader.load();
     } catch (const std::exception& error) {
         const ReadingFailure failure = readingFailure(error, reader.name(), *this);
-        failSave(failure.reason, wasFailed, failure.offerCopy);
+        failSave(failure.reason, wasFailed, failure.offerCopy, failure.happened);
         return false;
     }
     return mergeLoaded(std::move(onDisk), std::move(reader), wasFailed);
@@ -925,7 +946,7 @@ bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFaile
             kelvo::tr(
                 "Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.",
                 reader.name()),
-            wasFailed);
+            wasFailed, false, kelvo::tr("Another program put other books in “%@”.", reader.name()));
         return false;
     }
     *file_ = std::move(reader);
@@ -937,15 +958,18 @@ bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFaile
     return true;
 }
 
-void AppStore::failSave(const QString& reason, bool wasFailed, bool offerCopy) {
-    setSaveStatus(SaveStatus::failed(reason));
+void AppStore::failSave(const QString& reason, bool wasFailed, bool offerCopy, const std::optional<QString>& happened) {
+    // With nothing of the user's waiting to be written, no save of theirs failed: another
+    // program's change is all there is to say.
+    const bool unsaved = !(workspace_ == base_);
+    setSaveStatus(SaveStatus::failed(happened && !unsaved ? *happened : reason));
     if (file_) retryTimer_.start(std::min(firstRetryMilliseconds << std::min(saveRetries_++, 8), longestRetryMilliseconds));
     // The words stay while the save fails: told on the first failure, and again after a
     // failed retry when another toast took their place and left.
     if (wasFailed && toast_) return;
     Toast toast;
     toast.symbol = QStringLiteral("exclamationmark.triangle");
-    toast.text = kelvo::tr("Save failed · %@", reason);
+    toast.text = happened && !unsaved ? *happened : kelvo::tr("Save failed · %@", happened.value_or(reason));
     toast.actionTitle = offerCopy ? kelvo::tr("Export a Copy…") : kelvo::tr("Retry");
     toast.action = [self = QPointer<AppStore>(this), offerCopy] {
         if (!self) return;
@@ -1040,7 +1064,16 @@ void AppStore::registerUndo(const ChangeSet& set, const std::optional<QString>& 
         runningCommand_->repoint(set.id);
         return;
     }
-    stack->push(new ChangeCommand(*this, set, title.value_or(changeTitle(set))));
+    // An undo made elsewhere is named as the menu names the change it took back, and stands
+    // undone when it left that change undone: "Redo Recorded JE-0123", not "Undo Undid: …".
+    const std::optional<ChangeTexts::UndoChain> chain = ChangeTexts::undoChain(workspace_, set);
+    QString name = title ? *title : chain ? changeTitle(*chain->change) : changeTitle(set);
+    auto* command = new ChangeCommand(*this, set, name);
+    stack->push(command);
+    if (chain && chain->undos % 2 == 1) {
+        command->startUndone();
+        stack->undo();
+    }
 }
 
 void AppStore::runUndoStep(ChangeCommand& command) {
@@ -1094,7 +1127,7 @@ void AppStore::dropUndoSteps() {
     removedPlaces_.erase(stackKey());
 }
 
-bool AppStore::undoChange(const Uuid& setID, bool force) {
+bool AppStore::undoChange(Uuid setID, bool force) {
     // The change the Edit menu offers to undo or to redo, undone from elsewhere (a toast, the
     // activity log): the step itself runs, so the menu moves with it instead of keeping an
     // Undo of what is already undone.
@@ -1144,7 +1177,7 @@ void AppStore::showRedoToast(const QString& text, const Uuid& undoSetID, bool re
     setToast(std::move(toast));
 }
 
-void AppStore::undoRecord(const std::string& recordID, const Uuid& setID, const QString& name) {
+void AppStore::undoRecord(const std::string& recordID, Uuid setID, const QString& name) {
     Workspace copy = workspace_;
     try {
         const ChangeSet set =
@@ -1153,7 +1186,8 @@ void AppStore::undoRecord(const std::string& recordID, const Uuid& setID, const 
         setWorkspace(std::move(copy));
         forgetPlacesOfUndone(setID);
         scheduleSave();
-        registerUndo(set);
+        // The menu's step is the one record, as the toast names it.
+        registerUndo(set, name);
         showRedoToast(kelvo::tr("Undid “%@”", name), set.id);
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t undo"), describe(error)});

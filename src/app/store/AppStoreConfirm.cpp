@@ -7,9 +7,11 @@
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/EntryHistory.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/history/RecordImage.h"
 #include "core/ledger/JournalIndex.h"
 #include "core/money/Format.h"
 #include "core/records/ChangeSet.h"
@@ -79,8 +81,7 @@ void AppStore::confirmUndo(const Uuid& id, bool force) {
         }
     }
     if (found == nullptr) return;
-    const QString who =
-        found->author.kind == ChangeAuthor::Kind::agent ? QString::fromStdString(found->author.name) : kelvo::tr("You");
+    const QString who = authorName(found->author);
     QString message = kelvo::tr(
         "%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.",
         who, MomentText::dayAndTime(found->date, "yMMMd"));
@@ -101,10 +102,32 @@ void AppStore::confirmUndo(const Uuid& id, bool force) {
 }
 
 void AppStore::confirmRemoveRecording(const JournalEntry& entry, const Uuid& change) {
+    // The undo puts back the entry as the change found it: a change that posted a draft leaves
+    // the draft, one that created the entry takes it out. The question says which.
+    bool backToDraft = false;
+    const std::string idText = entry.id.toString();
+    for (const ChangeSet& set : workspace_.history) {
+        if (set.id != change) continue;
+        for (const RecordChange& record : set.changes)
+            if (record.collection == "entries" && record.id == idText) {
+                const std::optional<JournalEntry> before = readRecordSide<JournalEntry>(record.before);
+                backToDraft = before && before->status == EntryStatus::draft;
+                break;
+            }
+        break;
+    }
+    const std::string name = entry.number + " · " + entry.memo;
     Confirmation prompt;
-    prompt.title = kelvo::tr("Remove %@?", entry.number + " · " + entry.memo);
-    prompt.message = kelvo::tr("Undoing takes it out of the books completely. To keep a trace, void it instead.");
-    prompt.button = kelvo::tr("Remove");
+    if (backToDraft) {
+        prompt.title = kelvo::tr("Return %@ to draft?", name);
+        prompt.message = kelvo::tr(
+            "Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.");
+        prompt.button = kelvo::tr("Return to draft");
+    } else {
+        prompt.title = kelvo::tr("Remove %@?", name);
+        prompt.message = kelvo::tr("Undoing takes it out of the books completely. To keep a trace, void it instead.");
+        prompt.button = kelvo::tr("Remove");
+    }
     prompt.destructive = true;
     prompt.action = [self = QPointer<AppStore>(this), change] {
         if (self) self->undoChange(change, false);

@@ -274,7 +274,9 @@ public:
     /// The new-books sheet is open.
     [[nodiscard]] const bool& isCreatingWorkspace() const noexcept { return isCreatingWorkspace_; }
     void setCreatingWorkspace(bool value);
-    /// The welcome window is open.
+    /// The welcome window is open. Outside a snapshot run it is also stored while it shows
+    /// ("welcomeOpen" true; the key is removed when it closes), so that an agent server following
+    /// this window knows it shows no books.
     [[nodiscard]] const bool& isWelcomeOpen() const noexcept { return isWelcomeOpen_; }
     void setWelcomeOpen(bool value);
     /// The command palette is open.
@@ -551,9 +553,10 @@ public:
     /// the set's own title without one.
     void registerUndo(const ChangeSet& set, const std::optional<QString>& title = std::nullopt);
     /// Undoes the change set as a new change by the user; false, with an alert, when refused.
-    bool undoChange(const Uuid& setID, bool force);
-    /// Undoes one record of a change set as a new change by the user.
-    void undoRecord(const std::string& recordID, const Uuid& setID, const QString& name);
+    /// The id is taken by value: callers hand the id of a set in the books it replaces.
+    bool undoChange(Uuid setID, bool force);
+    /// Undoes one record of a change set as a new change by the user (the id by value, as above).
+    void undoRecord(const std::string& recordID, Uuid setID, const QString& name);
     /// The group whose active stack the Edit menu's Undo and Redo follow. Owned by the store.
     [[nodiscard]] QUndoGroup* undoGroup() const noexcept { return undoGroup_; }
     /// The title of a change set as the activity log gives it.
@@ -673,7 +676,11 @@ private:
     void setSaveStatus(SaveStatus status);
     // The failed status with `reason`, and its toast unless the save had failed already: its
     // button retries, or with `offerCopy` (the file can no longer take these books) exports a copy.
-    void failSave(const QString& reason, bool wasFailed, bool offerCopy = false);
+    // `happened`: what another program did to the file, when that is why nothing can be written,
+    // in few words: the toast says it after "Save failed" while edits wait to be written, and
+    // alone, as the status's reason too, while none do (the user saved nothing then).
+    void failSave(const QString& reason, bool wasFailed, bool offerCopy = false,
+                  const std::optional<QString>& happened = std::nullopt);
     /// A save landed, or other books are open: no retry waits, and the words of a failure go.
     void endSaveFailure();
     // Reads the books another program wrote and merges them into these; false (status failed)

@@ -11,6 +11,7 @@
 #include "app/services/BooksLanguage.h"
 #include "app/services/BooksMerge.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/EntryHistory.h"
 #include "app/store/StoreFileWork.h"
 #include "app/store/state/ActivityState.h"
 #include "core/books/WorkspaceCore.h"
@@ -234,9 +235,9 @@ void AppStore::announceAgentNews(const AgentNews& news, const Workspace& loaded)
         const ChangeSet& last = *news.changes.back();
         const long count = static_cast<long>(news.changes.size());
         setting = "notifyAgentReview";
-        title = kelvo::trn("%2$@ made %1$ld changes", "%2$@ made 1 change", count, last.author.name);
+        title = kelvo::trn("%2$@ made %1$ld changes", "%2$@ made 1 change", count, authorName(last.author));
         body = changeTitle(last);
-        text = count == 1 ? kelvo::tr("%@: %@", last.author.name, changeTitle(last)) : title;
+        text = count == 1 ? kelvo::tr("%@: %@", authorName(last.author), changeTitle(last)) : title;
         review = [self] {
             if (!self) return;
             self->editState<ActivityState>([](ActivityState& state) { state.activityTab = "To review"; });

@@ -13,12 +13,15 @@
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/ActivityTitle.h"
+#include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
 #include "core/money/Format.h"
 #include "core/records/Budget.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/Contact.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/InvestmentTrade.h"
 
 namespace kelvo::ChangeTexts {
 
@@ -147,6 +150,30 @@ QString editLine(const EditDiff& diff) {
     return diff.label + QLatin1Char(' ') + kept(diff.before) + QStringLiteral(" \u2190 ") + kept(diff.after);
 }
 
+QString tradeWord(TradeKind kind) {
+    switch (kind) {
+    case TradeKind::buy: return kelvo::tr("Buy");
+    case TradeKind::sell: return kelvo::tr("Sell");
+    case TradeKind::income: return kelvo::tr("Income");
+    case TradeKind::fee: return kelvo::tr("Fee");
+    case TradeKind::opening: return kelvo::tr("Already held");
+    case TradeKind::split: return kelvo::tr("Split");
+    }
+    return {};
+}
+
+// The collections whose records are labelled with a day.
+bool isDated(std::string_view collection) {
+    return collection == "trades" || collection == "revaluations" || collection == "reconciliations" ||
+           collection == "taxFilings";
+}
+
+// The record of a change as it is after it, or before it when the change removed it.
+template <typename T>
+std::optional<T> recordOf(const RecordChange& change) {
+    return change.after ? readRecordSide<T>(change.after) : readRecordSide<T>(change.before);
+}
+
 QString kindWord(Contact::Kind kind) {
     switch (kind) {
     case Contact::Kind::customer: return kelvo::tr("Customer");
@@ -210,17 +237,22 @@ QString fieldLabel(std::string_view key) {
     return humanize(key);
 }
 
-bool bringsBack(const Workspace& books, const ChangeSet& set) {
-    // Undos over undos: an even number of them brings the first change back. The chain ends at
-    // a set that undoes nothing; one the history no longer holds leaves it unknown (no redo).
-    std::size_t undos = 0;
-    const ChangeSet* at = &set;
-    while (at->summary.action == Action::undid && at->undoes) {
-        at = setWithID(books, *at->undoes);
-        if (!at) return false;
-        ++undos;
+std::optional<UndoChain> undoChain(const Workspace& books, const ChangeSet& set) {
+    UndoChain chain{&set, 0};
+    while (chain.change->summary.action == Action::undid && chain.change->undoes) {
+        chain.change = setWithID(books, *chain.change->undoes);
+        if (!chain.change) return std::nullopt;
+        ++chain.undos;
     }
-    return undos >= 2 && undos % 2 == 0;
+    if (chain.undos == 0) return std::nullopt;
+    return chain;
+}
+
+bool bringsBack(const Workspace& books, const ChangeSet& set) {
+    // Undos over undos: an even number of them brings the first change back. One the history
+    // no longer holds leaves it unknown (no redo).
+    const std::optional<UndoChain> chain = undoChain(books, set);
+    return chain && chain->undos % 2 == 0;
 }
 
 const ChangeSet* TitleIndex::set(const Uuid& id) const {
@@ -286,6 +318,12 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
         return kelvo::trn("Imported %ld entries from %@", "Imported 1 entry from %2$@",
                           static_cast<long>(facts.import->entries), QString::fromStdString(facts.import->source));
     }
+    if (facts.voided) return kelvo::tr("Voided %@", QString::fromStdString(facts.voided->label));
+    if (facts.credited) {
+        const QString note = QString::fromStdString(facts.credited->note.number);
+        if (facts.credited->creditedNumber.empty()) return kelvo::tr("Issued credit note %@", note);
+        return kelvo::tr("Issued credit note %@ on %@", note, QString::fromStdString(facts.credited->creditedNumber));
+    }
     if (facts.reconciled) {
         const Reconciliation& r = facts.reconciled->reconciliation;
         const std::string* account = index.accountName(r.accountID);
@@ -329,6 +367,10 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
         }
     }
     QString name = QString::fromStdString(s.target);
+    // The target is the one record's label as stored; a dated one is named with the day as the
+    // interface writes it.
+    if (set.changes.size() == 1 && s.count == 1 && s.action != Action::undid && isDated(s.collection))
+        if (const std::optional<QString> shown = recordName(set.changes.front())) name = *shown;
     if (s.collection == "budgets") name = budgetName(index, set);
     if (s.collection == "settings") {
         const std::optional<const char*> setting = settingName(s.target);
@@ -349,6 +391,25 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
     case Action::restored: return kelvo::tr("Restored %@", name);
     default: return kelvo::tr("Changed %@", name);
     }
+}
+
+std::optional<QString> recordName(const RecordChange& change) {
+    const std::string& c = change.collection;
+    if (c == "trades") {
+        if (const std::optional<InvestmentTrade> trade = recordOf<InvestmentTrade>(change))
+            return BidiText::joined({tradeWord(trade->kind), dateText(trade->date)});
+    } else if (c == "revaluations") {
+        if (const std::optional<InvestmentRevaluation> revaluation = recordOf<InvestmentRevaluation>(change))
+            return BidiText::joined({kelvo::tr("Revaluation"), dateText(revaluation->date)});
+    } else if (c == "reconciliations") {
+        if (const std::optional<Reconciliation> reconciliation = recordOf<Reconciliation>(change))
+            return dateText(reconciliation->statementDate);
+    } else if (c == "taxFilings") {
+        if (const std::optional<TaxFiling> filing = recordOf<TaxFiling>(change))
+            return dateText(filing->period.start) + QStringLiteral("\u2013") + dateText(filing->period.end);
+    }
+    if (const std::optional<std::string> label = recordLabel(change)) return QString::fromStdString(*label);
+    return std::nullopt;
 }
 
 QStringList fieldList(const RecordChange& change) {
@@ -385,29 +446,65 @@ QStringList fieldList(const RecordChange& change) {
 }
 
 QString changeDetails(const Workspace& books, const ChangeSet& set) {
-    if (set.summary.collection == "documents") {
+    const ActivityFacts facts = activityFacts(set);
+    if (set.summary.collection == "documents" || facts.credited) {
         const auto found = std::find_if(set.changes.begin(), set.changes.end(),
                                         [](const RecordChange& c) { return c.collection == "documents"; });
-        if (found != set.changes.end()) {
-            std::optional<BusinessDocument> document =
+        std::optional<BusinessDocument> document;
+        std::optional<BusinessDocument> before;
+        if (facts.credited) {
+            // A credit is told by the credit note, not by the document it credits.
+            document = facts.credited->note;
+        } else if (found != set.changes.end()) {
+            document =
                 found->after ? readRecordSide<BusinessDocument>(found->after) : readRecordSide<BusinessDocument>(found->before);
-            if (document) {
-                QStringList parts;
-                if (document->contactID)
-                    for (const Contact& contact : books.contacts)
-                        if (contact.id == *document->contactID) {
-                            parts << BidiText::firstStrong(QString::fromStdString(contact.name));
-                            break;
-                        }
-                const std::vector<TaxCode> codes(books.taxCodes.begin(), books.taxCodes.end());
-                const Decimal total = document->subtotal() + document->tax(codes);
-                parts << BidiText::leftToRight(QString::fromStdString(Format::money(total, document->currency)));
-                if (std::any_of(set.changes.begin(), set.changes.end(),
-                                [](const RecordChange& c) { return c.collection == "entries"; }))
-                    parts << kelvo::tr("with its entry");
-                return joined(parts, dot);
-            }
+            before = readRecordSide<BusinessDocument>(found->before);
         }
+        if (document) {
+            QStringList parts;
+            if (document->contactID)
+                for (const Contact& contact : books.contacts)
+                    if (contact.id == *document->contactID) {
+                        parts << BidiText::firstStrong(QString::fromStdString(contact.name));
+                        break;
+                    }
+            const std::vector<TaxCode> codes(books.taxCodes.begin(), books.taxCodes.end());
+            Decimal amount = document->subtotal() + document->tax(codes);
+            // A payment is told by what was paid, not by the document's total.
+            if (set.summary.action == Action::paid && before) {
+                Decimal paid;
+                bool any = false;
+                for (const Payment& payment : document->payments)
+                    if (std::none_of(before->payments.begin(), before->payments.end(),
+                                     [&](const Payment& old) { return old.id == payment.id; })) {
+                        paid = paid + payment.amount;
+                        any = true;
+                    }
+                if (any) amount = paid;
+            }
+            parts << BidiText::leftToRight(QString::fromStdString(Format::money(amount, document->currency)));
+            if (std::any_of(set.changes.begin(), set.changes.end(),
+                            [](const RecordChange& c) { return c.collection == "entries"; }))
+                parts << kelvo::tr("with its entry");
+            return joined(parts, dot);
+        }
+    }
+    if (facts.voided) {
+        const std::optional<std::string>& note = facts.voided->entry.voidNote;
+        return note && !note->empty() ? quoted(QString::fromStdString(*note)) : QString();
+    }
+    // A finished reconciliation says when it was finished, not only that the day changed.
+    if (facts.reconciled && facts.reconciled->finished && facts.reconciled->reconciliation.completedOn)
+        return kelvo::tr("Finished on %@", dateText(*facts.reconciled->reconciliation.completedOn));
+    // Ticking that booked what the statement showed missing names the entries it recorded.
+    if (facts.reconciled && !facts.reconciled->finished) {
+        std::vector<const RecordChange*> recorded;
+        for (const RecordChange& change : set.changes)
+            if (change.collection == "entries" && change.kind() == RecordChange::Kind::added) recorded.push_back(&change);
+        if (recorded.size() == 1)
+            if (const std::optional<QString> name = recordName(*recorded.front())) return kelvo::tr("Recorded %@", *name);
+        if (recorded.size() > 1)
+            return kelvo::trn("Recorded %ld entries", "Recorded 1 entry", static_cast<long>(recorded.size()));
     }
     if (set.changes.size() != 1) return kelvo::trn("%ld changes", "1 change", static_cast<long>(set.changes.size()));
     const RecordChange& change = set.changes.front();

@@ -61,11 +61,24 @@ private:
 [[nodiscard]] QString changeTitle(const Workspace& books, const ChangeSet& set);
 /// The same, looking the books up through `index` (made from the same books).
 [[nodiscard]] QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleIndex& index);
+/// A chain of undos over undos: the change its first undo took back, and how many undos lie
+/// over that change (an odd number leaves it undone, an even number brings it back).
+struct UndoChain {
+    const ChangeSet* change = nullptr;
+    std::size_t undos = 0;
+};
+/// The chain `set` ends; none when `set` is no undo or the history no longer holds a set of the
+/// chain. Points into `books`.
+[[nodiscard]] std::optional<UndoChain> undoChain(const Workspace& books, const ChangeSet& set);
 /// Whether `set` undoes an undo, so bringing a change back (a redo).
 [[nodiscard]] bool bringsBack(const Workspace& books, const ChangeSet& set);
 /// The summary collection of a restore of the books from a backup, whose target is the
 /// backup's day ("2026-06-14", empty when unknown): titled "Restored the backup of …".
 inline constexpr std::string_view backupCollection = "backup";
+/// The name of the record `change` touched, as the screens write it: its label, with the days
+/// of a dated record (a trade, a revaluation, a reconciliation, a tax return) written as the
+/// interface writes dates, not as stored. None for a record without a label (a setting).
+[[nodiscard]] std::optional<QString> recordName(const RecordChange& change);
 /// The labels of the fields that differ between the two images of `change`, in the sorted
 /// order of their first key, each once; empty unless both images are JSON objects.
 [[nodiscard]] QStringList fieldList(const RecordChange& change);

@@ -89,4 +89,10 @@ struct SheetIDs {
 
 std::string sheetID(const EditorSheet& sheet) { return std::visit(SheetIDs{}, sheet); }
 
+std::optional<EditorSheet> sheetAfterClosing(const EditorSheet& sheet) {
+    if (const auto* holding = std::get_if<sheets::EditHolding>(&sheet); holding && holding->forTrade)
+        return EditorSheet{*holding->forTrade};
+    return std::nullopt;
+}
+
 } // namespace kelvo

@@ -118,8 +118,22 @@ struct Proposal {
 struct CustomerStatement {
     Uuid contactID;
 };
+/// What the user typed into a new trade's editor, kept while the holding editor its "+ New
+/// holding…" opened takes its place. Made and read by the investments screens, which define it
+/// beside the trade editor's form; the store only carries it.
+struct TypedTrade;
+struct NewTrade {
+    std::optional<Uuid> holdingID;
+    TradeKind kind;
+    /// The trade as it was typed, when the editor opens again after a holding was added for it
+    /// (or that editor was left); none for a fresh trade.
+    std::shared_ptr<const TypedTrade> typed = {};
+};
 struct EditHolding {
     std::optional<Holding> holding;
+    /// The new trade the holding is added for: the trade's editor takes the holding editor's
+    /// place again when it closes, with the new holding chosen once it is added.
+    std::optional<NewTrade> forTrade = {};
 };
 struct NewHolding {
     std::optional<std::string> heldAt;
@@ -128,10 +142,6 @@ struct NewHolding {
 struct RenameHoldingName {
     HoldingNameKind kind;
     std::string name;
-};
-struct NewTrade {
-    std::optional<Uuid> holdingID;
-    TradeKind kind;
 };
 struct EditTrade {
     InvestmentTrade trade;
@@ -178,5 +188,9 @@ using EditorSheet =
 
 /// The sheet's text identity ("entry-new", "account-new-income-Sales-bank", ...). Pure.
 [[nodiscard]] std::string sheetID(const EditorSheet& sheet);
+
+/// The sheet that takes the place of `sheet` when it closes without saving: the new trade a
+/// holding editor was opened for, as it was typed; none for every other sheet. Pure.
+[[nodiscard]] std::optional<EditorSheet> sheetAfterClosing(const EditorSheet& sheet);
 
 } // namespace kelvo

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/controls/AIBadge.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/RecordImage.h"
@@ -143,7 +144,7 @@ QString recordedSummary(const Workspace& books, const JournalEntry& entry) {
 }
 
 QString authorName(const ChangeAuthor& author) {
-    return author.isAgent() ? QString::fromStdString(author.name) : kelvo::tr("You");
+    return author.isAgent() ? AIBadge::shortName(QString::fromStdString(author.name)) : kelvo::tr("You");
 }
 
 std::optional<ChangeSet> newestChangeTouching(const Workspace& books, const Uuid& id, bool undoOnly) {

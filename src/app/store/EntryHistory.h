@@ -59,7 +59,9 @@ struct EditDiff {
 /// account label keeps its order inside the Arabic words around it.
 [[nodiscard]] QString recordedSummary(const Workspace& books, const JournalEntry& entry);
 
-/// Who made a change: the agent's name, or "You" in the interface language.
+/// Who made a change, as every text of the program names its author: the agent's name as its
+/// badge shows it ("Claude Code" reads "Claude"), or "You" in the interface language. The whole
+/// name is left to the badge's help and to the agents' own lists.
 [[nodiscard]] QString authorName(const ChangeAuthor& author);
 
 /// The newest change set of the books' history that touches the record `id` (with `undoOnly`,

@@ -27,6 +27,10 @@ struct RecentWorkspace {
     std::filesystem::path url;
     WorkspaceSummary summary;
     friend bool operator==(const RecentWorkspace&, const RecentWorkspace&) = default;
+
+    /// What the switcher and the Workspace menu call it: its books' name, or its file's name
+    /// without the extension for books without one.
+    [[nodiscard]] std::string shownName() const { return summary.name.empty() ? url.stem().string() : summary.name; }
 };
 
 /// The summaries of books files, each read once per state of its file (device, inode, size,

@@ -1,7 +1,6 @@
 #include "app/store/StoreBooksDates.h"
 
-#include <QLocale>
-
+#include "app/l10n/RegionPreferences.h"
 #include "app/store/AppStoreCore.h"
 #include "core/books/WorkspaceCore.h"
 
@@ -10,9 +9,6 @@ namespace kelvo {
 namespace {
 
 QString childName() { return QStringLiteral("kelvo.booksDates"); }
-
-// The first weekday of the user's region, 1 = Sunday ... 7 = Saturday.
-int regionWeekStart() { return static_cast<int>(QLocale().firstDayOfWeek()) % 7 + 1; }
 
 } // namespace
 
@@ -31,7 +27,8 @@ StoreBooksDates& StoreBooksDates::of(AppStore& store) {
 }
 
 ListPeriod::BooksDates StoreBooksDates::booksDates() {
-    return {store_.today(), store_.workspace().tax.fiscalYearStartMonth, regionWeekStart(),
+    return {store_.today(), store_.workspace().tax.fiscalYearStartMonth,
+            RegionPreferences::weekStart(store_.preferences(), store_.rendersSnapshots()),
             cache_.firstDate(store_.workspace().entries, store_.today())};
 }
 

@@ -93,6 +93,13 @@ public:
     [[nodiscard]] static std::optional<std::string> string(const JSONValue* value);
     /// A date "YYYY-MM-DD"; none for no text or an empty one.
     [[nodiscard]] static std::optional<LocalDate> date(const JSONValue* value);
+    /// An amount of money in `currency`, the argument `key`: a JSON number through its text, or
+    /// a text with its commas removed; none when absent or unreadable. It is kept to the
+    /// currency's smallest unit, as every amount of the books is: one that is zero there ("0.001"
+    /// US dollars) reads as zero, and one finer than it is refused ("amount -1.005 has more
+    /// decimals than USD uses (2)."), as no line could hold it.
+    [[nodiscard]] static std::optional<Decimal> money(const JSONValue* value, const CurrencyCode& currency,
+                                                      std::string_view key);
     /// "from", "to" and "period" of `input`: none when none was given, else the pair sent or
     /// the preset's range. Neither orders nor completes the pair.
     [[nodiscard]] static std::optional<std::pair<std::optional<LocalDate>, std::optional<LocalDate>>>
@@ -116,12 +123,16 @@ public:
                                                           const Workspace& books);
     /// The journal lines of a "lines" argument, in order: at least two, each on an account of the
     /// books, in the line's currency (the reporting one unless given) at the rate given or
-    /// stored for `rateDate`. Amounts are not checked here; recording the entry checks them.
+    /// stored for `rateDate`. Debits and credits are read with `money` in the line's currency;
+    /// their sides and balance are left to recording the entry.
     [[nodiscard]] static std::vector<JournalLine> journalLines(const JSONValue* value, const Workspace& books,
                                                                LocalDate rateDate);
     /// The document lines of a "lines" argument, in order: at least one, each on an account of
-    /// the books with a unit price; a tax code that matches none is left off without an error.
-    [[nodiscard]] static std::vector<DocumentLine> documentLines(const JSONValue* value, const Workspace& books);
+    /// the books with a unit price; a tax code that matches none is left off without an error. A
+    /// discount amount is money of the document's `currency` (`money`); prices and quantities
+    /// may be finer, as the lines' figures are rounded to the currency.
+    [[nodiscard]] static std::vector<DocumentLine> documentLines(const JSONValue* value, const Workspace& books,
+                                                                 const CurrencyCode& currency);
     /// The most terms a payment plan read from a call may have, whether counted or listed.
     static constexpr std::size_t maximumPlanTerms = 120;
     /// The refusal of a plan with more terms than `maximumPlanTerms`.

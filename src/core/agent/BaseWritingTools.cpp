@@ -26,7 +26,7 @@ ToolOutcome answer(std::initializer_list<JSONValue::Member> members) {
 /// Refuses a date on or before the books' closed-through date.
 void closedCheck(const Workspace& books, LocalDate date) {
     if (books.closedThrough && date <= *books.closedThrough) {
-        throw ToolError(closedPeriodSentence(date, books.closedThrough));
+        throw ToolError(closedPeriodSentence(date, *books.closedThrough));
     }
 }
 
@@ -71,7 +71,7 @@ ToolOutcome recategorize(const ToolCall& call) {
             throw ToolError(error.what());
         } catch (const LedgerError& error) {
             if (error.errorCase() != LedgerError::Case::periodClosed || !error.date()) throw;
-            throw ToolError(closedPeriodSentence(*error.date(), call.books.closedThrough));
+            throw ToolError(closedPeriodSentence(*error.date()));
         }
     } else {
         closedCheck(call.books, entry.date);
@@ -100,8 +100,7 @@ ToolOutcome recordPaymentTool(const ToolCall& call) {
     const LocalDate date = T::date(call.input["date"]).value_or(call.today);
     closedCheck(call.books, date);
 
-    std::optional<Decimal> amount;
-    if (const JSONValue* value = call.input["amount"]) amount = value->decimal();
+    std::optional<Decimal> amount = T::money(call.input["amount"], document.currency, "amount");
     if (!amount) {
         amount = document.isCreditNote()
                      ? Decimal()

@@ -19,9 +19,9 @@ using T = AgentToolbox;
 
 std::optional<Decimal> decimalOf(const JSONValue* value) { return value != nullptr ? value->decimal() : std::nullopt; }
 
-/// The line's discount: a percentage when one above 0 is given, else an amount off when one
-/// above 0 is given; 0 or nothing readable means none.
-std::optional<LineDiscount> discountOf(const JSONValue& element) {
+/// The line's discount: a percentage when one above 0 is given, else an amount off (in the
+/// document's `currency`) when one above 0 is given; 0 or nothing readable means none.
+std::optional<LineDiscount> discountOf(const JSONValue& element, const CurrencyCode& currency) {
     const std::optional<Decimal> percent = decimalOf(element["discount_percent"]);
     if (percent && !percent->isZero()) {
         if (*percent <= Decimal() || *percent > Decimal(100)) {
@@ -29,7 +29,7 @@ std::optional<LineDiscount> discountOf(const JSONValue& element) {
         }
         return LineDiscount{LineDiscount::Kind::percent, *percent};
     }
-    const std::optional<Decimal> amount = decimalOf(element["discount_amount"]);
+    const std::optional<Decimal> amount = T::money(element["discount_amount"], currency, "discount_amount");
     if (!amount || amount->isZero()) return std::nullopt;
     if (*amount <= Decimal()) throw ToolError("discount_amount must be positive");
     return LineDiscount{LineDiscount::Kind::amount, *amount};
@@ -44,13 +44,13 @@ const TaxCode* taxCodeNamed(const JSONValue* value, const Workspace& books) {
     return nullptr;
 }
 
-std::vector<PaymentTerm> exactTerms(const JSONValue::Array& elements) {
+std::vector<PaymentTerm> exactTerms(const JSONValue::Array& elements, const CurrencyCode& currency) {
     if (elements.size() > AgentToolbox::maximumPlanTerms) throw ToolError(AgentToolbox::tooManyTermsMessage());
     std::vector<PaymentTerm> terms;
     terms.reserve(elements.size());
     for (const JSONValue& element : elements) {
         const std::optional<LocalDate> due = T::date(element["due_date"]);
-        const std::optional<Decimal> amount = decimalOf(element["amount"]);
+        const std::optional<Decimal> amount = T::money(element["amount"], currency, "amount");
         if (!due || !amount) throw ToolError("Each term needs due_date and amount.");
         PaymentTerm term;
         term.id = Uuid::random();
@@ -77,7 +77,8 @@ std::string AgentToolbox::tooManyTermsMessage() {
     return "A payment plan can have at most " + std::to_string(maximumPlanTerms) + " terms.";
 }
 
-std::vector<DocumentLine> AgentToolbox::documentLines(const JSONValue* value, const Workspace& books) {
+std::vector<DocumentLine> AgentToolbox::documentLines(const JSONValue* value, const Workspace& books,
+                                                      const CurrencyCode& currency) {
     const JSONValue::Array* elements = value != nullptr ? value->array() : nullptr;
     if (elements == nullptr || elements->empty()) throw ToolError("Add at least one line.");
     std::vector<DocumentLine> lines;
@@ -87,7 +88,7 @@ std::vector<DocumentLine> AgentToolbox::documentLines(const JSONValue* value, co
         const std::optional<Decimal> price = decimalOf(element["unit_price"]);
         if (!price) throw ToolError("unit_price is required");
         const TaxCode* code = taxCodeNamed(element["tax_code"], books);
-        std::optional<LineDiscount> discount = discountOf(element);
+        std::optional<LineDiscount> discount = discountOf(element, currency);
         std::optional<std::string> unit;
         if (const std::optional<std::string> text = string(element["unit"])) {
             const std::string_view trimmed = trimmingSpacesAndTabs(*text);
@@ -113,7 +114,7 @@ std::optional<PaymentPlan> AgentToolbox::paymentPlan(const JSONValue* value, con
     const PlanBilling billing =
         string((*value)["billing"]) == "up_front" ? PlanBilling::upFront : PlanBilling::eachTerm;
     if (const JSONValue* terms = (*value)["terms"]; terms != nullptr && terms->array() != nullptr) {
-        return PaymentPlan{billing, exactTerms(*terms->array())};
+        return PaymentPlan{billing, exactTerms(*terms->array(), document.currency)};
     }
     const JSONValue* countValue = (*value)["count"];
     const std::optional<std::int64_t> count = countValue != nullptr ? countValue->integer() : std::nullopt;
@@ -136,8 +137,6 @@ ToolOutcome draftDocument(const ToolCall& call) {
     const JSONValue* issueValue = input["issue"];
     const bool issuing =
         issueValue != nullptr && issueValue->flag() == true && call.permission == AgentPermission::allow && !isQuote;
-    std::vector<DocumentLine> lines = T::documentLines(input["lines"], books);
-
     std::optional<Uuid> contactID;
     if (const std::optional<std::string> given = T::string(input["contact_name"])) {
         const std::string name(trimmingSpacesAndTabs(*given));
@@ -175,6 +174,7 @@ ToolOutcome draftDocument(const ToolCall& call) {
         }
         rate = *given;
     }
+    std::vector<DocumentLine> lines = T::documentLines(input["lines"], books, currency);
 
     std::optional<Uuid> brand;
     std::string number;

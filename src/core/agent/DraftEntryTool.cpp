@@ -44,9 +44,9 @@ std::vector<JournalLine> AgentToolbox::journalLines(const JSONValue* value, cons
             }
             rate = *given;
         }
+        // In the line's currency: an amount finer than its smallest unit is refused.
         const auto amount = [&](std::string_view key) {
-            const JSONValue* typed = element[key];
-            return typed != nullptr ? typed->decimal().value_or(Decimal()) : Decimal();
+            return AgentToolbox::money(element[key], currency, key).value_or(Decimal());
         };
         JournalLine line;
         line.id = Uuid::random();
@@ -103,7 +103,7 @@ ToolOutcome draftEntry(const ToolCall& call) {
         record(books, std::move(entry));
     } catch (const LedgerError& error) {
         if (error.errorCase() != LedgerError::Case::periodClosed) throw;
-        throw ToolError(closedPeriodSentence(date, books.closedThrough));
+        throw ToolError(date.toString() + " is in a closed period; pick a later date.");
     }
     return ToolOutcome{
         JSONValue::makeObject(

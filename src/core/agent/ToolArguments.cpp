@@ -52,8 +52,23 @@ std::optional<std::string> AgentToolbox::string(const JSONValue* value) {
 std::optional<LocalDate> AgentToolbox::date(const JSONValue* value) {
     const std::optional<std::string> text = string(value);
     if (!text || text->empty()) return std::nullopt;
-    if (const std::optional<LocalDate> day = LocalDate::parse(*text)) return day;
+    if (const std::optional<LocalDate> day = LocalDate::parseExact(*text)) return day;
     throw ToolError(notADay(*text, "Dates must be YYYY-MM-DD"));
+}
+
+std::optional<Decimal> AgentToolbox::money(const JSONValue* value, const CurrencyCode& currency, std::string_view key) {
+    if (value == nullptr) return std::nullopt;
+    if (value->kind() != JSONValue::Kind::number && value->kind() != JSONValue::Kind::string) return std::nullopt;
+    const std::optional<Decimal> read = value->decimal();
+    if (!read) return std::nullopt;
+    const int units = currency.minorUnits();
+    const Decimal kept = read->rounded(units, RoundingMode::plain);
+    if (kept.isZero()) return Decimal();
+    if (kept != *read) {
+        throw ToolError(std::string(key) + " " + value->string().value_or(read->toString()) +
+                        " has more decimals than " + currency.rawValue() + " uses (" + std::to_string(units) + ").");
+    }
+    return read;
 }
 
 std::optional<std::pair<std::optional<LocalDate>, std::optional<LocalDate>>>
@@ -97,7 +112,7 @@ LocalDate AgentToolbox::asOf(const JSONValue* value, const Workspace& books, Loc
     if (const std::optional<AsOfPreset> preset = AsOfPreset::fromName(trimmed)) {
         return preset->date(today, books.tax.fiscalYearStartMonth);
     }
-    if (const std::optional<LocalDate> day = LocalDate::parse(trimmed)) return *day;
+    if (const std::optional<LocalDate> day = LocalDate::parseExact(trimmed)) return *day;
     throw ToolError(notADay(trimmed, "as_of must be YYYY-MM-DD or one of: " + joinedNames(asOfPresetNames())));
 }
 

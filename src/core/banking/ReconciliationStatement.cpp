@@ -93,4 +93,22 @@ LocalDate clampToStatement(const Workspace& books, LocalDate date, const Reconci
     return *start;
 }
 
+std::vector<StatementLineNote> notesLeft(const Reconciliation& reconciliation, const ReconciliationStatus& status) {
+    std::vector<StatementLineNote> left;
+    if (!reconciliation.unmatched) return left;
+    for (const StatementLineNote& note : *reconciliation.unmatched) {
+        bool accounted = false;
+        for (const ReconciliationStatus::Item& item : status.items) {
+            if (!item.isCleared || item.amount != note.amount) continue;
+            const std::int64_t days = note.date.daysUntil(item.entry.date);
+            if ((days < 0 ? -days : days) < 5 || (note.nearMatch && *note.nearMatch == item.entry.number)) {
+                accounted = true;
+                break;
+            }
+        }
+        if (!accounted) left.push_back(note);
+    }
+    return left;
+}
+
 } // namespace kelvo

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 #include "core/banking/ReconciliationStatus.h"
 #include "core/base/Uuid.h"
@@ -21,6 +22,13 @@ namespace kelvo {
 /// amounts are debit less credit, negated for liability, equity and income accounts. Costs one
 /// pass over the entries, a sort of the entries kept, and one hashed look-up per line.
 [[nodiscard]] ReconciliationStatus reconciliationStatus(const Workspace& books, const Reconciliation& reconciliation);
+
+/// The statement lines an agent noted without an entry (`unmatched`) that no ticked item of
+/// `status` accounts for, in stored order: an item accounts for a note with exactly its amount
+/// when their dates are under 5 days apart or the note's near match names the item's entry
+/// number. Every note while nothing is ticked; none without notes.
+[[nodiscard]] std::vector<StatementLineNote> notesLeft(const Reconciliation& reconciliation,
+                                                       const ReconciliationStatus& status);
 
 /// The ids of the lines ticked in the finished reconciliations of `accountID` in `currency`.
 [[nodiscard]] std::unordered_set<Uuid> finishedClearedLines(const Workspace& books, const Uuid& accountID,

@@ -106,8 +106,8 @@ void finishReconciliation(Workspace& books, const Uuid& reconciliationID, LocalD
     if (!at) return;
     const Reconciliation& stored = books.reconciliations[*at];
     if (stored.completedOn) refuse(ReconciliationError::Case::alreadyFinished);
-    const auto block = reconciliationStatus(books, stored).finishBlock(confirmedNoTransactions);
-    if (block) {
+    const ReconciliationStatus status = reconciliationStatus(books, stored);
+    if (const auto block = status.finishBlock(confirmedNoTransactions)) {
         if (block->reason == ReconciliationStatus::FinishBlock::Reason::difference) {
             throw ReconciliationError::notBalanced(block->difference);
         }
@@ -115,6 +115,10 @@ void finishReconciliation(Workspace& books, const Uuid& reconciliationID, LocalD
     }
     Reconciliation finished = stored;
     finished.completedOn = day;
+    // A statement line the agent found no entry for, and which a ticked entry now accounts for
+    // (added from the summary, or ticked by hand), is no longer missing once the statement is
+    // finished: the finished record keeps only the lines still without an entry.
+    if (finished.unmatched) finished.unmatched = notesLeft(stored, status);
     books.reconciliations.replace(*at, std::move(finished));
 }
 

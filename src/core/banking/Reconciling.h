@@ -44,8 +44,9 @@ reconciliationMatches(const ReconciliationStatus& status);
 void saveReconciliation(Workspace& books, Reconciliation reconciliation);
 
 /// Finishes the first reconciliation with id `reconciliationID` on `day` when its figures allow
-/// (`ReconciliationStatus::finishBlock`), changing nothing else of it. An unknown id does
-/// nothing. Throws `ReconciliationError`, changing nothing: `alreadyFinished`; `notBalanced`
+/// (`ReconciliationStatus::finishBlock`); of the agent's statement lines without an entry it
+/// keeps those no ticked entry accounts for (`notesLeft`), and changes nothing else of it. An
+/// unknown id does nothing. Throws `ReconciliationError`, changing nothing: `alreadyFinished`; `notBalanced`
 /// with the difference; `nothingTicked`.
 void finishReconciliation(Workspace& books, const Uuid& reconciliationID, LocalDate day, bool confirmedNoTransactions);
 

@@ -1,6 +1,6 @@
 #include "core/books/InvestmentError.h"
 
-#include "core/records/LedgerError.h"
+#include "core/base/TextKey.h"
 
 namespace kelvo {
 
@@ -24,14 +24,18 @@ InvestmentError InvestmentError::managedAccount(std::string account) {
     return error;
 }
 
-InvestmentError InvestmentError::closedPeriod(LocalDate date, std::optional<LocalDate> closedThrough) {
-    InvestmentError error(Case::closedPeriod, closedPeriodSentence(date, closedThrough));
+InvestmentError InvestmentError::closedPeriod(LocalDate date) {
+    InvestmentError error(Case::closedPeriod,
+                          date.toString() + " is in a closed period. Pick a later date, or reopen the books.");
     error.date_ = date;
     return error;
 }
 
 ErrorSentence InvestmentError::sentence() const {
-    if (case_ == Case::closedPeriod) return LedgerError::periodClosed(date_).sentence();
+    if (case_ == Case::closedPeriod) {
+        return ErrorSentence::keyed(TextKey("%@ is in a closed period. Pick a later date, or reopen the books."),
+                                    {{ErrorSentence::Kind::text, date_.toString()}});
+    }
     return WrittenError::sentence();
 }
 

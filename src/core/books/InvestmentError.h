@@ -37,10 +37,9 @@ public:
     /// `account` is the account's code, " · " and its name: "<account> follows your holdings.
     /// Record a trade on Investments instead of posting to it."
     [[nodiscard]] static InvestmentError managedAccount(std::string account);
-    /// The closed-period sentence of every refusal an agent reads (`closedPeriodSentence`) for
-    /// `date` in books closed through `closedThrough`; the window shows the ledger's own sentence
-    /// of a closed period (`sentence`).
-    [[nodiscard]] static InvestmentError closedPeriod(LocalDate date, std::optional<LocalDate> closedThrough);
+    /// "<date> is in a closed period. Pick a later date, or reopen the books." (the date as
+    /// YYYY-MM-DD), for agents and in the window alike.
+    [[nodiscard]] static InvestmentError closedPeriod(LocalDate date);
     /// "That holding isn’t in these books."
     [[nodiscard]] static InvestmentError unknownHolding();
     /// "Enter a quantity and a price."
@@ -55,8 +54,8 @@ public:
     /// "Enter an exchange rate above zero."
     [[nodiscard]] static InvestmentError noRate();
 
-    /// The sentence the window shows: for `closedPeriod` the ledger's sentence of a closed
-    /// period, else the written one.
+    /// The sentence the window shows: for `closedPeriod` the same sentence in the interface
+    /// language, else the written one.
     [[nodiscard]] ErrorSentence sentence() const override;
 
     /// Which refusal.

@@ -94,6 +94,15 @@ std::optional<LocalDate> LocalDate::parse(std::string_view text) noexcept {
     return make(numbers[0], numbers[1], numbers[2]);
 }
 
+std::optional<LocalDate> LocalDate::parseExact(std::string_view text) noexcept {
+    if (text.size() != 10) return std::nullopt;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool dash = at == 4 || at == 7;
+        if (dash ? text[at] != '-' : text[at] < '0' || text[at] > '9') return std::nullopt;
+    }
+    return parse(text);
+}
+
 LocalDate LocalDate::fromISO(std::string_view text) {
     if (auto date = parse(text)) return *date;
     throw DateError(DateError::Case::invalidText, "Invalid date " + std::string(text));

@@ -64,6 +64,12 @@ public:
     /// text. Allocation-free; nothing when the text is no date.
     [[nodiscard]] static std::optional<LocalDate> parse(std::string_view text) noexcept;
 
+    /// Reads only the exact form "YYYY-MM-DD": four digits, "-", two digits, "-", two digits,
+    /// nothing before or after, making a real date. What outside programs pass (an agent's
+    /// argument) is read this way, so "2025-6-1" or "99999-01-01" is no date. Nothing when the
+    /// text is not one.
+    [[nodiscard]] static std::optional<LocalDate> parseExact(std::string_view text) noexcept;
+
     /// As `parse`, but throws `DateError` (invalidText) with the sentence "Invalid date "
     /// followed by the whole text when the text is no date.
     [[nodiscard]] static LocalDate fromISO(std::string_view text);

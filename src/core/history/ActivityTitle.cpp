@@ -1,6 +1,7 @@
 #include "core/history/ActivityTitle.h"
 
 #include "core/books/WorkspaceCore.h"
+#include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 
 namespace kelvo {
@@ -54,6 +55,32 @@ std::string filedTitle(const ActivityFacts::Filed& facts) {
     return "Changed the tax return for " + period;
 }
 
+// A credit note that the set issued (added as issued, or issued from its draft), with besides it
+// only entries and the document it credits.
+std::optional<ActivityFacts::Credited> creditedOf(const ChangeSet& set) {
+    std::optional<ActivityFacts::Credited> found;
+    for (const RecordChange& change : set.changes) {
+        if (change.collection != "documents") continue;
+        std::optional<BusinessDocument> after = readRecordSide<BusinessDocument>(change.after);
+        if (!after || !after->isCreditNote() || after->status != DocumentStatus::issued) continue;
+        const std::optional<BusinessDocument> before = readRecordSide<BusinessDocument>(change.before);
+        if (before && before->status != DocumentStatus::draft) continue;
+        if (found) return std::nullopt; // two credit notes: no one credit names the set
+        found = ActivityFacts::Credited{std::move(*after), {}};
+    }
+    if (!found) return std::nullopt;
+    const std::string creditedID = found->note.creditFor->toString();
+    const std::string noteID = found->note.id.toString();
+    for (const RecordChange& change : set.changes) {
+        if (change.collection == "entries" || change.id == noteID) continue;
+        if (change.collection != "documents" || change.id != creditedID) return std::nullopt;
+        std::optional<BusinessDocument> credited = readRecordSide<BusinessDocument>(change.after);
+        if (!credited) credited = readRecordSide<BusinessDocument>(change.before);
+        if (credited) found->creditedNumber = credited->number;
+    }
+    return found;
+}
+
 } // namespace
 
 ActivityFacts activityFacts(const ChangeSet& set) {
@@ -63,7 +90,22 @@ ActivityFacts activityFacts(const ChangeSet& set) {
     std::optional<std::string> source;
     std::int64_t imported = 0;
     bool otherEntries = false;
+    // A void: one entry going void, and besides it only reconciliations.
+    std::size_t entryChanges = 0;
+    bool onlyReconciliations = true;
+    const RecordChange* voiding = nullptr;
     for (const RecordChange& change : set.changes) {
+        if (change.collection == "entries") {
+            ++entryChanges;
+            if (change.kind() == RecordChange::Kind::changed) {
+                const std::optional<JournalEntry> before = readRecordSide<JournalEntry>(change.before);
+                const std::optional<JournalEntry> after = readRecordSide<JournalEntry>(change.after);
+                if (before && after && before->status != EntryStatus::void_ && after->status == EntryStatus::void_)
+                    voiding = &change;
+            }
+        } else if (change.collection != "reconciliations") {
+            onlyReconciliations = false;
+        }
         if (change.collection == "entries") {
             const std::optional<JournalEntry> added =
                 change.kind() == RecordChange::Kind::added ? readRecordSide<JournalEntry>(change.after) : std::nullopt;
@@ -93,6 +135,10 @@ ActivityFacts activityFacts(const ChangeSet& set) {
         }
     }
     if (source && !otherEntries) facts.import = ActivityFacts::Import{*source, imported};
+    facts.credited = creditedOf(set);
+    if (voiding && entryChanges == 1 && onlyReconciliations && facts.reconciled)
+        if (std::optional<JournalEntry> entry = readRecordSide<JournalEntry>(voiding->after))
+            facts.voided = ActivityFacts::Voided{std::move(*entry), recordLabel(*voiding).value_or(voiding->id)};
     return facts;
 }
 
@@ -112,6 +158,11 @@ std::string activityTitle(const Workspace& books, const ChangeSet& set,
     const ActivityFacts facts = activityFacts(set);
     if (facts.import && s.action != Action::undid)
         return "Imported " + counted(facts.import->entries, "entry", "entries") + " from " + facts.import->source;
+    if (facts.voided) return "Voided " + facts.voided->label;
+    if (facts.credited) {
+        const std::string note = "Issued credit note " + facts.credited->note.number;
+        return facts.credited->creditedNumber.empty() ? note : note + " on " + facts.credited->creditedNumber;
+    }
     if (facts.reconciled) return reconciledTitle(books, *facts.reconciled);
     if (facts.filed) return filedTitle(*facts.filed);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/BusinessDocument.h"
 #include "core/records/ChangeSet.h"
 #include "core/records/Journal.h"
 #include "core/records/Reconciliation.h"
@@ -38,10 +39,25 @@ struct ActivityFacts {
         TaxFiling filing;
         RecordChange::Kind kind = RecordChange::Kind::changed;
     };
+    /// One entry voided, with the open reconciliations that had ticked its lines unticking
+    /// them: the change is the void, whatever else it moved.
+    struct Voided {
+        JournalEntry entry; ///< as voided
+        std::string label;  ///< its number and memo, as the history labels it
+    };
+
+    /// A credit note issued, with the document it credits and its entry: the change is the
+    /// credit, not three items changed.
+    struct Credited {
+        BusinessDocument note;      ///< as issued
+        std::string creditedNumber; ///< the credited document's number; empty when the set lacks it
+    };
 
     std::optional<Import> import;
     std::optional<Reconciled> reconciled;
     std::optional<Filed> filed;
+    std::optional<Voided> voided;
+    std::optional<Credited> credited;
 };
 
 /// The facts of `set` (see `ActivityFacts`); reads its images, never fails.
@@ -50,7 +66,8 @@ struct ActivityFacts {
 /// What a change set did, in the English sentence an agent reads in the activity list: the
 /// action with what it acted on in the user's words ("Recorded a payment on BILL-0007",
 /// "Imported 15 entries from march.csv", "Ticked lines in the reconciliation of Checking to
-/// 2026-03-31", "Filed the tax return for 2026-01-01–2026-03-31", "Undid: …"), never a field's
+/// 2026-03-31", "Filed the tax return for 2026-01-01–2026-03-31", "Voided JE-0042 · Rent",
+/// "Issued credit note CN-0001 on INV-0002", "Undid: …"), never a field's
 /// name or a bare date. Account names are read from `books`; dates are YYYY-MM-DD. `find`
 /// gives the set of the history with an id (an undo names what it undid), or null.
 [[nodiscard]] std::string activityTitle(const Workspace& books, const ChangeSet& set,

@@ -35,7 +35,7 @@ std::map<Uuid, Decimal> revaluationChanges(const Workspace& books, LocalDate asO
 }
 
 std::optional<JournalEntry> revalueHoldings(Workspace& books, LocalDate asOf, const EntrySource& source) {
-    if (books.closedThrough && asOf <= *books.closedThrough) throw InvestmentError::closedPeriod(asOf, books.closedThrough);
+    if (books.closedThrough && asOf <= *books.closedThrough) throw InvestmentError::closedPeriod(asOf);
     const std::map<Uuid, Decimal> changes = revaluationChanges(books, asOf);
     if (changes.empty()) return std::nullopt;
 

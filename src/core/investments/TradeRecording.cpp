@@ -160,7 +160,7 @@ void checkOpen(const Workspace& books, const InvestmentTrade& trade) {
     if (!books.closedThrough || *books.closedThrough < trade.date) return;
     const bool openingDay = trade.kind == TradeKind::opening && books.profile.openingDate &&
                             *books.profile.openingDate == trade.date && *books.closedThrough == trade.date;
-    if (!openingDay) throw InvestmentError::closedPeriod(trade.date, books.closedThrough);
+    if (!openingDay) throw InvestmentError::closedPeriod(trade.date);
 }
 
 std::optional<JournalEntry> record(Workspace& books, InvestmentTrade trade, const EntrySource& source) {

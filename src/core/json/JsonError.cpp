@@ -23,6 +23,6 @@ std::string sentence(JsonErrorCase errorCase, std::size_t offset, const std::str
 } // namespace
 
 JsonError::JsonError(JsonErrorCase errorCase, std::size_t offset, const std::string& detail)
-    : WrittenError(kelvo::sentence(errorCase, offset, detail)), case_(errorCase), offset_(offset) {}
+    : WrittenError(kelvo::sentence(errorCase, offset, detail)), case_(errorCase), offset_(offset), detail_(detail) {}
 
 } // namespace kelvo

@@ -43,10 +43,14 @@ public:
     [[nodiscard]] JsonErrorCase errorCase() const noexcept { return case_; }
     /// The byte offset of the fault in the text read, or `npos` for writing errors.
     [[nodiscard]] std::size_t offset() const noexcept { return offset_; }
+    /// What is wrong, in the few words the error was made with ("a string holds an invalid
+    /// escape").
+    [[nodiscard]] const std::string& detail() const noexcept { return detail_; }
 
 private:
     JsonErrorCase case_;
     std::size_t offset_;
+    std::string detail_;
 };
 
 } // namespace kelvo

@@ -1,121 +1,34 @@
 #include "core/mcp/AgentConnections.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "core/base/Error.h"
-#include "core/mcp/InterpreterCommand.h"
 #include "core/platform/Clock.h"
 
 namespace kelvo {
-namespace {
 
-// Shells and launchers that stand between an agent program and this server.
-constexpr std::string_view wrappers[] = {"sh",    "zsh", "bash",       "dash", "fish", "env",
-                                         "login", "npx", "npx-cli.js", "uv",   "uvx"};
-
-bool isWrapper(std::string_view name) {
-    return std::find(std::begin(wrappers), std::end(wrappers), name) != std::end(wrappers);
-}
-
-std::optional<std::filesystem::path> link(const std::filesystem::path& path) {
-    std::error_code error;
-    std::string target = std::filesystem::read_symlink(path, error).string();
-    if (error || target.empty()) return std::nullopt;
-    // The system marks an executable replaced since it started; the name is still its own.
-    constexpr std::string_view deleted = " (deleted)";
-    if (target.ends_with(deleted)) target.resize(target.size() - deleted.size());
-    return std::filesystem::path(target);
-}
-
-// The parent process id of `pid`, from the fourth field of its stat line (after the
-// command name in parentheses, which may itself hold parentheses and blanks).
-std::optional<int> parentOf(int pid, const std::filesystem::path& procRoot) {
-    std::ifstream file(procRoot / std::to_string(pid) / "stat");
-    std::string line;
-    if (!std::getline(file, line)) return std::nullopt;
-    const std::size_t close = line.rfind(')');
-    if (close == std::string::npos) return std::nullopt;
-    std::istringstream rest(line.substr(close + 1));
-    std::string state;
-    int parent = 0;
-    if (!(rest >> state >> parent)) return std::nullopt;
-    return parent;
-}
-
-// The NUL-separated texts of a file of /proc (a command line, an environment): empty when the
-// file is missing, none when it is there but cannot be read.
-std::optional<std::vector<std::string>> nulSeparated(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::error_code error;
-        return std::filesystem::exists(path, error) || error ? std::nullopt
-                                                             : std::optional<std::vector<std::string>>(std::in_place);
-    }
-    std::vector<std::string> texts;
-    for (std::string text; std::getline(file, text, '\0');) texts.push_back(std::move(text));
-    return texts;
-}
-
-// What process `pid` runs: its executable, or for a node or python interpreter the script its
-// command line runs (relative to its working folder); `unknownProgram` for an interpreter whose
-// script cannot be told for sure; none when the process cannot be read.
-const std::filesystem::path unknownProgram = "unknown";
-
-std::optional<std::filesystem::path> programOf(int pid, const std::filesystem::path& procRoot) {
-    const std::filesystem::path folder = procRoot / std::to_string(pid);
-    std::optional<std::filesystem::path> exe = link(folder / "exe");
-    if (!exe) return std::nullopt;
-    const std::optional<InterpreterCommand::Kind> interpreter = InterpreterCommand::kindOf(exe->filename().string());
-    if (!interpreter) return exe;
-    const std::optional<std::vector<std::string>> arguments = nulSeparated(folder / "cmdline");
-    // What an interpreter reads from its environment counts as its command line: node's options,
-    // and python's variables that run other code than the script (an interactive prompt after it,
-    // a start-up file, modules found before the standard ones, such as a sitecustomize).
-    const std::optional<std::vector<std::string>> environment = nulSeparated(folder / "environ");
-    if (!environment) return unknownProgram;
-    std::string nodeOptions;
-    for (const std::string& variable : *environment) {
-        if (*interpreter == InterpreterCommand::Kind::node) {
-            if (variable.starts_with("NODE_OPTIONS=")) nodeOptions = variable.substr(13);
-            continue;
-        }
-        for (const std::string_view name : {"PYTHONINSPECT=", "PYTHONSTARTUP=", "PYTHONPATH=", "PYTHONHOME="})
-            if (variable.starts_with(name) && variable.size() > name.size()) return unknownProgram;
-    }
-    if (!arguments) return unknownProgram;
-    const std::optional<std::string> script = InterpreterCommand::script(*interpreter, *arguments, nodeOptions);
-    if (!script) return unknownProgram;
-    std::filesystem::path path(*script);
-    if (path.is_relative()) {
-        const std::optional<std::filesystem::path> cwd = link(folder / "cwd");
-        // A name without its folder could be any file of that name.
-        if (!cwd || cwd->is_relative()) return unknownProgram;
-        path = *cwd / path;
-    }
-    return path.lexically_normal();
-}
-
-} // namespace
-
-AgentConnections::AgentConnections(Preferences& preferences, std::filesystem::path dataFolder, AgentNotices notices)
+AgentConnections::AgentConnections(Preferences& preferences, std::filesystem::path dataFolder, AgentNotices notices,
+                                   std::optional<ProcessStamp> server)
     : preferences_(preferences),
       pending_(dataFolder / "agent-connections-pending.json"),
-      notices_(std::move(notices)) {}
+      answers_(dataFolder / "agent-connection-answers.json"),
+      notices_(std::move(notices)),
+      server_(std::move(server)) {}
 
 ConnectionDecision AgentConnections::decide(const std::string& name, const AgentProgram& program,
                                             const std::vector<AgentConnection>& known) {
-    const auto pathKnown = [](const std::string& path) { return !path.empty() && path != "unknown"; };
     bool refusedWithoutPath = false;
     for (const AgentConnection& entry : known) {
         if (entry.name != name || entry.program != program.key) continue;
-        if (pathKnown(program.path) && entry.path == program.path) {
-            return entry.allowed ? ConnectionDecision::allow : ConnectionDecision::deny;
+        if (program.recognised() && entry.path == program.path) {
+            if (!entry.allowed) return ConnectionDecision::deny;
+            // Other code in the allowed script's place, or the script run by another
+            // interpreter, is another program. A decision kept before digests were (none) is
+            // asked about once more for a script, and holds as it was for an executable.
+            const bool same = entry.digest == program.digest && entry.interpreter == program.interpreter;
+            return same ? ConnectionDecision::allow : ConnectionDecision::ask;
         }
-        refusedWithoutPath = refusedWithoutPath || (!entry.allowed && !pathKnown(entry.path));
+        refusedWithoutPath = refusedWithoutPath || (!entry.allowed && !entry.recognised());
     }
     return refusedWithoutPath ? ConnectionDecision::deny : ConnectionDecision::ask;
 }
@@ -152,25 +65,84 @@ void AgentConnections::setDecided(const std::vector<AgentConnection>& list) {
     preferences_.set("agentConnections", JSONValue::parse(encodeJson(list)));
 }
 
+namespace {
+
+// Whether the server process a request or an answer names runs still.
+bool serverRuns(const std::string& server) {
+    const std::optional<ProcessStamp> stamp = ProcessStamp::parse(server);
+    return stamp && stamp->running();
+}
+
+} // namespace
+
+std::vector<AgentConnection> AgentConnections::waiting() {
+    std::vector<AgentConnection> list = pending_.read();
+    // A request for a program that cannot be recognised is answered for its server only: with
+    // that server gone, or none named (written before servers named themselves), no answer
+    // would reach anyone.
+    const auto ended = [](const AgentConnection& entry) {
+        return entry.server ? !serverRuns(*entry.server) : !entry.recognised();
+    };
+    if (std::none_of(list.begin(), list.end(), ended)) return list;
+    try {
+        pending_.update([&](std::vector<AgentConnection>& stored) {
+            std::erase_if(stored, ended);
+            list = stored;
+        });
+    } catch (const Error&) {
+        std::erase_if(list, ended); // shown or not, a request of an ended server is not asked
+    }
+    return list;
+}
+
+void AgentConnections::ask(const AgentConnection& record) {
+    // Under the lock, so a request written by another server at the same moment stays.
+    pending_.update([&](std::vector<AgentConnection>& list) {
+        const std::string id = record.id();
+        if (std::none_of(list.begin(), list.end(), [&](const AgentConnection& e) { return e.id() == id; })) {
+            list.insert(list.begin(), record);
+        }
+    });
+    if (notices_) notices_(AgentNotice{"com.kelvo.agent.connectionRequest", std::nullopt, {}});
+}
+
 std::optional<std::string> AgentConnections::check(const std::string& name, const AgentProgram& program) {
     if (!requireApproval()) return std::nullopt;
     const ConnectionDecision decision = decide(name, program, decided());
     if (decision != ConnectionDecision::ask) return refusal(decision, name);
-    const AgentConnection record{name, program.key, program.path, std::nullopt, true, Clock::now()};
     try {
-        // Under the lock, so a request written by another server at the same moment stays.
-        pending_.update([&](std::vector<AgentConnection>& list) {
-            const std::string id = record.id();
-            if (std::none_of(list.begin(), list.end(), [&](const AgentConnection& e) { return e.id() == id; })) {
-                list.insert(list.begin(), record);
-            }
-        });
-        if (notices_) notices_(AgentNotice{"com.kelvo.agent.connectionRequest", std::nullopt, {}});
+        if (!program.recognised()) return checkOnce(name);
+        ask(AgentConnection{name, program.key, program.path, std::nullopt, true, Clock::now(), program.digest,
+                            program.interpreter, std::nullopt});
     } catch (const Error& error) {
         // The user cannot be asked: say why instead of claiming they are being asked.
         return std::string(error.what());
     }
     return refusal(decision, name);
+}
+
+std::optional<std::string> AgentConnections::checkOnce(const std::string& name) {
+    const std::string refused = name + " isn't allowed to connect to Kelvo on this computer this time. Kelvo can't "
+                                       "recognise the program, so it asks the user again when the program connects "
+                                       "anew.";
+    if (answeredOnce_) return *answeredOnce_ ? std::nullopt : std::optional<std::string>(refused);
+    // Without a stamp of its own this server could not take an answer meant for it.
+    if (!server_) return name + " can't connect: Kelvo can't recognise the program that started it.";
+    const std::string server = server_->text();
+    const auto ours = [&server](const ConnectionAnswer& answer) { return answer.server == server; };
+    const std::vector<ConnectionAnswer> answers = answers_.read();
+    if (std::any_of(answers.begin(), answers.end(), ours)) {
+        answers_.update([&](std::vector<ConnectionAnswer>& list) {
+            const auto found = std::find_if(list.begin(), list.end(), ours);
+            if (found == list.end()) return;
+            answeredOnce_ = found->allowed;
+            list.erase(found);
+        });
+        if (answeredOnce_) return *answeredOnce_ ? std::nullopt : std::optional<std::string>(refused);
+    }
+    ask(AgentConnection{name, "unknown", "unknown", std::nullopt, true, Clock::now(), std::nullopt, std::nullopt,
+                        server});
+    return refusal(ConnectionDecision::ask, name);
 }
 
 void AgentConnections::decide(const AgentConnection& connection, bool allowed) {
@@ -188,29 +160,47 @@ void AgentConnections::decide(const AgentConnection& connection, bool allowed) {
     });
 }
 
+void AgentConnections::answerOnce(const AgentConnection& connection, bool allowed) {
+    if (!connection.server) return;
+    const std::string server = *connection.server;
+    // The answer first, so the server never meets its request gone and no answer.
+    answers_.update([&](std::vector<ConnectionAnswer>& list) {
+        std::erase_if(list, [&](const ConnectionAnswer& answer) {
+            return answer.server == server || !serverRuns(answer.server);
+        });
+        list.push_back(ConnectionAnswer{server, allowed, Clock::now()});
+    });
+    const std::string id = connection.id();
+    pending_.update([&](std::vector<AgentConnection>& waiting) {
+        std::erase_if(waiting, [&](const AgentConnection& entry) { return entry.id() == id; });
+    });
+}
+
 void AgentConnections::forget(const AgentConnection& connection) {
     std::vector<AgentConnection> list = decided();
     std::erase_if(list, [&](const AgentConnection& entry) { return entry.id() == connection.id(); });
     setDecided(list);
 }
 
-AgentProgram AgentConnections::identify(int parentPid, const std::filesystem::path& procRoot) {
-    int current = parentPid;
-    const AgentProgram unknown{"unknown", "unknown"};
-    std::optional<std::filesystem::path> path = programOf(current, procRoot);
-    if (!path || *path == unknownProgram) return unknown;
-    for (int step = 0; step < 4 && isWrapper(path->filename().string()); ++step) {
-        const std::optional<int> parent = parentOf(current, procRoot);
-        if (!parent || *parent <= 1) break;
-        std::optional<std::filesystem::path> parentPath = programOf(*parent, procRoot);
-        if (!parentPath) break;
-        // A shell run by code that cannot be named is that code's, not the shell's.
-        if (*parentPath == unknownProgram) return unknown;
-        current = *parent;
-        path = std::move(parentPath);
+void AgentConnections::leave() {
+    if (!server_) return;
+    const std::string server = server_->text();
+    try {
+        if (std::vector<AgentConnection> list = pending_.read();
+            std::any_of(list.begin(), list.end(), [&](const AgentConnection& e) { return e.server == server; })) {
+            pending_.update([&](std::vector<AgentConnection>& waiting) {
+                std::erase_if(waiting, [&](const AgentConnection& e) { return e.server == server; });
+            });
+        }
+        if (std::vector<ConnectionAnswer> list = answers_.read();
+            std::any_of(list.begin(), list.end(), [&](const ConnectionAnswer& e) { return e.server == server; })) {
+            answers_.update([&](std::vector<ConnectionAnswer>& answers) {
+                std::erase_if(answers, [&](const ConnectionAnswer& e) { return e.server == server; });
+            });
+        }
+    } catch (const Error&) {
+        // A request left behind is dropped by the window app once it sees this server gone.
     }
-    std::string key = path->filename().string();
-    return AgentProgram{key.empty() ? "unknown" : key, path->string()};
 }
 
 } // namespace kelvo

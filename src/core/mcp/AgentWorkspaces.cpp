@@ -22,6 +22,10 @@ namespace {
 
 constexpr std::string_view settingsPlace = "Kelvo \u2192 Settings \u2192 AI agents";
 
+// What a call without books in view is told; the caller ends it with what else it can do.
+constexpr std::string_view welcomeSentence =
+    "No books are open in Kelvo: it shows its welcome screen. Ask the user to open or create books there";
+
 std::optional<std::string> stringMember(const JSONValue& arguments, std::string_view key) {
     const JSONValue* value = arguments[key];
     if (value == nullptr || value->kind() != JSONValue::Kind::string) return std::nullopt;
@@ -79,6 +83,8 @@ std::filesystem::path AgentWorkspaces::currentURL() const {
     return folders_.data / ("Kelvo Sample." + std::string(WorkspaceFile::fileExtension));
 }
 
+bool AgentWorkspaces::showsBooks() const { return preferences_.value("welcomeOpen").flag() != true; }
+
 bool AgentWorkspaces::reachAll() const { return preferences_.value("agentReachAllWorkspaces").flag().value_or(true); }
 
 AgentToolbox::ToolSet AgentWorkspaces::toolSet() const {
@@ -123,10 +129,11 @@ std::vector<WorkspaceRef> AgentWorkspaces::list() {
             }
         }
     }
+    const bool shown = showsBooks();
     std::vector<WorkspaceRef> refs;
     for (const std::string& path : RecentPaths::existing(paths, [](const std::string& p) { return exists(p); })) {
         std::string name = booksName(path).value_or(std::filesystem::path(path).stem().string());
-        refs.push_back(WorkspaceRef{std::move(name), path, path == open});
+        refs.push_back(WorkspaceRef{std::move(name), path, shown && path == open});
     }
     return refs;
 }
@@ -140,8 +147,13 @@ std::shared_ptr<CachedBooksFile> AgentWorkspaces::cached(const std::filesystem::
 WorkspaceTarget AgentWorkspaces::resolve(const std::optional<std::string>& name) {
     const std::vector<WorkspaceRef> refs = list();
     const WorkspaceRef* found = nullptr;
+    const bool shown = showsBooks();
     if (!name) {
         if (refs.empty()) throw ToolError("No workspace is open in Kelvo.");
+        if (!shown) {
+            throw ToolError(std::string(welcomeSentence) +
+                            (reachAll() ? ", or pass `workspace` with one of the books list_workspaces names." : "."));
+        }
         found = &refs.front();
     } else {
         const auto pass = [&](auto&& matches) -> const WorkspaceRef* {
@@ -165,6 +177,9 @@ WorkspaceTarget AgentWorkspaces::resolve(const std::optional<std::string>& name)
                             "\u201D. Call list_workspaces for the names: " + names + ".");
         }
         if (!found->isOpen && !reachAll()) {
+            if (!shown) {
+                throw ToolError(std::string(welcomeSentence) + ". Only the books open there are shared with agents.");
+            }
             throw ToolError("Only the workspace open in Kelvo (" + refs.front().name +
                             ") is shared with agents. The user can change this in " + std::string(settingsPlace) + ".");
         }

@@ -56,6 +56,9 @@ public:
 
     /// The books open in the window app: "lastWorkspacePath", else the sample books.
     [[nodiscard]] std::filesystem::path currentURL() const;
+    /// Whether the window app shows books: not while it shows its welcome window ("welcomeOpen"
+    /// true), which it opens on a first run over the sample books without showing them.
+    [[nodiscard]] bool showsBooks() const;
     /// Whether agents may reach books other than the open ones ("agentReachAllWorkspaces").
     [[nodiscard]] bool reachAll() const;
     /// Which tools agents see ("agentToolSet").
@@ -63,10 +66,11 @@ public:
     /// Whether agents may create books ("agentCreateWorkspaces").
     [[nodiscard]] CreatePolicy createPolicy() const;
 
-    /// The open books, then the recent ones, each once, those whose file exists.
+    /// The open books, then the recent ones, each once, those whose file exists; none is open
+    /// while the window app shows no books.
     [[nodiscard]] std::vector<WorkspaceRef> list();
-    /// The books a call works on: the first listed without a name, else the first by name, file
-    /// name or path. Throws `ToolError`.
+    /// The books a call works on: the first listed without a name (none while the window app
+    /// shows no books), else the first by name, file name or path. Throws `ToolError`.
     [[nodiscard]] WorkspaceTarget resolve(const std::optional<std::string>& name);
     /// The create_workspace tool. Throws `ToolError`, and the file errors of queueing or creating.
     [[nodiscard]] JSONValue handle(const JSONValue& arguments, const std::string& agent);

@@ -26,32 +26,50 @@ std::size_t characters(std::string_view text) {
     return count;
 }
 
-// The text as the answer shows it: whole when it is within the bound, else its part from
-// `from` and the note.
-std::string boundedText(std::string_view text, std::size_t from, bool readsOn) {
+// What is cut: a text in an answer, or the answer itself.
+struct Cut {
+    std::size_t bound;
+    std::string_view what;     // "text", "answer"
+    std::string_view argument; // the reading tools' argument that reads on
+};
+
+constexpr Cut textCut{longestText, "text", argument};
+constexpr Cut answerCut{longestAnswer, "answer", answerArgument};
+
+// `text` as the answer shows it: whole when it is within the bound, else its part from `from`
+// and the note.
+std::string cut(std::string_view text, std::size_t from, bool readsOn, const Cut& cut) {
     // Most texts are short: only those with more bytes than the bound's characters are counted.
-    if (text.size() <= longestText) return std::string(text);
+    if (text.size() <= cut.bound) return std::string(text);
     const std::size_t total = characters(text);
-    if (total <= longestText) return std::string(text);
+    if (total <= cut.bound) return std::string(text);
     std::size_t skipped = 0;
     const std::size_t start = readsOn ? byteOfCharacter(text, from, skipped) : 0;
     std::size_t shown = 0;
     const std::string_view rest = text.substr(start);
-    const std::string_view part = rest.substr(0, byteOfCharacter(rest, longestText, shown));
+    const std::string_view part = rest.substr(0, byteOfCharacter(rest, cut.bound, shown));
     const std::size_t next = skipped + shown;
     const std::string all = std::to_string(total);
+    const std::string what(cut.what);
+    const std::string reader(cut.argument);
     std::string note;
     if (next < total) {
-        note = "[Cut: the text has " + all + " characters; shown are characters " + std::to_string(skipped) + " to " +
-               std::to_string(next - 1) + ". " +
-               (readsOn ? "Call this tool again with the same arguments and text_from " + std::to_string(next) +
-                              " to read on.]"
-                        : "A reading tool that shows this text reads on with text_from " + std::to_string(next) + ".]");
+        note = "[Cut: the " + what + " has " + all + " characters; shown are characters " + std::to_string(skipped) +
+               " to " + std::to_string(next - 1) + ". ";
+        if (readsOn) {
+            note += "Call this tool again with the same arguments and " + reader + " " + std::to_string(next) +
+                    " to read on.]";
+        } else if (cut.what == textCut.what) {
+            note += "A reading tool that shows this text reads on with " + reader + " " + std::to_string(next) + ".]";
+        } else {
+            note += "The rest is left out; a reading tool shows it.]";
+        }
     } else if (shown == 0) {
-        note = "[The text has " + all + " characters: none is left from character " + std::to_string(skipped) + ".]";
+        note = "[The " + what + " has " + all + " characters: none is left from character " + std::to_string(skipped) +
+               ".]";
     } else {
-        note = "[The end of the text: characters " + std::to_string(skipped) + " to " + std::to_string(next - 1) +
-               " of " + all + ".]";
+        note = "[The end of the " + what + ": characters " + std::to_string(skipped) + " to " +
+               std::to_string(next - 1) + " of " + all + ".]";
     }
     std::string out;
     out.reserve(part.size() + note.size() + 1);
@@ -62,9 +80,10 @@ std::string boundedText(std::string_view text, std::size_t from, bool readsOn) {
 } // namespace
 
 std::string description(bool readsOn) {
-    return readsOn ? " Texts in the answer longer than 10,000 characters are cut, with a note of their full "
-                     "length; text_from reads on."
-                   : " Texts in the answer longer than 10,000 characters are cut, with a note of their full length.";
+    return readsOn ? " Texts in the answer longer than 10,000 characters are cut, and the answer itself past 50,000 "
+                     "characters, each with a note of its full length; text_from and answer_from read on."
+                   : " Texts in the answer longer than 10,000 characters are cut, and the answer itself past 50,000 "
+                     "characters, each with a note of its full length.";
 }
 
 JSONValue argumentSchema() {
@@ -75,18 +94,26 @@ JSONValue argumentSchema() {
                          "Default 0."}});
 }
 
-std::size_t from(const JSONValue* value) {
+JSONValue answerArgumentSchema() {
+    return JSONValue::makeObject(
+        {{"type", "integer"},
+         {"minimum", 0},
+         {"description", "Optional: the character to show a long answer from, as the note after a cut answer says. "
+                         "Default 0."}});
+}
+
+std::size_t from(const JSONValue* value, std::string_view name) {
     if (value == nullptr || value->isNull()) return 0;
     const std::optional<double> number = value->number();
     if (!number || *number < 0 || std::floor(*number) != *number || *number > 1e15) {
-        throw ToolError("text_from must be a whole number of 0 or more");
+        throw ToolError(std::string(name) + " must be a whole number of 0 or more");
     }
     return static_cast<std::size_t>(*number);
 }
 
 JSONValue bounded(const JSONValue& answer, std::size_t from, bool readsOn) {
     switch (answer.kind()) {
-    case JSONValue::Kind::string: return JSONValue(boundedText(*answer.stringView(), from, readsOn));
+    case JSONValue::Kind::string: return JSONValue(cut(*answer.stringView(), from, readsOn, textCut));
     case JSONValue::Kind::array: {
         JSONValue::Array elements;
         elements.reserve(answer.array()->size());
@@ -101,6 +128,10 @@ JSONValue bounded(const JSONValue& answer, std::size_t from, bool readsOn) {
     }
     default: return answer;
     }
+}
+
+std::string boundedAnswer(std::string_view text, std::size_t from, bool readsOn) {
+    return cut(text, from, readsOn, answerCut);
 }
 
 } // namespace kelvo::AnswerBound

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/platform/ExecutableFile.h"
+
 namespace kelvo::InterpreterCommand {
 namespace {
 
@@ -28,6 +30,14 @@ Option pythonShort(char letter) {
     return Option::unknown;
 }
 
+// The -X options that run code before the script: compiled modules read from a folder of the
+// starter's choice instead of beside their sources, and a module imported before the site's.
+// Python ignores -X names it does not know.
+bool xOptionLoadsCode(std::string_view value) {
+    const std::string_view name = value.substr(0, value.find('='));
+    return name == "pycache_prefix" || name == "presite";
+}
+
 std::optional<std::string> pythonScript(const std::vector<std::string>& arguments) {
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -48,7 +58,12 @@ std::optional<std::string> pythonScript(const std::vector<std::string>& argument
             if (option == Option::unknown) return std::nullopt;
             if (option == Option::value) {
                 // The rest of this argument is the value; without a rest, the next argument is.
-                if (at + 1 == argument.size() && ++i >= arguments.size()) return std::nullopt;
+                std::string_view value = std::string_view(argument).substr(at + 1);
+                if (value.empty()) {
+                    if (++i >= arguments.size()) return std::nullopt;
+                    value = arguments[i];
+                }
+                if (argument[at] == 'X' && xOptionLoadsCode(value)) return std::nullopt;
                 break;
             }
         }
@@ -261,9 +276,16 @@ std::optional<std::string> nodeScript(const std::vector<std::string>& arguments,
 
 } // namespace
 
-std::optional<Kind> kindOf(std::string_view fileName) {
-    if (fileName == "node" || fileName == "nodejs") return Kind::node;
-    if (fileName.starts_with("python")) return Kind::python;
+std::optional<Kind> kindOfExecutable(int fd) {
+    const ExecutableFile file(fd);
+    // Its own main: defined in the file, or taken from the runtime's library that it needs.
+    const auto starts = [&file](std::string_view library, std::initializer_list<std::string_view> mains) {
+        return std::any_of(mains.begin(), mains.end(), [&](std::string_view main) {
+            return file.defines(main) || (file.needs(library) && file.names(main));
+        });
+    };
+    if (starts("libpython", {"Py_BytesMain", "Py_Main"})) return Kind::python;
+    if (starts("libnode.so", {"_ZN4node5StartEiPPc"})) return Kind::node; // node::Start(int, char**)
     return std::nullopt;
 }
 

@@ -10,12 +10,14 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/base/Error.h"
 #include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentProgram.h"
 #include "core/mcp/AgentWorkspaces.h"
 #include "core/mcp/CachedBooksFile.h"
 #include "core/mcp/ChatKeys.h"
 #include "core/mcp/ChatMode.h"
 #include "core/mcp/MCPServer.h"
 #include "core/platform/AppFolders.h"
+#include "core/platform/RunningProcess.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 
@@ -68,6 +70,10 @@ int run(std::span<const std::string> arguments, std::string_view version, AgentN
                 say("Kelvo MCP server · --chat without a valid chat key: connections are checked");
             }
         }
+        // The program that started this server is read now, before it serves: what the caller
+        // does later (change folder, replace itself with another program) changes nothing.
+        std::optional<CallerIdentity> caller;
+        if (!chat) caller = CallerIdentity::read(static_cast<int>(::getppid()), CallerIdentity::standardChannels());
         std::optional<std::string> via = chat ? std::optional<std::string>("chat") : std::nullopt;
         Preferences& preferences = Preferences::standard();
         const AgentFolders folders = AgentFolders::standard();
@@ -99,16 +105,18 @@ int run(std::span<const std::string> arguments, std::string_view version, AgentN
         }
         server->toolSet = [workspaces] { return workspaces->toolSet(); };
         server->mode = chatModeFrom(arguments);
-        if (!chat) {
-            auto connections = std::make_shared<AgentConnections>(preferences, folders.data, notices);
-            auto program = std::make_shared<std::optional<AgentProgram>>();
-            server->gate = [connections, program](const std::string& name) {
-                if (!*program) *program = AgentConnections::identify(static_cast<int>(::getppid()));
-                return connections->check(name, **program);
+        std::shared_ptr<AgentConnections> connections;
+        if (caller) {
+            connections = std::make_shared<AgentConnections>(preferences, folders.data, notices,
+                                                             RunningProcess(static_cast<int>(::getpid())).stamp());
+            auto identity = std::make_shared<CallerIdentity>(std::move(*caller));
+            server->gate = [connections, identity](const std::string& name) {
+                return connections->check(name, identity->program());
             };
         }
         server->serverVersion = version.empty() ? "1.0.0" : std::string(version);
         server->serve(STDIN_FILENO, STDOUT_FILENO);
+        if (connections) connections->leave();
         return 0;
     } catch (const std::exception& error) {
         say(std::string("Kelvo MCP server could not start: ") + error.what());

@@ -16,6 +16,7 @@
 #include "core/json/JsonPullReader.h"
 #include "core/mcp/AnswerBound.h"
 #include "core/mcp/ArgumentLimits.h"
+#include "core/mcp/FaultyString.h"
 #include "core/mcp/RequestIdScanner.h"
 #include "core/platform/Clock.h"
 
@@ -156,17 +157,72 @@ MCPServer MCPServer::forFile(WorkspaceTarget file, Today today, std::optional<st
 
 namespace {
 
+/// The parse error under the id written `id`, with `message` after "Parse error: ".
+std::string parseErrorLine(std::string_view id, const std::string& message) {
+    return R"({"error":)" + rpcError(-32700, "Parse error: " + message).text() + R"(,"id":)" + std::string(id) +
+           R"(,"jsonrpc":"2.0"})";
+}
+
 /// The reply to a request refused whole: a parse error under the request's id when it could be
 /// read, else under null; none for a notification (an id of null).
 std::optional<std::string> refusedWhole(const std::optional<std::string>& id, const std::string& message) {
     if (id == "null") return std::nullopt;
-    return R"({"error":)" + rpcError(-32700, "Parse error: " + message).text() + R"(,"id":)" + id.value_or("null") +
-           R"(,"jsonrpc":"2.0"})";
+    return parseErrorLine(id.value_or("null"), message);
 }
 
 std::string tooLongSentence() {
     return "the request is longer than " + std::to_string(MCPServer::maxLineBytes >> 20) +
            " MiB, the most one line may hold.";
+}
+
+/// Whether `error` may be a fault inside a string: its escapes, its bytes, a control character.
+/// (A string left open, the text cut short, is found to be none by `FaultyString`.)
+bool isStringFault(const JsonError& error) {
+    return error.errorCase() == JsonErrorCase::invalidUtf8 || error.errorCase() == JsonErrorCase::invalidString;
+}
+
+/// The most faulty strings one request is looked through for before it counts as no JSON.
+constexpr int mostFaultyStrings = 16;
+
+/// The reply to a request refused for a fault inside one of its strings (`error`): a parse error
+/// under its id naming the field, none for a notification; none at all (the plain parse error)
+/// when the rest of the line is no JSON either.
+std::optional<std::optional<std::string>> refusedText(std::string_view line, JsonError error) {
+    // The request read with its faulty strings emptied: when that reads, the rest of it is sound,
+    // and its id is the one the client waits on.
+    std::string mended(line);
+    std::optional<FaultyString> first;
+    std::string fault;
+    JSONValue message;
+    for (int tries = 0;; ++tries) {
+        const std::optional<FaultyString> found = FaultyString::at(mended, error.offset());
+        if (!found || tries == mostFaultyStrings) return std::nullopt;
+        if (!first) {
+            first = found;
+            const std::string_view detail = error.detail();
+            fault = error.errorCase() == JsonErrorCase::invalidUtf8
+                        ? "holds bytes that are not UTF-8"
+                        : std::string(detail.starts_with("a string ") ? detail.substr(9) : detail);
+        }
+        mended.replace(found->begin, found->end - found->begin + 1, "\"\"");
+        try {
+            message = JSONValue::parse(mended, MCPServer::maxRequestValues);
+            break;
+        } catch (const JsonError& again) {
+            if (!isStringFault(again)) return std::nullopt;
+            error = again;
+        }
+    }
+    const JSONValue* id = message["id"];
+    if (id == nullptr || id->isNull()) return std::optional<std::string>();
+    const std::string field = first->isKey ? (first->path.empty() ? "a key of the request" : "a key in " + first->path)
+                                           : (first->path.empty() ? "the request" : first->path);
+    const std::string sentence = field + " " + fault + ".";
+    // An id of faulty text cannot be echoed: that reply goes under null.
+    if (!first->isKey && first->path == "id") return parseErrorLine("null", sentence);
+    std::optional<std::string> idText;
+    if (id->kind() == JSONValue::Kind::number) idText = RequestIdScanner::scan(mended);
+    return parseErrorLine(idText.value_or(id->text()), sentence);
 }
 
 } // namespace
@@ -239,6 +295,9 @@ std::optional<std::string> MCPServer::reply(std::string_view line) {
         if (error.errorCase() == JsonErrorCase::tooLarge) {
             return refusedWhole(RequestIdScanner::scan(line),
                                 "the request holds more than " + std::to_string(maxRequestValues) + " values.");
+        }
+        if (isStringFault(error)) {
+            if (std::optional<std::optional<std::string>> answered = refusedText(line, error)) return *answered;
         }
         return R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})";
     }
@@ -318,7 +377,10 @@ JSONValue MCPServer::toolsList() const {
         if (!modeAllows(spec.name)) continue;
         const bool readsOn = toolReadsOnly(spec.name);
         JSONValue schema = withWorkspaceArgument(spec.schema);
-        if (readsOn) schema = withArgument(std::move(schema), AnswerBound::argument, AnswerBound::argumentSchema());
+        if (readsOn) {
+            schema = withArgument(std::move(schema), AnswerBound::argument, AnswerBound::argumentSchema());
+            schema = withArgument(std::move(schema), AnswerBound::answerArgument, AnswerBound::answerArgumentSchema());
+        }
         tools.push_back(
             JSONValue::makeObject({{"name", spec.name},
                                    {"description", spec.description + AnswerBound::description(readsOn)},
@@ -382,19 +444,22 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
         rest.erase("workspace");
         input = JSONValue(std::move(rest));
     }
-    // Only a reading tool reads on in long texts: called again, it changes nothing. Another
-    // tool refuses the argument as it does any unknown one.
+    // Only a reading tool reads on in long texts and answers: called again, it changes nothing.
+    // Another tool refuses the arguments as it does any unknown one.
     const bool readsOn = toolReadsOnly(name);
     std::size_t textFrom = 0;
-    if (const JSONValue::Object* members = input.object();
-        readsOn && members != nullptr && members->contains(AnswerBound::argument)) {
+    std::size_t answerFrom = 0;
+    for (const auto& [key, from] :
+         {std::pair{AnswerBound::argument, &textFrom}, std::pair{AnswerBound::answerArgument, &answerFrom}}) {
+        const JSONValue::Object* members = input.object();
+        if (!readsOn || members == nullptr || !members->contains(key)) continue;
         try {
-            textFrom = AnswerBound::from(input[AnswerBound::argument]);
+            *from = AnswerBound::from(input[key], key);
         } catch (const std::exception& error) {
             return refusal(describe(error));
         }
         JSONValue::Object rest = *members;
-        rest.erase(rest.find(AnswerBound::argument));
+        rest.erase(rest.find(key));
         input = JSONValue(std::move(rest));
     }
 
@@ -484,7 +549,8 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
             }
         }
         JSONValue::Array content;
-        content.push_back(textItem(AnswerBound::bounded(outcome.result, textFrom, readsOn).data(true)));
+        content.push_back(textItem(AnswerBound::boundedAnswer(
+            AnswerBound::bounded(outcome.result, textFrom, readsOn).data(true), answerFrom, readsOn)));
         content.push_back(textItem("Books: " + target.name));
         if (target.note) {
             if (std::optional<std::string> note = target.note()) content.push_back(textItem(std::move(*note)));

@@ -1,6 +1,7 @@
 #include "core/money/Format.h"
 
 #include <unicode/calendar.h>
+#include <unicode/dcfmtsym.h>
 #include <unicode/dtitvfmt.h>
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
@@ -41,6 +42,8 @@ struct Shared {
     std::string dates = "en";
     // Whether `state.locale` writes Latin digits; kept in step with it.
     bool latinDigits = true;
+    // The percent sign of `state.locale`'s digits; kept in step with it.
+    std::string percentSign = "%";
 };
 
 Shared& shared() {
@@ -90,6 +93,16 @@ std::string digitsOf(const icu::Locale& locale) {
     const std::unique_ptr<icu::NumberingSystem> digits(icu::NumberingSystem::createInstance(locale, status));
     if (U_FAILURE(status) || !digits || digits->isAlgorithmic() || digits->getRadix() != 10) return "latn";
     return digits->getName();
+}
+
+// The percent sign of the digits `locale` writes ("٪" and its letter mark beside Arabic-Indic
+// digits); "%" when ICU has none.
+std::string percentSignOf(const icu::Locale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols symbols(locale, status);
+    if (U_FAILURE(status)) return "%";
+    const std::string sign = toUtf8(symbols.getConstSymbol(icu::DecimalFormatSymbols::kPercentSymbol));
+    return sign.empty() ? std::string("%") : sign;
 }
 
 // The tag of `Shared::dates` for `state`.
@@ -177,6 +190,7 @@ void setNumberLocale(const Locale& locale, bool fixedNumberStyle) {
     shared().state.fixedNumberStyle = fixedNumberStyle;
     shared().dates = datesTagOf(shared().state);
     shared().latinDigits = digitsOf(toIcu(locale)) == "latn";
+    shared().percentSign = shared().latinDigits ? std::string("%") : percentSignOf(toIcu(locale));
 }
 
 bool writesLatinDigits() {
@@ -381,6 +395,29 @@ std::string percent(const Decimal& fraction) {
                                .roundingMode(UNUM_ROUND_HALFEVEN)
                                .sign(UNUM_SIGN_NEGATIVE);
     return formatDecimal(formatter, fraction).value_or(std::string());
+}
+
+std::string percentSign() {
+    std::shared_lock lock(shared().mutex);
+    return shared().percentSign;
+}
+
+std::string percentFigure(const Decimal& percent, int decimals, RoundingMode mode) {
+    const int places = std::max(0, decimals);
+    const Decimal rounded = percent.rounded(places, mode);
+    const State now = state();
+    const std::string digits = formatDecimal(fixedNumber(now.locale, places, UNUM_GROUPING_AUTO), rounded.magnitude())
+                                   .value_or(rounded.magnitude().toString());
+    return (rounded.isNegative() ? std::string(minusSign) : std::string()) + digits + percentSign();
+}
+
+std::string signedPercent(const Decimal& percent, int decimals, RoundingMode mode) {
+    std::string_view sign;
+    if (percent.signum() > 0)
+        sign = "+";
+    else if (percent.signum() < 0)
+        sign = minusSign;
+    return signWith(sign, percentFigure(percent.magnitude(), decimals, mode), state().language);
 }
 
 std::string exactRate(const Decimal& fraction, int maxFractionDigits) {

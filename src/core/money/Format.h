@@ -113,6 +113,23 @@ void applyNumberStyle(int style);
 /// The fraction as whole percent in the number locale (0.256 gives "26%").
 [[nodiscard]] std::string percent(const Decimal& fraction);
 
+/// The percent sign figures of the number locale take: "%", or the sign of the digits the locale
+/// writes instead ("٪" beside Arabic-Indic digits), so that a percentage reads in one set of
+/// digits with the amounts beside it.
+[[nodiscard]] std::string percentSign();
+
+/// `percent`, a value in percent (12.5 means 12.5 %), rounded by `mode` to exactly `decimals`
+/// decimals and written with grouping in the number locale's digits and marks, followed by its
+/// `percentSign`: "12.5%", "1,234.5%", "١٢٫٥٪"; U+2212 before a negative value that does not
+/// round to zero. The text every percentage of the interface is written with.
+[[nodiscard]] std::string percentFigure(const Decimal& percent, int decimals, RoundingMode mode = RoundingMode::bankers);
+
+/// `percentFigure` of the magnitude with a sign chosen from the unrounded value: "+" above zero,
+/// U+2212 below, none at zero ("+12.3%", "−0.0%" for −0.04). In an Arabic interface sign and
+/// figure are isolated together, so the sign stays in front of the digits.
+[[nodiscard]] std::string signedPercent(const Decimal& percent, int decimals = 1,
+                                        RoundingMode mode = RoundingMode::bankers);
+
 /// The fraction as a percent with the decimals it has, up to `maxFractionDigits` (the locale's
 /// rounding beyond them), no zeros added, in the number locale: 0.0725 gives "7.25%", 0.2 gives
 /// "20%". Tax rates are shown this way, so a rate typed with many decimals reads as typed.

@@ -569,6 +569,32 @@ std::filesystem::path writeNewFile(const std::filesystem::path& folder, std::str
     return folder / *name;
 }
 
+std::filesystem::path ownFolder(const std::filesystem::path& parent, std::string_view name) {
+    Descriptor parentFd(openRetrying(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parentFd.isOpen()) throw FileError(FileError::Case::write, parent / std::string(name), errno);
+    for (int number = 1; number <= mostNumberedNames; ++number) {
+        const std::string candidate = numberedName(name, "", number);
+        // Made here when missing; one made by another program meanwhile is looked at as any other.
+        if (::mkdirat(parentFd.get(), candidate.c_str(), 0700) != 0 && errno != EEXIST) {
+            throw FileError(FileError::Case::write, parent / candidate, errno);
+        }
+        // Opened without following a link at the name, so what is looked at is what is there.
+        Descriptor folder(::openat(parentFd.get(), candidate.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!folder.isOpen()) {
+            if (errno == ELOOP || errno == ENOTDIR || errno == EACCES) continue;
+            throw FileError(FileError::Case::write, parent / candidate, errno);
+        }
+        struct stat info {};
+        if (::fstat(folder.get(), &info) != 0) throw FileError(FileError::Case::write, parent / candidate, errno);
+        if (info.st_uid != ::geteuid()) continue;
+        if ((info.st_mode & 07777) != 0700 && ::fchmod(folder.get(), 0700) != 0) {
+            throw FileError(FileError::Case::write, parent / candidate, errno);
+        }
+        return parent / candidate;
+    }
+    throw FileError(FileError::Case::write, parent / std::string(name), EEXIST);
+}
+
 void removeAbandonedTemporaryFiles(const std::filesystem::path& target) noexcept {
     try {
         const std::string prefix = temporaryPrefixFor(target);

@@ -164,6 +164,14 @@ enum class NewFileName : std::uint8_t { numbered, exact };
                                                  std::string_view extension, std::string_view bytes,
                                                  NewFileName naming = NewFileName::numbered);
 
+/// The folder `name` in the folder `parent`, for files of the user's alone, reached through no
+/// link: made (0700) when missing, and a folder of this user's already there is made 0700. When
+/// the name is taken by anything else (a link to a folder elsewhere, a file, another user's
+/// folder) it is left as it is and the next free name is taken, "<name> 2", "<name> 3", ..., as
+/// `writeNewFile` does for files. Gives the folder's path. `parent` itself is taken as it is.
+/// Throws `FileError` of case `write`.
+[[nodiscard]] std::filesystem::path ownFolder(const std::filesystem::path& parent, std::string_view name);
+
 /// Removes the temporary files that `AtomicFileWriter`s of `target` left when their process
 /// was killed: files beside `target` named as its temporary files, no longer locked by a
 /// writer and not modified for a few seconds (a writer locks its file right after making it).

@@ -258,10 +258,10 @@ LedgerError LedgerError::periodClosed(LocalDate date) {
     return LedgerError(Case::periodClosed, Uuid(), Decimal(), Decimal(), date);
 }
 
-std::string closedPeriodSentence(LocalDate date, const std::optional<LocalDate>& closedThrough) {
-    return date.toString() + " is in a closed period" +
-           (closedThrough ? " (closed through " + closedThrough->toString() + ")" : std::string()) +
-           ". Pick a later date, or ask the user to reopen the period in Settings.";
+std::string closedPeriodSentence(LocalDate date) { return date.toString() + " is in a closed period."; }
+
+std::string closedPeriodSentence(LocalDate date, LocalDate closedThrough) {
+    return date.toString() + " is in a closed period (closed through " + closedThrough.toString() + ").";
 }
 
 std::ostream& operator<<(std::ostream& out, const LedgerError& error) {

@@ -68,10 +68,13 @@ private:
     std::optional<LocalDate> date_;
 };
 
-/// The one sentence an agent reads for a date refused because it lies in the closed period,
-/// whichever tool refused it: "2024-03-31 is in a closed period (closed through 2024-06-30).
-/// Pick a later date, or ask the user to reopen the period in Settings." Without a
-/// closed-through date the parenthesis is left out. Dates as YYYY-MM-DD.
-[[nodiscard]] std::string closedPeriodSentence(LocalDate date, const std::optional<LocalDate>& closedThrough);
+/// How an agent tool words a date the books refused for lying in the closed period:
+/// "2024-03-31 is in a closed period." (date as YYYY-MM-DD). Tools that word it otherwise
+/// (drafting an entry, issuing a credit note, trades) add their own advice to the date.
+[[nodiscard]] std::string closedPeriodSentence(LocalDate date);
+
+/// How the tools that compare a date with the closed-through date before they change anything
+/// word a date on or before it: "2024-03-31 is in a closed period (closed through 2024-06-30)."
+[[nodiscard]] std::string closedPeriodSentence(LocalDate date, LocalDate closedThrough);
 
 } // namespace kelvo

@@ -195,6 +195,11 @@ bool isRecurringTransfer(const Workspace& books, const RecurringItem& item) {
     return debit && credit && debit->isBank && credit->isBank;
 }
 
+std::int64_t runsBeforeStart(const RecurringItem& item, std::span<const RecurringRecord> records) {
+    return static_cast<std::int64_t>(
+        std::count_if(records.begin(), records.end(), [&](const RecurringRecord& r) { return r.date < item.start; }));
+}
+
 std::vector<RecurringRecord> recurringRecords(const Workspace& books, const RecurringItem& item) {
     return recurringRecords(books, RecurringMadeIndex(books), item);
 }

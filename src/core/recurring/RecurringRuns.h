@@ -131,6 +131,11 @@ struct DueRecurringItem {
 
 /// What the item made, newest first (numbers compare as text).
 [[nodiscard]] std::vector<RecurringRecord> recurringRecords(const Workspace& books, const RecurringItem& item);
+/// How many runs the item made before its start: those of an earlier schedule, which a change
+/// of schedule or a moved next run restarted after (its count of times then counts from the new
+/// start). They are runs of the item all the same: its runs in all are these and its count of
+/// times, and its run numbers go on from them. `records` are the item's records.
+[[nodiscard]] std::int64_t runsBeforeStart(const RecurringItem& item, std::span<const RecurringRecord> records);
 /// As above, finding what the item made through `index`, built from these books.
 [[nodiscard]] std::vector<RecurringRecord> recurringRecords(const Workspace& books, const RecurringMadeIndex& index,
                                                             const RecurringItem& item);

@@ -55,7 +55,7 @@ std::unordered_set<std::int64_t> daysOf(const JSONValue::Array& items, int margi
     for (const JSONValue& item : items) {
         const JSONValue* value = item["date"];
         const std::optional<std::string> written = value != nullptr ? value->string() : std::nullopt;
-        const std::optional<LocalDate> date = written ? LocalDate::parse(*written) : std::nullopt;
+        const std::optional<LocalDate> date = written ? LocalDate::parseExact(*written) : std::nullopt;
         if (!date) continue;
         for (int offset = -margin; offset <= margin; ++offset) days.insert(date->daysSinceUnixEpoch() + offset);
     }
@@ -76,8 +76,8 @@ StatementDuplicates callDuplicates(const Workspace& books, const Uuid& bankAccou
     return duplicates;
 }
 
-std::string closedMessage(const LedgerError& error, const LocalDate& fallback, const Workspace& books) {
-    return closedPeriodSentence(error.date().value_or(fallback), books.closedThrough);
+std::string closedMessage(const LedgerError& error, const LocalDate& fallback) {
+    return closedPeriodSentence(error.date().value_or(fallback));
 }
 
 std::string postedMessage(std::string_view agent) {
@@ -123,13 +123,23 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
         const JSONValue& item = (*transactions)[n - 1];
         const std::string prefix = "Transaction " + std::to_string(n) + ": ";
         const auto fail = [&](const std::string& message) { return ToolError(prefix + message); };
+        // An amount the transaction's currency cannot hold is refused for this transaction.
+        const auto inUnits = [&](const auto& read) {
+            try {
+                return read();
+            } catch (const ToolError& error) {
+                throw fail(error.message());
+            }
+        };
 
         const Account& found = T::account(item["bank_account_code"], working);
         if (!found.isBank) throw fail(found.code + " \u00B7 " + found.name + " isn't a bank, cash or card account.");
         const Account bank = found;
         const std::optional<LocalDate> date = T::date(item["date"]);
         if (!date) throw fail("date is required");
-        const std::optional<Decimal> amount = decimal(item["amount"]);
+        // Amounts are in the bank account's currency.
+        const CurrencyCode currency = bank.currencies.empty() ? reporting : bank.currencies.front();
+        const std::optional<Decimal> amount = inUnits([&] { return T::money(item["amount"], currency, "amount"); });
         if (!amount || amount->isZero()) throw fail("amount is required and can't be zero");
         const std::string memo = text(item["memo"]).value_or("");
 
@@ -146,7 +156,6 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
             }
         }
 
-        const CurrencyCode currency = bank.currencies.empty() ? reporting : bank.currencies.front();
         Decimal rate(1);
         if (currency != reporting) {
             const std::optional<Decimal> given = decimal(item["rate"]);
@@ -177,7 +186,8 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
             }
             if (amount->signum() >= 0) throw fail("A transfer's amount is what leaves the account, so it's negative.");
             const CurrencyCode toCurrency = destination.currencies.empty() ? reporting : destination.currencies.front();
-            std::optional<Decimal> arriving = decimal(item["to_amount"]);
+            std::optional<Decimal> arriving =
+                inUnits([&] { return T::money(item["to_amount"], toCurrency, "to_amount"); });
             if (!arriving && toCurrency == currency) arriving = -*amount;
             if (!arriving || arriving->signum() <= 0) {
                 throw fail("to_amount is required for a transfer into " + toCurrency.rawValue() + ".");
@@ -191,7 +201,8 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
             if (given != nullptr && !given->empty()) {
                 Decimal sum;
                 for (const JSONValue& split : *given) {
-                    const std::optional<Decimal> part = decimal(split["amount"]);
+                    const std::optional<Decimal> part =
+                        inUnits([&] { return T::money(split["amount"], currency, "amount"); });
                     if (!part || part->signum() <= 0) throw fail("Each split needs a positive amount.");
                     splits.push_back({T::account(split["account_code"], working).id, *part});
                     sum += *part;
@@ -228,7 +239,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
             record(working, entry);
         } catch (const LedgerError& error) {
             if (error.errorCase() != LedgerError::Case::periodClosed) throw;
-            throw fail(closedMessage(error, *date, working));
+            throw fail(closedMessage(error, *date));
         }
         for (auto& [account, index] : duplicates) index.add(entry, working.entries.size() - 1);
         numbers.push_back(JSONValue(entry.number));
@@ -335,7 +346,7 @@ ToolOutcome recordJournalEntries(const JSONValue& input, Workspace& books, std::
             record(working, entry);
         } catch (const LedgerError& error) {
             if (error.errorCase() != LedgerError::Case::periodClosed) throw;
-            throw fail(closedMessage(error, *date, working));
+            throw fail(closedMessage(error, *date));
         }
         if (skip) {
             const JournalEntry& stored = working.entries.back();

@@ -53,15 +53,21 @@ std::optional<E> exactCase(const JSONValue* value) {
 
 // MARK: Part readers
 
-AgentProposal::OpeningLine openingLine(const JSONValue& input) {
+/// An opening line; its balance is in its own currency, else the books' reporting one.
+AgentProposal::OpeningLine openingLine(const JSONValue& input, const CurrencyCode& reporting) {
     AgentProposal::OpeningLine line;
     const std::optional<std::string> code = text(input["account_code"]);
     if (!code) throw ToolError("Each opening line needs account_code");
     line.accountCode = *code;
-    const std::optional<Decimal> balance = decimal(input["balance"]);
+    line.currency = T::currency(input["currency"]);
+    std::optional<Decimal> balance;
+    try {
+        balance = T::money(input["balance"], line.currency.value_or(reporting), "balance");
+    } catch (const ToolError& error) {
+        throw ToolError("Opening line " + *code + ": " + error.message());
+    }
     if (!balance) throw ToolError("Opening line " + *code + " needs a balance");
     line.balance = *balance;
-    line.currency = T::currency(input["currency"]);
     line.rate = decimal(input["rate"]);
     return line;
 }
@@ -178,7 +184,7 @@ AgentProposal::AccountChange accountChange(const JSONValue& input) {
     return change;
 }
 
-AgentProposal proposal(const JSONValue& input, std::string_view agent) {
+AgentProposal proposal(const JSONValue& input, std::string_view agent, const CurrencyCode& reporting) {
     AgentProposal made;
     made.id = Uuid::random();
     made.agent = std::string(agent);
@@ -188,7 +194,8 @@ AgentProposal proposal(const JSONValue& input, std::string_view agent) {
     if (const JSONValue* opening = part(input["opening_balances"])) {
         AgentProposal::OpeningBalances balances;
         balances.date = T::date((*opening)["date"]);
-        for (const JSONValue& element : list((*opening)["lines"])) balances.lines.push_back(openingLine(element));
+        for (const JSONValue& element : list((*opening)["lines"]))
+            balances.lines.push_back(openingLine(element, reporting));
         balances.balancingAccountCode = text((*opening)["balancing_account_code"]);
         made.openingBalances = std::move(balances);
     }
@@ -226,7 +233,7 @@ ToolOutcome setup(std::string_view name, const JSONValue& input, Workspace& book
         made.created = Clock::now();
         made.accounts.push_back(accountChange(input));
     } else {
-        made = proposal(input, agent);
+        made = proposal(input, agent, books.reporting);
     }
     if (made.isEmpty()) throw ToolError("The proposal is empty.");
 

@@ -26,9 +26,10 @@ namespace SetupTools {
 [[nodiscard]] ToolOutcome setup(std::string_view name, const JSONValue& input, Workspace& books, std::string_view agent,
                                 AgentPermission permission);
 
-/// A whole "propose_setup" call as a proposal of `agent`, made now. Throws `ToolError` for the
+/// A whole "propose_setup" call as a proposal of `agent`, made now, for books that report in
+/// `reporting` (the currency of opening balances that name none). Throws `ToolError` for the
 /// first argument it cannot read.
-[[nodiscard]] AgentProposal proposal(const JSONValue& input, std::string_view agent);
+[[nodiscard]] AgentProposal proposal(const JSONValue& input, std::string_view agent, const CurrencyCode& reporting);
 /// One account object ("accounts" item, or the whole "save_account" input).
 [[nodiscard]] AgentProposal::AccountChange accountChange(const JSONValue& input);
 

@@ -124,8 +124,8 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
             ++repeats;
         } else if (candidate.inClosedPeriod) {
             object.emplace("skip", JSONValue("closed period"));
-            leftOut.push_back(JSONValue::makeObject(
-                {{"row", row}, {"why", JSONValue(closedPeriodSentence(candidate.line.date, books.closedThrough))}}));
+            leftOut.push_back(
+                JSONValue::makeObject({{"row", row}, {"why", JSONValue(closedPeriodSentence(candidate.line.date))}}));
             ++closed;
         } else if (!accountID) {
             needing.push_back(JSONValue(row));
@@ -168,7 +168,7 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
                         ". Ask the user to enter one, or add it with propose_setup.");
     } catch (const LedgerError& error) {
         if (error.errorCase() != LedgerError::Case::periodClosed || !error.date()) throw;
-        throw ToolError(closedPeriodSentence(*error.date(), books.closedThrough));
+        throw ToolError(closedPeriodSentence(*error.date()));
     }
     std::string message =
         post ? "Posted as one change marked as made by " + std::string(agent) + "; the user can undo it in Activity."

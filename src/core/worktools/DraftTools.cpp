@@ -34,7 +34,7 @@ void recordEdited(Workspace& books, JournalEntry entry) {
                             ") must be equal.");
         }
         if (error.errorCase() == LedgerError::Case::periodClosed && error.date()) {
-            throw ToolError(closedPeriodSentence(*error.date(), books.closedThrough));
+            throw ToolError(closedPeriodSentence(*error.date()));
         }
         throw;
     }
@@ -155,7 +155,8 @@ ToolOutcome fixDocument(const ToolCall& call) {
         document.rate = *rate;
     }
 
-    if (const JSONValue* lines = input["lines"]) document.lines = AgentToolbox::documentLines(lines, books);
+    if (const JSONValue* lines = input["lines"])
+        document.lines = AgentToolbox::documentLines(lines, books, document.currency);
     if (const JSONValue* plan = input["payment_plan"]) {
         document.plan = plan->isNull() ? std::nullopt : AgentToolbox::paymentPlan(plan, document, books);
     }

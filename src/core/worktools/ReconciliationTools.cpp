@@ -193,11 +193,7 @@ ToolOutcome reconcileAccount(const ToolCall& call) {
             statementDate = open->statementDate;
         }
     }
-    std::optional<Decimal> balance;
-    if (const JSONValue* given = input["statement_balance"];
-        given != nullptr && (given->kind() == JSONValue::Kind::string || given->kind() == JSONValue::Kind::number)) {
-        balance = given->decimal();
-    }
+    std::optional<Decimal> balance = AgentToolbox::money(input["statement_balance"], currency, "statement_balance");
     if (!balance) {
         for (auto line = kept.rbegin(); line != kept.rend() && !balance; ++line) balance = line->balance;
     }

@@ -190,7 +190,7 @@ ToolOutcome savePlain(const ToolCall& call, const std::string& name, const Recur
 
     const std::optional<CurrencyCode> named = AgentToolbox::currency(input["currency"]);
     const CurrencyCode currency = named ? *named : input["amount"] != nullptr ? books.reporting : item.amount.currency;
-    if (const std::optional<Decimal> amount = decimalOf(input["amount"])) {
+    if (const std::optional<Decimal> amount = AgentToolbox::money(input["amount"], currency, "amount")) {
         if (*amount <= Decimal()) throw ToolError("amount must be above zero");
         item.amount = Money(*amount, currency);
     }

@@ -19,10 +19,12 @@ const BusinessDocument* documentWithID(const Workspace& books, const Uuid& id) {
     return nullptr;
 }
 
-/// Turns a closed-period refusal into the tool's sentence; other errors pass unchanged.
-[[noreturn]] void rethrowClosed(const LedgerError& error, const Workspace& books) {
+/// Turns a closed-period refusal into the tool's sentence (for a credit note, with what to do
+/// about its date); other errors pass unchanged.
+[[noreturn]] void rethrowClosed(const LedgerError& error, bool creditNote = false) {
     if (error.errorCase() == LedgerError::Case::periodClosed && error.date()) {
-        throw ToolError(closedPeriodSentence(*error.date(), books.closedThrough));
+        throw ToolError(creditNote ? error.date()->toString() + " is in a closed period; date the credit note later."
+                                   : closedPeriodSentence(*error.date()));
     }
     throw error;
 }
@@ -36,7 +38,7 @@ ToolOutcome recordRefundTool(const ToolCall& call) {
     const Decimal due = refundDue(document, codes);
     if (due <= Decimal()) throw ToolError("No refund is due on " + document.number + ".");
     const LocalDate day = AgentToolbox::date(call.input["date"]).value_or(call.today);
-    const Decimal amount = decimalOf(call.input["amount"]).value_or(due);
+    const Decimal amount = AgentToolbox::money(call.input["amount"], document.currency, "amount").value_or(due);
     Decimal rate(1);
     if (document.currency != books.reporting) {
         std::optional<Decimal> given = decimalOf(call.input["rate"]);
@@ -57,7 +59,7 @@ ToolOutcome recordRefundTool(const ToolCall& call) {
         if (error.errorCase() != DocumentError::Case::overpayment) throw;
         throw ToolError("Only " + due.toString() + " is due back on " + number + ".");
     } catch (const LedgerError& error) {
-        rethrowClosed(error, books);
+        rethrowClosed(error);
     }
     return ToolOutcome{
         JSONValue::makeObject(
@@ -92,7 +94,7 @@ ToolOutcome removePaymentTool(const ToolCall& call) {
         if (error.errorCase() != DocumentError::Case::paymentReconciled) throw;
         throw ToolError("That payment is in a finished reconciliation. The user must reopen it first.");
     } catch (const LedgerError& error) {
-        rethrowClosed(error, books);
+        rethrowClosed(error);
     }
     return ToolOutcome{JSONValue::makeObject({{"status", "removed"},
                                               {"number", JSONValue(number)},
@@ -125,7 +127,8 @@ ToolOutcome creditDocument(const ToolCall& call) {
         throw ToolError(original.number +
                         " can't be credited: only issued invoices and bills with something left to credit.");
     }
-    if (const JSONValue* lines = call.input["lines"]) note.lines = AgentToolbox::documentLines(lines, books);
+    if (const JSONValue* lines = call.input["lines"])
+        note.lines = AgentToolbox::documentLines(lines, books, note.currency);
     if (const std::optional<std::string> memo = textOf(call.input["memo"])) note.memo = *memo;
     const std::vector<TaxCode> codes = taxCodesOf(books);
     const Decimal total = note.subtotal() + note.tax(codes);
@@ -149,7 +152,7 @@ ToolOutcome creditDocument(const ToolCall& call) {
         try {
             issue(books, noteID);
         } catch (const LedgerError& error) {
-            rethrowClosed(error, books);
+            rethrowClosed(error, true);
         }
     }
     if (const BusinessDocument* stored = documentWithID(books, originalID)) originalNow = *stored;

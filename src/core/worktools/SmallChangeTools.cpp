@@ -121,7 +121,7 @@ ToolOutcome voidDocumentTool(const ToolCall& call) {
         }
     } catch (const LedgerError& error) {
         if (error.errorCase() != LedgerError::Case::periodClosed || !error.date()) throw;
-        throw ToolError(closedPeriodSentence(*error.date(), call.books.closedThrough));
+        throw ToolError(closedPeriodSentence(*error.date()));
     }
     return changed({{"status", text("void")}, {"number", text(number)}});
 }

@@ -180,11 +180,8 @@ ToolOutcome payReturn(const ToolCall& call, const TaxReturn& taxReturn) {
     const bool canPay = (from.type == AccountType::asset && from.isBank) || from.type == AccountType::equity;
     if (!canPay) throw ToolError(accountLabel(from) + " isn't a bank or equity account.");
     const Uuid fromID = from.id;
-    std::optional<Decimal> amount;
-    if (const JSONValue* given = call.input["amount"];
-        given != nullptr && (given->kind() == JSONValue::Kind::string || given->kind() == JSONValue::Kind::number)) {
-        amount = given->decimal();
-    }
+    // Tax is paid in the reporting currency.
+    std::optional<Decimal> amount = AgentToolbox::money(call.input["amount"], books.reporting, "amount");
     if (!amount) amount = taxReturn.isPartPaid() ? taxReturn.remaining() : taxReturn.computedOwed();
     const LocalDate day = AgentToolbox::date(call.input["date"]).value_or(call.today);
     if (*amount <= Decimal()) throw taxMessage(TaxError(TaxError::Case::nothingOwed), taxReturn);

@@ -82,8 +82,11 @@ ToolOutcome recordTrade(const ToolCall& call) {
     trade.date = AT::date(input["date"]).value_or(call.today);
     trade.quantity = decimalOf(input, "quantity").value_or(Decimal());
     trade.price = decimalOf(input, "price").value_or(Decimal());
-    trade.fees = decimalOf(input, "fees").value_or(Decimal());
-    trade.amount = decimalOf(input, "amount").value_or(Decimal());
+    // Money is in the holding's currency, kept to its smallest unit; prices and quantities may
+    // be finer.
+    const auto money = [&](std::string_view key) { return AT::money(input[key], holding.currency, key); };
+    trade.fees = money("fees").value_or(Decimal());
+    trade.amount = money("amount").value_or(Decimal());
     if (const std::optional<std::string> text = AT::string(input["income_kind"])) {
         trade.incomeKind = enumFromName<InvestmentIncomeKind>(*text);
     }
@@ -110,9 +113,9 @@ ToolOutcome recordTrade(const ToolCall& call) {
         }
         trade.rate = *rate;
     }
-    trade.taxWithheld = decimalOf(input, "tax_withheld").value_or(Decimal());
+    trade.taxWithheld = money("tax_withheld").value_or(Decimal());
     trade.splitRatio = decimalOf(input, "split_ratio");
-    trade.openingValue = decimalOf(input, "opening_value");
+    trade.openingValue = money("opening_value");
 
     std::optional<JournalEntry> entry;
     try {

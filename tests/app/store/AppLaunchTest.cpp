@@ -3,6 +3,7 @@
 #include "app/services/Updater.h"
 #include "app/store/AppLaunch.h"
 #include "app/store/state/SettingsState.h"
+#include "core/mcp/AgentWorkspaces.h"
 #include "core/platform/FileIO.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
@@ -236,6 +237,33 @@ TEST(AppLaunchTest, ANewerReleaseIsOfferedInAToastThatOpensAbout) {
     store->toast()->action();
     EXPECT_EQ(store->screen(), Screen::settings);
     EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::about);
+}
+
+// An agent server following the window reads what it shows: the welcome window of a first run
+// shows no books, though the sample books are open behind it; once it closes, they are.
+TEST(AppLaunchTest, WhileTheWelcomeShowsAnAgentFollowingTheWindowFindsNoBooksOpen) {
+    LaunchFixture f;
+    AgentWorkspaces agents(f.preferences, AgentFolders{f.support, f.folder / "Documents"}, nullptr);
+    const std::string sample = AppLaunch::sampleURL(f.support).string();
+    std::unique_ptr<AppStore> store = AppLaunch::launch(f.setting());
+    ASSERT_TRUE(store->isWelcomeOpen());
+    ASSERT_EQ(agents.list().size(), 1u);
+    EXPECT_EQ(agents.list()[0].path, sample);
+    EXPECT_FALSE(agents.list()[0].isOpen);
+    EXPECT_THROW((void)agents.resolve(std::nullopt), ToolError);
+
+    store->finishWelcome();
+    EXPECT_TRUE(agents.list()[0].isOpen);
+    EXPECT_EQ(agents.resolve(std::nullopt).name, "Demo studio");
+
+    // A run that quit on the welcome window leaves it stored; the next launch shows the sample
+    // books and says so.
+    store.reset();
+    f.preferences.set("welcomeOpen", true);
+    store = AppLaunch::launch(f.setting());
+    EXPECT_FALSE(store->isWelcomeOpen());
+    EXPECT_EQ(f.preferences.value("welcomeOpen"), JSONValue());
+    EXPECT_TRUE(agents.list()[0].isOpen);
 }
 
 TEST(AppLaunchTest, AFirstLaunchIsOneWithoutBooksOpenedOrWelcomeFinished) {

@@ -733,6 +733,59 @@ TEST(AppStoreUndoTest, TheStepNamesItsChangeWhereverItIsUndoneOrRedone) {
     EXPECT_EQ(store->workspace().history.size(), 4u);
 }
 
+// A change undone outside the menu (its history row, the activity log), whose step is not the
+// one the menu would undo, is offered as the menu offers a change it undid itself: "Redo" with
+// the change's own name, and after that redo "Undo" with it again; never "Undo Undid: …". Undos
+// of single records are named by the record.
+TEST(AppStoreUndoTest, AChangeUndoneElsewhereIsOfferedByTheMenuAsItsRedo) {
+    StoreFixture fixture;
+    fixture.shop.books.contacts.append(makeContact("Acme"));
+    auto store = fixture.memoryStore(fixture.shop.books);
+    // Each edit adds another record: none folds into the one before.
+    store->update([](Workspace& books) { books.contacts.append(makeContact("Birch")); });
+    const Uuid birch = store->workspace().history.back().id;
+    store->update([](Workspace& books) { books.contacts.append(makeContact("Cedar")); });
+    QUndoGroup* group = store->undoGroup();
+    ASSERT_EQ(group->undoText(), "Added Cedar");
+
+    EXPECT_TRUE(store->undoChange(birch, false));
+    EXPECT_EQ(store->workspace().contacts.size(), 2u);
+    EXPECT_EQ(group->undoText(), "Added Cedar");
+    ASSERT_TRUE(group->canRedo());
+    EXPECT_EQ(group->redoText(), "Added Birch");
+    group->redo();
+    EXPECT_EQ(store->workspace().contacts.size(), 3u);
+    EXPECT_EQ(group->undoText(), "Added Birch");
+    EXPECT_FALSE(group->canRedo());
+    group->undo();
+    EXPECT_EQ(store->workspace().contacts.size(), 2u);
+    EXPECT_EQ(group->redoText(), "Added Birch");
+    // The activity log's redo of that undo, made once the menu lost the step, brings Birch back
+    // as a change the menu offers to undo.
+    const Uuid undoneBy = *std::find_if(store->workspace().history.begin(), store->workspace().history.end(),
+                                        [&](const ChangeSet& set) { return set.id == birch; })
+                               ->undoneBy;
+    store->update([](Workspace& books) { books.contacts.append(makeContact("Dune")); });
+    EXPECT_FALSE(group->canRedo());
+    EXPECT_TRUE(store->undoChange(undoneBy, false));
+    EXPECT_EQ(store->workspace().contacts.size(), 4u);
+    EXPECT_EQ(group->undoText(), "Added Birch");
+    EXPECT_FALSE(group->canRedo());
+
+    // One record of a set undone alone: the redo is named by that record.
+    store->update([](Workspace& books) {
+        books.contacts.append(makeContact("Elm"));
+        books.contacts.append(makeContact("Fir"));
+    });
+    const ChangeSet& both = store->workspace().history.back();
+    const std::string elm = both.changes.front().id;
+    store->undoRecord(elm, both.id, QStringLiteral("Elm"));
+    EXPECT_EQ(store->workspace().contacts.size(), 5u);
+    EXPECT_EQ(group->redoText(), "Elm");
+    group->redo();
+    EXPECT_EQ(store->workspace().contacts.size(), 6u);
+}
+
 // Undoing a delete puts the record back at its place in its list: after the undo, and after
 // undoing a redo of it, the saved books are what they were before the delete, all but the
 // history.

@@ -111,20 +111,28 @@ TEST(StoreConfirmTest, TheUsersRecordingOfOneEntryAsksToRemoveIt) {
         const char* name;
         ChangeAuthor author;
         bool withSecondLine; // the set also adds a contact: two records
+        bool postsADraft;    // the entry was saved as a draft earlier and the set posted it
         bool removal;
     };
     const std::vector<Row> rows{
-        {"the user's posting", ChangeAuthor::user(), false, true},
-        {"an agent's posting", ChangeAuthor::agent("Helper", "mcp"), false, false},
-        {"a posting with another record", ChangeAuthor::user(), true, false},
+        {"the user's posting", ChangeAuthor::user(), false, false, true},
+        {"the user's posting of a draft", ChangeAuthor::user(), false, true, true},
+        {"an agent's posting", ChangeAuthor::agent("Helper", "mcp"), false, false, false},
+        {"a posting with another record", ChangeAuthor::user(), true, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ConfirmFixture f;
         EditingBooks& shop = f.shop;
         JournalEntry entry = EditingBooks::entry("J-7", "2026-01-05", shop.bank, shop.sales);
+        if (row.postsADraft) {
+            JournalEntry draft = entry;
+            draft.status = EntryStatus::draft;
+            f.record(ChangeAuthor::user(), [&](Workspace& b) { b.entries.append(draft); });
+        }
         const ChangeSet set = f.record(row.author, [&](Workspace& b) {
-            b.entries.append(entry);
+            if (row.postsADraft) b.entries.replace(0, entry);
+            else b.entries.append(entry);
             if (row.withSecondLine) b.contacts.append(promptContact("Other"));
         });
         const auto store = f.store();
@@ -135,14 +143,33 @@ TEST(StoreConfirmTest, TheUsersRecordingOfOneEntryAsksToRemoveIt) {
             EXPECT_TRUE(prompt.title.startsWith("Undo “"));
             continue;
         }
-        EXPECT_EQ(prompt.title, "Remove J-7 · Entry J-7?");
-        EXPECT_EQ(prompt.button, "Remove");
+        // The question says what the undo then does to the books.
+        if (row.postsADraft) {
+            EXPECT_EQ(prompt.title, "Return J-7 · Entry J-7 to draft?");
+            EXPECT_EQ(prompt.message, "Undoing makes it a draft again, so it no longer counts in the books. To keep a "
+                                      "trace, void it instead.");
+            EXPECT_EQ(prompt.button, "Return to draft");
+        } else {
+            EXPECT_EQ(prompt.title, "Remove J-7 · Entry J-7?");
+            EXPECT_EQ(prompt.message,
+                      "Undoing takes it out of the books completely. To keep a trace, void it instead.");
+            EXPECT_EQ(prompt.button, "Remove");
+        }
         EXPECT_TRUE(prompt.destructive);
         ASSERT_TRUE(prompt.secondary);
         EXPECT_EQ(prompt.secondary->title, "Void instead");
         prompt.secondary->action();
         ASSERT_TRUE(store->sheet());
         EXPECT_EQ(std::get<sheets::VoidEntry>(*store->sheet()).entryID, entry.id);
+
+        prompt.action();
+        const Workspace& books = store->workspace();
+        if (row.postsADraft) {
+            ASSERT_EQ(books.entries.size(), 1u);
+            EXPECT_EQ(books.entries[0].status, EntryStatus::draft);
+        } else {
+            EXPECT_TRUE(books.entries.empty());
+        }
     }
 }
 

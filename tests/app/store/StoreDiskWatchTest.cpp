@@ -260,13 +260,16 @@ TEST(StoreDiskWatchTest, AFileThatDoesNotReadChangesNothingAndIsNotWrittenOver) 
     f.store->reloadIfChangedOnDisk();
     // Told at once, when the change is found: the toast says what happened to the file, not
     // where its parser stopped, and offers the way to keep the edits: a copy under another name.
-    const QString told =
-        QStringLiteral("Save failed · Another program changed “%1” on disk, and it no longer holds books. Your "
-                       "changes are kept here: save them under another name with Export a Copy.")
-            .arg(QString::fromStdString(f.path.stem().string()));
+    const QString name = QString::fromStdString(f.path.stem().string());
+    const QString told = QStringLiteral("Save failed · Another program changed “%1”, and it no longer holds books.").arg(name);
     ASSERT_TRUE(f.store->toast());
     EXPECT_EQ(f.store->toast()->text, told);
     EXPECT_EQ(f.store->toast()->actionTitle, QStringLiteral("Export a Copy…"));
+    // The status, where the edits waiting are said to be kept, says how to keep them.
+    EXPECT_EQ(f.store->saveStatus(),
+              SaveStatus::failed(QStringLiteral("Another program changed “%1” on disk, and it no longer holds books. Your "
+                                                "changes are kept here: save them under another name with Export a Copy.")
+                                     .arg(name)));
     f.store->reloadIfChangedOnDisk();
     EXPECT_EQ(published.count(), 0);
     EXPECT_FALSE(f.store->saveNow());
@@ -278,7 +281,8 @@ TEST(StoreDiskWatchTest, AFileThatDoesNotReadChangesNothingAndIsNotWrittenOver) 
 }
 
 // Found by the watch's tick, off the main thread, with no edit waiting: the same words at once,
-// never the parser's.
+// never the parser's, and never "Save failed": the user saved nothing, and there are no changes
+// of theirs to keep.
 TEST(StoreDiskWatchTest, TheTickTellsAtOnceThatTheFileNoLongerHoldsBooks) {
     WatchFixture f;
     const std::string broken = "{\"version\": 1, \"id\": ";
@@ -287,12 +291,11 @@ TEST(StoreDiskWatchTest, TheTickTellsAtOnceThatTheFileNoLongerHoldsBooks) {
     timer.start();
     while (!f.store->toast() && timer.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_TRUE(f.store->toast());
-    EXPECT_TRUE(f.store->toast()->text.startsWith(
-        QStringLiteral("Save failed · Another program changed “%1” on disk, and it no longer holds books.")
-            .arg(QString::fromStdString(f.path.stem().string()))))
-        << f.store->toast()->text.toStdString();
+    const QString told = QStringLiteral("Another program changed “%1”, and it no longer holds books.")
+                             .arg(QString::fromStdString(f.path.stem().string()));
+    EXPECT_EQ(f.store->toast()->text, told);
     EXPECT_EQ(f.store->toast()->actionTitle, QStringLiteral("Export a Copy…"));
-    EXPECT_TRUE(f.store->saveStatus().isFailed());
+    EXPECT_EQ(f.store->saveStatus(), SaveStatus::failed(told));
     std::ifstream in(f.path);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), broken);
 }
@@ -308,6 +311,9 @@ TEST(StoreDiskWatchTest, OtherBooksAtThePathNeverReplaceUnsavedEdits) {
     EXPECT_TRUE(watchedBooksHold(f.store->workspace(), "Mine"));
     EXPECT_TRUE(f.store->saveStatus().isFailed());
     EXPECT_EQ(readBooksFile(f.path).name, "Other");
+    ASSERT_TRUE(f.store->toast());
+    EXPECT_EQ(f.store->toast()->text, QStringLiteral("Save failed · Another program put other books in “%1”.")
+                                          .arg(QString::fromStdString(f.path.stem().string())));
 }
 
 TEST(StoreDiskWatchTest, TheTickFindsTheAgentsWrite) {

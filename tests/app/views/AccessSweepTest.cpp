@@ -50,6 +50,7 @@
 #include "core/samples/SampleData.h"
 #include "support/AccessibleTree.h"
 #include "support/ChoiceWords.h"
+#include "support/DemoWindow.h"
 #include "support/KeyReach.h"
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
@@ -61,59 +62,7 @@ namespace {
 
 using namespace test;
 
-/// The demo books in the window with every area's pages, at one size.
-class Window {
-public:
-    explicit Window(QSize size) : preferences_(folder_.path() / "preferences.json") {
-        Theme::setSnapshot(true);
-        AppStoreOptions options;
-        options.preferences = &preferences_;
-        options.snapshotRun = true;
-        options.hooks.isSample = &SampleData::isSample;
-        store = std::make_unique<AppStore>(demoSample(), std::nullopt, std::move(options));
-        window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
-        window->resize(size);
-        window->show();
-        letEventsRun();
-    }
-    ~Window() {
-        window.reset();
-        letEventsRun();
-        Theme::setSnapshot(false);
-    }
-    [[nodiscard]] OverlayLayer& layer() const { return *OverlayLayer::of(window.get()); }
-    [[nodiscard]] QWidget* page() const { return window->root()->shell()->pageArea()->page(); }
-    /// The page with its header, beside the sidebar.
-    [[nodiscard]] QWidget* pageArea() const { return window->root()->shell()->pageArea(); }
-    /// Whether a sheet or a popover is over the page.
-    [[nodiscard]] bool overlaid() const { return layer().sheet() || !layer().popovers().empty(); }
-    /// Escape until the sheets and popovers are gone (a question asked is answered Discard);
-    /// what Escape leaves is closed by the layer. Returns whether Escape alone closed them.
-    bool escape() {
-        for (int press = 0; press < 5 && overlaid(); ++press) {
-            pressKey(window.get(), Qt::Key_Escape);
-            if (const std::optional<Confirmation> asked = store->confirmation()) {
-                store->setConfirmation(std::nullopt);
-                if (asked->action) asked->action();
-                letEventsRun();
-            }
-        }
-        const bool closed = !overlaid();
-        layer().dismissPopovers();
-        while (QWidget* sheet = layer().sheet()) layer().closeSheet(sheet);
-        store->setSheet(std::nullopt);
-        letEventsRun();
-        return closed;
-    }
-
-private:
-    TempFolder folder_;
-    Preferences preferences_;
-
-public:
-    std::unique_ptr<AppStore> store;
-    std::unique_ptr<MainWindow> window;
-};
+using Window = DemoWindow;
 
 /// What the sweep found: each fault once, with the places the user met it (the same control
 /// of the sidebar seen from every screen is one fault) and a few of the words it concerns.
@@ -174,12 +123,64 @@ struct PendingFix {
     const char* fix;
 };
 constexpr PendingFix pendingFixes[] = {
-    {"'workspaceSwitcher'", "the workspace switcher's rows named"},
-    {"'commandPalette'", "the palette's results in the tree"},
-    {"'newTransactionMenu'", "the new-transaction menu's kinds in the tree"},
-    {"'needsYouScroll'", "the Needs-you popover's rows in the tree"},
-    {"draws words no element of the tree says", "painted words in the tree"},
-    {"a pointer works it, no Tab reaches it", "controls a pointer works reached by keys"},
+    // Keys and focus in the kit.
+    {"Tab round the window never comes to it", "Tab order follows layout: a list's panel and a report's toolbar"},
+    // Rows and charts in the tree, the switcher and the menu bar.
+    {"'plannerForecastChart'", "the charts' words in the tree"},
+    {"'plannerScenarioChart'", "the charts' words in the tree"},
+    {"'analyticsCashCard'", "the charts' hover slots by keys"},
+    // The statement import's review.
+    {"'importHeader'", "the import sheet's steps in the tree"},
+    // In no one's item yet: list rows that say only their title.
+    {"'documentsList'", "list rows say their columns"},
+    {"'contactsList'", "list rows say their columns"},
+    {"'ledgerRows'", "list rows say their columns"},
+    {"'ledgerColumns'", "list rows say their columns"},
+    {"'holdingsTable'", "list rows say their columns"},
+    {"'recurringRows'", "list rows say their columns"},
+    {"'activityRows'", "list rows say their columns"},
+    {"'plannerBudgetList'", "list rows say their columns"},
+    {"'plannerForecastTable'", "list rows say their columns"},
+    {"'plannerScenarioList'", "list rows say their columns"},
+    {"'reportTable'", "list rows say their columns"},
+    {"'reportHeader'", "list rows say their columns"},
+    {"'reportResult'", "list rows say their columns"},
+    {"'reportKeyFigures'", "list rows say their columns"},
+    {"'reportLedgerLines'", "list rows say their columns"},
+    // In no one's item yet: the calendar's grid and panels.
+    {"'calendarGrid'", "the calendar's grid in the tree and by keys"},
+    {"'calendarLegend'", "the calendar's panels in the tree"},
+    {"'calendarList'", "the calendar's panels in the tree"},
+    {"'calendarCashStrip'", "the calendar's panels in the tree"},
+    {"'calendarSummary'", "the calendar's panels in the tree"},
+    {"'comingUpPanel'", "the calendar's panels in the tree"},
+    // In no one's item yet: the overview's cards.
+    {"'overviewAccounts'", "the overview's cards in the tree"},
+    {"'overviewAttention'", "the overview's cards in the tree"},
+    {"'overviewTargets'", "the overview's cards in the tree"},
+    {"'overviewMonthProfit'", "the overview's cards in the tree and by keys"},
+    // In no one's item yet: banking, investments, goals and documents.
+    {"'bankingStrip'", "banking's strip in the tree"},
+    {"'foreignActivity'", "banking's foreign activity in the tree"},
+    {"'investmentsSummary'", "the investments' summary in the tree"},
+    {"'goalsCards'", "the goals' cards in the tree"},
+    {"'documentPanelScroll'", "the document panel's parts in the tree"},
+    {"kelvo::DocumentPanel 'documentPanel'", "the document panel's parts in the tree"},
+    {"'contactStats'", "the contact panel's figures in the tree"},
+    {"'holdingPanelFigure'", "the holding panel's figure in the tree"},
+    {"'holdingChart'", "the holding panel's chart in the tree"},
+    {"'filingTimeline'", "the tax return panel's parts in the tree"},
+    {"'taxHowHeader'", "the tax return panel's parts in the tree"},
+    {"'returnCard'", "the tax return panel's parts in the tree"},
+    {"'analyticsProfitCard'", "the charts' columns by keys"},
+    // In no one's item yet: the sheets' previews.
+    {"'budgetPreview'", "the budget sheet's preview in the tree"},
+    {"'budgetQuickFills'", "the budget sheet's quick fills in the tree and by keys"},
+    {"'goalPreview'", "the goal sheet's preview in the tree"},
+    {"'companyValueCard'", "the company value sheet's figure in the tree"},
+    {"'pendingList'", "the pending changes' rows in the tree"},
+    // In no one's item yet: the planner's scenarios.
+    {"'plannerScenarioDetail'", "the planner's scenario parts in the tree and by keys"},
 };
 
 std::pair<Findings, Findings> Findings::split() const {
@@ -396,8 +397,15 @@ void lookAtFirstRow(Window& w, Findings& findings, const std::string& where) {
             letEventsRun();
             const bool opened = w.layer().sheet() != nullptr;
             const bool changed = shownWords(w) != before;
-            if (w.overlaid()) lookAtOverlay(w, findings, here);
-            else findings.look(w, here);
+            if (w.overlaid()) {
+                lookAtOverlay(w, findings, here);
+            } else {
+                findings.look(w, here);
+                // What the row showed beside the list (its panel) is reached by Tab as the
+                // rest of the page is.
+                if (changed)
+                    for (const std::string& line : untabbedControls(w.window.get(), w.pageArea())) findings.add(here, line);
+            }
             w.escape();
             // A row that shows nothing when clicked asks nothing of the keys; one that shows a
             // panel needs another row to show by keys.
@@ -672,17 +680,6 @@ std::vector<SweepPart> sweepParts() {
 
 INSTANTIATE_TEST_SUITE_P(EveryPart, AccessSweepTest, ::testing::ValuesIn(sweepParts()),
                          [](const ::testing::TestParamInfo<SweepPart>& info) { return info.param.name; });
-
-// Presses Tab until `name` (an object name) has the focus, at most `most` times.
-QWidget* tabTo(Window& w, const QString& name, int most = 40) {
-    for (int press = 0; press < most; ++press) {
-        QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->objectName() == name) return focus;
-        pressKey(w.window.get(), Qt::Key_Tab);
-    }
-    QWidget* focus = QApplication::focusWidget();
-    return focus && focus->objectName() == name ? focus : nullptr;
-}
 
 // The sidebar row of `screen`.
 QString rowOf(Screen screen) { return QStringLiteral("sidebar-") + QString::fromUtf8(enumName(screen).data()); }

@@ -331,8 +331,18 @@ std::vector<QWidget*> tabRound(DemoWindow& w, QWidget* sheet, bool back, std::st
     };
     // A sheet of buttons alone holds the focus itself at first: the round starts at the first stop.
     if (QApplication::focusWidget() == sheet) press();
+    // Where the keys are: the focused widget and, in one that paints its own controls (a review
+    // list's row), the control the tree reports focused, which Tab steps through first.
+    const auto keysAt = [] {
+        QWidget* focus = QApplication::focusWidget();
+        QAccessibleInterface* face = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+        while (face && face->focusChild() && face->focusChild() != face) face = face->focusChild();
+        return std::pair(focus, face ? QAccessible::uniqueId(face) : 0U);
+    };
     QWidget* start = QApplication::focusWidget();
     std::vector<QWidget*> stops{start};
+    auto last = keysAt();
+    const auto first = last;
     for (int count = 0; count < 120; ++count) {
         press();
         QWidget* focus = QApplication::focusWidget();
@@ -341,14 +351,16 @@ std::vector<QWidget*> tabRound(DemoWindow& w, QWidget* sheet, bool back, std::st
                     called(focus);
             return stops;
         }
+        const auto now = keysAt();
         // The only stop of a sheet (its one enabled button) is where the round comes back at once.
         if (focus == stops.back() && focus == start && buttonsOf(sheet).size() == 1) return stops;
-        if (focus == stops.back()) {
+        if (now == last) {
             wrong = (back ? "Shift+Tab" : "Tab") + std::string(" stayed on ") + called(focus);
             return stops;
         }
-        if (focus == start) return stops;
-        stops.push_back(focus);
+        last = now;
+        if (now == first || (focus == start && focus != stops.back())) return stops;
+        if (focus != stops.back()) stops.push_back(focus);
     }
     wrong = "the focus never came round";
     return stops;
@@ -515,7 +527,11 @@ TEST(KeysSheetsTest, ASheetIsAModalDialogCalledByItsTitle) {
             if (c.title) EXPECT_EQ(dialog->text(QAccessible::Name), QString::fromUtf8(c.title));
             QAccessibleInterface* reported = focusedInTree();
             ASSERT_TRUE(reported);
-            EXPECT_EQ(reported->object(), QApplication::focusWidget());
+            // A row a widget paints is reported inside the widget that has the focus.
+            QAccessibleInterface* holder = reported;
+            while (holder && !holder->object()) holder = holder->parent();
+            ASSERT_TRUE(holder);
+            EXPECT_EQ(holder->object(), QApplication::focusWidget());
             EXPECT_FALSE(reported->text(QAccessible::Name).isEmpty()) << "the focused element has no name";
             EXPECT_FALSE(row->isValid() && row->state().focused) << "the list's row behind the sheet is still focused";
             pressKey(w.window.get(), Qt::Key_Escape);

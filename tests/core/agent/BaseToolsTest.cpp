@@ -412,7 +412,7 @@ TEST(DraftEntryTest, Refusals) {
          JSONValue::makeObject({{"date", "2026-01-31"},
                                 {"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}}),
                                                                 journalLine(sales, {{"credit", "5"}})})}}),
-         "2026-01-31 is in a closed period (closed through 2026-01-31). Pick a later date, or ask the user to reopen the period in Settings."},
+         "2026-01-31 is in a closed period; pick a later date."},
     };
     shop.books.closedThrough = day("2026-01-31");
     const Workspace before = shop.books;

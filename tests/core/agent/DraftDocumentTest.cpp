@@ -19,7 +19,9 @@ struct DraftShop : AgentShop {
         return JSONValue(std::move(members));
     }
 
-    std::vector<DocumentLine> lines(const JSONValue& value) const { return AgentToolbox::documentLines(&value, books); }
+    std::vector<DocumentLine> lines(const JSONValue& value) const {
+        return AgentToolbox::documentLines(&value, books, books.reporting);
+    }
 
     ToolOutcome call(std::initializer_list<JSONValue::Member> input, AgentPermission permission) {
         JSONValue::Object members{
@@ -92,7 +94,8 @@ TEST(DocumentLinesTest, DefaultsDiscountsAndRefusals) {
     for (const Case& each : cases) {
         EXPECT_EQ(refusalOf([&] { (void)shop.lines(each.value); }), each.refusal) << each.name;
     }
-    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::documentLines(nullptr, shop.books); }), "Add at least one line.");
+    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::documentLines(nullptr, shop.books, shop.books.reporting); }),
+              "Add at least one line.");
 }
 
 TEST(PaymentPlanArgumentTest, EqualAndExactTermsAndTheirRefusals) {

@@ -61,6 +61,12 @@ TEST(ToolArgumentsTest, Periods) {
          "2026-01-00 isn't a day: January 2026 has 31 days."},
         {"another form", JSONValue::makeObject({{"from", "30/02/2023"}}), list, std::nullopt,
          "Dates must be YYYY-MM-DD, got 30/02/2023"},
+        {"a five-digit year", JSONValue::makeObject({{"from", "99999-01-01"}}), list, std::nullopt,
+         "Dates must be YYYY-MM-DD, got 99999-01-01"},
+        {"one-digit month and day", JSONValue::makeObject({{"to", "2025-6-1"}}), list, std::nullopt,
+         "Dates must be YYYY-MM-DD, got 2025-6-1"},
+        {"a five-digit year of the right length", JSONValue::makeObject({{"to", "20256-1-01"}}), list, std::nullopt,
+         "Dates must be YYYY-MM-DD, got 20256-1-01"},
     };
     for (const Case& each : cases) {
         std::optional<Range> range;
@@ -96,6 +102,10 @@ TEST(ToolArgumentsTest, AsOfBasisAccountAndCurrency) {
     EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::asOf(&digits, shop.books, today); }),
               "as_of must be YYYY-MM-DD or one of: Today, End of last month, End of last quarter, End of last year, "
               "End of this year, got 20260101");
+    const JSONValue shortMonth("2025-6-30");
+    EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::asOf(&shortMonth, shop.books, today); }),
+              "as_of must be YYYY-MM-DD or one of: Today, End of last month, End of last quarter, End of last year, "
+              "End of this year, got 2025-6-30");
     const JSONValue missingDay("2023-02-30");
     EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::asOf(&missingDay, shop.books, today); }),
               "2023-02-30 isn't a day: February 2023 has 28 days.");
@@ -122,6 +132,44 @@ TEST(ToolArgumentsTest, AsOfBasisAccountAndCurrency) {
         const std::optional<CurrencyCode> code = AgentToolbox::currency(&written);
         EXPECT_EQ(code ? std::optional(code->rawValue()) : std::nullopt, stored) << written.text();
     }
+}
+
+// Money is read to its currency's smallest unit: what is zero there is zero, what is finer is
+// refused, and what does not read is no amount.
+TEST(ToolArgumentsTest, MoneyIsKeptToTheCurrencysSmallestUnit) {
+    const CurrencyCode usd = CurrencyCode::usd();
+    const CurrencyCode jpy("JPY");
+    const CurrencyCode kwd("KWD");
+    const struct {
+        JSONValue value;
+        CurrencyCode currency;
+        std::optional<Decimal> read;
+        const char* refusal = "";
+    } cases[] = {
+        {JSONValue("-1,250.50"), usd, dec("-1250.5")},
+        {JSONValue(12.5), usd, dec("12.5")},
+        {JSONValue("1.000"), usd, dec("1")},
+        {JSONValue("-0.0000000000000000000000000000000000000001"), usd, Decimal()},
+        {JSONValue("0.004"), usd, Decimal()},
+        {JSONValue("0.005"), usd, std::nullopt, "amount 0.005 has more decimals than USD uses (2)."},
+        {JSONValue("-1.005"), usd, std::nullopt, "amount -1.005 has more decimals than USD uses (2)."},
+        {JSONValue(-1.005), usd, std::nullopt, "amount -1.005 has more decimals than USD uses (2)."},
+        {JSONValue("1500"), jpy, dec("1500")},
+        {JSONValue("0.4"), jpy, Decimal()},
+        {JSONValue("1500.5"), jpy, std::nullopt, "amount 1500.5 has more decimals than JPY uses (0)."},
+        {JSONValue("1.234"), kwd, dec("1.234")},
+        {JSONValue("1.2345"), kwd, std::nullopt, "amount 1.2345 has more decimals than KWD uses (3)."},
+        {JSONValue("ten"), usd, std::nullopt},
+        {JSONValue(true), usd, std::nullopt},
+        {JSONValue(), usd, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::optional<Decimal> read;
+        EXPECT_EQ(readingRefusal([&] { read = AgentToolbox::money(&c.value, c.currency, "amount"); }), c.refusal)
+            << c.value.text();
+        EXPECT_EQ(read, c.read) << c.value.text();
+    }
+    EXPECT_EQ(AgentToolbox::money(nullptr, usd, "amount"), std::nullopt);
 }
 
 TEST(ToolArgumentsTest, Lookups) {

@@ -342,6 +342,36 @@ TEST_F(ReconcilingTest, AddMissingBooksTheTransactionInsideThePeriodAndTicksIt) 
     }
 }
 
+// A statement line an agent found no entry for, booked from the summary and ticked, is no longer
+// missing once the statement is finished; a line nothing accounts for stays noted.
+TEST_F(ReconcilingTest, FinishingKeepsOnlyTheNotedLinesStillWithoutAnEntry) {
+    const Workspace pristine = books;
+    Reconciliation rec = reconciliation("2024-02-29", "-40", std::nullopt);
+    rec.preparedBy = "Helper";
+    rec.unmatched = std::vector<StatementLineNote>{{day("2024-02-12"), "Bank fee", dec("-40"), std::nullopt},
+                                                   {day("2024-02-20"), "Card refund", dec("15"), std::nullopt}};
+    saveReconciliation(books, rec);
+    (void)addMissingTransaction(books, moneyOut("2024-02-12", equity, "40"), rec.id);
+    EXPECT_EQ(notesLeft(books.reconciliations.back(), reconciliationStatus(books, books.reconciliations.back())).size(),
+              1u);
+    finishReconciliation(books, rec.id, day("2024-03-02"), false);
+    const Reconciliation& finished = books.reconciliations.back();
+    ASSERT_TRUE(finished.unmatched);
+    ASSERT_EQ(finished.unmatched->size(), 1u);
+    EXPECT_EQ(finished.unmatched->front().text, "Card refund");
+    EXPECT_EQ(finished.preparedBy, "Helper");
+
+    // Every noted line accounted for: the finished record notes none, and one without notes
+    // gains none.
+    books = pristine;
+    Reconciliation all = reconciliation("2024-02-29", "-40", std::nullopt);
+    all.unmatched = std::vector<StatementLineNote>{{day("2024-02-12"), "Bank fee", dec("-40"), std::nullopt}};
+    saveReconciliation(books, all);
+    (void)addMissingTransaction(books, moneyOut("2024-02-14", equity, "40"), all.id);
+    finishReconciliation(books, all.id, day("2024-03-02"), false);
+    EXPECT_EQ(books.reconciliations.back().unmatched, std::vector<StatementLineNote>{});
+}
+
 TEST_F(ReconcilingTest, AddMissingTakesTheReconciliationsAccountAndCurrency) {
     Account twoCurrencies = bank;
     twoCurrencies.currencies = {CurrencyCode::usd(), CurrencyCode::eur()};

@@ -96,6 +96,17 @@ TEST(LocalDateTest, RefusesInvalidTextsWithTheTextInTheSentence) {
     }
 }
 
+// Outside programs' dates are read in the one form only: the lenient reading's other forms,
+// a year of five digits and a real date's neighbours are no date.
+TEST(LocalDateTest, TheExactReadingTakesOnlyFourDigitsTwoAndTwo) {
+    EXPECT_EQ(LocalDate::parseExact("2025-06-01"), date("2025-06-01"));
+    EXPECT_EQ(LocalDate::parseExact("0001-01-01"), date("0001-01-01"));
+    for (const char* text : {"2025-6-1", "2025-06-1", "99999-01-01", "+2025-06-01", "2025-06-01 ", " 2025-06-01",
+                             "2025--06-01", "2025/06/01", "2025-02-30", "2025-13-01", "20250601", "2025-0a-01", ""}) {
+        EXPECT_EQ(LocalDate::parseExact(text), std::nullopt) << text;
+    }
+}
+
 TEST(LocalDateTest, WritesFourDigitYearAndTwoDigitMonthAndDay) {
     EXPECT_EQ(date("2024-3-5").toString(), "2024-03-05");
     EXPECT_EQ(date("0042-01-01").toString(), "0042-01-01");

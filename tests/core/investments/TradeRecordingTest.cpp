@@ -70,13 +70,12 @@ TEST_F(TradeRecordingTest, TheClosedPeriodRefusesTradesButTheOpeningDayOpening) 
     const InvestmentTrade late = trade(TradeKind::buy, stock, "2025-01-01", "1", "1");
     const InvestmentError error =
         refusal<InvestmentError>(books, [&] { (void)record(books, late, EntrySource::manual()); });
-    // The agents' one sentence of a closed period; the window's is the ledger's.
-    EXPECT_STREQ(error.what(), closedPeriodSentence(day("2025-01-01"), day("2025-01-01")).c_str());
-    EXPECT_STREQ(error.what(), "2025-01-01 is in a closed period (closed through 2025-01-01). Pick a later date, or "
-                               "ask the user to reopen the period in Settings.");
-    const ErrorSentence window = LedgerError::periodClosed(day("2025-01-01")).sentence();
-    EXPECT_EQ(error.sentence().key(), window.key());
-    EXPECT_EQ(error.sentence().values(), window.values());
+    // The trades' own sentence, for agents and, in the interface language, in the window.
+    EXPECT_STREQ(error.what(), "2025-01-01 is in a closed period. Pick a later date, or reopen the books.");
+    ASSERT_TRUE(error.sentence().key());
+    EXPECT_EQ(error.sentence().key()->view(), "%@ is in a closed period. Pick a later date, or reopen the books.");
+    EXPECT_EQ(error.sentence().values(),
+              (std::vector<ErrorSentence::Value>{{ErrorSentence::Kind::text, "2025-01-01"}}));
     put(TradeKind::opening, stock, "2025-01-01", "10", "2");
     EXPECT_EQ(books.closedThrough, day("2025-01-01"));
     EXPECT_EQ(books.entries.size(), 1u);

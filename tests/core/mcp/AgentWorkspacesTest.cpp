@@ -71,6 +71,39 @@ TEST(AgentWorkspacesTest, ListsTheOpenAndRecentBooksOnceAndResolvesByNameFileOrP
     }
 }
 
+// While the window app shows its welcome window it shows no books, though it has opened the
+// sample books behind it: none is listed as open, and a call without a name is told so plainly.
+TEST(AgentWorkspacesTest, WhileTheWindowWelcomesNoBooksAreOpenInIt) {
+    WorkspacesFixture f;
+    const std::string sample = f.books("Kelvo Sample.kelvo", "Kelvo Studio");
+    f.preferences.set("lastWorkspacePath", sample);
+    f.preferences.set("recentWorkspaces", JSONValue::makeArray({sample}));
+    f.preferences.set("welcomeOpen", true);
+    EXPECT_EQ(f.workspaces.list(), (std::vector<WorkspaceRef>{{"Kelvo Studio", sample, false}}));
+    const auto refusal = [&](const std::optional<std::string>& name) {
+        try {
+            (void)f.workspaces.resolve(name);
+        } catch (const ToolError& error) {
+            return error.message();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(refusal(std::nullopt), "No books are open in Kelvo: it shows its welcome screen. Ask the user to open or "
+                                     "create books there, or pass `workspace` with one of the books list_workspaces "
+                                     "names.");
+    EXPECT_EQ(refusal("Kelvo Studio"), "") << "books asked for by name are reached as any other in the list";
+    f.preferences.set("agentReachAllWorkspaces", false);
+    const std::string onlyOpen = "No books are open in Kelvo: it shows its welcome screen. Ask the user to open or "
+                                 "create books there";
+    EXPECT_EQ(refusal(std::nullopt), onlyOpen + ".");
+    EXPECT_EQ(refusal("Kelvo Studio"), onlyOpen + ". Only the books open there are shared with agents.");
+
+    // The welcome window closed, the sample is what the window shows.
+    f.preferences.remove("welcomeOpen");
+    EXPECT_EQ(f.workspaces.list(), (std::vector<WorkspaceRef>{{"Kelvo Studio", sample, true}}));
+    EXPECT_EQ(refusal(std::nullopt), "");
+}
+
 TEST(AgentWorkspacesTest, RefusesBadCreateArgumentsInOrder) {
     WorkspacesFixture f;
     const std::vector<std::pair<const char*, std::string>> cases = {

@@ -483,6 +483,114 @@ TEST(MCPProcessTest, AnAmountTheBooksCannotHoldExactlyIsRefused) {
     EXPECT_EQ(books.entries[0].totalDebits(), Decimal::parse("12.5").value());
 }
 
+// A date not written YYYY-MM-DD, an amount finer than a cent and one that is nothing at the cent
+// are refused through the program, and nothing reaches the books.
+TEST(MCPProcessTest, DatesAndAmountsTheBooksCannotHoldAreRefused) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    const auto payment = [](int id, const std::string& date, const std::string& amount) {
+        return toolCall(id, "record_transactions",
+                        R"({"transactions":[{"date":")" + date +
+                            R"(","bank_account_code":"1010","account_code":"4000","amount":")" + amount + "\"}]}");
+    };
+    const ProcessRun run = f.run({"--mcp", "--file", f.books.string()},
+                                 initialize + payment(2, "99999-01-01", "-1") + payment(3, "2025-6-1", "-1") +
+                                     payment(4, "2026-03-05", "-0.0000000000000000000000000000000000000001") +
+                                     payment(5, "2026-03-05", "-1.005") + payment(6, "2023-02-30", "-1"));
+    ASSERT_EQ(run.lines.size(), 6U) << run.errors;
+    const std::string refusals[] = {
+        "Dates must be YYYY-MM-DD, got 99999-01-01",
+        "Dates must be YYYY-MM-DD, got 2025-6-1",
+        "Transaction 1: amount is required and can't be zero",
+        "Transaction 1: amount -1.005 has more decimals than USD uses (2).",
+        "2023-02-30 isn't a day: February 2023 has 28 days.",
+    };
+    for (std::size_t at = 0; at < std::size(refusals); ++at) {
+        EXPECT_EQ(toolAnswer(run.lines[at + 1]), std::pair(refusals[at], true));
+    }
+    EXPECT_TRUE(readBooksFile(f.books).entries.empty());
+}
+
+// A request with a fault inside a string is answered under its id, the field named, through the
+// program as the official client writes its lines (the id last).
+TEST(MCPProcessTest, AFaultInsideAStringIsAnsweredUnderTheRequestsId) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    const std::string surrogate = R"({"jsonrpc":"2.0","method":"tools/call","params":{"name":"save_contact",)"
+                                  R"("arguments":{"name":"A\ud800"}},"id":11})"
+                                  "\n";
+    const std::string bytes = "{\"jsonrpc\":\"2.0\",\"method\":\"tools/call\",\"params\":{\"name\":\"save_contact\","
+                              "\"arguments\":{\"name\":\"B\xFF\xFE\"}},\"id\":\"twelve\"}\n";
+    const ProcessRun run = f.run({"--mcp", "--file", f.books.string()},
+                                 surrogate + bytes + R"({"jsonrpc":"2.0","id":13,"method":"ping"})" + "\n");
+    ASSERT_EQ(run.lines.size(), 3U) << run.errors;
+    EXPECT_EQ(run.lines[0], R"({"error":{"code":-32700,"message":"Parse error: params.arguments.name holds a lone )"
+                            R"(surrogate escape."},"id":11,"jsonrpc":"2.0"})");
+    EXPECT_EQ(run.lines[1], R"({"error":{"code":-32700,"message":"Parse error: params.arguments.name holds bytes )"
+                            R"(that are not UTF-8."},"id":"twelve","jsonrpc":"2.0"})");
+    EXPECT_EQ(run.lines[2], R"({"id":13,"jsonrpc":"2.0","result":{}})");
+    EXPECT_TRUE(readBooksFile(f.books).contacts.empty());
+}
+
+// The server that follows the window reads what the window shows: on its welcome screen, no
+// books, though the sample books are open behind it.
+TEST(MCPProcessTest, AServerFollowingTheWindowFindsNoBooksOpenWhileItWelcomes) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    Preferences preferences(f.home / "config" / "Kelvo" / "preferences.json");
+    preferences.set("lastWorkspacePath", JSONValue(f.books.string()));
+    preferences.set("recentWorkspaces", JSONValue::makeArray({f.books.string()}));
+    preferences.set("welcomeOpen", JSONValue(true));
+    const std::string calls = initialize + toolCall(2, "list_workspaces", "{}") + toolCall(3, "list_accounts", "{}") +
+                              toolCall(4, "list_accounts", R"({"workspace":"Shop"})");
+    const ProcessRun welcoming = f.run({"--mcp"}, calls);
+    ASSERT_EQ(welcoming.lines.size(), 4U) << welcoming.errors;
+    const auto listed = [](const std::string& line) { return JSONValue::parse(toolAnswer(line).first); };
+    EXPECT_EQ(listed(welcoming.lines[1]),
+              JSONValue::makeArray(
+                  {JSONValue::makeObject({{"name", "Shop"}, {"file", f.books.string()}, {"open_in_kelvo", false}})}));
+    EXPECT_EQ(toolAnswer(welcoming.lines[2]),
+              std::pair(std::string("No books are open in Kelvo: it shows its welcome screen. Ask the user to open or "
+                                    "create books there, or pass `workspace` with one of the books list_workspaces "
+                                    "names."),
+                        true));
+    EXPECT_FALSE(toolAnswer(welcoming.lines[3]).second) << welcoming.lines[3];
+
+    preferences.remove("welcomeOpen");
+    const ProcessRun shown = f.run({"--mcp"}, calls);
+    ASSERT_EQ(shown.lines.size(), 4U) << shown.errors;
+    EXPECT_EQ((*listed(shown.lines[1]).array())[0]["open_in_kelvo"]->flag(), true);
+    EXPECT_FALSE(toolAnswer(shown.lines[2]).second) << shown.lines[2];
+}
+
+// An answer longer than its bound comes in pages through the program.
+TEST(MCPProcessTest, ALongAnswerIsCutWithTheWayToReadOn) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    std::string items;
+    for (int i = 0; i < 26; ++i) {
+        items += std::string(i ? "," : "") +
+                 R"({"date":"2026-03-05","bank_account_code":"1010","account_code":"4000",)" + R"("amount":")" +
+                 std::to_string(10 + i) + R"(","memo":")" + std::string(9'990, 'm') + "\"}";
+    }
+    const ProcessRun run =
+        f.run({"--mcp", "--file", f.books.string()},
+              initialize + toolCall(2, "record_transactions", R"({"transactions":[)" + items + "]}") +
+                  toolCall(3, "search_entries", "{}") + toolCall(4, "search_entries", R"({"answer_from":50000})"));
+    ASSERT_EQ(run.lines.size(), 4U) << run.errors;
+    EXPECT_FALSE(toolAnswer(run.lines[1]).second) << toolAnswer(run.lines[1]).first;
+    for (const std::size_t at : {std::size_t{2}, std::size_t{3}}) {
+        const auto [answer, refusedCall] = toolAnswer(run.lines[at]);
+        EXPECT_FALSE(refusedCall);
+        EXPECT_LT(answer.size(), 50'300u);
+        EXPECT_NE(answer.find("[Cut: the answer has "), std::string::npos) << answer.substr(answer.size() - 300);
+    }
+    EXPECT_NE(toolAnswer(run.lines[3])
+                  .first.find("shown are characters 50000 to 99999. Call this tool again with the "
+                              "same arguments and answer_from 100000 to read on.]"),
+              std::string::npos);
+}
+
 TEST(MCPProcessTest, EveryRepeatOfATransactionIsSkippedByOneRule) {
     ProcessFixture f;
     letAgentsIn(f);

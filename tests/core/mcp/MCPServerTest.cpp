@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -89,6 +90,47 @@ TEST(MCPServerTest, ARequestRefusedWholeIsAnsweredUnderItsId) {
     EXPECT_EQ(
         fixture.server.reply(R"({"id":9,"method":"ping","params":)" + zeros(MCPServer::maxRequestValues - 4) + "}"),
         R"({"id":9,"jsonrpc":"2.0","result":{}})");
+}
+
+// A fault inside a string (a lone surrogate, bytes that are not UTF-8, a bad escape or a raw
+// control character) leaves the rest of the request readable: it is answered under its id, and
+// the message names the field, so the client waiting on that id hears back.
+TEST(MCPServerTest, AFaultInsideAStringIsAnsweredUnderTheIdNamingTheField) {
+    McpFixture fixture;
+    const auto refused = [](const std::string& id, const std::string& message) {
+        return R"({"error":{"code":-32700,"message":"Parse error: )" + message + R"("},"id":)" + id +
+               R"(,"jsonrpc":"2.0"})";
+    };
+    const std::string call = R"({"jsonrpc":"2.0","method":"tools/call","params":{"name":"save_contact","arguments":)";
+    std::string manyFaults = R"({"id":5,"params":[)";
+    for (int i = 0; i < 17; ++i) manyFaults += std::string(i ? "," : "") + R"("\ud800")";
+    manyFaults += "]}";
+    const std::vector<FramingCase> cases = {
+        {"lone surrogate, id first",
+         R"({"jsonrpc":"2.0","id":7,"method":"tools/call","params":{"name":"save_contact",)"
+         R"("arguments":{"name":"A\ud800"}}})",
+         refused("7", "params.arguments.name holds a lone surrogate escape.")},
+        {"bytes FF FE, id last", call + "{\"name\":\"B\",\"notes\":\"\xFF\xFE\"}},\"id\":\"x\"}",
+         refused(R"("x")", "params.arguments.notes holds bytes that are not UTF-8.")},
+        {"the first of two faults, in a list",
+         call + R"({"name":"C","lines":[{"memo":"ok"},{"memo":"\q"}],)"
+                R"("notes":"\udc00"}},"id":12345678901234567890})",
+         refused("12345678901234567890", "params.arguments.lines[1].memo holds an invalid escape.")},
+        {"a raw control character", call + "{\"name\":\"D\x01\"}},\"id\":2}",
+         refused("2", "params.arguments.name holds a control character that must be escaped.")},
+        {"a key", call + R"({"\ud83d":"E"}},"id":3})",
+         refused("3", "a key in params.arguments holds a lone surrogate escape.")},
+        {"the id itself", R"({"id":"\ud800","method":"ping"})", refused("null", "id holds a lone surrogate escape.")},
+        {"a notification", R"({"method":"notifications/x","params":{"a":"\ud800"}})", std::nullopt},
+        {"cut short after the fault", R"({"id":4,"params":{"a":"\ud800")",
+         R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})"},
+        {"no JSON around the fault", R"({"id":4 "params":{"a":"\ud800"}})",
+         R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})"},
+        {"more faults than are looked through", manyFaults,
+         R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})"},
+    };
+    for (const FramingCase& c : cases) EXPECT_EQ(fixture.server.reply(c.line), c.reply) << c.name;
+    EXPECT_TRUE(fixture.onDisk().contacts.empty());
 }
 
 TEST(MCPServerTest, ALineOverTheLimitIsRefusedWithoutKeepingIt) {
@@ -311,9 +353,86 @@ TEST(MCPServerTest, LongTextsAreCutAndAReadingToolReadsOn) {
     for (const JSONValue& tool : *listed["tools"]->array()) {
         const std::string name = *tool["name"]->string();
         if (name == "list_workspaces") continue;
-        EXPECT_NE(tool["description"]->string()->find("longer than 10,000 characters are cut"), std::string::npos) << name;
+        EXPECT_NE(tool["description"]->string()->find("longer than 10,000 characters are cut, and the answer itself "
+                                                      "past 50,000 characters"),
+                  std::string::npos)
+            << name;
         EXPECT_EQ((*tool["inputSchema"])["properties"]->object()->contains("text_from"), toolReadsOnly(name)) << name;
+        EXPECT_EQ((*tool["inputSchema"])["properties"]->object()->contains("answer_from"), toolReadsOnly(name)) << name;
     }
+}
+
+// The whole answer is bounded too, under the same contract: 26 entries of memos just within the
+// bound of a text make an answer cut at its own bound, and the reading tool, called again with
+// answer_from as the note says, gives the rest, page by page, until the pages make the answer.
+TEST(MCPServerTest, ALongAnswerIsCutAndAReadingToolReadsItOnInPages) {
+    McpFixture fixture;
+    ASSERT_FALSE(McpFixture::isError(fixture.call("draft_journal_entry", postedSale)));
+    Workspace books = fixture.onDisk();
+    const JournalEntry first = books.entries[0];
+    for (int i = 0; i < 26; ++i) {
+        JournalEntry entry = first;
+        entry.id = Uuid::random();
+        entry.number = "JE-" + std::to_string(2000 + i);
+        entry.memo = std::string(9'990, static_cast<char>('a' + i));
+        for (JournalLine& line : entry.lines) line.id = Uuid::random();
+        books.entries.append(entry);
+    }
+    WorkspaceFile(fixture.path).save(books, WorkspaceFile::SaveMode::overwrite);
+
+    // The bound counts characters, not bytes: the answer names accounts as "1010 · Bank".
+    const auto characters = [](std::string_view text) {
+        return static_cast<std::size_t>(std::count_if(
+            text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    };
+    const auto page = [&](std::size_t from) {
+        const JSONValue result =
+            fixture.call("search_entries", R"({"limit":100,"answer_from":)" + std::to_string(from) + "}");
+        EXPECT_FALSE(McpFixture::isError(result)) << McpFixture::text(result);
+        return McpFixture::text(result);
+    };
+    std::string whole;
+    std::size_t from = 0;
+    std::size_t total = 0;
+    for (int pages = 0; pages < 10; ++pages) {
+        const std::string shown = page(from);
+        const std::size_t note = shown.rfind("\n[");
+        ASSERT_NE(note, std::string::npos) << shown.substr(0, 200);
+        EXPECT_LE(characters(shown.substr(0, note)), AnswerBound::longestAnswer);
+        whole += shown.substr(0, note);
+        const std::string said = shown.substr(note + 1);
+        if (said.starts_with("[The end of the answer")) break;
+        const std::size_t at = said.find("answer_from ");
+        ASSERT_NE(at, std::string::npos) << said;
+        EXPECT_TRUE(said.starts_with("[Cut: the answer has ")) << said;
+        total = std::stoul(said.substr(21));
+        from = std::stoul(said.substr(at + 12));
+    }
+    EXPECT_GT(total, 26u * 9'990u);
+    EXPECT_EQ(characters(whole), total);
+    const JSONValue entries = JSONValue::parse(whole);
+    ASSERT_NE(entries.array(), nullptr);
+    EXPECT_EQ(entries.array()->size(), 27u);
+    EXPECT_EQ(page(total), "\n[The answer has " + std::to_string(total) + " characters: none is left from character " +
+                               std::to_string(total) + ".]");
+    EXPECT_EQ(McpFixture::text(fixture.call("search_entries", R"({"answer_from":"x"})")),
+              "answer_from must be a whole number of 0 or more");
+    // A short answer is whole whatever answer_from says; a changing tool takes no answer_from.
+    EXPECT_NE(McpFixture::text(fixture.call("list_accounts", R"({"answer_from":3})")).find("\"code\" : \"1010\""),
+              std::string::npos);
+    EXPECT_TRUE(McpFixture::isError(fixture.call("draft_journal_entry", R"({"answer_from":5})")));
+}
+
+// A changing tool's answer is bounded as well; as it cannot be called again, the note says what
+// was left out.
+TEST(MCPServerTest, AChangingToolsLongAnswerSaysTheRestIsLeftOut) {
+    const std::string text(AnswerBound::longestAnswer + 7, 'x');
+    const std::string shown = AnswerBound::boundedAnswer(text, 0, false);
+    EXPECT_EQ(shown, std::string(AnswerBound::longestAnswer, 'x') +
+                         "\n[Cut: the answer has 50007 characters; shown are characters 0 to 49999. The rest is left "
+                         "out; a reading tool shows it.]");
+    EXPECT_EQ(AnswerBound::boundedAnswer(text.substr(0, AnswerBound::longestAnswer), 9, true),
+              text.substr(0, AnswerBound::longestAnswer));
 }
 
 TEST(MCPServerTest, ToolCallsPassTheChecksInOrder) {

@@ -170,6 +170,8 @@ TEST_F(FormatTest, DatesNumbersAndAmountsWriteTheNumberStylesDigits) {
             Format::money(dec("1560"), CurrencyCode::usd()),
             Format::compact(dec("15600"), CurrencyCode::usd()),
             Format::exchangeRate(dec("1.0825")),
+            Format::percentFigure(dec("1234.56"), 1),
+            Format::signedPercent(dec("-3.5")),
         };
         for (const std::string& text : texts) EXPECT_EQ(digitSystems(text), std::set<char32_t>{c.zero}) << text;
     }
@@ -178,6 +180,44 @@ TEST_F(FormatTest, DatesNumbersAndAmountsWriteTheNumberStylesDigits) {
     Format::setNumberLocale(Locale("ar_EG"), true);
     EXPECT_EQ(Format::formatted(day, "yMMMd", false, "ar"), "31 ديسمبر 2026");
     EXPECT_EQ(Format::formatted(day, "yMMMd", false, "de"), "31. Dez. 2026");
+}
+
+// A percentage of the interface: exactly its decimals, grouped, in the number locale's digits
+// and marks, the sign chosen from the value before rounding; "%" after Latin digits and the
+// sign Arabic-Indic digits take after those, the sign the whole percentages of the same number
+// locale end in.
+TEST_F(FormatTest, PercentagesWriteTheNumberLocalesDigitsAndTheirSign) {
+    const struct {
+        const char* language;
+        const char* numberLocale;
+        const char* value;
+        int decimals;
+        std::string figure;
+        std::string signedText;
+    } cases[] = {
+        {"en", "en_US", "12.34", 1, "12.3%", "+12.3%"},
+        {"en", "en_US", "-4", 1, minus + "4.0%", minus + "4.0%"},
+        {"en", "en_US", "0", 1, "0.0%", "0.0%"},
+        {"en", "en_US", "-0.04", 1, "0.0%", minus + "0.0%"},
+        {"en", "en_US", "1234.5", 1, "1,234.5%", "+1,234.5%"},
+        {"en", "en_US", "60", 0, "60%", "+60%"},
+        {"de", "de_DE", "3.25", 1, "3,2%", "+3,2%"},
+        {"ar", "ar_EG", "3.5", 1, "٣٫٥٪؜", fsi + "+٣٫٥٪؜" + pdi},
+        {"ar", "ar_EG", "100", 0, "١٠٠٪؜", fsi + "+١٠٠٪؜" + pdi},
+        {"ar", "en_US", "3.5", 1, "3.5%", fsi + "+3.5%" + pdi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.numberLocale + " " + c.value);
+        const test::ScopedFormatLanguage inLanguage(c.language);
+        Format::setNumberLocale(Locale(c.numberLocale), true);
+        EXPECT_EQ(Format::percentFigure(dec(c.value), c.decimals), c.figure);
+        EXPECT_EQ(Format::signedPercent(dec(c.value), c.decimals), c.signedText);
+    }
+    // The sign whole percentages of the locale end in.
+    for (const char* numbers : {"en_US", "ar_EG"}) {
+        Format::setNumberLocale(Locale(numbers), true);
+        EXPECT_EQ(Format::percentFigure(dec("26"), 0), Format::percent(dec("0.26"))) << numbers;
+    }
 }
 
 TEST_F(FormatTest, AmountsKeepEveryDigitBeyondADouble) {

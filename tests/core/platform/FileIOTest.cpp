@@ -86,6 +86,35 @@ TEST(FileIOTest, ANewFileTakesTheNextFreeNameAndFollowsNoLink) {
     EXPECT_EQ(writeErrorOf([&] { (void)writeNewFile(folder / "none", "Report", ".pdf", "x"); }).errorNumber(), ENOENT);
 }
 
+// A folder the program keeps for the user's files is reached through no link either: a link, a
+// dangling one or a file at its name is left as it is and the next free name taken; a folder of
+// the user's already there is kept and made theirs alone.
+TEST(FileIOTest, AnOwnFolderFollowsNoLinkAndIsTheUsersAlone) {
+    TempFolder folder;
+    const fs::path outside = folder / "outside";
+    fs::create_directories(outside);
+    ASSERT_EQ(::chmod(outside.c_str(), 0755), 0);
+    fs::create_directory_symlink(outside, folder / "Exports");
+    fs::create_directory_symlink(folder / "missing", folder / "Exports 2");
+    writeFileAtomically(folder / "Exports 3", "a file");
+    fs::create_directory(folder / "Kept");
+    ASSERT_EQ(::chmod((folder / "Kept").c_str(), 0755), 0);
+    const mode_t mask = ::umask(0);
+    const fs::path made = ownFolder(folder.path(), "Exports");
+    const fs::path kept = ownFolder(folder.path(), "Kept");
+    ::umask(mask);
+
+    EXPECT_EQ(made, folder / "Exports 4");
+    EXPECT_EQ(permissionBits(made), 0700u);
+    EXPECT_EQ(ownFolder(folder.path(), "Exports"), made) << "found again, not made anew";
+    EXPECT_EQ(kept, folder / "Kept");
+    EXPECT_EQ(permissionBits(kept), 0700u);
+    EXPECT_TRUE(namesIn(outside).empty());
+    EXPECT_FALSE(fs::exists(folder / "missing")) << "the dangling link made nothing";
+    EXPECT_EQ(permissionBits(outside), 0755u);
+    EXPECT_EQ(writeErrorOf([&] { (void)ownFolder(folder / "none", "Exports"); }).errorNumber(), ENOENT);
+}
+
 TEST(FileIOTest, OverwritesAndKeepsThePermissionBitsExactly) {
     for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}, mode_t{0400}}) {
         TempFolder folder;

@@ -93,6 +93,22 @@ TEST_F(BulkToolsTest, ARefusedTransactionLeavesTheBooksUnchanged) {
          "Transaction 2: No EUR rate for 2026-03-07. Pass rate or ask the user."},
         {R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "1050", "account_code": "6000", "rate": "-2"})",
          "Transaction 2: No EUR rate for 2026-03-07. Pass rate or ask the user."},
+        // Amounts are kept to the cent: nothing at the cent is no amount, a finer one no line.
+        {R"({"date": "2026-03-07", "amount": "-0.0000000000000000000000000000000000000001", "bank_account_code": "1010",
+             "account_code": "6000"})",
+         "Transaction 2: amount is required and can't be zero"},
+        {R"({"date": "2026-03-07", "amount": -0.004, "bank_account_code": "1010", "account_code": "6000"})",
+         "Transaction 2: amount is required and can't be zero"},
+        {R"({"date": "2026-03-07", "amount": "ten", "bank_account_code": "1010", "account_code": "6000"})",
+         "Transaction 2: amount is required and can't be zero"},
+        {R"({"date": "2026-03-07", "amount": "-1.005", "bank_account_code": "1010", "account_code": "6000"})",
+         "Transaction 2: amount -1.005 has more decimals than USD uses (2)."},
+        {R"({"date": "2026-03-07", "amount": "-150", "bank_account_code": "1010",
+             "splits": [{"account_code": "6000", "amount": "100.005"}, {"account_code": "5000", "amount": "49.995"}]})",
+         "Transaction 2: amount 100.005 has more decimals than USD uses (2)."},
+        {R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "1010", "to_bank_account_code": "1050",
+             "to_amount": "9.125"})",
+         "Transaction 2: to_amount 9.125 has more decimals than EUR uses (2)."},
     };
     const Workspace before = books;
     for (const auto& [second, message] : cases) {
@@ -251,6 +267,12 @@ TEST_F(BulkToolsTest, JournalEntriesBalanceFollowTheOpeningDateAndSkipRepeats) {
          "Entry 2: An entry needs at least two lines."},
         {R"({"memo": "x", "lines": []})", "Entry 2: date is required"},
         {R"({"date": "1/2/2026", "memo": "x", "lines": []})", "Dates must be YYYY-MM-DD, got 1/2/2026"},
+        {R"({"date": "2026-2-1", "memo": "x", "lines": []})", "Dates must be YYYY-MM-DD, got 2026-2-1"},
+        {journal("2026-02-01", "Cents", "1.005"), "Entry 2: debit 1.005 has more decimals than USD uses (2)."},
+        {R"({"date": "2026-02-01", "memo": "x", "lines": [{"account_code": "6000", "debit": "12.5", "currency": "JPY",
+                                                           "rate": "100", "memo": "yen"},
+                                                          {"account_code": "1010", "credit": "0.12"}]})",
+         "Entry 2: debit 12.5 has more decimals than JPY uses (0)."},
     };
     const Workspace opened = books;
     for (const auto& [second, message] : cases) {
@@ -274,7 +296,7 @@ TEST_F(BulkToolsTest, ClosedThroughIsTheLimitWithoutAnOpeningDate) {
                 transactions(
                     R"({"date": "2025-06-30", "amount": "-7", "bank_account_code": "1010", "account_code": "6000"})"),
                 AgentPermission::allow),
-        "Transaction 1: 2025-06-30 is in a closed period (closed through 2025-06-30). Pick a later date, or ask the user to reopen the period in Settings.");
+        "Transaction 1: 2025-06-30 is in a closed period.");
 }
 
 } // namespace

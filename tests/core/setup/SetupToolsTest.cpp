@@ -43,7 +43,7 @@ TEST_F(SetupToolsTest, ReadersTakeWhatTheyCanAndRefuseWhatAPartNeeds) {
                              "profile": {"show_tax_id": "true"},
                              "settings": {"fiscal_year_start_month": "13", "income_tax_rate_percent": 22},
                              "rates": [{"currency": "idr", "date": "2026-01-01", "units_per_reporting": "16,400"}]})"),
-        "Scribe");
+        "Scribe", CurrencyCode::usd());
     ASSERT_EQ(read.accounts.size(), 2u);
     EXPECT_EQ(read.accounts[0].code, "1000");
     EXPECT_EQ(read.accounts[0].type, AccountType::asset);
@@ -73,6 +73,10 @@ TEST_F(SetupToolsTest, ReadersTakeWhatTheyCanAndRefuseWhatAPartNeeds) {
         {R"({"opening_balances": {"lines": [{"balance": "1"}]}})", "Each opening line needs account_code"},
         {R"({"opening_balances": {"lines": [{"account_code": "1100", "balance": "n/a"}]}})",
          "Opening line 1100 needs a balance"},
+        {R"({"opening_balances": {"lines": [{"account_code": "1100", "balance": "1,000.005"}]}})",
+         "Opening line 1100: balance 1,000.005 has more decimals than USD uses (2)."},
+        {R"({"opening_balances": {"lines": [{"account_code": "1100", "balance": 0.5, "currency": "jpy"}]}})",
+         "Opening line 1100: balance 0.5 has more decimals than JPY uses (0)."},
         {R"({"contacts": [{"email": "x"}]})", "Each contact needs a name"},
         {R"({"tax_codes": [{"name": "x"}]})", "Each tax code needs a code"},
         {R"({"tax_codes": [{"code": "x", "rate_percent": true}]})", "Percentages must be numbers, e.g. \"11\""},
@@ -85,7 +89,7 @@ TEST_F(SetupToolsTest, ReadersTakeWhatTheyCanAndRefuseWhatAPartNeeds) {
     };
     for (const auto& [input, message] : refusals) {
         try {
-            (void)SetupTools::proposal(JSONValue::parse(input), "Scribe");
+            (void)SetupTools::proposal(JSONValue::parse(input), "Scribe", CurrencyCode::usd());
             ADD_FAILURE() << input;
         } catch (const ToolError& error) {
             EXPECT_EQ(error.message(), message) << input;

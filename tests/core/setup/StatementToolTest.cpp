@@ -119,8 +119,7 @@ TEST_F(StatementToolTest, RowsLeftOutAreListedWithWhyAndACommitOfNoneSaysSo) {
     books.closedThrough = test::day("2026-03-01");
     const std::string file =
         R"("csv": "Date,Description,Amount\n2026-02-20,Old fee,-3\n2026-03-05,Consulting,100\n")";
-    const std::string closed = "2026-02-20 is in a closed period (closed through 2026-03-01). Pick a later date, or "
-                               "ask the user to reopen the period in Settings.";
+    const std::string closed = "2026-02-20 is in a closed period.";
     for (const bool commit : {false, true}) {
         SCOPED_TRACE(commit ? "commit" : "preview");
         const Workspace before = books;

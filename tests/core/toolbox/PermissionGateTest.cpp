@@ -260,7 +260,7 @@ TEST(PendingChangesTest, AnApprovalThatNowFailsLeavesTheChangeWaiting) {
         (void)approve(shop.books, shop.books.pending[0].id, shop.today);
         ADD_FAILURE() << "approved into a closed period";
     } catch (const ToolError& error) {
-        EXPECT_EQ(error.message(), "2026-03-05 is in a closed period (closed through 2026-03-31). Pick a later date, or ask the user to reopen the period in Settings.");
+        EXPECT_EQ(error.message(), "2026-03-05 is in a closed period (closed through 2026-03-31).");
     }
     EXPECT_EQ(shop.books, before);
 }

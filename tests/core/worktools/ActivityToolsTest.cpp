@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "core/books/EntryEditing.h"
+#include "core/documents/QuotesAndCredits.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
 #include "core/records/AgentProposal.h"
@@ -90,7 +92,7 @@ TEST(ActivityToolsTest, TitlesSayWhatChangedInTheUsersWords) {
     change([&](Workspace& w) { w.reconciliations.append(reconciliation); });
     change([&](Workspace& w) {
         Reconciliation ticked = w.reconciliations[0];
-        ticked.clearedLineIDs.insert(w.entries[0].lines[0].id);
+        ticked.clearedLineIDs.insert(shop.entryNumbered("IMP-0").lines[0].id);
         w.reconciliations.replace(0, ticked);
     });
     TaxFiling filing;
@@ -100,6 +102,21 @@ TEST(ActivityToolsTest, TitlesSayWhatChangedInTheUsersWords) {
     filing.paidOn = day("2026-04-20");
     filing.filedOn = day("2026-04-20");
     change([&](Workspace& w) { w.taxFilings.append(filing); });
+    // Voiding the ticked entry unticks it in the open reconciliation: the change is the void.
+    const Uuid ticked = shop.entryNumbered("IMP-0").id;
+    change([&](Workspace& w) { voidEntry(w, ticked, "Charged twice"); });
+    // A credit note issued on an invoice changes the invoice and adds the note's entry too.
+    const BusinessDocument& invoice = shop.issued(shop.draft({{"Design", "1", "500"}}, "2026-03-03"));
+    const std::string invoiceNumber = invoice.number;
+    const Uuid invoiceID = invoice.id;
+    std::string noteNumber;
+    change([&](Workspace& w) {
+        BusinessDocument note = newCreditNote(w, invoiceID, day("2026-03-05"));
+        const Uuid noteID = note.id;
+        saveDocument(w, std::move(note));
+        issue(w, noteID);
+        noteNumber = shop.document(noteID).number;
+    });
     const BusinessDocument& bill = shop.issued(shop.draft({{"Hosting", "1", "40"}}, "2026-03-02", DocumentKind::bill));
     const Uuid billID = bill.id;
     const std::string number = bill.number;
@@ -112,6 +129,8 @@ TEST(ActivityToolsTest, TitlesSayWhatChangedInTheUsersWords) {
     EXPECT_EQ(titles, (std::vector<std::string>{
                           "Undid: Recorded a payment on " + number,
                           "Recorded a payment on " + number,
+                          "Issued credit note " + noteNumber + " on " + invoiceNumber,
+                          "Voided IMP-0 · Card sale",
                           "Filed the tax return for 2026-01-01\u20132026-03-31",
                           "Ticked lines in the reconciliation of Bank account to 2026-03-31",
                           "Started reconciling Bank account to 2026-03-31",

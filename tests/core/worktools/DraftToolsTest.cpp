@@ -78,7 +78,7 @@ TEST(DraftToolsTest, EntryRefusalsChangeNothing) {
     }
     shop.books.closedThrough = day("2026-03-31");
     EXPECT_EQ(shop.refusal("edit_draft_entry", args(R"({"number":"JE-1050","memo":"x"})"), AgentPermission::allow),
-              "2026-03-05 is in a closed period (closed through 2026-03-31). Pick a later date, or ask the user to reopen the period in Settings.");
+              "2026-03-05 is in a closed period.");
     shop.books.closedThrough.reset();
     EXPECT_EQ(shop.books, before);
 }

@@ -63,7 +63,7 @@ TEST(SettlementToolsTest, AFailedIssueLeavesNoDraftThroughTheGate) {
     const Workspace before = shop.books;
     EXPECT_EQ(shop.refusal("credit_document", args(numberArgs(number, R"(,"issue":true,"date":"2026-02-01")")),
                            AgentPermission::allow),
-              "2026-02-01 is in a closed period (closed through 2026-02-28). Pick a later date, or ask the user to reopen the period in Settings.");
+              "2026-02-01 is in a closed period; date the credit note later.");
     EXPECT_EQ(shop.books, before);
     BusinessDocument draft = shop.draft({{"Design", "1", "100"}});
     draft.number = "INV-0100";

@@ -148,7 +148,7 @@ TEST(SmallChangeToolsTest, VoidingDocuments) {
     const std::string closedNumber = closed.number;
     shop.books.closedThrough = day("2026-01-31");
     EXPECT_EQ(shop.refusal("void_document", args(R"({"number":")" + closedNumber + R"("})"), AgentPermission::allow),
-              "2026-01-15 is in a closed period (closed through 2026-01-31). Pick a later date, or ask the user to reopen the period in Settings.");
+              "2026-01-15 is in a closed period.");
     EXPECT_EQ(shop.refusal("void_document", args(R"({"number":"NOPE"})"), AgentPermission::allow),
               "No invoice or bill NOPE \u2014 use list_documents (drafts are found by their id).");
 }

@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/ChangeTexts.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/RecurringScreenState.h"
@@ -49,8 +50,8 @@ void openSetting(AppStore& store, const std::string& recorded) {
 } // namespace
 
 void confirmUndoRecord(AppStore& store, const RecordChange& change, const ChangeSet& set) {
-    const std::optional<std::string> label = recordLabel(change);
-    const QString name = label ? QString::fromStdString(*label) : kelvo::tr("this record");
+    const std::optional<QString> label = ChangeTexts::recordName(change);
+    const QString name = label ? *label : kelvo::tr("this record");
     Confirmation prompt;
     // The name mixes the interface's words with the books' Latin ones: in its own isolate the
     // quotation marks around it keep their places and turn with the sentence.

@@ -3,11 +3,14 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/agents/PendingList.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "core/base/TextKey.h"
@@ -40,6 +43,11 @@ PendingChangesSheet::PendingChangesSheet(AppStore& store, ViewContext&, std::fun
     connect(&store_, &AppStore::workspaceChanged, host_, &FormBindings::requestRefresh);
     QWidget* body = buildBody();
     footer_ = buildFooter();
+    // The last line handled by keys leaves them on "Done", shown in the list's place.
+    host_->onRefresh(footer_, [this] {
+        if (!std::exchange(keysToDone_, false)) return;
+        if (StyledButton* done = footer_->button(QStringLiteral("pendingDone"))) done->setFocus(Qt::OtherFocusReason);
+    });
     auto* scaffold = host_->bind(new SheetScaffold(body, footer_, this), [this](const std::monostate&) {
         return SheetScaffold::Props{model_.title,
                                     QString::fromUtf8(textKey("You asked to approve these kinds of changes yourself. "
@@ -82,6 +90,7 @@ QWidget* PendingChangesSheet::buildBody() {
     host_->onRefresh(frame, [this, frame, empty] {
         list_->setLines(model_.lines);
         const bool waiting = !model_.lines.empty();
+        keysToDone_ = keysToDone_ || (!waiting && list_->hasFocus());
         frame->setVisible(waiting);
         empty->setVisible(!waiting);
     });

@@ -47,6 +47,8 @@ private:
     PendingSheet::Model model_;
     PendingList* list_ = nullptr;
     SheetFooter* footer_ = nullptr;
+    /// The list had the keys when its last line went.
+    bool keysToDone_ = false;
 };
 
 } // namespace kelvo

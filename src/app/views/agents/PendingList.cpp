@@ -1,14 +1,20 @@
 #include "app/views/agents/PendingList.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <utility>
 
+#include "app/l10n/Tr.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/agents/SheetParts.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "core/base/TextKey.h"
@@ -44,6 +50,40 @@ PendingList::PendingList(QWidget* parent) : QWidget(parent) {
         faces_ = {};
         update();
     });
+    setFocusPolicy(Qt::StrongFocus);
+    // A Tab from another control of the sheet aims at a line's button; the focus the sheet
+    // gives its list as it opens aims at none (a Return at once is the sheet's "Approve all",
+    // a Space presses nothing). Told after the focus event, with where the focus came from.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now != this) return;
+        const OverlayLayer* layer = OverlayLayer::of(this);
+        const QWidget* sheet = layer ? layer->sheet() : nullptr;
+        aimed_ = tabbedIn_ && old && sheet && sheet->isAncestorOf(old);
+        update();
+    });
+    setAccessibleName(kelvo::tr("Pending changes"));
+    // Each line an item of the list, its two buttons the item's children.
+    const auto buttonOf = [](int part) { return part == 0 ? Button::decline : Button::approve; };
+    exposeRows(this, {[this] { return static_cast<int>(lines_.size()); },
+                      [this](int row) {
+                          const PendingSheet::Line& line = lines_.at(static_cast<std::size_t>(row));
+                          return line.detail.isEmpty() ? line.title : line.title + QStringLiteral(", ") + line.detail;
+                      },
+                      [this](int row) { return lineRect(static_cast<std::size_t>(row)); }, [](int) { return false; },
+                      [](int) {}, [this](int row) { return static_cast<std::size_t>(row) == current_; },
+                      [this](int row) {
+                          const auto index = static_cast<std::size_t>(row);
+                          return std::vector<PaintedPart>{
+                              {QAccessible::Button, kelvo::tr("Decline"), {}, {}, false, false, true,
+                               buttonRect(index, Button::decline)},
+                              {QAccessible::Button, kelvo::tr("Approve"), {}, {}, false, false, true,
+                               buttonRect(index, Button::approve)}};
+                      },
+                      [this, buttonOf](int row, int part) { press(static_cast<std::size_t>(row), buttonOf(part)); },
+                      [this](int row) {
+                          if (static_cast<std::size_t>(row) != current_) return -1;
+                          return button_ == Button::decline ? 0 : 1;
+                      }});
 }
 
 PendingList::~PendingList() = default;
@@ -67,8 +107,12 @@ void PendingList::setLines(std::vector<PendingSheet::Line> lines) {
     lines_ = std::move(lines);
     pressed_.reset();
     laidOutWidth_ = -1;
+    // The keys stay at the same place: on the line that took the place of one that went.
+    if (!lines_.empty()) current_ = std::min(current_, lines_.size() - 1);
+    rowsChanged(this);
     updateGeometry();
     update();
+    if (hasFocus()) showCurrent();
 }
 
 int PendingList::textWidth(int width) const {
@@ -144,14 +188,139 @@ void PendingList::mouseReleaseEvent(QMouseEvent* event) {
     const std::optional<Hit> pressed = std::exchange(pressed_, std::nullopt);
     update();
     if (!pressed || event->button() != Qt::LeftButton || hitAt(event->position().toPoint()) != pressed) return;
-    if (pressed->index >= lines_.size()) return;
-    const Uuid id = lines_[pressed->index].id;
+    press(pressed->index, pressed->button);
+}
+
+void PendingList::press(std::size_t index, Button button) {
+    if (index >= lines_.size()) return;
+    current_ = index;
+    button_ = button;
+    const Uuid id = lines_[index].id;
     // The callback may change the lines, or delete the list.
-    if (pressed->button == Button::approve) {
+    if (button == Button::approve) {
         if (onApprove) onApprove(id);
     } else if (onDecline) {
         onDecline(id);
     }
+}
+
+namespace {
+bool isReturnKey(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+} // namespace
+
+bool PendingList::event(QEvent* event) {
+    // Return is the line button the keys moved to, as Space is, before it is the sheet's default
+    // action ("Approve all"): Return on a line's Decline must never approve every line. Focus
+    // given at the sheet's opening aims at no button, so Return there stays the sheet's.
+    if (event->type() == QEvent::ShortcutOverride && aimed_ && !lines_.empty() &&
+        isReturnKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void PendingList::keyPressEvent(QKeyEvent* event) {
+    if (lines_.empty()) return QWidget::keyPressEvent(event);
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End: aimed_ = true; break;
+    default: break;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const bool down = event->key() == Qt::Key_Down;
+        if (down ? current_ + 1 < lines_.size() : current_ > 0) current_ = down ? current_ + 1 : current_ - 1;
+        showCurrent();
+        return;
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // Decline stands before Approve in the reading direction.
+        button_ = (event->key() == Qt::Key_Right) != rightToLeft ? Button::approve : Button::decline;
+        showCurrent();
+        return;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        current_ = event->key() == Qt::Key_Home ? 0 : lines_.size() - 1;
+        showCurrent();
+        return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!aimed_ || (event->key() != Qt::Key_Space && !isReturnKey(event))) return QWidget::keyPressEvent(event);
+        if (!event->isAutoRepeat()) press(current_, button_); // may delete this list
+        return;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+bool PendingList::stepButton(int step) {
+    if (lines_.empty()) return false;
+    const auto at = static_cast<std::ptrdiff_t>(2 * current_ + (button_ == Button::approve ? 1 : 0)) + step;
+    if (at < 0 || at >= static_cast<std::ptrdiff_t>(2 * lines_.size())) return false;
+    current_ = static_cast<std::size_t>(at / 2);
+    button_ = at % 2 == 0 ? Button::decline : Button::approve;
+    aimed_ = true;
+    showCurrent();
+    return true;
+}
+
+bool PendingList::focusNextPrevChild(bool next) {
+    if (hasFocus() && !aimed_ && !lines_.empty()) {
+        // The list holds the focus the sheet gave it: Tab aims at its first button (Shift+Tab its last).
+        current_ = next ? 0 : lines_.size() - 1;
+        button_ = next ? Button::decline : Button::approve;
+        aimed_ = true;
+        showCurrent();
+        return true;
+    }
+    if (hasFocus() && stepButton(next ? 1 : -1)) return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+void PendingList::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Tab comes in on the first line's first button, Shift+Tab on the last line's last.
+    if (event->reason() == Qt::TabFocusReason) {
+        current_ = 0;
+        button_ = Button::decline;
+    } else if (event->reason() == Qt::BacktabFocusReason && !lines_.empty()) {
+        current_ = lines_.size() - 1;
+        button_ = Button::approve;
+    }
+    tabbedIn_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    aimed_ = false;
+    showCurrent();
+}
+
+void PendingList::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    aimed_ = false;
+    update();
+}
+
+void PendingList::showCurrent() {
+    update();
+    if (lines_.empty()) return;
+    const QRect box = buttonRect(current_, button_);
+    // The scroll area the list stands in brings the button into sight.
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(up); area && area->widget() && area->widget()->isAncestorOf(this)) {
+            const QPoint centre = mapTo(area->widget(), box.center());
+            area->ensureVisible(centre.x(), centre.y(), box.width() / 2 + 4, box.height() / 2 + 8);
+            break;
+        }
+    currentRowChanged(this, static_cast<int>(current_));
 }
 
 void PendingList::resizeEvent(QResizeEvent* event) {
@@ -220,6 +389,9 @@ void PendingList::paintEvent(QPaintEvent* event) {
             if (pressed_ == Hit{index, button}) painter.setOpacity(0.85);
             painter.drawPixmap(box.topLeft(), button == Button::approve ? approveFace : declineFace);
             painter.restore();
+            if (hasFocus() && aimed_ && workingByKeys() && index == current_ && button == button_)
+                Painting::roundedBox(painter, QRectF(box).adjusted(-2, -2, 2, 2), 8, QColor(Qt::transparent),
+                                     Theme::color(ColorRole::accent), 2);
         }
         Painting::hairline(painter, QRectF(whole), Painting::LineEdge::bottom, ColorRole::borderSubtle,
                            layoutDirection());

@@ -20,6 +20,12 @@ class StyledButton;
 /// "Decline" and "Approve" buttons in the kit's look. A click on a button leaves through the
 /// callbacks with the line's change id; the sheet acts and sets new lines. Its height follows
 /// its width (titles wrap).
+///
+/// By keys the buttons are stops of Tab in the order they stand, line after line; Up and Down
+/// keep to the same button in the next line, Left and Right go to the other button of the line,
+/// and Space presses the one the keys stand on, which is drawn with a ring (Return stays the
+/// sheet's, which approves all). Assistive technologies find each line's two buttons as its
+/// children.
 class PendingList : public QWidget {
     Q_OBJECT
 public:
@@ -41,8 +47,16 @@ public:
     [[nodiscard]] QRect lineRect(std::size_t index) const;
     /// Where the button of line `index` lies at the present width.
     [[nodiscard]] QRect buttonRect(std::size_t index, Button button) const;
+    /// The line and the button the keys stand on.
+    [[nodiscard]] std::size_t currentLine() const { return current_; }
+    [[nodiscard]] Button currentButton() const { return button_; }
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(class QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(class QFocusEvent* event) override;
+    void focusOutEvent(class QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(class QMouseEvent* event) override;
     void mouseReleaseEvent(class QMouseEvent* event) override;
@@ -62,6 +76,12 @@ private:
     [[nodiscard]] int textWidth(int width) const;
     [[nodiscard]] int lineHeight(const PendingSheet::Line& line, int width) const;
     [[nodiscard]] std::optional<Hit> hitAt(QPoint point) const;
+    /// Presses `button` of line `index`, as a click does. May change the lines or delete the list.
+    void press(std::size_t index, Button button);
+    /// Moves the keys `step` buttons on, line after line; false past either end.
+    bool stepButton(int step);
+    /// Shows where the keys stand: repainted, in sight, told to assistive technologies.
+    void showCurrent();
 
     std::vector<PendingSheet::Line> lines_;
     // Buttons in the kit's look, windows never shown and owned here: each line's buttons are
@@ -72,6 +92,12 @@ private:
     void makeFaces();
     std::pair<QPixmap, QPixmap> faces_;
     std::optional<Hit> pressed_;
+    std::size_t current_ = 0;
+    Button button_ = Button::decline;
+    /// Whether the keys brought the focus to a line's button (Tab, Shift+Tab, the arrows) since
+    /// the list took the focus: only then is Return that button's.
+    bool aimed_ = false;
+    bool tabbedIn_ = false; ///< the last focus came by Tab or Shift+Tab
     mutable std::vector<int> tops_;
     mutable int laidOutWidth_ = -1;
 };

@@ -86,12 +86,14 @@ CashBurnCard::CashBurnCard(const CashBurnModel::Card& card, LocalDate month, Loc
     labelRow->setContentsMargins(0, 0, 0, 0);
     labelRow->setSpacing(0);
     const int count = static_cast<int>(card.bars.size());
+    std::vector<ChartTooltip> said;
     for (int i = 0; i < count; ++i) {
         const CashBurnModel::Bar& bar = card.bars[static_cast<std::size_t>(i)];
         auto* slot = new HoverSlot(*hovered_, new CashBar(bar.height, bar.selected, *hovered_, i), bars);
         std::function<void()> tap;
         if (bar.clickable) tap = [&actions, period = bar.period] { actions.pickCash(period); };
-        slot->setProps({i, count, chartTooltip(bar.tooltip), std::move(tap)});
+        said.push_back(chartTooltip(bar.tooltip));
+        slot->setProps({i, count, said.back(), std::move(tap)});
         barRow->addWidget(slot, 1);
         auto* initial = TextLabel::made(Theme::system(10, bar.selected ? QFont::Bold : QFont::Normal),
                                         bar.selected ? ColorRole::textPrimary : ColorRole::textTertiary, bar.initial,
@@ -102,6 +104,9 @@ CashBurnCard::CashBurnCard(const CashBurnModel::Card& card, LocalDate month, Loc
     }
     rows->addWidget(bars);
     rows->addWidget(labels);
+    // Read as its caption and the figures of its bars.
+    chart->setAccessibleName(kelvo::tr("Net cash flow by month"));
+    chart->setAccessibleDescription(spokenChart(said));
     content->add(chart);
 
     const auto openMonth = [&actions, month, asOf] { actions.openReport(ReportKind::cashFlow, month, asOf); };

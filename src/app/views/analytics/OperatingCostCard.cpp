@@ -188,8 +188,8 @@ OperatingCostCard::OperatingCostCard(const Op::Table& table, const AnalyticsMode
     totalRow->addWidget(cell(text(Op::tableNumber(table.totalBefore, scale), figureFont, ColorRole::textTertiary), amountCell));
     totalRow->addWidget(cell(text(Op::tableNumber(table.totalNow, scale), strongFont, ColorRole::textPrimary), amountCell));
     totalRow->addWidget(changeCell(table.totalNow, table.totalBefore));
-    totalRow->addWidget(cell(text(table.totalNow.signum() > 0 ? kelvo::tr("100%") : QStringLiteral("\u2014"), figureFont,
-                                  ColorRole::textTertiary),
+    // The whole, written as each row's share is.
+    totalRow->addWidget(cell(text(Op::shareText(table.totalNow, table.totalNow), figureFont, ColorRole::textTertiary),
                              shareWidth));
     totalRow->addSpacing(10);
     content->add(total);

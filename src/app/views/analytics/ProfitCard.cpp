@@ -30,6 +30,7 @@ constexpr double columnHeight = 6 + band + 6 + labelHeight + 6 + profitHeight + 
 class ValueAxis : public QWidget {
 public:
     ValueAxis(QString top, QString middle, QString zero) : labels_{std::move(top), std::move(middle), std::move(zero)} {
+        setAccessibleName(kelvo::tr("Scale: %@", QStringList{labels_[2], labels_[1], labels_[0]}.join(QStringLiteral(", "))));
         const QFont font = Theme::system(11);
         int widest = 34;
         for (const QString& label : labels_) widest = std::max(widest, Painting::textWidth(font, label));
@@ -57,6 +58,8 @@ class ProfitColumn : public QWidget {
 public:
     ProfitColumn(ProfitChart::Column column, HoverIndex& hovered, int index)
         : column_(std::move(column)), hovered_(hovered), index_(index) {
+        // The label and the short profit it draws under its bars.
+        setAccessibleName(column_.label + QLatin1Char(' ') + column_.profit);
         setFixedHeight(static_cast<int>(columnHeight));
         setMinimumWidth(8);
         connect(&hovered_, &HoverIndex::changed, this, qOverload<>(&QWidget::update));
@@ -228,6 +231,7 @@ ProfitCard::ProfitCard(const ProfitChart::Card& card, const CurrencyCode&, Analy
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
     const int count = static_cast<int>(card.columns.size());
+    std::vector<ChartTooltip> said;
     for (int i = 0; i < count; ++i) {
         const ProfitChart::Column& column = card.columns[static_cast<std::size_t>(i)];
         auto* slot = new HoverSlot(*hovered_, new ProfitColumn(column, *hovered_, i), plot);
@@ -236,9 +240,13 @@ ProfitCard::ProfitCard(const ProfitChart::Card& card, const CurrencyCode&, Analy
             const ProfitPeriod period = column.period;
             tap = [&actions, period] { actions.pickProfit(period); };
         }
-        slot->setProps({i, count, chartTooltip(column.tooltip), std::move(tap)});
+        said.push_back(chartTooltip(column.tooltip));
+        slot->setProps({i, count, said.back(), std::move(tap)});
         columns->addWidget(slot, 1);
     }
+    // Read as the card's title and the figures of its columns.
+    chart->setAccessibleName(card.title);
+    chart->setAccessibleDescription(spokenChart(said));
     if (card.box) plot->overlay = new PreBooksOverlay(*card.box, card.columns.size(), plot);
     chartRow->addWidget(plot, 1);
     content->add(chart);

@@ -87,6 +87,7 @@ protected:
 class MoveBadge : public QWidget {
 public:
     MoveBadge(QString text, bool lit) : text_(std::move(text)), lit_(lit) {
+        setAccessibleName(text_);
         setFixedSize(Painting::textWidth(Theme::system(11, QFont::Medium), text_) + 12, 18);
         Painting::followTheme(this);
     }

@@ -219,7 +219,7 @@ void addPlanningAndTax(Items& items, AppStore& store, const Workspace& books, Lo
                 status.budget.monthly > Decimal() ? status.actual / status.budget.monthly * Decimal(100) : Decimal();
             const QString sub = BidiText::joined(
                 {tr("%@ of %@", moneyText(status.actual, books.reporting), moneyText(status.budget.monthly, books.reporting)),
-                 isolated(QString::fromStdString(localeNumber(percent, 0)) + QStringLiteral("%"))});
+                 isolated(QString::fromStdString(Format::percentFigure(percent, 0)))});
             items.push_back({"budget-" + status.budget.id.toString(),
                              QStringLiteral("gauge.with.dots.needle.67percent"), ColorRole::warning,
                              tr("%@ over budget", status.account.name), sub, textKey("Review"), AttentionGroup::money,

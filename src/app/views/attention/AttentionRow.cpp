@@ -224,7 +224,10 @@ AttentionRow::AttentionRow(AttentionItem item, std::function<void()> close, QWid
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     anchor_->setObjectName(QStringLiteral("actionSlot"));
     anchor_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(item_.sub.isEmpty() ? item_.title : item_.title + QStringLiteral(", ") + item_.sub);
+    // Read as the words it shows: its title, its line and its amount.
+    QStringList words{item_.title, item_.sub, item_.amount.value_or(QString())};
+    words.removeAll(QString());
+    setAccessibleName(words.join(QStringLiteral(", ")));
     setAccessibleDescription(trKit(item_.action));
     onClick = [this] { activate(); };
 }

@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "app/views/attention/AttentionRow.h"
+#include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 
 namespace kelvo {
@@ -20,7 +22,25 @@ NeedsYouList::NeedsYouList(std::function<void()> close, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     anchor_->setObjectName(QStringLiteral("actionSlot"));
     anchor_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Tab reaches the rows; a click acts on its row without taking the keys there.
+    setFocusPolicy(Qt::TabFocus);
     Painting::followTheme(this);
+    const auto line = [this](int index) -> const NeedsYouLine& { return lines_.at(static_cast<std::size_t>(index)); };
+    exposeRows(this, {.count = [this] { return static_cast<int>(lines_.size()); },
+                      .text = [this, line](int index) {
+                          if (line(index).isHeading) return groupHeading(line(index).group);
+                          const AttentionItem& item = items_[line(index).item];
+                          QStringList words{item.title, item.sub, item.amount.value_or(QString())};
+                          words.removeAll(QString());
+                          return words.join(QStringLiteral(", "));
+                      },
+                      .rect = [this](int index) { return lineRect(static_cast<std::size_t>(index)); },
+                      .pressable = [line](int index) { return !line(index).isHeading; },
+                      .press = [this](int index) { activate(static_cast<std::size_t>(index)); },
+                      .heading = [line](int index) { return line(index).isHeading; }});
+    cursor_ = new RowCursor(this);
+    // Named once its rows are exposed: naming makes its interface for assistive technologies.
+    setAccessibleName(trKit(needsYouTab));
 }
 
 NeedsYouList::~NeedsYouList() { closePopoverOf(confirmation_); }
@@ -48,6 +68,8 @@ void NeedsYouList::setItems(std::vector<AttentionItem> items) {
     placeAnchor();
     updateGeometry();
     update();
+    rowsChanged(this);
+    cursor_->rowsChanged();
 }
 
 QRect NeedsYouList::lineRect(std::size_t index) const {
@@ -68,6 +90,12 @@ std::optional<std::size_t> NeedsYouList::lineOf(const std::string& id) const {
 
 QSize NeedsYouList::sizeHint() const { return QSize(attentionListWidth, tops_.empty() ? 0 : tops_.back()); }
 
+QVariant NeedsYouList::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // The row the keys are on is where the focus is: a scroll area brings it into view.
+    if (query == Qt::ImCursorRectangle) return cursor_->rect();
+    return QWidget::inputMethodQuery(query);
+}
+
 void NeedsYouList::paintEvent(QPaintEvent* event) {
     if (lines_.empty()) return;
     QPainter painter(this);
@@ -85,10 +113,13 @@ void NeedsYouList::paintEvent(QPaintEvent* event) {
             Painting::drawText(painter, text, Qt::AlignLeading | Qt::AlignVCenter, groupHeading(line.group));
             continue;
         }
-        AttentionRowPaint::paint(painter, rect, items_[line.item], slotWidth_, hovered_ == i, askingLine == i,
+        // The row the keys are on shows its action as the one under the pointer does.
+        const bool keys = hasFocus() && cursor_->row() == static_cast<int>(i);
+        AttentionRowPaint::paint(painter, rect, items_[line.item], slotWidth_, hovered_ == i || keys, askingLine == i,
                                  direction, devicePixelRatioF());
         Painting::hairline(painter, QRectF(rect), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
     }
+    cursor_->paint(painter);
 }
 
 void NeedsYouList::setHovered(std::optional<std::size_t> line) {

@@ -14,11 +14,14 @@
 namespace kelvo {
 
 class PopoverSurface;
+class RowCursor;
 
 /// The "Needs you" tab's items under their group headings, painted in one widget (the list has
 /// no cap, so no widget per row): a heading 30 high per group shown, a row 50 high per item,
 /// each painted as `AttentionRow` paints one. Pointing at a row shows its action; a click runs
-/// it and then `close`, or first opens the item's question beside its action.
+/// it and then `close`, or first opens the item's question beside its action. Each heading and
+/// row is an element for assistive technologies named by its words; Tab brings the keys to the
+/// rows, Up and Down move among them and Return or Space acts as a click.
 class NeedsYouList : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +42,8 @@ public:
     void activate(std::size_t index);
 
     [[nodiscard]] QSize sizeHint() const override;
+
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,6 +71,7 @@ private:
     // What the question points at: the trailing slot of the asking row.
     QWidget* anchor_;
     QPointer<PopoverSurface> confirmation_;
+    RowCursor* cursor_;
 };
 
 } // namespace kelvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -219,7 +220,12 @@ void BankImportSettings::build() {
                                    QStringLiteral("plus")};
     });
     add->setObjectName(QStringLiteral("addRule"));
-    add->onClick = [this] { setDraft(Draft{}); };
+    // The keys go on in the new rule's text, by keys as by a click: the button, disabled at
+    // once, would hand them to the first rule's field.
+    add->onClick = [this] {
+        setDraft(Draft{});
+        draftRows_.focusWhenShown(0);
+    };
     rulesHead->addWidget(add, 0, Qt::AlignBottom);
     column->addLayout(rulesHead);
 
@@ -265,7 +271,7 @@ void BankImportSettings::build() {
     rows_->addWidget(empty);
     // The rows follow the books' rules, then the editor row while a rule is written: each is
     // made when its rule (or the draft) comes and kept while it stays.
-    host_->onRefresh(box, [this, empty] {
+    host_->onRefresh(box, [this, empty, add] {
         const auto& rules = store_.workspace().importRules;
         ruleAt_.clear();
         std::vector<Uuid> ids;
@@ -282,8 +288,13 @@ void BankImportSettings::build() {
         // A line under every rule but the last, and under that one too while the editor row
         // follows it.
         for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->setDrawn(i + 1 < lines.size() || drafting);
+        // An editor row closed from inside it (saved, cancelled) gives the keys back to "Add
+        // rule", not to whatever follows it, which could be a rule's field.
+        const QWidget* open = draftRows_.find(0);
+        const bool hadFocus = open && open->isAncestorOf(QApplication::focusWidget());
         draftRows_.sync(rows_, 2 + static_cast<int>(ids.size()), drafting ? std::vector<int>{0} : std::vector<int>{},
                         [this](int) { return draftRow(); });
+        if (hadFocus && !drafting) add->setFocus(Qt::OtherFocusReason);
     });
     column->addWidget(box);
     column->addStretch(1);

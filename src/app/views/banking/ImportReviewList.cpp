@@ -1,12 +1,14 @@
 #include "app/views/banking/ImportReviewList.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -15,6 +17,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -58,6 +61,36 @@ QString contactText(const Workspace& books, const std::optional<Uuid>& id) {
     }
     return {};
 }
+
+using Cell = ImportReviewList::Cell;
+
+// The controls a row can have, in the order the keys visit them and assistive technologies
+// list them.
+constexpr Cell cellOrder[] = {Cell::include, Cell::category, Cell::contact, Cell::makeRule, Cell::ruleText};
+
+// Where a control of a row lies in its layout: the ticks with a margin a click may fall in.
+QRectF cellBox(const ImportReviewDelegate::Layout& l, Cell cell) {
+    switch (cell) {
+    case Cell::include: return l.include.adjusted(-4, -4, 4, 4);
+    case Cell::category: return l.category;
+    case Cell::contact: return l.contact;
+    case Cell::makeRule: return l.ruleLine ? l.makeRule.adjusted(-4, -4, 4, 4) : QRectF();
+    case Cell::ruleText: return l.ruleLine ? l.ruleText : QRectF();
+    }
+    return {};
+}
+
+// The keys' ring around the control they stand on, as the kit's buttons draw theirs.
+void keysRing(QPainter& painter, const QRectF& box) {
+    painter.save();
+    painter.setOpacity(1);
+    painter.setRenderHint(QPainter::Antialiasing);
+    Painting::roundedBox(painter, box.adjusted(-2, -2, 2, 2), 7, QColor(Qt::transparent), Theme::color(ColorRole::accent), 2);
+    painter.restore();
+}
+
+// The name of the tick that keeps a line in the import (the rule's tick is named by its sentence).
+QString includeName() { return trc("Include", "statement line"); }
 
 void checkbox(QPainter& painter, const QRectF& box, bool on, bool enabled) {
     painter.save();
@@ -169,6 +202,12 @@ ImportReviewDelegate::Layout ImportReviewDelegate::layout(const ImportCandidate&
         l.ruleText = QRectF(labelX + labelUsed + 8, y + (lineHeight - 20) / 2, 140, 20);
         l.ruleAfter = QRectF(l.ruleText.right() + 8, y, savedWidth + 1, lineHeight);
         bottom = y + lineHeight;
+        if (texts.ruleNote) {
+            const double noteWidth = std::max(60.0, w - padX - labelX);
+            l.ruleNoteLines = TextBlock::lines(statusFont(), *texts.ruleNote, static_cast<int>(noteWidth));
+            l.ruleNote = QRectF(labelX, bottom + 4, noteWidth, TextBlock::height(statusFont(), l.ruleNoteLines.size()));
+            bottom = l.ruleNote.bottom();
+        }
     }
     l.height = static_cast<int>(std::ceil(bottom + padY));
     return l;
@@ -186,7 +225,7 @@ void ImportReviewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const std::size_t at = list_->rows().candidateAt(index.row());
     const ImportCandidate& candidate = (*props.candidates)[at];
     const ImportReview::RowChoice choice = list_->choiceOf(at);
-    const ImportReview::RowTexts texts = ImportReview::rowTexts(candidate, choice, *props.books, props.currency, *props.repeated);
+    const ImportReview::RowTexts texts = list_->rowTexts(at);
     const QRectF rect = option.rect;
     const Layout l = layout(candidate, texts, option.rect.width());
     const Qt::LayoutDirection direction = list_->layoutDirection();
@@ -225,7 +264,7 @@ void ImportReviewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     field(*painter, place(l.contact), contact, kelvo::tr("Choose…"), false, direction, dpr);
     BankingPaint::line(*painter, place(l.amount), texts.amount, Theme::amount(12), texts.amountColor, Qt::AlignTrailing);
     if (l.ruleLine) {
-        checkbox(*painter, place(l.makeRule), choice.makeRule, true);
+        checkbox(*painter, place(l.makeRule), texts.ruleTicked, texts.ruleTickable);
         for (int i = 0; i < l.ruleLabelLines.size(); ++i) {
             const double lineHeight = TextBlock::height(ruleFont(), 1);
             BankingPaint::line(*painter, place(QRectF(l.ruleLabel.left(), l.ruleLabel.top() + i * lineHeight,
@@ -236,19 +275,27 @@ void ImportReviewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         BankingPaint::line(*painter, place(l.ruleText.adjusted(6, 0, -6, 0)), QString::fromStdString(choice.ruleText),
                            ruleTextFont(), ColorRole::textPrimary);
         BankingPaint::line(*painter, place(l.ruleAfter), savedAsRule(), statusFont(), ColorRole::textTertiary);
+        const double noteStep = TextBlock::height(statusFont(), 1);
+        for (int i = 0; i < l.ruleNoteLines.size(); ++i)
+            BankingPaint::line(*painter, place(QRectF(l.ruleNote.left(), l.ruleNote.top() + i * noteStep, l.ruleNote.width(), noteStep)),
+                               l.ruleNoteLines[i], statusFont(), ColorRole::warning);
+    }
+    if (list_->showsKeysRing() && index == list_->currentIndex()) {
+        const QRectF box = cellBox(l, list_->currentCell());
+        if (!box.isEmpty()) keysRing(*painter, place(box));
     }
     painter->restore();
 }
 
 ImportReviewList::ImportReviewList(QWidget* parent) : ListView(parent), model_(new ImportReviewModel(this)) {
     setObjectName(QStringLiteral("importReviewList"));
+    setAccessibleName(kelvo::tr("Statement"));
     // A row says its date, its description, its amount and its status, and whether it is posted.
     model_->spoken = [this](std::size_t candidate) {
         if (!props_.candidates || !props_.books || !props_.repeated) return QString();
         const ImportCandidate& line = (*props_.candidates)[candidate];
         const ImportReview::RowChoice choice = choiceOf(candidate);
-        const ImportReview::RowTexts texts =
-            ImportReview::rowTexts(line, choice, *props_.books, props_.currency, *props_.repeated);
+        const ImportReview::RowTexts texts = rowTexts(candidate);
         QStringList parts{texts.date, QString::fromStdString(line.line.text), texts.amount};
         if (texts.status) parts << *texts.status;
         if (!choice.include) parts << kelvo::tr("Not imported");
@@ -265,6 +312,191 @@ ImportReviewList::ImportReviewList(QWidget* parent) : ListView(parent), model_(n
     // some 50 µs, so half a million rows measured at once held the window for half a minute.
     setLayoutMode(QListView::Batched);
     setBatchSize(500);
+    setFocusPolicy(Qt::StrongFocus);
+    // Each row is an item of the list, its controls the item's children.
+    const auto valid = [this](int row) { return props_.candidates && row >= 0 && row < model_->rowCount(); };
+    exposeRows(this, {[this] { return model_->rowCount(); },
+                      [this, valid](int row) { return valid(row) ? model_->spoken(model_->candidateAt(row)) : QString(); },
+                      [this](int row) {
+                          const QRect rect = visualRect(model_->index(row));
+                          return QRect(viewport()->mapTo(this, rect.topLeft()), rect.size());
+                      },
+                      [](int) { return false; }, [](int) {},
+                      [this](int row) { return currentIndex().isValid() && currentIndex().row() == row; },
+                      [this, valid](int row) { return valid(row) ? partsOf(row) : std::vector<PaintedPart>{}; },
+                      [this, valid](int row, int part) {
+                          if (!valid(row)) return;
+                          const std::vector<PaintedPart> parts = partsOf(row);
+                          if (part < 0 || part >= static_cast<int>(parts.size()) || !parts[part].enabled) return;
+                          setCurrentCell(row, cellOrder[part]);
+                          activate(row, cellOrder[part]);
+                      },
+                      [this](int row) {
+                          if (!currentIndex().isValid() || currentIndex().row() != row) return -1;
+                          return static_cast<int>(cell_);
+                      }});
+}
+
+ImportReview::RowTexts ImportReviewList::rowTexts(std::size_t candidate) const {
+    const ImportReview::RuleLine* rule = nullptr;
+    if (props_.rules)
+        if (const auto found = props_.rules->find(candidate); found != props_.rules->end()) rule = &found->second;
+    return ImportReview::rowTexts((*props_.candidates)[candidate], choiceOf(candidate), *props_.books, props_.currency,
+                                  *props_.repeated, rule);
+}
+
+std::vector<PaintedPart> ImportReviewList::partsOf(int row) const {
+    const std::size_t at = model_->candidateAt(row);
+    const ImportCandidate& candidate = (*props_.candidates)[at];
+    const ImportReview::RowChoice choice = choiceOf(at);
+    const ImportReview::RowTexts texts = rowTexts(at);
+    const auto rect = [&](Cell cell) {
+        const QRect box = cellRect(row, cell);
+        return QRect(viewport()->mapTo(this, box.topLeft()), box.size());
+    };
+    std::vector<PaintedPart> parts;
+    PaintedPart include{QAccessible::CheckBox, includeName(), {}, {}, true, choice.include, !candidate.inClosedPeriod,
+                        rect(Cell::include)};
+    parts.push_back(include);
+    const QString account = accountText(*props_.books, choice.accountID, props_.bankID);
+    parts.push_back({QAccessible::ComboBox, kelvo::tr("Category"), account.isEmpty() ? kelvo::tr("Choose a category…") : account,
+                     texts.note.value_or(QString()), false, false, true, rect(Cell::category)});
+    const QString contact = contactText(*props_.books, choice.contactID);
+    parts.push_back({QAccessible::ComboBox, kelvo::tr("Contact"), contact.isEmpty() ? kelvo::tr("Choose…") : contact, {}, false,
+                     false, true, rect(Cell::contact)});
+    if (texts.ruleLabel) {
+        parts.push_back({QAccessible::CheckBox, *texts.ruleLabel, {}, texts.ruleNote.value_or(QString()), true,
+                         texts.ruleTicked, texts.ruleTickable, rect(Cell::makeRule)});
+        parts.push_back({QAccessible::EditableText, kelvo::tr("When the description contains"),
+                         QString::fromStdString(choice.ruleText), savedAsRule(), false, false, true, rect(Cell::ruleText)});
+    }
+    return parts;
+}
+
+std::vector<ImportReviewList::Cell> ImportReviewList::cellsOf(int row) const {
+    std::vector<Cell> cells;
+    if (row < 0 || row >= model_->rowCount()) return cells;
+    const std::vector<PaintedPart> parts = partsOf(row);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (parts[i].enabled) cells.push_back(cellOrder[i]);
+    return cells;
+}
+
+void ImportReviewList::setCurrentCell(int row, Cell cell) {
+    if (row < 0 || row >= model_->rowCount()) return;
+    cell_ = cell;
+    if (currentIndex().row() != row) setCurrentIndex(model_->index(row));
+    showCurrentCell();
+}
+
+void ImportReviewList::showCurrentCell() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return;
+    const std::vector<Cell> cells = cellsOf(current.row());
+    if (cells.empty()) return;
+    // The control itself, or the next the row has, or its last.
+    if (std::find(cells.begin(), cells.end(), cell_) == cells.end()) {
+        const auto next = std::find_if(cells.begin(), cells.end(), [this](Cell c) { return c > cell_; });
+        cell_ = next == cells.end() ? cells.back() : *next;
+    }
+    // The control in sight, as the row is: a rule line stands under its row's other controls,
+    // with its note under it.
+    QRect box = cellRect(current.row(), cell_).adjusted(0, -4, 0, 4);
+    if (!box.isEmpty() && (cell_ == Cell::makeRule || cell_ == Cell::ruleText))
+        box.setBottom(std::max(box.bottom(), visualRect(current).bottom()));
+    const QRect view = viewport()->rect();
+    QScrollBar* bar = verticalScrollBar();
+    if (!box.isEmpty() && box.bottom() > view.bottom()) bar->setValue(bar->value() + box.bottom() - view.bottom());
+    else if (!box.isEmpty() && box.top() < view.top()) bar->setValue(bar->value() - (view.top() - box.top()));
+    viewport()->update(visualRect(current));
+    currentRowChanged(this, current.row());
+}
+
+bool ImportReviewList::stepCell(int step) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return false;
+    const std::vector<Cell> cells = cellsOf(current.row());
+    const auto at = std::find(cells.begin(), cells.end(), cell_);
+    if (at == cells.end()) return false;
+    const auto to = (at - cells.begin()) + step;
+    if (to < 0 || to >= static_cast<std::ptrdiff_t>(cells.size())) return false;
+    cell_ = cells[static_cast<std::size_t>(to)];
+    showCurrentCell();
+    return true;
+}
+
+void ImportReviewList::activate(int row, Cell cell) {
+    if (row < 0 || row >= model_->rowCount()) return;
+    const std::size_t at = model_->candidateAt(row);
+    switch (cell) {
+    case Cell::include:
+        if (!(*props_.candidates)[at].inClosedPeriod && onInclude) onInclude(at, !choiceOf(at).include);
+        break;
+    case Cell::category:
+    case Cell::contact: openPicker(row, cell); break;
+    case Cell::makeRule:
+        if (const ImportReview::RowTexts texts = rowTexts(at); texts.ruleLabel && texts.ruleTickable && onRuleTick)
+            onRuleTick(at);
+        break;
+    case Cell::ruleText: openRuleField(row); break;
+    }
+}
+
+bool ImportReviewList::showsKeysRing() const { return hasFocus() && workingByKeys(); }
+
+void ImportReviewList::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() && model_->rowCount() > 0) setCurrentCell(0, cell_);
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            stepCell((event->key() == Qt::Key_Right) != rightToLeft ? 1 : -1);
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && currentIndex().isValid()) {
+            event->accept();
+            if (!event->isAutoRepeat()) activate(currentIndex().row(), cell_);
+            return;
+        }
+        break;
+    default: break;
+    }
+    ListView::keyPressEvent(event);
+}
+
+bool ImportReviewList::focusNextPrevChild(bool next) {
+    // Tab goes through the current row's controls, then on out of the list.
+    if (hasFocus() && stepCell(next ? 1 : -1)) return true;
+    return ListView::focusNextPrevChild(next);
+}
+
+void ImportReviewList::focusInEvent(QFocusEvent* event) {
+    ListView::focusInEvent(event);
+    if (!currentIndex().isValid() && model_->rowCount() > 0) setCurrentIndex(model_->index(0));
+    if (!currentIndex().isValid()) return;
+    // Tab comes in on the row's first control, Shift+Tab on its last.
+    const std::vector<Cell> cells = cellsOf(currentIndex().row());
+    if (!cells.empty() && event->reason() == Qt::TabFocusReason) cell_ = cells.front();
+    if (!cells.empty() && event->reason() == Qt::BacktabFocusReason) cell_ = cells.back();
+    showCurrentCell();
+}
+
+void ImportReviewList::focusOutEvent(QFocusEvent* event) {
+    ListView::focusOutEvent(event);
+    if (currentIndex().isValid()) viewport()->update(visualRect(currentIndex()));
+}
+
+void ImportReviewList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    ListView::currentChanged(current, previous);
+    if (previous.isValid()) viewport()->update(visualRect(previous));
+    showCurrentCell();
 }
 
 ImportReviewList::~ImportReviewList() { dropEditors(); }
@@ -275,7 +507,7 @@ void ImportReviewList::setProps(Props props) {
     // stand (a changed row is touched); other candidates or books are measured anew.
     const bool same = props.candidates == props_.candidates && props.rows == props_.rows &&
                       props.books == props_.books && props.repeated == props_.repeated &&
-                      props.currency == props_.currency && props.bankID == props_.bankID &&
+                      props.rules == props_.rules && props.currency == props_.currency && props.bankID == props_.bankID &&
                       (!props.candidates || props.candidates->size() == heights_.size());
     props_ = props;
     if (!same) {
@@ -293,10 +525,7 @@ int ImportReviewList::rowHeight(std::size_t candidate, int width) const {
     if (candidate >= heights_.size()) heights_.resize(candidate + 1);
     Measured& kept = heights_[candidate];
     if (kept.width != width || kept.width == 0) {
-        const ImportCandidate& line = (*props_.candidates)[candidate];
-        const ImportReview::RowTexts texts =
-            ImportReview::rowTexts(line, choiceOf(candidate), *props_.books, props_.currency, *props_.repeated);
-        kept = Measured{width, ImportReviewDelegate::layout(line, texts, width).height};
+        kept = Measured{width, ImportReviewDelegate::layout((*props_.candidates)[candidate], rowTexts(candidate), width).height};
     }
     return kept.height;
 }
@@ -310,6 +539,7 @@ std::size_t ImportReviewList::measuredRows() const {
 void ImportReviewList::setShown(std::vector<std::size_t> shown) {
     dropEditors();
     model_->setShown(std::move(shown));
+    rowsChanged(this);
     // Fewer or more lines: the sheet asks for another height.
     updateGeometry();
 }
@@ -346,17 +576,8 @@ QRect ImportReviewList::cellRect(int row, Cell cell) const {
     if (!rect.isValid()) return {};
     const std::size_t at = model_->candidateAt(row);
     const ImportCandidate& candidate = (*props_.candidates)[at];
-    const ImportReview::RowTexts texts =
-        ImportReview::rowTexts(candidate, choiceOf(at), *props_.books, props_.currency, *props_.repeated);
-    const ImportReviewDelegate::Layout l = ImportReviewDelegate::layout(candidate, texts, rect.width());
-    QRectF box;
-    switch (cell) {
-    case Cell::include: box = l.include.adjusted(-4, -4, 4, 4); break;
-    case Cell::category: box = l.category; break;
-    case Cell::contact: box = l.contact; break;
-    case Cell::makeRule: box = l.ruleLine ? l.makeRule.adjusted(-4, -4, 4, 4) : QRectF(); break;
-    case Cell::ruleText: box = l.ruleLine ? l.ruleText : QRectF(); break;
-    }
+    const ImportReviewDelegate::Layout l = ImportReviewDelegate::layout(candidate, rowTexts(at), rect.width());
+    const QRectF box = cellBox(l, cell);
     if (box.isEmpty()) return {};
     const BankingPaint::Mirror m{QRectF(rect), layoutDirection() == Qt::RightToLeft};
     return m.at(box.left(), rect.top() + box.top(), box.width(), box.height()).toRect();
@@ -368,18 +589,12 @@ void ImportReviewList::mouseReleaseEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(point);
     if (!index.isValid()) return;
     const int row = index.row();
-    const std::size_t at = model_->candidateAt(row);
-    const ImportReview::RowChoice choice = choiceOf(at);
-    if (cellRect(row, Cell::include).contains(point)) {
-        if (!(*props_.candidates)[at].inClosedPeriod && onInclude) onInclude(at, !choice.include);
-    } else if (cellRect(row, Cell::category).contains(point)) {
-        openPicker(row, Cell::category);
-    } else if (cellRect(row, Cell::contact).contains(point)) {
-        openPicker(row, Cell::contact);
-    } else if (cellRect(row, Cell::makeRule).contains(point)) {
-        if (onMakeRule) onMakeRule(at, !choice.makeRule);
-    } else if (cellRect(row, Cell::ruleText).contains(point)) {
-        openRuleField(row);
+    // The control clicked is where the keys stand after it.
+    for (const Cell cell : cellOrder) {
+        if (!cellRect(row, cell).contains(point)) continue;
+        setCurrentCell(row, cell);
+        activate(row, cell);
+        return;
     }
 }
 
@@ -427,6 +642,9 @@ void ImportReviewList::openPicker(int row, Cell cell) {
     select->setGeometry(box);
     select->show();
     editor_ = select;
+    // Closed, the picker gives the keys back to its row: the layer hands them to the picker,
+    // which passes them on to the list.
+    select->installEventFilter(this);
     select->click();
 }
 
@@ -442,16 +660,61 @@ void ImportReviewList::openRuleField(int row) {
     edit->setTextMargins(4, 0, 4, 0);
     edit->setText(QString::fromStdString(choiceOf(at).ruleText));
     edit->setGeometry(box);
+    edit->setAccessibleName(kelvo::tr("When the description contains"));
+    ruleTextOpened_ = choiceOf(at).ruleText;
     connect(edit, &QLineEdit::textEdited, this, [this, at](const QString& text) {
         if (onRuleText) onRuleText(at, text.toStdString());
     });
-    connect(edit, &QLineEdit::editingFinished, edit, [edit] { edit->deleteLater(); });
+    connect(edit, &QLineEdit::editingFinished, edit, [this, edit] {
+        edit->deleteLater();
+        if (onRuleTextDone) onRuleTextDone();
+    });
+    // Return, Escape (which takes the text back) and Tab end the typing on the row.
+    edit->installEventFilter(this);
     edit->show();
     edit->setFocus();
     editor_ = edit;
 }
 
+bool ImportReviewList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != editor_.data()) return ListView::eventFilter(watched, event);
+    if (auto* select = qobject_cast<ASelect*>(watched)) {
+        // The layer gives the picker the keys back as its list goes, answered or dismissed (and
+        // a dismissal before it marks the list gone): once it has, they go on to the row.
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this, held = QPointer<ASelect>(select)] {
+                if (!held || held->isOpen() || !held->hasFocus()) return;
+                setFocus(Qt::OtherFocusReason);
+                if (editor_ == held) editor_ = nullptr;
+                held->hide();
+                held->deleteLater();
+            });
+        return false;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    const bool ends = tab || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
+    if (!ends) return false;
+    // The sheet's own shortcuts (Escape steps back) wait: the key is the field's.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape && currentIndex().isValid()) {
+        const std::size_t at = model_->candidateAt(currentIndex().row());
+        if (onRuleText) onRuleText(at, ruleTextOpened_);
+    }
+    setFocus(Qt::OtherFocusReason);
+    if (tab && !stepCell(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier) ? 1 : -1))
+        ListView::focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+    return true;
+}
+
 void ImportReviewList::dropEditors() {
+    // An editor that has the keys gives them back to the list.
+    if (editor_ && editor_->hasFocus()) setFocus(Qt::OtherFocusReason);
     // A picker whose list is open keeps it: it goes when it is answered or dismissed.
     if (editor_) {
         if (auto* select = qobject_cast<ASelect*>(editor_.data()); select && select->isOpen()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/views/banking/model/ImportReview.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/lists/ListView.h"
 
 namespace kelvo {
@@ -49,6 +50,14 @@ private:
 /// row's controls are drawn in place; a click on a picker puts the real picker over it for that
 /// choice, a click on the rule text the real field. Every choice leaves through the callbacks;
 /// the sheet owns the candidates and the choices.
+///
+/// By keys: the list is one stop of Tab, its rows one stop each of the arrows. The keys stand on
+/// one control of the current row, drawn with a ring: Tab and Shift+Tab, or Left and Right, go
+/// from control to control (Tab leaves the list after the row's last), Up and Down keep to the
+/// same control in the next row, and Space works it as a click does. A picker opened so gives
+/// the keys back to its row when it closes, and the rule's text field on Return, Escape or Tab.
+/// Assistive technologies find each row's controls as its children, named and with their
+/// values.
 class ImportReviewList : public ListView {
     Q_OBJECT
 public:
@@ -62,6 +71,8 @@ public:
         std::optional<Uuid> bankID;
         /// The numbers of the entries the candidates repeat.
         const ImportReview::RepeatedNumbers* repeated = nullptr;
+        /// The rule lines of the rows that show one (none: each tick shows its own choice).
+        const ImportReview::RuleLines* rules = nullptr;
     };
     /// The parts of a row a click reaches.
     enum class Cell : std::uint8_t { include, category, contact, makeRule, ruleText };
@@ -78,6 +89,18 @@ public:
     [[nodiscard]] QRect cellRect(int row, Cell cell) const;
     /// Opens the picker of `cell` (category or contact) on list row `row`, as a click does.
     void openPicker(int row, Cell cell);
+    /// Works `cell` of list row `row` as a click on it does: a tick turns, a picker opens, the
+    /// rule's text field takes the keys.
+    void activate(int row, Cell cell);
+    /// The controls of list row `row` the keys visit, in their order (a disabled tick is none).
+    [[nodiscard]] std::vector<Cell> cellsOf(int row) const;
+    /// The control of the current row the keys stand on.
+    [[nodiscard]] Cell currentCell() const { return cell_; }
+    /// Whether the ring shows where the keys stand: the list has them, and the user works by
+    /// keys (`workingByKeys`).
+    [[nodiscard]] bool showsKeysRing() const;
+    /// Puts the keys on list row `row` and its control `cell`, or the next one it has.
+    void setCurrentCell(int row, Cell cell);
     [[nodiscard]] ImportReviewModel& rows() const { return *model_; }
     /// As tall as its lines, up to a screen's height.
     [[nodiscard]] QSize sizeHint() const override;
@@ -92,17 +115,34 @@ public:
     std::function<void(std::size_t candidate, bool)> onInclude;
     std::function<void(std::size_t candidate, const std::optional<Uuid>&)> onAccount;
     std::function<void(std::size_t candidate, const std::optional<Uuid>&)> onContact;
-    std::function<void(std::size_t candidate, bool)> onMakeRule;
+    /// The rule line's tick was worked (its shown tick turns, `ImportReview::toggleRule`).
+    std::function<void(std::size_t candidate)> onRuleTick;
     std::function<void(std::size_t candidate, const std::string&)> onRuleText;
+    /// The rule's text field closed: what was typed in it is in the choices.
+    std::function<void()> onRuleTextDone;
+    /// The texts of the row of `candidate`, its rule line's included.
+    [[nodiscard]] ImportReview::RowTexts rowTexts(std::size_t candidate) const;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void dropEditors();
     void openRuleField(int row);
+    /// Moves the keys to the control `step` places on in the current row; false at its end.
+    bool stepCell(int step);
+    /// Keeps the keys on a control the current row has, and shows where they stand.
+    void showCurrentCell();
+    /// The controls of list row `row` for assistive technologies.
+    [[nodiscard]] std::vector<PaintedPart> partsOf(int row) const;
     /// Forgets every kept height, sized for the props' candidates.
     void forgetHeights();
     Props props_;
@@ -114,6 +154,9 @@ private:
     mutable std::vector<Measured> heights_;
     ImportReviewModel* model_;
     QPointer<QWidget> editor_;
+    Cell cell_ = Cell::include;
+    /// The rule's text as the field opened with it, for Escape.
+    std::string ruleTextOpened_;
 };
 
 /// Paints one review row and tells its height.
@@ -141,6 +184,9 @@ public:
         QStringList ruleLabelLines;
         QRectF ruleText;
         QRectF ruleAfter;
+        /// The note under the rule line, on which rule of its text is saved.
+        QRectF ruleNote;
+        QStringList ruleNoteLines;
         int height = 0;
     };
     [[nodiscard]] static Layout layout(const ImportCandidate& candidate, const ImportReview::RowTexts& texts, int width);

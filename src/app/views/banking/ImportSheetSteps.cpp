@@ -754,7 +754,12 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
     reviewList_->onContact = [this](std::size_t at, const std::optional<Uuid>& id) {
         editRow(at, [id](ImportReview::RowChoice& c) { c.contactID = id; });
     };
-    reviewList_->onMakeRule = [this](std::size_t at, bool on) { editRow(at, [on](ImportReview::RowChoice& c) { c.makeRule = on; }); };
+    // A rule ticked stands for its text: another line's of that text for another category goes.
+    reviewList_->onRuleTick = [this](std::size_t at) {
+        std::vector<std::size_t> changed;
+        edit([&](ImportStatementForm& f) { changed = ImportReview::toggleRule(f.candidates, f.rows, store_.workspace(), at); });
+        for (const std::size_t each : changed) reviewList_->touch(each);
+    };
     reviewList_->onRuleText = [this](std::size_t at, const std::string& typed) {
         // The field keeps the text while it is typed; the row is painted again when it closes.
         host_->editQuietly([&](ImportStatementForm& f) {
@@ -762,10 +767,21 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
             if (found != f.rows.end()) found->second.ruleText = typed;
         });
     };
+    // Once typed, the text may meet another line's rule or one of the books'.
+    reviewList_->onRuleTextDone = [this] { host_->requestRefresh(); };
     ImportReviewList* list = reviewList_;
     host_->onRefresh(list, [this, list] {
-        list->setProps(
-            {&form().candidates, &form().rows, &store_.workspace(), currency(), form().bankID, &form().repeated});
+        // The rows whose rule line says another thing are measured and painted again.
+        ImportReview::RuleLines lines = ImportReview::ruleLines(form().candidates, form().rows, store_.workspace());
+        std::vector<std::size_t> changed;
+        for (const auto& [at, line] : lines)
+            if (const auto was = ruleLines_.find(at); was == ruleLines_.end() || !(was->second == line)) changed.push_back(at);
+        for (const auto& [at, line] : ruleLines_)
+            if (!lines.contains(at)) changed.push_back(at);
+        ruleLines_ = std::move(lines);
+        list->setProps({&form().candidates, &form().rows, &store_.workspace(), currency(), form().bankID,
+                        &form().repeated, &ruleLines_});
+        for (const std::size_t at : changed) list->touch(at);
         std::vector<std::size_t> shown =
             ImportReview::shown(form().candidates, form().rows, ImportReview::filterFrom(form().chipFilter));
         bool same = list->rows().rowCount() == static_cast<int>(shown.size());

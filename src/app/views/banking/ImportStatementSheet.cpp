@@ -355,7 +355,7 @@ void ImportStatementSheet::editRow(std::size_t candidate, const std::function<vo
 void ImportStatementSheet::finish() {
     // Once posted, the sheet shows the result: a second click posts nothing.
     if (!bankID() || result() || step() != Step::review) return;
-    const ImportReview::Picked picked = ImportReview::picked(candidates(), rows());
+    const ImportReview::Picked picked = ImportReview::picked(candidates(), rows(), store_.workspace());
     const StatementLines read = parsed();
     std::optional<StatementImportResult> posted =
         StatementImport::run(store_, picked.choices, candidates(), *bankID(), file().name, picked.rules, mapping(),

@@ -147,6 +147,9 @@ private:
     std::optional<Step> built_;
     bool rebuildQueued_ = false;
     QPointer<ImportReviewList> reviewList_;
+    /// The review's rule lines as the rows' choices make them, worked out again at each refresh
+    /// for the list to paint.
+    ImportReview::RuleLines ruleLines_;
     /// The footer of the review or the result step; none on the others.
     QPointer<SheetFooter> footer_;
 };

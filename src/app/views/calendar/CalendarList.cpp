@@ -309,6 +309,10 @@ QVariant CalendarListItems::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::UserRole: return QString::fromStdString(e.id);
     case Qt::AccessibleTextRole:
+        // Read as it is painted: the item, its status pill and its amount.
+        return QStringList{e.title, e.subtitle, CalendarListModel::status(e).text,
+                           CalendarListModel::amount(e, content_->currency).text}
+            .join(QStringLiteral(", "));
     case Qt::DisplayRole: return e.title + QStringLiteral(", ") + e.subtitle;
     default: return {};
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/RegionPreferences.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/HeaderActions.h"
@@ -42,6 +43,7 @@ public:
     explicit TodayButton(QWidget* parent) : KitButton(parent) {
         setObjectName(QStringLiteral("calendarToday"));
         setFixedHeight(28);
+        setAccessibleName(trKit("Today"));
     }
     [[nodiscard]] QSize sizeHint() const override {
         return {10 + Painting::textWidth(Theme::uiMedium(), trKit("Today")) + 10, 28};
@@ -260,7 +262,7 @@ void CalendarView::refresh() {
     const CurrencyCode& currency = store_.workspace().reporting;
     const CalendarPage::Layout layout = CalendarPage::layout(context().contentWidth());
     const CalendarPage::Month month =
-        CalendarPage::month(today, offset_, CalendarPage::weekStart(store_.preferences(), context().isSnapshot()));
+        CalendarPage::month(today, offset_, RegionPreferences::weekStart(store_.preferences(), context().isSnapshot()));
 
     header()->setProps({textKey("Calendar"), true, !store_.backStack().empty(), !store_.forwardStack().empty(),
                         store_.isChatOpen()});

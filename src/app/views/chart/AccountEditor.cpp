@@ -446,11 +446,13 @@ void AccountEditor::buildNameAndCode(QVBoxLayout* column, QWidget* form) {
     codeField->onEdited = host_->editor([](AccountForm::Form& f, const QString& text) { f.account.code = text.toStdString(); });
     auto* codeRow = new FormRow(TextKey("Code"), codeField, std::nullopt, form);
     codeRow->setFixedWidth(120);
-    // A code typed over the proposed one may be in use: the hint names only the proposal.
+    // A code typed over the proposed one may be in use: the hint names only the proposal. A new
+    // account keeps the hint's line while it shows none, so the rows below stay put as the user
+    // types the code.
     host_->onRefresh(codeRow, [this, codeRow] {
         const AccountForm::Form& f = host_->form();
         const bool proposed = !f.original && !f.account.code.empty() && f.account.code == f.proposedCode;
-        codeRow->setHintText(proposed ? trKit("Next free") : QString());
+        codeRow->setHintText(proposed ? trKit("Next free") : QString(), !f.original);
     });
     nameCode->addWidget(codeRow, 0, Qt::AlignTop);
     column->addLayout(nameCode);

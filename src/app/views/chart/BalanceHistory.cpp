@@ -90,6 +90,7 @@ BalanceHistory::BalanceHistory(AppStore& store, const Account& account, const Ba
     const CurrencyCode reporting = store.workspace().reporting;
     AppStore* target = &store;
     const Uuid id = account.id;
+    std::vector<ChartTooltip> said;
     for (std::size_t i = 0; i < 12; ++i) {
         auto* slot = new HoverSlot(*hovered_, new MonthColumn(history.values[i], i == 11, history, nullptr), this);
         HoverSlot::Props props;
@@ -106,6 +107,7 @@ BalanceHistory::BalanceHistory(AppStore& store, const Account& account, const Ba
                 target->setScreen(Screen::generalLedger);
             };
         }
+        said.push_back(props.tooltip);
         slot->setProps(std::move(props));
         bars->addWidget(slot, 1);
     }
@@ -123,6 +125,9 @@ BalanceHistory::BalanceHistory(AppStore& store, const Account& account, const Ba
     auto* caption = new TextLabel(Theme::system(11), ColorRole::textTertiary, this);
     caption->setText(BalanceHistoryModel::caption(history));
     column->addWidget(caption);
+    // Read as its caption and the figures of its months.
+    setAccessibleName(caption->text());
+    setAccessibleDescription(spokenChart(said));
 }
 
 } // namespace kelvo

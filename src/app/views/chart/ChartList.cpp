@@ -8,6 +8,7 @@
 
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
@@ -93,7 +94,26 @@ ChartList::ChartList(QWidget* parent) : QWidget(parent) {
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setMouseTracking(true);
+    // Tab reaches the rows; a click acts on its row without taking the keys there.
+    setFocusPolicy(Qt::TabFocus);
     Painting::followTheme(this);
+    const auto item = [this](int index) -> const Item& { return props_.items.at(static_cast<std::size_t>(index)); };
+    exposeRows(this, {.count = [this] { return static_cast<int>(props_.items.size()); },
+                      .text = [this](int index) { return spoken(static_cast<std::size_t>(index)); },
+                      .rect =
+                          [this](int index) {
+                              layOut();
+                              return itemRect(static_cast<std::size_t>(index));
+                          },
+                      .pressable = [item](int index) { return item(index).kind != Kind::earlierYears; },
+                      .press = [this](int index) { press(static_cast<std::size_t>(index)); },
+                      .expanded = [this, item](int index) -> std::optional<bool> {
+                          if (item(index).kind != Kind::type) return std::nullopt;
+                          return !props_.collapsed.contains(item(index).type);
+                      }});
+    cursor_ = new RowCursor(this);
+    // Named once its rows are exposed: naming makes its interface for assistive technologies.
+    setAccessibleName(kelvo::tr("Accounts"));
 }
 
 void ChartList::setProps(Props props) {
@@ -102,6 +122,63 @@ void ChartList::setProps(Props props) {
     layOut();
     updateGeometry();
     update();
+    rowsChanged(this);
+    cursor_->rowsChanged();
+}
+
+QString ChartList::spoken(std::size_t index) const {
+    const Item& item = props_.items[index];
+    QStringList words;
+    switch (item.kind) {
+    case Kind::type:
+        words << trKit(PickerOptions::sectionTitle(item.section->type))
+              << QString::fromStdString(L10n::number(item.section->count)) << ChartRows::shownNote(*item.section)
+              << money(item.section->total, props_.currency);
+        break;
+    case Kind::account: {
+        const ChartTree::Row& row = *item.row;
+        words << QString::fromStdString(row.account.code) << QString::fromStdString(row.account.name);
+        if (props_.labels) {
+            const ChartRows::Tags tags = ChartRows::tags(row, *props_.labels);
+            for (const Tag& tag : tagList(tags))
+                words << (tag.kind == Tag::Kind::mismatch ? ChartRows::mismatchHelp(*tags.mismatch) : tag.text);
+        }
+        words << money(row.balance, props_.currency);
+        break;
+    }
+    case Kind::note:
+        words << ChartRows::noteText(*item.note) << kelvo::tr("Show") << money(item.note->balance, props_.currency);
+        break;
+    case Kind::group:
+        words << accountGroupText(item.group->name) << QString::fromStdString(L10n::number(item.group->count));
+        if (item.group->nameMatches) words << kelvo::tr("group name matches");
+        words << money(item.group->total, props_.currency);
+        break;
+    case Kind::earlierYears:
+        words << kelvo::tr("Earnings from earlier years · not posted") << money(*item.section->earlierYears, props_.currency);
+        break;
+    }
+    words.removeAll(QString());
+    return words.join(QStringLiteral(", "));
+}
+
+void ChartList::press(std::size_t index) {
+    const Item& item = props_.items[index];
+    switch (item.kind) {
+    case Kind::type:
+        if (onToggleSection) onToggleSection(item.type);
+        break;
+    case Kind::account:
+        if (onSelect) onSelect(item.row->account.id);
+        break;
+    case Kind::note:
+        if (onShowArchived) onShowArchived();
+        break;
+    case Kind::group:
+        if (onGroupMenu) onGroupMenu(item.type, item.group->name, menuButtonRect(item, itemRect(index)));
+        break;
+    case Kind::earlierYears: break;
+    }
 }
 
 int ChartList::itemHeight(const Item& item, int width) const {
@@ -231,6 +308,12 @@ QRect ChartList::menuButtonRect(const Item& item, const QRect& rect) const {
     return m.at(x, rect.top() + (rect.height() - 22) / 2, 22, 22).toRect();
 }
 
+QVariant ChartList::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // The row the keys are on is where the focus is: a scroll area brings it into view.
+    if (query == Qt::ImCursorRectangle) return cursor_->rect();
+    return QWidget::inputMethodQuery(query);
+}
+
 void ChartList::paintEvent(QPaintEvent* event) {
     layOut();
     QPainter painter(this);
@@ -246,6 +329,7 @@ void ChartList::paintEvent(QPaintEvent* event) {
         case Kind::earlierYears: paintEarlierYears(painter, item, rect); break;
         }
     }
+    cursor_->paint(painter);
 }
 
 void ChartList::paintType(QPainter& painter, const Item& item, const QRect& rect) const {
@@ -529,22 +613,10 @@ void ChartList::mouseReleaseEvent(QMouseEvent* event) {
     const Item& item = props_.items[*index];
     const QRect rect = itemRect(*index);
     const QPoint at = event->position().toPoint();
-    switch (item.kind) {
-    case Kind::type:
-        if (onToggleSection) onToggleSection(item.type);
-        break;
-    case Kind::account:
-        if (onSelect) onSelect(item.row->account.id);
-        break;
-    case Kind::note:
-        if (showButtonRect(item, rect).adjusted(-4, 0, 4, 0).contains(at) && onShowArchived) onShowArchived();
-        break;
-    case Kind::group:
-        if (menuButtonRect(item, rect).contains(at) && onGroupMenu)
-            onGroupMenu(item.type, item.group->name, menuButtonRect(item, rect));
-        break;
-    case Kind::earlierYears: break;
-    }
+    // A note and a group act from their button; every other row from anywhere on it.
+    if (item.kind == Kind::note && !showButtonRect(item, rect).adjusted(-4, 0, 4, 0).contains(at)) return;
+    if (item.kind == Kind::group && !menuButtonRect(item, rect).contains(at)) return;
+    press(*index);
 }
 
 bool ChartList::event(QEvent* event) {

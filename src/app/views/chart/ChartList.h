@@ -11,10 +11,14 @@
 
 namespace kelvo {
 
+class RowCursor;
+
 /// The account list of the chart page, painted in one widget from the rows' values: type
 /// headings, account rows, archived notes, group headings and the earlier years' line. Its
 /// height follows its width (long names wrap). Clicks leave through the callbacks; the page
-/// owns every state and sets new props.
+/// owns every state and sets new props. Each line is an element for assistive technologies,
+/// named by the words it shows, and Tab brings the keys to the lines: Up and Down move among
+/// them, Return or Space acts as a click on the line (or on its button) does.
 class ChartList : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +53,8 @@ public:
     /// Where the menu button of the group `name` of `type` lies now; empty when not listed.
     [[nodiscard]] QRect groupMenuRect(AccountType type, std::string_view name) const;
 
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -68,7 +74,12 @@ private:
     [[nodiscard]] QRect menuButtonRect(const ChartRows::Item& item, const QRect& rect) const;
     [[nodiscard]] int groupNameWidth(const ChartRows::Item& item, const QRect& rect) const;
     [[nodiscard]] std::optional<std::size_t> itemAt(QPoint point) const;
+    /// The words of item `index`, as assistive technologies say them.
+    [[nodiscard]] QString spoken(std::size_t index) const;
+    /// What a click on item `index` (on its button, for a note or a group) does.
+    void press(std::size_t index);
     Props props_;
+    RowCursor* cursor_;
     std::vector<int> tops_;
     int laidOutWidth_ = -1;
     std::optional<std::size_t> pressed_;

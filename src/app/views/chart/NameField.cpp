@@ -116,8 +116,7 @@ void NameField::resizeEvent(QResizeEvent* event) {
 }
 
 void NameField::placePrompt() {
-    const QString shown = TextField::shownPlaceholder(prompt_, layoutDirection());
-    if (editor_->placeholderText() != shown) editor_->setPlaceholderText(shown);
+    TextField::showPrompt(editor_, prompt_, layoutDirection());
 }
 
 void NameField::changeEvent(QEvent* event) {

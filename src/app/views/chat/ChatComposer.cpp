@@ -280,6 +280,8 @@ ChatComposer::ChatComposer(ChatEnvironment& environment, QWidget* parent) : QWid
     } else {
         field_ = new QPlainTextEdit(box);
         field_->setObjectName(QStringLiteral("questionField"));
+        // Called by what it holds: the prompt in it changes once the chat has messages.
+        field_->setAccessibleName(kelvo::tr("Message"));
         field_->setFrameShape(QFrame::NoFrame);
         field_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; border: none; padding: 0; }"));
         field_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -69,7 +69,7 @@ ComposerChip::ComposerChip(QString label, std::optional<ChatTint> dot, std::opti
       popover_(this) {
     setFont(Theme::system(11.5, QFont::Medium));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    saysChoice();
+    showsChoice();
     onClick = [this] { toggle(); };
 }
 
@@ -77,10 +77,8 @@ void ComposerChip::setLabel(const QString& label, std::optional<ChatTint> dot) {
     if (label == label_ && dot == dot_) return;
     label_ = label;
     dot_ = dot;
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent changed(this, label_);
-        QAccessible::updateAccessibility(&changed);
-    }
+    QAccessibleValueChangeEvent changed(this, label_);
+    QAccessible::updateAccessibility(&changed);
     updateGeometry();
     update();
 }
@@ -213,6 +211,7 @@ ModelPicker::ModelPicker(ChatEnvironment& environment, QWidget* parent) : QWidge
     }, this);
     chip_->setObjectName(QStringLiteral("modelChip"));
     chip_->setToolTip(kelvo::tr("App and model"));
+    chip_->setAccessibleName(kelvo::tr("App and model"));
     row->addWidget(chip_);
     connect(&environment_.chat, &AgentChat::settingsChanged, this, &ModelPicker::refresh);
     connect(&environment_.providers, &AIProviderStore::providersChanged, this, &ModelPicker::refresh);
@@ -328,6 +327,7 @@ EffortPicker::EffortPicker(ChatEnvironment& environment, QWidget* parent) : QWid
                              this);
     chip_->setObjectName(QStringLiteral("effortChip"));
     chip_->setToolTip(kelvo::tr("Effort"));
+    chip_->setAccessibleName(kelvo::tr("Effort"));
     row->addWidget(chip_);
     connect(&environment_.chat, &AgentChat::settingsChanged, this, &EffortPicker::refresh);
     refresh();

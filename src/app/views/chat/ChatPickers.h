@@ -26,14 +26,14 @@ public:
     ComposerChip(QString label, std::optional<ChatTint> dot, std::optional<QString> symbol, Menu menu,
                  QWidget* parent = nullptr);
     void setLabel(const QString& label, std::optional<ChatTint> dot);
+    /// The choice it shows, said as its value; its owner names it for what it chooses.
+    [[nodiscard]] QString accessibleValue() const override { return label_; }
     [[nodiscard]] bool isOpen() const { return popover_.isOpen(); }
     /// Opens or closes the popover, as a click does.
     void toggle();
     [[nodiscard]] const QString& label() const { return label_; }
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
-    /// The choice shown, said as its value; its name says what it chooses (its tooltip).
-    [[nodiscard]] QString accessibleValue() const override { return label_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

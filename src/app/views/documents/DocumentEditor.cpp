@@ -558,10 +558,6 @@ QWidget* DocumentEditor::buildLines() {
             return card;
         });
         for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setProps(cardProps(formLines[i]));
-        if (std::exchange(lineAdded_, false) && !shown.empty()) {
-            shown.back()->firstField()->setFocus(Qt::OtherFocusReason);
-            SheetScaffold::revealInItsSheet(shown.back());
-        }
     });
     lines->addWidget(new SheetScrollingPart(150, cards, box), 1);
     return box;
@@ -619,9 +615,10 @@ QWidget* DocumentEditor::buildBottom() {
     addLine->setObjectName(QStringLiteral("editorAddLine"));
     addLine->setSymbol(QStringLiteral("plus"), false, 12);
     addLine->setEnabled(!details);
+    // The new line's description takes the keys.
     addLine->onClick = host_->editor([this](EditorForm& f) {
         f.addLine();
-        lineAdded_ = true;
+        cards_.focusWhenShown(f.lines.back().id);
     });
     buttons->addWidget(addLine);
     auto* addDiscount = new TextButton(trKit("Add discount"), ColorRole::accentText, Theme::uiMedium(), leftColumn);

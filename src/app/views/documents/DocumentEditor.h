@@ -86,8 +86,6 @@ private:
     int optionsRevision_ = 0;
 
     KeyedWidgets<Uuid, LineCard> cards_;
-    // Set by "Add line" until the cards show the line it added, which then takes the focus.
-    bool lineAdded_ = false;
     SheetFooter* footer_ = nullptr;
 };
 

@@ -10,6 +10,7 @@
 
 #include "app/store/DocumentPaperParts.h"
 #include "app/views/documents/model/EditorTexts.h"
+#include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/model/OptionList.h"
 
 class QLabel;
@@ -203,8 +204,11 @@ private:
     std::vector<QWidget*> cards_;
     QWidget* rows_;
     QVBoxLayout* rowsLayout_;
-    std::map<Uuid, QWidget*> rowByID_;
+    // A row per term, made for its id and kept while the term stays.
+    KeyedWidgets<Uuid, QWidget> termRows_;
     TextButton* addTerm_;
+    // "Add term" was pressed: the term the next rows bring takes the keys.
+    bool termAdded_ = false;
     QWidget* check_;
     QWidget* checkSymbol_ = nullptr;
     TextLabel* checkText_;

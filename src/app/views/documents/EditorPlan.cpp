@@ -85,6 +85,7 @@ public:
         number_->setFixedWidth(28);
         row->addWidget(number_);
         date_ = new ADateField(this);
+        date_->setObjectName(QStringLiteral("termDate"));
         date_->setFixedWidth(170);
         date_->onChange = [this, section](LocalDate day) {
             TermRow changed = term_;
@@ -93,6 +94,7 @@ public:
         };
         row->addWidget(date_);
         label_ = new TextField(this);
+        label_->setObjectName(QStringLiteral("termLabel"));
         // Named by their columns' captions, for screen readers.
         label_->editor()->setAccessibleName(kelvo::tr("Label"));
         label_->onEdited = [this, section](const QString& text) {
@@ -407,6 +409,7 @@ PlanSectionView::PlanSectionView(QWidget* parent) : QWidget(parent) {
     addTerm_->setObjectName(QStringLiteral("planAddTerm"));
     addTerm_->setSymbol(QStringLiteral("plus"), false, 12);
     addTerm_->onClick = [this] {
+        termAdded_ = true;
         if (onAddTerm) onAddTerm();
     };
     closing->addWidget(addTerm_);
@@ -471,23 +474,19 @@ void PlanSectionView::setProps(const Props& props) {
 }
 
 void PlanSectionView::syncRows() {
-    std::map<Uuid, QWidget*> kept;
-    for (std::size_t i = 0; i < props_.terms.size(); ++i) {
-        const TermRow& term = props_.terms[i];
-        QWidget* row = nullptr;
-        if (const auto found = rowByID_.find(term.id); found != rowByID_.end()) {
-            row = found->second;
-            rowByID_.erase(found);
-        } else {
-            row = new TermRowWidget(this, rows_);
-        }
-        kept[term.id] = row;
-        rowsLayout_->insertWidget(static_cast<int>(i), row);
-        static_cast<TermRowWidget*>(row)->setTerm(term, static_cast<int>(i) + 1, props_.currency, props_.details,
-                                               props_.terms.size() >= 2, props_.today);
+    std::vector<Uuid> ids;
+    ids.reserve(props_.terms.size());
+    for (const TermRow& term : props_.terms) {
+        ids.push_back(term.id);
+        // The term "Add term" brought has the keys in its first field.
+        if (termAdded_ && !termRows_.find(term.id)) termRows_.focusWhenShown(term.id);
     }
-    for (const auto& [id, row] : rowByID_) delete row;
-    rowByID_ = std::move(kept);
+    termAdded_ = false;
+    const std::vector<QWidget*>& shown =
+        termRows_.sync(rowsLayout_, 0, ids, [this](const Uuid&) { return new TermRowWidget(this, rows_); });
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        static_cast<TermRowWidget*>(shown[i])->setTerm(props_.terms[i], static_cast<int>(i) + 1, props_.currency,
+                                                       props_.details, props_.terms.size() >= 2, props_.today);
 }
 
 void PlanSectionView::paintEvent(QPaintEvent*) {

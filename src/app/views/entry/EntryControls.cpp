@@ -1,5 +1,6 @@
 #include "app/views/entry/EntryControls.h"
 
+#include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -259,8 +260,9 @@ void FieldBlock::setNote(const std::optional<QString>& note) {
     note_->setText(note.value_or(QString()));
 }
 
-void FieldBlock::setHint(const std::optional<QString>& hint) {
-    hint_->setVisible(hint.has_value());
+void FieldBlock::setHint(const std::optional<QString>& hint, bool keepRoom) {
+    hint_->setMinimumHeight(keepRoom ? QFontMetrics(hint_->font()).height() : 0);
+    hint_->setVisible(hint.has_value() || keepRoom);
     hint_->setText(hint.value_or(QString()));
 }
 

@@ -109,7 +109,9 @@ public:
     FieldBlock(const QString& label, QWidget* content, QWidget* parent = nullptr);
     void setLabel(const QString& label);
     void setNote(const std::optional<QString>& note);
-    void setHint(const std::optional<QString>& hint);
+    /// Shows `hint` under the control, or none. With `keepRoom` the block keeps the hint's line
+    /// while it shows none, so that a hint coming and going as the user types moves nothing.
+    void setHint(const std::optional<QString>& hint, bool keepRoom = false);
     [[nodiscard]] QWidget* content() const { return content_; }
 
 private:

@@ -37,11 +37,6 @@ SheetFooter::Tone footerTone(EntryTracking::StatusTone tone) {
 
 } // namespace
 
-void EntryForm::focusAdded(QWidget* row, QWidget* focus) {
-    focus->setFocus(Qt::OtherFocusReason);
-    SheetScaffold::revealInItsSheet(row);
-}
-
 EntryEditorSheet::EntryEditorSheet(AppStore& store, ViewContext& context, const Opening& opening,
                                    std::function<void()> close, QWidget* parent)
     : QWidget(parent), store_(store), storeAlive_(&store), context_(context), close_(std::move(close)),

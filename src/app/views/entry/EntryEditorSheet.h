@@ -55,9 +55,6 @@ protected:
     /// kind's sees none and is left as it is).
     template <class Part, class Refresh>
     void follow(QObject* owner, std::optional<Part> EntrySheet::Model::*part, Refresh refresh);
-    /// A row just added is where the user types next: `focus`, its first field, takes the
-    /// focus, and the sheet brings `row` into sight, keeping it there while it grows to hold it.
-    void focusAdded(QWidget* row, QWidget* focus);
 
     EntryEditorSheet& sheet_;
 };

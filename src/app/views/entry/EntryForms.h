@@ -45,6 +45,8 @@ class Toggle;
 [[nodiscard]] ASelect::Props accountSelect(const std::vector<AnyOption>& options, const std::optional<Uuid>& selection,
                                            const char* placeholder, std::optional<QString> symbol, int lines);
 
+class SplitRow;
+
 /// The money-out and money-in form: one category, or a row per category once split.
 class MoneyFormView : public EntryForm {
     Q_OBJECT
@@ -56,8 +58,8 @@ private:
     void buildBankAndContact(QVBoxLayout* column);
     void buildCategories(QVBoxLayout* rest, QWidget* parent);
     void buildTax(QVBoxLayout* rest, QWidget* parent);
-    // Set by "Split across categories" and "Add category" until the rows show the new last one.
-    bool splitAdded_ = false;
+    // A row per category once split, each made for its split's id.
+    KeyedWidgets<Uuid, SplitRow> splits_;
 };
 
 /// The transfer form.
@@ -85,8 +87,6 @@ private:
     void buildTop(QVBoxLayout* column);
     QWidget* buildTable();
     KeyedWidgets<Uuid, JournalLineRow> rows_;
-    // The line "Add line" just added, until the table shows it.
-    std::optional<Uuid> added_;
 };
 
 } // namespace kelvo

@@ -231,9 +231,10 @@ JournalFormView::JournalFormView(EntryEditorSheet& sheet, QWidget* parent) : Ent
     auto* add = new SymbolLink(kelvo::tr("Add line"), QStringLiteral("plus"), Theme::uiMedium(), ColorRole::accentText,
                                this);
     add->setObjectName(QStringLiteral("addLine"));
+    // The new line's account takes the keys.
     add->onClick = sheet_.editor([this](EntryEditor& e, const EntryBooks& books) {
         e.addLine(books);
-        added_ = e.lines.back().id;
+        rows_.focusWhenShown(e.lines.back().id);
     });
     column->addWidget(add, 0, Qt::AlignLeading);
 }
@@ -314,9 +315,6 @@ QWidget* JournalFormView::buildTable() {
                    rows_.sync(rowStack, 0, ids, [this, rows](const Uuid& id) { return new JournalLineRow(sheet_, id, rows); });
                for (std::size_t i = 0; i < shown.size() && i < journal.rows.size(); ++i)
                    shown[i]->showLine(e.lines[i], i, journal.rows[i], journal.removesLines);
-               if (added_)
-                   if (JournalLineRow* row = rows_.find(std::exchange(added_, std::nullopt).value()))
-                       focusAdded(row, row->firstField());
                totalLabel->setText(journal.totals.label);
                totalDebit->setText(journal.totals.debit);
                totalCredit->setText(journal.totals.credit);

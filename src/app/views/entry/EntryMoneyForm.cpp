@@ -113,8 +113,6 @@ QHBoxLayout* sideBySide(int spacing) {
 
 } // namespace
 
-namespace {
-
 // One category row of a split: the category, its amount and a remove button, made for its
 // split's id and kept while the split stays.
 class SplitRow : public QWidget {
@@ -157,6 +155,8 @@ private:
     SymbolMoneyField* amount_;
     SymbolButton* remove_;
 };
+
+namespace {
 
 const std::vector<AnyOption>& categoriesFor(const EntryEditorSheet& sheet) {
     return sheet.editor().kind == TransactionKind::moneyIn ? sheet.options().categoriesIn : sheet.options().categoriesOut;
@@ -220,10 +220,12 @@ void MoneyFormView::buildAmountAndDate(QVBoxLayout* column) {
            [this, amount, amountBlock, date, dateBlock](const EntryEditor& e, const EntrySheet::MoneyModel& money) {
                const bool matched = sheet_.model().matchedOn.has_value();
                amount->setProps({e.amount, e.currency, money.currencies, true, !matched});
-               amountBlock->setHint(money.wasAmount);
+               // An edited posted entry keeps the room of its "Was" lines: one coming as the
+               // user types moves no field under the caret.
+               amountBlock->setHint(money.wasAmount, e.editsPosted());
                date->setProps({e.date, sheet_.booksToday()});
                date->setEnabled(!matched);
-               dateBlock->setHint(money.wasDate);
+               dateBlock->setHint(money.wasDate, e.editsPosted());
            });
     column->addLayout(first);
 
@@ -243,7 +245,7 @@ void MoneyFormView::buildBankAndContact(QVBoxLayout* column) {
     follow(bankBlock, &EntrySheet::Model::money, [this, bank, bankBlock](const EntryEditor& e, const EntrySheet::MoneyModel& money) {
         bankBlock->setLabel(money.bankLabel);
         bankBlock->setNote(money.balanceHint);
-        bankBlock->setHint(money.wasBank);
+        bankBlock->setHint(money.wasBank, e.editsPosted());
         bank->setProps(accountSelect(sheet_.options().banks, e.bankID, textKey("Choose account"),
                                      QStringLiteral("building.columns"), 2));
         bank->setEnabled(!sheet_.model().matchedOn);
@@ -287,33 +289,32 @@ void MoneyFormView::buildCategories(QVBoxLayout* rest, QWidget* parent) {
     auto* add = new SymbolLink(kelvo::tr("Add category"), QStringLiteral("plus"), Theme::uiMedium(), ColorRole::accentText,
                                split);
     add->setObjectName(QStringLiteral("addCategory"));
+    // The new row's category takes the keys.
     add->onClick = sheet_.editor([this](EntryEditor& e, const EntryBooks&) {
         e.addCategory();
-        splitAdded_ = true;
+        splits_.focusWhenShown(e.splits.back().id);
     });
     rows->addWidget(add, 0, Qt::AlignLeading);
     rest->addWidget(split);
-    auto list = std::make_shared<KeyedWidgets<Uuid, SplitRow>>();
     follow(split, &EntrySheet::Model::money,
-           [this, category, categoryBlock, split, rows, count, list](const EntryEditor& e, const EntrySheet::MoneyModel& money) {
+           [this, category, categoryBlock, split, rows, count](const EntryEditor& e, const EntrySheet::MoneyModel& money) {
                const bool splitUp = e.splits.size() >= 2;
                const std::vector<AnyOption>& options = categoriesFor(sheet_);
                categoryBlock->setVisible(!splitUp);
                if (!splitUp) {
                    category->setProps(accountSelect(options, e.splits.empty() ? std::nullopt : e.splits.front().accountID,
                                                     textKey("Choose category"), QStringLiteral("tag"), 2));
-                   categoryBlock->setHint(money.wasCategory);
+                   categoryBlock->setHint(money.wasCategory, e.editsPosted());
                }
                std::vector<Uuid> ids;
                if (splitUp)
                    for (const EntryEditor::Split& each : e.splits) ids.push_back(each.id);
                // The rows stand between the header and the spacing above Add category.
                const std::vector<SplitRow*>& shown =
-                   list->sync(rows, 1, ids, [this, split](const Uuid& id) { return new SplitRow(sheet_, id, split); });
+                   splits_.sync(rows, 1, ids, [this, split](const Uuid& id) { return new SplitRow(sheet_, id, split); });
                for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->showSplit(e.splits[i], i, options, e.currency);
                count->setText(money.splitCount.value_or(QString()));
                split->setVisible(splitUp);
-               if (std::exchange(splitAdded_, false) && !shown.empty()) focusAdded(shown.back(), shown.back()->firstField());
            });
 }
 
@@ -334,9 +335,10 @@ void MoneyFormView::buildTax(QVBoxLayout* rest, QWidget* parent) {
     auto* split = new SymbolLink(kelvo::tr("Split across categories"), QStringLiteral("arrow.triangle.branch"),
                                  Theme::uiMedium(), ColorRole::accentText, parent);
     split->setObjectName(QStringLiteral("splitButton"));
+    // The rows show the category chosen so far and an empty one, which takes the keys.
     split->onClick = sheet_.editor([this](EntryEditor& e, const EntryBooks&) {
         e.splitAcrossCategories();
-        splitAdded_ = true;
+        if (!e.splits.empty()) splits_.focusWhenShown(e.splits.back().id);
     });
     taxLine->addWidget(split, 0, Qt::AlignVCenter);
     follow(includesTax, &EntrySheet::Model::money,

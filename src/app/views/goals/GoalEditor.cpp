@@ -42,6 +42,7 @@ public:
     GoalKindCard(QString symbol, QString title, QString line, QWidget* parent)
         : TappableRow(parent), symbol_(std::move(symbol)), title_(std::move(title)), line_(std::move(line)) {
         setAccessibleName(title_);
+        setAccessibleDescription(line_);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setFixedHeight(20 + 18 + 3 + 15);
         Painting::followTheme(this);

@@ -76,6 +76,7 @@ public:
         setFixedHeight(36);
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(title_);
+        setAccessibleDescription(detail_);
         Painting::followTheme(this);
     }
 

@@ -50,8 +50,9 @@ std::optional<std::string> chosenName(const std::string& name) {
 
 HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<Holding>& holding, LocalDate today,
                              std::optional<std::string> heldAt, std::optional<std::string> group,
-                             std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), close_(std::move(close)),
+                             std::function<void()> close, std::optional<sheets::NewTrade> forTrade,
+                             QWidget* parent)
+    : QWidget(parent), store_(store), close_(std::move(close)), forTrade_(std::move(forTrade)),
       host_(new FormHost<HoldingEditorForm>(HoldingEditorForm::open(holding, store.workspace().reporting, today,
                                                                     std::move(heldAt), std::move(group),
                                                                     Format::state().locale),
@@ -346,7 +347,14 @@ bool HoldingEditor::save() {
         return false;
     }
     AppStore* store = &store_;
-    if (const std::function<void()> close = close_) close();
+    if (added && forTrade_) {
+        // Back to the trade it was added for, with it chosen.
+        sheets::NewTrade trade = *forTrade_;
+        trade.holdingID = made.id;
+        store->setSheet(EditorSheet{std::move(trade)});
+    } else if (const std::function<void()> close = close_) {
+        close();
+    }
     // The screen behind brings a new holding into view.
     if (added) store->setFocusRecordID(made.id);
     return true;

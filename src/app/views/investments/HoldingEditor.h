@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/store/EditorSheet.h"
 #include "app/views/investments/model/HoldingEditorForm.h"
 #include "app/views/kit/form/FormHost.h"
 
@@ -25,9 +26,11 @@ class ViewContext;
 class HoldingEditor : public QWidget {
     Q_OBJECT
 public:
+    /// `forTrade`: the new trade this holding is added for, whose editor takes this one's place
+    /// once the holding is added, with it chosen.
     HoldingEditor(AppStore& store, ViewContext& context, const std::optional<Holding>& holding, LocalDate today,
                   std::optional<std::string> heldAt, std::optional<std::string> group, std::function<void()> close,
-                  QWidget* parent = nullptr);
+                  std::optional<sheets::NewTrade> forTrade = std::nullopt, QWidget* parent = nullptr);
 
     [[nodiscard]] const HoldingEditorForm& form() const noexcept { return host_->form(); }
     /// Changes the form and shows the change at once, as a script does.
@@ -56,6 +59,7 @@ private:
 
     AppStore& store_;
     std::function<void()> close_;
+    std::optional<sheets::NewTrade> forTrade_;
     FormHost<HoldingEditorForm>* host_;
     /// The form as the editor opened: saving applies only what differs from it.
     Shown shown_;

@@ -17,7 +17,8 @@
 namespace kelvo {
 
 /// Registers the investments screen: its page, opened on the holding another screen asked to
-/// bring into view, the trade editor, the holding editor, the prices sheet, the investment
+/// bring into view, the trade editor (again on what was typed, after a holding was added for
+/// it), the holding editor, the prices sheet, the investment
 /// settings, the sheet that renames a held-at or group name, the company value sheet and the
 /// trades import sheet.
 inline void registerInvestmentsScreens(ScreenRegistry& screens) {
@@ -34,7 +35,7 @@ inline void registerInvestmentsScreens(ScreenRegistry& screens) {
                                        std::move(close));
             if (const auto* fresh = std::get_if<sheets::NewTrade>(&route.sheet))
                 return new TradeEditor(store, context, std::nullopt, fresh->holdingID, fresh->kind, route.today,
-                                       std::move(close));
+                                       std::move(close), fresh->typed);
             return nullptr;
         });
     screens.editor(
@@ -42,7 +43,7 @@ inline void registerInvestmentsScreens(ScreenRegistry& screens) {
         [](const SheetRoute& route, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
             if (const auto* edited = std::get_if<sheets::EditHolding>(&route.sheet))
                 return new HoldingEditor(store, context, edited->holding, route.today, std::nullopt, std::nullopt,
-                                         std::move(close));
+                                         std::move(close), edited->forTrade);
             if (const auto* preset = std::get_if<sheets::NewHolding>(&route.sheet))
                 return new HoldingEditor(store, context, std::nullopt, route.today, preset->heldAt, preset->group,
                                          std::move(close));

@@ -125,12 +125,15 @@ bool figuresKind(TradeKind kind) {
 
 TradeEditor::TradeEditor(AppStore& store, ViewContext&, const std::optional<InvestmentTrade>& trade,
                          std::optional<Uuid> holdingID, TradeKind kind, LocalDate today, std::function<void()> close,
-                         QWidget* parent)
+                         std::shared_ptr<const sheets::TypedTrade> typed, QWidget* parent)
     : QWidget(parent), store_(store), close_(std::move(close)),
       host_(new FormHost<TradeEditorForm>(
-          TradeEditorForm::open(trade, holdingID, kind, store.workspace(), today, numberLocale()), this)) {
+          typed ? TradeEditorForm::resume(typed->form, holdingID, store.workspace(), numberLocale())
+                : TradeEditorForm::open(trade, holdingID, kind, store.workspace(), today, numberLocale()),
+          this)) {
     setObjectName(QStringLiteral("tradeEditor"));
-    host_->edit([&](TradeEditorForm& f) { f.fillRate(store_.workspace(), numberLocale()); });
+    // A trade typed before keeps the rate it had, or was given for its new holding.
+    if (!typed) host_->edit([&](TradeEditorForm& f) { f.fillRate(store_.workspace(), numberLocale()); });
     host_->markOpened();
     // What the form and the books make of the trade, worked out before any control reads it,
     // and again when the books change while the sheet is open.
@@ -238,8 +241,12 @@ void TradeEditor::buildKindAndHolding(QVBoxLayout* stack, QWidget* content) {
     holdingColumn->addWidget(hint);
     if (!editing) {
         auto* add = link(kelvo::tr("+ New holding…"), Theme::uiSmall(), "tradeNewHolding", holdingBlock);
-        AppStore* store = &store_;
-        add->onClick = [store] { store->setSheet(EditorSheet{sheets::EditHolding{}}); };
+        // The holding editor takes this sheet's place and gives it back with what was typed.
+        add->onClick = [this] {
+            const TradeEditorForm& f = host_->form();
+            sheets::NewTrade trade{f.holdingID, f.kind, std::make_shared<const sheets::TypedTrade>(sheets::TypedTrade{f})};
+            store_.setSheet(EditorSheet{sheets::EditHolding{std::nullopt, std::move(trade)}});
+        };
         holdingColumn->addWidget(add);
     }
     stack->addWidget(holdingBlock);

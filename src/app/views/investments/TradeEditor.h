@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/views/investments/model/TradeEditorForm.h"
@@ -21,13 +22,15 @@ class ViewContext;
 /// what it pays or brings in and the entry it posts. Its controls are made once, section by
 /// section, and follow the form through its host, so the field being typed in is never hidden
 /// or set again; saving records the trade through the store's edit path as one undoable change
-/// and closes; a refusal keeps everything typed. The store outlives it.
+/// and closes; a refusal keeps everything typed. "+ New holding…" hands what was typed to the
+/// holding editor's sheet, and the editor opens again on it (`typed`) with the new holding
+/// chosen. The store outlives it.
 class TradeEditor : public QWidget {
     Q_OBJECT
 public:
     TradeEditor(AppStore& store, ViewContext& context, const std::optional<InvestmentTrade>& trade,
                 std::optional<Uuid> holdingID, TradeKind kind, LocalDate today, std::function<void()> close,
-                QWidget* parent = nullptr);
+                std::shared_ptr<const sheets::TypedTrade> typed = {}, QWidget* parent = nullptr);
 
     [[nodiscard]] const TradeEditorForm& form() const noexcept { return host_->form(); }
     /// Changes the form and shows the change at once, as a script does (the snapshot runs); the

@@ -131,7 +131,7 @@ struct ReviewWidths {
             // The dot and its gap before the status.
             widths.status = std::max(widths.status, 6 + 6 + plain.horizontalAdvance(shown.status) + 2);
         }
-        widths.date = std::min(widths.date, 120);
+        widths.date = std::min(widths.date, 140);
         widths.trade = std::min(widths.trade, 220);
         widths.cash = std::min(widths.cash, 170);
         widths.status = std::min(widths.status, 220);
@@ -259,10 +259,7 @@ TradeImportSheet::TradeImportSheet(AppStore& store, ViewContext&, TradeFile file
         const TradeImportForm& f = host_->form();
         if (f.reviewing) {
             read_ = {};
-            std::vector<TradeImportForm::Row> texts;
-            texts.reserve(f.plan.size());
-            for (const TradeImportItem& item : f.plan) texts.push_back(f.row(item, store_.workspace()));
-            texts_ = std::move(texts);
+            texts_ = f.rows(store_.workspace());
         } else {
             texts_.clear();
             read_ = f.read();

@@ -1,11 +1,25 @@
 #include "app/views/kit/PaintedRows.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 
+#include <algorithm>
 #include <map>
+#include <vector>
+
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/layout/ScrollFade.h"
 
 namespace kelvo {
 
@@ -20,12 +34,18 @@ std::map<const QObject*, PaintedRows>& registry() {
 }
 
 class RowsInterface;
+class RowInterface;
 
-// One painted row: its words, place, role and default action.
-class RowInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+const PaintedRows& rowsOf(const QWidget* widget) { return registry().at(widget); }
+
+// One control painted in a row: its words, value, state and default action.
+class PartInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    RowInterface(RowsInterface* parent, QWidget* widget, int index) : parent_(parent), widget_(widget), index_(index) {}
-    [[nodiscard]] bool isValid() const override { return widget_ && index_ < rows().count(); }
+    PartInterface(RowInterface* row, QWidget* widget, int index, int part)
+        : row_(row), widget_(widget), index_(index), part_(part) {}
+    [[nodiscard]] bool isValid() const override {
+        return widget_ && rows().parts && index_ < rows().count() && part_ < static_cast<int>(rows().parts(index_).size());
+    }
     [[nodiscard]] QObject* object() const override { return nullptr; }
     [[nodiscard]] QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
     [[nodiscard]] QAccessibleInterface* parent() const override;
@@ -35,7 +55,93 @@ public:
     [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     [[nodiscard]] QAccessibleInterface* focusChild() const override { return nullptr; }
     [[nodiscard]] QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? rows().text(index_) : QString();
+        if (!isValid()) return {};
+        const PaintedPart shown = part();
+        switch (t) {
+        case QAccessible::Name: return shown.name;
+        case QAccessible::Value: return shown.value;
+        case QAccessible::Description: return shown.description;
+        default: return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    [[nodiscard]] QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect local = part().rect;
+        return QRect(widget_->mapToGlobal(local.topLeft()), local.size());
+    }
+    [[nodiscard]] QAccessible::Role role() const override { return isValid() ? part().role : QAccessible::NoRole; }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !widget_ || !widget_->isVisible();
+        if (!isValid()) return state;
+        const PaintedPart shown = part();
+        state.disabled = !shown.enabled;
+        state.focusable = shown.enabled;
+        state.checkable = shown.checkable;
+        state.checked = shown.checkable && shown.checked;
+        state.focused = widget_->hasFocus() && rows().current && rows().current(index_) && rows().currentPart &&
+                        rows().currentPart(index_) == part_;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    [[nodiscard]] QStringList actionNames() const override {
+        if (!isValid() || !part().enabled || !rows().pressPart) return {};
+        return {part().checkable ? toggleAction() : pressAction()};
+    }
+    void doAction(const QString& name) override {
+        if (actionNames().contains(name)) rows().pressPart(index_, part_);
+    }
+    [[nodiscard]] QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    [[nodiscard]] const PaintedRows& rows() const { return rowsOf(widget_.data()); }
+    [[nodiscard]] PaintedPart part() const { return rows().parts(index_).at(static_cast<std::size_t>(part_)); }
+    RowInterface* row_;
+    QPointer<QWidget> widget_;
+    int index_;
+    int part_;
+};
+
+// One painted row: its words, place, role and default action, and the controls painted in it.
+class RowInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    RowInterface(RowsInterface* parent, QWidget* widget, int index) : parent_(parent), widget_(widget), index_(index) {}
+    ~RowInterface() override {
+        for (const QAccessible::Id id : std::as_const(parts_)) QAccessible::deleteAccessibleInterface(id);
+    }
+    [[nodiscard]] bool isValid() const override { return widget_ && index_ < rows().count(); }
+    [[nodiscard]] QObject* object() const override { return nullptr; }
+    [[nodiscard]] QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
+    [[nodiscard]] QAccessibleInterface* parent() const override;
+    [[nodiscard]] QAccessibleInterface* child(int part) const override {
+        if (part < 0 || part >= childCount()) return nullptr;
+        auto& ids = const_cast<RowInterface*>(this)->parts_;
+        if (!ids.contains(part))
+            ids.insert(part, QAccessible::registerAccessibleInterface(
+                                 new PartInterface(const_cast<RowInterface*>(this), widget_, index_, part)));
+        return QAccessible::accessibleInterface(ids.value(part));
+    }
+    [[nodiscard]] int childCount() const override {
+        return isValid() && rows().parts ? static_cast<int>(rows().parts(index_).size()) : 0;
+    }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
+        for (auto it = parts_.cbegin(); it != parts_.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child) return it.key();
+        return -1;
+    }
+    [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    [[nodiscard]] QAccessibleInterface* focusChild() const override {
+        if (!isValid() || !rows().currentPart || !widget_->hasFocus()) return nullptr;
+        return child(rows().currentPart(index_));
+    }
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        if (t == QAccessible::Name) return rows().text(index_);
+        if (t == QAccessible::Description && rows().description) return rows().description(index_);
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
     [[nodiscard]] QRect rect() const override {
@@ -44,7 +150,10 @@ public:
         return QRect(widget_->mapToGlobal(local.topLeft()), local.size());
     }
     [[nodiscard]] QAccessible::Role role() const override {
-        if (!isValid() || !rows().pressable(index_)) return QAccessible::StaticText;
+        if (!isValid()) return QAccessible::NoRole;
+        if (childCount() > 0) return QAccessible::ListItem;
+        if (!rows().pressable(index_))
+            return rows().heading && rows().heading(index_) ? QAccessible::Heading : QAccessible::StaticText;
         return rows().items ? QAccessible::ListItem : QAccessible::Button;
     }
     [[nodiscard]] QAccessible::State state() const override {
@@ -58,6 +167,17 @@ public:
             state.focused = rows().current(index_) && widget_->hasFocus();
             state.selected = rows().chosen ? rows().chosen(index_) : state.focused;
         }
+        if (isValid() && rows().expanded)
+            if (const std::optional<bool> open = rows().expanded(index_)) {
+                state.expandable = true;
+                state.expanded = *open;
+                state.collapsed = !*open;
+            }
+        if (isValid() && rows().checked)
+            if (const std::optional<bool> ticked = rows().checked(index_)) {
+                state.checkable = true;
+                state.checked = *ticked;
+            }
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -72,23 +192,29 @@ public:
     [[nodiscard]] QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    [[nodiscard]] const PaintedRows& rows() const { return registry().at(widget_.data()); }
+    [[nodiscard]] const PaintedRows& rows() const { return rowsOf(widget_.data()); }
     RowsInterface* parent_;
     QPointer<QWidget> widget_;
     int index_;
+    QHash<int, QAccessible::Id> parts_;
 };
 
-// The widget, a list whose children are its painted rows.
+QAccessibleInterface* PartInterface::parent() const { return row_; }
+
+// The widget, a list whose children are its painted rows, then the widgets in it (a year's
+// arrows beside its months).
 class RowsInterface : public QAccessibleWidget {
 public:
     explicit RowsInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::List) {}
     ~RowsInterface() override { drop(); }
-    [[nodiscard]] int childCount() const override {
-        const auto found = registry().find(object());
-        return found == registry().end() ? 0 : found->second.count();
-    }
+    [[nodiscard]] int childCount() const override { return rowCount() + static_cast<int>(controls().size()); }
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) return nullptr;
+        if (index < 0) return nullptr;
+        if (index >= rowCount()) {
+            const std::vector<QAccessibleInterface*> inside = controls();
+            const auto at = static_cast<std::size_t>(index - rowCount());
+            return at < inside.size() ? inside[at] : nullptr;
+        }
         auto& ids = const_cast<RowsInterface*>(this)->ids_;
         if (!ids.contains(index)) {
             auto* row = new RowInterface(const_cast<RowsInterface*>(this), widget(), index);
@@ -99,14 +225,20 @@ public:
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
         for (auto it = ids_.cbegin(); it != ids_.cend(); ++it)
             if (QAccessible::accessibleInterface(it.value()) == child) return it.key();
-        return -1;
+        const std::vector<QAccessibleInterface*> inside = controls();
+        const auto found = std::find(inside.begin(), inside.end(), child);
+        return found == inside.end() ? -1 : rowCount() + static_cast<int>(found - inside.begin());
     }
     [[nodiscard]] QAccessibleInterface* focusChild() const override {
         const auto found = registry().find(object());
         if (found != registry().end() && found->second.current && widget()->hasFocus())
-            for (int index = 0; index < childCount(); ++index)
+            for (int index = 0; index < rowCount(); ++index)
                 if (found->second.current(index)) return child(index);
         return QAccessibleWidget::focusChild();
+    }
+    [[nodiscard]] int rowCount() const {
+        const auto found = registry().find(object());
+        return found == registry().end() ? 0 : found->second.count();
     }
     /// The rows changed: their interfaces are made again when asked.
     void drop() {
@@ -115,6 +247,22 @@ public:
     }
 
 private:
+    /// The widget's own children where its rows keep them (a year's arrows and a note beside
+    /// the months), never the machinery of a scrolling list (its viewport, its bars).
+    [[nodiscard]] std::vector<QAccessibleInterface*> controls() const {
+        std::vector<QAccessibleInterface*> found;
+        const auto entry = registry().find(object());
+        if (entry == registry().end() || !entry->second.keepsChildren) return found;
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(widget());
+        for (int index = 0; index < QAccessibleWidget::childCount(); ++index) {
+            QAccessibleInterface* inside = QAccessibleWidget::child(index);
+            auto* control = inside ? qobject_cast<QWidget*>(inside->object()) : nullptr;
+            if (!control || qobject_cast<QScrollBar*>(control)) continue;
+            if (area && (control == area->viewport() || control->parentWidget() != widget())) continue;
+            found.push_back(inside);
+        }
+        return found;
+    }
     QHash<int, QAccessible::Id> ids_;
 };
 
@@ -155,6 +303,142 @@ void currentRowChanged(QWidget* widget, int row) {
     QAccessibleEvent event(widget, QAccessible::Focus);
     event.setChild(row);
     QAccessible::updateAccessibility(&event);
+}
+
+RowCursor::RowCursor(QWidget* widget) : QObject(widget), widget_(widget) {
+    if (auto found = registry().find(widget); found != registry().end())
+        found->second.current = [this](int row) { return row == row_; };
+    widget->installEventFilter(this);
+}
+
+const PaintedRows* RowCursor::rows() const {
+    const auto found = registry().find(widget_);
+    return found == registry().end() ? nullptr : &found->second;
+}
+
+bool RowCursor::pressable(int row) const {
+    const PaintedRows* all = rows();
+    return all && row >= 0 && row < all->count() && all->pressable(row);
+}
+
+int RowCursor::seek(int from, int step) const {
+    const PaintedRows* all = rows();
+    if (!all) return -1;
+    for (int at = from; at >= 0 && at < all->count(); at += step)
+        if (all->pressable(at)) return at;
+    return -1;
+}
+
+int RowCursor::pageFrom(int direction) const {
+    const PaintedRows* all = rows();
+    if (!all || row_ < 0) return -1;
+    // A page is what the scroll area around the widget shows, else the widget itself.
+    int page = widget_->height();
+    for (QWidget* up = widget_->parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            page = scroll->viewport()->height();
+            break;
+        }
+    const int target = all->rect(row_).center().y() + direction * std::max(page - 40, 40);
+    int reached = row_;
+    for (int at = row_ + direction; at >= 0 && at < all->count(); at += direction) {
+        if (!all->pressable(at)) continue;
+        const int centre = all->rect(at).center().y();
+        if (direction > 0 ? centre > target : centre < target) break;
+        reached = at;
+    }
+    // At least one row on, where there is one.
+    if (reached == row_) reached = seek(row_ + direction, direction);
+    return reached;
+}
+
+void RowCursor::setRow(int row) {
+    if (!pressable(row)) return;
+    const bool moved = row != row_;
+    row_ = row;
+    widget_->update();
+    if (!widget_->hasFocus()) return;
+    reveal();
+    if (moved) currentRowChanged(widget_, row_);
+}
+
+void RowCursor::rowsChanged() {
+    const PaintedRows* all = rows();
+    if (!all || row_ < 0) return;
+    const int count = all->count();
+    int kept = seek(std::min(row_, count - 1), -1);
+    if (kept < 0) kept = seek(0, 1);
+    row_ = kept;
+    widget_->update();
+}
+
+void RowCursor::reveal() const {
+    const PaintedRows* all = rows();
+    if (!all || row_ < 0) return;
+    for (QWidget* up = widget_->parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            if (!scroll->widget() || !scroll->widget()->isAncestorOf(widget_)) return;
+            const QRect local = all->rect(row_);
+            ScrollFade::reveal(scroll, QRect(widget_->mapTo(scroll->widget(), local.topLeft()), local.size()));
+            return;
+        }
+}
+
+QRect RowCursor::rect() const {
+    const PaintedRows* all = rows();
+    return all && pressable(row_) ? all->rect(row_) : widget_->rect();
+}
+
+void RowCursor::paint(QPainter& painter) const {
+    const PaintedRows* all = rows();
+    // Shown while the user works by keys, as the kit's buttons show theirs.
+    if (!all || !widget_->hasFocus() || !pressable(row_) || !workingByKeys()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    Painting::roundedBox(painter, QRectF(all->rect(row_)).adjusted(1, 1, -1, -1), 4, QColor(Qt::transparent),
+                         Theme::color(ColorRole::accent), 2);
+    painter.restore();
+}
+
+bool RowCursor::key(int key) {
+    switch (key) {
+    case Qt::Key_Up: setRow(row_ < 0 ? seek(rows()->count() - 1, -1) : seek(row_ - 1, -1)); return true;
+    case Qt::Key_Down: setRow(seek(row_ + 1, 1)); return true;
+    case Qt::Key_Home: setRow(seek(0, 1)); return true;
+    case Qt::Key_End: setRow(seek(rows()->count() - 1, -1)); return true;
+    case Qt::Key_PageUp: setRow(pageFrom(-1)); return true;
+    case Qt::Key_PageDown: setRow(pageFrom(1)); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (pressable(row_)) rows()->press(row_); // may delete the widget and this cursor
+        return true;
+    default: return false;
+    }
+}
+
+bool RowCursor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != widget_ || !rows()) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers held = press->modifiers() & ~Qt::KeypadModifier;
+        if (held != Qt::NoModifier) return false;
+        return key(press->key());
+    }
+    case QEvent::FocusIn: {
+        if (!pressable(row_)) row_ = seek(0, 1);
+        widget_->update();
+        reveal();
+        // Told after the widget's own focus, which the window tells once the focus moved.
+        QTimer::singleShot(0, this, [this] {
+            if (widget_->hasFocus()) currentRowChanged(widget_, row_);
+        });
+        return false;
+    }
+    case QEvent::FocusOut: widget_->update(); return false;
+    default: return false;
+    }
 }
 
 } // namespace kelvo

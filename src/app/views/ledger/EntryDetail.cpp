@@ -11,6 +11,7 @@
 #include "app/store/AccountIndex.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
@@ -115,11 +116,31 @@ public:
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
         Painting::followTheme(this);
+        // Each fact is an element for assistive technologies: its label and its value.
+        exposeRows(this, {[this] { return static_cast<int>(facts_.size()); },
+                          [this](int index) {
+                              const EntryDetailModel::Fact& fact = facts_.at(static_cast<std::size_t>(index));
+                              return trKit(fact.label) + QStringLiteral(", ") + fact.value;
+                          },
+                          [this](int index) { return factRect(static_cast<std::size_t>(index)); },
+                          [](int) { return false; }, [](int) {}});
+        setAccessibleName(kelvo::tr("Details"));
     }
     void setFacts(std::vector<EntryDetailModel::Fact> facts) {
         facts_ = std::move(facts);
         updateGeometry();
         update();
+        rowsChanged(this);
+    }
+    /// Where fact `index` lies, its label and its lines.
+    [[nodiscard]] QRect factRect(std::size_t index) const {
+        int y = 0;
+        for (std::size_t i = 0; i < facts_.size(); ++i) {
+            const int height = TextBlock::height(Theme::ui(), valueLines(facts_[i], width()).size());
+            if (i == index) return QRect(0, y, width(), height);
+            y += height + 10;
+        }
+        return {};
     }
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override {

@@ -13,6 +13,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/Icons.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/TextBlock.h"
 
@@ -38,7 +39,44 @@ JournalLinesTable::JournalLinesTable(Options options, QWidget* parent) : QWidget
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setMouseTracking(true);
+    // Tab reaches the linked lines and the fold; a click acts without taking the keys there.
+    setFocusPolicy(Qt::TabFocus);
     Painting::followTheme(this);
+    PaintedRows rows;
+    rows.count = [this] { return static_cast<int>(rows_.size()) + (foldRect().isEmpty() ? 0 : 1); };
+    rows.text = [this](int index) {
+        const std::optional<std::size_t> row = rowOfElement(index);
+        if (!row) return EntryDetailModel::Lines::foldLabel(expanded_, entry_.lines.size() - shown_.size());
+        return EntryDetailModel::Lines::spokenText(rows_[*row], rows_.front());
+    };
+    rows.rect = [this](int index) {
+        const std::optional<std::size_t> row = rowOfElement(index);
+        if (!row) return foldRect();
+        const Placed placed = place(width()).at(*row);
+        return QRect(0, placed.top, width(), placed.height);
+    };
+    rows.pressable = [this](int index) {
+        const std::optional<std::size_t> row = rowOfElement(index);
+        return !row || (options_.linksAccounts && isLineRow(static_cast<int>(*row)));
+    };
+    rows.press = [this](int index) {
+        const std::optional<std::size_t> row = rowOfElement(index);
+        if (!row) toggle();
+        else if (onOpen) onOpen(entry_.lines[shown_[*row - 1]]); // may rebuild the panel
+    };
+    rows.heading = [](int index) { return index == 0; };
+    exposeRows(this, std::move(rows));
+    cursor_ = new RowCursor(this);
+    // Named once its rows are exposed: naming makes its interface for assistive technologies.
+    setAccessibleName(kelvo::tr("Journal lines"));
+}
+
+std::optional<std::size_t> JournalLinesTable::rowOfElement(int index) const {
+    // In the order they are drawn: the heading, the lines, the fold, the total.
+    const auto at = static_cast<std::size_t>(index);
+    if (foldRect().isEmpty() || at <= shown_.size()) return at;
+    if (at == shown_.size() + 1) return std::nullopt;
+    return at - 1;
 }
 
 void JournalLinesTable::setEntry(JournalEntry entry, std::shared_ptr<const AccountIndex> accounts,
@@ -62,6 +100,8 @@ void JournalLinesTable::rebuild() {
     if (options_.showTotal) rows_.push_back(Lines::total(entry_, scale_));
     updateGeometry();
     update();
+    rowsChanged(this);
+    cursor_->rowsChanged();
 }
 
 void JournalLinesTable::toggle() {
@@ -123,6 +163,12 @@ int JournalLinesTable::rowAt(QPoint point) const {
     for (std::size_t i = 0; i < placed.size(); ++i)
         if (point.y() >= placed[i].top && point.y() < placed[i].top + placed[i].height) return static_cast<int>(i);
     return -1;
+}
+
+QVariant JournalLinesTable::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // The row the keys are on is where the focus is: a scroll area brings it into view.
+    if (query == Qt::ImCursorRectangle) return cursor_->rect();
+    return QWidget::inputMethodQuery(query);
 }
 
 void JournalLinesTable::paintEvent(QPaintEvent*) {
@@ -205,6 +251,7 @@ void JournalLinesTable::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Theme::color(ColorRole::border), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(whole).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    cursor_->paint(painter);
 }
 
 void JournalLinesTable::mouseMoveEvent(QMouseEvent* event) {

@@ -13,11 +13,14 @@
 namespace kelvo {
 
 class AccountIndex;
+class RowCursor;
 
 /// The lines of one journal entry as a small bordered table: a header row, one row per shown
 /// line (account, an optional foreign-currency note, debit or credit), a button that folds a
 /// long entry to a few telling lines, and the total. Account names can be links into the general
-/// ledger. Painted in one widget; its height follows its width.
+/// ledger. Painted in one widget; its height follows its width. Each row and the fold button is
+/// an element for assistive technologies, named by its words (an amount after its column's
+/// heading); Tab brings the keys to the links and the fold, Return or Space acts as a click.
 class JournalLinesTable : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +51,8 @@ public:
     [[nodiscard]] int heightForWidth(int width) const override;
     [[nodiscard]] QSize sizeHint() const override;
 
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -67,6 +72,8 @@ private:
     [[nodiscard]] int firstColumnWidth(int width) const;
     [[nodiscard]] int rowAt(QPoint point) const;
     [[nodiscard]] bool isLineRow(int row) const;
+    /// The row of `rows_` that element `index` stands for; none for the fold button.
+    [[nodiscard]] std::optional<std::size_t> rowOfElement(int index) const;
 
     JournalEntry entry_;
     std::shared_ptr<const AccountIndex> accounts_;
@@ -78,6 +85,7 @@ private:
     std::vector<EntryDetailModel::Lines::Row> rows_;
     double columnWidth_ = 96;
     int hovered_ = -1;
+    RowCursor* cursor_;
 };
 
 } // namespace kelvo

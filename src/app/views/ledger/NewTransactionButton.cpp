@@ -5,12 +5,14 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
 #include <memory>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
@@ -52,6 +54,7 @@ public:
         setObjectName(QStringLiteral("newTransaction-") + QString::fromLatin1(kind.title).toLower().replace(' ', '-'));
         setAttribute(Qt::WA_Hover);
         setAccessibleName(trKit(kind.title));
+        setAccessibleDescription(NewTransactionButton::hint(kind.kind));
         setFixedSize(rowWidth, sizeHint().height());
         Painting::followTheme(this);
     }
@@ -95,26 +98,33 @@ private:
 
 // The open menu's column. It holds the keyboard while it is open: Down and Up move the mark
 // from row to row, Return, Enter or Space choose the marked row, as in every menu of the kit.
+// To assistive technologies it is the list of its rows, each named by its title and hint, the
+// marked one focused.
 class MenuColumn : public QWidget {
 public:
     MenuColumn(std::shared_ptr<Marks> marks, std::function<void(TransactionKind)> choose)
         : marks_(std::move(marks)), choose_(std::move(choose)) {
         setFocusPolicy(Qt::StrongFocus);
+        exposeRows(this, {[] { return static_cast<int>(kinds.size()); },
+                          [](int index) {
+                              const Kind& kind = kinds.at(static_cast<std::size_t>(index));
+                              return trKit(kind.title) + QStringLiteral(", ") + NewTransactionButton::hint(kind.kind);
+                          },
+                          [this](int index) { return row(index) ? row(index)->geometry() : QRect(); },
+                          [](int) { return true; },
+                          [this](int index) { choose_(kinds.at(static_cast<std::size_t>(index)).kind); },
+                          [this](int index) { return at() == static_cast<std::size_t>(index); }});
+        setAccessibleName(kelvo::tr("New transaction"));
     }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        const auto at = [this]() -> std::optional<std::size_t> {
-            const std::optional<TransactionKind> shown = marks_->hovered ? marks_->hovered : marks_->highlighted;
-            for (std::size_t i = 0; i < kinds.size(); ++i)
-                if (shown == kinds[i].kind) return i;
-            return std::nullopt;
-        };
         const auto mark = [this](std::size_t index) {
             marks_->hovered.reset();
             marks_->highlighted = kinds[index].kind;
             update();
             for (QWidget* row : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) row->update();
+            currentRowChanged(this, static_cast<int>(index));
         };
         const std::optional<std::size_t> current = at();
         switch (event->key()) {
@@ -130,8 +140,27 @@ protected:
         default: QWidget::keyPressEvent(event);
         }
     }
+    void focusInEvent(QFocusEvent* event) override {
+        QWidget::focusInEvent(event);
+        // Told after the column's own focus, which the window tells once the focus moved.
+        QTimer::singleShot(0, this, [this] {
+            if (const std::optional<std::size_t> marked = at(); marked && hasFocus())
+                currentRowChanged(this, static_cast<int>(*marked));
+        });
+    }
 
 private:
+    // The marked row: the one under the pointer, else the highlighted kind.
+    [[nodiscard]] std::optional<std::size_t> at() const {
+        const std::optional<TransactionKind> shown = marks_->hovered ? marks_->hovered : marks_->highlighted;
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            if (shown == kinds[i].kind) return i;
+        return std::nullopt;
+    }
+    [[nodiscard]] QWidget* row(int index) const {
+        const QList<QWidget*> rows = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        return index >= 0 && index < rows.size() ? rows[index] : nullptr;
+    }
     std::shared_ptr<Marks> marks_;
     std::function<void(TransactionKind)> choose_;
 };

@@ -67,8 +67,13 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || role != Qt::AccessibleTextRole) return {};
         const Row shown = row(index.row());
-        if (!shown.entry) return props_.headers[shown.week].title;
-        return view(index.row()).memo;
+        if (!shown.entry) {
+            const TransactionsSummary::WeekHeader& header = props_.headers[shown.week];
+            QStringList words{header.title, header.total.value_or(QString()), header.note.value_or(QString())};
+            words.removeAll(QString());
+            return words.join(QStringLiteral(", "));
+        }
+        return TransactionRows::spokenText(view(index.row()));
     }
     [[nodiscard]] Row row(int index) const {
         // The list's layout asks for every row in order: the week of the row asked before, or

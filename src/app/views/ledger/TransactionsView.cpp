@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/RegionPreferences.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AccountIndex.h"
 #include "app/store/AppStoreCore.h"
@@ -192,7 +193,7 @@ void TransactionsView::showEntryPeriod(const std::optional<Uuid>& id) {
     const JournalEntry* entry = id ? JournalIndex::firstWithID(store_.workspace().entries, *id) : nullptr;
     if (!entry) return;
     ListPeriod::BooksDates dates = StoreBooksDates::of(store_).booksDates();
-    dates.weekStart = TransactionsList::weekStart(store_.preferences(), context().isSnapshot());
+    dates.weekStart = RegionPreferences::weekStart(store_.preferences(), context().isSnapshot());
     if (const std::optional<PeriodChoice> period = TransactionsList::periodFor(*entry, filters_, dates)) {
         filters_.period = *period;
         requestRefresh();
@@ -378,7 +379,7 @@ void TransactionsView::refresh() {
     refreshBooks();
     const Workspace& books = store_.workspace();
     ListPeriod::BooksDates dates = StoreBooksDates::of(store_).booksDates();
-    dates.weekStart = TransactionsList::weekStart(store_.preferences(), context().isSnapshot());
+    dates.weekStart = RegionPreferences::weekStart(store_.preferences(), context().isSnapshot());
     const bool searching = TransactionsList::searching(filters_.query);
     const bool journals = filters_.tab == "Journals";
     const double contentWidth = context().contentWidth();

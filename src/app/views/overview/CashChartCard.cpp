@@ -20,6 +20,17 @@ constexpr double headerHeight = 24;
 constexpr double monthBlock = 16 + 4 + 22;
 constexpr double xLabels = 20;
 
+// The card of a month's tooltip as the kit paints it.
+ChartTooltip shownTooltip(const CashChartModel::Tooltip& tip) {
+    ChartTooltip card;
+    card.title = tip.title;
+    card.hint = tip.hint;
+    for (const auto& row : tip.rows)
+        card.rows.push_back({row.label, row.value,
+                             row.key ? std::optional<QColor>(Theme::color(*row.key)) : std::nullopt, row.isTotal});
+    return card;
+}
+
 // One option of the range picker: "6M" or "12M" (the months as the language shortens them),
 // filled while selected.
 class SpanButton : public KitButton {
@@ -76,6 +87,22 @@ void CashChartCard::setChart(CashChartModel::Chart chart, const CurrencyCode& cu
     currency_ = currency;
     six_->setChecked(chart_.span == 6);
     twelve_->setChecked(chart_.span == 12);
+    // What a screen reader says of the card: its title, then the figures it draws, the month's
+    // over the chart first and each month's bars after, as their tooltips write them.
+    setAccessibleName(kelvo::tr("Cash in vs out"));
+    QStringList current;
+    for (const CashChartModel::HeaderFigure& figure : chart_.figures) current << figure.label + QLatin1Char(' ') + figure.amount;
+    std::vector<ChartTooltip> months;
+    for (std::size_t i = 0; i < chart_.months.size(); ++i)
+        months.push_back(shownTooltip(CashChartModel::tooltip(chart_, i, currency_)));
+    QStringList said;
+    if (!current.isEmpty()) said << chart_.currentName + QStringLiteral(": ") + current.join(QStringLiteral(", "));
+    if (!months.empty()) said << spokenChart(months);
+    QStringList ticks;
+    for (const double tick : CashChartModel::axis(chart_).ticks)
+        ticks << OverviewText::compactNumber(Decimal::fromDouble(tick));
+    if (!months.empty()) said << kelvo::tr("Scale: %@", ticks.join(QStringLiteral(", ")));
+    setAccessibleDescription(said.join(QStringLiteral("; ")));
     update();
 }
 
@@ -233,12 +260,7 @@ void CashChartCard::paintEvent(QPaintEvent*) {
     const std::optional<std::size_t> index = CashChartModel::indexOf(chart_, *hovered_);
     if (!index) return;
     const CashChartModel::Tooltip tip = CashChartModel::tooltip(chart_, *index, currency_);
-    ChartTooltip card;
-    card.title = tip.title;
-    card.hint = tip.hint;
-    for (const auto& row : tip.rows)
-        card.rows.push_back({row.label, row.value,
-                             row.key ? std::optional<QColor>(Theme::color(*row.key)) : std::nullopt, row.isTotal});
+    const ChartTooltip card = shownTooltip(tip);
     const QSizeF size = card.size();
     const double spacing = bar + 10;
     const double centre = slotCentre(*index);

@@ -105,6 +105,7 @@ public:
     TargetRow(TargetsModel::Row row, QWidget* parent) : HoverRow(parent), row_(std::move(row)) {
         setObjectName(QStringLiteral("overviewTarget"));
         setAccessibleName(row_.name + QLatin1Char(' ') + row_.percent);
+        setAccessibleDescription(row_.chip.text.isEmpty() ? row_.facts : row_.facts + QStringLiteral(", ") + row_.chip.text);
     }
     [[nodiscard]] QSize sizeHint() const override { return {240, 86}; }
 
@@ -174,6 +175,7 @@ public:
     AccountRow(AccountsModel::Row row, QWidget* parent) : HoverRow(parent), row_(std::move(row)) {
         setObjectName(QStringLiteral("overviewAccount"));
         setAccessibleName(row_.name + QLatin1Char(' ') + row_.amount);
+        setAccessibleDescription(row_.currencies);
     }
     [[nodiscard]] QSize sizeHint() const override { return {240, 32}; }
 
@@ -321,6 +323,17 @@ void MonthProfitCard::setCard(const MonthProfitModel::Card& card) {
         if (onOpen) onOpen();
     });
     setAccessibleName(card_.title + QLatin1Char(' ') + card_.net);
+    // The lines it paints under its title, as they read.
+    QStringList lines;
+    for (const MonthProfitModel::Line* figure : {&card_.revenue, &card_.cost}) {
+        QStringList words{figure->label, figure->chip ? figure->chip->text : QString(), figure->amount};
+        words.removeAll(QString());
+        lines << words.join(QLatin1Char(' '));
+    }
+    QStringList net{kelvo::tr("Net income"), card_.margin, card_.net};
+    net.removeAll(QString());
+    lines << net.join(QLatin1Char(' '));
+    setAccessibleDescription(lines.join(QStringLiteral(", ")));
     update();
 }
 

@@ -41,7 +41,7 @@ std::optional<LocalDate> dateArgument(const JSONValue& arguments, const char* na
     if (value == nullptr || value->isNull()) return std::nullopt;
     const std::optional<std::string> text = value->string();
     if (text && text->empty()) return std::nullopt;
-    std::optional<LocalDate> day = text ? LocalDate::parse(*text) : std::nullopt;
+    std::optional<LocalDate> day = text ? LocalDate::parseExact(*text) : std::nullopt;
     if (!day) throw ToolError(std::string(name) + " must be a date as YYYY-MM-DD");
     return day;
 }
@@ -154,16 +154,48 @@ AgentPrintedPDF statementPDF(const JSONValue& arguments, const Workspace& books,
 
 std::string safe(std::string_view text) { return safeFileName(text); }
 
-std::filesystem::path folder(const Workspace& books) {
+namespace {
+
+std::optional<std::filesystem::path> chosenFolder() {
     if (const char* chosen = std::getenv("KELVO_EXPORT_DIR"); chosen != nullptr && *chosen != '\0') {
         return std::filesystem::path(chosen);
     }
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    std::filesystem::path base = documents.isEmpty() ? std::filesystem::path(QDir::homePath().toStdString()) / "Documents"
-                                                     : std::filesystem::path(documents.toStdString());
+    return std::nullopt;
+}
+
+std::filesystem::path documentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? std::filesystem::path(QDir::homePath().toStdString()) / "Documents"
+                               : std::filesystem::path(documents.toStdString());
+}
+
+std::string booksFolderName(const Workspace& books) {
     std::string name = safe(books.name);
     if (name.empty() || name == "." || name == "..") name = "Books";
-    return base / "Kelvo Exports" / name;
+    return name;
+}
+
+constexpr const char* exportsName = "Kelvo Exports";
+
+} // namespace
+
+std::filesystem::path folder(const Workspace& books) {
+    if (std::optional<std::filesystem::path> chosen = chosenFolder()) return *chosen;
+    return documentsFolder() / exportsName / booksFolderName(books);
+}
+
+std::filesystem::path madeFolder(const Workspace& books, const std::optional<std::filesystem::path>& to) {
+    try {
+        if (std::optional<std::filesystem::path> given = to ? to : chosenFolder()) {
+            makePrivateFolders(*given);
+            return *given;
+        }
+        const std::filesystem::path documents = documentsFolder();
+        makePrivateFolders(documents);
+        return ownFolder(ownFolder(documents, exportsName), booksFolderName(books));
+    } catch (const FileError& failure) {
+        throw ToolError(failure.what());
+    }
 }
 
 JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDate today,
@@ -218,17 +250,12 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
                         "month_end_pack, analytics or forecast.");
     }
 
-    const std::filesystem::path directory = to.value_or(folder(books));
     const std::string name = safe(made.name);
     // The name is one path component inside the folder: never empty, "." or "..".
     if (name.empty() || name == "." || name == "..") {
         throw ToolError("Couldn\u2019t write the PDF: " + made.title + " makes no file name.");
     }
-    try {
-        makePrivateFolders(directory);
-    } catch (const FileError& failure) {
-        throw ToolError(failure.what());
-    }
+    const std::filesystem::path directory = madeFolder(books, to);
     // A new file beside whatever the folder holds: a file of the user's or a link at the name
     // is left as it is, and the export takes the next free number ("Trial Balance 2025-06-30
     // 2.pdf"); the answer names the file written.

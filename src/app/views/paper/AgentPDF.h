@@ -28,12 +28,20 @@ void install(AgentPDFParts parts = {});
 /// books' name (made safe) in the user's documents folder.
 [[nodiscard]] std::filesystem::path folder(const Workspace& books);
 
+/// The folder an export writes into, made when missing: `to` or `KELVO_EXPORT_DIR` as given
+/// (made 0700 where missing); else the two folders the program keeps in the documents folder,
+/// each the user's alone and reached through no link: a link, a file or another user's folder at
+/// one of their names is left as it is and the next free name taken ("Kelvo Exports 2"), as the
+/// files are. Throws `ToolError` with the file system's sentence.
+[[nodiscard]] std::filesystem::path madeFolder(const Workspace& books,
+                                               const std::optional<std::filesystem::path>& to = std::nullopt);
+
 /// `text` as one file-name component: slash, colon, backslash, question mark, percent sign,
 /// asterisk, vertical bar, double quote, angle brackets and control characters become "-",
 /// then blanks and line breaks are trimmed from both ends.
 [[nodiscard]] std::string safe(std::string_view text);
 
-/// The tool's body: arguments, books, today and a folder (none: `folder(books)`); the reply
+/// The tool's body: arguments, books, today and a folder (none: `madeFolder(books)`); the reply
 /// object with "path", "title", "pages", "password_protected" and "note". The period of a
 /// statement or report is "period" or "from"/"to", else the working month ("month", else
 /// today's) up to today. Throws `ToolError`; nothing is written when the arguments are refused.

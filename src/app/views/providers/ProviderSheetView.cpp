@@ -688,11 +688,15 @@ QWidget* ProviderSheetView::buildHeaders(QWidget* parent) {
     auto* headers = new QWidget(parent);
     auto* headersColumn = column(headers, 6);
     headersColumn->addWidget(text(kelvo::tr("Extra headers"), Theme::uiMedium(), ColorRole::textSecondary, false, headers));
-    auto* add = link(QStringLiteral("+ ") + kelvo::tr("Add header"), "addHeader", headers);
-    add->onClick = host_->editor([](State& s) { ProviderSheet::addHeader(s); });
-    headersColumn->addWidget(add, 0, Qt::AlignLeading);
     // One line per header, by its place in the list, between the caption and the add link.
     auto lines = std::make_shared<KeyedWidgets<std::size_t, HeaderLine>>();
+    auto* add = link(QStringLiteral("+ ") + kelvo::tr("Add header"), "addHeader", headers);
+    // The new header's name takes the keys.
+    add->onClick = host_->editor([lines](State& s) {
+        ProviderSheet::addHeader(s);
+        if (s.draft.extraHeaders && !s.draft.extraHeaders->empty()) lines->focusWhenShown(s.draft.extraHeaders->size() - 1);
+    });
+    headersColumn->addWidget(add, 0, Qt::AlignLeading);
     host_->onRefresh(headers, [this, lines, headers, headersColumn] {
         const auto& extra = host_->form().draft.extraHeaders;
         std::vector<std::size_t> places(extra ? extra->size() : 0);

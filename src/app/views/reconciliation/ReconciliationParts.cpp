@@ -69,6 +69,8 @@ void CurrencyMoneyField::show(const std::string& text, const CurrencyCode& curre
     props.size = size;
     props.alignment = Qt::AlignTrailing;
     setProps(props);
+    // The code it shows beside the amount.
+    setAccessibleDescription(QString::fromStdString(currency.rawValue()));
     placeMargins();
     update();
 }

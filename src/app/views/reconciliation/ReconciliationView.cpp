@@ -39,6 +39,7 @@
 #include "app/views/reconciliation/model/SummaryModel.h"
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
+#include "core/history/TickAuthors.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 
@@ -487,7 +488,8 @@ void ReconciliationView::refreshSession(const Reconciliation& session, const Acc
 
     banner_->setVisible(session.preparedBy.has_value());
     if (session.preparedBy) {
-        const StatementRows::Banner shown = StatementRows::banner(session, status, *session.preparedBy, store_.today());
+        const StatementRows::Banner shown = StatementRows::banner(session, status, *session.preparedBy, store_.today(),
+                                                                  tickAuthors(books, session));
         banner_->show(shown.title, shown.message);
     }
     compactBar_->setVisible(compact);

@@ -1,5 +1,6 @@
 #include "app/views/reconciliation/StatementList.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -206,8 +207,14 @@ int StatementListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant StatementListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || role != Qt::AccessibleTextRole) return {};
+    if (!index.isValid()) return {};
     const Entry& shown = entry(index.row());
+    // A line is ticked and unticked: assistive technologies say whether it is.
+    if (role == Qt::CheckStateRole) {
+        if (shown.kind != Entry::Kind::line) return {};
+        return props_.status->items[shown.item].isCleared ? Qt::Checked : Qt::Unchecked;
+    }
+    if (role != Qt::AccessibleTextRole) return {};
     if (shown.kind == Entry::Kind::carriedHeader) return kelvo::tr("From earlier statements");
     if (shown.kind == Entry::Kind::periodHeader) return props_.periodTitle;
     const ReconciliationStatus::Item& item = props_.status->items[shown.item];
@@ -232,8 +239,29 @@ StatementListView::StatementListView(QWidget* parent)
 StatementListView::~StatementListView() { delete header_; }
 
 void StatementListView::setProps(StatementListProps props) {
+    // What assistive technologies hear of a tick: the rows whose ticks changed, while they listen.
+    const auto ticks = [this] {
+        std::vector<bool> ticked(static_cast<std::size_t>(model_->rowCount()));
+        for (int row = 0; row < model_->rowCount(); ++row)
+            ticked[static_cast<std::size_t>(row)] =
+                model_->data(model_->index(row), Qt::CheckStateRole).toInt() == Qt::Checked;
+        return ticked;
+    };
+    const bool told = QAccessible::isActive();
+    const std::vector<bool> before = told ? ticks() : std::vector<bool>{};
     // Rows that stay keep their places and heights: a tick only repaints what is in sight.
-    if (!model_->setProps(std::move(props))) viewport()->update();
+    if (model_->setProps(std::move(props))) return;
+    viewport()->update();
+    if (!told) return;
+    const std::vector<bool> after = ticks();
+    for (std::size_t row = 0; row < after.size() && row < before.size(); ++row) {
+        if (after[row] == before[row]) continue;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        event.setChild(static_cast<int>(row));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 std::optional<Uuid> StatementListView::lineAt(int row) const {
@@ -297,6 +325,10 @@ void StatementListHeader::setProps(const StatementRows::HeaderBox& box, bool car
     card_ = card;
     dateWidth_ = dateWidth;
     setAccessibleName(box_.help);
+    // The columns' headings it draws after the box.
+    setAccessibleDescription(QStringList{kelvo::tr("Date"), kelvo::tr("Description"),
+                                         card_ ? kelvo::tr("Amount owed") : kelvo::tr("Amount")}
+                                 .join(QStringLiteral(", ")));
     update();
 }
 

@@ -50,6 +50,7 @@ public:
     [[nodiscard]] const StatementListProps& props() const { return props_; }
     [[nodiscard]] const Entry& entry(int row) const { return entries_.at(static_cast<std::size_t>(row)); }
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    /// A row's words (`Qt::AccessibleTextRole`) and, for a line, its tick (`Qt::CheckStateRole`).
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     /// The width the memo of a status item takes on one line, measured once per state of the
     /// rows and kept: a row's height then follows any width without measuring again.

@@ -37,6 +37,7 @@ public:
     void show(const QString& text, const std::optional<QString>& badge) {
         text_ = text;
         badge_ = badge;
+        setAccessibleName(badge ? text + QStringLiteral(", ") + *badge : text);
         update();
     }
 
@@ -68,6 +69,10 @@ public:
     BalanceLine(const SummaryModel::BalanceRow& row, QWidget* parent) : QWidget(parent), row_(row) {
         setFixedHeight(row.bold ? 34 : 30);
         Painting::followTheme(this);
+        // Read as the words it shows: its mark, label and amount.
+        QStringList words{row.mark, row.label, row.amount};
+        words.removeAll(QString());
+        setAccessibleName(words.join(QStringLiteral(", ")));
     }
 
 protected:

@@ -42,6 +42,7 @@
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 #include "core/records/Brand.h"
+#include "core/recurring/RecurringRuns.h"
 
 namespace kelvo {
 
@@ -383,12 +384,21 @@ private:
     TextLabel* amount_;
 };
 
+// The days of what `item` made, as the books hold it now; none for a new item.
+std::vector<LocalDate> madeDates(const Workspace& books, const std::optional<RecurringItem>& item) {
+    std::vector<LocalDate> days;
+    if (!item) return days;
+    for (const RecurringRecord& record : recurringRecords(books, *item)) days.push_back(record.date);
+    return days;
+}
+
 } // namespace
 
 RecurringEditor::RecurringEditor(AppStore& store, ViewContext& context, std::optional<RecurringItem> item,
                                  LocalDate today, std::function<void()> close, QWidget* parent)
     : QWidget(parent), store_(store), context_(context), today_(today), close_(std::move(close)),
-      host_(new FormHost<Form>(Form::open(item, store.workspace().reporting, today), this)) {
+      host_(new FormHost<Form>(Form::open(item, store.workspace().reporting, today, madeDates(store.workspace(), item)),
+                               this)) {
     setObjectName(QStringLiteral("recurringEditor"));
     openedBuilt_ = host_->form().built(store_.workspace(), store_.today());
     if (item)
@@ -1004,8 +1014,9 @@ QWidget* RecurringEditor::buildNextRuns(QWidget* parent) {
     column->addWidget(tail);
     auto lines = std::make_shared<KeyedWidgets<std::size_t, RunLine>>();
     host_->onRefresh(runs, [this, none, rows, rowsBox, tail, lines] {
+        const RecurringItem previewed = built_ ? *built_ : host_->form().schedulePreview(store_.workspace());
         const SchedulePreview preview =
-            SchedulePreview::of(built_ ? *built_ : host_->form().schedulePreview(store_.workspace()), store_.today());
+            SchedulePreview::of(previewed, store_.today(), host_->form().madeBeforeDay(previewed.start));
         none->setVisible(preview.rows.empty());
         std::vector<std::size_t> places(preview.rows.size());
         std::iota(places.begin(), places.end(), std::size_t{0});
@@ -1135,7 +1146,11 @@ QWidget* RecurringEditor::buildLines(QWidget* parent) {
     QWidget* foot = hbox(section, 20, linesFoot);
     linesFoot->setAlignment(Qt::AlignTop);
     KitButton* add = link(kelvo::tr("Add line"), "recurringAddLine", foot);
-    add->onClick = host_->editor([](Form& f) { f.lines.push_back(Form::blankLine()); });
+    // The new line's first field takes the keys.
+    add->onClick = host_->editor([list](Form& f) {
+        f.lines.push_back(Form::blankLine());
+        list->focusWhenShown(f.lines.back().id);
+    });
     linesFoot->addWidget(add, 0, Qt::AlignTop);
     linesFoot->addStretch(1);
     linesFoot->addWidget(buildTotals(foot));

@@ -30,49 +30,32 @@ using SettingsLayout::column;
 using SettingsLayout::row;
 using SettingsLayout::text;
 
-// A card that takes a click anywhere on it: its title with a symbol over a line of
-// description. The title is a button of its own, so it also answers the keyboard.
-class ExportCard : public SettingsCard {
-public:
-    ExportCard(std::function<void()> action, QWidget* parent) : SettingsCard(Look{}, parent), action_(std::move(action)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) event->accept();
-        else SettingsCard::mousePressEvent(event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) {
-            SettingsCard::mouseReleaseEvent(event);
-            return;
-        }
-        event->accept();
-        // The action may rebuild the page and take this card with it.
-        const std::function<void()> action = action_;
-        if (action) action();
-    }
-
-private:
-    std::function<void()> action_;
-};
-
+// A card that a click anywhere on it, or Space or Return from the keys, opens: its title
+// with a symbol over a line of description, on a settings card. It is one control, called by
+// its title and described by its line.
 QWidget* exportCard(const QString& name, const QString& title, const QString& description, const QString& symbol,
                     std::function<void()> action, QWidget* parent) {
-    auto* card = new ExportCard(action, parent);
+    auto* card = new TappableRow(parent);
     card->setObjectName(name);
+    card->setCheckable(false);
+    card->setCursor(Qt::PointingHandCursor);
     card->setMinimumHeight(70);
-    auto* cardColumn = column(card, 6);
+    // As wide as the row gives it, its line wrapping, as a plain card is (a button keeps to its
+    // own width otherwise).
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    card->setAccessibleName(title);
+    card->onClick = std::move(action); // may rebuild the page and take this card with it
+    auto* face = new SettingsCard(SettingsCard::Look{}, card);
+    face->setAttribute(Qt::WA_TransparentForMouseEvents);
+    column(card, 0)->addWidget(face);
+    auto* cardColumn = column(face, 6);
     cardColumn->setContentsMargins(14, 14, 14, 14);
-    auto* button = new SettingsTextButton(title, Theme::uiMedium(), ColorRole::textPrimary, std::nullopt, card);
-    button->onClick = std::move(action);
-    auto* titleRow = row(new QWidget(card), 6);
+    auto* titleRow = row(new QWidget(face), 6);
     titleRow->addWidget(new SymbolIcon(symbol, 13, ColorRole::textPrimary, Icons::Weight::regular));
-    titleRow->addWidget(button);
+    titleRow->addWidget(text(title, Theme::uiMedium(), ColorRole::textPrimary, false));
     titleRow->addStretch(1);
     cardColumn->addWidget(titleRow->parentWidget());
-    cardColumn->addWidget(text(description, Theme::system(11), ColorRole::textTertiary, true, card));
+    cardColumn->addWidget(text(description, Theme::system(11), ColorRole::textTertiary, true, face));
     cardColumn->addStretch(1);
     return card;
 }

@@ -381,9 +381,14 @@ QWidget* BrandSheet::payments(QWidget* parent) {
     add->setObjectName(QStringLiteral("brandAddPayment"));
     add->setProps({kelvo::tr("Add details for another currency"), QStringLiteral("plus"), false, Theme::uiMedium(),
                    ColorRole::accentText});
-    add->onClick = [this] {
+    // The new block's first field takes the keys.
+    add->onClick = [this, list] {
         const std::vector<CurrencyCode> choices = BusinessPage::currencyChoices(store_.workspace());
-        host_->edit([&](BrandForm& form) { form.addBlock(choices); });
+        host_->edit([&](BrandForm& form) {
+            form.addBlock(choices);
+            if (form.draft.paymentDetails && !form.draft.paymentDetails->empty())
+                list->focusWhenShown(form.draft.paymentDetails->back().id.toString());
+        });
     };
     blocks->addWidget(add, 0, Qt::AlignLeading);
     parts->addWidget(ownBlocks);

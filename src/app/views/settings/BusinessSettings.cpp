@@ -1,5 +1,7 @@
 #include "app/views/settings/BusinessSettings.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -305,9 +307,12 @@ void BusinessSettings::addPaymentDetails() {
     const Workspace& books = store_.workspace();
     const std::vector<PaymentDetails> shown = books.profile.paymentDetails.value_or(std::vector<PaymentDetails>{});
     const std::vector<CurrencyCode> choices = BusinessPage::currencyChoices(books);
-    store_.perform(kelvo::tr(couldNotSave), [shown, choices](Workspace& edited) {
-        (void)BusinessPage::addBlock(edited.profile, shown, choices);
-    });
+    std::optional<Uuid> added;
+    if (store_.perform(kelvo::tr(couldNotSave), [shown, choices, &added](Workspace& edited) {
+            added = BusinessPage::addBlock(edited.profile, shown, choices);
+        }) && added)
+        // The new block's first field takes the keys when its card comes.
+        cards_.focusWhenShown(*added);
 }
 
 void BusinessSettings::editPayment(const Uuid& id, const std::function<void(PaymentDetails&)>& change) {
@@ -334,12 +339,20 @@ TextField* BusinessSettings::textField(TextMember member) const {
 
 void BusinessSettings::refreshCards() {
     const Workspace& books = store_.workspace();
-    showPaymentCards(cards_, cardsColumn_, books,
-                     books.profile.paymentDetails.value_or(std::vector<PaymentDetails>{}),
-                     [this](PaymentDetailsCard& card, const Uuid& id) {
-                         card.edit = [this, id](std::function<void(PaymentDetails&)> change) { editPayment(id, change); };
-                         card.remove = [this, id] { removePayment(id); };
-                     });
+    const std::vector<PaymentDetails> blocks = books.profile.paymentDetails.value_or(std::vector<PaymentDetails>{});
+    std::vector<Uuid> ids;
+    ids.reserve(blocks.size());
+    for (const PaymentDetails& block : blocks) ids.push_back(block.id);
+    const std::vector<PaymentDetailsCard*>& shown = cards_.sync(cardsColumn_, 0, ids, [&](const Uuid& id) {
+        const auto block = std::find_if(blocks.begin(), blocks.end(), [&id](const PaymentDetails& b) { return b.id == id; });
+        auto* card = new PaymentDetailsCard(books, *block, cardsColumn_->parentWidget());
+        card->edit = [this, id](std::function<void(PaymentDetails&)> change) { editPayment(id, change); };
+        card->remove = [this, id] { removePayment(id); };
+        return card;
+    });
+    for (std::size_t at = 0; at < shown.size(); ++at)
+        if (!(shown[at]->detail() == blocks[at])) shown[at]->setDetail(blocks[at]);
+    cardsColumn_->parentWidget()->setVisible(!shown.empty());
 }
 
 void BusinessSettings::refresh() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/settings/LogoSlot.h"
 #include "app/views/settings/SettingsPage.h"
 #include "core/base/Uuid.h"
@@ -57,7 +58,7 @@ public:
     // The controls, for tests.
     [[nodiscard]] TextField* textField(TextMember member) const;
     [[nodiscard]] TextField* nameField() const { return name_; }
-    [[nodiscard]] const std::vector<PaymentDetailsCard*>& paymentCards() const { return cards_; }
+    [[nodiscard]] const std::vector<PaymentDetailsCard*>& paymentCards() const { return cards_.widgets(); }
     [[nodiscard]] std::vector<QString> previewLines() const { return shownLines_; }
     [[nodiscard]] QString previewName() const { return shownName_; }
     [[nodiscard]] DangerZone* dangerZone() const { return danger_; }
@@ -96,7 +97,8 @@ private:
     QPointer<QWidget> letterhead_;
     QWidget* letterheadHolder_ = nullptr;
     QVBoxLayout* cardsColumn_ = nullptr;
-    std::vector<PaymentDetailsCard*> cards_;
+    // A card per block of bank details, kept by the block's id while the block stays.
+    KeyedWidgets<Uuid, PaymentDetailsCard> cards_;
     DangerZone* danger_ = nullptr;
     std::vector<QString> shownLines_;
     QString shownName_;

@@ -17,6 +17,7 @@
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/layout/FittingLine.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/RateText.h"
@@ -40,6 +41,7 @@ public:
         : QWidget(parent), code_(std::move(code)), radius_(radius), font_(Theme::amount(points, QFont::DemiBold)) {
         const int width = std::max(static_cast<int>(height), Painting::textWidth(font_, code_) + 12);
         setFixedSize(width, static_cast<int>(height));
+        setAccessibleName(code_);
         Painting::followTheme(this);
     }
 
@@ -266,8 +268,12 @@ void CurrencySettings::refresh() {
         boxRow->addWidget(texts, 1);
         const CurrencyCode code = warning.code;
         const LocalDate monthEnd = shown.monthEnd;
-        QWidget* prepareButton = SettingsControls::secondary(warning.button, QStringLiteral("plus"),
-                                                             [this, code, monthEnd] { prepare(code, monthEnd); }, box);
+        // The form takes the currency and the day, and the rate is what the user types next.
+        const auto prepareRate = [this, code, monthEnd] {
+            prepare(code, monthEnd);
+            focusAddedRow(value_, value_->editor());
+        };
+        QWidget* prepareButton = SettingsControls::secondary(warning.button, QStringLiteral("plus"), prepareRate, box);
         prepareButton->setObjectName(QStringLiteral("prepareRate-") + QString::fromStdString(code.rawValue()));
         boxRow->addWidget(prepareButton, 0, Qt::AlignVCenter);
         warningColumn->addWidget(box);

@@ -149,6 +149,7 @@ void LanguageSettings::setNumberStyle(NumberStyle style) {
 
 void LanguageSettings::setWeekStart(int weekday) {
     store_.preferences().set("weekStart", JSONValue(static_cast<double>(weekday)));
+    RegionPreferences::apply(store_.preferences(), store_.rendersSnapshots());
     formatsChanged();
 }
 

@@ -78,6 +78,8 @@ public:
         if (legacy_) {
             tile_->setPicture(std::nullopt, legacy, accent, name);
         }
+        // The invitation it paints while there is no logo, said as its description.
+        setAccessibleDescription(empty() ? invitation() + QStringLiteral(", ") + formats() : QString());
         setFixedSize(zoneSize().toSize());
         update();
     }
@@ -95,13 +97,16 @@ public:
     std::function<void()> onRefused;
 
 protected:
+    [[nodiscard]] bool empty() const { return logo_.isNull() && !legacy_; }
+    [[nodiscard]] static QString invitation() { return kelvo::tr("Click or drop a logo"); }
+    [[nodiscard]] static QString formats() { return kelvo::tr("PNG, SVG or JPG · any shape"); }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         feedback_.apply(painter);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRectF box(rect());
-        const bool empty = logo_.isNull() && !legacy_;
+        const bool empty = this->empty();
         Painting::roundedBox(painter, box, 8, empty ? Theme::color(ColorRole::bgSurface) : QColor(Qt::white), QColor(),
                              0);
         if (!logo_.isNull()) {
@@ -124,12 +129,11 @@ protected:
             y += glyphSize.height() + 6;
             painter.setFont(title);
             painter.setPen(Theme::color(ColorRole::textPrimary));
-            painter.drawText(QRectF(0, y, box.width(), titleHigh), Qt::AlignCenter, kelvo::tr("Click or drop a logo"));
+            painter.drawText(QRectF(0, y, box.width(), titleHigh), Qt::AlignCenter, invitation());
             y += titleHigh + 6;
             painter.setFont(hint);
             painter.setPen(Theme::color(ColorRole::textTertiary));
-            painter.drawText(QRectF(0, y, box.width(), hintHigh), Qt::AlignCenter,
-                             kelvo::tr("PNG, SVG or JPG · any shape"));
+            painter.drawText(QRectF(0, y, box.width(), hintHigh), Qt::AlignCenter, formats());
         }
         const double ring = targeted_ ? 2 : 1;
         Painting::roundedBox(painter, box, 8, QColor(Qt::transparent),

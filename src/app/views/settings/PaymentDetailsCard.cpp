@@ -183,30 +183,6 @@ void PaymentDetailsCard::change(std::function<void(PaymentDetails&)> apply) {
     if (edit) edit(std::move(apply));
 }
 
-void showPaymentCards(std::vector<PaymentDetailsCard*>& cards, QVBoxLayout* column, const Workspace& books,
-                      const std::vector<PaymentDetails>& blocks,
-                      const std::function<void(PaymentDetailsCard& card, const Uuid& id)>& wire) {
-    bool same = blocks.size() == cards.size();
-    for (std::size_t at = 0; same && at < blocks.size(); ++at) same = cards[at]->detail().id == blocks[at].id;
-    if (same) {
-        for (std::size_t at = 0; at < blocks.size(); ++at) cards[at]->setDetail(blocks[at]);
-        return;
-    }
-    for (PaymentDetailsCard* card : cards) {
-        card->hide();
-        column->removeWidget(card);
-        card->deleteLater();
-    }
-    cards.clear();
-    for (const PaymentDetails& block : blocks) {
-        auto* card = new PaymentDetailsCard(books, block, column->parentWidget());
-        wire(*card, block.id);
-        column->addWidget(card);
-        cards.push_back(card);
-    }
-    column->parentWidget()->setVisible(!cards.empty());
-}
-
 } // namespace kelvo
 
 #include "moc_PaymentDetailsCard.cpp"

@@ -67,11 +67,4 @@ private:
     QVBoxLayout* previewLines_ = nullptr;
 };
 
-/// Shows `blocks` as cards in `column` (its widget hides while there are none). The cards stay
-/// when they stand for the same blocks in the same order, so that a field being typed in keeps
-/// its focus; otherwise they are made again and `wire` gives each its `edit` and `remove`.
-void showPaymentCards(std::vector<PaymentDetailsCard*>& cards, QVBoxLayout* column, const Workspace& books,
-                      const std::vector<PaymentDetails>& blocks,
-                      const std::function<void(PaymentDetailsCard& card, const Uuid& id)>& wire);
-
 } // namespace kelvo

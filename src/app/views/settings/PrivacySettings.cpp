@@ -42,6 +42,7 @@ public:
     StatusBadge(const PrivacyPage::DiskStatus& status, QWidget* parent)
         : QWidget(parent), props_{QString::fromUtf8(status.text), status.role, status.role, QString(status.symbol)} {
         shown_ = kelvo::tr(status.text);
+        setAccessibleName(shown_);
         setFixedSize(Badge::widthFor(props_, shown_) + 8, 24);
         Painting::followTheme(this);
     }
@@ -239,10 +240,12 @@ QWidget* PrivacySettings::appsBlock() {
         lineRow->addWidget(text(kelvo::tr(shown.state), Theme::uiSmall(), ColorRole::textSecondary, false, line), 0,
                            Qt::AlignVCenter);
         const AgentConnection connection = shown.connection;
-        auto* action = SettingsControls::button(kelvo::tr(shown.action), std::nullopt,
-                                                [this, connection] { flip(connection); }, false, false, line);
-        action->setObjectName(QStringLiteral("flip"));
-        lineRow->addWidget(action, 0, Qt::AlignVCenter);
+        if (*shown.action != '\0') {
+            auto* action = SettingsControls::button(kelvo::tr(shown.action), std::nullopt,
+                                                    [this, connection] { flip(connection); }, false, false, line);
+            action->setObjectName(QStringLiteral("flip"));
+            lineRow->addWidget(action, 0, Qt::AlignVCenter);
+        }
         auto* trash = new SymbolButton(QStringLiteral("trash"), 22, 11, Icons::Weight::regular, line);
         trash->setObjectName(QStringLiteral("forget"));
         trash->setRole(ColorRole::textTertiary);

@@ -116,17 +116,20 @@ AgentConnectionSheet::AgentConnectionSheet(AppStore& store, AgentConnection conn
     auto* body = new QWidget;
     QVBoxLayout* column = details(body);
     AgentConnections connections(store.preferences(), AgentFolders::standard().data, {});
-    const bool taken = connectionNameTaken(connection, connections.decided());
-    auto* intro = new TextLabel(Theme::ui(), taken ? ColorRole::warning : ColorRole::textSecondary, body);
+    const ConnectionWarning warning = connectionWarning(connection, connections.decided());
+    auto* intro = new TextLabel(Theme::ui(), warning == ConnectionWarning::none ? ColorRole::textSecondary
+                                                                                : ColorRole::warning,
+                                body);
     intro->setObjectName(QStringLiteral("connectionIntro"));
     intro->setWraps(true);
-    intro->setText(connectionIntro(taken));
+    intro->setText(connectionIntro(warning));
     column->addWidget(intro);
     const bool reachAll = store.preferences().value("agentReachAllWorkspaces").flag().value_or(true);
     column->addWidget(new RequestDetailBox(connectionRows(connection, reachAll, homeFolder()), true, body));
     auto* note = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, body);
     note->setWraps(true);
-    note->setText(kelvo::tr("You’re asked once for each program. If another program uses the same name, Kelvo asks again."));
+    note->setObjectName(QStringLiteral("connectionNote"));
+    note->setText(connectionNote(connection));
     column->addWidget(note);
     AppStore* target = &store;
     frame(
@@ -136,7 +139,8 @@ AgentConnectionSheet::AgentConnectionSheet(AppStore& store, AgentConnection conn
             target->setConnectionRequest(std::nullopt);
             target->openSettings(SettingsSection::privacy);
         },
-        TextKey("Allow"), [target, connection](bool allow) { target->answerConnection(connection, allow); });
+        TextKey(connectionAcceptKey(connection)),
+        [target, connection](bool allow) { target->answerConnection(connection, allow); });
     Painting::followTheme(this);
 }
 

@@ -1,8 +1,13 @@
 #include "app/views/shell/AppMenus.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QShortcut>
+#include <QTimer>
 #include <QUndoGroup>
 
 #include "app/services/AppLock.h"
@@ -40,6 +45,25 @@ AppMenus::AppMenus(QMenuBar* bar, AppStore& store, MenuHooks hooks)
         fill(shown, menu);
         // A remembered file may have gone since the list was made.
         if (menu.id == "workspace") connect(shown, &QMenu::aboutToShow, this, &AppMenus::refresh);
+        // Escape closes a menu and gives the keys back to the window, as the desktop's menus do,
+        // rather than leaving the bar holding them with a title marked, where Tab and the
+        // shortcuts of the window would go on to the bar. Arrows to the next menu keep it open.
+        connect(shown, &QMenu::aboutToHide, this, [bar = QPointer<QMenuBar>(bar_)] {
+            QTimer::singleShot(0, bar, [bar] {
+                if (!bar || QApplication::activePopupWidget() || !bar->activeAction() || !bar->hasFocus()) return;
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(bar, &escape);
+            });
+        });
+    }
+    // F10 opens the first menu, as on the Linux desktops; Alt and a title's letter opens its menu.
+    if (QWidget* window = bar_->parentWidget()) {
+        auto* first = new QShortcut(QKeySequence(Qt::Key_F10), window);
+        first->setObjectName(QStringLiteral("openMenus"));
+        connect(first, &QShortcut::activated, this, [this] {
+            const QList<QAction*> titles = bar_->actions();
+            if (!titles.isEmpty() && bar_->isVisible()) bar_->setActiveAction(titles.front());
+        });
     }
     for (auto signal : {&AppStore::fileChanged, &AppStore::backStackChanged, &AppStore::forwardStackChanged,
                         &AppStore::isSidebarCollapsedChanged, &AppStore::recentPathsChanged,

@@ -21,7 +21,8 @@ class AppStore;
 /// a change they follow (the books file, the back and forward pages, the sidebar, the recent
 /// files, the undo steps, the language, the app lock) and when the Workspace menu opens, so a
 /// books file deleted meanwhile drops out. Choosing an action runs the command of the model
-/// as it is then. The menu bar and the store outlive this.
+/// as it is then. F10 opens the first menu, Alt and a title's marked letter its menu. The menu
+/// bar and the store outlive this.
 class AppMenus : public QObject {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/shell/Paint.h"
 #include "core/help/HelpLibrary.h"
@@ -26,6 +27,9 @@ constexpr int listMax = 360;
 class Hint : public QWidget {
 public:
     Hint(QString keys, QString label, QWidget* parent) : QWidget(parent), keys_(std::move(keys)), label_(std::move(label)) {
+        // Read as what it shows: what the key does, then the key.
+        setAccessibleName(label_);
+        setAccessibleDescription(keys_);
         const int keyWidth = Painting::textWidth(Theme::system(10, QFont::Medium), keys_) + 10;
         setFixedSize(keyWidth + 6 + Painting::textWidth(Theme::uiSmall(), label_), 18);
     }
@@ -50,12 +54,33 @@ private:
 
 } // namespace
 
-// The rows and their section headers, painted in one widget.
+// The rows and their section headers, painted in one widget. Each row is an element for
+// assistive technologies, named by its title, detail and keys; the keys stay in the search
+// field (the list's focus proxy), so the selected row is the focused element while they do.
 class PaletteList : public QWidget {
 public:
     explicit PaletteList(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("paletteList"));
         setMouseTracking(true);
+        exposeRows(this, {.count = [this] { return rows_ ? static_cast<int>(rows_->size()) : 0; },
+                          .text =
+                              [this](int index) {
+                                  const PaletteCommand& row = rows_->at(static_cast<std::size_t>(index));
+                                  QStringList words{row.title, row.detail, row.shortcut};
+                                  words.removeAll(QString());
+                                  return words.join(QStringLiteral(", "));
+                              },
+                          .rect = [this](int index) { return rowRect(index); },
+                          .pressable = [](int) { return true; },
+                          .press =
+                              [this](int index) {
+                                  if (onClick) onClick(index); // closes the palette
+                              },
+                          .current = [this](int index) { return index == selected_; },
+                          .description = [this](int index) {
+                              return kelvo::tr(rows_->at(static_cast<std::size_t>(index)).section);
+                          }});
+        setAccessibleName(kelvo::tr("Results"));
     }
     std::function<void(int)> onClick;
 
@@ -71,10 +96,12 @@ public:
         }
         setFixedHeight(y + 6);
         update();
+        rowsChanged(this);
     }
     void setSelected(int selected) {
         selected_ = selected;
         update();
+        currentRowChanged(this, selected);
     }
     QRect rowRect(int index) const { return QRect(0, tops_.at(static_cast<std::size_t>(index)), width(), rowHeight); }
 
@@ -164,6 +191,7 @@ CommandPalette::CommandPalette(AppStore& store, ViewContext& context, QWidget* p
     field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
     field_->setFont(Theme::system(16));
     field_->setPlaceholderText(kelvo::tr("Search, run a command, or ask AI…"));
+    field_->setAccessibleName(field_->placeholderText());
     QPalette palette = field_->palette();
     palette.setColor(QPalette::Text, Theme::color(ColorRole::textPrimary));
     palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));
@@ -180,6 +208,7 @@ CommandPalette::CommandPalette(AppStore& store, ViewContext& context, QWidget* p
     };
     scroll_->setWidget(list_);
     scroll_->setWidgetResizable(true);
+    list_->setFocusProxy(field_);
     column->addWidget(scroll_);
 
     auto* hints = new QWidget(this);

@@ -47,11 +47,11 @@ LockScreen::LockScreen(AppStore& store, QWidget* parent) : QWidget(parent), stor
     logo_ = new LogoImage(64, card_);
     logo_->setCornerShare(14.0 / 64.0);
     column->addWidget(logo_, 0, Qt::AlignHCenter);
-    auto* title = new TextLabel(Theme::system(20, QFont::DemiBold), ColorRole::textPrimary, card_);
-    title->setText(kelvo::tr("Kelvo is locked"));
-    title->setAlignment(Qt::AlignCenter);
-    column->addWidget(title);
-    name_ = new TextLabel(Theme::ui(), ColorRole::textSecondary, card_);
+    title_ = new TextLabel(QFont(), ColorRole::textPrimary, card_);
+    title_->setObjectName(QStringLiteral("lockTitle"));
+    title_->setAlignment(Qt::AlignCenter);
+    column->addWidget(title_);
+    name_ = new TextLabel(QFont(), ColorRole::textSecondary, card_);
     name_->setObjectName(QStringLiteral("lockedBooks"));
     name_->setAlignment(Qt::AlignCenter);
     name_->setWraps(true);
@@ -59,27 +59,58 @@ LockScreen::LockScreen(AppStore& store, QWidget* parent) : QWidget(parent), stor
     password_ = new TextField(card_);
     password_->setObjectName(QStringLiteral("lockPassword"));
     password_->editor()->setEchoMode(QLineEdit::Password);
-    password_->setProps({QString(), kelvo::tr("Login password")});
     connect(password_->editor(), &QLineEdit::returnPressed, this, &LockScreen::submit);
     column->addWidget(password_);
     unlock_ = new StyledButton(card_);
     unlock_->setObjectName(QStringLiteral("unlock"));
-    unlock_->setProps({kelvo::tr("Unlock"), true, false, true});
     unlock_->setMinimumHeight(32);
     unlock_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     unlock_->onClick = [this] { submit(); };
     column->addWidget(unlock_);
-    message_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, card_);
+    message_ = new TextLabel(QFont(), ColorRole::textTertiary, card_);
     message_->setObjectName(QStringLiteral("lockMessage"));
     message_->setAlignment(Qt::AlignCenter);
     message_->setWraps(true);
     column->addWidget(message_);
-    auto* note = new TextLabel(Theme::system(11.5), ColorRole::textTertiary, card_);
-    note->setText(kelvo::tr("AI apps keep working with the access you gave them in AI agents."));
-    note->setAlignment(Qt::AlignCenter);
-    note->setWraps(true);
-    column->addWidget(note);
+    note_ = new TextLabel(QFont(), ColorRole::textTertiary, card_);
+    note_->setAlignment(Qt::AlignCenter);
+    note_->setWraps(true);
+    column->addWidget(note_);
+    sayTexts();
     Painting::followTheme(this);
+}
+
+void LockScreen::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The screen outlives the window's rebuild for a new language: it says everything again.
+    if (event->type() == QEvent::LanguageChange) sayTexts();
+}
+
+void LockScreen::sayTexts() {
+    // The interface language chooses the type's family too.
+    title_->setFont(Theme::system(20, QFont::DemiBold));
+    name_->setFont(Theme::ui());
+    message_->setFont(Theme::uiSmall());
+    note_->setFont(Theme::system(11.5));
+    password_->setFont(Theme::ui());
+    password_->editor()->setFont(Theme::ui());
+    title_->setText(kelvo::tr("Kelvo is locked"));
+    password_->setProps({password_->editor()->text(), kelvo::tr("Login password")});
+    unlock_->setProps({kelvo::tr("Unlock"), true, false, !checking_ && store_.lock().checksPasswords()});
+    note_->setText(kelvo::tr("AI apps keep working with the access you gave them in AI agents."));
+    sayMessage();
+    if (card_->layout()) resizeEvent(nullptr);
+}
+
+void LockScreen::sayMessage() {
+    // A check's answer says its own words again in the new language; else what to type.
+    if (answer_) {
+        say(answer_->message(), true);
+    } else if (store_.lock().checksPasswords()) {
+        say(kelvo::tr("Type the password you use to log in to this computer."), false);
+    } else {
+        say(kelvo::tr("This version can’t check your password yet, so it can’t unlock."), true);
+    }
 }
 
 void LockScreen::present() {
@@ -87,11 +118,8 @@ void LockScreen::present() {
     logo_->setProfile(books.profile, QString::fromStdString(books.name));
     name_->setText(lockCardName(books.profile.legalName, books.name));
     password_->editor()->clear();
-    if (store_.lock().checksPasswords()) {
-        say(kelvo::tr("Type the password you use to log in to this computer."), false);
-    } else {
-        say(kelvo::tr("This version can’t check your password yet, so it can’t unlock."), true);
-    }
+    answer_.reset();
+    sayMessage();
     password_->setEnabled(store_.lock().checksPasswords());
     unlock_->setProps({kelvo::tr("Unlock"), true, false, store_.lock().checksPasswords()});
     card_->adjustSize();
@@ -113,6 +141,7 @@ void LockScreen::submit() {
         self->checking_ = false;
         self->unlock_->setProps({kelvo::tr("Unlock"), true, false, true});
         if (!answer.isAccepted()) {
+            self->answer_ = answer;
             self->say(answer.message(), true);
             self->password_->editor()->setFocus(Qt::OtherFocusReason);
         }

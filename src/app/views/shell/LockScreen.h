@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+#include <optional>
+
+#include "app/services/LoginPassword.h"
+
 namespace kelvo {
 
 class AppStore;
@@ -27,17 +31,26 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Every fixed text of the card, in the interface language now.
+    void sayTexts();
+    // The line under the button: the last check's answer, else what to type.
+    void sayMessage();
     void submit();
     void say(const QString& text, bool problem);
     AppStore& store_;
     QWidget* card_;
     class LogoImage* logo_;
+    TextLabel* title_;
     TextLabel* name_;
     TextField* password_;
     StyledButton* unlock_;
     TextLabel* message_;
+    TextLabel* note_;
+    // The last check's refusal, said until the card is shown again.
+    std::optional<PasswordAnswer> answer_;
     bool checking_ = false;
 };
 

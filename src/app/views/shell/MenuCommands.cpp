@@ -7,8 +7,8 @@
 #include "app/l10n/Tr.h"
 #include "app/services/AppLock.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/RecentWorkspace.h"
 #include "core/books/WorkspaceFile.h"
-#include "core/platform/RecentPaths.h"
 
 namespace kelvo {
 
@@ -92,12 +92,14 @@ std::vector<MenuCommand> workspaceMenu(AppStore& store) {
         command("switchWorkspace", tr("Switch Workspace…"), {}, [s] { s->setSwitcherOpen(!s->isSwitcherOpen()); }),
         line(),
     };
-    // Only files still on disk, each once; a deleted one leaves no gap in the digits.
-    const std::vector<std::string> shown = RecentPaths::existing(store.recentPaths());
+    // Only files still on disk, each once; a deleted one leaves no gap in the digits. Each is
+    // called as the switcher calls it.
+    const std::vector<RecentWorkspace> shown = store.recentWorkspaces();
     for (int i = 0; i < static_cast<int>(shown.size()) && i < recentKeys; ++i) {
+        const RecentWorkspace& recent = shown[static_cast<std::size_t>(i)];
         MenuCommand item;
         item.id = "recent" + std::to_string(i);
-        item.title = QString::fromStdString(std::filesystem::path(shown[static_cast<std::size_t>(i)]).stem().string());
+        item.title = QString::fromStdString(recent.shownName());
         item.shortcut = QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i));
         item.run = [s, i] { s->switchToRecent(i); };
         commands.push_back(std::move(item));
@@ -110,14 +112,16 @@ std::vector<MenuCommand> workspaceMenu(AppStore& store) {
 
 std::vector<Menu> menuBar(AppStore& store, const MenuHooks& hooks) {
     AppStore* s = &store;
+    // Each title marks its mnemonic (Alt and the letter opens the menu); each language's title
+    // marks its own, one letter per menu.
     std::vector<Menu> menus{
-        {"file", tr("File"), fileMenu(store, hooks)},
-        {"edit", tr("Edit"), editMenu(store, hooks)},
-        {"view", tr("View"), viewMenu(store)},
-        {"workspace", tr("Workspace"), workspaceMenu(store)},
-        {"agent", tr("Agent"),
+        {"file", tr("&File"), fileMenu(store, hooks)},
+        {"edit", tr("&Edit"), editMenu(store, hooks)},
+        {"view", tr("&View"), viewMenu(store)},
+        {"workspace", tr("&Workspace"), workspaceMenu(store)},
+        {"agent", tr("&Agent"),
          {command("askAgent", tr("Ask agent"), keys(Qt::CTRL | Qt::Key_J), [s] { s->setChatOpen(!s->isChatOpen()); })}},
-        {"help", tr("Help"),
+        {"help", tr("&Help"),
          {command("help", tr("Kelvo Help"), keys(QKeySequence::HelpContents), [s] { s->openHelp(std::nullopt); }),
           command("helpForScreen", tr("Help for This Screen"), {}, [s] { s->openHelpForScreen(); })}},
     };

@@ -29,6 +29,7 @@ struct MenuCommand {
 struct Menu {
     /// The menu's stable name ("file", "workspace").
     std::string id;
+    /// The title, its mnemonic marked with "&" ("&File").
     QString title;
     std::vector<MenuCommand> commands;
 };

@@ -229,7 +229,8 @@ void RootView::followPalette() {
 void RootView::placeToast() {
     const QSize size = toast_->sizeHint();
     const int w = std::min(size.width(), width() - 48);
-    toast_->setGeometry((width() - w) / 2, height() - toastBottom - size.height(), w, size.height());
+    const int h = toast_->hasHeightForWidth() ? toast_->heightForWidth(w) : size.height();
+    toast_->setGeometry((width() - w) / 2, height() - toastBottom - h, w, h);
 }
 
 void RootView::restack() {

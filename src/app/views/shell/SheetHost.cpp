@@ -80,7 +80,8 @@ void SheetHost::follow() {
     }
     const SheetRoute& found = std::get<SheetRoute>(route);
     AppStore* store = &store_;
-    const std::function<void()> close = [store] { store->setSheet(std::nullopt); };
+    // A sheet opened from another gives way to it again.
+    const std::function<void()> close = [store, after = sheetAfterClosing(*sheet)] { store->setSheet(after); };
     const EditorFactory* factory = services_.editor(found.editor);
     QWidget* editor = factory ? (*factory)(found, store_, context_, close) : placeholderEditor(found, close);
     // Escape is the layer's: a sheet of steps goes back a step first; then the sheet closes

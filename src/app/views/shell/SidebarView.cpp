@@ -215,7 +215,12 @@ public:
         refresh();
     }
     void refresh() {
-        iconHelp(this, askAITip(store_.isChatOpen()));
+        // Called by the words it shows (only its symbol when narrow); what it does and its key
+        // are its hover help and its description.
+        const QString tip = askAITip(store_.isChatOpen());
+        setToolTip(tip);
+        setAccessibleName(kelvo::tr("Ask AI"));
+        setAccessibleDescription(tip);
         update();
     }
 

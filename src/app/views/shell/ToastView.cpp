@@ -107,7 +107,14 @@ void ToastView::setActionsHeld(bool held) {
 
 QSize ToastView::sizeHint() const {
     const QSize natural = layout()->sizeHint();
-    return QSize(std::min(natural.width(), static_cast<int>(toastMaxWidth)), natural.height());
+    const int width = std::min(natural.width(), static_cast<int>(toastMaxWidth));
+    return QSize(width, text_->wordWrap() ? heightForWidth(width) : natural.height());
+}
+
+bool ToastView::hasHeightForWidth() const { return text_->wordWrap(); }
+
+int ToastView::heightForWidth(int width) const {
+    return text_->wordWrap() ? layout()->totalHeightForWidth(width) : sizeHint().height();
 }
 
 void ToastView::follow() {
@@ -123,6 +130,9 @@ void ToastView::follow() {
     text_->setText(face.text);
     static_cast<ActionButton*>(action_)->setTitle(face.actionTitle);
     action_->setVisible(!face.actionTitle.isEmpty() && !held_);
+    // Said whole: a text too long for the toast's one line goes on to more lines.
+    text_->setElide(Qt::ElideRight);
+    if (layout()->sizeHint().width() > toastMaxWidth) text_->setWraps(true);
     if (shownID_ != toast->id) {
         // Each toast gets its own five seconds; a late tick of an older toast finds another id.
         shownID_ = toast->id;
@@ -137,13 +147,26 @@ void ToastView::follow() {
     Q_EMIT resized();
 }
 
+void ToastView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The toast outlives the window's rebuild for a new language: its own words follow it.
+    if (event->type() == QEvent::LanguageChange) {
+        // The interface language chooses the type's family too.
+        text_->setFont(Theme::uiMedium());
+        action_->setFont(Theme::uiMedium());
+        iconHelp(close_, kelvo::tr("Close"));
+        if (store_.toast()) follow();
+    }
+}
+
 void ToastView::expire(const Uuid& id) {
     if (store_.toast() && store_.toast()->id == id) store_.setToast(std::nullopt);
 }
 
 void ToastView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Painting::roundedBox(painter, QRectF(rect()), height() / 2.0, Theme::color(ColorRole::bgElevated),
+    // A capsule; a toast of more lines keeps the ends of one.
+    Painting::roundedBox(painter, QRectF(rect()), std::min(height() / 2.0, 20.0), Theme::color(ColorRole::bgElevated),
                          Theme::color(ColorRole::borderStrong), 1);
 }
 

@@ -11,8 +11,9 @@ class AppStore;
 class TextLabel;
 class KitButton;
 
-/// The store's toast at the foot of the window: its symbol, its text on one line, its action
-/// and a close button, on an elevated capsule. It clears the toast when closed, when its action
+/// The store's toast at the foot of the window: its symbol, its text (on one line, or on more
+/// where one line of the toast's width cannot hold it whole), its action and a close button, on
+/// an elevated capsule. It clears the toast when closed, when its action
 /// is taken (before the action runs) and five seconds after it appeared while it is still the
 /// store's toast; a new toast brings its own five seconds. While `actionsHeld` (the app lock is
 /// on) it shows its text but offers no action.
@@ -29,6 +30,8 @@ public:
     /// rather than the clock).
     [[nodiscard]] const QTimer& lifetime() const { return timer_; }
     [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override;
+    [[nodiscard]] int heightForWidth(int width) const override;
 
 Q_SIGNALS:
     /// The toast took a new size: the window places it again.
@@ -36,6 +39,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void follow();

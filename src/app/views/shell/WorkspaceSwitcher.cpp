@@ -1,10 +1,14 @@
 #include "app/views/shell/WorkspaceSwitcher.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "app/store/AppStoreCore.h"
 #include "app/store/RecentWorkspace.h"
@@ -27,14 +31,27 @@ namespace {
 
 constexpr int switcherWidth = 300;
 
+// The keys the switcher moves from row to row with: left to it by its buttons, which would
+// otherwise take them for Tab.
+bool movesAmongRows(const QKeyEvent* event) {
+    const int key = event->key();
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+           (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home || key == Qt::Key_End);
+}
+
 // A row of the switcher: its content on the active fill while the pointer is over it; the
-// whole rectangle takes clicks. A right click asks for the row's menu.
+// whole rectangle takes clicks. A right click or the menu key asks for the
+// row's menu. To assistive technologies it is a button named by its words, checked when it
+// stands for the open books.
 class HoverRow : public KitButton {
 public:
-    explicit HoverRow(QWidget* parent) : KitButton(parent) {
+    HoverRow(const QString& name, bool checked, QWidget* parent) : KitButton(parent) {
         setAttribute(Qt::WA_Hover);
         setMinimumHeight(30);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setAccessibleName(name);
+        setCheckable(checked);
+        setChecked(checked);
         layout_ = new QHBoxLayout(this);
         layout_->setContentsMargins(8, 5, 8, 5);
         layout_->setSpacing(10);
@@ -50,6 +67,12 @@ protected:
     }
     void contextMenuEvent(QContextMenuEvent*) override {
         if (onMenu) onMenu();
+    }
+    // The check says which books are open: a click opens them, it never takes the check away.
+    void nextCheckState() override {}
+    void keyPressEvent(QKeyEvent* event) override {
+        if (movesAmongRows(event)) event->ignore();
+        else KitButton::keyPressEvent(event);
     }
     void paintEvent(QPaintEvent*) override {
         if (!underMouse()) return;
@@ -132,6 +155,10 @@ public:
     }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (movesAmongRows(event)) event->ignore();
+        else KitButton::keyPressEvent(event);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         feedback_.apply(painter);
@@ -171,6 +198,33 @@ WorkspaceSwitcher::WorkspaceSwitcher(AppStore& store, QWidget* parent) : QWidget
     rebuild();
 }
 
+void WorkspaceSwitcher::keyPressEvent(QKeyEvent* event) {
+    // Down and Up go from row to row as in a menu, Home and End to the first and the last; the
+    // rows in the order they stand, the save status's button last.
+    if (!movesAmongRows(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    std::vector<QWidget*> stops;
+    for (int at = 0; at < layout()->count(); ++at) {
+        QWidget* part = layout()->itemAt(at)->widget();
+        if (!part || !part->isVisible()) continue;
+        if (qobject_cast<KitButton*>(part)) stops.push_back(part);
+        else
+            for (KitButton* button : part->findChildren<KitButton*>()) stops.push_back(button);
+    }
+    if (stops.empty()) return;
+    const auto focused = std::find(stops.begin(), stops.end(), QApplication::focusWidget());
+    const std::ptrdiff_t at = focused - stops.begin();
+    const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(stops.size()) - 1;
+    std::ptrdiff_t next = 0;
+    if (key == Qt::Key_End) next = last;
+    else if (key == Qt::Key_Down) next = focused == stops.end() ? 0 : std::min(at + 1, last);
+    else if (key == Qt::Key_Up) next = focused == stops.end() ? last : std::max<std::ptrdiff_t>(at - 1, 0);
+    stops[static_cast<std::size_t>(next)]->setFocus(Qt::TabFocusReason);
+}
+
 QSize WorkspaceSwitcher::sizeHint() const {
     // A failed save's wrapped sentences need the height they take at the switcher's width.
     const QLayout* column = layout();
@@ -201,7 +255,8 @@ void WorkspaceSwitcher::rebuild() {
     AppStore* store = &store_;
     for (std::size_t i = 0; i < faces.size(); ++i) {
         const RecentRowFace& face = faces[i];
-        auto* row = new HoverRow(this);
+        auto* row = new HoverRow(face.name + QStringLiteral(", ") + face.path, face.checked, this);
+        row->setAccessibleDescription(face.keyHint);
         row->setObjectName(QStringLiteral("recent%1").arg(i));
         auto* logo = new LogoImage(24, row);
         logo->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -259,7 +314,9 @@ void WorkspaceSwitcher::rebuild() {
 
     if (!store_.file()) {
         // Books that live only in memory: checked, and a click changes nothing.
-        auto* row = new HoverRow(this);
+        auto* row = new HoverRow(QString::fromStdString(store_.workspace().name) + QStringLiteral(", ") +
+                                     kelvo::tr("Not saved to disk"),
+                                 true, this);
         row->setObjectName(QStringLiteral("inMemory"));
         auto* logo = new LogoImage(24, row);
         logo->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -283,7 +340,8 @@ void WorkspaceSwitcher::rebuild() {
 
     column->addWidget(divider(this));
     for (const SwitcherCommandFace& command : switcherCommands()) {
-        auto* row = new HoverRow(this);
+        auto* row = new HoverRow(kelvo::tr(command.title), false, this);
+        row->setAccessibleDescription(QString::fromUtf8(command.keyHint));
         row->setObjectName(QStringLiteral("command-") + QString::fromUtf8(command.symbol));
         row->row()->addWidget(new SymbolMark(QString::fromUtf8(command.symbol), 13, Icons::Weight::regular,
                                              ColorRole::textSecondary, 24, row));

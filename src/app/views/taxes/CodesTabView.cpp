@@ -32,7 +32,10 @@ public:
     }
     void setRow(CodesTab::Row row) {
         row_ = std::move(row);
-        setAccessibleName(row_.code + QStringLiteral(" ") + row_.name);
+        // Read as the words it shows: code and name, kind, where it posts, rate and lines.
+        QStringList words{row_.code + QStringLiteral(" ") + row_.name, row_.kind, row_.summary, row_.rate, row_.count};
+        words.removeAll(QString());
+        setAccessibleName(words.join(QStringLiteral(", ")));
         update();
     }
 

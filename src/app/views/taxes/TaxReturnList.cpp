@@ -88,7 +88,7 @@ int TaxListModel::rowCount(const QModelIndex& parent) const {
 QVariant TaxListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::AccessibleTextRole) return {};
     const TaxListItem& line = item(index.row());
-    return line.header ? line.header->title : line.row->title;
+    return line.header ? spokenText(*line.header) : spokenText(*line.row);
 }
 
 TaxReturnList::TaxReturnList(QWidget* parent) : ListView(parent), model_(new TaxListModel(this)) {

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "app/snapshot/activity/ActivityFixture.h"
+#include "app/store/AccountIndex.h"
 #include "app/store/ChangeTexts.h"
 #include "app/views/activity/model/ActivityPage.h"
 #include "app/views/activity/model/ActivityRows.h"
+#include "app/views/activity/model/ChangePanelModel.h"
+#include "app/views/kit/controls/AIBadge.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
 #include "core/platform/Clock.h"
@@ -131,7 +134,9 @@ TEST(ActivityPageTest, RowsOfAGroupAndOfOneSetReadAsTheyShould) {
     ASSERT_EQ(items.size(), 2U);
     const ActivityLine group = ActivityRows::row(basis, items[0], std::nullopt, {}, false);
     EXPECT_EQ(group.title, QString::fromUtf8("\u201CTidy December\u201D"));
-    EXPECT_EQ(group.agentName, QStringLiteral("Claude Code"));
+    // The agent is named as its badge names it, in the rows as in the panel's header.
+    EXPECT_EQ(group.agentName, QStringLiteral("Claude"));
+    EXPECT_EQ(group.agentName, AIBadge::shortName(ChangePanelModel::panel(books, AccountIndex(books.accounts), {&books.history[1]}, false).author));
     EXPECT_EQ(group.detail, QStringLiteral("in the chat · 3 changes"));
     EXPECT_EQ(group.status, ActivityLine::Status::toReview);
     EXPECT_EQ(group.action, ActivityLine::Action::none); // only while selected

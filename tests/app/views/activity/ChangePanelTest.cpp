@@ -26,6 +26,7 @@
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/ChangeSet.h"
+#include "core/records/TaxFiling.h"
 #include "support/HistoryRecords.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
@@ -291,6 +292,41 @@ TEST(ChangePanelTest, ScalarsAndFieldsShowShortTextsAndNameTheRest) {
     EXPECT_EQ(setting.title, QStringLiteral("Business details · Phone"));
     EXPECT_EQ(setting.diffs, (std::vector<DiffRow>{{QStringLiteral("Value"), QStringLiteral("+1"), QStringLiteral("+2"), false}}));
     EXPECT_TRUE(setting.canOpen);
+}
+
+// A field that points at another record reads as the user knows that record: a tax payment's
+// entry by its number, never by its id; a dated record is named with the day as the screens write
+// it, in its card's title and in the undo note.
+TEST(ChangePanelTest, ReferencesAndDatedRecordsReadAsTheUserKnowsThem) {
+    Workspace small;
+    small.entries.append(test::entry(1, "JE-0027", "Tax payment", EntryStatus::posted));
+    const Account bank = test::account(4, "1010", "Checking");
+    small.accounts.append(bank);
+    TaxFiling filing;
+    filing.id = test::id(6);
+    filing.accountID = bank.id;
+    filing.period = TaxPeriod{test::day("2026-07-01"), test::day("2026-09-30"), test::day("2026-10-31")};
+    filing.paidOn = test::day("2026-10-20");
+    filing.notPaid = true;
+    TaxFiling paid = filing;
+    paid.notPaid.reset();
+    paid.entryID = test::id(1);
+    small.taxFilings.append(paid);
+    ChangeSet set = ChangeSet::make(test::id(9), 100, ChangeAuthor::user(),
+                                    ChangeSummary{A::changed, "2026-07-01\u20132026-09-30", 1, "taxFilings"},
+                                    {change("taxFilings", test::idText(6), recordImage(filing), recordImage(paid))});
+    small.history.append(set);
+    const Books books(small);
+    const ChangeSet& stored = books.set(test::id(9));
+    const RecordCardView card = cardOver(*books.store, stored.changes[0], stored, true);
+    EXPECT_EQ(card.title, QStringLiteral("Jul 1, 2026\u2013Sep 30, 2026"));
+    const auto entryRow = std::find_if(card.diffs.begin(), card.diffs.end(),
+                                       [](const DiffRow& row) { return row.label == QStringLiteral("Entry"); });
+    ASSERT_NE(entryRow, card.diffs.end());
+    EXPECT_EQ(*entryRow, (DiffRow{QStringLiteral("Entry"), QStringLiteral("—"), QStringLiteral("JE-0027"), false}));
+    const ChangePanelView panel = panelOver(*books.store, {&stored}, false);
+    EXPECT_EQ(panel.noteText,
+              QStringLiteral("Undo puts Jul 1, 2026\u2013Sep 30, 2026 back the way it was, as one new change you can redo."));
 }
 
 // A changed field's number reads in its own kind from the text it was stored with, not through a

@@ -9,14 +9,20 @@
 #include "app/store/ChangeTexts.h"
 #include "app/views/kit/Painting.h"
 #include "core/base/EnumCases.h"
+#include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/documents/QuotesAndCredits.h"
+#include "core/history/HistoryRecording.h"
+#include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/records/Account.h"
 #include "core/records/Budget.h"
+#include "core/records/InvestmentTrade.h"
 #include "core/records/Reconciliation.h"
 #include "core/records/TaxFiling.h"
 #include "core/money/Format.h"
 #include "support/HistoryRecords.h"
+#include "support/WorkToolBooks.h"
 #include "support/ScopedLanguage.h"
 #include "support/Values.h"
 
@@ -199,13 +205,40 @@ TEST(ChangeTextsTest, ReconciliationsFilingsAndImportsAreNamedByTheirRecords) {
     }
     imported.push_back(recordChange("settings", "statementMappings", "{}", "{\"a\":1}"));
     const ChangeSet import = set(3, A::changed, "", 16, "records", imported);
+    // A record labelled with its day is named with the day as the screens write it.
+    InvestmentTrade split;
+    split.id = test::id(44);
+    split.kind = TradeKind::split;
+    split.date = LocalDate(2026, 12, 31);
+    const ChangeSet trade = set(4, A::added, "Split · 2026-12-31", 1, "trades",
+                                {recordChange("trades", split.id.toString(), {}, recordImage(split))});
     const std::pair<const ChangeSet*, const char*> cases[] = {
+        {&trade, "Added Split · Dec 31, 2026"},
         {&tick, "Ticked lines in the reconciliation of Checking to Mar 31, 2026"},
         {&filed, "Filed the tax return for Jan 1, 2026\u2013Mar 31, 2026"},
         {&import, "Imported 15 entries from march.csv"},
     };
     for (const auto& [shown, title] : cases)
         EXPECT_EQ(ChangeTexts::changeTitle(books, *shown), QString::fromUtf8(title)) << title;
+
+    // Finishing says when, not only which field changed.
+    Reconciliation finished = after;
+    finished.completedOn = LocalDate(2026, 4, 2);
+    const ChangeSet finish = set(5, A::changed, "2026-03-31", 1, "reconciliations",
+                                 {recordChange("reconciliations", before.id.toString(), recordImage(after), recordImage(finished))});
+    EXPECT_EQ(ChangeTexts::changeTitle(books, finish), QStringLiteral("Reconciled Checking to Mar 31, 2026"));
+    EXPECT_EQ(ChangeTexts::changeDetails(books, finish), QStringLiteral("Finished on Apr 2, 2026"));
+
+    // A line of the statement booked and ticked in one: the tick names the entry it recorded.
+    JournalEntry fee;
+    fee.id = test::id(45);
+    fee.number = "JE-0125";
+    fee.memo = "Wire fee";
+    const ChangeSet added = set(6, A::changed, "", 2, "records",
+                                {recordChange("entries", fee.id.toString(), {}, recordImage(fee)), tick.changes[0]});
+    EXPECT_EQ(ChangeTexts::changeTitle(books, added),
+              QStringLiteral("Ticked lines in the reconciliation of Checking to Mar 31, 2026"));
+    EXPECT_EQ(ChangeTexts::changeDetails(books, added), QStringLiteral("Recorded JE-0125 · Wire fee"));
 }
 
 TEST(ChangeTextsTest, TheFieldListNamesEachChangedLabelOnceInKeyOrder) {
@@ -276,6 +309,60 @@ TEST(ChangeTextsTest, DetailsTellWhatEachKindOfChangeWasAbout) {
     EXPECT_EQ(ChangeTexts::changeDetails(books, set(1, A::changed, "odd", 1, "settings",
                                                     {recordChange("settings", "odd", R"({"a":1})", R"({"a":1})")})),
               QStringLiteral("Settings"));
+}
+
+// What the books really did, recorded as the program records it: a void that also unticked the
+// entry in an open reconciliation is the void, a credit note issued on an invoice is the credit
+// with the note's amount, and a part payment tells what was paid, not the invoice's total.
+TEST(ChangeTextsTest, AVoidACreditAndAPartPaymentSayWhatTheBooksDid) {
+    test::WorkShop shop;
+    Workspace& books = shop.books;
+    double now = 1000;
+    const auto change = [&](const std::function<void(Workspace&)>& edit) {
+        const Workspace before = books;
+        edit(books);
+        return *recordChange(books, before, ChangeAuthor::user(), now += 60, ChangeRecording{});
+    };
+    const JournalEntry& sale = shop.entryNumbered("JE-1051");
+    const Uuid saleID = sale.id;
+    Reconciliation reconciliation;
+    reconciliation.id = Uuid::random();
+    reconciliation.accountID = shop.account("Bank account").id;
+    reconciliation.currency = books.reporting;
+    reconciliation.statementDate = test::day("2026-03-31");
+    reconciliation.clearedLineIDs.insert(sale.lines[0].id);
+    books.reconciliations.append(reconciliation);
+    const ChangeSet voided = change([&](Workspace& w) { voidEntry(w, saleID, "Charged twice"); });
+    ASSERT_EQ(voided.changes.size(), 2u);
+    EXPECT_EQ(ChangeTexts::changeTitle(books, voided), QStringLiteral("Voided JE-1051 · Consulting"));
+    EXPECT_EQ(ChangeTexts::changeDetails(books, voided), QStringLiteral("“Charged twice”"));
+
+    const Uuid invoiceID = shop.issued(shop.draft({{"Design", "1", "1000"}}, "2026-03-03")).id;
+    const std::string invoice = shop.document(invoiceID).number;
+    const ChangeSet paid = change([&](Workspace&) { (void)shop.paid(invoiceID, "2026-03-06", "500"); });
+    EXPECT_EQ(ChangeTexts::changeTitle(books, paid), QString::fromStdString("Recorded a payment on " + invoice));
+    EXPECT_EQ(ChangeTexts::changeDetails(books, paid), QStringLiteral("Acme · $500.00 · with its entry"));
+    const ChangeSet second = change([&](Workspace&) { (void)shop.paid(invoiceID, "2026-03-07", "200.50"); });
+    EXPECT_EQ(ChangeTexts::changeDetails(books, second), QStringLiteral("Acme · $200.50 · with its entry"));
+
+    std::string note;
+    const ChangeSet credit = change([&](Workspace& w) {
+        BusinessDocument draft = newCreditNote(w, invoiceID, test::day("2026-03-08"));
+        draft.lines[0].unitPrice = test::dec("100");
+        const Uuid noteID = draft.id;
+        saveDocument(w, std::move(draft));
+        issue(w, noteID);
+        note = shop.document(noteID).number;
+    });
+    ASSERT_EQ(credit.changes.size(), 3u);
+    EXPECT_EQ(ChangeTexts::changeTitle(books, credit),
+              QString::fromStdString("Issued credit note " + note + " on " + invoice));
+    // The note's 100.00, not the invoice's 1,000.00.
+    EXPECT_EQ(ChangeTexts::changeDetails(books, credit), QStringLiteral("Acme · $100.00 · with its entry"));
+    // Their undos are named by them.
+    const ChangeSet undone = undo(books, credit.id, ChangeAuthor::user(), false, now += 60);
+    EXPECT_EQ(ChangeTexts::changeTitle(books, undone),
+              QString::fromStdString("Undid: Issued credit note " + note + " on " + invoice));
 }
 
 // A recorded entry's details name Latin account labels inside the interface's words: in Arabic

@@ -13,6 +13,7 @@
 #include "app/views/agents/PendingList.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/shell/AgentRequestSheets.h"
 #include "app/views/shell/model/AgentRequestRows.h"
 #include "core/books/WorkspaceCore.h"
@@ -23,7 +24,10 @@
 #include "core/records/PendingChange.h"
 #include "support/AgentBooks.h"
 #include "support/ChildRun.h"
+#include "support/OnScreen.h"
 #include "support/ProgramPaths.h"
+#include "support/SheetInput.h"
+#include "support/TestWindow.h"
 #include "support/TempFolder.h"
 #include "views/agents/AgentRequestFiles.h"
 
@@ -34,14 +38,23 @@ namespace {
 class McpServer {
 public:
     /// On `books`, else following the window's books; on the session bus of this test's process
-    /// only with `bus`.
-    explicit McpServer(std::optional<std::filesystem::path> books, bool bus = false) {
+    /// only with `bus`. With `relay`, a python interpreter in between runs code given on its
+    /// command line that starts the server on its own standard input and output: a program
+    /// Kelvo cannot recognise.
+    explicit McpServer(std::optional<std::filesystem::path> books, bool bus = false,
+                       std::optional<QString> relay = std::nullopt) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!bus) environment.remove("DBUS_SESSION_BUS_ADDRESS");
         process_.setProcessEnvironment(environment);
         QStringList arguments{"--mcp"};
         if (books) arguments << "--file" << QString::fromStdString(books->string());
-        process_.start(QString::fromUtf8(test::programPath()), arguments);
+        QString program = QString::fromUtf8(test::programPath());
+        if (relay) {
+            arguments.prepend(program);
+            arguments = QStringList{"-c", "import subprocess, sys; sys.exit(subprocess.call(sys.argv[1:]))"} + arguments;
+            program = *relay;
+        }
+        process_.start(program, arguments);
     }
     ~McpServer() {
         process_.closeWriteChannel();
@@ -137,6 +150,55 @@ TEST_F(EndToEnd, AProgramAsksToConnectAndTheSheetsAnswerLetItInOrKeepItOut) {
     EXPECT_EQ(deniedText.rfind("Snoop isn't allowed to connect to Kelvo", 0), 0U) << deniedText;
     // The first program stays let in.
     EXPECT_FALSE(helper.tool("list_accounts").first);
+}
+
+// A program Kelvo cannot recognise (code given on an interpreter's command line) can be let in,
+// but the sheet says plainly that the answer cannot be kept: "Allow this connection" lets in the
+// server that asked while it runs, the preferences keep nothing, and the next connection asks.
+TEST_F(EndToEnd, AProgramThatCannotBeRecognisedIsLetInForThisConnectionOnly) {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) GTEST_SKIP() << "python3 is not installed";
+    const std::unique_ptr<AppStore> store = openStore();
+    store->watchAgentConnections();
+
+    McpServer probe(path, false, python);
+    ASSERT_TRUE(probe.started("Probe"));
+    const auto [asked, askText] = probe.tool("list_accounts");
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(askText, "Kelvo is asking the user to allow Probe to connect. Tell them to click Allow in Kelvo, then "
+                       "try again.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->connectionRequest().has_value(); }, 10000));
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        test::SheetInWindow shown(new AgentConnectionSheet(*store, *store->connectionRequest()), size.size);
+        const auto* intro = shown.find<TextLabel>("connectionIntro");
+        ASSERT_TRUE(intro);
+        EXPECT_TRUE(intro->text().startsWith(QStringLiteral("Kelvo can’t tell which program this is, so it can’t "
+                                                            "remember your answer.")))
+            << intro->text().toStdString();
+        EXPECT_TRUE(shown.find<TextLabel>("connectionNote")->text().startsWith(
+            QStringLiteral("Your answer holds for this connection only.")));
+        StyledButton* allow = shown.button("allow");
+        ASSERT_TRUE(allow);
+        EXPECT_EQ(allow->accessibleName(), QStringLiteral("Allow this connection"));
+        EXPECT_TRUE(test::isOnScreen(allow));
+        if (std::string_view(size.name) != "least") continue; // looked at in both, answered in the least
+        QTest::mouseClick(allow, Qt::LeftButton);
+        test::letEventsRun();
+    }
+    EXPECT_FALSE(store->connectionRequest());
+    ASSERT_TRUE(store->toast());
+    EXPECT_EQ(store->toast()->text, QStringLiteral("Probe can connect this time. Ask it to try again."));
+    const auto [refused, accounts] = probe.tool("list_accounts");
+    EXPECT_FALSE(refused) << accounts;
+    EXPECT_FALSE(probe.tool("list_accounts").first) << "the answer holds while the server runs";
+    EXPECT_TRUE(files.connections().decided().empty()) << "nothing is kept for a program that cannot be recognised";
+
+    McpServer again(path, false, python);
+    ASSERT_TRUE(again.started("Probe"));
+    EXPECT_TRUE(again.tool("list_accounts").first) << "a new connection is asked about again";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->connectionRequest().has_value(); }, 10000));
+    EXPECT_EQ(store->connectionRequest()->name, "Probe");
 }
 
 TEST_F(EndToEnd, AChangeQueuedUnderAskIsApprovedInTheSheetAndTheBooksHoldItOnce) {

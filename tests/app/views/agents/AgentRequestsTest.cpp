@@ -2,6 +2,8 @@
 // shared files, shows one at a time and carries out the user's answer.
 #include <QApplication>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <QTest>
 
@@ -14,6 +16,7 @@
 #include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/mcp/AgentWorkspaces.h"
 #include "core/platform/Clock.h"
+#include "core/platform/RunningProcess.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 #include "views/agents/AgentRequestFiles.h"
@@ -73,6 +76,29 @@ TEST_F(RequestsFixture, TheNewestConnectionShowsFirstAndTheNextFollowsTheAnswer)
     EXPECT_TRUE(files.connections().pending().read().empty());
     QApplication::processEvents();
     EXPECT_FALSE(store->connectionRequest());
+}
+
+// A request for a program Kelvo cannot recognise is for the one connection that asked: it shows
+// while that server runs and goes as the server takes it back on its way out; one of a server
+// that ended is never shown.
+TEST_F(RequestsFixture, ARequestForOneConnectionGoesWithItsServer) {
+    const ProcessStamp running = RunningProcess(::getpid()).stamp().value();
+    ProcessStamp ended = running;
+    ++ended.start;
+    const auto once = [](const std::string& name, const ProcessStamp& server) {
+        return AgentConnection{name, "unknown", "unknown", std::nullopt, true, Clock::now(), {}, {}, server.text()};
+    };
+    files.connections().pending().update([&](std::vector<AgentConnection>& list) {
+        list = {once("Gone", ended), once("Probe", running), asking("Codex", "codex")};
+    });
+    store->watchAgentConnections();
+    ASSERT_TRUE(store->connectionRequest());
+    EXPECT_EQ(store->connectionRequest()->name, "Probe");
+    files.connections().pending().update([](std::vector<AgentConnection>& list) {
+        std::erase_if(list, [](const AgentConnection& c) { return c.once(); });
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->connectionRequest() && store->connectionRequest()->name == "Codex"; },
+                                30000));
 }
 
 TEST_F(RequestsFixture, ARequestWrittenLaterIsHeardFromItsFile) {

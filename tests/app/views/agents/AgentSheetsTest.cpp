@@ -1,5 +1,6 @@
 // The pending changes sheet and the proposal review sheet, offscreen, over a store: what their
 // buttons do to the books, when they close, and what they show as the books change.
+#include <QAccessible>
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,6 +28,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/records/PendingChange.h"
 #include "core/setup/Proposals.h"
+#include "support/AccessibleTree.h"
 #include "support/AgentBooks.h"
 #include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
@@ -139,6 +141,94 @@ TEST_P(AgentSheetsInWindow, PendingLinesActAloneTheFooterFollowsAndReturnPresses
     EXPECT_FALSE(declineAll->isVisible());
     test::pressKey(sheet, Qt::Key_Return);
     test::letEventsRun();
+    EXPECT_EQ(over.closed, 1);
+}
+
+// What a screen reader finds of the list's lines: each line's name and its buttons' names, the
+// one the keys stand on marked.
+std::vector<std::string> linesSeen(PendingList& list) {
+    std::vector<std::string> seen;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&list);
+    for (int row = 0; face && row < face->childCount(); ++row) {
+        QAccessibleInterface* line = face->child(row);
+        std::string text = line->text(QAccessible::Name).toStdString() + ":";
+        for (int part = 0; part < line->childCount(); ++part) {
+            QAccessibleInterface* button = line->child(part);
+            EXPECT_EQ(button->role(), QAccessible::Button);
+            text += " " + button->text(QAccessible::Name).toStdString() + (button->state().focused ? "*" : "");
+        }
+        seen.push_back(text);
+    }
+    return seen;
+}
+
+// Each line's Decline and Approve by keys alone: Tab reaches them in the order they stand, line
+// after line, and leaves the list after the last; Up, Down, Left and Right move between them,
+// Space presses the one with the ring; when the last line goes the keys are on "Done", which
+// Return presses. Every button is in the accessibility tree, named, in its line.
+TEST_P(AgentSheetsInWindow, EachLinesButtonsAreReachedAndPressedByKeys) {
+    WaitingShop waiting;
+    Over over(waiting.shop.books);
+    auto* sheet = new PendingChangesSheet(*over.store, over.context, over.close());
+    test::SheetInWindow shown(sheet, GetParam().size);
+    PendingList& list = *sheet->list();
+    ASSERT_EQ(list.lines().size(), 2U);
+    int tabs = 0;
+    for (; tabs < 12 && QApplication::focusWidget() != &list; ++tabs) test::pressKey(&shown.window, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &list) << "Tab did not reach the lines";
+    if (tabs == 0) {
+        // The sheet opens with the keys on its lines but on none of their buttons: a Space
+        // typed at once presses nothing; Tab aims at the first.
+        test::pressKey(&shown.window, Qt::Key_Space);
+        EXPECT_EQ(list.lines().size(), 2U);
+        test::pressKey(&shown.window, Qt::Key_Tab);
+    }
+    EXPECT_TRUE(test::unnamedElements(&shown.window).empty());
+    const std::string first = list.lines()[0].title.toStdString() + ", " + list.lines()[0].detail.toStdString();
+    const std::string second = list.lines()[1].title.toStdString() + ", " + list.lines()[1].detail.toStdString();
+    using B = PendingList::Button;
+    const auto at = [&] { return std::pair(list.currentLine(), list.currentButton()); };
+    // Tab and Shift+Tab in the order the buttons stand.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::pair<std::size_t, B> then;
+    } moves[] = {{Qt::Key_Tab, Qt::NoModifier, {0, B::approve}}, {Qt::Key_Tab, Qt::NoModifier, {1, B::decline}},
+                 {Qt::Key_Tab, Qt::ShiftModifier, {0, B::approve}}, {Qt::Key_Down, Qt::NoModifier, {1, B::approve}},
+                 {Qt::Key_Left, Qt::NoModifier, {1, B::decline}}, {Qt::Key_Up, Qt::NoModifier, {0, B::decline}},
+                 {Qt::Key_Right, Qt::NoModifier, {0, B::approve}}};
+    EXPECT_EQ(at(), std::pair(std::size_t{0}, B::decline)) << "Tab comes in on the first line's first button";
+    for (const auto& move : moves) {
+        test::pressKey(&shown.window, move.key, move.modifiers);
+        EXPECT_EQ(at(), move.then) << move.key;
+        EXPECT_EQ(QApplication::focusWidget(), &list);
+    }
+    EXPECT_EQ(linesSeen(list), (std::vector<std::string>{first + ": Decline Approve*", second + ": Decline Approve"}));
+    // From the last line's Approve, Tab goes on to the footer.
+    test::pressKey(&shown.window, Qt::Key_End);
+    test::pressKey(&shown.window, Qt::Key_Right);
+    test::pressKey(&shown.window, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), shown.button("declineAll"));
+    test::pressKey(&shown.window, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(at(), std::pair(std::size_t{1}, B::approve)) << "Shift+Tab comes back on the last button";
+
+    // Space presses the button with the ring: the first line approved, the keys stay on the line
+    // that takes its place.
+    test::pressKey(&shown.window, Qt::Key_Home);
+    test::pressKey(&shown.window, Qt::Key_Space);
+    EXPECT_EQ(statusOf(over.store->workspace(), "JE-1050"), EntryStatus::posted);
+    ASSERT_EQ(list.lines().size(), 1U);
+    EXPECT_EQ(QApplication::focusWidget(), &list);
+    EXPECT_EQ(at(), std::pair(std::size_t{0}, B::approve));
+    // Return presses the button with the ring too, never the sheet's "Approve all".
+    test::pressKey(&shown.window, Qt::Key_Left);
+    test::pressKey(&shown.window, Qt::Key_Return);
+    EXPECT_TRUE(over.store->workspace().pending.empty());
+    EXPECT_EQ(statusOf(over.store->workspace(), "JE-1052"), EntryStatus::draft);
+    StyledButton* done = shown.button("pendingDone");
+    EXPECT_EQ(QApplication::focusWidget(), done);
+    EXPECT_TRUE(test::isOnScreen(done));
+    test::pressKey(&shown.window, Qt::Key_Return);
     EXPECT_EQ(over.closed, 1);
 }
 

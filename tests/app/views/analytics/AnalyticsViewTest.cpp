@@ -16,6 +16,8 @@
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/model/ExportTarget.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
+#include "support/ScopedNumberLocale.h"
 #include "support/SheetInput.h"
 #include "support/TestWindow.h"
 #include "core/books/WorkspaceCore.h"
@@ -231,6 +233,39 @@ TEST(AnalyticsViewTest, CostRowsOpenTheMonthsTransactionsOfTheirAccount) {
     EXPECT_EQ(state.transactionsMonth, LocalDate(2026, 5, 1));
     EXPECT_EQ(state.transactionsAccountID, books.rent.id);
     EXPECT_EQ(state.transactionsOrigin, std::optional<std::string>("from Analytics · Operating cost"));
+}
+
+// In Arabic with the Arabic-Indic number style, every figure of the operating cost table (the
+// amounts, the changes, the shares and the total's whole share) is written in those digits:
+// never a Latin "100%" under a column of "٪٦٠".
+TEST(AnalyticsViewTest, TheCostTableWritesEveryFigureInTheNumberStylesDigits) {
+    const ScopedLanguage arabic(AppLanguage::ar);
+    const ScopedNumberLocale numbers(Locale("ar_EG"), false);
+    AnalyticsTestBooks books;
+    books.sale("2026-04-10", "100");
+    books.spend(books.rent, "2026-04-10", "30");
+    books.spend(books.rent, "2026-05-10", "40");
+    Page page(books.books, books.today, 12, -1);
+    QWidget* card = page.find("analyticsOperatingCostCard");
+    ASSERT_TRUE(card);
+    // The figures: the labels' texts and the change chips', those without words.
+    std::vector<QString> shown;
+    for (const QLabel* label : card->findChildren<QLabel*>())
+        if (label->isVisible()) shown.push_back(label->text());
+    for (const analytics::ChipLabel* chip : card->findChildren<analytics::ChipLabel*>())
+        if (chip->isVisible()) shown.push_back(chip->accessibleName());
+    int figures = 0;
+    bool wholeShare = false;
+    for (const QString& text : shown) {
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) continue;
+        if (!std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) continue;
+        ++figures;
+        wholeShare = wholeShare || text.contains(QString::fromUtf8("١٠٠"));
+        EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            << "Latin digits in \"" << text.toStdString() << "\"";
+    }
+    EXPECT_GT(figures, 3);
+    EXPECT_TRUE(wholeShare) << "the total's share";
 }
 
 TEST(AnalyticsViewTest, RowsWithoutAnActionAreNoButtons) {

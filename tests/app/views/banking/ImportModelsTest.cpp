@@ -9,6 +9,7 @@
 #include "app/views/banking/model/ImportSheetModel.h"
 #include "app/views/kit/model/TextMeasurer.h"
 #include "core/import/ImportCandidates.h"
+#include "core/import/StatementPosting.h"
 #include "core/money/Format.h"
 #include "core/records/Contact.h"
 #include "support/ScopedFormatLanguage.h"
@@ -320,7 +321,7 @@ TEST(ImportReviewTest, OnlyIncludedCategorisedLinesPostAndChangedOnesWithTextMak
     rows[4].ruleText = "  STRIPE\t";
     rows[3].include = true; // a repeat ticked and given a category is imported like any line
     rows[3].accountID = r.costs.id;
-    ImportReview::Picked picked = ImportReview::picked(r.candidates, rows);
+    ImportReview::Picked picked = ImportReview::picked(r.candidates, rows, r.b.books);
     ASSERT_EQ(picked.choices.size(), 3u);
     ASSERT_EQ(picked.rules.size(), 2u);
     EXPECT_EQ(picked.rules[0].text, "MERCURY");
@@ -329,10 +330,10 @@ TEST(ImportReviewTest, OnlyIncludedCategorisedLinesPostAndChangedOnesWithTextMak
     EXPECT_EQ(picked.rules[1].uses, 0);
     rows[3].makeRule = false;
     rows[4].ruleText = "   ";
-    EXPECT_TRUE(ImportReview::picked(r.candidates, rows).rules.empty());
+    EXPECT_TRUE(ImportReview::picked(r.candidates, rows, r.b.books).rules.empty());
     rows[4].ruleText = "STRIPE";
     rows[4].makeRule = false;
-    EXPECT_TRUE(ImportReview::picked(r.candidates, rows).rules.empty());
+    EXPECT_TRUE(ImportReview::picked(r.candidates, rows, r.b.books).rules.empty());
 }
 
 TEST(ImportReviewTest, ContactsAreOfferedCapitalsFirstAndArchivedOnesNever) {
@@ -359,7 +360,7 @@ TEST(ImportResultTest, AnImportIsOneChangeThatRemembersTheMappingAndARefusedOneC
     const StatementMapping mapping = detect(file, false);
     ImportReview::Choices rows = ImportReview::choices(r.candidates);
     rows[4].accountID = r.sales.id;
-    const ImportReview::Picked picked = ImportReview::picked(r.candidates, rows);
+    const ImportReview::Picked picked = ImportReview::picked(r.candidates, rows, r.b.books);
 
     // In euro books the dollar bank's lines have no rate: refused, and nothing is kept.
     WorkspaceBooks euro(CurrencyCode::eur());
@@ -422,6 +423,85 @@ TEST(ImportResultTest, TheBalanceCheckComparesTheStatementWithTheBooks) {
     EXPECT_TRUE(card.text.contains(QStringLiteral("but Mercury shows $99.99")));
     EXPECT_EQ(ImportResult::headline(result, QStringLiteral("Mercury")), QStringLiteral("0 transactions added to Mercury"));
     EXPECT_EQ(ImportResult::summary(result), QString());
+}
+
+// Lines that ask for rules of one text: the import saves one rule a text, so each line's rule
+// line ticks only what is saved and says which rule stands; ticking another makes it stand.
+TEST(ImportReviewTest, RulesOfOneTextTickOnlyTheOneTheImportSaves) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1010", "Bank", AccountType::asset, true);
+    const Account templates = b.account("4100", "Templates", AccountType::income);
+    const Account fees = b.account("6800", "Bank fees", AccountType::expense);
+    b.books.importRules.append(ImportRule{Uuid::random(), "STRIPE", templates.id, std::nullopt, 2});
+    const std::vector<BankLine> lines = {BankLine{2, LocalDate(2026, 10, 27), "JPMorgan Chase Auth Crdt", dec("1.56"), std::nullopt},
+                                         BankLine{3, LocalDate(2026, 10, 27), "JPMorgan Chase Auth Debit", dec("-1.10"), std::nullopt},
+                                         BankLine{4, LocalDate(2026, 10, 28), "JPMORGAN fee", dec("-2"), std::nullopt},
+                                         BankLine{5, LocalDate(2026, 10, 29), "Stripe payout", dec("40"), std::nullopt}};
+    const std::vector<ImportCandidate> candidates = importCandidates(b.books, lines, bank.id);
+    ImportReview::Choices rows = ImportReview::choices(candidates);
+    rows[2].accountID = templates.id;
+    rows[3].accountID = fees.id;
+    rows[4].accountID = fees.id;
+    rows[5].accountID = fees.id;
+    rows[5].ruleText = "stripe";
+    const auto shown = [&] {
+        std::vector<std::pair<bool, bool>> ticks;
+        const ImportReview::RuleLines made = ImportReview::ruleLines(candidates, rows, b.books);
+        for (std::size_t i = 0; i < candidates.size(); ++i) ticks.emplace_back(made.at(i).ticked, made.at(i).tickable);
+        return std::pair(ticks, made);
+    };
+    const auto savedRules = [&] {
+        std::vector<std::pair<std::string, Uuid>> rules;
+        for (const ImportRule& rule : ImportReview::picked(candidates, rows, b.books).rules) rules.emplace_back(rule.text, rule.accountID);
+        return rules;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::pair<bool, bool>> ticks;
+        std::vector<std::pair<std::string, Uuid>> saved;
+    } steps[] = {
+        // The first line of "JPMorgan" stands; the later lines of another category show no tick,
+        // and "stripe" is the books' rule already.
+        {"as first shown", [] {}, {{true, true}, {false, true}, {false, true}, {false, false}}, {{"JPMorgan", templates.id}}},
+        // Ticking the debit's rule makes it stand: the credit's goes, the fee's (same category,
+        // text in other letters) is the same rule and is ticked with it.
+        {"the debit's ticked", [&] { ImportReview::toggleRule(candidates, rows, b.books, 1); },
+         {{false, true}, {true, true}, {true, true}, {false, false}},
+         {{"JPMorgan", fees.id}, {"JPMORGAN", fees.id}}},
+        {"the debit's unticked", [&] { ImportReview::toggleRule(candidates, rows, b.books, 1); },
+         {{false, true}, {false, true}, {true, true}, {false, false}}, {{"JPMORGAN", fees.id}}},
+        // The books' rule cannot be ticked over.
+        {"the books' rule's text ticked", [&] { EXPECT_TRUE(ImportReview::toggleRule(candidates, rows, b.books, 3).empty()); },
+         {{false, true}, {false, true}, {true, true}, {false, false}}, {{"JPMORGAN", fees.id}}},
+        // A text of its own meets no other: ticked again, it is saved beside the fee's.
+        {"the credit's text made its own",
+         [&] {
+             rows[2].ruleText = "Auth Crdt";
+             ImportReview::toggleRule(candidates, rows, b.books, 0);
+         },
+         {{true, true}, {false, true}, {true, true}, {false, false}}, {{"Auth Crdt", templates.id}, {"JPMORGAN", fees.id}}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(shown().first, step.ticks);
+        EXPECT_EQ(savedRules(), step.saved);
+    }
+    // Each line that meets another's rule says so, naming the category that stands.
+    rows[2].ruleText = "JPMorgan";
+    const ImportReview::RuleLines made = ImportReview::ruleLines(candidates, rows, b.books);
+    EXPECT_EQ(made.at(0).note, QString::fromUtf8("Another line asks for a rule for “JPMorgan” with 6800 · Bank fees. Only this one is saved."));
+    EXPECT_EQ(made.at(1).note,
+              QString::fromUtf8("The rule for “JPMorgan” is saved from another line, with 4100 · Templates. Tick this one to save it instead."));
+    EXPECT_EQ(made.at(3).note, QString::fromUtf8("Your rules already have “stripe”, with 4100 · Templates. It stays as it is."));
+    // And what the posting keeps is what was ticked.
+    Workspace posted = b.books;
+    const ImportReview::Picked picked = ImportReview::picked(candidates, rows, b.books);
+    importStatement(posted, picked.choices, bank.id, "oct.csv", picked.rules, std::nullopt, EntryStatus::posted);
+    std::vector<std::pair<std::string, Uuid>> kept;
+    for (const ImportRule& rule : posted.importRules) kept.emplace_back(rule.text, rule.accountID);
+    EXPECT_EQ(kept, (std::vector<std::pair<std::string, Uuid>>{{"STRIPE", templates.id}, {"JPMorgan", templates.id}}));
 }
 
 } // namespace

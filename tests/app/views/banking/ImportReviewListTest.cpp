@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 #include <QVBoxLayout>
@@ -9,7 +11,18 @@
 #include <vector>
 
 #include "app/views/banking/ImportReviewList.h"
+#include "app/views/banking/ImportStatementSheet.h"
+#include "app/views/kit/ViewContext.h"
+#include "core/import/ImportCandidates.h"
+#include "core/records/Contact.h"
+#include "support/AccessibleTree.h"
+#include "support/OnScreen.h"
+#include "support/SharedTestData.h"
+#include "support/SheetInput.h"
+#include "support/TestWindow.h"
+#include "support/UserInput.h"
 #include "support/WorkspaceBooks.h"
+#include "views/banking/BankingTestSupport.h"
 
 namespace kelvo::import_review_list_test {
 namespace {
@@ -69,6 +82,262 @@ TEST(ImportReviewListTest, ALongStatementShowsAtOnceAndIsMeasuredInBatches) {
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return list->visualRect(list->rows().index(5)).height() == list->rowHeight(5, width); }, 300000));
         rows.at(candidates[5].line.row).accountID.reset();
+    }
+}
+
+// Dollar books for a checking account's statement: the categories its lines go to, and two
+// contacts, one the statement names.
+struct CheckingBooks {
+    WorkspaceBooks b;
+    Account bank;
+    Account templates;
+    Account office;
+    Account fees;
+    Contact chase;
+    Contact vending;
+    CheckingBooks() {
+        bank = b.account("1010", "Checking", AccountType::asset, true);
+        templates = b.account("4100", "Templates & UI Kits", AccountType::income);
+        office = b.account("6100", "Office", AccountType::expense);
+        fees = b.account("6800", "Bank fees", AccountType::expense);
+        chase = contact("JPMorgan Chase");
+        vending = contact("Vending Co");
+    }
+    Contact contact(const char* name) {
+        Contact made;
+        made.id = Uuid::random();
+        made.name = name;
+        b.books.contacts.append(made);
+        return made;
+    }
+};
+
+// The checking account's statement read into an import sheet over a real window of `size`, its
+// review started with the key that moves the columns step on.
+struct ReviewInWindow {
+    CheckingBooks c;
+    BankingStore store{c.b.books};
+    ViewContext context;
+    ImportStatementSheet* sheet;
+    SheetInWindow shown;
+    ReviewInWindow(const std::filesystem::path& statement, QSize size)
+        : sheet(new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, c.bank.id},
+                                         store->workspace(), false, std::nullopt, {})),
+          shown(sheet, size) {
+        sheet->load(statement);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet->isLoading(); }, 10000));
+        letEventsRun();
+        pressKey(&shown.window, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(sheet->step(), ImportStatementSheet::Step::review);
+    }
+    [[nodiscard]] ImportReviewList* list() const { return sheet->reviewList(); }
+    /// Tab until the list has the keys.
+    bool tabIntoList() {
+        for (int press = 0; press < 30 && QApplication::focusWidget() != list(); ++press) pressKey(&shown.window, Qt::Key_Tab);
+        return QApplication::focusWidget() == list();
+    }
+    /// Down or Up until the current row is the line whose description starts so.
+    bool arrowTo(const std::string& description) {
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up})
+            for (int press = 0; press < 20; ++press) {
+                if (currentText().starts_with(description)) return true;
+                pressKey(&shown.window, key);
+            }
+        return currentText().starts_with(description);
+    }
+    [[nodiscard]] std::string currentText() const {
+        const QModelIndex current = list()->currentIndex();
+        return current.isValid() ? sheet->candidates()[list()->rows().candidateAt(current.row())].line.text : "";
+    }
+    /// Tab or Shift+Tab within the current row until the keys stand on `cell`.
+    bool tabToCell(ImportReviewList::Cell cell) {
+        for (const bool back : {false, true})
+            for (int press = 0; press < 5 && list()->currentCell() != cell; ++press)
+                pressKey(&shown.window, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        return list()->currentCell() == cell && QApplication::focusWidget() == list();
+    }
+    /// Opens the current control's picker with Space, types to find `words` and takes it with
+    /// Return; the keys come back to the list.
+    void pickTyped(const QString& words) {
+        pressKey(&shown.window, Qt::Key_Space);
+        typeText(&shown.window, words);
+        pressKey(&shown.window, Qt::Key_Return);
+    }
+    [[nodiscard]] const ImportReview::RowChoice& choiceOf(const std::string& description) const {
+        for (const ImportCandidate& candidate : sheet->candidates())
+            if (candidate.line.text.starts_with(description)) return sheet->rows().at(candidate.line.row);
+        throw std::runtime_error("no line " + description);
+    }
+};
+
+// What a screen reader finds of the controls of the list's current row: name, value, state.
+struct PartSeen {
+    std::string name;
+    std::string value;
+    bool checked = false;
+    bool enabled = true;
+    std::string description;
+    friend bool operator==(const PartSeen&, const PartSeen&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const PartSeen& part) {
+    return out << part.name << " = " << part.value << (part.checked ? " [x]" : "") << (part.enabled ? "" : " (off)")
+               << (part.description.empty() ? "" : " (" + part.description + ")");
+}
+std::vector<PartSeen> partsOfCurrentRow(ImportReviewList* list) {
+    std::vector<PartSeen> seen;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    if (!face || !list->currentIndex().isValid()) return seen;
+    QAccessibleInterface* row = face->child(list->currentIndex().row());
+    if (!row) return seen;
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_FALSE(row->text(QAccessible::Name).isEmpty());
+    for (int i = 0; i < row->childCount(); ++i) {
+        QAccessibleInterface* part = row->child(i);
+        seen.push_back({part->text(QAccessible::Name).toStdString(), part->text(QAccessible::Value).toStdString(),
+                        part->state().checked != 0, part->state().disabled == 0,
+                        part->text(QAccessible::Description).toStdString()});
+    }
+    return seen;
+}
+
+// A real statement's lines categorised by keys alone at both window sizes: Tab into the review's
+// list, the arrows to a line, Tab to its category and its contact, Space to open each picker,
+// typed words or Down and Return to pick; Left to a line's tick and Space to leave it out; then
+// the import key. Every row's controls are in the accessibility tree, named, with their values,
+// and the keys' ring stands on screen; the books hold what was chosen.
+TEST(ImportReviewKeysTest, ARealStatementsLinesAreCategorisedAndLeftOutByKeysAlone) {
+    const auto statement = sharedTestFile("statements", "us-schwab-checking-title-lines.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    using Cell = ImportReviewList::Cell;
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        ReviewInWindow r(*statement, size.size);
+        ASSERT_TRUE(r.list());
+        const CheckingBooks& c = r.c;
+        ASSERT_TRUE(r.tabIntoList());
+        EXPECT_EQ(r.list()->currentCell(), Cell::include) << "Tab comes in on the row's first control";
+        for (const std::string& unnamed : unnamedElements(&r.shown.window)) ADD_FAILURE() << unnamed;
+
+        ASSERT_TRUE(r.arrowTo("COMPASS VENDING"));
+        ASSERT_TRUE(r.tabToCell(Cell::category));
+        // A picker dismissed with Escape changes nothing and gives the keys back to its row.
+        pressKey(&r.shown.window, Qt::Key_Space);
+        ASSERT_NE(QApplication::focusWidget(), r.list()) << "Space did not open the picker";
+        pressKey(&r.shown.window, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), r.list());
+        EXPECT_EQ(r.list()->currentCell(), Cell::category);
+        EXPECT_FALSE(r.choiceOf("COMPASS VENDING").accountID);
+        ASSERT_EQ(r.sheet->step(), ImportStatementSheet::Step::review) << "Escape closed the picker only";
+        EXPECT_TRUE(isOnScreen(r.list()));
+        EXPECT_TRUE(r.list()->viewport()->rect().contains(r.list()->cellRect(r.list()->currentIndex().row(), Cell::category)));
+        r.pickTyped(QStringLiteral("Office"));
+        EXPECT_EQ(r.choiceOf("COMPASS VENDING").accountID, c.office.id);
+        EXPECT_EQ(QApplication::focusWidget(), r.list()) << "the picker gave the keys back to its row";
+        EXPECT_EQ(r.list()->currentCell(), Cell::category);
+        ASSERT_TRUE(r.tabToCell(Cell::contact));
+        // A short list without a search: Down from "—" to the contacts, capitals first.
+        pressKey(&r.shown.window, Qt::Key_Space);
+        pressKey(&r.shown.window, Qt::Key_Down);
+        pressKey(&r.shown.window, Qt::Key_Down);
+        pressKey(&r.shown.window, Qt::Key_Return);
+        EXPECT_EQ(r.choiceOf("COMPASS VENDING").contactID, c.vending.id);
+        EXPECT_EQ(QApplication::focusWidget(), r.list());
+        const std::vector<PartSeen> vending = partsOfCurrentRow(r.list());
+        ASSERT_GE(vending.size(), 3u);
+        EXPECT_EQ(vending[0], (PartSeen{"Include", "", true, true, ""}));
+        EXPECT_EQ(vending[1], (PartSeen{"Category", "6100 · Office", false, true, "Changed by you"}));
+        EXPECT_EQ(vending[2], (PartSeen{"Contact", "Vending Co", false, true, ""}));
+
+        // The ATM line, one down, is left out: Left to its tick, Space.
+        pressKey(&r.shown.window, Qt::Key_Down);
+        ASSERT_TRUE(r.currentText().starts_with("ATM AT SOME BANK"));
+        EXPECT_EQ(r.list()->currentCell(), Cell::contact) << "Down keeps to the same control";
+        pressKey(&r.shown.window, Qt::Key_Left);
+        pressKey(&r.shown.window, Qt::Key_Left);
+        EXPECT_EQ(r.list()->currentCell(), Cell::include);
+        pressKey(&r.shown.window, Qt::Key_Space);
+        EXPECT_FALSE(r.choiceOf("ATM AT SOME BANK").include);
+        EXPECT_FALSE(partsOfCurrentRow(r.list()).at(0).checked);
+        // The interest, one up from the vending line, goes to the fees by its code.
+        ASSERT_TRUE(r.arrowTo("Interest Paid"));
+        ASSERT_TRUE(r.tabToCell(Cell::category));
+        r.pickTyped(QStringLiteral("6800"));
+        EXPECT_EQ(r.choiceOf("Interest Paid").accountID, c.fees.id);
+
+        const std::size_t ready = ImportReview::counts(r.sheet->candidates(), r.sheet->rows()).ready;
+        EXPECT_EQ(ready, 2u);
+        pressKey(&r.shown.window, Qt::Key_Return, Qt::ControlModifier);
+        ASSERT_EQ(r.sheet->step(), ImportStatementSheet::Step::result);
+        const auto& entries = r.store->workspace().entries;
+        ASSERT_EQ(entries.size(), ready);
+        std::map<std::string, const JournalEntry*> posted;
+        for (const JournalEntry& entry : entries) posted[entry.memo.substr(0, 15)] = &entry;
+        ASSERT_TRUE(posted.contains("COMPASS VENDING"));
+        EXPECT_EQ(posted["COMPASS VENDING"]->contactID, c.vending.id);
+        EXPECT_TRUE(std::any_of(posted["COMPASS VENDING"]->lines.begin(), posted["COMPASS VENDING"]->lines.end(),
+                                [&](const JournalLine& line) { return line.accountID == c.office.id; }));
+        ASSERT_TRUE(posted.contains("Interest Paid"));
+        EXPECT_FALSE(posted.contains("ATM AT SOME BA")) << "the line left out is not imported";
+    }
+}
+
+// The statement's debit and credit of "JPMorgan" given other categories by keys: both rows offer
+// a rule for "JPMorgan", and each says that only one is saved. As first shown the debit's, the
+// statement's earlier line, stands; the user may tick the credit's instead, by keys, which
+// unticks the debit's. What the review shows ticked is the rule the books keep, and the next
+// statement is suggested by it.
+TEST(ImportReviewKeysTest, TwoLinesAskingForARuleOfOneTextShowWhichIsKept) {
+    const auto statement = sharedTestFile("statements", "us-schwab-checking-title-lines.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    using Cell = ImportReviewList::Cell;
+    for (const bool creditStands : {false, true}) {
+        for (const WindowSize& size : windowSizes) {
+            SCOPED_TRACE(std::string(size.name) + (creditStands ? " the credit's ticked" : " as first shown"));
+            ReviewInWindow r(*statement, size.size);
+            const CheckingBooks& c = r.c;
+            ASSERT_TRUE(r.tabIntoList());
+            for (const auto& [line, code] : {std::pair{"JPMorgan Chase Auth Crdt", "4100"}, std::pair{"JPMorgan Chase Auth Debit", "6800"}}) {
+                ASSERT_TRUE(r.arrowTo(line));
+                ASSERT_TRUE(r.tabToCell(Cell::category));
+                r.pickTyped(QString::fromLatin1(code));
+            }
+            const auto rule = [&](const char* line) {
+                EXPECT_TRUE(r.arrowTo(line));
+                const std::vector<PartSeen> parts = partsOfCurrentRow(r.list());
+                return parts.size() == 5 ? parts[3] : PartSeen{};
+            };
+            const PartSeen debit = rule("JPMorgan Chase Auth Debit");
+            const PartSeen credit = rule("JPMorgan Chase Auth Crdt");
+            EXPECT_EQ(debit.name, "Always use 6800 · Bank fees for descriptions containing");
+            EXPECT_TRUE(debit.checked);
+            EXPECT_EQ(debit.description,
+                      "Another line asks for a rule for “JPMorgan” with 4100 · Templates & UI Kits. Only this one is saved.");
+            EXPECT_FALSE(credit.checked);
+            EXPECT_EQ(credit.description,
+                      "The rule for “JPMorgan” is saved from another line, with 6800 · Bank fees. Tick this one to save it "
+                      "instead.");
+            if (creditStands) {
+                // On the credit's row: Tab on from its contact to its rule's tick, Space.
+                ASSERT_TRUE(r.tabToCell(Cell::makeRule));
+                EXPECT_TRUE(r.list()->viewport()->rect().contains(
+                    r.list()->cellRect(r.list()->currentIndex().row(), Cell::makeRule)))
+                    << "the tick the keys stand on is in sight";
+                pressKey(&r.shown.window, Qt::Key_Space);
+                EXPECT_TRUE(rule("JPMorgan Chase Auth Crdt").checked);
+                EXPECT_FALSE(rule("JPMorgan Chase Auth Debit").checked);
+            }
+            pressKey(&r.shown.window, Qt::Key_Return, Qt::ControlModifier);
+            ASSERT_EQ(r.sheet->step(), ImportStatementSheet::Step::result);
+            const Workspace& books = r.store->workspace();
+            ASSERT_EQ(books.importRules.size(), 1u);
+            EXPECT_EQ(books.importRules[0].text, "JPMorgan");
+            const Uuid kept = creditStands ? c.templates.id : c.fees.id;
+            EXPECT_EQ(books.importRules[0].accountID, kept);
+            const std::vector<BankLine> nextLines = {
+                BankLine{2, LocalDate(2020, 11, 27), "JPMorgan Chase Auth Debit", *Decimal::parse("-2.00"), std::nullopt}};
+            const std::vector<ImportCandidate> next = importCandidates(books, nextLines, c.bank.id);
+            EXPECT_EQ(next.at(0).suggestion.accountID, kept);
+        }
     }
 }
 

@@ -258,6 +258,46 @@ TEST(CalendarEventsTest, ASharedTaxAccountCountsOnceAndAPastDeadlineShowsItsOwnP
     EXPECT_EQ(june->subtitle, "Tax deadline · VAT · paid");
 }
 
+// A deadline gone by is no longer expected: the list's pill says where its return stands, as
+// its line does: paid, nothing to pay, filed, overdue. A deadline to come is expected. Returns
+// the taxes page does not list (the books have no opening date) are worked out alone.
+TEST(CalendarEventsTest, APastDeadlinesPillSaysWhatItsLineSays) {
+    CalendarTestBooks b;
+    b.cash("2026-01-05", "1000");
+    const TaxCode vat = b.filedTax(1);
+    b.taxedSale("2026-02-10", vat, "5");
+    b.fileReturn("2026-02-01", "2026-02-28", "5"); // February's return paid in full
+    // March collects nothing.
+    b.taxedSale("2026-04-10", vat, "20");
+    b.fileReturn("2026-04-01", "2026-04-30", "20", false); // April's filed, to be paid
+    b.taxedSale("2026-05-10", vat, "10");                  // May's not filed, its deadline gone by
+
+    using Look = CalendarListModel::Status::Look;
+    struct Row {
+        const char* deadline;
+        const char* line;
+        const char* pill;
+        Look look;
+    };
+    const Row rows[] = {
+        {"2026-03-01", "Tax deadline · VAT · paid", "Paid", Look::neutralChip},
+        {"2026-04-01", "Tax deadline · VAT", "Nothing to pay", Look::neutralChip},
+        {"2026-05-01", "Tax deadline · VAT · filed", "Filed", Look::neutralChip},
+        {"2026-06-01", "Tax deadline · VAT", "Overdue", Look::warningChip},
+        {"2026-07-01", "Tax deadline · VAT", "Expected", Look::expected},
+    };
+    const std::vector<CalendarEvent> events = b.events("2026-03-01", "2026-07-31");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.deadline);
+        const CalendarEvent* event = find(events, "tax-" + vat.id.toString() + "-" + row.deadline);
+        ASSERT_TRUE(event);
+        EXPECT_EQ(event->subtitle, QString::fromUtf8(row.line));
+        const CalendarListModel::Status pill = CalendarListModel::status(*event);
+        EXPECT_EQ(pill.text, QString::fromUtf8(row.pill));
+        EXPECT_EQ(pill.look, row.look);
+    }
+}
+
 // A foreign recurring item whose own rate is 0 is valued at the books' rate for the run's day;
 // with no rate at all it shows its own amount only and no day's cash counts it.
 TEST(CalendarEventsTest, AForeignRunWithoutARateOfItsOwnTakesTheBooksRateOrCountsInNoCash) {

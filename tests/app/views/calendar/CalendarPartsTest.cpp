@@ -56,17 +56,6 @@ TEST(CalendarPageTest, TheGridStartsOnTheFirstWeekdayOnOrBeforeTheFirst) {
     EXPECT_EQ(CalendarPage::offsetOf(day("2027-04-30"), day("2026-11-01")), 5);
 }
 
-TEST(CalendarPageTest, TheWeekStartsOnMondayUnlessStoredAndAlwaysInSnapshots) {
-    TempFolder folder;
-    Preferences preferences(folder / "preferences.json");
-    EXPECT_EQ(CalendarPage::weekStart(preferences, false), 2);
-    preferences.set("weekStart", JSONValue(1.0));
-    EXPECT_EQ(CalendarPage::weekStart(preferences, false), 1);
-    EXPECT_EQ(CalendarPage::weekStart(preferences, true), 2);
-    preferences.set("weekStart", JSONValue(9.0));
-    EXPECT_EQ(CalendarPage::weekStart(preferences, false), 2);
-}
-
 TEST(CalendarPageTest, WidthsChooseTheLayout) {
     struct Case {
         double width;

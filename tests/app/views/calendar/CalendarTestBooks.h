@@ -12,6 +12,7 @@
 #include "app/views/calendar/model/CalendarEvents.h"
 #include "core/records/Contact.h"
 #include "core/records/RecurringItem.h"
+#include "core/records/TaxFiling.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::test {
@@ -65,6 +66,30 @@ struct CalendarTestBooks : WorkspaceBooks {
         code.filing = FilingSchedule{FilingSchedule::Every::monthly, filingDay, 1};
         books.taxCodes.replace(books.taxCodes.size() - 1, code);
         return code;
+    }
+
+    /// A sale of 100 into the checking account on `date` with `tax` collected under `code` on
+    /// the payable account.
+    JournalEntry taxedSale(const char* date, const TaxCode& code, const char* tax) {
+        JournalEntry entry = post(date, {{checking, "0", "0"}, {sales, "0", "100"}, {payable, "0", tax}});
+        entry.lines[0].debit = dec("100") + dec(tax);
+        entry.lines[2].taxCodeID = code.id;
+        books.entries.replace(books.entries.size() - 1, entry);
+        return entry;
+    }
+
+    /// The return of the payable account for `start`...`end` (due the day after) filed on its
+    /// last day for `amount`, paid then outside these books unless `paid` is false.
+    void fileReturn(const char* start, const char* end, const char* amount, bool paid = true) {
+        TaxFiling filing;
+        filing.id = Uuid::random();
+        filing.accountID = payable.id;
+        filing.period = TaxPeriod{day(start), day(end), day(end).addingDays(1)};
+        filing.amount = dec(amount);
+        filing.paidOn = day(end);
+        filing.filedOn = day(end);
+        if (!paid) filing.notPaid = true;
+        books.taxFilings.append(filing);
     }
 
     [[nodiscard]] CalendarBooks calendar() const { return CalendarBooks(books, today); }

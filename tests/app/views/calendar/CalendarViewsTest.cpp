@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -66,7 +67,10 @@ TEST(CalendarViewsTest, PillsFilterTheListAndWeeksOpenIt) {
     CalendarTestBooks b;
     b.document(DocumentKind::invoice, b.customer.id, "500", b.sales, "2026-04-01", "2026-05-10");
     Screen screen(b);
-    EXPECT_FALSE(screen.view->findChild<QWidget*>(QStringLiteral("calendarToday"))->isEnabled());
+    auto* today = screen.view->findChild<QWidget*>(QStringLiteral("calendarToday"));
+    EXPECT_FALSE(today->isEnabled());
+    // Called by its word while it waits for another month.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(today)->text(QAccessible::Name), QStringLiteral("Today"));
     QAbstractButton* overdue = screen.view->summaryBar()->pill(CalendarFilter::overdue);
     ASSERT_TRUE(overdue);
     EXPECT_FALSE(screen.view->summaryBar()->pill(CalendarFilter::drafts));
@@ -243,6 +247,34 @@ TEST(CalendarViewsTest, AnArabicListWritesItsDatesAndAmountsInTheNumberStylesDig
         EXPECT_TRUE(latin(amount) && !arabicIndic(amount)) << amount.toStdString();
     }
     EXPECT_GE(headings, 2);
+}
+
+// The calendar's list of June as a screen reader reads it: a deadline gone by whose return was
+// paid is no longer "Expected", nor one whose period collected nothing; the deadline to come is.
+TEST(CalendarViewsTest, APastDeadlinesPillAgreesWithItsLine) {
+    CalendarTestBooks b;
+    b.cash("2026-05-02", "1000");
+    const TaxCode vat = b.filedTax(1);
+    const Account gstPayable = b.account("2210", "GST payable", AccountType::liability);
+    TaxCode gst = b.taxCode("0.1", gstPayable.id);
+    gst.code = "GST";
+    gst.name = "Goods and services";
+    gst.filing = FilingSchedule{FilingSchedule::Every::monthly, 10, 1};
+    b.books.taxCodes.replace(b.books.taxCodes.size() - 1, gst);
+    b.taxedSale("2026-05-10", vat, "20");
+    b.fileReturn("2026-05-01", "2026-05-31", "20");
+
+    Screen screen(b, 1300, 0, Mode::list);
+    const CalendarListItems& items = screen.view->list()->table()->items();
+    QStringList spoken;
+    for (int row = 0; row < items.rowCount(); ++row)
+        if (items.line(row).kind == CalendarListItems::Line::Kind::row)
+            spoken << items.index(row).data(Qt::AccessibleTextRole).toString();
+    EXPECT_TRUE(spoken.contains(QString::fromUtf8("Sales tax, Tax deadline · VAT · paid, Paid, —"))) << spoken.join('\n').toStdString();
+    EXPECT_TRUE(spoken.contains(QString::fromUtf8("Goods and services, Tax deadline · GST, Nothing to pay, —")))
+        << spoken.join('\n').toStdString();
+    for (const QString& row : spoken)
+        if (row.contains(QStringLiteral("Tax deadline"))) EXPECT_FALSE(row.contains(QStringLiteral("Expected"))) << row.toStdString();
 }
 
 TEST(CalendarStatesTest, TheSweepReportsFirstKindsAndBusyDays) {

@@ -427,7 +427,8 @@ TEST_F(ChartWidgets, ANewAccountTypedKeyByKeyShowsAndSavesWhatWasTyped) {
 }
 
 // The code field of a new account says "Next free" under the code it proposes, not under a
-// code typed over it (here the main bank's), and again once another type proposes one.
+// code typed over it (here the main bank's), and again once another type proposes one; the
+// rows below keep their places while the hint comes and goes under the typing.
 TEST_F(ChartWidgets, TheCodeFieldSaysNextFreeOnlyUnderTheProposedCode) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
@@ -444,16 +445,21 @@ TEST_F(ChartWidgets, TheCodeFieldSaysNextFreeOnlyUnderTheProposedCode) {
         const auto hints = [row] {
             QStringList texts;
             for (const QLabel* label : row->findChildren<QLabel*>())
-                if (label->isVisibleTo(row) && label->text() != QStringLiteral("Code")) texts << label->text();
+                if (label->isVisibleTo(row) && !label->text().isEmpty() && label->text() != QStringLiteral("Code"))
+                    texts << label->text();
             return texts;
         };
+        // Where the controls under the code's row stand in the window.
+        const auto places = [&shown] { return placesInWindow(shown.sheet, {"accountType", "accountGroup", "addCurrency"}); };
         EXPECT_EQ(code->editor()->text(), QStringLiteral("6410"));
         EXPECT_EQ(hints(), QStringList{QStringLiteral("Next free")});
+        const std::vector<QPoint> before = places();
         code->editor()->selectAll();
         typeKeyByKey(code->editor(), QStringLiteral("1010"));
         EXPECT_EQ(code->editor()->text(), QStringLiteral("1010"));
         EXPECT_TRUE(code->editor()->hasFocus());
         EXPECT_TRUE(hints().isEmpty()) << hints().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(places(), before) << "the type, group and currencies moved as the hint went";
         auto* type = shown.find<ASelect>("accountType");
         ASSERT_TRUE(type);
         ASSERT_TRUE(chooseOption(type, static_cast<int>(AccountType::asset)));

@@ -2,6 +2,7 @@
 // however often the button is clicked), the panel at its narrowest and widest, and a thread
 // switched while a reply streams.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "app/views/chat/ChatComposer.h"
 #include "app/views/chat/ChatEnvironment.h"
 #include "app/views/chat/ChatModeViews.h"
+#include "app/views/chat/ChatPickers.h"
 #include "app/views/chat/ChatPanel.h"
 #include "app/views/chat/MessageList.h"
 #include "app/views/chat/MessageViews.h"
@@ -245,6 +247,49 @@ TEST(ChatPanel, OpeningItPutsTheCaretInTheQuestionField) {
             test::letEventsRun();
         }
     }
+}
+
+// The panel as a screen reader reads it: the question field and the messages called by what
+// they are, the pickers by what they choose with the choice as their value, and no stop Tab
+// reaches in the panel without a name.
+TEST(ChatPanel, EveryStopSaysItsNameAndThePickersTheirChoice) {
+    PendingChat f;
+    test::TestWindow window(test::windowSizes[0]);
+    auto* row = new QHBoxLayout(window.content());
+    auto* page = new QLineEdit(window.content());
+    page->setAccessibleName(QStringLiteral("Page"));
+    row->addWidget(page, 1);
+    auto* panel = new ChatPanel(*f.store, *f.chat, f.providers, f.context, {}, window.content());
+    row->addWidget(panel);
+    test::letEventsRun();
+    QPlainTextEdit* field = panel->composer()->field();
+    ASSERT_NE(field, nullptr);
+    const auto said = [](QWidget* widget, QAccessible::Text text) {
+        return QAccessible::queryAccessibleInterface(widget)->text(text);
+    };
+    EXPECT_EQ(said(field, QAccessible::Name), QStringLiteral("Message"));
+    auto* messages = panel->findChild<MessageList*>(QStringLiteral("messageList"));
+    ASSERT_TRUE(messages);
+    EXPECT_EQ(said(messages, QAccessible::Name), QStringLiteral("Messages"));
+    auto* model = panel->findChild<ComposerChip*>(QStringLiteral("modelChip"));
+    ASSERT_TRUE(model && model->isVisible());
+    EXPECT_EQ(said(model, QAccessible::Name), QStringLiteral("App and model"));
+    EXPECT_EQ(said(model, QAccessible::Value), model->label());
+    EXPECT_FALSE(model->label().isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(model)->role(), QAccessible::ComboBox);
+    if (auto* effort = panel->findChild<ComposerChip*>(QStringLiteral("effortChip")); effort && effort->isVisible()) {
+        EXPECT_EQ(said(effort, QAccessible::Name), QStringLiteral("Effort"));
+        EXPECT_EQ(said(effort, QAccessible::Value), effort->label());
+    }
+    page->setFocus();
+    std::vector<std::string> nameless;
+    for (int press = 0; press < 30; ++press) {
+        test::pressKey(&window, Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && panel->isAncestorOf(focus) && said(focus, QAccessible::Name).trimmed().isEmpty())
+            nameless.push_back(std::string(focus->metaObject()->className()) + " '" + focus->objectName().toStdString() + "'");
+    }
+    EXPECT_EQ(nameless, std::vector<std::string>{});
 }
 
 // "New chat" clicked leaves the caret in the question field: the first keys typed after it are

@@ -259,6 +259,39 @@ TEST(EntryEditorSheetTest, MoneyOutTypedKeyByKeyShowsWhatWasTypedAndPostsIt) {
     }
 }
 
+// A posted entry's amount typed anew, key by key: "Was" names the old amount under it, and the
+// fields below keep their places as it comes and goes, at both sizes.
+TEST(EntryEditorSheetTest, AnEditedAmountSaysWhatItWasWithoutMovingTheFieldsBelow) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        EntryStoreFixture fixture;
+        const JournalEntry posted = fixture.shop.storeMoneyOut("8320");
+        auto store = fixture.memoryStore();
+        ViewContext context;
+        SheetInWindow shown(new EntryEditorSheet(*store, context, {posted, day("2026-03-10"), std::nullopt, std::nullopt}, {}),
+                            size.size);
+        auto* amount = shown.find<AmountField>("amountField");
+        ASSERT_TRUE(amount);
+        const auto places = [&shown] { return placesInWindow(shown.sheet, {"bankPicker", "memoField", "categoryPicker"}); };
+        const auto was = [&shown] {
+            for (const QLabel* label : shown.sheet->findChildren<QLabel*>())
+                if (label->isVisible() && label->text().startsWith(QStringLiteral("Was "))) return label->text();
+            return QString();
+        };
+        EXPECT_TRUE(was().isEmpty());
+        const std::vector<QPoint> before = places();
+        QLineEdit* field = amount->field()->editor();
+        typeKeyByKey(field, QStringLiteral("8"));
+        EXPECT_EQ(field->text(), QStringLiteral("8"));
+        EXPECT_TRUE(field->hasFocus());
+        EXPECT_EQ(was(), QStringLiteral("Was $8,320.00"));
+        EXPECT_EQ(places(), before) << "the fields below moved as \"Was\" came";
+        typeKeyByKey(field, QStringLiteral("8320"));
+        EXPECT_TRUE(was().isEmpty()) << "the old amount typed back";
+        EXPECT_EQ(places(), before) << "the fields below moved as \"Was\" went";
+    }
+}
+
 // The footer is the kit's, in both window sizes: its buttons are on screen, Delete draft is not
 // offered for a new entry, the status says why Post waits and what posting will do, and
 // Ctrl+Return posts only once Post is enabled, as the button would.

@@ -11,6 +11,7 @@
 #include "app/views/investments/CompanyValueSheet.h"
 #include "app/views/investments/HoldingEditor.h"
 #include "app/views/investments/HoldingPanel.h"
+#include "app/views/investments/InvestmentsScreens.h"
 #include "app/views/investments/HoldingsTable.h"
 #include "app/views/investments/InvestmentSettingsSheet.h"
 #include "app/views/investments/model/InvestmentSettingsForm.h"
@@ -26,11 +27,14 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/shell/MainWindow.h"
+#include "app/views/shell/RootView.h"
 #include "core/books/InvestmentError.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/TradeRecording.h"
 #include "core/tradefiles/TradeFile.h"
 #include "support/ScopedLanguage.h"
+#include "support/ScreenListTesting.h"
 #include "support/SharedTestData.h"
 #include "support/SheetInput.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
@@ -231,6 +235,129 @@ TEST_F(InvestmentsWidgets, ABuyTypedKeyByKeyKeepsEachFieldAndRecordsWhatWasTyped
             EXPECT_EQ(trade.price, dec("25.5"));
             EXPECT_EQ(trade.rate, dec("0.92"));
         }
+    }
+}
+
+// The main window over the investments screens, with a new buy of the books' first holding
+// open in its sheet, as the page's "Record trade" opens it.
+struct TradeInWindow {
+    ShellServices services;
+    std::unique_ptr<MainWindow> window;
+    AppStore& store;
+    TradeInWindow(AppStore& opened, QSize size) : store(opened) {
+        ScreenRegistry screens = ScreenListTesting::registry(services);
+        registerInvestmentsScreens(screens);
+        window = std::make_unique<MainWindow>(store, services);
+        window->resize(size);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        store.setSheet(EditorSheet{sheets::NewTrade{std::nullopt, TradeKind::buy}});
+        letEventsRun();
+    }
+    // The open sheet's widget of type `T` named `name`, the sheet itself included; none while no
+    // such sheet is open.
+    template <typename T>
+    T* find(const char* name) const {
+        QWidget* sheet = OverlayLayer::of(window->root())->sheet();
+        if (!sheet) return nullptr;
+        if (auto* itself = qobject_cast<T*>(sheet); itself && sheet->objectName() == QLatin1String(name)) return itself;
+        return sheet->findChild<T*>(QString::fromLatin1(name));
+    }
+    StyledButton* button(const char* name) const {
+        QWidget* sheet = OverlayLayer::of(window->root())->sheet();
+        auto* footer = sheet ? sheet->findChild<SheetFooter*>() : nullptr;
+        return footer ? footer->button(QString::fromLatin1(name)) : nullptr;
+    }
+};
+
+// "+ New holding…" in the middle of a trade: the holding editor takes the sheet's place, and
+// once the holding is added the trade is back with it chosen and every figure as typed, at
+// both sizes; left without adding (Cancel or Escape) the trade is back as it was.
+TEST_F(InvestmentsWidgets, ANewHoldingAddedFromATradeGivesTheTradeBackWithItChosen) {
+    enum class Leave { add, cancel, escape };
+    for (const WindowSize& size : windowSizes) {
+        for (const Leave leave : {Leave::add, Leave::cancel, Leave::escape}) {
+            SCOPED_TRACE(std::string(size.name) + (leave == Leave::add ? ", added" : leave == Leave::cancel ? ", cancelled" : ", escaped"));
+            Books b;
+            const Holding first = b.holding("Airbus", InvestmentType::stocks);
+            AppStore& store = fixture.over(b.books, b.today);
+            TradeInWindow w(store, size.size);
+            ASSERT_TRUE(w.find<TradeEditor>("tradeEditor"));
+            EXPECT_TRUE(typesAndKeeps(w.find<NumberField>("tradeQuantity"), QStringLiteral("12")));
+            EXPECT_TRUE(typesAndKeeps(w.find<NumberField>("tradePrice"), QStringLiteral("41.5")));
+            auto* add = w.find<QWidget>("tradeNewHolding");
+            ASSERT_TRUE(add);
+            bringIntoView(add);
+            QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+            letEventsRun();
+            ASSERT_TRUE(w.find<HoldingEditor>("holdingEditor")) << "the holding editor took the sheet's place";
+            EXPECT_FALSE(w.find<TradeEditor>("tradeEditor"));
+            EXPECT_TRUE(typesAndKeeps(w.find<TextField>("holdingName"), QStringLiteral("Vanguard S&P 500")));
+            if (leave == Leave::add) {
+                auto* save = w.button("holdingSave");
+                ASSERT_TRUE(save && save->isEnabled() && isOnScreen(save));
+                QTest::mouseClick(save, Qt::LeftButton);
+            } else if (leave == Leave::cancel) {
+                auto* cancel = w.button("holdingCancel");
+                ASSERT_TRUE(cancel && isOnScreen(cancel));
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            } else {
+                pressKey(w.find<TextField>("holdingName")->editor(), Qt::Key_Escape);
+            }
+            letEventsRun();
+            ASSERT_TRUE(w.find<TradeEditor>("tradeEditor")) << "the trade is back";
+            auto* quantity = w.find<NumberField>("tradeQuantity");
+            auto* price = w.find<NumberField>("tradePrice");
+            auto* holding = w.find<ASelect>("tradeHolding");
+            ASSERT_TRUE(quantity && price && holding);
+            EXPECT_EQ(quantity->editor()->text(), QStringLiteral("12"));
+            EXPECT_EQ(price->editor()->text(), QStringLiteral("41.5"));
+            const auto& holdings = store.workspace().holdings;
+            ASSERT_EQ(holdings.size(), leave == Leave::add ? 2U : 1U);
+            const Holding& chosen = leave == Leave::add ? holdings[1] : first;
+            EXPECT_EQ(holding->props().selection, QVariant(QString::fromStdString(chosen.id.toString())));
+            EXPECT_EQ(holding->shownText(), QString::fromStdString(chosen.name));
+            // And it records as typed, for the holding shown.
+            auto* record = w.button("tradeSave");
+            ASSERT_TRUE(record && record->isEnabled() && isOnScreen(record));
+            QTest::mouseClick(record, Qt::LeftButton);
+            letEventsRun();
+            ASSERT_EQ(store.workspace().trades.size(), 1U);
+            EXPECT_EQ(store.workspace().trades[0].holdingID, chosen.id);
+            EXPECT_EQ(store.workspace().trades[0].quantity, dec("12"));
+            EXPECT_EQ(store.workspace().trades[0].price, dec("41.5"));
+            EXPECT_FALSE(store.sheet());
+        }
+    }
+}
+
+// The holding list opened again on the holding just chosen closes on Return keeping it, and the
+// click after it lands where the user clicks: the figures typed next stay in their fields.
+TEST_F(InvestmentsWidgets, TheHoldingListOpenedAgainClosesOnReturnAndTheFiguresTypedNextStay) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books b;
+        b.holding("Airbus", InvestmentType::stocks);
+        const Holding voo = b.holding("VOO", InvestmentType::funds);
+        b.holding("Bitcoin", InvestmentType::crypto);
+        AppStore& store = fixture.over(b.books, b.today);
+        TradeInWindow w(store, size.size);
+        auto* holding = w.find<ASelect>("tradeHolding");
+        ASSERT_TRUE(holding);
+        ASSERT_TRUE(chooseOptionLabelled(holding, "VOO"));
+        EXPECT_FALSE(holding->isOpen());
+        QTest::mouseClick(holding, Qt::LeftButton);
+        letEventsRun();
+        ASSERT_TRUE(holding->isOpen());
+        pressKey(QApplication::focusWidget() ? QApplication::focusWidget() : holding, Qt::Key_Return);
+        letEventsRun();
+        EXPECT_FALSE(holding->isOpen()) << "Return keeps the holding shown and closes the list";
+        EXPECT_EQ(holding->props().selection, QVariant(QString::fromStdString(voo.id.toString())));
+        EXPECT_TRUE(store.workspace().trades.empty()) << "Return in the list records nothing";
+        EXPECT_TRUE(typesAndKeeps(w.find<NumberField>("tradeQuantity"), QStringLiteral("5")));
+        EXPECT_TRUE(typesAndKeeps(w.find<NumberField>("tradePrice"), QStringLiteral("402.10")));
+        EXPECT_EQ(holding->props().selection, QVariant(QString::fromStdString(voo.id.toString())));
     }
 }
 
@@ -812,6 +939,42 @@ TEST_F(InvestmentsWidgets, TheReviewsTitlesStandOverTheirColumns) {
         EXPECT_EQ(title->width(), date->width());
         EXPECT_LE(date->fontMetrics().horizontalAdvance(date->text()), date->width())
             << "the date is cut: " << date->text().toStdString();
+    }
+}
+
+// A file whose trades span years shows each row's year in the review, whole in its column, at
+// both sizes; a file within one year shows the day and month alone.
+TEST_F(InvestmentsWidgets, TheReviewShowsEachRowsYearWhenTheRowsSpanYears) {
+    const struct {
+        const char* name;
+        const char* rows;
+        std::vector<QString> dates;
+    } files[] = {
+        {"2019 to 2025",
+         "2019-04-04,AAPL,Apple,BUY,2,110,1\n2023-09-19,AAPL,Apple,BUY,1,150,1\n2025-01-13,AAPL,Apple,SELL,1,200,1\n",
+         {QStringLiteral("Apr 4, 2019"), QStringLiteral("Sep 19, 2023"), QStringLiteral("Jan 13, 2025")}},
+        {"one year", "2025-01-13,AAPL,Apple,BUY,2,110,1\n2025-04-04,AAPL,Apple,BUY,1,150,1\n",
+         {QStringLiteral("Jan 13"), QStringLiteral("Apr 4")}},
+    };
+    for (const WindowSize& size : windowSizes) {
+        for (const auto& file : files) {
+            SCOPED_TRACE(std::string(size.name) + ", " + file.name);
+            Books b;
+            b.holding("Apple", InvestmentType::stocks, std::nullopt, "AAPL");
+            AppStore& store = fixture.over(b.books, b.today);
+            ViewContext context;
+            TradeFile trades{Uuid::random(), "broker.csv",
+                             CSVTable::parse(std::string("Date,Symbol,Name,Side,Quantity,Price,Fees\n") + file.rows)};
+            SheetInWindow shown(new TradeImportSheet(store, context, std::move(trades), true, [] {}), size.size);
+            std::vector<QString> dates;
+            for (TextLabel* date : shown.sheet->findChildren<TextLabel*>(QStringLiteral("tradeImportDate"))) {
+                if (!date->isVisible()) continue;
+                dates.push_back(date->text());
+                EXPECT_LE(date->fontMetrics().horizontalAdvance(date->text()), date->width())
+                    << "the date is cut: " << date->text().toStdString();
+            }
+            EXPECT_EQ(dates, file.dates);
+        }
     }
 }
 

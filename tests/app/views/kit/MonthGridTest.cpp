@@ -24,6 +24,33 @@ TEST(MonthGridTest, LeadDaysAndRowsFollowTheFirstWeekday) {
     EXPECT_EQ(MonthGrid::of(gridDate("2026-03-17")), MonthGrid::of(gridDate("2026-03-01")));
 }
 
+// Weeks from another first weekday: March 2026 begins on a Sunday, a full first row from Sunday
+// and its one day before Saturday's column from Saturday; the headers start on that day too.
+TEST(MonthGridTest, WeeksAndHeadersStartOnTheFirstWeekdayGiven) {
+    const struct {
+        int weekStart;
+        const char* month;
+        MonthGrid expected;
+        const char* firstHeader;
+        const char* lastHeader;
+    } cases[] = {
+        {1, "2026-03-01", {0, 31, 5}, "Su", "Sa"},
+        {7, "2026-03-01", {1, 31, 5}, "Sa", "Fr"},
+        {1, "2027-02-01", {1, 28, 5}, "Su", "Sa"},
+        {2, "2027-02-01", {0, 28, 4}, "Mo", "Su"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.month) + " from weekday " + std::to_string(c.weekStart));
+        EXPECT_EQ(MonthGrid::of(gridDate(c.month), c.weekStart), c.expected);
+        const std::vector<std::string> headers = MonthGrid::weekdayHeaders("en", c.weekStart);
+        ASSERT_EQ(headers.size(), 7u);
+        EXPECT_EQ(headers.front(), c.firstHeader);
+        EXPECT_EQ(headers.back(), c.lastHeader);
+    }
+    EXPECT_EQ(MonthGrid::of(gridDate("2026-03-01"), 1).dayAt(0, 0), 1);
+    EXPECT_EQ(MonthGrid::of(gridDate("2026-03-01"), 1).dayAt(0, 6), 7);
+}
+
 TEST(MonthGridTest, CellsHoldOnlyTheMonthsOwnDays) {
     const MonthGrid february = MonthGrid::of(gridDate("2027-02-01"));
     EXPECT_EQ(february.dayAt(0, 0), 1);

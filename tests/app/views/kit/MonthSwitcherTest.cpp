@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -8,6 +9,7 @@
 #include "app/views/kit/pickers/MonthSwitcher.h"
 #include "core/money/Format.h"
 #include "support/ScopedFormatLanguage.h"
+#include "support/UserInput.h"
 
 namespace kelvo {
 namespace {
@@ -122,6 +124,43 @@ TEST_F(MonthSwitcherTest, MenuPagesYearsAndPicks) {
     QTest::mouseClick(switcher->menu()->thisMonth(), Qt::LeftButton);
     EXPECT_EQ(picks, (std::vector<LocalDate>{switchMonth("2026-07-01"), switchMonth("2026-03-01")}));
     EXPECT_FALSE(switcher->isOpen());
+}
+
+// The menu by keys alone: Space on the title opens it with the keys on the shown month, the
+// arrows move among the months that can be picked (not past the bounds), Return picks; each
+// month and the year's controls are in the accessibility tree.
+TEST_F(MonthSwitcherTest, MenuIsWorkedByKeysAlone) {
+    show("2026-01-01", {switchMonth("2025-11-01"), switchMonth("2026-02-01")});
+    switcher->titleButton()->setFocus(Qt::TabFocusReason);
+    test::pressKey(&window, Qt::Key_Space);
+    MonthSwitcherMenu* menu = switcher->menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), menu) << "the keys are not in the menu";
+    EXPECT_EQ(menu->cursor(), 1);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_GE(face->childCount(), 12);
+    EXPECT_EQ(face->child(0)->text(QAccessible::Name), QStringLiteral("January 2026"));
+    EXPECT_TRUE(face->child(0)->state().focused);
+    QStringList others;
+    for (int index = 12; index < face->childCount(); ++index) others << face->child(index)->text(QAccessible::Name);
+    EXPECT_TRUE(others.contains(QStringLiteral("Previous year")) && others.contains(QStringLiteral("This month")))
+        << others.join(QStringLiteral(", ")).toStdString();
+    // Right to February; on to March, past the bounds, it stays; Up stays in the grid.
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Up}) test::pressKey(&window, key);
+    EXPECT_EQ(menu->cursor(), 2);
+    test::pressKey(&window, Qt::Key_Return);
+    EXPECT_FALSE(switcher->isOpen());
+    EXPECT_EQ(picks, std::vector<LocalDate>{switchMonth("2026-02-01")});
+    // The year arrows page by keys too: Tab reaches them, Space pages, the keys start on the
+    // first month that can be picked.
+    test::pressKey(&window, Qt::Key_Space);
+    menu = switcher->menu();
+    ASSERT_NE(menu, nullptr);
+    test::pressKey(&window, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), menu->previousYear());
+    test::pressKey(&window, Qt::Key_Space);
+    EXPECT_EQ(menu->year(), 2025);
+    EXPECT_EQ(menu->cursor(), 11);
 }
 
 TEST_F(MonthSwitcherTest, BoundsGreyTheMenu) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/views/kit/model/RateText.h"
 #include "core/money/Format.h"
 #include "support/ScopedFormatLanguage.h"
@@ -34,6 +36,19 @@ TEST_F(RateTextTest, TheNumberAtLeastOneComesFirst) {
     for (const auto& c : cases)
         EXPECT_EQ(RateText::rateText(dec(c.rate), c.currency, CurrencyCode::usd()).toStdString(), c.expected)
             << c.rate;
+}
+
+// Both sides of a rate are written in the number style's digits: with Arabic-Indic ones the one
+// unit too, as the amounts beside it ("١٦٬٣٥٠ Rp = ١ US$", never "= 1 US$").
+TEST_F(RateTextTest, BothSidesTakeTheNumberStylesDigits) {
+    const test::ScopedFormatLanguage arabic("ar");
+    Format::setNumberLocale(Locale("ar_EG"), true);
+    for (const char* rate : {"16350", "0.92"}) {
+        const QString text = RateText::rateText(dec(rate), CurrencyCode("IDR"), CurrencyCode::usd());
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }));
+        EXPECT_TRUE(text.contains(QChar(0x0661))) << "the one unit in Arabic-Indic digits";
+    }
 }
 
 TEST_F(RateTextTest, TheUnitLosesItsDecimalsInTheLocalesOrder) {

@@ -140,6 +140,27 @@ TEST_F(SelectTest, SearchBarFromElevenOptionsTakesFocusFiltersAndPicksTheFirstOn
     EXPECT_FALSE(select->isOpen());
 }
 
+// A select in a real window of `size`, counting its picks.
+struct SelectInWindow {
+    test::TestWindow window;
+    ASelect* select;
+    std::vector<int> picks;
+    explicit SelectInWindow(test::WindowSize size) : window(size) {
+        auto* form = new QWidget;
+        select = new ASelect(form);
+        select->setGeometry(40, 40, 240, 30);
+        window.setCentralWidget(form);
+        select->onPick = selectPick<int>([this](const int& value) { picks.push_back(value); });
+    }
+    // `count` options, the one at `selection` chosen.
+    void showing(int count, int selection) const {
+        ASelect::Props props;
+        props.options = selectOptions(numbered(count));
+        props.selection = selection;
+        select->setProps(props);
+    }
+};
+
 // The keyboard works an open list as the mouse does, in a real window at both sizes: Up and Down
 // move the highlight from the chosen row, Return picks it and the focus comes back to the
 // field; in a list with a search, Down from the search field and Return pick the highlighted
@@ -153,21 +174,12 @@ TEST(SelectKeysTest, UpDownAndReturnPickFromTheListAndItsSearch) {
     };
     for (const test::WindowSize& size : test::windowSizes) {
         SCOPED_TRACE(size.name);
-        test::TestWindow window(size);
-        auto* form = new QWidget;
-        auto* select = new ASelect(form);
-        select->setGeometry(40, 40, 240, 30);
-        window.setCentralWidget(form);
-        std::vector<int> picks;
-        select->onPick = selectPick<int>([&](const int& value) { picks.push_back(value); });
-        const auto showing = [&](int count, int selection) {
-            ASelect::Props props;
-            props.options = selectOptions(numbered(count));
-            props.selection = selection;
-            select->setProps(props);
-        };
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        SelectInWindow shown(size);
+        ASelect* select = shown.select;
+        std::vector<int>& picks = shown.picks;
+        const auto showing = [&shown](int count, int selection) { shown.showing(count, selection); };
+        shown.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
         showing(5, 1);
         QTest::mouseClick(select, Qt::LeftButton);
         test::letEventsRun();
@@ -201,9 +213,9 @@ TEST(SelectKeysTest, UpDownAndReturnPickFromTheListAndItsSearch) {
 
 // Letters typed at a short list (no search field) mark the first choice that begins with them
 // and Return picks that one; typed on the closed field they open it at the match; a Space
-// between letters goes on with them; typing that matches nothing marks nothing, so Return picks
-// nothing; a long list takes the letters typed on the closed field into its search. In a real
-// window at both sizes, key by key, nothing picked but what was marked.
+// between letters goes on with them; typing that matches nothing marks nothing, so Return keeps
+// the choice made; a long list takes the letters typed on the closed field into its search. In a
+// real window at both sizes, key by key, nothing picked but what was marked or chosen before.
 TEST(SelectKeysTest, TypedLettersMarkTheFirstChoiceThatBeginsWithThem) {
     using test::pressKey;
     using test::typeText;
@@ -264,13 +276,11 @@ TEST(SelectKeysTest, TypedLettersMarkTheFirstChoiceThatBeginsWithThem) {
         typeText(&window, QStringLiteral("ecole"));
         EXPECT_EQ(marked(), QStringLiteral("École Verte"));
 
-        // Letters that begin no choice mark none: Return picks nothing, and the list stays.
+        // Letters that begin no choice mark none: Return keeps the choice made, nothing else.
         typeText(&window, QStringLiteral("x"));
         EXPECT_EQ(marked(), QString());
         pressKey(&window, Qt::Key_Return);
-        EXPECT_EQ(picks, std::vector<int>{3}) << "Return picked what was not typed";
-        EXPECT_TRUE(select->isOpen());
-        pressKey(&window, Qt::Key_Escape);
+        EXPECT_EQ(picks, (std::vector<int>{3, 3})) << "Return picked what was not typed";
         EXPECT_FALSE(select->isOpen());
         // On the closed field they open nothing.
         typeText(&window, QStringLiteral("z"));
@@ -290,9 +300,33 @@ TEST(SelectKeysTest, TypedLettersMarkTheFirstChoiceThatBeginsWithThem) {
         EXPECT_EQ(search->text(), QStringLiteral("kes"));
         EXPECT_TRUE(search->hasFocus());
         pressKey(&window, Qt::Key_Return);
-        EXPECT_EQ(picks, (std::vector<int>{3, 7}));
+        EXPECT_EQ(picks, (std::vector<int>{3, 3, 7}));
         props.options = selectOptions(options);
         select->setProps(props);
+    }
+}
+
+// Return on a list just opened, before any key or the pointer moved its highlight, keeps the
+// chosen option and closes the list, with the rows or with a search (which would otherwise
+// take its first match, another option): the list neither stays open for the next click nor
+// swaps the choice.
+TEST(SelectKeysTest, ReturnOnAListJustOpenedKeepsTheChosenOptionAndCloses) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        for (const int count : {5, 12}) {
+            SCOPED_TRACE(std::string(size.name) + (count > 10 ? ", with a search" : ", rows only"));
+            SelectInWindow shown(size);
+            ASelect* select = shown.select;
+            shown.showing(count, 3);
+            QTest::mouseClick(select, Qt::LeftButton);
+            test::letEventsRun();
+            ASSERT_TRUE(select->isOpen());
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            test::letEventsRun();
+            EXPECT_FALSE(select->isOpen());
+            EXPECT_EQ(shown.picks, std::vector<int>{3});
+            EXPECT_TRUE(select->hasFocus()) << "the focus did not come back to the field";
+        }
     }
 }
 

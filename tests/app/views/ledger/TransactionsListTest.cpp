@@ -158,18 +158,12 @@ TEST(TransactionsListTest, ClosedPeriodAndOrigin) {
     EXPECT_TRUE(TransactionsList::originShows(range, filters));
 }
 
-TEST(TransactionsListTest, PreferencesGiveWeekStartAndVoidedSetting) {
+TEST(TransactionsListTest, PreferencesGiveTheVoidedSetting) {
     TempFolder folder;
     Preferences preferences(folder.path() / "preferences.json");
-    EXPECT_EQ(TransactionsList::weekStart(preferences, false), 2);
     EXPECT_FALSE(TransactionsList::showsVoided(preferences));
-    preferences.set("weekStart", JSONValue(1));
     preferences.set(TransactionsList::showVoidedKey, JSONValue(true));
-    EXPECT_EQ(TransactionsList::weekStart(preferences, false), 1);
-    EXPECT_EQ(TransactionsList::weekStart(preferences, true), 2);
     EXPECT_TRUE(TransactionsList::showsVoided(preferences));
-    preferences.set("weekStart", JSONValue(9));
-    EXPECT_EQ(TransactionsList::weekStart(preferences, false), 2);
 }
 
 TEST(TransactionsSummaryTest, FiguresCountOnlyPostedEntries) {

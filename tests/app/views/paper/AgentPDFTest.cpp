@@ -231,6 +231,49 @@ TEST(AgentPDFTest, AnExportFollowsNoLinkAndReplacesNoFile) {
     EXPECT_EQ(test::permissionBits(made / "INV-0042.pdf"), 0600u);
 }
 
+// The folders the program keeps in the documents folder are treated as the files are: a link at
+// one of their names (to a folder others read) is left as it is and the next free name taken,
+// and the folder written into is the user's alone, one found 0755 included.
+TEST(AgentPDFTest, TheExportFoldersFollowNoLinkAndAreTheUsersAlone) {
+    ExportBooks f;
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(f.folder.path().string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((f.folder / "config").string()));
+    qunsetenv("KELVO_EXPORT_DIR");
+    const std::filesystem::path exports = f.folder / "Documents" / "Kelvo Exports";
+    const struct {
+        const char* name;
+        std::filesystem::path link;
+        std::filesystem::path written;
+    } cases[] = {
+        {"the books' folder a link", exports / "Shop", exports / "Shop 2"},
+        {"the exports folder a link", exports, f.folder / "Documents" / "Kelvo Exports 2" / "Shop"},
+    };
+    for (const auto& c : cases) {
+        test::TempFolder elsewhere;
+        std::filesystem::permissions(elsewhere.path(), std::filesystem::perms(0755));
+        std::filesystem::remove_all(f.folder / "Documents");
+        std::filesystem::create_directories(c.link.parent_path());
+        std::filesystem::permissions(c.link.parent_path(), std::filesystem::perms(0755));
+        std::filesystem::create_directory_symlink(elsewhere.path(), c.link);
+        const JSONValue reply = AgentPDF::exportPDF(
+            JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}}), f.shop.books, day("2026-03-10"));
+        EXPECT_EQ(reply["path"]->string(), (c.written / "INV-0042.pdf").string()) << c.name;
+        EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path())) << c.name;
+        EXPECT_TRUE(std::filesystem::is_symlink(c.link)) << c.name;
+        EXPECT_EQ(test::permissionBits(c.written), 0700u) << c.name;
+        EXPECT_EQ(test::permissionBits(c.written.parent_path()), 0700u) << c.name;
+        EXPECT_EQ(test::permissionBits(c.written / "INV-0042.pdf"), 0600u) << c.name;
+    }
+    qputenv("HOME", home);
+    if (config.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", config);
+    }
+}
+
 TEST(AgentPDFTest, TheExportFolderIsChosenByTheEnvironmentElseTheDocumentsFolder) {
     Shop shop;
     shop.books.name = "Acme/North: 2026";
@@ -423,6 +466,43 @@ TEST(AgentPDFTest, AnAgentExportsThroughTheMCPServer) {
     EXPECT_EQ((*refused["result"])["isError"]->flag(), true) << lines[4].toStdString();
     const std::string sentence = (*(*refused["result"])["content"]->array())[0]["text"]->string().value_or("");
     EXPECT_EQ(sentence.rfind("No invoice numbered INV-9999", 0), 0u) << sentence;
+}
+
+// Through the server too, the books' export folder in the documents folder is reached through
+// no link: the PDF goes into a folder of the user's alone, the link's target stays empty.
+TEST(AgentPDFTest, AnAgentsExportFollowsNoLinkToItsFolder) {
+    ExportBooks f;
+    const std::filesystem::path books = f.folder / "Shop.kelvo";
+    WorkspaceFile(books).save(f.shop.books);
+    test::TempFolder elsewhere;
+    const std::filesystem::path exports = f.folder / "Documents" / "Kelvo Exports";
+    std::filesystem::create_directories(exports);
+    std::filesystem::create_directory_symlink(elsewhere.path(), exports / "Shop");
+    const std::string key = ChatKeys(f.folder / "run" / "Kelvo" / "chat-keys").issue();
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("HOME"), QString::fromStdString(f.folder.path().string()));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((f.folder / "config").string()));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((f.folder / "data").string()));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString((f.folder / "run").string()));
+    environment.insert(QStringLiteral("KELVO_CHAT_KEY"), QString::fromStdString(key));
+    QProcess server;
+    server.setProcessEnvironment(environment);
+    server.start(QString::fromUtf8(test::programPath()),
+                 {QStringLiteral("--mcp"), QStringLiteral("--chat"), QStringLiteral("--file"),
+                  QString::fromStdString(books.string())});
+    ASSERT_TRUE(server.waitForStarted(10000));
+    server.write(
+        R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"invoice","number":"INV-0042"}}})"
+        "\n");
+    server.closeWriteChannel();
+    ASSERT_TRUE(server.waitForFinished(60000));
+    const JSONValue reply = JSONValue::parse(server.readAllStandardOutput().split('\n')[0].toStdString());
+    ASSERT_NE(reply["result"], nullptr);
+    const JSONValue answer = JSONValue::parse((*(*reply["result"])["content"]->array())[0]["text"]->string().value());
+    ASSERT_NE(answer["path"], nullptr) << answer.text();
+    EXPECT_EQ(answer["path"]->string(), (exports / "Shop 2" / "INV-0042.pdf").string());
+    EXPECT_EQ(test::permissionBits(exports / "Shop 2"), 0700u);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
 }
 
 } // namespace

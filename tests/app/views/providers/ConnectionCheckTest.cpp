@@ -278,6 +278,7 @@ TEST(ProviderSheetViewTest, EveryStepShowsAndSavesWhatWasTypedAndClicked) {
         f.type("providerBaseURL", f.server.address() + "/v1");
         EXPECT_TRUE(f.status().isEmpty());
         f.click(f.named("addHeader"));
+        EXPECT_EQ(QApplication::focusWidget(), f.editor("headerName-0")) << "the new header's name has the keys";
         f.type("headerName-0", "X-Team");
         f.type("headerValue-0", "books");
         EXPECT_EQ(f.editor("providerName"), nameField);

@@ -260,6 +260,59 @@ TEST(ProviderSheetTest, TheResultCardForEachOutcome) {
     }
 }
 
+// A model server of the user's own (Ollama, LM Studio, or any provider at an address of this
+// computer) that does not answer is not an internet problem: the card says nothing answers at
+// its address and that the server must run, naming it; a hosted service keeps the internet
+// sentence.
+TEST(ProviderSheetTest, AnUnansweredServerOfTheUsersOwnIsNamedByItsAddress) {
+    using Why = AIConnectionCheck::Outcome::Why;
+    AIProvider custom = stored(AIProviderKind::custom);
+    custom.name = "Studio box";
+    custom.baseURL = "http://127.0.0.1:8080/v1";
+    AIProvider lanOllama = stored(AIProviderKind::local);
+    lanOllama.baseURL = "http://192.168.1.20:11434/v1";
+    const struct {
+        const char* name;
+        AIProvider provider;
+        Why why;
+        QString detail;
+        std::optional<QString> systemText;
+    } cases[] = {
+        {"Ollama", stored(AIProviderKind::local), Why::unreachable,
+         QStringLiteral("Nothing answers at localhost:11434. Check that Ollama is running and its server is started, "
+                        "then try again."),
+         std::nullopt},
+        {"LM Studio", stored(AIProviderKind::lmstudio), Why::other,
+         QStringLiteral("Nothing answers at localhost:1234. Check that LM Studio is running and its server is started, "
+                        "then try again."),
+         QStringLiteral("said")},
+        {"LM Studio broken off", stored(AIProviderKind::lmstudio), Why::noReply,
+         QStringLiteral("LM Studio stopped answering at localhost:1234 before it replied. Check that it’s still "
+                        "running, then try again."),
+         std::nullopt},
+        {"a named server on this computer", custom, Why::unreachable,
+         QStringLiteral("Nothing answers at 127.0.0.1:8080. Check that Studio box is running and its server is "
+                        "started, then try again."),
+         std::nullopt},
+        {"Ollama on another computer", lanOllama, Why::unreachable,
+         QStringLiteral("Nothing answers at 192.168.1.20:11434. Check that Ollama is running and its server is "
+                        "started, then try again."),
+         std::nullopt},
+        {"a hosted service", stored(AIProviderKind::openai), Why::unreachable,
+         QStringLiteral("The service couldn’t be reached. Check the base URL and this computer’s internet "
+                        "connection, then try again."),
+         QStringLiteral("said")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto d = PS::describe({AIConnectionCheck::Outcome::failed("said", c.why), {}, false}, c.provider);
+        EXPECT_EQ(d.title, QStringLiteral("Couldn’t connect"));
+        EXPECT_EQ(d.detail.value_or(QString()), c.detail);
+        EXPECT_EQ(d.systemText, c.systemText);
+        EXPECT_FALSE(d.detail.value_or(QString()).contains(QStringLiteral("internet")) && c.provider.isLocalAddress());
+    }
+}
+
 TEST(ProviderSheetTest, FixesAndAdvancedSettings) {
     PS::State state = PS::make(AIProviderKind::openai, std::nullopt, 2);
     PS::applyFix(state, {PS::Fix::Kind::auth, AIAuthStyle::xApiKey});

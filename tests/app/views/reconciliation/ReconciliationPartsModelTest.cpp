@@ -46,8 +46,16 @@ TEST(ReconciliationPartsModelTest, StartCardAfterALastStatementCountsTheCoveredE
     const StartCards::Start start = StartCards::start(r.books(), r.bank, usd, LocalDate(2026, 1, 31), "", last);
     EXPECT_TRUE(start.intro.startsWith(QString::fromUtf8("Starts from $50.00, the closing balance of your Dec 15, 2025 st")));
     EXPECT_EQ(start.covers, QString::fromUtf8("Covers Dec 16, 2025 – Jan 31, 2026 · 1 entry in the books"));
-    const StartCards::Start early = StartCards::start(r.books(), r.bank, usd, LocalDate(2025, 12, 15), "", last);
-    EXPECT_EQ(early.covers, QString::fromUtf8("Covers Dec 16 – Dec 15, 2025 · 0 entries in the books"));
+    // An end date on or before the last statement's: the card says at once that those days are
+    // reconciled, and Start ticking waits for a later date whatever balance is typed.
+    for (const LocalDate end : {LocalDate(2025, 12, 15), LocalDate(2025, 12, 1)}) {
+        const StartCards::Start early = StartCards::start(r.books(), r.bank, usd, end, "80", last);
+        EXPECT_EQ(early.covers, QString::fromUtf8("The statement through Dec 15, 2025 is already reconciled. Start a "
+                                                  "statement that ends after it, or reopen that one."));
+        EXPECT_FALSE(early.ready);
+        EXPECT_EQ(early.startHint, QStringLiteral("Pick an end date after Dec 15, 2025"));
+    }
+    EXPECT_TRUE(StartCards::start(r.books(), r.bank, usd, LocalDate(2025, 12, 16), "80", last).ready);
 }
 
 TEST(ReconciliationPartsModelTest, InProgressCardNamesThePreparerOrThePeriod) {
@@ -180,28 +188,28 @@ TEST(ReconciliationPartsModelTest, LinesLeftDropWhatATickAccountsFor) {
                                                      {LocalDate(2026, 11, 25), "SALE", dec("100"), std::nullopt},
                                                      {LocalDate(2026, 11, 1), "MC", dec("-59"), std::string("1")},
                                                      {LocalDate(2026, 11, 20), "SALE", dec("100.01"), std::nullopt}};
-    const std::vector<StatementLineNote> left = StatementNotes::linesLeft(a.rec, a.status());
+    const std::vector<StatementLineNote> left = notesLeft(a.rec, a.status());
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[0].date, LocalDate(2026, 11, 25));
     EXPECT_EQ(left[1].amount, dec("100.01"));
     a.rec.clearedLineIDs.clear();
-    EXPECT_EQ(StatementNotes::linesLeft(a.rec, a.status()).size(), 4u);
+    EXPECT_EQ(notesLeft(a.rec, a.status()).size(), 4u);
 }
 
 TEST(ReconciliationPartsModelTest, BannerTitlesAndMessages) {
     Agent a;
     a.tickAll();
-    StatementRows::Banner banner = StatementRows::banner(a.rec, a.status(), "Claude Code", LocalDate(2026, 12, 31));
+    StatementRows::Banner banner = StatementRows::banner(a.rec, a.status(), "Claude Code", LocalDate(2026, 12, 31), {});
     EXPECT_EQ(banner.title, QStringLiteral("Claude Code ticked 2 entries against the statement"));
     EXPECT_EQ(banner.message, QStringLiteral("The difference is zero. Check the ticks, then finish: finishing is yours."));
     a.rec.statementFile = "nov.pdf";
     a.rec.statementBalance = dec("23");
     a.rec.unmatched = std::vector<StatementLineNote>{{LocalDate(2026, 11, 28), "FEE", dec("-18"), std::nullopt}};
-    banner = StatementRows::banner(a.rec, a.status(), "Claude Code", LocalDate(2026, 12, 31));
+    banner = StatementRows::banner(a.rec, a.status(), "Claude Code", LocalDate(2026, 12, 31), {});
     EXPECT_EQ(banner.title, QStringLiteral("Claude Code ticked 2 entries that match nov.pdf"));
     EXPECT_EQ(banner.message, QString::fromUtf8("1 statement line has no entry. It’s in the summary, ready to add."));
     a.rec.unmatched->push_back({LocalDate(2025, 11, 29), "INT", dec("-30"), std::nullopt});
-    banner = StatementRows::banner(a.rec, a.status(), "Claude Code", LocalDate(2026, 12, 31));
+    banner = StatementRows::banner(a.rec, a.status(), "Claude Code", LocalDate(2026, 12, 31), {});
     EXPECT_EQ(banner.message,
               QString::fromUtf8("2 statement lines have no entry (−$18.00, −$30.00). They’re in the summary, ready to add."));
     // One line whose near match names an unticked entry.
@@ -210,10 +218,24 @@ TEST(ReconciliationPartsModelTest, BannerTitlesAndMessages) {
     const ReconciliationStatus ticked = near.status();
     near.rec.clearedLineIDs.erase(ticked.items[0].line.id);
     near.rec.unmatched = std::vector<StatementLineNote>{{LocalDate(2025, 11, 17), "MAILCHIMP", dec("-59"), std::string("1")}};
-    banner = StatementRows::banner(near.rec, near.status(), "Claude Code", LocalDate(2026, 12, 31));
+    banner = StatementRows::banner(near.rec, near.status(), "Claude Code", LocalDate(2026, 12, 31), {});
     EXPECT_EQ(banner.message, QString::fromUtf8("1 statement line (Nov 17, 2025 · MAILCHIMP · −$59.00) looks like 1 on Nov 17. "
                                                 "The summary offers to tick it."));
     EXPECT_EQ(StatementRows::bannerDate(LocalDate(2026, 1, 2), LocalDate(2026, 12, 31)), QStringLiteral("Jan 2"));
+
+    // Each tick is credited to who made it: the user's apart from the agent's; a tick of no
+    // known hand stays the agent's, who prepared the statement.
+    Agent mixed;
+    mixed.tickAll();
+    const ReconciliationStatus both = mixed.status();
+    mixed.rec.statementFile = "nov.pdf";
+    std::unordered_map<Uuid, ChangeAuthor> authors{{both.items[0].line.id, ChangeAuthor::agent("Claude Code", "mcp")},
+                                                   {both.items[1].line.id, ChangeAuthor::user()}};
+    EXPECT_EQ(StatementRows::banner(mixed.rec, both, "Claude Code", LocalDate(2026, 12, 31), authors).title,
+              QStringLiteral("Claude Code ticked 1 entry that matches nov.pdf · 1 ticked by you"));
+    authors.erase(both.items[0].line.id);
+    EXPECT_EQ(StatementRows::banner(mixed.rec, both, "Claude Code", LocalDate(2026, 12, 31), authors).title,
+              QStringLiteral("Claude Code ticked 1 entry that matches nov.pdf · 1 ticked by you"));
 }
 
 TEST(ReconciliationPartsModelTest, DifferenceSentencesAndTheFinishReason) {

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,6 +20,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -38,6 +40,7 @@
 #include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TestWindow.h"
+#include "support/UserInput.h"
 
 namespace kelvo::reconciliation_view_test {
 namespace {
@@ -383,42 +386,128 @@ TEST(ReconciliationViewTest, TheProposedStatementFollowsThePickedAccountsLastFin
 }
 
 // A statement end picked earlier than the proposed one stays as picked (it once jumped back at
-// once), so its refusal is reached from the window: Start ticking says, with the date written
-// as the interface writes dates, that the statement through the last one is reconciled, and
-// starts nothing. The date moves on only when the last finished statement changes.
-TEST(ReconciliationViewTest, AnEarlierStatementDateStaysAndItsStartIsRefusedWithASentence) {
-    Page p;
-    Reconciliation finished;
-    finished.id = Uuid::random();
-    finished.accountID = p.r.card.id;
-    finished.currency = CurrencyCode::usd();
-    finished.statementDate = LocalDate(2026, 12, 31);
-    finished.completedOn = LocalDate(2027, 1, 2);
-    p.books().update([&](Workspace& books) { books.reconciliations.append(finished); });
-    auto* picker = named<KitButton>(*p.page, "accountPicker");
-    ASSERT_NE(picker, nullptr);
-    static_cast<ASelect*>(static_cast<QWidget*>(picker))->onPick(QVariant::fromValue(p.r.card.id));
-    settle();
-    ASSERT_EQ(p.books().state<ReconciliationState>().statementDate, LocalDate(2027, 1, 31));
-    p.books().editState<ReconciliationState>([](ReconciliationState& state) {
-        state.statementDate = LocalDate(2026, 12, 15);
-        state.statementBalance = "100";
-    });
-    settle();
-    EXPECT_EQ(p.books().state<ReconciliationState>().statementDate, LocalDate(2026, 12, 15)) << "it jumped back";
-    auto* start = named<KitButton>(*p.page, "startTicking");
-    ASSERT_NE(start, nullptr);
-    ASSERT_TRUE(start->isEnabled());
-    const std::size_t before = p.books().workspace().reconciliations.size();
-    start->click();
-    settle();
-    ASSERT_TRUE(p.books().alert());
-    EXPECT_EQ(p.books().alert()->title, QStringLiteral("Couldn’t start"));
-    EXPECT_EQ(p.books().alert()->message,
-              QStringLiteral("The statement through Dec 31, 2026 is already reconciled. Start a statement that ends "
-                             "after it, or reopen that one."));
-    EXPECT_EQ(p.books().workspace().reconciliations.size(), before);
-    EXPECT_EQ(p.books().state<ReconciliationState>().statementDate, LocalDate(2026, 12, 15));
+// once), and the card says at once that those days are reconciled, with the date written as the
+// interface writes dates: Start ticking waits for a later date, whatever closing balance is
+// typed, and Return in the balance starts nothing. A later date picked again starts.
+TEST(ReconciliationViewTest, AnEarlierStatementDateSaysAtOnceThatItsDaysAreReconciled) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Page p(size);
+        Reconciliation finished;
+        finished.id = Uuid::random();
+        finished.accountID = p.r.card.id;
+        finished.currency = CurrencyCode::usd();
+        finished.statementDate = LocalDate(2026, 12, 31);
+        finished.completedOn = LocalDate(2027, 1, 2);
+        p.books().update([&](Workspace& books) { books.reconciliations.append(finished); });
+        auto* picker = named<KitButton>(*p.page, "accountPicker");
+        ASSERT_NE(picker, nullptr);
+        static_cast<ASelect*>(static_cast<QWidget*>(picker))->onPick(QVariant::fromValue(p.r.card.id));
+        settle();
+        ASSERT_EQ(p.books().state<ReconciliationState>().statementDate, LocalDate(2027, 1, 31));
+        auto* card = named<QWidget>(*p.page, "startCard");
+        auto* dateField = named<ADateField>(*p.page, "startStatementDate");
+        auto* balance = named<CurrencyMoneyField>(*p.page, "startBalance");
+        auto* start = named<KitButton>(*p.page, "startTicking");
+        ASSERT_TRUE(card && dateField && balance && start);
+        const auto shows = [&](const QString& text) {
+            for (const QLabel* label : card->findChildren<QLabel*>())
+                if (label->isVisibleTo(card) && label->text() == text) return true;
+            return false;
+        };
+        const QString reconciled = QStringLiteral("The statement through Dec 31, 2026 is already reconciled. Start a "
+                                                  "statement that ends after it, or reopen that one.");
+
+        // The user picks 15 December in the date's calendar, a month back from January.
+        click(dateField);
+        MonthCalendar* calendar = dateField->popover() ? dateField->popover()->findChild<MonthCalendar*>() : nullptr;
+        ASSERT_NE(calendar, nullptr);
+        click(calendar->findChild<QWidget*>(QStringLiteral("previousMonth")));
+        QTest::mouseClick(calendar, Qt::LeftButton, {}, calendar->cellRect(15).center());
+        settle();
+        EXPECT_EQ(p.books().state<ReconciliationState>().statementDate, LocalDate(2026, 12, 15)) << "it jumped back";
+        EXPECT_EQ(dateField->shownText(), QStringLiteral("Dec 15, 2026"));
+        EXPECT_TRUE(shows(reconciled)) << "the card says it before any balance is typed";
+        EXPECT_FALSE(start->isEnabled());
+
+        typeKeyByKey(balance->editor(), QStringLiteral("100"));
+        EXPECT_TRUE(balance->editor()->hasFocus());
+        EXPECT_TRUE(shows(reconciled));
+        EXPECT_TRUE(shows(QStringLiteral("Pick an end date after Dec 31, 2026")));
+        EXPECT_FALSE(start->isEnabled());
+        const std::size_t before = p.books().workspace().reconciliations.size();
+        pressKey(balance->editor(), Qt::Key_Return);
+        EXPECT_FALSE(p.books().alert());
+        EXPECT_EQ(p.books().workspace().reconciliations.size(), before);
+        EXPECT_EQ(p.books().state<ReconciliationState>().statementDate, LocalDate(2026, 12, 15));
+
+        // A date after the last statement: the card counts the days it covers and starts.
+        click(dateField);
+        calendar = dateField->popover()->findChild<MonthCalendar*>();
+        click(calendar->findChild<QWidget*>(QStringLiteral("nextMonth")));
+        QTest::mouseClick(calendar, Qt::LeftButton, {}, calendar->cellRect(31).center());
+        settle();
+        EXPECT_FALSE(shows(reconciled));
+        EXPECT_TRUE(start->isEnabled());
+        EXPECT_TRUE(isOnScreen(start));
+        click(start);
+        settle();
+        EXPECT_FALSE(p.books().alert());
+        EXPECT_EQ(p.books().workspace().reconciliations.size(), before + 1);
+    }
+}
+
+// A statement an agent prepared, with one line it found no entry for: the user adds that line
+// from the summary. The banner credits the agent with its ticks and the user with theirs, and
+// once the statement is finished the books no longer note the added line as missing.
+TEST(ReconciliationViewTest, TheUsersTickOfAnAddedLineIsTheirsAndFinishingDropsItFromTheMissing) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Page p(size, [](ReconciliationBooks& r, Reconciliation& rec) {
+            for (const auto& item : reconciliationStatus(r.books(), rec).items) rec.clearedLineIDs.insert(item.line.id);
+            rec.statementBalance = dec("3063");
+            rec.preparedBy = "Claude Code";
+            rec.statementFile = "Mercury statement Nov 2026.pdf";
+            rec.unmatched = std::vector<StatementLineNote>{{LocalDate(2026, 11, 27), "WIRE FEE", dec("-25"), std::nullopt}};
+        });
+        auto* banner = named<QWidget>(*p.page, "agentBanner");
+        ASSERT_NE(banner, nullptr);
+        const auto bannerShows = [&](const QString& text) {
+            for (const QLabel* label : banner->findChildren<QLabel*>())
+                if (label->text() == text) return true;
+            return false;
+        };
+        EXPECT_TRUE(bannerShows(QStringLiteral("Claude Code ticked 3 entries that match Mercury statement Nov 2026.pdf")));
+
+        auto* add = named<KitButton>(*p.page, "suggestionAction");
+        auto* summary = named<QScrollArea>(*p.page, "summaryScroll");
+        ASSERT_TRUE(add && summary);
+        summary->ensureWidgetVisible(add); // as the user scrolls the summary to it
+        letEventsRun();
+        ASSERT_TRUE(isOnScreen(add));
+        click(add);
+        auto* category = named<AccountPicker>(*p.window, "addMissingCategory");
+        auto* addTick = named<KitButton>(*p.window, "addMissingAdd");
+        ASSERT_TRUE(category && addTick);
+        ASSERT_TRUE(chooseOptionLabelled(category, p.r.fees.displayName()));
+        ASSERT_TRUE(addTick->isEnabled());
+        click(addTick);
+        settle();
+        EXPECT_TRUE(bannerShows(
+            QStringLiteral("Claude Code ticked 3 entries that match Mercury statement Nov 2026.pdf · 1 ticked by you")));
+        ASSERT_TRUE(p.stored());
+        EXPECT_TRUE(reconciliationStatus(p.books().workspace(), *p.stored()).difference().isZero());
+
+        auto* finish = named<KitButton>(*p.page, "summaryFinish");
+        ASSERT_NE(finish, nullptr);
+        ASSERT_TRUE(finish->isEnabled());
+        EXPECT_TRUE(isOnScreen(finish));
+        click(finish);
+        settle();
+        ASSERT_TRUE(p.stored());
+        ASSERT_TRUE(p.stored()->completedOn);
+        EXPECT_EQ(p.stored()->unmatched, std::vector<StatementLineNote>{});
+    }
 }
 
 TEST(ReconciliationViewTest, TheCompactPageFinishesFromItsHeader) {

@@ -5,6 +5,7 @@
 #include "app/views/recurring/model/RecurringEditorForm.h"
 #include "app/views/recurring/model/RecurringPage.h"
 #include "app/views/recurring/model/RecurringPanelModel.h"
+#include "app/views/recurring/model/SchedulePreview.h"
 #include "core/money/Format.h"
 #include "support/RecurringBooks.h"
 #include "support/ScopedFormatLanguage.h"
@@ -150,15 +151,10 @@ TEST(RecurringEditorFormTest, AChangeOfIntervalKeepsTheRunsMadeAndTheCountLeft) 
 // ended on its end date.
 TEST(RecurringActionsTest, EndNowAfterAnIntervalChangeEndsOnOrAfterTheStartAndThePanelSaysSo) {
     Books books;
-    RecurringItem item = books.item("Lease", books.rent, books.bank, "100", frequency::Monthly{2}, "2026-11-02");
-    item.times = 5;
-    item.dueAction = DueAction::record;
-    save(books.b.books, item);
+    const RecurringItem item = books.lease();
     StoreFixture fixture;
     AppStore& store = fixture.over(books.b.books, day("2026-12-31"));
-    for (int run = 0; run < 2; ++run)
-        ASSERT_TRUE(store.perform(QStringLiteral("Couldn’t create it"),
-                                  [&](Workspace& w) { createRecurringNow(w, item.id, store.today()); }));
+    ASSERT_TRUE(makeRuns(store, item.id, 2));
     RecurringEditorForm form = RecurringEditorForm::open(stored(store, item.id), CurrencyCode::usd(), store.today());
     form.every = "2";
     const std::optional<RecurringItem> moved = form.built(store.workspace(), store.today());
@@ -187,6 +183,67 @@ TEST(RecurringActionsTest, EndNowAfterAnIntervalChangeEndsOnOrAfterTheStartAndTh
             EXPECT_EQ(fact.value, QStringLiteral("Nov 2, 2026 – Dec 2, 2026"));
         }
     EXPECT_TRUE(ran);
+}
+
+// After a change of interval an item is still the one that ran: its panel numbers the coming
+// runs among all its runs ("3rd of 5", as before the change, and as "Made 2" counts), says it
+// started with its first run, and the editor opened again shows the five times, the two made and
+// the same numbers in its list of runs.
+TEST(RecurringActionsTest, AChangeOfIntervalCountsTheRunsMadeWhereverTheItemIsShown) {
+    Books books;
+    const RecurringItem item = books.lease();
+    StoreFixture fixture;
+    AppStore& store = fixture.over(books.b.books, day("2026-12-31"));
+    ASSERT_TRUE(makeRuns(store, item.id, 2));
+    const auto madeDays = [&] {
+        std::vector<LocalDate> days;
+        for (const RecurringRecord& record : recurringRecords(store.workspace(), stored(store, item.id)))
+            days.push_back(record.date);
+        return days;
+    };
+    const auto shownPanel = [&] {
+        const RecurringBasis basis(store.workspace(), store.today());
+        return RecurringPanelModel::panel(basis, *basis.facts(item.id), {item.id});
+    };
+    const auto fact = [](const RecurringPanelView& panel, const char* label) {
+        for (const auto& shown : panel.facts)
+            if (shown.label == label) return shown.value;
+        return QString();
+    };
+    RecurringPanelView panel = shownPanel();
+    ASSERT_TRUE(panel.nextRuns);
+    EXPECT_EQ((*panel.nextRuns)[0].note, QStringLiteral("3rd of 5"));
+
+    RecurringEditorForm form =
+        RecurringEditorForm::open(stored(store, item.id), CurrencyCode::usd(), store.today(), madeDays());
+    EXPECT_EQ(form.times, "5");
+    form.every = "2";
+    const std::optional<RecurringItem> moved = form.built(store.workspace(), store.today());
+    ASSERT_TRUE(moved);
+    ASSERT_TRUE(store.perform(QStringLiteral("Couldn’t save"), [&](Workspace& w) { save(w, *moved); }));
+
+    panel = shownPanel();
+    ASSERT_TRUE(panel.nextRuns);
+    ASSERT_EQ(panel.nextRuns->size(), 3u);
+    EXPECT_EQ((*panel.nextRuns)[0].note, QStringLiteral("3rd of 5"));
+    EXPECT_EQ((*panel.nextRuns)[2].note, QStringLiteral("last, 5th of 5"));
+    EXPECT_EQ(fact(panel, "Ends"), QStringLiteral("After 5 times · 3 left"));
+    EXPECT_EQ(fact(panel, "Started"), QStringLiteral("Nov 2, 2026"));
+    EXPECT_EQ(panel.madeCount, 2u);
+
+    RecurringEditorForm again =
+        RecurringEditorForm::open(stored(store, item.id), CurrencyCode::usd(), store.today(), madeDays());
+    EXPECT_EQ(again.times, "5");
+    const AnalyticsBooks analytics(store.workspace());
+    EXPECT_TRUE(again.infoLine(store.workspace(), store.today(), analytics)
+                    ->startsWith(QStringLiteral("2 of 5 made · 3 left")));
+    const std::optional<RecurringItem> unchanged = again.built(store.workspace(), store.today());
+    ASSERT_TRUE(unchanged);
+    EXPECT_EQ(unchanged->times, stored(store, item.id).times) << "saving again changes no count";
+    const SchedulePreview preview =
+        SchedulePreview::of(*unchanged, store.today(), again.madeBeforeDay(unchanged->start));
+    ASSERT_FALSE(preview.rows.empty());
+    EXPECT_EQ(preview.rows[0].note, QStringLiteral("3rd of 5"));
 }
 
 TEST(RecurringActionsTest, DeletingAsksWithTheMessageOfWhatTheItemMade) {

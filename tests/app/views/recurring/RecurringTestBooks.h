@@ -10,6 +10,7 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/preferences/Preferences.h"
+#include "core/recurring/RecurringRuns.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
 
@@ -44,7 +45,26 @@ struct Books {
         save(b.books, result);
         return result;
     }
+
+    /// "Lease": 100 dollars of rent from the bank on the 2nd of each month from 2 November 2026,
+    /// five times, recorded when due.
+    RecurringItem lease() {
+        RecurringItem made = item("Lease", rent, bank, "100", frequency::Monthly{2}, "2026-11-02");
+        made.times = 5;
+        made.dueAction = DueAction::record;
+        save(b.books, made);
+        return made;
+    }
 };
+
+/// Makes the item's next `runs` runs through the store, each as its own change.
+inline bool makeRuns(AppStore& store, const Uuid& itemID, int runs) {
+    for (int run = 0; run < runs; ++run)
+        if (!store.perform(QStringLiteral("Couldn’t create it"),
+                           [&](Workspace& w) { createRecurringNow(w, itemID, store.today()); }))
+            return false;
+    return true;
+}
 
 /// A store over books for a test, with preferences of its own in a temporary folder and today
 /// pinned.

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
@@ -266,6 +269,11 @@ TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
             bringIntoView(add);
             QTest::mouseClick(add, Qt::LeftButton);
             letEventsRun();
+            // The line just added has the keys in its first field.
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && focus->parentWidget());
+            EXPECT_EQ(focus->parentWidget()->objectName().toStdString(), "recurringLineDescription");
+            EXPECT_TRUE(isOnScreen(focus));
         }
         letEventsRun();
         const std::vector<QWidget*> cards = [&] {
@@ -441,6 +449,66 @@ TEST_F(RecurringWidgets, AStoredItemIsSavedAgainOnlyOnceSomethingChanged) {
         letEventsRun();
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(test::storedItem(store.workspace(), rent.id).name, "Office rent");
+    }
+}
+
+// An item of five times that made two runs, its interval changed in the editor as the user
+// types it, in both window sizes: the editor shows the five times and numbers its coming runs
+// among them ("3rd of 5"), and once saved the panel does too, and says it started with its first
+// run; it once read "1st of 3" beside "Made 2".
+TEST_F(RecurringWidgets, AnIntervalTypedInTheEditorKeepsTheRunsCountedAmongTheTimes) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books books;
+        const RecurringItem lease = books.lease();
+        AppStore& store = fixture.over(books.b.books, day("2026-12-31"));
+        ASSERT_TRUE(makeRuns(store, lease.id, 2));
+        ViewContext context;
+        context.setContentWidth(size.size.width());
+        TestWindow window(size);
+        int closed = 0;
+        auto* editor =
+            new RecurringEditor(store, context, test::storedItem(store.workspace(), lease.id), store.today(), [&] { ++closed; });
+        OverlayLayer::of(&window)->openSheet(editor);
+        letEventsRun();
+        const auto notes = [](QWidget* box) {
+            QStringList shown;
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                if (label->isVisibleTo(box) && label->text().contains(QStringLiteral(" of 5"))) shown << label->text();
+            return shown;
+        };
+        auto* times = editor->findChild<QLineEdit*>(QStringLiteral("recurringTimes"));
+        auto* every = editor->findChild<TextField*>(QStringLiteral("recurringEvery"));
+        auto* runs = editor->findChild<QWidget*>(QStringLiteral("recurringNextRuns"));
+        ASSERT_TRUE(times && every && runs);
+        EXPECT_EQ(times->text(), QStringLiteral("5"));
+        every->editor()->selectAll();
+        typeKeyByKey(every->editor(), QStringLiteral("2"));
+        EXPECT_EQ(every->editor()->text(), QStringLiteral("2"));
+        EXPECT_TRUE(every->editor()->hasFocus());
+        EXPECT_EQ(times->text(), QStringLiteral("5"));
+        EXPECT_TRUE(notes(runs).contains(QStringLiteral("3rd of 5"))) << notes(runs).join(',').toStdString();
+        auto* saveButton = editor->findChild<StyledButton*>(QStringLiteral("sheetConfirm"));
+        ASSERT_TRUE(saveButton && saveButton->isEnabled());
+        EXPECT_TRUE(isOnScreen(saveButton));
+        QTest::mouseClick(saveButton, Qt::LeftButton);
+        letEventsRun();
+        ASSERT_EQ(closed, 1);
+        EXPECT_EQ(test::storedItem(store.workspace(), lease.id).every(), 2);
+
+        RecurringView page(store, context, lease.id);
+        window.setCentralWidget(&page);
+        letEventsRun();
+        ASSERT_TRUE(page.panel());
+        const QStringList shown = notes(page.panel());
+        EXPECT_TRUE(shown.contains(QStringLiteral("3rd of 5"))) << shown.join(',').toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("1st of 3")));
+        bool started = false;
+        for (const PanelFact* fact : page.panel()->findChildren<PanelFact*>())
+            if (fact->labelLines().join(' ') == QStringLiteral("Started"))
+                started = fact->valueLines().join(' ') == QStringLiteral("Nov 2, 2026");
+        EXPECT_TRUE(started);
+        window.takeCentralWidget();
     }
 }
 

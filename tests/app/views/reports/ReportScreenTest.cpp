@@ -171,20 +171,29 @@ TEST_F(ReportScreenTest, TheOverdueNoteWritesItsShareInTheNumberStylesDigits) {
 
 // A signed percentage in a key figure's note ("+3.5% in the period") is one left-to-right piece
 // in Arabic, its sign in front of its digits: an isolate by its first letter holds none, and
-// lays the sign out behind the digits.
+// lays the sign out behind the digits. With the Arabic-Indic number style it is written in those
+// digits and their percent sign, as the amounts above it are.
 TEST_F(ReportScreenTest, AKeyFiguresPercentageReadsLeftToRightInArabic) {
     const test::ScopedLanguage arabic(AppLanguage::ar);
     const test::ScopedFormatLanguage arabicFormats("ar");
-    AppStore& store = open(Screen::cashFlow);
-    const ReportOptions options = ReportOptionsStore::options(store, ReportKind::cashFlow);
-    ReportBody body(store);
-    body.resize(900, 600);
-    body.setReport(ReportOptionsStore::report(store, ReportKind::cashFlow, options), options, std::nullopt);
-    QString note;
-    for (const KeyFigure& figure : *body.keyFigures())
-        if (figure.second && figure.second->text.contains(u'%')) note = figure.second->text;
+    const auto changeNote = [&] {
+        AppStore& store = open(Screen::cashFlow);
+        const ReportOptions options = ReportOptionsStore::options(store, ReportKind::cashFlow);
+        ReportBody body(store);
+        body.resize(900, 600);
+        body.setReport(ReportOptionsStore::report(store, ReportKind::cashFlow, options), options, std::nullopt);
+        for (const KeyFigure& figure : *body.keyFigures())
+            if (figure.label == tr("Net change") && figure.second) return figure.second->text;
+        return QString();
+    };
+    const QString note = changeNote();
     EXPECT_TRUE(note.contains(QRegularExpression(QString::fromUtf8("^\u2066\u200E[+\u2212][0-9.]+%\u2069 "))))
         << note.toStdString();
+    const test::ScopedNumberLocale arabicDigits{Locale("ar_EG"), true};
+    const QString indic = changeNote();
+    EXPECT_TRUE(indic.contains(QChar(0x066A))) << indic.toStdString();
+    EXPECT_TRUE(indic.contains(QRegularExpression(QStringLiteral("[\\x{0660}-\\x{0669}]")))) << indic.toStdString();
+    EXPECT_FALSE(indic.contains(QRegularExpression(QStringLiteral("[0-9%]")))) << indic.toStdString();
 }
 
 // Beside the drill-down panel at the least window size the strip is narrow: each tile's compare

@@ -1,6 +1,8 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QAbstractScrollArea>
+#include <QScrollArea>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -28,6 +30,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/FilterChip.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
@@ -65,6 +68,7 @@
 #include "support/ScopedNumberLocale.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
+#include "support/UserInput.h"
 #include "support/WorkspaceBooks.h"
 #include "views/settings/SettingsPagesFixture.h"
 
@@ -152,6 +156,14 @@ TEST_F(SettingsPages, GroupHeadingsKeepTheirWholeLineAndEveryRowIsReachedAtBothS
         settle();
         EXPECT_EQ(store.state<SettingsState>().settingsSection, SettingsSection::about) << size.name;
     }
+}
+
+// The scroll area that holds `widget`, if any.
+QWidget* findScrollAround(QWidget* widget) {
+    for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (qobject_cast<QScrollArea*>(up)) return up;
+    }
+    return nullptr;
 }
 
 // `screen` in `window` beside the 240 the window's sidebar keeps, as in the program, which hands
@@ -532,6 +544,55 @@ TEST_F(SettingsPages, DecidedProgramsAreFlippedAndForgotten) {
     page.forget(page.connections()[1]);
     ASSERT_EQ(page.connections().size(), 2u);
     EXPECT_EQ(page.connections()[1].program, "/usr/bin/claude");
+}
+
+// A decision kept for a program that could not be recognised lets nothing in: its row says so
+// and offers no Allow, which could only be kept for nothing; the trash forgets it.
+TEST_F(SettingsPages, ARowOfAProgramThatCannotBeRecognisedIsOnlyForgotten) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        AppStore& store = over(WorkspaceBooks().books);
+        AgentConnections gate(store.preferences(), AgentFolders::standard().data, {});
+        gate.setDecided({{"Probe", "unknown", "unknown", std::nullopt, true},
+                         {"Script", "unknown", "unknown", std::nullopt, false},
+                         {"Codex", "codex", "/usr/bin/codex", std::nullopt, true}});
+        store.editState<SettingsState>([](SettingsState& state) { state.settingsSection = SettingsSection::privacy; });
+        ViewContext context;
+        TestWindow window(size);
+        besideTheSidebar(window, context, new SettingsScreen(store, context, parts_));
+        settle();
+        const auto row = [&window](const std::string& id) {
+            return window.findChild<QWidget*>(QString::fromStdString("connection-" + id));
+        };
+        const auto texts = [](QWidget* line) {
+            QStringList shown;
+            for (const TextLabel* label : line->findChildren<TextLabel*>()) shown << label->text();
+            return shown;
+        };
+        QWidget* probe = row("Probe|unknown|unknown");
+        QWidget* script = row("Script|unknown|unknown");
+        QWidget* codex = row("Codex|codex|/usr/bin/codex");
+        ASSERT_TRUE(probe && script && codex);
+        EXPECT_TRUE(texts(probe).contains(QStringLiteral("Can’t be recognised"))) << texts(probe).join('|').toStdString();
+        EXPECT_TRUE(texts(script).contains(QStringLiteral("Not allowed")));
+        EXPECT_FALSE(probe->findChild<QWidget*>(QStringLiteral("flip")));
+        EXPECT_FALSE(script->findChild<QWidget*>(QStringLiteral("flip")));
+        auto* block = codex->findChild<StyledButton*>(QStringLiteral("flip"));
+        ASSERT_TRUE(block);
+        EXPECT_EQ(block->accessibleName(), QStringLiteral("Block"));
+
+        auto* trash = probe->findChild<QWidget*>(QStringLiteral("forget"));
+        ASSERT_TRUE(trash);
+        if (auto* scroll = qobject_cast<QScrollArea*>(findScrollAround(trash))) scroll->ensureWidgetVisible(trash);
+        settle();
+        ASSERT_TRUE(test::isOnScreen(trash));
+        QTest::mouseClick(trash, Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(row("Probe|unknown|unknown"));
+        const std::vector<AgentConnection> kept = gate.decided();
+        ASSERT_EQ(kept.size(), 2U);
+        EXPECT_TRUE(std::none_of(kept.begin(), kept.end(), [](const AgentConnection& c) { return c.name == "Probe"; }));
+    }
 }
 
 TEST_F(SettingsPages, TheDiskRowWaitsThenShowsTheAnswer) {
@@ -1012,8 +1073,9 @@ TEST_F(SettingsPages, TheFileExtensionReadsLeftToRight) {
 }
 
 // An export card answers a click anywhere on it, not only on its title: the pack opens its
-// sheet, the ledger its screen.
-TEST_F(SettingsPages, ExportCardsTakeAClickAnywhere) {
+// sheet, the ledger its screen. The keys do the same: Tab reaches each card, called by its
+// title and described by its line, and Space or Return opens it.
+TEST_F(SettingsPages, ExportCardsTakeAClickAnywhereAndTheKeys) {
     WorkspaceBooks b;
     AppStore& store = over(b.books);
     store.openSettings(SettingsSection::backup);
@@ -1032,6 +1094,27 @@ TEST_F(SettingsPages, ExportCardsTakeAClickAnywhere) {
     EXPECT_EQ(sheetID(*store.sheet()), "export-pack");
     store.setSheet(std::nullopt);
     QTest::mouseClick(ledger, Qt::LeftButton, {}, lowMiddle(ledger));
+    EXPECT_EQ(store.screen(), Screen::generalLedger);
+
+    store.openSettings(SettingsSection::backup);
+    for (const auto& [card, key] : {std::pair{pack, Qt::Key_Space}, std::pair{ledger, Qt::Key_Return}}) {
+        SCOPED_TRACE(card->objectName().toStdString());
+        page.window()->activateWindow();
+        QWidget* reached = nullptr;
+        for (int press = 0; press < 30 && reached != card; ++press) {
+            pressKey(page.window(), Qt::Key_Tab);
+            reached = QApplication::focusWidget();
+        }
+        ASSERT_EQ(reached, card) << "Tab did not reach the card";
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(card);
+        EXPECT_EQ(face->role(), QAccessible::Button);
+        EXPECT_FALSE(face->state().checkable);
+        EXPECT_EQ(face->text(QAccessible::Name), card == pack ? QStringLiteral("Month-end pack") : QStringLiteral("General ledger"));
+        EXPECT_TRUE(face->text(QAccessible::Description).startsWith(card == pack ? QStringLiteral("Branded PDF") : QStringLiteral("CSV")));
+        pressKey(page.window(), key);
+    }
+    ASSERT_TRUE(store.sheet());
+    EXPECT_EQ(sheetID(*store.sheet()), "export-pack");
     EXPECT_EQ(store.screen(), Screen::generalLedger);
 }
 

@@ -87,7 +87,47 @@ TEST(AgentRequestRowsTest, AnotherProgramWithTheSameNameIsWarnedOf) {
     AgentConnection elsewhere = asking;
     elsewhere.path = "/tmp/wrapper/claude";
     EXPECT_TRUE(connectionNameTaken(asking, {elsewhere}));
-    EXPECT_TRUE(connectionIntro(true).startsWith(QStringLiteral("Another program already uses this name.")));
+    EXPECT_EQ(connectionWarning(asking, {otherName, other}), ConnectionWarning::nameTaken);
+    EXPECT_TRUE(connectionIntro(ConnectionWarning::nameTaken)
+                    .startsWith(QStringLiteral("Another program already uses this name.")));
+}
+
+// The sheet says the truth of what the answer does: a script allowed before that changed asks
+// with that warning, and a program Kelvo cannot recognise is offered one connection, without
+// a program path to trust.
+TEST(AgentRequestRowsTest, TheSheetSaysWhenTheProgramChangedOrCannotBeRecognised) {
+    AgentConnection asking{"Helper", "agent.py", "/home/ana/agent.py", std::nullopt, true, 0, "new", "/usr/bin/python3.11"};
+    AgentConnection allowed = asking;
+    allowed.digest = "old";
+    AgentConnection refused = allowed;
+    refused.allowed = false;
+    struct Case {
+        const char* what;
+        std::vector<AgentConnection> decided;
+        ConnectionWarning warning;
+    };
+    const std::vector<Case> cases = {
+        {"first time", {}, ConnectionWarning::none},
+        {"allowed with other code", {allowed}, ConnectionWarning::changed},
+        {"refused before", {refused}, ConnectionWarning::none},
+        {"allowed as it is", {asking}, ConnectionWarning::none},
+        {"allowed before digests were kept", {AgentConnection{"Helper", "agent.py", "/home/ana/agent.py", std::nullopt, true, 0}},
+         ConnectionWarning::none},
+    };
+    for (const Case& c : cases) EXPECT_EQ(connectionWarning(asking, c.decided), c.warning) << c.what;
+    auto rows = connectionRows(asking, true, "/home/ana");
+    EXPECT_EQ(valueOf(rows, "Program").toStdString(), "~/agent.py");
+    EXPECT_EQ(valueOf(rows, "Run by").toStdString(), "/usr/bin/python3.11");
+    EXPECT_STREQ(connectionAcceptKey(asking), "Allow");
+
+    const AgentConnection unknown{"Helper", "unknown", "unknown", std::nullopt, true, 0, {}, {}, "boot/42/7"};
+    EXPECT_EQ(connectionWarning(unknown, {allowed}), ConnectionWarning::notRecognised);
+    EXPECT_TRUE(connectionIntro(ConnectionWarning::notRecognised).contains(QStringLiteral("can’t remember your answer")));
+    EXPECT_TRUE(connectionNote(unknown).startsWith(QStringLiteral("Your answer holds for this connection only.")));
+    EXPECT_STREQ(connectionAcceptKey(unknown), "Allow this connection");
+    rows = connectionRows(unknown, true, "/home/ana");
+    EXPECT_EQ(valueOf(rows, "Program").toStdString(), "Can’t be recognised");
+    EXPECT_EQ(valueOf(rows, "Run by"), QStringLiteral("<missing>"));
 }
 
 TEST(AgentRequestRowsTest, ConnectionRowsNameTheProgramAndWhatItCanDo) {

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -51,7 +52,8 @@ TEST(MainWindowTest, OpensTitledKelvoAndClosesCleanly) {
 
 // Opening the chat from the sidebar makes room for it in the window itself: at 1202 points the
 // window grows where its screen allows, else the sidebar folds to the rail so the least chat fits
-// beside the page; closing the chat gives back just that room.
+// beside the page; closing the chat gives back just that room. Ask AI is called by the words it
+// shows, what it does with its key its description.
 TEST(MainWindowTest, AskAIMakesRoomInTheWindowAndClosingGivesItBack) {
     WindowBooks books;
     MainWindow window(books.store, books.services);
@@ -69,8 +71,15 @@ TEST(MainWindowTest, AskAIMakesRoomInTheWindowAndClosingGivesItBack) {
         QTest::mouseClick(ask, Qt::LeftButton, {}, ask->rect().center());
         QApplication::processEvents();
     };
+    const auto said = [&window](QAccessible::Text kind) {
+        return QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(QStringLiteral("askAI")))->text(kind);
+    };
+    EXPECT_EQ(said(QAccessible::Name), QStringLiteral("Ask AI"));
+    EXPECT_EQ(said(QAccessible::Description), QStringLiteral("Open the AI panel (Ctrl+J)"));
     clickAskAI();
     ASSERT_TRUE(books.store.isChatOpen());
+    EXPECT_EQ(said(QAccessible::Name), QStringLiteral("Ask AI"));
+    EXPECT_EQ(said(QAccessible::Description), QStringLiteral("Close the AI panel (Ctrl+J)"));
     EXPECT_TRUE(window.width() > before.width() || books.store.isSidebarCollapsed())
         << "width " << window.width() << ", sidebar folded " << books.store.isSidebarCollapsed();
 

@@ -790,6 +790,42 @@ TEST_F(ShellWindowTest, ALanguageChangeRebuildsTheBaseAndKeepsTheSheet) {
     settleWindow();
 }
 
+// The books file changed by another program into one that no longer holds books, the user
+// having saved nothing: the toast says what happened, not that a save failed, and says it
+// whole, on more lines where one does not hold it, at both sizes, with its way out on screen.
+TEST_F(ShellWindowTest, BooksBrokenOnDiskByAnotherProgramAreToldWholeAndNotAsAFailedSave) {
+    window.reset();
+    store.reset();
+    const std::filesystem::path path = folder / "Kelvo Sample.kelvo";
+    writeBooksFile(test::demoSample(), path);
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.snapshotRun = true;
+    store = std::make_unique<AppStore>(test::demoSample(), WorkspaceFile(path), std::move(options));
+    window = std::make_unique<MainWindow>(*store, services);
+    window->resize(1440, 900);
+    window->show();
+    std::ofstream(path, std::ios::trunc) << "{\"version\": 1, \"id\": ";
+    store->reloadIfChangedOnDisk();
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        settleWindow();
+        ASSERT_TRUE(store->toast());
+        EXPECT_EQ(store->toast()->text,
+                  QStringLiteral("Another program changed “Kelvo Sample”, and it no longer holds books."));
+        ToastView* toast = root().toast();
+        auto* text = toast->findChild<TextLabel*>(QStringLiteral("toastText"));
+        auto* action = toast->findChild<QWidget*>(QStringLiteral("toastAction"));
+        ASSERT_TRUE(toast->isVisible() && text && action);
+        const bool whole = text->wordWrap() ? text->height() >= text->heightForWidth(text->width())
+                                            : text->fontMetrics().horizontalAdvance(text->text()) <= text->width();
+        EXPECT_TRUE(whole) << "the toast is cut: " << text->shownText().toStdString();
+        EXPECT_TRUE(test::isOnScreen(action));
+        EXPECT_TRUE(window->rect().contains(QRect(toast->mapTo(window.get(), QPoint()), toast->size())));
+    }
+}
+
 TEST_F(ShellWindowTest, TheToastLeavesAfterFiveSecondsUnlessReplaced) {
     Toast first;
     first.text = QStringLiteral("First");

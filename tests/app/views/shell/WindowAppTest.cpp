@@ -31,6 +31,7 @@
 #include "app/views/shell/PreviewWindows.h"
 #include "app/views/shell/TrashWorkspaceSheet.h"
 #include "app/views/shell/MenuCommands.h"
+#include "app/views/shell/model/SwitcherModel.h"
 #include "app/views/shell/model/WindowFit.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
@@ -82,9 +83,12 @@ struct WindowAppTest : ::testing::Test {
         return std::make_unique<AppStore>(test::demoSample(), std::move(books), std::move(options));
     }
 
-    std::filesystem::path booksFile(const std::string& name) {
+    /// A books file named `name`, its books called `booksName` (the sample's own name when none).
+    std::filesystem::path booksFile(const std::string& name, std::optional<std::string> booksName = std::nullopt) {
         const std::filesystem::path path = folder / (name + ".kelvo");
-        WorkspaceFile(path).save(test::demoSample());
+        Workspace books = test::demoSample();
+        if (booksName) books.name = *booksName;
+        WorkspaceFile(path).save(books);
         return path;
     }
 
@@ -192,18 +196,24 @@ TEST_F(WindowAppTest, BackAndForwardFollowTheNavigationAndTheSidebarCommandItsSt
     EXPECT_EQ(command(menuBar(*store, hooks()), "sidebar").title, QStringLiteral("Show Sidebar"));
 }
 
+// The Workspace menu calls each recent file by the name of its books, as the switcher does (the
+// file's own name only for books without one), and a file gone leaves no gap in the digits.
 TEST_F(WindowAppTest, ARecentFileThatIsGoneLeavesNoGapInTheDigits) {
-    const std::filesystem::path a = booksFile("Atelier");
-    const std::filesystem::path b = booksFile("Bakery");
-    const std::filesystem::path c = booksFile("Cafe & Bar");
+    const std::filesystem::path a = booksFile("Atelier", "Atelier Dupont");
+    const std::filesystem::path b = booksFile("Bakery", "Zeta Trading");
+    const std::filesystem::path c = booksFile("Cafe & Bar", "");
     const auto store = storeOn(std::nullopt);
     store->setRecentPaths({a.string(), b.string(), c.string()});
     EXPECT_EQ(recentTitles(menuBar(*store, hooks())),
-              (std::vector<QString>{"Atelier Ctrl+1", "Bakery Ctrl+2", "Cafe & Bar Ctrl+3"}));
+              (std::vector<QString>{"Atelier Dupont Ctrl+1", "Zeta Trading Ctrl+2", "Cafe & Bar Ctrl+3"}));
+    std::vector<QString> switcher;
+    for (const RecentRowFace& row : recentRows(store->recentWorkspaces(), std::nullopt, "")) switcher.push_back(row.name);
+    EXPECT_EQ(switcher, (std::vector<QString>{"Atelier Dupont", "Zeta Trading", "Cafe & Bar"}))
+        << "the switcher and the menu call the books alike";
 
     std::filesystem::remove(b);
     const std::vector<Menu> menus = menuBar(*store, hooks());
-    EXPECT_EQ(recentTitles(menus), (std::vector<QString>{"Atelier Ctrl+1", "Cafe & Bar Ctrl+2"}));
+    EXPECT_EQ(recentTitles(menus), (std::vector<QString>{"Atelier Dupont Ctrl+1", "Cafe & Bar Ctrl+2"}));
     command(menus, "recent1").run();
     ASSERT_TRUE(store->file().has_value());
     EXPECT_EQ(store->file()->path().filename(), "Cafe & Bar.kelvo");

@@ -2,12 +2,17 @@
 // window leaves nothing running on the widgets it replaced, and the whole window (the sidebar,
 // the menus, the direction) is in the new language at once.
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "ShellTestSupport.h"
 
@@ -18,6 +23,7 @@
 #include "app/views/shell/ProgramSetting.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/settings/LanguageSettings.h"
 #include "app/views/shell/MainWindow.h"
@@ -88,7 +94,30 @@ struct WindowLanguageTest : ::testing::Test {
     }
 
     QString menuTitle(int at) const { return window->menuBar()->actions().value(at)->text(); }
+
+    // Every text of the window a user reads or a screen reader says, shown or hidden: names,
+    // tips, labels, button titles and what fields show, with the widget's class and name.
+    std::vector<std::pair<std::string, QString>> everyText() const {
+        std::vector<std::pair<std::string, QString>> texts;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            // A language's card names the language in its own words, whatever the window's.
+            if (widget->objectName().startsWith(QStringLiteral("language-"))) continue;
+            const std::string place =
+                std::string(widget->metaObject()->className()) + " '" + widget->objectName().toStdString() + "'";
+            QStringList said{widget->accessibleName(), widget->toolTip()};
+            if (auto* label = qobject_cast<QLabel*>(widget)) said << label->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) said << button->text();
+            if (auto* field = qobject_cast<QLineEdit*>(widget)) said << field->placeholderText();
+            for (const QString& text : said)
+                if (!text.isEmpty()) texts.emplace_back(place, text);
+        }
+        return texts;
+    }
 };
+
+bool hasArabicLetters(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
+}
 
 TEST_F(WindowLanguageTest, ChoosingALanguageOnThePageThenQuittingRunsNothingOnTheOldWindow) {
     for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
@@ -187,7 +216,7 @@ TEST_F(WindowLanguageTest, TheWholeWindowFollowsTheLanguageAtOnce) {
     ASSERT_FALSE(englishOverview.isEmpty());
     choose("de");
     EXPECT_NE(menuTitle(0), englishFile) << "the menus are in German";
-    EXPECT_EQ(menuTitle(0).toStdString(), kelvo::tr("File").toStdString());
+    EXPECT_EQ(menuTitle(0).toStdString(), kelvo::tr("&File").toStdString());
     EXPECT_NE(sidebarOverview(), englishOverview) << "the sidebar is in German";
     EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
 
@@ -195,12 +224,101 @@ TEST_F(WindowLanguageTest, TheWholeWindowFollowsTheLanguageAtOnce) {
     EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(window->root()->base()->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(window->menuBar()->layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(menuTitle(0).toStdString(), kelvo::tr("File").toStdString());
+    EXPECT_EQ(menuTitle(0).toStdString(), kelvo::tr("&File").toStdString());
 
     choose("en");
     EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(menuTitle(0), englishFile);
     EXPECT_EQ(sidebarOverview(), englishOverview);
+}
+
+// The window is built in Arabic, then English is chosen: every part the window keeps through the
+// change (the lock screen behind the books, the toast with its close button, the sheet layer)
+// speaks English as the rebuilt screens do, also while it is hidden.
+TEST_F(WindowLanguageTest, EverythingTheWindowHoldsFollowsTheLanguageHiddenPartsIncluded) {
+    store->setLanguage("ar");
+    window.reset();
+    window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        showAt(size);
+        if (store->language() != "ar") choose("ar");
+        // In Arabic: the parts under test speak it before the change.
+        auto* lock = window->findChild<QWidget*>(QStringLiteral("lockScreen"));
+        auto* toastClose = window->findChild<QWidget*>(QStringLiteral("toastClose"));
+        ASSERT_TRUE(lock && toastClose);
+        EXPECT_TRUE(hasArabicLetters(toastClose->accessibleName()));
+        auto* title = lock->findChild<QLabel*>(QStringLiteral("lockTitle"));
+        ASSERT_TRUE(title);
+        EXPECT_TRUE(hasArabicLetters(title->text()));
+        choose("en");
+        for (const auto& [place, text] : everyText())
+            EXPECT_FALSE(hasArabicLetters(text)) << place << " still says \"" << text.toStdString() << "\"";
+        // Nor is anything written in the Arabic type (Qt's own parts aside: the menu bar's
+        // overflow arrow shows no text).
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->objectName().startsWith(QStringLiteral("qt_")) ||
+                widget->objectName().startsWith(QStringLiteral("language-")) ||
+                (widget->parentWidget() && widget->parentWidget()->objectName().startsWith(QStringLiteral("language-"))))
+                continue;
+            EXPECT_NE(widget->font().family(), QStringLiteral("Noto Sans Arabic"))
+                << widget->metaObject()->className() << " '" << widget->objectName().toStdString() << "'";
+        }
+        EXPECT_EQ(toastClose->accessibleName(), QStringLiteral("Close"));
+        EXPECT_EQ(toastClose->toolTip(), QStringLiteral("Close"));
+        EXPECT_EQ(title->text(), QStringLiteral("Kelvo is locked"));
+        // In the English type, as a screen built in English is.
+        EXPECT_EQ(title->font().family(), Theme::system(20).family());
+        auto* toastText = window->findChild<QLabel*>(QStringLiteral("toastText"));
+        ASSERT_TRUE(toastText);
+        EXPECT_EQ(toastText->font().family(), Theme::uiMedium().family());
+    }
+}
+
+// "Week starts on: Sunday" chosen on the page, as the user does, reaches every calendar: the
+// date picker of Record trade, a sheet of the kit's own date field, opens on weeks from Sunday,
+// the Sunday of each week in the first column with its Saturday in the same row.
+TEST_F(WindowLanguageTest, TheWeekStartChosenOnThePageStartsEveryDatePickersWeeks) {
+    // The program as it runs for the user, whose preferences count (a snapshot run's weeks
+    // always start on Monday).
+    window.reset();
+    store.reset();
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.hooks = programHooks(preferences);
+    store = std::make_unique<AppStore>(test::demoSample(), std::nullopt, std::move(options));
+    window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        showAt(size);
+        ASSERT_TRUE(test::chooseOption(window->findChild<ASelect*>(QStringLiteral("weekStart")), QVariant(1)));
+        test::settleShell();
+        EXPECT_EQ(preferences.value("weekStart").number(), 1);
+        store->setSheet(EditorSheet{sheets::NewTrade{std::nullopt, TradeKind::buy}});
+        test::settleShell();
+        auto* date = window->findChild<ADateField*>(QStringLiteral("tradeDate"));
+        ASSERT_TRUE(date && date->isVisible());
+        QTest::mouseClick(date, Qt::LeftButton);
+        test::settleShell();
+        auto* calendar = date->popover() ? date->popover()->findChild<MonthCalendar*>() : nullptr;
+        ASSERT_TRUE(calendar);
+        for (int step = 0; step < 2; ++step) {
+            const LocalDate month = calendar->month();
+            SCOPED_TRACE(month.toString());
+            int sunday = 1;
+            while (LocalDate(month.year(), month.month(), sunday).weekday() != 1) ++sunday;
+            int leftmost = calendar->width();
+            for (int day = 1; day <= 7; ++day) leftmost = std::min(leftmost, calendar->cellRect(day).left());
+            EXPECT_EQ(calendar->cellRect(sunday).left(), leftmost) << "the Sunday stands in the first column";
+            EXPECT_EQ(calendar->cellRect(sunday).top(), calendar->cellRect(sunday + 6).top()) << "with its Saturday";
+            calendar->stepMonth(1);
+        }
+        test::pressKey(calendar, Qt::Key_Escape);
+        store->setSheet(std::nullopt);
+        test::settleShell();
+        ASSERT_TRUE(test::chooseOption(window->findChild<ASelect*>(QStringLiteral("weekStart")), QVariant(2)));
+        test::settleShell();
+    }
 }
 
 } // namespace

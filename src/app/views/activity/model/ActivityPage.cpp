@@ -74,7 +74,9 @@ bool ActivityBasis::matches(std::size_t newestIndex, const QString& trimmed) con
         searchable_.reserve(newest_.size());
         for (const ChangeSet* set : newest_) {
             const ActivitySetFacts& known = facts(*set);
-            QStringList parts{known.title, known.details, authorName(set->author)};
+            // The author by the name the texts show and by the whole name the agent gave.
+            QStringList parts{known.title, known.details, authorName(set->author),
+                              QString::fromStdString(set->author.name)};
             if (set->prompt) parts << QString::fromStdString(*set->prompt);
             for (const RecordChange& change : set->changes)
                 if (const std::optional<std::string> label = recordLabel(change)) parts << QString::fromStdString(*label);

@@ -5,6 +5,7 @@
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/ChangeTexts.h"
+#include "app/store/EntryHistory.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
@@ -67,7 +68,7 @@ QString detailText(const ActivityBasis& basis, const ActivityItem& item) {
     if (lead.undoneBy) {
         if (const ChangeSet* undoing = setWithID(basis.books(), *lead.undoneBy)) {
             const QString time = MomentText::timeOfDay(undoing->date);
-            if (undoing->author.isAgent()) return kelvo::tr("Undone by %@ at %@", undoing->author.name, time);
+            if (undoing->author.isAgent()) return kelvo::tr("Undone by %@ at %@", authorName(undoing->author), time);
             return kelvo::tr("Undone by you at %@", time);
         }
     }
@@ -93,7 +94,7 @@ ActivityLine row(const ActivityBasis& basis, const ActivityItem& item, const std
     line.selected = selected == line.id;
     line.time = MomentText::timeOfDay(lead.date);
     line.byAgent = lead.author.isAgent();
-    if (line.byAgent) line.agentName = QString::fromStdString(lead.author.name);
+    if (line.byAgent) line.agentName = authorName(lead.author);
     line.detail = detailText(basis, item);
     if (lead.isUndone()) line.status = ActivityLine::Status::undone;
     else if (std::any_of(item.sets.begin(), item.sets.end(), [](const ChangeSet* set) {

@@ -112,7 +112,7 @@ QString cardTitle(const Workspace& books, const AccountIndex& accounts, const Re
             if (const Account* account = accounts.account(*id)) return QString::fromStdString(account->displayName());
         }
     }
-    if (const std::optional<std::string> label = recordLabel(change)) return QString::fromStdString(*label);
+    if (const std::optional<QString> name = ChangeTexts::recordName(change)) return *name;
     return ChangeTexts::humanize(change.collection);
 }
 
@@ -160,7 +160,26 @@ std::optional<QString> fieldText(std::string_view key, const JSONValue* value, c
     return scalar(value);
 }
 
-void fieldsBox(RecordCardView& card, const RecordChange& change) {
+// A field that points at another record by its id ("entryID") reads as the books name that
+// record: an entry and a document by their numbers, a contact and an account by their names.
+// None for a value that is no id, or an id of no record the books hold.
+std::optional<QString> referenceText(const Workspace& books, const AccountIndex& accounts, std::string_view key,
+                                     const JSONValue* value) {
+    if (!value || !key.ends_with("ID")) return std::nullopt;
+    const std::optional<std::string_view> text = value->stringView();
+    const std::optional<Uuid> id = text ? Uuid::parse(*text) : std::nullopt;
+    if (!id) return std::nullopt;
+    if (const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, *id))
+        return QString::fromStdString(books.entries[*at].number);
+    if (const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, *id))
+        return QString::fromStdString(shownNumber(books.documents[*at]));
+    if (const Account* account = accounts.account(*id)) return QString::fromStdString(account->displayName());
+    for (const Contact& contact : books.contacts)
+        if (contact.id == *id) return QString::fromStdString(contact.name);
+    return std::nullopt;
+}
+
+void fieldsBox(RecordCardView& card, const Workspace& books, const AccountIndex& accounts, const RecordChange& change) {
     const std::optional<JSONValue> before = parsed(change.before);
     const std::optional<JSONValue> after = parsed(change.after);
     const JSONValue::Object* old = before ? before->object() : nullptr;
@@ -189,8 +208,10 @@ void fieldsBox(RecordCardView& card, const RecordChange& change) {
                                  second->kind() == JSONValue::Kind::number;
             if (numbers ? storedNumber(oldImage) == storedNumber(nowImage) : first && second && *first == *second)
                 continue;
-            const std::optional<QString> x = fieldText(key, first, oldImage, oldCurrency);
-            const std::optional<QString> y = fieldText(key, second, nowImage, nowCurrency);
+            std::optional<QString> x = referenceText(books, accounts, key, first);
+            if (!x) x = fieldText(key, first, oldImage, oldCurrency);
+            std::optional<QString> y = referenceText(books, accounts, key, second);
+            if (!y) y = fieldText(key, second, nowImage, nowCurrency);
             const bool amount = isAmountField(key) && (!first || first->kind() == JSONValue::Kind::number) &&
                                 (!second || second->kind() == JSONValue::Kind::number);
             if (x && y) card.diffs.push_back({ChangeTexts::fieldLabel(key), *x, *y, amount});
@@ -271,7 +292,7 @@ void content(RecordCardView& card, const Workspace& books, const AccountIndex& a
             if (!card.diffs.empty()) return;
         }
     }
-    fieldsBox(card, change);
+    fieldsBox(card, books, accounts, change);
 }
 
 } // namespace
@@ -454,9 +475,9 @@ ChangePanelView panel(const Workspace& books, const AccountIndex& accounts, cons
     } else if (!first.isUndone() && !first.undoes) {
         view.note = ChangePanelView::Note::info;
         if (count == 1) {
-            const std::optional<std::string> name = recordLabel(*records.front().second);
+            const std::optional<QString> name = ChangeTexts::recordName(*records.front().second);
             view.noteText = kelvo::tr("Undo puts %@ back the way it was, as one new change you can redo.",
-                                      name ? QString::fromStdString(*name) : kelvo::tr("this record"));
+                                      name ? *name : kelvo::tr("this record"));
         } else {
             view.noteText = kelvo::tr("Undo puts every record back the way it was, as one new change you can redo.");
         }

@@ -177,7 +177,7 @@ PartTableModel taxCodes(const ProposalPreview& preview, const Workspace& books) 
         name.text = text(row.item.name);
         name.wraps = true;
         PartCell rate;
-        rate.text = grouped(row.item.rate * Decimal(100), 2) + QStringLiteral("%");
+        rate.text = text(Format::percentFigure(row.item.rate * Decimal(100), 2, RoundingMode::plain));
         rate.font = Font::digits;
         PartCell account = small("");
         account.text = displayName(byID, row.item.payableAccountID);

@@ -21,12 +21,10 @@ QString compactNumber(const Decimal& amount, bool signedText) {
 QString percent(const Decimal& fraction) { return isolated(QString::fromStdString(Format::percent(fraction))); }
 
 QString signedPercent(const Decimal& percent) {
-    std::string_view sign;
-    if (percent.signum() > 0) sign = "+";
-    else if (percent.signum() < 0) sign = Format::minusSign;
-    // The per cent sign belongs to the figure: it stays beside the digits right to left too.
-    const QString figure = number(percent.magnitude(), 1) + QStringLiteral("%");
-    return sign.empty() ? isolated(figure) : signedNumber(sign, figure);
+    // Halves away from zero, as every analytics figure rounds. The per cent sign belongs to the
+    // figure: it stays beside the digits right to left too.
+    const QString figure = QString::fromStdString(Format::signedPercent(percent, 1, RoundingMode::plain));
+    return percent.signum() == 0 ? isolated(figure) : figure;
 }
 
 QString number(const Decimal& value, int decimals) {

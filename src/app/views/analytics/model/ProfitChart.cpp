@@ -8,6 +8,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/records/RecurringItem.h"
+#include "core/money/Format.h"
 
 namespace kelvo::ProfitChart {
 
@@ -69,7 +70,8 @@ QString label(const AnalyticsModel& m, std::size_t index) {
 
 QString marginText(const ProfitPeriod& period) {
     if (period.revenue.signum() <= 0) return QStringLiteral("\u2014");
-    return AnalyticsText::number(period.profit() / period.revenue * Decimal(100), 1) + QStringLiteral("%");
+    return QString::fromStdString(
+        Format::percentFigure(period.profit() / period.revenue * Decimal(100), 1, RoundingMode::plain));
 }
 
 Card card(const AnalyticsModel& m) {

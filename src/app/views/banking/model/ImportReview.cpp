@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
 #include "app/views/kit/model/BidiText.h"
+#include "core/base/UnicodeText.h"
 #include "core/records/Contact.h"
 
 namespace kelvo::ImportReview {
@@ -220,7 +221,7 @@ RepeatedNumbers repeatedNumbers(const Workspace& books, std::span<const ImportCa
 }
 
 RowTexts rowTexts(const ImportCandidate& candidate, const RowChoice& choice, const Workspace& books,
-                  const CurrencyCode& currency, const RepeatedNumbers& repeated) {
+                  const CurrencyCode& currency, const RepeatedNumbers& repeated, const RuleLine* rule) {
     RowTexts texts;
     texts.date = BankingText::date(candidate.line.date, "MMMd");
     texts.amount = BankingText::money(candidate.line.amount, currency, true);
@@ -246,11 +247,129 @@ RowTexts rowTexts(const ImportCandidate& candidate, const RowChoice& choice, con
         for (const Account& account : books.accounts) {
             if (account.id == *choice.accountID) {
                 texts.ruleLabel = tr("Always use %@ for descriptions containing", account.displayName());
+                texts.ruleTicked = rule ? rule->ticked : choice.makeRule;
+                texts.ruleTickable = !rule || rule->tickable;
+                if (rule) texts.ruleNote = rule->note;
                 break;
             }
         }
     }
     return texts;
+}
+
+namespace {
+
+// The accounts of the books by id, made when first asked: most reviews change no category.
+class AccountIndex {
+public:
+    explicit AccountIndex(const Workspace& books) : books_(books) {}
+    [[nodiscard]] const Account* find(const Uuid& id) {
+        if (byID_.empty())
+            for (const Account& account : books_.accounts) byID_.try_emplace(account.id, &account);
+        const auto found = byID_.find(id);
+        return found == byID_.end() ? nullptr : found->second;
+    }
+    [[nodiscard]] QString name(const Uuid& id) {
+        const Account* account = find(id);
+        return account ? QString::fromStdString(account->displayName()) : QStringLiteral("—");
+    }
+
+private:
+    const Workspace& books_;
+    std::unordered_map<Uuid, const Account*> byID_;
+};
+
+// The choice of a row that shows its rule line (a changed category on an included line whose
+// account is in the books); none for any other.
+const RowChoice* ruleLineChoice(const ImportCandidate& candidate, const Choices& rows, AccountIndex& accounts) {
+    const auto found = rows.find(candidate.line.row);
+    if (found == rows.end()) return nullptr;
+    const RowChoice& choice = found->second;
+    return choice.include && changedByUser(choice) && accounts.find(*choice.accountID) ? &choice : nullptr;
+}
+
+// The text rules of one text share, as the posting compares them: whole, letter case aside.
+std::string ruleKey(const std::string& trimmed) { return UnicodeText::folded(trimmed, false); }
+
+} // namespace
+
+RuleLines ruleLines(std::span<const ImportCandidate> candidates, const Choices& rows, const Workspace& books) {
+    RuleLines lines;
+    AccountIndex accounts(books);
+    // The books' rules by text: the posting keeps each of them and drops a new one of its text.
+    std::unordered_map<std::string, const ImportRule*> kept;
+    // The lines asking for a rule of each text, and the first of them that is ticked: it stands.
+    struct Asked {
+        std::optional<std::size_t> standing;
+        std::vector<std::size_t> lines;
+    };
+    std::unordered_map<std::string, Asked> asked;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const RowChoice* choice = ruleLineChoice(candidates[i], rows, accounts);
+        if (!choice) continue;
+        if (kept.empty())
+            for (const ImportRule& rule : books.importRules) kept.try_emplace(ruleKey(rule.text), &rule);
+        RuleLine line;
+        line.ticked = choice->makeRule;
+        const std::string text = trimmedRule(choice->ruleText);
+        if (!text.empty()) {
+            const std::string key = ruleKey(text);
+            if (const auto rule = kept.find(key); rule != kept.end()) {
+                line.ticked = false;
+                line.tickable = false;
+                line.note = tr("Your rules already have “%@”, with %@. It stays as it is.", QString::fromStdString(text),
+                               accounts.name(rule->second->accountID));
+            } else {
+                Asked& same = asked[key];
+                same.lines.push_back(i);
+                if (choice->makeRule && !same.standing) same.standing = i;
+                // A line of the standing one's category asks for the rule that is saved.
+                line.saved = choice->makeRule &&
+                             rows.at(candidates[*same.standing].line.row).accountID == choice->accountID;
+                line.ticked = line.saved;
+            }
+        }
+        lines.emplace(i, std::move(line));
+    }
+    for (const auto& [key, same] : asked) {
+        if (!same.standing) continue;
+        const RowChoice& standing = rows.at(candidates[*same.standing].line.row);
+        std::optional<Uuid> other;
+        for (const std::size_t i : same.lines) {
+            const RowChoice& choice = rows.at(candidates[i].line.row);
+            if (choice.accountID == standing.accountID) continue;
+            if (!other) other = choice.accountID;
+            lines[i].note = tr("The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.",
+                               QString::fromStdString(trimmedRule(choice.ruleText)), accounts.name(*standing.accountID));
+        }
+        if (other)
+            lines[*same.standing].note = tr("Another line asks for a rule for “%@” with %@. Only this one is saved.",
+                                            QString::fromStdString(trimmedRule(standing.ruleText)), accounts.name(*other));
+    }
+    return lines;
+}
+
+std::vector<std::size_t> toggleRule(std::span<const ImportCandidate> candidates, Choices& rows, const Workspace& books,
+                                    std::size_t candidate) {
+    const RuleLines lines = ruleLines(candidates, rows, books);
+    const auto found = lines.find(candidate);
+    if (found == lines.end() || !found->second.tickable) return {};
+    RowChoice& choice = rows.at(candidates[candidate].line.row);
+    std::vector<std::size_t> changed{candidate};
+    choice.makeRule = !found->second.ticked;
+    const std::string text = trimmedRule(choice.ruleText);
+    if (!choice.makeRule || text.empty()) return changed;
+    const std::string key = ruleKey(text);
+    for (const auto& [i, line] : lines) {
+        if (i == candidate) continue;
+        RowChoice& other = rows.at(candidates[i].line.row);
+        if (other.makeRule && other.accountID != choice.accountID && ruleKey(trimmedRule(other.ruleText)) == key) {
+            other.makeRule = false;
+            changed.push_back(i);
+        }
+    }
+    std::sort(changed.begin(), changed.end());
+    return changed;
 }
 
 std::vector<const Contact*> contactOptions(const Workspace& books) {
@@ -266,16 +385,17 @@ std::vector<const Contact*> contactOptions(const Workspace& books) {
     return result;
 }
 
-Picked picked(std::span<const ImportCandidate> candidates, const Choices& rows) {
+Picked picked(std::span<const ImportCandidate> candidates, const Choices& rows, const Workspace& books) {
     Picked result;
-    for (const ImportCandidate& candidate : candidates) {
+    const RuleLines lines = ruleLines(candidates, rows, books);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const ImportCandidate& candidate = candidates[i];
         const auto found = rows.find(candidate.line.row);
         if (found == rows.end() || !found->second.include || !found->second.accountID) continue;
         const RowChoice& choice = found->second;
         result.choices.push_back({candidate.line, *choice.accountID, choice.contactID});
-        const std::string text = trimmedRule(choice.ruleText);
-        if (choice.makeRule && changedByUser(choice) && !text.empty())
-            result.rules.push_back({Uuid::random(), text, *choice.accountID, choice.contactID, 0});
+        if (const auto line = lines.find(i); line != lines.end() && line->second.saved)
+            result.rules.push_back({Uuid::random(), trimmedRule(choice.ruleText), *choice.accountID, choice.contactID, 0});
     }
     return result;
 }

@@ -104,14 +104,48 @@ struct RowTexts {
     /// The rule line shows (a changed category on an included line whose account exists), with
     /// its label.
     std::optional<QString> ruleLabel;
+    /// While the rule line shows: its tick as shown, whether it can be ticked, and the note under
+    /// it that says which rule of its text the import saves (`RuleLine`).
+    bool ruleTicked = false;
+    bool ruleTickable = true;
+    std::optional<QString> ruleNote;
     friend bool operator==(const RowTexts&, const RowTexts&) = default;
 };
+
+/// What a row's rule line says of the rule it asks for. The import saves one rule per text,
+/// letter case aside: a rule of the books keeps its text, and of the lines that ask for one
+/// the first in the statement stands. So the tick shows what is saved: a line whose text a rule
+/// of the books has cannot tick it, and where lines ask for one text with different categories
+/// each says so, only one is ticked, and the user ticks the one that stands (`toggleRule`).
+struct RuleLine {
+    /// The tick as shown: the import saves the rule (an empty text saves none until typed).
+    bool ticked = false;
+    /// False when a rule of the books already has the text.
+    bool tickable = true;
+    /// The import saves this line's rule.
+    bool saved = false;
+    /// Which rule of the text stands, when another line's or the books' has it too.
+    std::optional<QString> note;
+    friend bool operator==(const RuleLine&, const RuleLine&) = default;
+};
+/// The rule line of every row that shows one, by the candidate's index.
+using RuleLines = std::unordered_map<std::size_t, RuleLine>;
+/// The rule lines of the rows, in one walk of the candidates.
+[[nodiscard]] RuleLines ruleLines(std::span<const ImportCandidate> candidates, const Choices& rows,
+                                  const Workspace& books);
+/// What the tick of the rule line of `candidate` does: a shown tick goes; an empty one comes and
+/// the line's rule stands for its text, the other lines that ask for a rule of the same text
+/// with another category losing theirs. Returns the candidates whose choice changed.
+std::vector<std::size_t> toggleRule(std::span<const ImportCandidate> candidates, Choices& rows, const Workspace& books,
+                                    std::size_t candidate);
 /// The numbers of the entries the candidates repeat, found in one walk of the journal when the
 /// review starts, so a row drawn costs a look-up.
 using RepeatedNumbers = std::unordered_map<Uuid, std::string>;
 [[nodiscard]] RepeatedNumbers repeatedNumbers(const Workspace& books, std::span<const ImportCandidate> candidates);
+/// `rule` is the row's rule line from `ruleLines` (none: the tick shows the choice's own).
 [[nodiscard]] RowTexts rowTexts(const ImportCandidate& candidate, const RowChoice& choice, const Workspace& books,
-                                const CurrencyCode& currency, const RepeatedNumbers& repeated);
+                                const CurrencyCode& currency, const RepeatedNumbers& repeated,
+                                const RuleLine* rule = nullptr);
 /// The choice shown for a line the map has none for: not included, nothing chosen.
 [[nodiscard]] RowChoice missingChoice();
 /// The note of a suggestion's reason.
@@ -128,7 +162,9 @@ struct Picked {
     std::vector<ImportChoice> choices;
     std::vector<ImportRule> rules;
 };
-[[nodiscard]] Picked picked(std::span<const ImportCandidate> candidates, const Choices& rows);
+/// The rules are those the rule lines show ticked (`ruleLines`), so the import saves what the
+/// review shows.
+[[nodiscard]] Picked picked(std::span<const ImportCandidate> candidates, const Choices& rows, const Workspace& books);
 
 } // namespace ImportReview
 

@@ -117,8 +117,7 @@ const TaxReturn* CalendarBooks::taxReturnDue(const TaxCode& code, LocalDate due)
         for (std::size_t i = 0; i < returns_->size(); ++i) {
             const TaxReturn& taxReturn = (*returns_)[i];
             if (taxReturn.period.due) returnsDue_.emplace(std::pair(taxReturn.account.id, *taxReturn.period.due), i);
-            const auto [start, added] = returnsStart_.try_emplace(taxReturn.account.id, taxReturn.period.start);
-            if (!added) start->second = std::min(start->second, taxReturn.period.start);
+            listedPeriods_[taxReturn.account.id].push_back(taxReturn.period);
         }
         taxAccounts_ = taxAccounts(books_);
     }
@@ -131,8 +130,15 @@ const TaxReturn* CalendarBooks::taxReturnDue(const TaxCode& code, LocalDate due)
                                           [&](const TaxAccount& a) { return a.account.id == key.first; });
         const std::optional<TaxPeriod> period =
             account == taxAccounts_.end() ? std::nullopt : periodDue(books_, *account, due);
-        const auto start = returnsStart_.find(key.first);
-        if (period && (start == returnsStart_.end() || period->end < start->second))
+        // A period no listed return covers (the list starts at the books' first day, and filed
+        // periods stand in it without the unfiled ones between them) is worked out alone.
+        const auto listed = listedPeriods_.find(key.first);
+        const bool covered =
+            period && listed != listedPeriods_.end() &&
+            std::any_of(listed->second.begin(), listed->second.end(), [&](const TaxPeriod& other) {
+                return !(other.end < period->start) && !(period->end < other.start);
+            });
+        if (period && !covered)
             earlier->second = taxReturn(books_, account->account, account->codes, *period);
     }
     return earlier->second ? &*earlier->second : nullptr;

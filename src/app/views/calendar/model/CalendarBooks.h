@@ -87,8 +87,9 @@ public:
     [[nodiscard]] bool standsForAccount(const TaxCode& code) const;
     /// The return of the code's payable account whose deadline is `due`, or none (a code
     /// without an account, or a day that is no deadline of the account's schedule): one of the
-    /// returns the taxes page lists up to today, or for a period before the first of those the
-    /// return of that period worked out alone. Lives as long as this.
+    /// returns the taxes page lists up to today, or for a period none of those covers (before the
+    /// first, or between two filed ones) the return of that period worked out alone. Lives as
+    /// long as this.
     [[nodiscard]] const TaxReturn* taxReturnDue(const TaxCode& code, LocalDate due) const;
     /// The document a payment or refund entry settles.
     struct Settled {
@@ -125,7 +126,8 @@ private:
     // them in place).
     mutable std::optional<std::vector<TaxReturn>> returns_;
     mutable std::map<std::pair<Uuid, LocalDate>, std::size_t> returnsDue_;
-    mutable std::unordered_map<Uuid, LocalDate> returnsStart_;
+    /// The periods of each tax account's listed returns.
+    mutable std::unordered_map<Uuid, std::vector<TaxPeriod>> listedPeriods_;
     mutable std::vector<TaxAccount> taxAccounts_;
     mutable std::map<std::pair<Uuid, LocalDate>, std::optional<TaxReturn>> earlierReturns_;
     // By the entry each payment posted, its document; the documents' payments once, on first use.

@@ -13,6 +13,7 @@
 #include "core/base/EnumCases.h"
 #include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
+#include "core/tax/TaxReturn.h"
 
 namespace kelvo {
 
@@ -110,6 +111,9 @@ struct CalendarEvent {
     bool isOverdue = false;
     /// A draft that moves no cash.
     bool isNonCash = false;
+    /// On a tax deadline gone by: where the return of its period stands today (paid, filed,
+    /// nothing to pay, overdue ...); none for a deadline to come, or one whose return is not known.
+    std::optional<TaxReturn::Status> returnStatus;
     /// Shows the record the event stands for; none for an event that opens nothing.
     std::optional<CalendarTarget> open;
     std::optional<CalendarAction> action;

@@ -227,6 +227,7 @@ void addTaxes(const CalendarBooks& books, LocalDate from, LocalDate through, std
         event.date = deadline.date;
         event.title = text(deadline.code.name);
         event.subtitle = deadlineText(deadline.code, status);
+        event.returnStatus = status;
         if (owed && *owed > Decimal()) event.amount = -*owed;
         event.kind = CalendarKind::tax;
         event.symbol = QStringLiteral("building.columns");

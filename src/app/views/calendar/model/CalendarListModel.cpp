@@ -64,6 +64,21 @@ Status status(const CalendarEvent& event) {
     using L = Status::Look;
     if (event.isOverdue) return {L::warningChip, tr("Overdue"), QStringLiteral("exclamationmark.circle"), {}};
     if (event.isNonCash) return {L::neutralChip, tr("Draft · not cash"), QStringLiteral("pencil"), {}};
+    // A deadline gone by is no longer expected: it says where its return stands, as its line does.
+    if (event.returnStatus) {
+        using R = TaxReturn::Status;
+        switch (*event.returnStatus) {
+        case R::paid: return {L::neutralChip, tr("Paid"), std::nullopt, {}};
+        case R::refunded: return {L::neutralChip, tr("Refunded"), std::nullopt, {}};
+        case R::filed:
+        case R::changed: return {L::neutralChip, tr("Filed"), std::nullopt, {}};
+        case R::nothingToPay: return {L::neutralChip, tr("Nothing to pay"), std::nullopt, {}};
+        case R::partPaid: return {L::warningChip, tr("Part paid"), QStringLiteral("exclamationmark.circle"), {}};
+        case R::overdue: return {L::warningChip, tr("Overdue"), QStringLiteral("exclamationmark.circle"), {}};
+        case R::collecting:
+        case R::due: break;
+        }
+    }
     if (!event.isBooked()) return {L::expected, tr("Expected"), std::nullopt, kindTint(event.kind)};
     return {L::neutralChip, tr("Booked"), std::nullopt, {}};
 }

@@ -6,7 +6,6 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
-#include "core/preferences/Preferences.h"
 
 namespace kelvo::CalendarPage {
 
@@ -19,12 +18,6 @@ Month month(LocalDate today, int offset, int weekStart) {
 
 int offsetOf(LocalDate picked, LocalDate today) {
     return (picked.year() - today.year()) * 12 + (picked.month() - today.month());
-}
-
-int weekStart(const Preferences& preferences, bool snapshotRun) {
-    if (snapshotRun) return 2;
-    const std::optional<std::int64_t> stored = preferences.value("weekStart").integer();
-    return stored && *stored >= 1 && *stored <= 7 ? static_cast<int>(*stored) : 2;
 }
 
 std::vector<CalendarEvent> inMonth(const std::vector<CalendarEvent>& events, LocalDate first) {

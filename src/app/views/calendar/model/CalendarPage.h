@@ -11,7 +11,6 @@
 namespace kelvo {
 
 class CalendarBooks;
-class Preferences;
 
 /// What the calendar screen derives from its state on every refresh: the month and its grid,
 /// the events shown, how the parts are laid out at a width, the legend and the cash strip.
@@ -35,10 +34,6 @@ struct Month {
 [[nodiscard]] Month month(LocalDate today, int offset, int weekStart);
 /// The offset of the month of `picked` from the month of `today`, counted in calendar months.
 [[nodiscard]] int offsetOf(LocalDate picked, LocalDate today);
-
-/// The first weekday of calendars: the whole number stored under "weekStart" when it is 1 to
-/// 7, else Monday (2); always Monday in a snapshot run.
-[[nodiscard]] int weekStart(const Preferences& preferences, bool snapshotRun);
 
 /// The events dated in the year and month of `first`, in order.
 [[nodiscard]] std::vector<CalendarEvent> inMonth(const std::vector<CalendarEvent>& events, LocalDate first);

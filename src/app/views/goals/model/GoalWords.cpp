@@ -92,7 +92,7 @@ Decimal shareOfWay(const GoalStatus& status) {
 }
 
 QString shareFigure(const GoalStatus& status) {
-    return piece(QString::fromStdString(localeNumber(shareOfWay(status) * Decimal(100), 0) + "%"));
+    return piece(QString::fromStdString(Format::percentFigure(shareOfWay(status) * Decimal(100), 0)));
 }
 
 QString captionHead(const QString& caption) {

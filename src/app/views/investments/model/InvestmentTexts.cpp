@@ -48,11 +48,7 @@ std::string percentSign(const Decimal& percent) {
 
 } // namespace
 
-QString signedPercent(const Decimal& percent) {
-    const std::string digits = localeNumber(percent.magnitude(), 1) + "%";
-    return QString::fromStdString(
-        BidiText::signedNumber(percentSign(percent), digits, Format::isRightToLeft(Format::state().language)));
-}
+QString signedPercent(const Decimal& percent) { return QString::fromStdString(Format::signedPercent(percent, 1)); }
 
 QString sentencePercent(const Decimal& percent) {
     // One decimal always, so a row's percentages line up ("+27.0%", "+4.3%").
@@ -72,7 +68,7 @@ QString sentenceRate(const Decimal& rate) {
 QString couponRate(const Decimal& rate) { return number(rate, std::max(2, neededDecimals(rate))); }
 
 QString ratePercent(const Decimal& rate) {
-    const std::string text = number(rate, std::max(2, neededDecimals(rate))).toStdString() + "%";
+    const std::string text = Format::percentFigure(rate, std::max(2, neededDecimals(rate)));
     if (!Format::isRightToLeft(Format::state().language)) return QString::fromStdString(text);
     // Digits and the percent sign stay one left-to-right piece inside right-to-left text.
     return QString::fromStdString(BidiText::isolated(text, BidiText::Isolate::leftToRight));

@@ -134,6 +134,13 @@ TradeEditorForm TradeEditorForm::open(const std::optional<InvestmentTrade>& trad
     return form;
 }
 
+TradeEditorForm TradeEditorForm::resume(const TradeEditorForm& typed, std::optional<Uuid> holdingID,
+                                        const Workspace& books, const Locale& locale) {
+    TradeEditorForm form = typed;
+    if (holdingID && holdingID != typed.holdingID) form.chooseHolding(books, *holdingID, locale);
+    return form;
+}
+
 const Holding* TradeEditorForm::holding(const Workspace& books) const {
     return holdingID ? kelvo::holding(books, *holdingID) : nullptr;
 }

@@ -56,6 +56,12 @@ struct TradeEditorForm {
                                               LocalDate today, const Locale& locale,
                                               const std::optional<std::vector<std::string>>& typed = std::nullopt);
 
+    /// The form `typed` before its editor gave way to the holding editor, back with `holdingID`
+    /// chosen: a holding other than the typed one is taken as a pick of it is (its income kind
+    /// and rate); everything typed stays.
+    [[nodiscard]] static TradeEditorForm resume(const TradeEditorForm& typed, std::optional<Uuid> holdingID,
+                                                const Workspace& books, const Locale& locale);
+
     /// The chosen holding; none when none is chosen or the books lack it.
     [[nodiscard]] const Holding* holding(const Workspace& books) const;
     /// The trade the form describes; none without a holding.
@@ -111,5 +117,15 @@ struct TradeEditorForm {
 
     friend bool operator==(const TradeEditorForm&, const TradeEditorForm&) = default;
 };
+
+namespace sheets {
+
+/// What the user typed into a new trade's editor, carried by the store's sheet while the holding
+/// editor adds the holding the trade is for.
+struct TypedTrade {
+    TradeEditorForm form;
+};
+
+} // namespace sheets
 
 } // namespace kelvo

@@ -296,9 +296,19 @@ ColorRole TradeImportForm::tone(const std::string& chip) {
     return ColorRole::textTertiary;
 }
 
-TradeImportForm::Row TradeImportForm::row(const TradeImportItem& item, const Workspace& books) const {
+std::vector<TradeImportForm::Row> TradeImportForm::rows(const Workspace& books) const {
+    const bool years = std::adjacent_find(plan.begin(), plan.end(), [](const TradeImportItem& a, const TradeImportItem& b) {
+                           return a.row.date.year() != b.row.date.year();
+                       }) != plan.end();
+    std::vector<Row> shown;
+    shown.reserve(plan.size());
+    for (const TradeImportItem& item : plan) shown.push_back(row(item, books, years));
+    return shown;
+}
+
+TradeImportForm::Row TradeImportForm::row(const TradeImportItem& item, const Workspace& books, bool withYear) const {
     Row shown;
-    shown.date = InvestmentTexts::date(item.row.date, "MMMd");
+    shown.date = InvestmentTexts::date(item.row.date, withYear ? "yMMMd" : "MMMd");
     shown.holding = QString::fromStdString(item.row.label());
     if (const auto* matched = std::get_if<TradeImportItem::Matched>(&item.status)) {
         if (const Holding* holding = kelvo::holding(books, matched->holdingID)) {

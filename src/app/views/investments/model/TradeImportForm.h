@@ -107,7 +107,11 @@ struct TradeImportForm {
         bool canTick = true;
         bool faded = false;
     };
-    [[nodiscard]] Row row(const TradeImportItem& item, const Workspace& books) const;
+    /// The texts of `item`'s row; its date with its year when `withYear`.
+    [[nodiscard]] Row row(const TradeImportItem& item, const Workspace& books, bool withYear = false) const;
+    /// The rows of the whole plan, in plan order: each date shows its year when the plan's
+    /// dates fall in more than one year ("Apr 4, 2019" beside "Jan 13, 2025"), else none.
+    [[nodiscard]] std::vector<Row> rows(const Workspace& books) const;
     /// The dot colour of a chip or category.
     [[nodiscard]] static ColorRole tone(const std::string& chip);
 

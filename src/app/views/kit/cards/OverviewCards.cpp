@@ -213,14 +213,24 @@ StatCard::StatCard(QWidget* parent) : KitButton(parent) {
 void StatCard::setProps(Props props) {
     if (props == props_) return;
     props_ = std::move(props);
-    setAccessibleName(props_.label + QLatin1Char(' ') + props_.value);
+    nameByWords();
     update();
+}
+
+void StatCard::nameByWords() {
+    // The words it shows: its label (or what the control in its place says), the figure, the
+    // chip and the line under them.
+    const QString label = labelWidget_ ? labelWidget_->accessibleName() : props_.label;
+    QStringList words{label + QLatin1Char(' ') + props_.value, props_.chip.text, props_.context};
+    words.removeAll(QString());
+    setAccessibleName(words.join(QStringLiteral(", ")).trimmed());
 }
 
 void StatCard::setLabelWidget(QWidget* label) {
     labelWidget_ = label;
     label->setParent(this);
     label->show();
+    nameByWords();
     resizeEvent(nullptr);
 }
 

@@ -104,6 +104,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void nameByWords();
     Props props_;
     QPointer<QWidget> labelWidget_;
     bool hovering_ = false;

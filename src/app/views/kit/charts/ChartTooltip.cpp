@@ -61,6 +61,15 @@ QString ChartTooltip::spokenRows() const {
     return parts.join(QStringLiteral(", "));
 }
 
+QString spokenChart(const std::vector<ChartTooltip>& columns) {
+    QStringList parts;
+    for (const ChartTooltip& column : columns) {
+        const QString rows = column.spokenRows().trimmed();
+        parts << (rows.isEmpty() ? column.title : column.title + QStringLiteral(": ") + rows);
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
 QSizeF ChartTooltip::size() const {
     double width = Painting::textWidth(titleFont(), shownTitle());
     double height = rowHeight;

@@ -39,4 +39,9 @@ struct ChartTooltip {
     [[nodiscard]] QString spokenRows() const;
 };
 
+/// A whole chart as one text for assistive technologies, the figures it draws column by
+/// column: each column's title and rows ("May 2026: Money in $12,300.00, Money out $8,100.00"),
+/// joined by "; ".
+[[nodiscard]] QString spokenChart(const std::vector<ChartTooltip>& columns);
+
 } // namespace kelvo

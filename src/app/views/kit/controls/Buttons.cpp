@@ -80,7 +80,7 @@ public:
         : QAccessibleWidget(button, QAccessible::Button), combines_(combines) {}
     [[nodiscard]] QAccessible::Role role() const override {
         if (combines_) return QAccessible::Button;
-        if (const auto* kit = qobject_cast<const KitButton*>(widget()); kit && kit->isChoice())
+        if (const auto* kit = qobject_cast<const KitButton*>(widget()); kit && (kit->isFieldLike() || kit->holdsChoice()))
             return QAccessible::ComboBox;
         return isPicture(widget()) ? QAccessible::Graphic : QAccessible::Button;
     }
@@ -88,26 +88,28 @@ public:
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
         return combines_ ? nullptr : QAccessibleWidget::child(index);
     }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
+        return combines_ ? -1 : QAccessibleWidget::indexOfChild(child);
+    }
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
         const auto* kit = qobject_cast<const KitButton*>(widget());
         if (kind == QAccessible::Value && kit) return kit->accessibleValue();
         const QString own = QAccessibleWidget::text(kind);
+        // A row its owner named says the words of its parts its name leaves out as its
+        // description, as it has no children to say them.
+        if (kind == QAccessible::Description && combines_ && own.isEmpty()) {
+            const QString name = text(QAccessible::Name);
+            QStringList rest;
+            for (const QString& words : partsWords())
+                if (!name.contains(words)) rest << words;
+            return rest.join(QStringLiteral(", "));
+        }
         if (kind != QAccessible::Name || !own.isEmpty()) return own;
         if (kit && !kit->accessibleValue().isEmpty()) return kit->accessibleValue();
         const auto* self = static_cast<const QAbstractButton*>(widget());
         if (!self->text().isEmpty()) return self->text();
         if (!combines_) return self->toolTip();
-        QStringList words;
-        for (const QWidget* part : self->findChildren<QWidget*>()) {
-            if (!part->isVisibleTo(self)) continue;
-            QString said = part->accessibleName();
-            if (said.isEmpty())
-                if (const auto* label = qobject_cast<const QLabel*>(part)) said = label->text();
-            if (said.isEmpty())
-                if (const auto* button = qobject_cast<const QAbstractButton*>(part)) said = button->text();
-            if (!said.trimmed().isEmpty()) words << said.trimmed();
-        }
-        return words.join(QStringLiteral(", "));
+        return partsWords().join(QStringLiteral(", "));
     }
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -132,13 +134,28 @@ public:
     }
 
 private:
+    // The words of the row's shown parts, each part's name or the text of a label or a button.
+    [[nodiscard]] QStringList partsWords() const {
+        const QWidget* self = widget();
+        QStringList words;
+        for (const QWidget* part : self->findChildren<QWidget*>()) {
+            if (!part->isVisibleTo(self)) continue;
+            QString said = part->accessibleName();
+            if (said.isEmpty())
+                if (const auto* label = qobject_cast<const QLabel*>(part)) said = label->text();
+            if (said.isEmpty())
+                if (const auto* button = qobject_cast<const QAbstractButton*>(part)) said = button->text();
+            if (!said.trimmed().isEmpty()) words << said.trimmed();
+        }
+        return words;
+    }
     bool combines_;
 };
 
 QAccessibleInterface* kitButtonFactory(const QString&, QObject* object) {
     if (auto* row = qobject_cast<TappableRow*>(object)) return new KitButtonAccessible(row, true);
     if (auto* symbol = qobject_cast<SymbolButton*>(object)) return new KitButtonAccessible(symbol, false);
-    if (auto* field = qobject_cast<KitButton*>(object); field && field->isChoice())
+    if (auto* field = qobject_cast<KitButton*>(object); field && (field->isFieldLike() || field->holdsChoice()))
         return new KitButtonAccessible(field, false);
     return nullptr;
 }
@@ -267,6 +284,8 @@ bool KitButton::event(QEvent* event) {
     }
     return done;
 }
+
+bool workingByKeys() { return KeysWatch::byKeys(); }
 
 void KitButton::keyPressEvent(QKeyEvent* event) {
     if (isReturn(event) && isEnabled()) {
@@ -523,6 +542,8 @@ void Tabs::setProps(const Props& props) {
         tab->setChecked(tab->selected);
         tab->setText(tab->title);
         tab->setAccessibleName(tab->title);
+        // The count it shows after its title.
+        tab->setAccessibleDescription(tab->count ? QString::fromStdString(L10n::number(*tab->count)) : QString());
         tab->updateGeometry();
         tab->update();
     }

@@ -47,6 +47,11 @@ private:
 /// the user works by keys (from a Tab or an arrow key to the next click) the button that has
 /// the focus shows the accent ring over what it paints; a field-like one (a select, a date)
 /// shows the field's focus border instead (`showsFieldFocus`).
+/// Whether the user works by keys now, from a Tab or an arrow key to the next press of the
+/// pointer: the keys' rings show only then. A widget that paints its own controls asks it to
+/// draw its ring as the kit's buttons do.
+[[nodiscard]] bool workingByKeys();
+
 class KitButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -60,8 +65,8 @@ public:
     [[nodiscard]] virtual QString accessibleValue() const { return {}; }
     /// Whether it is drawn in the field frame (`showsFieldFocus`).
     [[nodiscard]] bool isFieldLike() const { return fieldFocus_; }
-    /// Whether it stands for a choice (a field-like control, or one that `saysChoice`).
-    [[nodiscard]] bool isChoice() const { return fieldFocus_ || choice_; }
+    /// Whether it holds a choice shown on it outside a field frame (`showsChoice`).
+    [[nodiscard]] bool holdsChoice() const { return holdsChoice_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -72,17 +77,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     /// For a control drawn in the field frame: it shows its focus by the frame's border.
     void showsFieldFocus(bool shows = true) { fieldFocus_ = shows; }
-    /// For a button that shows the current one of the choices it opens (a chip of a model or an
-    /// effort): a combo box to assistive technologies, called by what it is for, its choice
-    /// (`accessibleValue`) its value. Set in the constructor.
-    void saysChoice() { choice_ = true; }
     [[nodiscard]] bool hasFieldFocus() const { return fieldFocus_ && hasFocus(); }
+    /// For a chip that holds a choice and opens the others (a picker): assistive technologies
+    /// hear it as a field, its name saying what it is for and its `accessibleValue` the choice,
+    /// while it shows the keys' ring as a button does. Called in the constructor, before it is
+    /// named.
+    void showsChoice() { holdsChoice_ = true; }
     PressFeedback feedback_;
 
 private:
     QString fallbackName_;
     bool fieldFocus_ = false;
-    bool choice_ = false;
+    bool holdsChoice_ = false;
     /// The ring, made when first shown: a child over the button's own children (a dropdown's
     /// label covers the whole button), owned by the button.
     QWidget* ring_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/L10n.h"
+#include "app/l10n/RegionPreferences.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
@@ -68,7 +69,8 @@ protected:
 } // namespace
 
 MonthCalendar::MonthCalendar(LocalDate selection, LocalDate month, LocalDate today, QWidget* parent)
-    : QWidget(parent), selection_(selection), month_(month.startOfMonth()), today_(today), title_(new QLabel(this)) {
+    : QWidget(parent), selection_(selection), month_(month.startOfMonth()), today_(today),
+      weekStart_(RegionPreferences::firstWeekday()), title_(new QLabel(this)) {
     setObjectName(QStringLiteral("monthCalendar"));
     setFocusPolicy(Qt::StrongFocus);
     // The keys start on the picked day where it is shown, else on the first of the month.
@@ -120,7 +122,7 @@ MonthCalendar::MonthCalendar(LocalDate selection, LocalDate month, LocalDate tod
 
 void MonthCalendar::refreshTitle() {
     title_->setText(dateText(month_, "yMMMM", true));
-    const int rows = MonthGrid::of(month_).rows;
+    const int rows = MonthGrid::of(month_, weekStart_).rows;
     const int top = gridTop() + rows * cellHeight + (rows - 1) * calendarSpacing + calendarSpacing;
     footer_->setGeometry(calendarPadding, top, calendarWidth - 2 * calendarPadding, footerHeight);
     setFixedHeight(top + footerHeight + calendarPadding);
@@ -195,7 +197,7 @@ QRect MonthCalendar::cell(int row, int column) const {
 }
 
 QRect MonthCalendar::cellRect(int day) const {
-    const MonthGrid grid = MonthGrid::of(month_);
+    const MonthGrid grid = MonthGrid::of(month_, weekStart_);
     const int index = grid.lead + day - 1;
     return cell(index / 7, index % 7);
 }
@@ -212,7 +214,7 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Theme::color(ColorRole::bgElevated));
     painter.setFont(Theme::system(10));
     painter.setPen(Theme::color(ColorRole::textTertiary));
-    const std::vector<std::string> headers = MonthGrid::weekdayHeaders(Format::state().language);
+    const std::vector<std::string> headers = MonthGrid::weekdayHeaders(Format::state().language, weekStart_);
     for (int column = 0; column < 7; ++column) {
         const QRect below = cell(0, column);
         Painting::drawText(
@@ -220,7 +222,7 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
             QRect(below.left(), calendarPadding + headerHeight + calendarSpacing, below.width(), weekdayHeight),
             Qt::AlignCenter, QString::fromStdString(headers[static_cast<std::size_t>(column)]));
     }
-    const MonthGrid grid = MonthGrid::of(month_);
+    const MonthGrid grid = MonthGrid::of(month_, weekStart_);
     const bool selectedMonth = selection_.year() == month_.year() && selection_.month() == month_.month();
     const bool todayMonth = today_.year() == month_.year() && today_.month() == month_.month();
     const bool cursorMonth = hasFocus() && cursor_.year() == month_.year() && cursor_.month() == month_.month();

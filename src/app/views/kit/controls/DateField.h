@@ -20,7 +20,8 @@ namespace kelvo {
 class MonthCalendar : public QWidget {
     Q_OBJECT
 public:
-    /// Shows the month of `month` with `selection` marked and `today` outlined.
+    /// Shows the month of `month` with `selection` marked and `today` outlined, its weeks from
+    /// the first weekday of the region preferences.
     MonthCalendar(LocalDate selection, LocalDate month, LocalDate today, QWidget* parent = nullptr);
     /// Runs with the day picked. May delete the calendar.
     std::function<void(LocalDate)> onPick;
@@ -51,6 +52,8 @@ private:
     LocalDate cursor_;
     LocalDate month_;
     LocalDate today_;
+    // The first weekday of its weeks (1 Sunday to 7 Saturday), taken when it opens.
+    int weekStart_;
     class QLabel* title_;
     QWidget* footer_;
 };

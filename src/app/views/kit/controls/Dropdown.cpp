@@ -289,6 +289,8 @@ void ADropdown::pick(std::size_t index) {
 DropdownButtonLabel::DropdownButtonLabel(QString symbol, std::optional<QString> title, QWidget* parent)
     : QWidget(parent), symbol_(std::move(symbol)), title_(std::move(title)) {
     setObjectName(QStringLiteral("dropdownLabel"));
+    // The title it shows is said by the label's own element, whatever the dropdown is called.
+    if (title_) setAccessibleName(*title_);
     setFixedHeight(28);
     Painting::followTheme(this);
 }

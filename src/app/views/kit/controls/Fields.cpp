@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -111,6 +112,12 @@ QString TextField::shownPlaceholder(const QString& prompt, Qt::LayoutDirection d
     // A prompt read back from a field and given again already has its space.
     if (prompt.isEmpty() || direction != Qt::RightToLeft || prompt.front() == thinSpace) return prompt;
     return thinSpace + prompt;
+}
+
+void TextField::showPrompt(QPlainTextEdit* editor, const QString& prompt, Qt::LayoutDirection direction) {
+    const QString shown = shownPlaceholder(prompt, direction);
+    if (editor->placeholderText() != shown) editor->setPlaceholderText(shown);
+    if (editor->accessibleDescription() != prompt) editor->setAccessibleDescription(prompt);
 }
 
 void TextField::setPrompt(const QString& prompt) {

@@ -11,6 +11,8 @@
 
 #include "core/money/CurrencyCode.h"
 
+class QPlainTextEdit;
+
 namespace kelvo {
 
 class TextLabel;
@@ -67,6 +69,10 @@ public:
     /// edge, where an Arabic word's first letter (with no bearing) would be under it; empty stays
     /// empty, and a prompt that has the space already is shown as it is.
     [[nodiscard]] static QString shownPlaceholder(const QString& prompt, Qt::LayoutDirection direction);
+    /// Shows `prompt` (translated) in a text box of several lines as `shownPlaceholder` gives it,
+    /// and says it to assistive technologies as the box's description, as Qt does by itself for
+    /// a one-line box's placeholder.
+    static void showPrompt(QPlainTextEdit* editor, const QString& prompt, Qt::LayoutDirection direction);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -37,6 +37,8 @@ void FilterChip::setProps(const Props& props) {
     const QString title = trKit(props_.title.toStdString());
     setToolTip(!props_.help.isEmpty() ? props_.help : props_.compact ? title : QString());
     setAccessibleName(title);
+    // The count it shows beside its title.
+    setAccessibleDescription(countText(props_.count));
     setCheckable(true);
     setChecked(props_.on);
     updateGeometry();

@@ -96,8 +96,7 @@ void GrowingTextField::alignToLayout() {
 void GrowingTextField::showPlaceholder() {
     const QString prompt = props_.placeholder.isEmpty() ? QString() : trKit(props_.placeholder.toStdString());
     // The caret of the empty field stands on the prompt's edge, as in a one-line field.
-    const QString placeholder = TextField::shownPlaceholder(prompt, layoutDirection());
-    if (editor_->placeholderText() != placeholder) editor_->setPlaceholderText(placeholder);
+    TextField::showPrompt(editor_, prompt, layoutDirection());
 }
 
 void GrowingTextField::changeEvent(QEvent* event) {

@@ -36,6 +36,8 @@ void Badge::setProps(const Props& props) {
     if (props == props_ && !shown_.isEmpty()) return;
     props_ = props;
     shown_ = trKit(props.text.toStdString());
+    // A screen reader reads the pill as the word it shows.
+    setAccessibleName(shown_);
     updateGeometry();
     update();
 }
@@ -100,6 +102,8 @@ InitialAvatar::InitialAvatar(QWidget* parent) : QWidget(parent) {
 
 void InitialAvatar::setProps(const Props& props) {
     props_ = props;
+    // The letter is the name's first: the name, said beside it, is what the tile shows.
+    setAccessibleDescription(props.name);
     setFixedSize(qRound(props.size), qRound(props.size));
     update();
 }

@@ -324,8 +324,16 @@ int OptionListView::rowAt(QPoint point) const {
 
 void OptionListView::pickFirst() {
     if (rows_.empty() || !onPick) return;
-    const std::size_t row = rowOf(highlighted_).value_or(0);
-    onPick(options_[rows_[row].option].value); // may delete this list
+    // The row the keys or the pointer are on; else, before anything is searched, the option
+    // chosen already (Return keeps it); else the first row found.
+    std::optional<std::size_t> row = rowOf(highlighted_);
+    if (!row && query_.isEmpty()) row = selectedRow();
+    onPick(options_[rows_[row.value_or(0)].option].value); // may delete this list
+}
+
+void OptionListView::pickHighlighted() {
+    if (!rowOf(highlighted_) && !selectedRow()) return;
+    pickFirst(); // may delete this list
 }
 
 void OptionListView::moveHighlight(int step) {
@@ -373,7 +381,7 @@ void OptionListView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (highlighted_.isValid()) pickFirst(); // may delete this list
+        pickHighlighted(); // may delete this list
         return;
     default: QWidget::keyPressEvent(event);
     }

@@ -103,8 +103,12 @@ public:
     [[nodiscard]] const QVariant& highlighted() const { return highlighted_; }
     /// Runs with the value of the row clicked or of the first row on Return.
     std::function<void(const QVariant&)> onPick;
-    /// Picks the highlighted row, else the first shown; nothing when none is shown.
+    /// Picks the highlighted row; else, while nothing is searched, the chosen one; else the first
+    /// shown; nothing when none is shown.
     void pickFirst();
+    /// Return on the rows: picks the highlighted row, else the chosen one (the list closes on
+    /// it); nothing when neither is shown.
+    void pickHighlighted();
     /// Moves the highlight `step` rows down (up when negative), from the highlighted row, else
     /// the chosen one, else from before the first; it stops at either end and scrolls into view.
     void moveHighlight(int step);

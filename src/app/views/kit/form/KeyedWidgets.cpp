@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include <QScrollArea>
+#include <QTimer>
+
+#include "app/views/kit/SheetScaffold.h"
+
 namespace kelvo {
 
 namespace {
@@ -80,6 +85,29 @@ std::vector<QWidget*> visitedIn(QWidget* row) {
 }
 
 } // namespace
+
+QWidget* firstControlOf(QWidget* row) {
+    const std::vector<QWidget*> controls = visitedIn(row);
+    return controls.empty() ? nullptr : controls.front();
+}
+
+void focusAddedRow(QWidget* row, QWidget* field) {
+    if (!field) field = firstControlOf(row);
+    if (!field) return;
+    field->setFocus(Qt::OtherFocusReason);
+    for (QWidget* up = row->parentWidget(); up; up = up->parentWidget())
+        if (qobject_cast<SheetScaffold*>(up)) {
+            // A sheet holds the row in sight while it settles its size.
+            SheetScaffold::revealInItsSheet(row);
+            return;
+        }
+    // A page scrolls to the row once its layout has placed it.
+    QTimer::singleShot(0, row, [row] {
+        for (QWidget* up = row->parentWidget(); up; up = up->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(up); area && area->widget() && area->widget()->isAncestorOf(row))
+                area->ensureWidgetVisible(row, 0, 0);
+    });
+}
 
 void placeInTabOrder(QBoxLayout* layout, int first, const std::vector<QWidget*>& rows) {
     if (rows.empty() || !layout->parentWidget()) return;

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,16 @@ namespace kelvo {
 /// stands at the end of the window's order, so without this Tab from a row added by an edit
 /// left the form, and a sheet, which keeps the keyboard, gave it back to the same control.
 void placeInTabOrder(QBoxLayout* layout, int first, const std::vector<QWidget*>& rows);
+
+/// The first control of `row` that Tab visits; none when it holds none.
+[[nodiscard]] QWidget* firstControlOf(QWidget* row);
+
+/// Gives `field` of the row the user just added the keyboard (none: the row's first control)
+/// and brings the row into sight in what scrolls it. An add button the user pressed may have
+/// handed the focus on to the next control before the row came (one disabled once it is
+/// used), often a field of an earlier row that Tab would select: typed keys must go to the new
+/// row, never replace what that one holds.
+void focusAddedRow(QWidget* row, QWidget* field = nullptr);
 
 /// The widgets of a list inside a form (lines, terms, rates, steps), one per item, made by the
 /// item's key and kept while the key stays. `sync` runs after each edit: an item that is still
@@ -78,8 +89,20 @@ public:
         }
         order_ = std::move(order);
         placeInTabOrder(layout, first, std::vector<QWidget*>(order_.begin(), order_.end()));
+        if (const std::optional<Key> focused = std::exchange(focusNext_, std::nullopt))
+            if (Widget* row = find(*focused)) {
+                // A row may name the field its typing starts in; else its first control.
+                if constexpr (requires { row->firstField(); })
+                    focusAddedRow(row, row->firstField());
+                else
+                    focusAddedRow(row);
+            }
         return order_;
     }
+
+    /// The next sync gives the keyboard to the widget of `key` (`focusAddedRow`): for the row an
+    /// add button of the user's just asked for, never for one the books brought.
+    void focusWhenShown(Key key) { focusNext_ = std::move(key); }
 
     /// The widget of `key` (of its first item where it stands more than once), if the list holds it.
     [[nodiscard]] Widget* find(const Key& key) const {
@@ -92,6 +115,7 @@ public:
 private:
     std::map<Key, std::deque<QPointer<Widget>>> byKey_;
     std::vector<Widget*> order_;
+    std::optional<Key> focusNext_;
 };
 
 } // namespace kelvo

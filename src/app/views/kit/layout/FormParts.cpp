@@ -1,6 +1,7 @@
 #include "app/views/kit/layout/FormParts.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -85,14 +86,15 @@ void nameByText(const QString& name, QWidget* content) {
         }
 }
 
-void FormRow::setHintText(const QString& shown) {
+void FormRow::setHintText(const QString& shown, bool keepRoom) {
     if (!hint_) {
         hint_ = roleLabel(shown, Theme::uiSmall(), ColorRole::textTertiary, this);
         hint_->setWordWrap(true);
         layout()->addWidget(hint_);
     }
     hint_->setText(shown);
-    hint_->setVisible(!shown.isEmpty());
+    hint_->setMinimumHeight(keepRoom ? QFontMetrics(hint_->font()).height() : 0);
+    hint_->setVisible(!shown.isEmpty() || keepRoom);
 }
 
 EmptyState::EmptyState(const QString& symbol, const QString& title, const std::optional<QString>& message,

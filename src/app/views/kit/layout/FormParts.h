@@ -22,8 +22,10 @@ public:
     FormRow(TextKey label, QWidget* content, std::optional<TextKey> hint = std::nullopt, QWidget* parent = nullptr);
     /// `label` is shown as it is (a label made of figures or names, already translated).
     FormRow(const QString& label, QWidget* content, QWidget* parent = nullptr);
-    /// Shows `shown` as the hint, as it is (an empty text: no hint).
-    void setHintText(const QString& shown);
+    /// Shows `shown` as the hint, as it is (an empty text: no hint). With `keepRoom` the row
+    /// keeps the hint's line while it shows none, so that a hint coming and going as the user
+    /// types moves nothing below it.
+    void setHintText(const QString& shown, bool keepRoom = false);
     /// Shows `shown` as the label, as it is.
     void setLabelText(const QString& shown);
 

@@ -38,6 +38,12 @@ ListView::ListView(QWidget* parent) : QListView(parent) {
     rows.current = [this](int row) { return currentIndex().isValid() && currentIndex().row() == row; };
     rows.chosen = [this](int row) { return isChosen(model()->index(row, modelColumn(), rootIndex())); };
     rows.items = true;
+    // A row the user ticks says whether it is ticked: its model's check state.
+    rows.checked = [this](int row) -> std::optional<bool> {
+        const QVariant state = model()->index(row, modelColumn(), rootIndex()).data(Qt::CheckStateRole);
+        if (!state.isValid()) return std::nullopt;
+        return state.toInt() == Qt::Checked;
+    };
     exposeRows(this, std::move(rows));
     connect(&KeysWatch::instance(), &KeysWatch::changed, this, [this] {
         if (hasFocus()) viewport()->update();

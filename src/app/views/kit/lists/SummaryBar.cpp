@@ -62,6 +62,23 @@ void ListSummaryBar::arrange() {
         figureRects_.push_back(QStyle::visualRect(layoutDirection(), rect(), QRect(x, 0, w, height())));
         x += w;
     }
+    speak();
+}
+
+void ListSummaryBar::speak() {
+    // A screen reader hears the figures as they are shown, the badge and the trailing text;
+    // where the bar runs short, the full forms its hover help gives follow as the description.
+    QStringList shown;
+    QStringList full;
+    for (const SummaryBarModel::FigureView& view : choice_.views) {
+        const QString value = qt(view.prefix + view.value);
+        shown << (view.label ? qt(*view.label) + u' ' + value : value);
+        if (!view.help.empty()) full << qt(view.help);
+    }
+    if (props_.badge && !props_.badge->text.isEmpty()) shown << props_.badge->text;
+    if (!props_.trailing.isEmpty()) shown << props_.trailing;
+    setAccessibleName(shown.join(QStringLiteral(", ")));
+    setAccessibleDescription(full.join(QStringLiteral(", ")));
 }
 
 void ListSummaryBar::resizeEvent(QResizeEvent* event) {

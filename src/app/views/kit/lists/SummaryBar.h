@@ -44,6 +44,8 @@ protected:
 
 private:
     void arrange();
+    /// Names the bar by what it shows, for assistive technologies.
+    void speak();
     [[nodiscard]] int badgeWidth() const;
     Props props_;
     SummaryBarModel::Choice choice_;

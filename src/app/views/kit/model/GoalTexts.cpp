@@ -30,7 +30,7 @@ QString exampleTarget(const Decimal& amount, const CurrencyCode& currency) {
 QString formatMetric(const Decimal& value, const GoalMetric& metric, const CurrencyCode& currency) {
     switch (metric.kind()) {
     case K::overdueShare:
-    case K::grossMargin: return QString::fromStdString(localeNumber(value * Decimal(100), 1) + "%");
+    case K::grossMargin: return QString::fromStdString(Format::percentFigure(value * Decimal(100), 1));
     case K::cashCoverMonths: return tr("%@ months", CountText::decimal(value.rounded(1, RoundingMode::bankers), 1));
     case K::averageDaysToPay: return tr("%@ days", CountText::decimal(value.rounded(0, RoundingMode::bankers), 0));
     case K::netCashFlowAverage: return tr("%@ / mo", Format::money(value, currency, true));

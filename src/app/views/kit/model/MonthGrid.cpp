@@ -9,10 +9,10 @@
 
 namespace kelvo {
 
-MonthGrid MonthGrid::of(LocalDate month) {
+MonthGrid MonthGrid::of(LocalDate month, int weekStart) {
     const LocalDate first = month.startOfMonth();
     MonthGrid grid;
-    grid.lead = (first.weekday() + 5) % 7;
+    grid.lead = ((first.weekday() - weekStart) % 7 + 7) % 7;
     grid.days = LocalDate::daysInMonth(first.year(), first.month());
     grid.rows = (grid.lead + grid.days + 6) / 7;
     return grid;
@@ -40,15 +40,15 @@ std::string firstCharacters(const std::string& text, int count) {
 
 } // namespace
 
-std::vector<std::string> MonthGrid::weekdayHeaders(std::string_view language) {
-    // Monday 5 October 2026 and the six days after it.
-    const LocalDate monday = LocalDate::fromISO("2026-10-05");
+std::vector<std::string> MonthGrid::weekdayHeaders(std::string_view language, int weekStart) {
+    // Sunday 4 October 2026 is weekday 1: the first weekday and the six days after it.
+    const LocalDate first = LocalDate::fromISO("2026-10-04").addingDays(((weekStart - 1) % 7 + 7) % 7);
     std::vector<std::string> headers;
     for (int i = 0; i < 7; ++i)
-        headers.push_back(firstCharacters(Format::formatted(monday.addingDays(i), "EEE", false, language), 2));
+        headers.push_back(firstCharacters(Format::formatted(first.addingDays(i), "EEE", false, language), 2));
     if (std::set<std::string>(headers.begin(), headers.end()).size() == headers.size()) return headers;
     for (int i = 0; i < 7; ++i)
-        headers[static_cast<std::size_t>(i)] = Format::formatted(monday.addingDays(i), "EEEEEE", false, language);
+        headers[static_cast<std::size_t>(i)] = Format::formatted(first.addingDays(i), "EEEEEE", false, language);
     return headers;
 }
 

@@ -45,7 +45,7 @@ QString rateText(const Decimal& rate, const CurrencyCode& currency, const Curren
     const CurrencyCode& unit = below ? currency : reporting;
     // One left-to-right piece: inside an Arabic sentence its signs and numbers keep their order.
     return BidiText::leftToRight(withFigure(counted, QString::fromStdString(Format::exchangeRate(shown))) +
-                                 QStringLiteral(" = ") + withFigure(unit, QStringLiteral("1")));
+                                 QStringLiteral(" = ") + withFigure(unit, QString::fromStdString(Format::plain(Decimal(1), 0))));
 }
 
 QString oneUnit(const CurrencyCode& currency) {

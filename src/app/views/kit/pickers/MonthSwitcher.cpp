@@ -1,6 +1,7 @@
 #include "app/views/kit/pickers/MonthSwitcher.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +10,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/pickers/PickerParts.h"
@@ -100,6 +102,7 @@ constexpr int gridTop = 12 + 24 + 10;
 MonthSwitcherMenu::MonthSwitcherMenu(MonthSwitcherProps props, QWidget* parent)
     : QWidget(parent), props_(std::move(props)), year_(props_.month.year()) {
     setObjectName(QStringLiteral("monthMenu"));
+    setAccessibleName(kelvo::tr("Pick a month"));
     setFixedWidth(menuWidth);
     previousYear_ = yearArrow("chevron.backward", "previousYear", kelvo::tr("Previous year"), false, this);
     nextYear_ = yearArrow("chevron.forward", "nextYear", kelvo::tr("Next year"), false, this);
@@ -134,6 +137,20 @@ MonthSwitcherMenu::MonthSwitcherMenu(MonthSwitcherProps props, QWidget* parent)
     layout->addLayout(footer);
     showYear(year_);
     Painting::followTheme(this);
+    // The menu opens with the keys on it, on the shown month.
+    setFocusPolicy(Qt::StrongFocus);
+    const auto cellAt = [this](int index) -> const MonthSwitch::Cell& { return cells_[static_cast<std::size_t>(index)]; };
+    PaintedRows rows{[this] { return static_cast<int>(cells_.size()); },
+                     [cellAt](int index) { return PickerParts::dateText(cellAt(index).first, "yMMMM", true); },
+                     [this, cellAt](int index) { return cellRect(cellAt(index).first.month()); },
+                     [cellAt](int index) { return cellAt(index).enabled; },
+                     [this, cellAt](int index) {
+                         if (cellAt(index).enabled && onPick) onPick(cellAt(index).first); // may delete the menu
+                     },
+                     [this, cellAt](int index) { return cellAt(index).first.month() == cursor_; }};
+    // The year's arrows and the note beside the months stay in the tree.
+    rows.keepsChildren = true;
+    exposeRows(this, std::move(rows));
 }
 
 void MonthSwitcherMenu::showYear(int year) {
@@ -141,6 +158,46 @@ void MonthSwitcherMenu::showYear(int year) {
     cells_ = MonthSwitch::cells(year, props_.month, props_.current, props_.bounds);
     PickerParts::enableArrow(previousYear_, MonthSwitch::canPage(year, -1, props_.bounds));
     PickerParts::enableArrow(nextYear_, MonthSwitch::canPage(year, 1, props_.bounds));
+    // The keys stand on the shown month in its year, else on today's, else on the first that
+    // can be picked.
+    const auto first = [this](auto&& wanted) -> std::optional<int> {
+        for (const MonthSwitch::Cell& cell : cells_)
+            if (cell.enabled && wanted(cell)) return cell.first.month();
+        return std::nullopt;
+    };
+    cursor_ = first([](const MonthSwitch::Cell& cell) { return cell.selected; })
+                  .value_or(first([](const MonthSwitch::Cell& cell) { return cell.current; })
+                                .value_or(first([](const MonthSwitch::Cell&) { return true; }).value_or(1)));
+    rowsChanged(this);
+    update();
+}
+
+void MonthSwitcherMenu::keyPressEvent(QKeyEvent* event) {
+    if (const std::optional<int> step = PickerParts::monthGridStep(event->key(), layoutDirection())) {
+        const int to = cursor_ + *step;
+        if (to >= 1 && to <= static_cast<int>(cells_.size()) && cells_[static_cast<std::size_t>(to - 1)].enabled) {
+            cursor_ = to;
+            update();
+            currentRowChanged(this, cursor_ - 1);
+        }
+        return;
+    }
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        const MonthSwitch::Cell& cell = cells_[static_cast<std::size_t>(cursor_ - 1)];
+        if (cell.enabled && onPick) onPick(cell.first); // may delete the menu
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MonthSwitcherMenu::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void MonthSwitcherMenu::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
     update();
 }
 
@@ -162,6 +219,10 @@ void MonthSwitcherMenu::paintEvent(QPaintEvent*) {
         if (cell.selected)
             Painting::roundedBox(painter, QRectF(box), 6, Theme::color(ColorRole::bgActive),
                                  Theme::color(ColorRole::borderStrong), 1);
+        // The month the keys stand on: the focus ring of the fields.
+        if (hasFocus() && cell.first.month() == cursor_)
+            Painting::roundedBox(painter, QRectF(box).adjusted(-1, -1, 1, 1), 7, QColor(Qt::transparent),
+                                 Theme::color(ColorRole::accent), 2);
         painter.setFont(Theme::system(12, cell.strong ? QFont::DemiBold : QFont::Normal));
         painter.setPen(Theme::color(cell.text));
         Painting::drawText(painter, box, Qt::AlignCenter, PickerParts::dateText(cell.first, "LLL", true));

@@ -22,7 +22,9 @@ struct MonthSwitcherProps {
 };
 
 /// The month menu: one year of month cells with year arrows, an optional note and "This
-/// month". Starts at the shown month's year; the year arrows change only the year shown.
+/// month". Starts at the shown month's year; the year arrows change only the year shown. The
+/// keys pick too: the arrows move a cursor month among those enabled, Return or Space picks
+/// it; each month is an element of its own for assistive technologies.
 class MonthSwitcherMenu : public QWidget {
     Q_OBJECT
 public:
@@ -35,16 +37,22 @@ public:
     [[nodiscard]] QWidget* previousYear() const { return previousYear_; }
     [[nodiscard]] QWidget* nextYear() const { return nextYear_; }
     [[nodiscard]] QWidget* thisMonth() const { return thisMonth_; }
+    /// The month (1 to 12) the keys stand on.
+    [[nodiscard]] int cursor() const { return cursor_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void showYear(int year);
     MonthSwitcherProps props_;
     int year_;
     std::vector<MonthSwitch::Cell> cells_;
+    int cursor_ = 1;
     SymbolButton* previousYear_;
     SymbolButton* nextYear_;
     QWidget* thisMonth_;

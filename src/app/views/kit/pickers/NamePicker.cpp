@@ -95,7 +95,7 @@ NamePicker::NamePicker(QWidget* parent) : KitButton(parent) {
 
 void NamePicker::setProps(Props props) {
     props_ = std::move(props);
-    nameAsFallback(props_.selection ? shown(*props_.selection) : trKit(props_.none.toStdString())); // until a row names it
+    nameAsFallback(accessibleValue()); // until a row names it
     if (rows_) fillRows();
     update();
 }
@@ -309,6 +309,10 @@ void NamePicker::fillRows() {
     if (OverlayLayer* layer = OverlayLayer::of(this)) layer->refit();
 }
 
+QString NamePicker::accessibleValue() const {
+    return props_.selection ? shown(*props_.selection) : trKit(props_.none.toStdString());
+}
+
 void NamePicker::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Painting::fieldChrome(painter, QRectF(rect()), popover_.isOpen() || hasFieldFocus(), false);
@@ -327,7 +331,7 @@ void NamePicker::paintEvent(QPaintEvent*) {
     const double textW = std::max(0.0, width() - textX - 10 - chevronSize.width() - 4);
     painter.setFont(Theme::ui());
     painter.setPen(Theme::color(props_.selection ? ColorRole::textPrimary : ColorRole::textDisabled));
-    const QString text = props_.selection ? shown(*props_.selection) : trKit(props_.none.toStdString());
+    const QString text = accessibleValue();
     Painting::drawText(painter, at(textX, textW), Qt::AlignVCenter | Qt::AlignLeading,
                        QFontMetricsF(painter.font()).elidedText(text, Qt::ElideRight, textW));
 }

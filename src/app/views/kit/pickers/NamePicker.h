@@ -85,10 +85,9 @@ private:
     void fillRows();
     void choose(const std::string& name);
     [[nodiscard]] QString shown(const std::string& name) const;
-    /// The name chosen, said as the field's value; its name is its row's label.
-    [[nodiscard]] QString accessibleValue() const override {
-        return props_.selection ? shown(*props_.selection) : QString();
-    }
+    /// What the field shows, said as its value: the name chosen, or the "none" text (its name
+    /// is its row's label).
+    [[nodiscard]] QString accessibleValue() const override;
     Props props_;
     PopoverHandle popover_{this};
     QString query_;

@@ -153,12 +153,11 @@ void MonthGridView::moveCursor(int by) {
 }
 
 void MonthGridView::keyPressEvent(QKeyEvent* event) {
-    const int along = layoutDirection() == Qt::RightToLeft ? -1 : 1;
+    if (const std::optional<int> step = PickerParts::monthGridStep(event->key(), layoutDirection())) {
+        moveCursor(*step);
+        return;
+    }
     switch (event->key()) {
-    case Qt::Key_Left: moveCursor(-along); return;
-    case Qt::Key_Right: moveCursor(along); return;
-    case Qt::Key_Up: moveCursor(-4); return;
-    case Qt::Key_Down: moveCursor(4); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space: {

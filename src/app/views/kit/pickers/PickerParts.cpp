@@ -126,6 +126,17 @@ void enableArrow(SymbolButton* arrow, bool enabled) {
     arrow->setRole(enabled ? ColorRole::textSecondary : ColorRole::textDisabled);
 }
 
+std::optional<int> monthGridStep(int key, Qt::LayoutDirection direction) {
+    const int along = direction == Qt::RightToLeft ? -1 : 1;
+    switch (key) {
+    case Qt::Key_Left: return -along;
+    case Qt::Key_Right: return along;
+    case Qt::Key_Up: return -4;
+    case Qt::Key_Down: return 4;
+    default: return std::nullopt;
+    }
+}
+
 QLabel* caption(const QString& text, const QFont& font, ColorRole role, QWidget* parent) {
     // The kit's wrapping label: its lines step as every wrapped text of the kit does.
     return TextLabel::made(font, role, text, parent, true);

@@ -47,6 +47,10 @@ struct Arrows {
 /// Enables or disables the next arrow with its colour.
 void enableArrow(SymbolButton* arrow, bool enabled);
 
+/// How far a key moves the cursor of a grid of twelve months, four to a row, in `direction`
+/// (Left and Right a month, Up and Down a row); none for another key.
+[[nodiscard]] std::optional<int> monthGridStep(int key, Qt::LayoutDirection direction);
+
 /// A wrapping caption or message of a menu page.
 [[nodiscard]] QLabel* caption(const QString& text, const QFont& font, ColorRole role, QWidget* parent);
 

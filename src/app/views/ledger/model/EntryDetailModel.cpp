@@ -200,6 +200,18 @@ Row total(const JournalEntry& entry, int reportingScale) {
             std::nullopt, std::nullopt};
 }
 
+QString spokenText(const Row& row, const Row& header) {
+    QStringList words{row.account, row.sub.value_or(QString())};
+    if (row == header) {
+        words << row.debit << row.credit;
+    } else {
+        if (!row.debit.isEmpty()) words << header.debit + QLatin1Char(' ') + row.debit;
+        if (!row.credit.isEmpty()) words << header.credit + QLatin1Char(' ') + row.credit;
+    }
+    words.removeAll(QString());
+    return words.join(QStringLiteral(", "));
+}
+
 QString foldLabel(bool expanded, std::size_t hidden) {
     if (expanded) return tr("Show fewer lines");
     return hidden == 1 ? tr("Show 1 more line")

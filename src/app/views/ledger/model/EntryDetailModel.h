@@ -103,6 +103,10 @@ struct Row {
 [[nodiscard]] Row row(const JournalLine& line, const AccountIndex& accounts, const CurrencyCode& reporting,
                       int reportingScale);
 [[nodiscard]] Row total(const JournalEntry& entry, int reportingScale);
+/// What a screen reader says for `row` under the column headings `header`: the account, its
+/// note, then each amount after its column's heading ("Office rent, Debit 1,200.00"); the
+/// heading row itself says its headings.
+[[nodiscard]] QString spokenText(const Row& row, const Row& header);
 
 /// The fold button's text: "Show fewer lines" when unfolded, else the hidden count.
 [[nodiscard]] QString foldLabel(bool expanded, std::size_t hidden);

@@ -78,6 +78,17 @@ QString amountText(const JournalEntry& entry, const std::optional<Decimal>& cash
     return QString::fromStdString(Format::money(entry.totalDebits(2), reporting));
 }
 
+QString spokenText(const RowView& row) {
+    QStringList words{row.date, row.number, row.memo};
+    if (row.status) words << tr(std::string_view(row.status->text));
+    if (row.agent) words << tr("Made by %@", *row.agent);
+    if (row.closedMark) words << tr("Closed");
+    words << row.contact.value_or(QString()) << row.accounts.value_or(QString()) << row.amount
+          << row.foreign.value_or(QString());
+    words.removeAll(QString());
+    return words.join(QStringLiteral(", "));
+}
+
 QString closedHelp() {
     return BidiText::joined({tr("Closed"), tr("Entries on or before this date can’t be changed. Reopen in Settings.")});
 }

@@ -74,6 +74,10 @@ struct RowView {
 /// The row of `entry` on a list `width` wide; `journals` on the Journals tab.
 [[nodiscard]] RowView rowView(const JournalEntry& entry, bool journals, double width, const Inputs& inputs);
 
+/// What a screen reader says for `row`: its date, number, memo, badges, contact, accounts and
+/// amounts, each shown text once, joined by ", ".
+[[nodiscard]] QString spokenText(const RowView& row);
+
 /// The accounts text of the detail line; none when there is nothing to name.
 [[nodiscard]] std::optional<QString> accountsLine(const JournalEntry& entry, bool journals,
                                                   const std::optional<Decimal>& cashEffect, const AccountIndex& accounts);

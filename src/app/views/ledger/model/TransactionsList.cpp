@@ -265,12 +265,6 @@ std::optional<PeriodChoice> periodFor(const JournalEntry& entry, const Filters& 
 
 PageRoom room(bool entrySelected) noexcept { return {560, entrySelected ? 960.0 : 560.0}; }
 
-int weekStart(const Preferences& preferences, bool snapshotRun) {
-    if (snapshotRun) return 2;
-    const std::optional<std::int64_t> stored = preferences.value("weekStart").integer();
-    return stored && *stored >= 1 && *stored <= 7 ? static_cast<int>(*stored) : 2;
-}
-
 bool showsVoided(const Preferences& preferences) {
     return preferences.value(showVoidedKey).flag().value_or(false);
 }

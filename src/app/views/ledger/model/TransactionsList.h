@@ -134,10 +134,6 @@ using SharedWeek = std::shared_ptr<const Week>;
 /// The room the page asks of the window: 560, wanting 960 while an entry is selected.
 [[nodiscard]] PageRoom room(bool entrySelected) noexcept;
 
-/// The first weekday of the week: "weekStart" of the preferences (1 Sunday to 7 Saturday), 2
-/// (Monday) when absent, not a whole number in range, or in a snapshot run.
-[[nodiscard]] int weekStart(const Preferences& preferences, bool snapshotRun);
-
 /// Whether void entries are listed: "showVoidedEntries", false when absent.
 [[nodiscard]] bool showsVoided(const Preferences& preferences);
 /// The key of that preference.

@@ -30,12 +30,7 @@ QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPl
 
 QString compactNumber(const Decimal& amount) { return QString::fromStdString(Format::compact(amount, std::nullopt)); }
 
-QString signedPercent(const Decimal& percent) {
-    std::string text;
-    if (percent.signum() > 0) text = "+";
-    else if (percent.signum() < 0) text = std::string(Format::minusSign);
-    return kept(text + localeNumber(percent.magnitude(), 1) + "%");
-}
+QString signedPercent(const Decimal& percent) { return QString::fromStdString(Format::signedPercent(percent, 1)); }
 
 QString number(const Decimal& value, int decimals) { return QString::fromStdString(localeNumber(value, decimals)); }
 

@@ -8,6 +8,7 @@
 #include "app/views/paper/model/PaperFacts.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/records/Brand.h"
+#include "core/money/Format.h"
 
 namespace kelvo::PreviewModel {
 
@@ -51,7 +52,7 @@ std::optional<double> zoomToggle(std::optional<double> scale) {
 
 std::string zoomLabel(std::optional<double> scale) {
     if (!scale) return L10n::text("Fit");
-    return std::to_string(static_cast<long>(std::lround(*scale * 100))) + "%";
+    return Format::percentFigure(Decimal(static_cast<std::int64_t>(std::lround(*scale * 100))), 0);
 }
 
 std::string exportName(const std::string& title) { return safeFileName(title) + ".pdf"; }

@@ -141,7 +141,7 @@ QString AdjustmentForm::autoName(const Workspace& books) const {
     case Mode::percent: {
         QString percent;
         if (const std::optional<Decimal> number = typedNumber()) {
-            const std::string digits = localeNumber(number->magnitude(), 0) + "%";
+            const std::string digits = Format::percentFigure(number->magnitude(), 0);
             percent = QString::fromStdString(BidiText::signedNumber(
                 number->signum() < 0 ? Format::minusSign : std::string_view("+"), digits, PlannerText::rightToLeft()));
         }

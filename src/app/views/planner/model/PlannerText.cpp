@@ -31,12 +31,7 @@ QString percent(const Decimal& fraction) { return figure(Format::percent(fractio
 
 QString percentInWords(const Decimal& fraction) { return QString::fromStdString(CountText::percent(fraction)); }
 
-QString signedPercent(const Decimal& percent) {
-    const std::string sign = percent.signum() > 0   ? std::string("+")
-                             : percent.signum() < 0 ? std::string(Format::minusSign)
-                                                    : std::string();
-    return figure(sign + localeNumber(percent.magnitude(), 0) + "%");
-}
+QString signedPercent(const Decimal& percent) { return figure(Format::signedPercent(percent, 0)); }
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
     return QString::fromStdString(Format::date(day, dateTemplate, standalone));

@@ -65,6 +65,21 @@ QString noHttps(std::string address) {
     return QString::fromStdString(address);
 }
 
+// Where a provider's server is asked, as its user set it up: the host and the port ("localhost:
+// 11434"), the base URL as written when it does not parse. One left-to-right piece.
+QString serverAddress(const AIProvider& provider) {
+    const std::optional<ProviderURL> url = ProviderURL::parse(provider.baseURL);
+    if (!url) return BidiText::leftToRight(QString::fromStdString(provider.baseURL));
+    const bool bare = url->host.find(':') != std::string::npos;
+    const std::string host = bare ? "[" + url->host + "]" : url->host;
+    return BidiText::leftToRight(QString::fromStdString(url->port > 0 ? host + ":" + std::to_string(url->port) : host));
+}
+
+// The provider as a sentence names it: the name its user gave it, else its kind's title.
+QString sentenceName(const AIProvider& provider) {
+    return provider.name.empty() ? kelvo::tr(ProviderKinds::title(provider.kind)) : QString::fromStdString(provider.name);
+}
+
 } // namespace
 
 std::string price(double value) {
@@ -238,9 +253,21 @@ CheckDescription describe(const AIConnectionCheck& check, const AIProvider& prov
              kelvo::tr("The service couldn’t be reached. Check the base URL and this computer’s internet "
                        "connection, then try again."),
              {{kelvo::tr("Try again"), retry}}};
+        // A model server of the user's own (a local kind, or one at an address of this
+        // computer) is not reached through the internet: what failed is that nothing answers at
+        // its address.
+        const bool ownServer = ProviderKinds::isLocal(provider.kind) || provider.isLocalAddress();
         if (why == Why::badAddress) {
             d.detail = kelvo::tr("That address isn’t valid. It should start with https:// (or http:// on this computer).");
             d.fixes.clear();
+        } else if (ownServer && why == Why::noReply) {
+            d.detail = kelvo::tr("%@ stopped answering at %@ before it replied. Check that it’s still running, then try "
+                                 "again.",
+                                 sentenceName(provider), serverAddress(provider));
+        } else if (ownServer && why != Why::insecure) {
+            d.detail = kelvo::tr("Nothing answers at %@. Check that %@ is running and its server is started, then try "
+                                 "again.",
+                                 serverAddress(provider), sentenceName(provider));
         } else if (why == Why::insecure) {
             d.detail = kelvo::tr("A secure connection couldn’t be made: the service’s certificate isn’t trusted on this "
                                  "computer, or something on the network is in the way.");
@@ -252,7 +279,9 @@ CheckDescription describe(const AIConnectionCheck& check, const AIProvider& prov
         // (already in the interface language); for a failed secure connection or a failure of
         // another kind the system's or the provider's detail, in its words, since it names what
         // failed. A broken connection's detail ("Connection reset by peer") adds nothing.
-        if (!check.outcome.text.empty() && why != Why::badAddress && why != Why::noReply)
+        // Our sentence of an unanswered server of the user's own names its address already.
+        if (!check.outcome.text.empty() && why != Why::badAddress && why != Why::noReply &&
+            !(ownServer && why == Why::unreachable))
             d.systemText = QString::fromStdString(check.outcome.text);
         break;
     }

@@ -67,7 +67,15 @@ Start start(const Workspace& books, const Account& account, const CurrencyCode& 
                  kelvo::tr("Copy two things from the %@ statement, then tick each entry on it.",
                            ReconciliationText::monthWord(statementDate));
     const std::optional<LocalDate> first = periodStart(books, last);
-    if (first) {
+    // A statement ending on or before the last finished one covers days already reconciled: the
+    // card says so as soon as the date is picked, and Start ticking waits for a later date, as
+    // storing the statement would refuse it.
+    const bool reconciled = last && !(last->statementDate < statementDate);
+    if (reconciled) {
+        made.covers = kelvo::tr(
+            "The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.",
+            date(last->statementDate, "yMMMd"));
+    } else if (first) {
         const std::size_t count = entryCount(books, account.id, currency, statementDate, first);
         made.covers = BidiText::joined({kelvo::tr("Covers %@ – %@", ReconciliationText::startText(*first, statementDate),
                                                   date(statementDate, "yMMMd")),
@@ -75,8 +83,9 @@ Start start(const Workspace& books, const Account& account, const CurrencyCode& 
                                                    "1 entry in the books", static_cast<long>(count))});
     }
     made.balance = balanceRow(ReconciliationText::isCard(account));
-    made.ready = typedBalance(typedText).has_value();
-    if (!made.ready) made.startHint = kelvo::tr("Type the closing balance to start");
+    made.ready = !reconciled && typedBalance(typedText).has_value();
+    if (reconciled) made.startHint = kelvo::tr("Pick an end date after %@", date(last->statementDate, "yMMMd"));
+    else if (!made.ready) made.startHint = kelvo::tr("Type the closing balance to start");
     return made;
 }
 

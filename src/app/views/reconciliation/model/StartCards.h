@@ -42,12 +42,14 @@ struct BalanceRow {
 struct Start {
     QString title;
     QString intro;
-    /// The date row's hint: "Covers … · n entries in the books"; none without a period start.
+    /// The date row's hint: "Covers … · n entries in the books"; that those days are reconciled
+    /// when the statement ends on or before the last finished one; none without a period start.
     std::optional<QString> covers;
     BalanceRow balance;
-    /// The typed balance reads as a number.
+    /// The typed balance reads as a number and the statement ends after the last finished one.
     bool ready = false;
-    /// Under the button while not ready: "Type the closing balance to start".
+    /// Under the button while not ready: "Type the closing balance to start", or the date to
+    /// pick past the last finished statement.
     std::optional<QString> startHint;
     friend bool operator==(const Start&, const Start&) = default;
 };

@@ -145,15 +145,23 @@ QString bannerDate(LocalDate day, LocalDate today) {
 }
 
 Banner banner(const Reconciliation& reconciliation, const ReconciliationStatus& status, const std::string& agent,
-              LocalDate today) {
+              LocalDate today, const std::unordered_map<Uuid, ChangeAuthor>& tickAuthors) {
     Banner made;
-    const auto ticked = static_cast<long>(status.tickedCount());
+    long byUser = 0;
+    for (const ReconciliationStatus::Item& item : status.items) {
+        if (!item.isCleared) continue;
+        const auto author = tickAuthors.find(item.line.id);
+        if (author != tickAuthors.end() && !author->second.isAgent()) ++byUser;
+    }
+    const auto ticked = static_cast<long>(status.tickedCount()) - byUser;
     made.title = reconciliation.statementFile
                      ? kelvo::trn("%2$@ ticked %1$ld entries that match %3$@", "%2$@ ticked 1 entry that matches %3$@",
                                   ticked, agent, *reconciliation.statementFile)
                      : kelvo::trn("%2$@ ticked %1$ld entries against the statement",
                                   "%2$@ ticked 1 entry against the statement", ticked, agent);
-    const std::vector<StatementLineNote> left = StatementNotes::linesLeft(reconciliation, status);
+    if (byUser > 0)
+        made.title = BidiText::joined({made.title, kelvo::trn("%ld ticked by you", "1 ticked by you", byUser)});
+    const std::vector<StatementLineNote> left = notesLeft(reconciliation, status);
     if (left.empty()) {
         made.message = status.canFinish()
                            ? kelvo::tr("The difference is zero. Check the ticks, then finish: finishing is yours.")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include <QString>
 
 #include <optional>
@@ -11,6 +13,7 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/Account.h"
+#include "core/records/ChangeSet.h"
 #include "core/records/Reconciliation.h"
 
 namespace kelvo {
@@ -104,8 +107,11 @@ struct Banner {
     QString message;
     friend bool operator==(const Banner&, const Banner&) = default;
 };
+/// The agent is credited with the ticks it made and those of unknown hand (ticked before the
+/// history begins); the user's own ticks, by `tickAuthors`, are counted apart.
 [[nodiscard]] Banner banner(const Reconciliation& reconciliation, const ReconciliationStatus& status,
-                            const std::string& agent, LocalDate today);
+                            const std::string& agent, LocalDate today,
+                            const std::unordered_map<Uuid, ChangeAuthor>& tickAuthors);
 /// A banner date: with its year only when it is not today's.
 [[nodiscard]] QString bannerDate(LocalDate date, LocalDate today);
 

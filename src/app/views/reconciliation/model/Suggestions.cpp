@@ -31,7 +31,7 @@ std::optional<Card> card(const Workspace& books, const Reconciliation& reconcili
     const Decimal difference = status.difference();
     if (difference.isZero()) return std::nullopt;
     const bool isCard = ReconciliationText::isCard(account);
-    const std::vector<StatementLineNote> left = StatementNotes::linesLeft(reconciliation, status);
+    const std::vector<StatementLineNote> left = notesLeft(reconciliation, status);
     Card made;
     if (!left.empty()) {
         made.symbol = QStringLiteral("sparkles");

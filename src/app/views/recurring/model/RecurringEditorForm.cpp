@@ -110,9 +110,11 @@ std::string amountText(const Decimal& value, const CurrencyCode& currency) {
 
 Form::Line Form::blankLine() { return Line{}; }
 
-Form Form::open(const std::optional<RecurringItem>& item, const CurrencyCode& reporting, LocalDate today) {
+Form Form::open(const std::optional<RecurringItem>& item, const CurrencyCode& reporting, LocalDate today,
+                std::vector<LocalDate> madeDates) {
     const LocalDate tomorrow = today.addingDays(1);
     Form form;
+    form.madeDates = std::move(madeDates);
     form.day = tomorrow.day();
     form.weekday = tomorrow.weekday();
     form.month = tomorrow.month();
@@ -162,7 +164,8 @@ Form Form::open(const std::optional<RecurringItem>& item, const CurrencyCode& re
     form.start = it.start;
     form.ends = it.times ? Ends::after : it.end ? Ends::onDate : Ends::never;
     if (it.end) form.endDate = *it.end;
-    if (it.times) form.times = std::to_string(*it.times);
+    // The item's times count from its start; the user's count takes in the runs made before it.
+    if (it.times) form.times = std::to_string(*it.times + form.madeBeforeDay(it.start));
     form.dueAction = it.dueAction;
     form.varies = it.varies();
     const std::int64_t n = it.every();
@@ -203,6 +206,10 @@ Form Form::open(const std::optional<RecurringItem>& item, const CurrencyCode& re
 }
 
 bool Form::isSaved(const Workspace& books) const { return original && stored(books, original->id); }
+
+std::int64_t Form::madeBeforeDay(LocalDate day) const {
+    return static_cast<std::int64_t>(std::count_if(madeDates.begin(), madeDates.end(), [&](LocalDate made) { return made < day; }));
+}
 
 bool Form::isRunning(const Workspace& books) const { return isSaved(books) && madeRuns(*original) >= 1; }
 
@@ -359,9 +366,13 @@ std::optional<RecurringItem> Form::built(const Workspace& books, LocalDate today
         item.debitAccountID = *debitID;
         item.creditAccountID = *creditID;
     }
-    // Where the schedule starts and how far it was made.
+    // Where the schedule starts and how far it was made. The typed count of times takes in every
+    // run made, those before a start an earlier change of schedule moved on included; the item
+    // keeps the times counted from its own start.
     const bool saved = isSaved(books);
     const std::int64_t made = saved ? madeRuns(*base) : 0;
+    const std::int64_t before = saved ? madeBeforeDay(base->start) : 0;
+    if (item.times && before > 0) item.times = std::max<std::int64_t>(*item.times - before, 1);
     if (made < 1) {
         item.start = start;
         // A saved item that has made nothing keeps its own mark while its start stays.
@@ -443,14 +454,18 @@ std::optional<QString> Form::infoLine(const Workspace& books, LocalDate today, c
         return tr("Each run %@ ≈ %@", each,
                   FigureText::money((item->amount.amount / *rate).rounded(reporting.minorUnits(), RoundingMode::plain), reporting));
     }
-    const std::int64_t made = madeCount(*item, madeThrough(*item));
-    const std::int64_t left = std::max<std::int64_t>(*item->times - made, 0);
+    // Counted among all the item's runs, those made before a change of schedule included.
+    const std::int64_t before = madeBeforeDay(item->start);
+    const std::int64_t sinceStart = madeCount(*item, madeThrough(*item));
+    const std::int64_t made = before + sinceStart;
+    const std::int64_t left = std::max<std::int64_t>(*item->times - sinceStart, 0);
     // An item with no rate at all counts what is to come in its own currency.
     const bool valued = analytics.isValued(*item);
     const CurrencyCode& currency = valued ? reporting : item->amount.currency;
     const Decimal each = valued ? analytics.expectedAmount(*item) : item->amount.amount;
     const Decimal toCome = (each * Decimal(left)).rounded(currency.minorUnits(), RoundingMode::plain);
-    return tr("%ld of %ld made · %ld left · %@ to come", made, *item->times, left, FigureText::money(toCome, currency));
+    return tr("%ld of %ld made · %ld left · %@ to come", made, before + *item->times, left,
+              FigureText::money(toCome, currency));
 }
 
 QString Form::title(const Workspace& books) const {
@@ -554,7 +569,10 @@ RecurringItem Form::schedulePreview(const Workspace& books) const {
     const std::optional<std::int64_t> n = everyN();
     if (n && *n != 1 && !std::holds_alternative<frequency::Quarterly>(item.frequency)) item.interval = n;
     if (ends == Ends::onDate) item.end = endDate;
-    if (ends == Ends::after) item.times = timesN();
+    // The runs made before the anchor (a running item's next run) are of the typed times.
+    if (ends == Ends::after)
+        if (const std::optional<std::int64_t> n = timesN())
+            item.times = std::max<std::int64_t>(*n - madeBeforeDay(anchor), 1);
     item.generatedThrough = anchor.addingDays(-1);
     return item;
 }

@@ -44,6 +44,10 @@ struct RecurringEditorForm {
     std::optional<RecurringItem> original;
     /// The next run found when the sheet opened.
     LocalDate initialNext;
+    /// The days of what the opened item had made when the sheet opened (its records, whatever
+    /// their status). Never changed. The runs made before a start that a change of schedule
+    /// moved on count among the item's times, as the panel counts them.
+    std::vector<LocalDate> madeDates;
     Makes makes = Makes::entry;
     std::string name;
     std::optional<Uuid> contactID;
@@ -74,9 +78,13 @@ struct RecurringEditorForm {
     DueAction dueAction = DueAction::createDraft;
     bool varies = false;
 
-    /// The form for `item` (none: a new item) in books reporting in `reporting`, on `today`.
+    /// The form for `item` (none: a new item) in books reporting in `reporting`, on `today`;
+    /// `madeDates` are the days of what the item made. Its count of times is shown with the runs
+    /// made before its start.
     [[nodiscard]] static RecurringEditorForm open(const std::optional<RecurringItem>& item, const CurrencyCode& reporting,
-                                                  LocalDate today);
+                                                  LocalDate today, std::vector<LocalDate> madeDates = {});
+    /// How many of the opened item's runs were made before `day` (by `madeDates`).
+    [[nodiscard]] std::int64_t madeBeforeDay(LocalDate day) const;
 
     /// The sheet was opened on an item the books still hold.
     [[nodiscard]] bool isSaved(const Workspace& books) const;

@@ -159,7 +159,7 @@ std::vector<View::Fact> factsOf(const RecurringBasis& basis, const RecurringFact
         lines.push_back({textKey("Ran"), date(first.value_or(item.start), "yMMMd") + QStringLiteral(" – ") +
                                              (last ? date(*last, "yMMMd") : QStringLiteral("—"))});
     } else {
-        lines.push_back({textKey("Ends"), endsText(item)});
+        lines.push_back({textKey("Ends"), endsText(item, runsBeforeStart(item, records))});
     }
     if (!item.invoice) {
         if (facts.makes == RecurringMakes::transfer) {
@@ -184,8 +184,12 @@ std::vector<View::Fact> factsOf(const RecurringBasis& basis, const RecurringFact
                                                ? trn("%ld days to pay", "1 day to pay", item.invoice->dueDays)
                                                : tr("Due on receipt")});
     }
-    if (facts.state == RecurringState::active && facts.due.empty())
-        lines.push_back({textKey("Started"), date(item.start, "yMMMd")});
+    // It started with the first run it made, also when a change of schedule moved its start on.
+    if (facts.state == RecurringState::active && facts.due.empty()) {
+        LocalDate started = item.start;
+        for (const RecurringRecord& record : records) started = std::min(started, record.date);
+        lines.push_back({textKey("Started"), date(started, "yMMMd")});
+    }
     return lines;
 }
 
@@ -224,21 +228,25 @@ View::MadeRow madeRow(const RecurringFacts& facts, const RecurringRecord& record
 
 } // namespace
 
-QString endsText(const RecurringItem& item) {
+QString endsText(const RecurringItem& item, std::int64_t before) {
     if (!item.times) return item.end ? tr("On %@", date(*item.end, "yMMMd")) : tr("Never");
     const std::optional<std::int64_t> left = remaining(item, madeThrough(item));
-    return BidiText::joined({trn("After %ld times", "After 1 time", *item.times), trn("%ld left", "1 left", left.value_or(*item.times))});
+    return BidiText::joined({trn("After %ld times", "After 1 time", before + *item.times),
+                             trn("%ld left", "1 left", left.value_or(*item.times))});
 }
 
-std::optional<QString> runNote(const RecurringItem& item, const RecurringRunDate& run) {
+std::optional<QString> runNote(const RecurringItem& item, const RecurringRunDate& run, std::int64_t before) {
     QStringList parts;
     if (run.moved()) parts << RecurringWording::movedFrom(run.scheduled);
     bool numbered = false;
     if (item.times)
-        if (const auto k = runNumber(item, run.date)) {
+        if (const auto number = runNumber(item, run.date)) {
             numbered = true;
-            const QString label = RecurringWording::dayLabel(*k);
-            parts << (*k == *item.times ? tr("last, %@ of %ld", label, *item.times) : tr("%@ of %ld", label, *item.times));
+            // Counted among all the item's runs, those made before a change of schedule included.
+            const std::int64_t k = before + *number;
+            const std::int64_t all = before + *item.times;
+            const QString label = RecurringWording::dayLabel(k);
+            parts << (k == all ? tr("last, %@ of %ld", label, all) : tr("%@ of %ld", label, all));
         }
     if (!numbered && item.end && runDates(item, run.date.addingDays(1), *item.end).empty()) parts << tr("last");
     if (parts.isEmpty()) return std::nullopt;
@@ -284,11 +292,12 @@ RecurringPanelView panel(const RecurringBasis& basis, const RecurringFacts& fact
     if (facts.state == RecurringState::active) {
         const LocalDate from = std::max(today.addingDays(1), madeThrough(item).addingDays(1));
         auto runs = runDates(item, from, today.addingMonths(84));
+        const std::int64_t before = runsBeforeStart(item, records);
         if (runs.size() > 3) runs.resize(3);
         if (!runs.empty()) {
             std::vector<View::NextRow> rows;
             for (const RecurringRunDate& run : runs)
-                rows.push_back({weekdayDate(run.date), runNote(item, run),
+                rows.push_back({weekdayDate(run.date), runNote(item, run, before),
                                 (item.varies() ? QStringLiteral("≈ ") : QString()) +
                                     plain(item.amount.amount, item.amount.currency)});
             view.nextRuns = std::move(rows);

@@ -86,10 +86,13 @@ namespace RecurringPanelModel {
 /// The panel of `facts` among the items listed in `order`.
 [[nodiscard]] RecurringPanelView panel(const RecurringBasis& basis, const RecurringFacts& facts,
                                        const std::vector<Uuid>& order);
-/// "Never", "On …" or "After 12 times · 8 left".
-[[nodiscard]] QString endsText(const RecurringItem& item);
-/// The note of a coming run: moved, its number of a limited item, or "last".
-[[nodiscard]] std::optional<QString> runNote(const RecurringItem& item, const RecurringRunDate& run);
+/// "Never", "On …" or "After 12 times · 8 left"; the times count the `before` runs made before
+/// the item's start (`runsBeforeStart`).
+[[nodiscard]] QString endsText(const RecurringItem& item, std::int64_t before = 0);
+/// The note of a coming run: moved, its number of a limited item ("3rd of 5", going on from the
+/// `before` runs made before the item's start), or "last".
+[[nodiscard]] std::optional<QString> runNote(const RecurringItem& item, const RecurringRunDate& run,
+                                             std::int64_t before = 0);
 
 } // namespace RecurringPanelModel
 

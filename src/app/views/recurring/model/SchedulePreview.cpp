@@ -12,7 +12,7 @@
 
 namespace kelvo {
 
-SchedulePreview SchedulePreview::of(const RecurringItem& preview, LocalDate today) {
+SchedulePreview SchedulePreview::of(const RecurringItem& preview, LocalDate today, std::int64_t before) {
     LocalDate from = preview.generatedThrough ? preview.generatedThrough->addingDays(1) : preview.start;
     if (from < preview.start) from = preview.start;
     // An item that ends has every run left listed through its real last one (by its end, or
@@ -34,11 +34,12 @@ SchedulePreview SchedulePreview::of(const RecurringItem& preview, LocalDate toda
         if (run.moved()) parts << RecurringWording::movedFrom(run.scheduled);
         bool numbered = false;
         if (preview.times)
-            if (const auto k = runNumber(preview, run.date)) {
+            if (const auto number = runNumber(preview, run.date)) {
                 numbered = true;
-                const QString label = RecurringWording::dayLabel(*k);
-                parts << (*k == *preview.times ? tr("last, %@ of %ld", label, *preview.times)
-                                               : tr("%@ of %ld", label, *preview.times));
+                const std::int64_t k = before + *number;
+                const std::int64_t all = before + *preview.times;
+                const QString label = RecurringWording::dayLabel(k);
+                parts << (k == all ? tr("last, %@ of %ld", label, all) : tr("%@ of %ld", label, all));
             }
         if (!numbered && preview.end && last && run.date == *last) parts << tr("last");
         if (!parts.isEmpty()) row.note = BidiText::joined(parts);

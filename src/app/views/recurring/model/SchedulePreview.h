@@ -22,7 +22,9 @@ struct SchedulePreview {
     std::vector<Row> rows;
     std::optional<QString> tail;
 
-    [[nodiscard]] static SchedulePreview of(const RecurringItem& preview, LocalDate today);
+    /// The runs of `preview`; a run's number of a limited item goes on from the `before` runs of
+    /// the item made before the preview's start, and so does its count of times.
+    [[nodiscard]] static SchedulePreview of(const RecurringItem& preview, LocalDate today, std::int64_t before = 0);
     /// The singular or plural label of a unit of `every` as typed.
     [[nodiscard]] static QString unitLabel(int unit, const QString& every);
 };

@@ -256,11 +256,7 @@ QString menuLabel(ReportScale scale) {
 }
 
 QString percentSigned(const Decimal& fraction) {
-    const double x = (fraction * Decimal(100)).toDouble();
-    char number[64];
-    std::snprintf(number, sizeof number, "%.1f%%", std::fabs(x));
-    const std::string sign = x > 0 ? "+" : (x < 0 ? std::string(Format::minusSign) : std::string());
-    return text(BidiText::signedNumber(sign, number, L10n::language() == AppLanguage::ar));
+    return text(Format::signedPercent(fraction * Decimal(100), 1, RoundingMode::plain));
 }
 
 const char* kindTitleKey(ReportKind kind) noexcept {

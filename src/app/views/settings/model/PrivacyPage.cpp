@@ -40,8 +40,14 @@ std::vector<ConnectionRow> connectionRows(const std::vector<AgentConnection>& de
             path = "~" + path.substr(homeText.size());
         const QString detail = BidiText::joined(
             {QString::fromStdString(path), QString::fromStdString(connection.signer.value_or(std::string()))});
-        rows.push_back({connection, detail, connection.allowed ? textKey("Allowed") : textKey("Not allowed"),
-                        connection.allowed ? textKey("Block") : textKey("Allow")});
+        // A record of a program that could not be recognised lets nothing in, and allowing it
+        // again would keep nothing either: it can only be forgotten.
+        const bool recognised = connection.recognised();
+        rows.push_back({connection, detail,
+                        !connection.allowed ? textKey("Not allowed")
+                        : recognised        ? textKey("Allowed")
+                                            : textKey("Can’t be recognised"),
+                        !recognised ? "" : connection.allowed ? textKey("Block") : textKey("Allow")});
     }
     return rows;
 }

@@ -47,8 +47,8 @@ struct ConnectionRow {
     /// The program's path with the home folder written "~", then " · " and the signer when
     /// there is one; shown as it is.
     QString detail;
-    const char* state = ""; ///< "Allowed" or "Not allowed"
-    const char* action = ""; ///< "Block" or "Allow"
+    const char* state = ""; ///< "Allowed", "Not allowed", or "Can’t be recognised" for an allowed record without a program
+    const char* action = ""; ///< "Block" or "Allow"; empty for a record without a program, which can only be forgotten
 };
 /// The rows of `decided`, in its order (newest decision first), with paths under `home`
 /// abbreviated.

@@ -51,11 +51,8 @@ BooksFacts booksFacts(const Workspace& books) {
 
 SetupStage stage(const BooksFacts& facts, const SetupState& state, bool agentConnected, double now) {
     if (facts.settled) return *facts.settled;
-    // A note dated ahead of the clock (another computer's) says nothing of now: it is not fresh.
-    if (facts.lastNote) {
-        const double age = now - *facts.lastNote;
-        if (age >= 0 && age < agentNoteLife) return SetupStage::working;
-    }
+    // A note dated ahead of the clock counts as fresh too.
+    if (facts.lastNote && now - *facts.lastNote < agentNoteLife) return SetupStage::working;
     if (state.setupStartedAt) return SetupStage::working;
     if (state.setupChoosingAgent) return SetupStage::connect;
     if (agentConnected) return SetupStage::files;

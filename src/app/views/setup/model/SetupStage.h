@@ -46,8 +46,8 @@ namespace SetupRules {
 /// The stage the flow shows for `books` and the store's setup fields at `now` (seconds since
 /// 2001), with an agent app connected or not. The first rule that holds decides: complete
 /// books, an open proposal, setup by hand or helped by an agent, an agent note younger than
-/// 900 s (the last note of the list; one dated after `now` does not count), a hand-over time, choosing the
-/// agent again, a connected agent, the built-in chat chosen; else the connect stage.
+/// 900 s (the last note of the list; one dated after `now` counts), a hand-over time, choosing
+/// the agent again, a connected agent, the built-in chat chosen; else the connect stage.
 [[nodiscard]] SetupStage stage(const Workspace& books, const SetupState& state, bool agentConnected, double now);
 
 /// What the stage reads of the books, found in one pass per state of the books: the stage the

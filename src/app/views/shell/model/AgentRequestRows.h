@@ -41,11 +41,32 @@ workspaceRequestRows(const AgentWorkspaceRequest& request, const std::filesystem
 /// key at another path) exists: the sheet then warns that another program already uses the name.
 [[nodiscard]] bool connectionNameTaken(const AgentConnection& connection, const std::vector<AgentConnection>& decided);
 
-/// The connection sheet's introduction, the warning when the name is taken.
-[[nodiscard]] QString connectionIntro(bool nameTaken);
+/// What the connection sheet warns of, if anything.
+enum class ConnectionWarning {
+    none,
+    /// Another program already uses the name (`connectionNameTaken`).
+    nameTaken,
+    /// The program was allowed, but its script is no longer what it was, or another interpreter
+    /// runs it.
+    changed,
+    /// Kelvo cannot tell which program it is, so the answer holds for this connection only.
+    notRecognised,
+};
+/// The warning for `connection` among the `decided` ones.
+[[nodiscard]] ConnectionWarning connectionWarning(const AgentConnection& connection,
+                                                  const std::vector<AgentConnection>& decided);
 
-/// The rows of a connection request: app, program (its path, the home folder as "~"), who
-/// signed it, and what it can do (every workspace in the list, or the one open in Kelvo).
+/// The connection sheet's introduction, as the warning has it.
+[[nodiscard]] QString connectionIntro(ConnectionWarning warning);
+/// The note under the details: how long the answer holds.
+[[nodiscard]] QString connectionNote(const AgentConnection& connection);
+/// The English key of the accepting button: "Allow", or "Allow this connection" when the answer
+/// holds for this connection only.
+[[nodiscard]] const char* connectionAcceptKey(const AgentConnection& connection);
+
+/// The rows of a connection request: app, program (its path, the home folder as "~", or that it
+/// cannot be recognised), what runs it (for a script), who signed it, and what it can do (every
+/// workspace in the list, or the one open in Kelvo).
 [[nodiscard]] std::vector<RequestDetail> connectionRows(const AgentConnection& connection, bool reachAll,
                                                        std::string_view home);
 

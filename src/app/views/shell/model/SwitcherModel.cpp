@@ -45,7 +45,7 @@ std::vector<RecentRowFace> recentRows(const std::vector<RecentWorkspace>& recent
     for (std::size_t i = 0; i < recent.size(); ++i) {
         const RecentWorkspace& workspace = recent[i];
         RecentRowFace row;
-        row.name = QString::fromStdString(workspace.summary.name);
+        row.name = QString::fromStdString(workspace.shownName());
         row.path = QString::fromStdString(abbreviatedPath(workspace.url.string(), home));
         row.keyHint = QStringLiteral("Ctrl+%1").arg(i + 1);
         row.checked = open && RecentPaths::standardized(workspace.url.string()) == *open;

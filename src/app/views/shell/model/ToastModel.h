@@ -9,7 +9,7 @@ namespace kelvo {
 
 /// How long a toast stays when nothing replaces or closes it, in milliseconds.
 inline constexpr int toastLifetimeMs = 5000;
-/// The widest a toast is drawn, in points; a longer text is cut on its one line.
+/// The widest a toast is drawn, in points; a longer text goes on to more lines.
 inline constexpr double toastMaxWidth = 560;
 
 /// What the toast at the foot of the window shows.

@@ -122,4 +122,18 @@ std::vector<TaxChip> taxReturnChips(const TaxReturn& taxReturn, LocalDate today,
     return chips;
 }
 
+QString spokenText(const TaxRow& row) {
+    QStringList words{row.date, row.number, row.title};
+    for (const TaxChip& chip : row.chips) words << chip.text;
+    words << row.subtitle << row.amount << row.amountDetail;
+    words.removeAll(QString());
+    return words.join(QStringLiteral(", "));
+}
+
+QString spokenText(const TaxGroupHeader& header) {
+    QStringList words{header.title, QString::fromStdString(L10n::number(header.count)), header.total};
+    words.removeAll(QString());
+    return words.join(QStringLiteral(", "));
+}
+
 } // namespace kelvo

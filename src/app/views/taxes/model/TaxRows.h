@@ -74,6 +74,12 @@ struct TaxGroupHeader {
 };
 
 /// One painted line of a return list: a group header or a row.
+/// What a screen reader says for `row`: its date, number, title, chips, subtitle and amounts,
+/// each shown text once, joined by ", ".
+[[nodiscard]] QString spokenText(const TaxRow& row);
+/// The same for a group's heading: its title, count and total.
+[[nodiscard]] QString spokenText(const TaxGroupHeader& header);
+
 struct TaxListItem {
     std::optional<TaxGroupHeader> header;
     std::optional<TaxRow> row;

@@ -1,0 +1,659 @@
+// The main tasks of the books done by keys alone in the window, as a user without a pointer does
+// them: each key pressed with the event loop running after it, each task read back from the
+// books file (or the file it exported) once it is done.
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <variant>
+
+#include "app/snapshot/SnapshotShell.h"
+#include "app/store/AppStoreCore.h"
+#include "app/store/FilePanels.h"
+#include "app/views/banking/ImportStatementSheet.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/DateField.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/reports/ExportSheet.h"
+#include "app/views/shell/CommandPalette.h"
+#include "app/views/shell/MainWindow.h"
+#include "app/views/shell/PageArea.h"
+#include "app/views/shell/RootView.h"
+#include "app/views/shell/ShellView.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/preferences/Preferences.h"
+#include "core/records/Reconciliation.h"
+#include "core/records/RecurringItem.h"
+#include "core/records/TaxFiling.h"
+#include "core/samples/SampleData.h"
+#include "support/AccessibleTree.h"
+#include "support/SampleBooks.h"
+#include "support/SharedTestData.h"
+#include "support/TempFolder.h"
+#include "support/UserInput.h"
+
+namespace kelvo::main_tasks_test {
+namespace {
+
+using namespace test;
+
+// The open and save panels, answered as the user would pick.
+struct PickedPanels final : FilePanels {
+    std::optional<std::filesystem::path> pick;
+    std::optional<std::filesystem::path> saveBooks(const QString&, const QString&) override { return pick; }
+    std::optional<std::filesystem::path> openBooks(const QString&) override { return pick; }
+};
+
+/// Books (the demo's unless given) in a file of their own, open in the window at one size with
+/// the keys in it, on the sample's day unless given another.
+class Desk {
+public:
+    explicit Desk(QSize size, const Workspace& books = demoSample(), std::optional<LocalDate> today = std::nullopt)
+        : preferences_(folder_.path() / "preferences.json") {
+        Theme::setSnapshot(true);
+        file = folder_.path() / "Studio.kelvo";
+        WorkspaceFile(file).save(books);
+        AppStoreOptions options;
+        options.preferences = &preferences_;
+        options.snapshotRun = true;
+        options.panels = panels;
+        options.hooks.isSample = &SampleData::isSample;
+        // The sample's own day, as the program pins it, unless the task asks for another.
+        options.hooks.pinnedToday = [day = today](const Workspace& books) {
+            return day ? day : SampleData::pinnedToday(books);
+        };
+        store = std::make_unique<AppStore>(books, WorkspaceFile(file), std::move(options));
+        window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
+        window->resize(size);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        letEventsRun();
+    }
+    ~Desk() {
+        window.reset();
+        letEventsRun();
+        Theme::setSnapshot(false);
+    }
+    [[nodiscard]] OverlayLayer& layer() const { return *OverlayLayer::of(window.get()); }
+    [[nodiscard]] QWidget* page() const { return window->root()->shell()->pageArea()->page(); }
+    [[nodiscard]] std::filesystem::path folder() const { return folder_.path(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { pressKey(window.get(), key, modifiers); }
+    void type(const QString& text) { typeText(window.get(), text); }
+    /// The books as the file holds them after Ctrl+S.
+    [[nodiscard]] Workspace saved() {
+        press(Qt::Key_S, Qt::ControlModifier);
+        return WorkspaceFile(file).load();
+    }
+    /// The object name of the control the keys are on.
+    [[nodiscard]] static QString focus() {
+        QWidget* widget = QApplication::focusWidget();
+        return widget ? widget->objectName() : QString();
+    }
+    /// Whether the keys are on the control called `name` or on a part of it (a field's editor).
+    [[nodiscard]] static bool within(const char* name) {
+        for (QWidget* widget = QApplication::focusWidget(); widget && !widget->isWindow(); widget = widget->parentWidget())
+            if (widget->objectName() == QLatin1String(name)) return true;
+        return false;
+    }
+    /// Tab (or Shift+Tab) until the keys are on the control called `name`, at most `most` times.
+    bool tabTo(const char* name, int most = 40, bool back = false) {
+        for (int press = 0; press < most && !within(name); ++press)
+            this->press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        return within(name);
+    }
+
+    /// Shows `screen` by keys: Ctrl+F6 to the sidebar's row of the screen shown, Down (or Up)
+    /// to the screen's row, Space; then Ctrl+F6 into the page.
+    bool show(Screen screen) {
+        const QString row = QStringLiteral("sidebar-") + QString::fromUtf8(enumName(screen).data());
+        press(Qt::Key_F6, Qt::ControlModifier);
+        if (!focus().startsWith(QLatin1String("sidebar-"))) press(Qt::Key_F6, Qt::ControlModifier);
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up})
+            for (int step = 0; step < 40 && focus() != row; ++step) press(key);
+        if (focus() != row) return false;
+        press(Qt::Key_Space);
+        press(Qt::Key_F6, Qt::ControlModifier);
+        return store->screen() == screen && page() && page()->isAncestorOf(QApplication::focusWidget());
+    }
+    /// What a screen reader says the keys are on: the focused element, or the row or control
+    /// inside it that it reports as its focused child.
+    [[nodiscard]] static QString heard() {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        for (int depth = 0; face && depth < 4; ++depth) {
+            QAccessibleInterface* inner = face->focusChild();
+            if (!inner || inner == face) break;
+            face = inner;
+        }
+        return face ? face->text(QAccessible::Name) : QString();
+    }
+    /// In a list the keys opened: where it has a search box, `typed` typed there and Return
+    /// picks the first row shown when it is `label`'s; else Down (and, at the list's end, Up)
+    /// until the row that starts with `label` is highlighted, and Return picks it. False when
+    /// the keys never came to it.
+    bool pick(const QString& typed, const QString& label) {
+        if (qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+            type(typed);
+            OptionListView* list = find<OptionListView>("options");
+            QAccessibleInterface* face = list ? QAccessible::queryAccessibleInterface(list) : nullptr;
+            if (!face || face->childCount() == 0 || !face->child(0)->text(QAccessible::Name).startsWith(label)) return false;
+            press(Qt::Key_Return);
+            return true;
+        }
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            QString before;
+            for (int step = 0; step < 60 && !heard().startsWith(label) && (step == 0 || heard() != before); ++step) {
+                before = heard();
+                press(key);
+            }
+        }
+        if (!heard().startsWith(label)) return false;
+        press(Qt::Key_Return);
+        return true;
+    }
+    /// The shown control of type T called `name`.
+    template <typename T>
+    [[nodiscard]] T* find(const char* name) const {
+        for (T* found : window->findChildren<T*>(QLatin1String(name)))
+            if (found->isVisible()) return found;
+        return nullptr;
+    }
+
+private:
+    TempFolder folder_;
+    Preferences preferences_;
+
+public:
+    std::filesystem::path file;
+    std::shared_ptr<PickedPanels> panels = std::make_shared<PickedPanels>();
+    std::unique_ptr<AppStore> store;
+    std::unique_ptr<MainWindow> window;
+};
+
+// The account of the books with `code`.
+const Account& accountCoded(const Workspace& books, const std::string& code) {
+    for (const Account& account : books.accounts)
+        if (account.code == code) return account;
+    throw std::runtime_error("no account " + code);
+}
+
+// The entry of the books described `memo`, none when there is none.
+const JournalEntry* entryDescribed(const Workspace& books, const std::string& memo) {
+    for (const JournalEntry& entry : books.entries)
+        if (entry.memo == memo) return &entry;
+    return nullptr;
+}
+
+// A money-out with its category typed: Ctrl+Shift+N opens a new transaction on its amount, the
+// description typed, Tab to the category, Space opens its list with the keys in its search,
+// "trav" finds Travel, Return picks it, Ctrl+Return saves. The books file holds the entry:
+// Travel debited and the bank credited the amount.
+TEST(MainTasksTest, AMoneyOutWithItsCategoryTyped) {
+    Desk desk(QSize(1440, 900));
+    desk.press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(desk.layer().sheet()) << "Ctrl+Shift+N opened no sheet";
+    ASSERT_TRUE(desk.within("amountText")) << "the keys are not on the amount";
+    desk.type(QStringLiteral("84.20"));
+    ASSERT_TRUE(desk.tabTo("memoField"));
+    desk.type(QStringLiteral("Train to the client"));
+    ASSERT_TRUE(desk.tabTo("categoryPicker"));
+    desk.press(Qt::Key_Space);
+    ASSERT_TRUE(desk.pick(QStringLiteral("trav"), QStringLiteral("6400 · Travel")));
+    EXPECT_TRUE(desk.within("categoryPicker")) << "the keys did not come back to the category";
+    EXPECT_EQ(desk.find<ASelect>("categoryPicker")->shownText(), QStringLiteral("6400 · Travel"));
+    desk.press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(desk.layer().sheet()) << "Ctrl+Return did not save";
+
+    const Workspace books = desk.saved();
+    const JournalEntry* entry = entryDescribed(books, "Train to the client");
+    ASSERT_TRUE(entry) << "the books file has no such entry";
+    EXPECT_EQ(entry->status, EntryStatus::posted);
+    ASSERT_EQ(entry->lines.size(), 2u);
+    const Uuid travel = accountCoded(books, "6400").id;
+    const auto debit = std::ranges::find_if(entry->lines, [&](const JournalLine& line) { return line.accountID == travel; });
+    ASSERT_NE(debit, entry->lines.end()) << "Travel is not on the entry";
+    EXPECT_EQ(debit->debit, *Decimal::parse("84.20"));
+    EXPECT_TRUE(entry->isBalanced());
+}
+
+// A customer by keys: the sidebar to Contacts, Tab to "New contact", Space; the name typed,
+// Tab to the type and Space on "Customer", the e-mail typed, Ctrl+Return saves. The new contact
+// shows in the list, and the books file holds it as a customer with its e-mail.
+TEST(MainTasksTest, ACustomer) {
+    Desk desk(QSize(1050, 540));
+    ASSERT_TRUE(desk.show(Screen::contacts));
+    ASSERT_TRUE(desk.tabTo("newContact"));
+    desk.press(Qt::Key_Space);
+    ASSERT_TRUE(desk.layer().sheet()) << "Space on New contact opened no sheet";
+    ASSERT_TRUE(desk.within("contactEditorName")) << "the sheet does not start on the name";
+    desk.type(QStringLiteral("Harbor & Pine"));
+    ASSERT_TRUE(desk.tabTo("contactEditorKind", 4));
+    desk.press(Qt::Key_Space);
+    ASSERT_TRUE(desk.tabTo("contactEditorEmail", 6));
+    desk.type(QStringLiteral("books@harborpine.example"));
+    desk.press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(desk.layer().sheet()) << "Ctrl+Return did not save";
+    EXPECT_GE(elementsNamed(desk.window.get(), QStringLiteral("Harbor & Pine")), 1) << "the list does not show the contact";
+
+    const Workspace books = desk.saved();
+    const auto contact = std::ranges::find_if(books.contacts, [](const Contact& c) { return c.name == "Harbor & Pine"; });
+    ASSERT_NE(contact, books.contacts.end()) << "the books file has no such contact";
+    EXPECT_EQ(contact->kind, Contact::Kind::customer);
+    EXPECT_EQ(contact->email, std::optional<std::string>("books@harborpine.example"));
+}
+
+// Issues an invoice to Kestrel Media by keys: from the invoices' "New invoice", Shift+Tab back
+// to the customer, typed and picked; a first line typed, "Add line" by Space, a second typed;
+// Ctrl+Return saves and issues it.
+void issueTwoLineInvoice(Desk& desk) {
+    ASSERT_TRUE(desk.show(Screen::invoices));
+    ASSERT_TRUE(desk.tabTo("newDocument"));
+    desk.press(Qt::Key_Space);
+    ASSERT_TRUE(desk.layer().sheet()) << "Space on New invoice opened no sheet";
+    ASSERT_TRUE(desk.tabTo("editorContact", 10, true));
+    desk.press(Qt::Key_Space);
+    ASSERT_TRUE(desk.pick(QStringLiteral("kestrel"), QStringLiteral("Kestrel Media")));
+    EXPECT_EQ(desk.find<ASelect>("editorContact")->shownText(), QStringLiteral("Kestrel Media"));
+    const struct {
+        const char* description;
+        const char* quantity;
+        const char* price;
+    } lines[] = {{"Brand workshop", "2", "1200"}, {"Travel to the workshop", "1", "350.50"}};
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.description);
+        ASSERT_TRUE(desk.tabTo("lineDescription"));
+        desk.type(QString::fromUtf8(line.description));
+        ASSERT_TRUE(desk.tabTo("lineQuantity", 2));
+        desk.press(Qt::Key_A, Qt::ControlModifier);
+        desk.type(QString::fromUtf8(line.quantity));
+        ASSERT_TRUE(desk.tabTo("linePrice", 3));
+        desk.type(QString::fromUtf8(line.price));
+        ASSERT_TRUE(desk.tabTo("lineAccount", 3));
+        desk.press(Qt::Key_Space);
+        ASSERT_TRUE(desk.pick(QStringLiteral("4000"), QStringLiteral("4000 · Design Services")));
+        if (&line == &lines[0]) {
+            ASSERT_TRUE(desk.tabTo("editorAddLine", 6));
+            desk.press(Qt::Key_Space);
+        }
+    }
+    desk.press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(desk.layer().sheet()) << "Ctrl+Return did not issue the invoice";
+}
+
+// The invoice of the books to Kestrel Media for the brand workshop.
+const BusinessDocument* workshopInvoice(const Workspace& books) {
+    for (const BusinessDocument& document : books.documents)
+        if (document.kind == DocumentKind::invoice && !document.lines.empty() &&
+            document.lines.front().description == "Brand workshop")
+            return &document;
+    return nullptr;
+}
+
+// An invoice of two lines issued by keys alone; the books file holds it issued to the
+// customer, its two lines as typed and its total.
+TEST(MainTasksTest, AnInvoiceOfTwoLinesIssued) {
+    Desk desk(QSize(1440, 900));
+    issueTwoLineInvoice(desk);
+    if (HasFatalFailure()) return;
+    const Workspace books = desk.saved();
+    const BusinessDocument* invoice = workshopInvoice(books);
+    ASSERT_TRUE(invoice) << "the books file has no such invoice";
+    EXPECT_EQ(invoice->status, DocumentStatus::issued);
+    EXPECT_FALSE(invoice->number.empty());
+    const auto kestrel = std::ranges::find_if(books.contacts, [](const Contact& c) { return c.name == "Kestrel Media"; });
+    ASSERT_NE(kestrel, books.contacts.end());
+    EXPECT_EQ(invoice->contactID, kestrel->id);
+    ASSERT_EQ(invoice->lines.size(), 2u);
+    EXPECT_EQ(invoice->lines[1].description, "Travel to the workshop");
+    EXPECT_EQ(invoice->lines[0].quantity, Decimal(2));
+    EXPECT_EQ(invoice->subtotal(), *Decimal::parse("2750.50"));
+    EXPECT_TRUE(invoice->entryID) << "issuing posted no entry";
+}
+
+// Opens `number` (a document's) by keys: Ctrl+K, the number typed, Down to its row past the
+// question to the agent, Return.
+void openByPalette(Desk& desk, const std::string& number) {
+    desk.press(Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(desk.store->isCommandMenuOpen()) << "Ctrl+K opened no palette";
+    desk.type(QString::fromStdString(number));
+    auto* palette = desk.window->findChild<CommandPalette*>();
+    ASSERT_TRUE(palette && palette->rows().size() >= 2);
+    EXPECT_TRUE(palette->rows()[1].title.startsWith(QString::fromStdString(number))) << "the palette does not show it";
+    desk.press(Qt::Key_Down);
+    desk.press(Qt::Key_Return);
+}
+
+// A part payment of the invoice by keys: the palette opens it, Tab goes on from the page to
+// the panel's "Record payment", Space; the amount typed over the balance, Return records it.
+// The books file holds the payment and what is still owed.
+// Blocked by "Tab order follows layout" (kitkeys): the detail panels stand after the sidebar's
+// rows in the window's focus chain, and Tab from a sidebar row goes to the page, so no Tab
+// reaches a list's panel (Shift+Tab from the workspace button does).
+TEST(MainTasksTest, DISABLED_APartPaymentOfIt) {
+    Desk desk(QSize(1050, 540));
+    issueTwoLineInvoice(desk);
+    if (HasFatalFailure()) return;
+    const BusinessDocument* issued = workshopInvoice(desk.store->workspace());
+    ASSERT_TRUE(issued);
+    openByPalette(desk, issued->number);
+    ASSERT_TRUE(desk.find<QWidget>("documentPanel")) << "the invoice's panel is not shown";
+    desk.press(Qt::Key_F6, Qt::ControlModifier);
+    ASSERT_TRUE(desk.tabTo("documentMainAction", 60)) << "Tab does not reach the panel's Record payment";
+    EXPECT_EQ(desk.find<QAbstractButton>("documentMainAction")->text(), QStringLiteral("Record payment"));
+    desk.press(Qt::Key_Space);
+    ASSERT_TRUE(desk.layer().sheet()) << "Space on Record payment opened no sheet";
+    ASSERT_TRUE(desk.within("amountText")) << "the payment does not start on its amount";
+    desk.press(Qt::Key_A, Qt::ControlModifier);
+    desk.type(QStringLiteral("1000"));
+    desk.press(Qt::Key_Return);
+    EXPECT_FALSE(desk.layer().sheet()) << "Return did not record the payment";
+
+    const Workspace books = desk.saved();
+    const BusinessDocument* invoice = workshopInvoice(books);
+    ASSERT_TRUE(invoice);
+    ASSERT_EQ(invoice->payments.size(), 1u);
+    EXPECT_EQ(invoice->payments.front().amount, Decimal(1000));
+    EXPECT_EQ(invoice->balanceDue(books.taxCodes.toVector()), *Decimal::parse("1750.50"));
+    const auto entry = std::ranges::find_if(books.entries, [&](const JournalEntry& e) { return e.id == invoice->payments.front().entryID; });
+    ASSERT_NE(entry, books.entries.end()) << "the payment posted no entry";
+    EXPECT_EQ(entry->status, EntryStatus::posted);
+}
+
+// Picks `file` in the open-file panel the next key shows, once it is up. The panel is the
+// desktop's, not the program's: the user's pick in it stands in, as the books' panels do.
+void pickInPanel(std::filesystem::path file) {
+    QTimer::singleShot(0, [file = std::move(file)] {
+        auto* panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!panel) {
+            pickInPanel(file);
+            return;
+        }
+        panel->selectFile(QString::fromStdString(file.string()));
+        static_cast<QDialog*>(panel)->accept();
+    });
+}
+
+// The demo books with no period closed: the shared bank statements are from 2023 and 2024.
+Workspace openBooks() {
+    Workspace books = demoSample();
+    books.closedThrough.reset();
+    return books;
+}
+
+// A statement imported with two of its lines categorised, by keys: Banking's "Import
+// statement", the account picked, "Choose file…" (the desktop's panel picks the file), the
+// columns as read, Ctrl+Return to the review; in the review's list the first line's category
+// opened by Space and picked, Down to the next line's and the same, Ctrl+Return imports, Return
+// ends. The books file holds the two lines as entries of the bank, each on its category.
+TEST(MainTasksTest, AStatementImportedWithTwoRowsCategorised) {
+    const auto statement = sharedTestFile("statements", "uk-lloyds-debit-credit.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    Desk desk(QSize(1440, 900), openBooks());
+    const std::size_t before = desk.store->workspace().entries.size();
+    ASSERT_TRUE(desk.show(Screen::banking));
+    ASSERT_TRUE(desk.tabTo("importStatement"));
+    desk.press(Qt::Key_Space);
+    auto* sheet = qobject_cast<ImportStatementSheet*>(desk.layer().sheet());
+    ASSERT_TRUE(sheet) << "Space on Import statement opened no import";
+    ASSERT_TRUE(desk.within("importBank"));
+    desk.press(Qt::Key_Space);
+    ASSERT_TRUE(desk.pick(QStringLiteral("1010"), QStringLiteral("1010 · Mercury Checking")));
+    ASSERT_TRUE(desk.tabTo("importChooseFile", 3));
+    pickInPanel(*statement);
+    desk.press(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->step() == ImportStatementSheet::Step::columns; }))
+        << "the statement was not read";
+    desk.press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(sheet->step(), ImportStatementSheet::Step::review);
+    ASSERT_TRUE(desk.tabTo("importReviewList", 8));
+    const struct {
+        const char* typed;
+        const char* category;
+        const char* code;
+    } choices[] = {{"6100", "6100 · Software", "6100"}, {"6800", "6800 · Bank Fees", "6800"}};
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.category);
+        if (&choice != &choices[0]) desk.press(Qt::Key_Down);
+        for (int step = 0; step < 4 && !desk.heard().startsWith(QStringLiteral("Category")); ++step) desk.press(Qt::Key_Right);
+        ASSERT_TRUE(desk.heard().startsWith(QStringLiteral("Category"))) << "the keys are not on the line's category";
+        desk.press(Qt::Key_Space);
+        ASSERT_TRUE(desk.pick(QString::fromUtf8(choice.typed), QString::fromUtf8(choice.category)));
+        EXPECT_TRUE(desk.within("importReviewList")) << "the keys did not come back to the line";
+    }
+    desk.press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(sheet->step(), ImportStatementSheet::Step::result);
+    desk.press(Qt::Key_Return);
+    EXPECT_FALSE(desk.layer().sheet()) << "Return did not end the import";
+
+    const Workspace books = desk.saved();
+    ASSERT_EQ(books.entries.size(), before + 2) << "not two lines imported";
+    const Uuid bank = accountCoded(books, "1010").id;
+    std::set<std::string> categories;
+    for (std::size_t at = before; at < books.entries.size(); ++at) {
+        const JournalEntry& entry = books.entries[at];
+        EXPECT_EQ(entry.status, EntryStatus::posted);
+        ASSERT_EQ(entry.lines.size(), 2u);
+        EXPECT_TRUE(std::ranges::any_of(entry.lines, [&](const JournalLine& line) { return line.accountID == bank; }));
+        for (const JournalLine& line : entry.lines)
+            if (line.accountID != bank)
+                for (const auto& choice : choices)
+                    if (line.accountID == accountCoded(books, choice.code).id) categories.insert(choice.code);
+    }
+    EXPECT_EQ(categories, (std::set<std::string>{"6100", "6800"})) << "the lines are not on the categories picked";
+}
+
+// The demo books with November's statement of Mercury Checking begun and nothing of it ticked.
+Workspace novemberBegun() {
+    Workspace books = demoSample();
+    for (std::size_t at = 0; at < books.reconciliations.size(); ++at)
+        if (!books.reconciliations[at].completedOn) {
+            Reconciliation begun = books.reconciliations[at];
+            begun.clearedLineIDs.clear();
+            books.reconciliations.replace(at, std::move(begun));
+        }
+    return books;
+}
+
+// A reconciliation ticked to its closing balance by keys: on Reconciliation, Tab to the
+// statement's balance and the closing balance typed; Tab to the statement's lines, Down to
+// each line and Space ticks it, until the difference is nothing; Tab to Finish, Space. The books
+// file holds the statement finished at that balance with both lines ticked.
+TEST(MainTasksTest, AReconciliationTickedToItsClosingBalance) {
+    Desk desk(QSize(1050, 540), novemberBegun());
+    ASSERT_TRUE(desk.show(Screen::reconciliation));
+    ASSERT_TRUE(desk.tabTo("summaryBalance"));
+    desk.press(Qt::Key_A, Qt::ControlModifier);
+    desk.type(QStringLiteral("80769.27"));
+    ASSERT_TRUE(desk.tabTo("statementList", 20, true));
+    for (const char* line : {"Nov 5, Stripe payout", "Nov 25, Payroll"}) {
+        SCOPED_TRACE(line);
+        for (int step = 0; step < 6 && !desk.heard().startsWith(QString::fromUtf8(line)); ++step) desk.press(Qt::Key_Down);
+        ASSERT_TRUE(desk.heard().startsWith(QString::fromUtf8(line))) << "the keys did not come to the line";
+        desk.press(Qt::Key_Space);
+    }
+    // In the least window Finish stands at the summary's foot.
+    ASSERT_TRUE(desk.tabTo("summaryFinish", 30)) << "Tab does not reach Finish";
+    EXPECT_EQ(desk.heard(), QStringLiteral("Finish reconciliation"));
+    desk.press(Qt::Key_Space);
+
+    const Workspace books = desk.saved();
+    const Uuid mercury = accountCoded(books, "1010").id;
+    const auto november = std::ranges::find_if(books.reconciliations, [&](const Reconciliation& r) {
+        return r.accountID == mercury && r.statementDate == LocalDate(2026, 11, 30);
+    });
+    ASSERT_NE(november, books.reconciliations.end());
+    EXPECT_TRUE(november->completedOn) << "the statement is not finished";
+    EXPECT_EQ(november->statementBalance, *Decimal::parse("80769.27"));
+    EXPECT_EQ(november->clearedLineIDs.size(), 2u);
+}
+
+// A monthly recurring item by keys, its start picked in the date picker by the arrows: on
+// Recurring, "New recurring", the name and amount typed, what it is for and what pays it picked,
+// "month" as it repeats; on the start, Space opens the calendar, Down a week on and Right a day
+// more, Return picks; Ctrl+Return saves. The books file holds the item monthly from that day.
+TEST(MainTasksTest, AMonthlyRecurringItemStartingOnADayPickedByArrows) {
+    Desk desk(QSize(1440, 900));
+    ASSERT_TRUE(desk.show(Screen::recurring));
+    ASSERT_TRUE(desk.tabTo("newRecurring"));
+    desk.press(Qt::Key_Space);
+    ASSERT_TRUE(desk.layer().sheet()) << "Space on New recurring opened no sheet";
+    ASSERT_TRUE(desk.within("recurringName"));
+    desk.type(QStringLiteral("Studio cleaning"));
+    ASSERT_TRUE(desk.tabTo("recurringAmount", 2));
+    desk.type(QStringLiteral("240"));
+    for (const auto& [picker, typed, label] : {std::tuple{"recurringDebit", "6200", "6200 · Rent & Utilities"},
+                                               std::tuple{"recurringCredit", "1010", "1010 · Mercury Checking"}}) {
+        SCOPED_TRACE(picker);
+        ASSERT_TRUE(desk.tabTo(picker, 4));
+        desk.press(Qt::Key_Space);
+        ASSERT_TRUE(desk.pick(QString::fromUtf8(typed), QString::fromUtf8(label)));
+    }
+    EXPECT_EQ(desk.find<ASelect>("recurringUnit")->shownText(), QStringLiteral("month"));
+    ASSERT_TRUE(desk.tabTo("recurringStart", 8));
+    auto* start = desk.find<ADateField>("recurringStart");
+    const LocalDate wanted = start->props().date.addingDays(8);
+    desk.press(Qt::Key_Space);
+    ASSERT_TRUE(start->isOpen()) << "Space did not open the calendar";
+    desk.press(Qt::Key_Down);
+    desk.press(Qt::Key_Right);
+    desk.press(Qt::Key_Return);
+    EXPECT_FALSE(start->isOpen());
+    EXPECT_EQ(start->props().date, wanted) << "the arrows did not pick the day";
+    EXPECT_TRUE(desk.within("recurringStart")) << "the keys did not come back to the start";
+    desk.press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(desk.layer().sheet()) << "Ctrl+Return did not save";
+
+    const Workspace books = desk.saved();
+    const auto item = std::ranges::find_if(books.recurring, [](const RecurringItem& r) { return r.name == "Studio cleaning"; });
+    ASSERT_NE(item, books.recurring.end()) << "the books file has no such item";
+    EXPECT_TRUE(std::holds_alternative<frequency::Monthly>(item->frequency));
+    EXPECT_EQ(item->start, wanted);
+    EXPECT_EQ(item->amount.amount, Decimal(240));
+    EXPECT_EQ(item->debitAccountID, accountCoded(books, "6200").id);
+    EXPECT_EQ(item->creditAccountID, accountCoded(books, "1010").id);
+}
+
+// A tax return filed by keys, a few days into the new year when the fourth quarter's payroll
+// withholding is ready to file: on Taxes, Tab to the periods, Down to the withholding's row,
+// Return opens its panel; Tab on to "Mark as filed…", Space; in the sheet Tab to "Mark as
+// filed", Space. The books file holds the quarter filed on the day.
+// Blocked by "rows of the kit's lists open by Return and Space" (kitkeys: the tax periods'
+// rows open by a click only) and "Tab order follows layout" (kitkeys: no Tab reaches a list's
+// panel).
+TEST(MainTasksTest, DISABLED_ATaxReturnFiled) {
+    const LocalDate day(2027, 1, 5);
+    Desk desk(QSize(1050, 540), demoSample(), day);
+    ASSERT_TRUE(desk.show(Screen::taxes));
+    ASSERT_TRUE(desk.tabTo("taxReturnList"));
+    // The row says its period, dates and amount beside its title.
+    for (int step = 0; step < 4 && !desk.heard().contains(QStringLiteral("Payroll withholding")); ++step)
+        desk.press(Qt::Key_Down);
+    ASSERT_TRUE(desk.heard().contains(QStringLiteral("Payroll withholding")))
+        << "the keys did not come to its row: " << desk.heard().toStdString();
+    desk.press(Qt::Key_Return);
+    ASSERT_TRUE(desk.find<QWidget>("taxReturnPanel")) << "Return opened no panel";
+    ASSERT_TRUE(desk.tabTo("taxReturnSecondary", 40)) << "Tab does not reach Mark as filed";
+    EXPECT_EQ(desk.find<QAbstractButton>("taxReturnSecondary")->text(), QStringLiteral("Mark as filed…"));
+    desk.press(Qt::Key_Space);
+    ASSERT_TRUE(desk.layer().sheet()) << "Space on Mark as filed opened no sheet";
+    ASSERT_TRUE(desk.tabTo("taxFilingFile", 4));
+    desk.press(Qt::Key_Space);
+    EXPECT_FALSE(desk.layer().sheet()) << "Mark as filed did not file";
+
+    const Workspace books = desk.saved();
+    const Uuid withholding = accountCoded(books, "2150").id;
+    const auto filing = std::ranges::find_if(books.taxFilings, [&](const TaxFiling& f) {
+        return f.accountID == withholding && f.period.end == LocalDate(2026, 12, 31);
+    });
+    ASSERT_NE(filing, books.taxFilings.end()) << "the books file has no filing of the quarter";
+    EXPECT_EQ(filing->filedOn, std::optional<LocalDate>(day));
+}
+
+// The text of the file at `path`.
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A report exported as PDF by keys: the sidebar to Profit & loss, Tab to Export, Space; the
+// sheet shows PDF chosen, Return exports (the desktop's save panel answers with the path). The
+// file is a PDF of the report's pages.
+TEST(MainTasksTest, AReportExportedAsPDF) {
+    Desk desk(QSize(1440, 900));
+    ASSERT_TRUE(desk.show(Screen::profitAndLoss));
+    ASSERT_TRUE(desk.tabTo("reportExport"));
+    desk.press(Qt::Key_Space);
+    auto* sheet = qobject_cast<ExportSheet*>(desk.layer().sheet());
+    ASSERT_TRUE(sheet) << "Space on Export opened no export";
+    EXPECT_EQ(desk.find<QAbstractButton>("exportRun")->text(), QStringLiteral("Export PDF…"));
+    const std::filesystem::path file = desk.folder() / "Profit and loss.pdf";
+    bool askedForPDF = false;
+    sheet->savePanel = [&](QWidget*, const QString&, bool pdf) {
+        askedForPDF = pdf;
+        return std::optional(file);
+    };
+    desk.press(Qt::Key_Return);
+    EXPECT_FALSE(desk.layer().sheet()) << "Return did not export";
+    EXPECT_TRUE(askedForPDF);
+    ASSERT_TRUE(std::filesystem::exists(file)) << "no file was written";
+    const std::string pdf = fileText(file);
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    // Its page objects ("/Type /Page", not the "/Pages" tree).
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    EXPECT_GE(pages, 1) << "the PDF has no page";
+}
+
+// Other books opened and one of their settings changed, by keys: Ctrl+O (the desktop's open
+// panel picks the file), the other books shown; Ctrl+, opens the settings, Tab to "Fiscal year &
+// closing", Space; Tab to the fiscal year's first month, Space, April picked. The other books'
+// file holds the new month; the books left keep theirs.
+TEST(MainTasksTest, OtherBooksOpenedAndOneSettingChanged) {
+    Desk desk(QSize(1050, 540));
+    const std::filesystem::path other = desk.folder() / "Harbor Goods.kelvo";
+    Workspace harbor = secondCompanySample();
+    ASSERT_EQ(harbor.tax.fiscalYearStartMonth, 1);
+    WorkspaceFile(other).save(harbor);
+    desk.panels->pick = other;
+    desk.press(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(desk.store->file() && desk.store->file()->path() == other) << "Ctrl+O did not open the other books";
+    auto* books = desk.find<QWidget>("workspaceButton");
+    ASSERT_TRUE(books);
+    EXPECT_TRUE(books->accessibleName().startsWith(QString::fromStdString(harbor.name))) << "the window does not show the other books";
+    desk.press(Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_EQ(desk.store->screen(), Screen::settings);
+    ASSERT_TRUE(desk.tabTo("settingsRow-fiscal"));
+    desk.press(Qt::Key_Space);
+    ASSERT_TRUE(desk.tabTo("fiscalStartMonth"));
+    desk.press(Qt::Key_Space);
+    ASSERT_TRUE(desk.pick(QStringLiteral("April"), QStringLiteral("April")));
+    EXPECT_EQ(desk.find<ASelect>("fiscalStartMonth")->shownText(), QStringLiteral("April"));
+
+    (void)desk.saved();
+    EXPECT_EQ(WorkspaceFile(other).load().tax.fiscalYearStartMonth, 4);
+    EXPECT_EQ(WorkspaceFile(desk.file).load().tax.fiscalYearStartMonth, demoSample().tax.fiscalYearStartMonth);
+}
+
+} // namespace
+} // namespace kelvo::main_tasks_test

@@ -1,0 +1,165 @@
+// The kit's controls say to assistive technologies every word they paint: a screen reader
+// user hears the figures, counts, placeholders and shown values a sighted user reads.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "KitTestSupport.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Dropdown.h"
+#include "app/views/kit/controls/FilterChip.h"
+#include "app/views/kit/controls/GrowingTextField.h"
+#include "app/views/kit/controls/Labels.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/lists/SummaryBar.h"
+#include "app/views/kit/pickers/MonthSwitcher.h"
+#include "app/views/kit/pickers/NamePicker.h"
+#include "core/money/Format.h"
+#include "support/AccessibleTree.h"
+#include "support/ScopedFormatLanguage.h"
+#include "support/UserInput.h"
+
+namespace kelvo {
+namespace {
+
+QString said(QWidget* widget, QAccessible::Text kind) {
+    return QAccessible::queryAccessibleInterface(widget)->text(kind);
+}
+
+SummaryFigure figure(const char* label, const char* amount, ListTone tone = ListTone::moneyIn) {
+    SummaryFigure made;
+    made.label = label;
+    made.amount = *Decimal::parse(amount);
+    made.tone = tone;
+    return made;
+}
+
+// One control in a window of its own, at a width.
+struct Shown {
+    const char* name;
+    int width;
+    std::function<QWidget*(QWidget*)> make;
+};
+
+TEST(KitSpeechTest, EveryWordAControlPaintsIsSaid) {
+    const test::ScopedFormatLanguage english{"en"};
+    const Shown controls[] = {
+        {"a summary bar with full amounts", 1100,
+         [](QWidget* parent) {
+             auto* bar = new ListSummaryBar(parent);
+             bar->setProps({{figure("Money in", "10950"), figure("Net", "-2488.46", ListTone::net)},
+                            CurrencyCode::usd(),
+                            QStringLiteral("12 shown"),
+                            ListSummaryBar::Badge{QStringLiteral("Late"), QStringLiteral("exclamationmark.triangle"),
+                                                  ColorRole::warning, QString()},
+                            1200});
+             return bar;
+         }},
+        {"a summary bar run short", 300,
+         [](QWidget* parent) {
+             auto* bar = new ListSummaryBar(parent);
+             bar->setProps({{figure("Money in", "10950"), figure("Net", "-2488.46", ListTone::net)}, CurrencyCode::usd(), {}, {}, 700});
+             return bar;
+         }},
+        {"tabs with counts", 400,
+         [](QWidget* parent) {
+             auto* tabs = new Tabs(parent);
+             tabs->setProps({{QStringLiteral("All"), QStringLiteral("Paused")},
+                             QStringLiteral("All"),
+                             {{QStringLiteral("All"), 7}, {QStringLiteral("Paused"), 0}},
+                             {}});
+             return tabs;
+         }},
+        {"a filter chip with a count", 200,
+         [](QWidget* parent) {
+             auto* chip = new FilterChip(parent);
+             chip->setProps({QStringLiteral("Voided"), QStringLiteral("xmark.circle"), false, false, 3, true, {}});
+             return chip;
+         }},
+        {"a badge", 120,
+         [](QWidget* parent) {
+             auto* badge = new Badge(parent);
+             badge->setProps({QStringLiteral("Balanced")});
+             return badge;
+         }},
+        {"a row its owner named, with labels in it", 300,
+         [](QWidget* parent) {
+             auto* row = new TappableRow(parent);
+             auto* line = new QHBoxLayout(row);
+             line->addWidget(TextLabel::made(Theme::ui(), ColorRole::textPrimary, QStringLiteral("Target"), row));
+             line->addWidget(
+                 TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QStringLiteral("Reach a number by a date"), row));
+             row->setAccessibleName(QStringLiteral("Target"));
+             return row;
+         }},
+        {"a text field of several lines showing its placeholder", 300,
+         [](QWidget* parent) {
+             auto* field = new GrowingTextField(parent);
+             field->setProps({QString(), QStringLiteral("e.g. Value added tax")});
+             return field;
+         }},
+        {"a name picker showing none", 240,
+         [](QWidget* parent) {
+             auto* picker = new NamePicker(parent);
+             NamePicker::Props props;
+             props.symbol = QStringLiteral("folder");
+             props.none = QStringLiteral("No group");
+             picker->setProps(std::move(props));
+             picker->setAccessibleName(QStringLiteral("Group"));
+             return picker;
+         }},
+        {"a dropdown called otherwise than its label's title", 200,
+         [](QWidget* parent) {
+             auto* dropdown = new ADropdown(new DropdownButtonLabel(QStringLiteral("eye.slash"), QStringLiteral("None")), parent);
+             dropdown->setAccessibleName(QStringLiteral("Hidden from agents"));
+             return dropdown;
+         }},
+        {"a month switcher whose title is cut short", 300,
+         [](QWidget* parent) {
+             auto* switcher = new MonthSwitcher(parent);
+             switcher->setProps({LocalDate(2026, 10, 1), LocalDate(2026, 10, 1), {}, std::nullopt, 800});
+             return switcher;
+         }},
+    };
+    for (const Shown& control : controls) {
+        SCOPED_TRACE(control.name);
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        layout->addWidget(control.make(&window));
+        window.resize(control.width, 200);
+        window.show();
+        test::letEventsRun();
+        const std::set<std::string> unsaid = test::drawnButMissing(&window);
+        EXPECT_TRUE(unsaid.empty()) << *unsaid.begin();
+    }
+}
+
+// Where the summary bar runs short, the description gives the full amounts its help shows.
+TEST(KitSpeechTest, ASummaryBarRunShortSaysItsFullAmounts) {
+    const test::ScopedFormatLanguage english{"en"};
+    QWidget window;
+    auto* bar = new ListSummaryBar(&window);
+    bar->setProps({{figure("Money in", "10950"), figure("Net", "-2488.46", ListTone::net)}, CurrencyCode::usd(), {}, {}, 700});
+    bar->resize(600, 40);
+    window.show();
+    test::letEventsRun();
+    ASSERT_TRUE(bar->choice().arrangement.shortAmounts);
+    EXPECT_TRUE(said(bar, QAccessible::Name).startsWith(QStringLiteral("Money in $11K, Net"))) << said(bar, QAccessible::Name).toStdString();
+    EXPECT_TRUE(said(bar, QAccessible::Description).contains(QStringLiteral("Money in $10,950.00")))
+        << said(bar, QAccessible::Description).toStdString();
+    bar->setProps({{figure("Money in", "10950")}, CurrencyCode::usd(), {}, {}, 1200});
+    bar->resize(900, 40);
+    test::letEventsRun();
+    EXPECT_EQ(said(bar, QAccessible::Name), QStringLiteral("Money in $10,950.00"));
+    EXPECT_EQ(said(bar, QAccessible::Description), QString());
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/WorkToolBooks.h"
+
+namespace kelvo {
+namespace {
+
+using namespace test;
+
+// Every tool that books an amount reads it to its currency's smallest unit, so no line, payment,
+// term or trade holds a fraction of a cent that reports rounding each line would drop: a finer
+// amount is refused in the words of the argument and the currency, and the books stay as they
+// were.
+TEST(MoneyArgumentsTest, EveryToolThatBooksAnAmountRefusesOneFinerThanItsCurrency) {
+    WorkShop shop;
+    const std::string invoice = shop.issued(shop.draft({{"Design", "1", "100"}}, "2026-03-01")).number;
+    (void)shop.run("save_holding", args(R"({"name":"Apple","type":"stocks"})"), AgentPermission::allow);
+    const std::string bank = shop.code("Bank account");
+    const std::string sales = shop.code("Sales");
+    const std::string software = shop.code("Software");
+    const std::string line = R"({"account_code":")" + software + R"(","unit_price":"100"})";
+
+    const struct {
+        const char* tool;
+        std::string arguments;
+        std::string sentence;
+    } cases[] = {
+        {"draft_journal_entry",
+         R"({"lines":[{"account_code":")" + bank + R"(","debit":"5.001"},{"account_code":")" + sales +
+             R"(","credit":"5.001"}]})",
+         "debit 5.001 has more decimals than USD uses (2)."},
+        {"record_transactions",
+         R"({"transactions":[{"date":"2026-03-06","amount":"-1.005","bank_account_code":")" + bank +
+             R"(","account_code":")" + software + R"("}]})",
+         "Transaction 1: amount -1.005 has more decimals than USD uses (2)."},
+        {"record_payment", R"({"number":")" + invoice + R"(","bank_account_code":")" + bank + R"(","amount":"33.333"})",
+         "amount 33.333 has more decimals than USD uses (2)."},
+        {"draft_document",
+         R"({"kind":"bill","lines":[)" + line +
+             R"(],"payment_plan":{"terms":[{"due_date":"2026-04-01","amount":"33.333"},)"
+             R"({"due_date":"2026-05-01","amount":"66.667"}]}})",
+         "amount 33.333 has more decimals than USD uses (2)."},
+        {"draft_document",
+         R"({"kind":"invoice","currency":"JPY","rate":"0.0065","lines":[{"account_code":")" + sales +
+             R"(","unit_price":"1000","discount_amount":"12.5"}]})",
+         "discount_amount 12.5 has more decimals than JPY uses (0)."},
+        {"save_recurring",
+         R"({"name":"Rent","frequency":"monthly","day":15,"amount":"1200.001","debit_account_code":")" + software +
+             R"(","credit_account_code":")" + bank + R"("})",
+         "amount 1200.001 has more decimals than USD uses (2)."},
+        {"record_trade",
+         R"({"holding":"Apple","kind":"income","amount":"2.505","cash_account_code":")" + bank + R"("})",
+         "amount 2.505 has more decimals than USD uses (2)."},
+        {"record_trade",
+         R"({"holding":"Apple","kind":"buy","quantity":"1.5","price":"10.1234","fees":"0.125","cash_account_code":")" +
+             bank + R"("})",
+         "fees 0.125 has more decimals than USD uses (2)."},
+        {"reconcile_account",
+         R"({"bank_account_code":")" + bank + R"(","statement_date":"2026-03-05","statement_balance":"50.5001"})",
+         "statement_balance 50.5001 has more decimals than USD uses (2)."},
+        {"propose_setup",
+         R"({"opening_balances":{"date":"2025-12-31","lines":[{"account_code":")" + bank +
+             R"(","balance":"10.001"}]}})",
+         "Opening line " + bank + ": balance 10.001 has more decimals than USD uses (2)."},
+    };
+    const Workspace before = shop.books;
+    for (const auto& c : cases) {
+        EXPECT_EQ(shop.refusal(c.tool, args(c.arguments), AgentPermission::allow), c.sentence) << c.tool;
+        EXPECT_EQ(shop.books, before) << c.tool;
+    }
+    // A price and a quantity may be finer than a cent: the trade's money is what is kept to it.
+    EXPECT_EQ(shop.refusal(
+                  "record_trade",
+                  args(R"({"holding":"Apple","kind":"buy","quantity":"1.5","price":"10.1234","cash_account_code":")" +
+                       bank + R"("})"),
+                  AgentPermission::allow),
+              "");
+}
+
+} // namespace
+} // namespace kelvo

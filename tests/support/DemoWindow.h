@@ -1,0 +1,98 @@
+#pragma once
+
+// The window app over the demo books, at one size, for tests that use it as a user does: every
+// screen, sheet and menu is reached through the store and the keys, as in the program.
+
+#include <QApplication>
+#include <QSize>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "app/snapshot/SnapshotShell.h"
+#include "app/store/AppStore.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/shell/MainWindow.h"
+#include "app/views/shell/PageArea.h"
+#include "app/views/shell/RootView.h"
+#include "app/views/shell/ShellView.h"
+#include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
+#include "support/SampleBooks.h"
+#include "support/TempFolder.h"
+#include "support/UserInput.h"
+
+namespace kelvo::test {
+
+/// The demo books in the window with every area's pages, shown at `size`. The store and its
+/// preferences are the test's own (a temporary folder); the window goes before the store.
+class DemoWindow {
+public:
+    explicit DemoWindow(QSize size) : preferences_(folder_.path() / "preferences.json") {
+        Theme::setSnapshot(true);
+        AppStoreOptions options;
+        options.preferences = &preferences_;
+        options.snapshotRun = true;
+        options.hooks.isSample = &SampleData::isSample;
+        store = std::make_unique<AppStore>(demoSample(), std::nullopt, std::move(options));
+        window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
+        window->resize(size);
+        window->show();
+        letEventsRun();
+    }
+    ~DemoWindow() {
+        window.reset();
+        letEventsRun();
+        Theme::setSnapshot(false);
+    }
+    DemoWindow(const DemoWindow&) = delete;
+    DemoWindow& operator=(const DemoWindow&) = delete;
+    [[nodiscard]] OverlayLayer& layer() const { return *OverlayLayer::of(window.get()); }
+    [[nodiscard]] QWidget* page() const { return window->root()->shell()->pageArea()->page(); }
+    /// The page with its header, beside the sidebar.
+    [[nodiscard]] QWidget* pageArea() const { return window->root()->shell()->pageArea(); }
+    /// Whether a sheet or a popover is over the page.
+    [[nodiscard]] bool overlaid() const { return layer().sheet() || !layer().popovers().empty(); }
+    /// Escape until the sheets and popovers are gone (a question asked is answered Discard);
+    /// what Escape leaves is closed by the layer. Returns whether Escape alone closed them.
+    bool escape() {
+        for (int press = 0; press < 5 && overlaid(); ++press) {
+            pressKey(window.get(), Qt::Key_Escape);
+            if (const std::optional<Confirmation> asked = store->confirmation()) {
+                store->setConfirmation(std::nullopt);
+                if (asked->action) asked->action();
+                letEventsRun();
+            }
+        }
+        const bool closed = !overlaid();
+        layer().dismissPopovers();
+        while (QWidget* sheet = layer().sheet()) layer().closeSheet(sheet);
+        store->setSheet(std::nullopt);
+        letEventsRun();
+        return closed;
+    }
+
+private:
+    TempFolder folder_;
+    Preferences preferences_;
+
+public:
+    std::unique_ptr<AppStore> store;
+    std::unique_ptr<MainWindow> window;
+};
+
+/// Presses Tab in `w`'s window until `name` (an object name) has the focus, at most `most`
+/// times; the widget with the focus then, or none.
+inline QWidget* tabTo(DemoWindow& w, const QString& name, int most = 40) {
+    for (int press = 0; press < most; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->objectName() == name) return focus;
+        pressKey(w.window.get(), Qt::Key_Tab);
+    }
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->objectName() == name ? focus : nullptr;
+}
+
+} // namespace kelvo::test
