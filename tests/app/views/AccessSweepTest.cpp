@@ -123,8 +123,6 @@ struct PendingFix {
     const char* fix;
 };
 constexpr PendingFix pendingFixes[] = {
-    // Keys and focus in the kit.
-    {"Tab round the window never comes to it", "Tab order follows layout: a list's panel and a report's toolbar"},
     // Rows and charts in the tree, the switcher and the menu bar.
     {"'plannerForecastChart'", "the charts' words in the tree"},
     {"'plannerScenarioChart'", "the charts' words in the tree"},

@@ -607,6 +607,43 @@ TEST(KeysSheetsTest, TabGoesRoundNewAccountTheProposalAndTheImport) {
     }
 }
 
+// A list's panel, built when a row opens it, comes next after the list for Tab, with the chat
+// panel open beside the page as well: the keys go from the list into the panel; where the panel
+// takes the list's place, the keys go on into it rather than out of the page.
+TEST(KeysHeaderTest, TabGoesFromAListIntoThePanelItOpened) {
+    for (const WindowSize& size : windowSizes) {
+        DemoWindow w(size.size);
+        w.store->setChatOpen(true);
+        for (const Screen screen : {Screen::invoices, Screen::contacts, Screen::investments}) {
+            SCOPED_TRACE(std::string(size.name) + " " + std::string(enumName(screen)));
+            w.show(screen);
+            auto* list = qobject_cast<ListView*>(
+                w.tabInPageTo([](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }));
+            ASSERT_TRUE(list);
+            pressKey(w.window.get(), Qt::Key_Down);
+            pressKey(w.window.get(), Qt::Key_Return);
+            // A narrow room shows the panel in the list's place: the keys go on into it.
+            if (!list->isVisible()) {
+                QWidget* focus = QApplication::focusWidget();
+                ASSERT_TRUE(focus && w.page()->isAncestorOf(focus)) << "the keys went to " << called(focus);
+                EXPECT_TRUE(isOnScreen(focus));
+                continue;
+            }
+            ASSERT_TRUE(showsPanel(w));
+            ASSERT_TRUE(list->hasFocus());
+            pressKey(w.window.get(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            const auto inPanel = [&w](QWidget* widget) {
+                for (QWidget* panel : w.page()->findChildren<QWidget*>(QStringLiteral("detailPanel")))
+                    if (panel->isVisible() && panel->isAncestorOf(widget)) return true;
+                return false;
+            };
+            ASSERT_TRUE(focus && inPanel(focus)) << "Tab from the list went to " << called(focus);
+            EXPECT_TRUE(isOnScreen(focus));
+        }
+    }
+}
+
 // While a sheet is up the window behind it takes no shortcut and no focus: Ctrl+, (Settings),
 // Ctrl+K (the palette), Ctrl+F6 (the next region) and Ctrl+Alt+S (the sidebar) do nothing, the
 // focus stays in the sheet, and the element the accessibility tree reports focused is the

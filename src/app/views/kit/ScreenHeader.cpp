@@ -2,11 +2,9 @@
 
 #include <QPainter>
 
-#include <algorithm>
-#include <vector>
-
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/TabOrder.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/model/Layout.h"
@@ -21,31 +19,6 @@ QHBoxLayout* slot(QHBoxLayout* parent) {
     layout->setSpacing(0);
     parent->addLayout(layout);
     return layout;
-}
-
-// The controls Tab stops on under `widget` (itself included), in the order its layouts lay
-// them out, then any child no layout holds: a part's own reading order, whatever order they
-// were made or put in.
-void laidOutStops(QWidget* widget, std::vector<QWidget*>& stops);
-
-void laidOutStops(QLayout* layout, std::vector<QWidget*>& stops, std::vector<QWidget*>& seen) {
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (QWidget* child = item->widget()) {
-            seen.push_back(child);
-            laidOutStops(child, stops);
-        } else if (QLayout* inner = item->layout()) {
-            laidOutStops(inner, stops, seen);
-        }
-    }
-}
-
-void laidOutStops(QWidget* widget, std::vector<QWidget*>& stops) {
-    if (widget->focusPolicy() & Qt::TabFocus && !widget->focusProxy()) stops.push_back(widget);
-    std::vector<QWidget*> seen;
-    if (QLayout* layout = widget->layout()) laidOutStops(layout, stops, seen);
-    for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!child->isWindow() && std::find(seen.begin(), seen.end(), child) == seen.end()) laidOutStops(child, stops);
 }
 
 void setHeaderCompact(QWidget* root, bool compact) {
@@ -165,13 +138,7 @@ bool ScreenHeader::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void ScreenHeader::orderTabs() {
-    std::vector<QWidget*> stops;
-    laidOutStops(this, stops);
-    // Already in order: the common case costs a look each.
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        if (stops[i - 1]->nextInFocusChain() != stops[i]) QWidget::setTabOrder(stops[i - 1], stops[i]);
-}
+void ScreenHeader::orderTabs() { TabOrder::chainAsLaidOut(this); }
 
 void ScreenHeader::refresh() {
     const bool rail = context_.sidebarRail();
