@@ -148,75 +148,111 @@ inline std::vector<QWidget*> tabStopsOf(QWidget* sheet) {
     return stops;
 }
 
-/// Tab pressed from the control that has the focus in `sheet`, once per Tab stop of the sheet
-/// and once more, then Shift+Tab as often: Tab must move the focus each time, never out of the
-/// sheet, through every stop and back to where it started, and Shift+Tab the same way back.
-/// Empty when it did, else each thing it did not do. `keys` is the window the keys go to.
+/// Where the keys stand: the focused widget and, for a control with stops of its own (a list
+/// whose lines hold buttons), the element inside it the tree reports as focused.
+struct KeyStop {
+    QPointer<QWidget> widget;
+    QAccessible::Id inside = 0;
+    friend bool operator==(const KeyStop& a, const KeyStop& b) { return a.widget == b.widget && a.inside == b.inside; }
+};
+
+inline KeyStop keyStop() {
+    KeyStop stop{QApplication::focusWidget(), 0};
+    if (!stop.widget) return stop;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(stop.widget);
+    for (int depth = 0; face && depth < 4; ++depth) {
+        QAccessibleInterface* child = face->focusChild();
+        if (!child || child == face) break;
+        stop.inside = QAccessible::uniqueId(child);
+        face = child;
+    }
+    return stop;
+}
+
+/// Tab pressed from the control that has the focus in `sheet` until the keys come back to it,
+/// then Shift+Tab as often: Tab must move the keys each time (to another control, or to another
+/// stop inside a control that has stops of its own), never out of the sheet, through every
+/// stop and back to where it started, and Shift+Tab the same way back. Empty when it did, else
+/// each thing it did not do. `keys` is the window the keys go to.
 inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
     using keyReach::place;
     std::vector<std::string> faults;
     const QPointer<QWidget> guard(sheet);
-    QPointer<QWidget> start(QApplication::focusWidget());
     const auto inside = [&](QWidget* focus) { return focus && guard && (focus == guard || guard->isAncestorOf(focus)); };
-    if (!start || !inside(start)) return {"the keys are not in it to start from"};
+    if (!QApplication::focusWidget() || !inside(QApplication::focusWidget())) return {"the keys are not in it to start from"};
     const std::vector<QWidget*> stops = tabStopsOf(sheet);
     // A sheet of buttons alone holds the keys itself, on no stop; the first Tab enters its round.
-    if (!keyReach::tabStop(start) && !stops.empty()) {
+    if (!keyReach::tabStop(QApplication::focusWidget()) && !stops.empty()) {
+        QWidget* held = QApplication::focusWidget();
         pressKey(keys, Qt::Key_Tab);
         if (!guard) return {"Tab closed the sheet"};
         QWidget* entered = QApplication::focusWidget();
         if (!inside(entered) || !keyReach::tabStop(entered))
-            return {"Tab from " + place(start) + " went to " + (entered ? place(entered) : "nothing") +
+            return {"Tab from " + place(held) + " went to " + (entered ? place(entered) : "nothing") +
                     ", not to a stop of the sheet"};
-        start = entered;
     }
-    const auto round = [&](bool forward, std::vector<QPointer<QWidget>>& visited) {
-        QWidget* before = QApplication::focusWidget();
-        for (std::size_t press = 0; press <= stops.size(); ++press) {
+    // The control the sheet gives the keys to may stand on none of its own stops (a list whose
+    // lines hold buttons, aimed at none as it opens): the round starts where one Tab lands.
+    {
+        const KeyStop opened = keyStop();
+        pressKey(keys, Qt::Key_Tab);
+        if (!guard) return {"Tab closed the sheet"};
+        if (!inside(QApplication::focusWidget()))
+            return {"Tab left the sheet from " + place(opened.widget) + " for " +
+                    (QApplication::focusWidget() ? place(QApplication::focusWidget()) : "nothing")};
+        if (keyStop() == opened && stops.size() > 1) return {"Tab stayed on " + place(opened.widget)};
+    }
+    const KeyStop start = keyStop();
+    const std::string from = place(start.widget);
+    // Enough presses for every control and a few lines' buttons inside one.
+    const std::size_t most = 4 * stops.size() + 40;
+    const auto round = [&](bool forward, std::vector<KeyStop>& visited, std::size_t presses) {
+        KeyStop before = keyStop();
+        for (std::size_t press = 0; press < presses; ++press) {
             pressKey(keys, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
-            QWidget* focus = QApplication::focusWidget();
+            const KeyStop now = keyStop();
             const std::string key = forward ? "Tab" : "Shift+Tab";
             if (!guard) {
                 faults.push_back(key + " closed the sheet");
                 return false;
             }
-            if (!inside(focus)) {
-                faults.push_back(key + " left the sheet from " + (before ? place(before) : "nowhere") + " for " +
-                                 (focus ? place(focus) : "nothing"));
+            if (!inside(now.widget)) {
+                faults.push_back(key + " left the sheet from " + (before.widget ? place(before.widget) : "nowhere") +
+                                 " for " + (now.widget ? place(now.widget) : "nothing"));
                 return false;
             }
-            if (focus == before) {
-                faults.push_back(key + " stayed on " + place(focus));
+            // The only stop of a sheet (a notice's Close) is where the round comes back at once.
+            if (now == before && !(stops.size() == 1 && now.widget == stops.front())) {
+                faults.push_back(key + " stayed on " + place(now.widget));
                 return false;
             }
-            visited.emplace_back(focus);
-            before = focus;
+            visited.push_back(now);
+            before = now;
+            if (forward && now == start) return true;
         }
-        return true;
+        return !forward;
     };
-    std::vector<QPointer<QWidget>> forward;
-    if (!round(true, forward)) return faults;
-    // The round came back to where it started, having met every stop once.
-    if (forward.size() >= stops.size() && stops.size() > 0 && forward[stops.size() - 1] != start)
-        faults.push_back(std::to_string(stops.size()) + " Tabs from " + place(start) + " came to " +
-                         (forward[stops.size() - 1] ? place(forward[stops.size() - 1]) : "a control that went") +
-                         ", not back to it");
+    std::vector<KeyStop> forwardRound;
+    if (!round(true, forwardRound, most)) {
+        if (faults.empty())
+            faults.push_back(std::to_string(most) + " Tabs from " + from + " never came back to it");
+        return faults;
+    }
     for (QWidget* stop : stops)
-        if (std::find(forward.begin(), forward.end(), stop) == forward.end())
+        if (std::none_of(forwardRound.begin(), forwardRound.end(), [stop](const KeyStop& at) { return at.widget == stop; }))
             faults.push_back("Tab never reaches " + place(stop));
     if (!faults.empty()) return faults;
-    // Shift+Tab from where the round ended goes back the same way.
-    std::vector<QPointer<QWidget>> backward;
-    if (!round(false, backward)) return faults;
-    // Forward ended on the stop after the start: back from there come the start, then the
-    // stops before it, the forward round read backwards.
-    for (std::size_t press = 0; press + 2 <= forward.size() && press < backward.size(); ++press) {
-        const QWidget* expected = forward[forward.size() - 2 - press];
+    // Shift+Tab from the start goes back the way Tab came: the forward round read backwards.
+    std::vector<KeyStop> backward;
+    if (!round(false, backward, forwardRound.size())) return faults;
+    for (std::size_t press = 0; press < backward.size(); ++press) {
+        const std::size_t at = forwardRound.size() - 2 - press;
+        const KeyStop& expected = press + 1 < forwardRound.size() ? forwardRound[at] : start;
         if (backward[press] == expected) continue;
-        const QWidget* from = press ? backward[press - 1].data() : forward.back().data();
-        faults.push_back("Shift+Tab from " + (from ? place(from) : "a control that went") + " went to " +
-                         (backward[press] ? place(backward[press]) : "a control that went") + ", not back to " +
-                         (expected ? place(expected) : "a control that went"));
+        const QWidget* came = press ? backward[press - 1].widget.data() : start.widget.data();
+        faults.push_back("Shift+Tab from " + (came ? place(came) : "a control that went") + " went to " +
+                         (backward[press].widget ? place(backward[press].widget) : "a control that went") +
+                         ", not back to " + (expected.widget ? place(expected.widget) : "a control that went"));
         break;
     }
     return faults;

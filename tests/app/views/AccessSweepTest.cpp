@@ -52,6 +52,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/AccessibleTree.h"
+#include "support/ChoiceWords.h"
 #include "support/DemoWindow.h"
 #include "support/KeyReach.h"
 #include "support/OnScreen.h"
@@ -99,6 +100,7 @@ struct Findings {
         for (QWidget* root : roots) {
             for (const std::string& line : drawnButMissing(root)) add(where, line);
             for (const std::string& line : mouseOnlyControls(root)) add(where, line);
+            for (const std::string& line : choiceWordFaults(root)) add(where, line);
         }
     }
     /// The faults that no fix under way (`pendingFixes`) covers, and those one does.
@@ -124,11 +126,6 @@ struct PendingFix {
     const char* fix;
 };
 constexpr PendingFix pendingFixes[] = {
-    // Keys and focus in the kit.
-    {"Tab stayed on", "Tab goes round inside a sheet"},
-    {"Return or Space on the rows of", "rows of the kit's lists open by Return and Space"},
-    {"no Tab reaches the list", "rows of the kit's lists open by Return and Space"},
-    {"Tab round the window never comes to it", "Tab order follows layout: a list's panel and a report's toolbar"},
     // Rows and charts in the tree, the switcher and the menu bar.
     {"'plannerForecastChart'", "the charts' words in the tree"},
     {"'plannerScenarioChart'", "the charts' words in the tree"},
@@ -373,12 +370,17 @@ void lookAtFirstRow(Window& w, Findings& findings, const std::string& where) {
             const std::string clicked = shownWords(w);
             list->setFocus(Qt::TabFocusReason);
             letEventsRun();
-            if (!opened) pressKey(w.window.get(), Qt::Key_Down);
+            // Down to the next row, or Up where the keys stand on the last one.
+            if (!opened) {
+                const QModelIndex from = list->currentIndex();
+                pressKey(w.window.get(), Qt::Key_Down);
+                if (list && from.isValid() && list->currentIndex() == from) pressKey(w.window.get(), Qt::Key_Up);
+            }
             pressKey(w.window.get(), Qt::Key_Return);
             if (shownWords(w) == clicked) pressKey(w.window.get(), Qt::Key_Space);
             if (shownWords(w) == clicked)
                 findings.add(here, std::string("a click on a row shows what it opens; ") +
-                                       (opened ? "Return or Space" : "Down, then Return or Space") +
+                                       (opened ? "Return or Space" : "Down (or Up), then Return or Space") +
                                        " on the rows of " + name + " shows nothing");
             w.escape();
             return;

@@ -95,9 +95,10 @@ QWidget* sheetOpened(DemoWindow& w, EditorSheet sheet) {
     return w.layer().sheet();
 }
 
-// Presses Tab until the control named `name` under `form` has the keys.
+// Presses Tab until the control named `name` under `form` has the keys (a settings page's list of
+// sections, logo symbols and colours come first, as laid out).
 QWidget* tabToNamed(DemoWindow& w, QWidget* form, const char* name) {
-    for (int press = 0; press < 80; ++press) {
+    for (int press = 0; press < 160; ++press) {
         QWidget* focus = QApplication::focusWidget();
         if (focus && focus->objectName() == QLatin1String(name) && form->isAncestorOf(focus)) return focus;
         pressKey(w.window.get(), Qt::Key_Tab);

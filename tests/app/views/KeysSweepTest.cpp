@@ -15,10 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "app/snapshot/FormsFit.h"
 #include "app/snapshot/SnapshotShell.h"
+#include "app/snapshot/banking/BankingFixture.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/Confirmation.h"
 #include "app/store/EditorSheet.h"
+#include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/lists/ListView.h"
 #include "app/views/shell/MainWindow.h"
@@ -43,13 +48,13 @@ using namespace test;
 /// The demo books in the program's window at one size, shown and active.
 class DemoWindow {
 public:
-    explicit DemoWindow(QSize size) : preferences_(folder_.path() / "preferences.json") {
+    explicit DemoWindow(QSize size, Workspace books = demoSample()) : preferences_(folder_.path() / "preferences.json") {
         Theme::setSnapshot(true);
         AppStoreOptions options;
         options.preferences = &preferences_;
         options.snapshotRun = true;
         options.hooks.isSample = &SampleData::isSample;
-        store = std::make_unique<AppStore>(demoSample(), std::nullopt, std::move(options));
+        store = std::make_unique<AppStore>(std::move(books), std::nullopt, std::move(options));
         window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
         window->resize(size);
         window->show();
@@ -139,6 +144,100 @@ TEST(KeysRowsTest, EveryListsRowOpensItsPanelByReturnSpaceAndItsAction) {
                 EXPECT_TRUE(showsPanel(w)) << "the row's panel did not open";
             }
         }
+}
+
+// The keys come into a list on the row whose panel is open, and that row shows the ring: the
+// demo's chosen transaction, and on the other lists the row opened by the keys, left by
+// Shift+Tab and come back to by Tab.
+TEST(KeysRowsTest, TheKeysComeBackToTheOpenRowWhichShowsTheRing) {
+    const Screen screens[] = {Screen::transactions, Screen::invoices, Screen::contacts, Screen::taxes};
+    for (const WindowSize& size : windowSizes) {
+        DemoWindow w(size.size);
+        for (const Screen screen : screens) {
+            SCOPED_TRACE(std::string(size.name) + " " + std::string(enumName(screen)));
+            w.show(screen);
+            const auto isList = [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; };
+            auto* list = qobject_cast<ListView*>(w.tabInPageTo(isList));
+            ASSERT_TRUE(list) << "Tab did not reach the list";
+            if (screen != Screen::transactions) {
+                pressKey(w.window.get(), Qt::Key_Down);
+                pressKey(w.window.get(), Qt::Key_Return);
+                ASSERT_TRUE(showsPanel(w));
+                // A narrow window shows the panel in the list's place.
+                if (!list->isVisible()) continue;
+                ASSERT_TRUE(list->hasFocus());
+                pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+                ASSERT_FALSE(list->hasFocus());
+                pressKey(w.window.get(), Qt::Key_Tab);
+            }
+            ASSERT_TRUE(list->hasFocus());
+            QAccessibleInterface* row = QAccessible::queryAccessibleInterface(list)->focusChild();
+            ASSERT_TRUE(row && row != QAccessible::queryAccessibleInterface(list)) << "no row is focused";
+            EXPECT_TRUE(row->state().selected) << "the keys are on " << row->text(QAccessible::Name).toStdString()
+                                               << ", not on the open row";
+            // The ring at the row's leading edge, in the accent.
+            const QRect place = list->visualRect(list->currentIndex());
+            ASSERT_TRUE(list->viewport()->rect().contains(place.center())) << "the row is out of sight";
+            const QImage shot = list->viewport()->grab().toImage();
+            const qreal ratio = shot.devicePixelRatio();
+            const int x = list->layoutDirection() == Qt::LeftToRight ? 1 : place.right() - 1;
+            const QColor edge = shot.pixelColor(QPoint(qRound(x * ratio), qRound(place.center().y() * ratio)));
+            const QColor accent = Theme::color(ColorRole::accent);
+            EXPECT_LT(std::abs(edge.red() - accent.red()) + std::abs(edge.green() - accent.green()) +
+                          std::abs(edge.blue() - accent.blue()),
+                      60)
+                << "no ring on the row: " << edge.name().toStdString();
+        }
+    }
+}
+
+// Tab goes through a screen as it is laid out: the header from its leading end (the help
+// beside the title right after the arrows, then the screen's tabs, its buttons, the bell and
+// the chat), then the body (its filters, then the list).
+TEST(KeysHeaderTest, TabFollowsTheHeadersLayoutBeforeTheBody) {
+    for (const WindowSize& size : windowSizes) {
+        DemoWindow w(size.size);
+        for (const Screen screen : {Screen::invoices, Screen::contacts, Screen::transactions}) {
+            SCOPED_TRACE(std::string(size.name) + " " + std::string(enumName(screen)));
+            w.show(screen);
+            auto* header = w.page()->findChild<ScreenHeader*>();
+            ASSERT_TRUE(header);
+            ASSERT_TRUE(w.tabInPageTo([header](QWidget* focus) { return header->isAncestorOf(focus); }));
+            // The round of the page's stops from its first, by Tab alone.
+            std::vector<QWidget*> round;
+            for (int press = 0; press < 60; ++press) {
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus || !w.page()->isAncestorOf(focus) || (!round.empty() && focus == round.front())) break;
+                if (round.empty() || focus != round.back()) round.push_back(focus);
+                pressKey(w.window.get(), Qt::Key_Tab);
+            }
+            const auto at = [&round](const auto& is) {
+                return std::find_if(round.begin(), round.end(), is) - round.begin();
+            };
+            const auto named = [](const char* name) {
+                return [name](QWidget* focus) { return focus->objectName() == QLatin1String(name); };
+            };
+            const auto inHeader = [header](QWidget* focus) { return header->isAncestorOf(focus); };
+            const auto aTab = [](QWidget* focus) { return focus->objectName().startsWith(QLatin1String("tab:")); };
+            const auto aList = [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; };
+            const auto size = static_cast<std::ptrdiff_t>(round.size());
+            const std::ptrdiff_t help = at(named("help"));
+            const std::ptrdiff_t firstTab = at(aTab);
+            const std::ptrdiff_t chat = at(named("openChat"));
+            const std::ptrdiff_t list = at(aList);
+            ASSERT_LT(help, size) << "Tab never reached the help button";
+            ASSERT_LT(firstTab, size) << "Tab never reached the tabs";
+            ASSERT_LT(list, size) << "Tab never reached the list";
+            EXPECT_EQ(round.front()->objectName(), QStringLiteral("sidebarToggle"));
+            EXPECT_LT(help, firstTab) << "the help beside the title comes after the tabs";
+            EXPECT_LT(firstTab, list) << "the list comes before the header's tabs";
+            EXPECT_LT(at(named("attentionBell")), chat);
+            // The header's stops, all of them, before the body's first.
+            const std::ptrdiff_t body = at([&inHeader](QWidget* focus) { return !inHeader(focus); });
+            EXPECT_EQ(body, chat + 1) << "the body starts before the header ends";
+            EXPECT_TRUE(std::all_of(round.begin() + body, round.end(), [&inHeader](QWidget* f) { return !inHeader(f); }));
+        }
+    }
 }
 
 // Whether `focus` is a button called `name`.
@@ -232,8 +331,18 @@ std::vector<QWidget*> tabRound(DemoWindow& w, QWidget* sheet, bool back, std::st
     };
     // A sheet of buttons alone holds the focus itself at first: the round starts at the first stop.
     if (QApplication::focusWidget() == sheet) press();
+    // Where the keys are: the focused widget and, in one that paints its own controls (a review
+    // list's row), the control the tree reports focused, which Tab steps through first.
+    const auto keysAt = [] {
+        QWidget* focus = QApplication::focusWidget();
+        QAccessibleInterface* face = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+        while (face && face->focusChild() && face->focusChild() != face) face = face->focusChild();
+        return std::pair(focus, face ? QAccessible::uniqueId(face) : 0U);
+    };
     QWidget* start = QApplication::focusWidget();
     std::vector<QWidget*> stops{start};
+    auto last = keysAt();
+    const auto first = last;
     for (int count = 0; count < 120; ++count) {
         press();
         QWidget* focus = QApplication::focusWidget();
@@ -242,12 +351,16 @@ std::vector<QWidget*> tabRound(DemoWindow& w, QWidget* sheet, bool back, std::st
                     called(focus);
             return stops;
         }
-        if (focus == stops.back()) {
+        const auto now = keysAt();
+        // The only stop of a sheet (its one enabled button) is where the round comes back at once.
+        if (focus == stops.back() && focus == start && buttonsOf(sheet).size() == 1) return stops;
+        if (now == last) {
             wrong = (back ? "Shift+Tab" : "Tab") + std::string(" stayed on ") + called(focus);
             return stops;
         }
-        if (focus == start) return stops;
-        stops.push_back(focus);
+        last = now;
+        if (now == first || (focus == start && focus != stops.back())) return stops;
+        if (focus != stops.back()) stops.push_back(focus);
     }
     wrong = "the focus never came round";
     return stops;
@@ -307,6 +420,227 @@ TEST(KeysSheetsTest, TabGoesRoundInsideEverySheet) {
         EXPECT_EQ(tabsRoundTheSheet(w, front), "") << "connection request";
         w.store->setConnectionRequest(std::nullopt);
         letEventsRun();
+    }
+}
+
+// A sheet opens on its first field, a field picked from as well as one typed into (the
+// invoice's customer, the trade's holding), and closing it gives the keys back to the control
+// that opened it: a header's button, or the button of the menu it was chosen from.
+TEST(KeysSheetsTest, ASheetOpensOnItsFirstFieldAndGivesTheKeysBackToItsOpener) {
+    using namespace sheets;
+    const struct {
+        const char* name;
+        EditorSheet sheet;
+        const char* first;
+    } firsts[] = {
+        {"new invoice", Document{DocumentKind::invoice, std::nullopt}, "Customer"},
+        {"record trade", NewTrade{std::nullopt, TradeKind::buy}, "Holding"},
+        {"new contact", EditContact{}, "Name"},
+    };
+    for (const WindowSize& size : windowSizes) {
+        DemoWindow w(size.size);
+        for (const auto& c : firsts) {
+            SCOPED_TRACE(std::string(size.name) + " " + c.name);
+            w.store->setSheet(c.sheet);
+            letEventsRun();
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(w.layer().sheet() && focus && w.layer().sheet()->isAncestorOf(focus));
+            EXPECT_EQ(focus->accessibleName(), QString::fromUtf8(c.first)) << "the sheet opens on " << called(focus);
+            EXPECT_TRUE(isOnScreen(focus));
+            w.store->setSheet(std::nullopt);
+            letEventsRun();
+        }
+
+        const struct {
+            Screen screen;
+            const char* opener;
+            bool menu; // the sheet is chosen from the menu the button opens
+        } openers[] = {{Screen::contacts, "New contact", false}, {Screen::transactions, "New transaction", true}};
+        for (const auto& c : openers) {
+            SCOPED_TRACE(std::string(size.name) + " " + c.opener);
+            w.show(c.screen);
+            QWidget* button = w.tabInPageTo(buttonCalled(QString::fromUtf8(c.opener)));
+            ASSERT_TRUE(button) << "Tab did not reach the button";
+            pressKey(w.window.get(), Qt::Key_Return);
+            if (c.menu) {
+                pressKey(w.window.get(), Qt::Key_Down);
+                pressKey(w.window.get(), Qt::Key_Return);
+            }
+            ASSERT_TRUE(w.layer().sheet()) << "no sheet opened";
+            pressKey(w.window.get(), Qt::Key_Escape);
+            ASSERT_FALSE(w.layer().sheet()) << "Escape left the sheet open";
+            EXPECT_EQ(QApplication::focusWidget(), button)
+                << "the keys went to " << called(QApplication::focusWidget()) << ", not back to the opener";
+        }
+    }
+}
+
+// A sheet is a modal dialog to a screen reader, called by its title, a question too; the tree
+// says the sheet is what has the keys where it holds them itself (a sheet of buttons alone),
+// and a row of the list behind is no longer focused once a sheet has the keys.
+TEST(KeysSheetsTest, ASheetIsAModalDialogCalledByItsTitle) {
+    using namespace sheets;
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        w.show(Screen::transactions);
+        auto* list = qobject_cast<ListView*>(
+            w.tabInPageTo([](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }));
+        ASSERT_TRUE(list);
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(list)->focusChild();
+        ASSERT_TRUE(row && row->state().focused);
+        const auto focusedInTree = [&w] {
+            QAccessibleInterface* reported = QAccessible::queryAccessibleInterface(w.window.get());
+            while (reported && reported->focusChild() && reported->focusChild() != reported)
+                reported = reported->focusChild();
+            return reported;
+        };
+        const struct {
+            const char* name;
+            std::function<void()> open;
+            const char* title;
+        } cases[] = {
+            {"new contact", [&w] { w.store->setSheet(EditContact{}); }, "New contact"},
+            {"pending changes", [&w] { w.store->setSheet(Pending{}); }, nullptr},
+            {"question",
+             [&w] {
+                 Confirmation ask;
+                 ask.title = QStringLiteral("Discard your changes?");
+                 ask.message = QStringLiteral("What you typed hasn’t been saved.");
+                 ask.button = QStringLiteral("Discard");
+                 ask.destructive = true;
+                 w.store->setConfirmation(std::move(ask));
+             },
+             "Discard your changes?"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            c.open();
+            letEventsRun();
+            QWidget* sheet = w.layer().sheet();
+            ASSERT_TRUE(sheet);
+            QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(sheet);
+            ASSERT_TRUE(dialog);
+            EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+            EXPECT_TRUE(dialog->state().modal);
+            EXPECT_FALSE(dialog->text(QAccessible::Name).isEmpty());
+            if (c.title) EXPECT_EQ(dialog->text(QAccessible::Name), QString::fromUtf8(c.title));
+            QAccessibleInterface* reported = focusedInTree();
+            ASSERT_TRUE(reported);
+            // A row a widget paints is reported inside the widget that has the focus.
+            QAccessibleInterface* holder = reported;
+            while (holder && !holder->object()) holder = holder->parent();
+            ASSERT_TRUE(holder);
+            EXPECT_EQ(holder->object(), QApplication::focusWidget());
+            EXPECT_FALSE(reported->text(QAccessible::Name).isEmpty()) << "the focused element has no name";
+            EXPECT_FALSE(row->isValid() && row->state().focused) << "the list's row behind the sheet is still focused";
+            pressKey(w.window.get(), Qt::Key_Escape);
+            EXPECT_FALSE(w.layer().sheet()) << "Escape left it open";
+            w.store->setConfirmation(std::nullopt);
+            w.store->setSheet(std::nullopt);
+            letEventsRun();
+        }
+    }
+}
+
+// Tab goes round the sheets whose buttons come late or that are of steps: New account through
+// its Add account once a name is typed, the setup proposal from an agent, and the statement
+// import at each of its steps, at both sizes.
+TEST(KeysSheetsTest, TabGoesRoundNewAccountTheProposalAndTheImport) {
+    using namespace sheets;
+    for (const WindowSize& size : windowSizes) {
+        std::optional<Uuid> proposal;
+        DemoWindow w(size.size, Snapshot::formsFitAgentBooks(SampleData::demo(), proposal));
+        ASSERT_TRUE(proposal);
+        {
+            SCOPED_TRACE(std::string(size.name) + " new account");
+            w.store->setSheet(NewAccount{AccountType::expense, std::nullopt, false});
+            letEventsRun();
+            ASSERT_TRUE(w.layer().sheet());
+            typeText(w.window.get(), QStringLiteral("Travel"));
+            auto* add = w.layer().sheet()->findChild<QAbstractButton*>(QStringLiteral("editorSave"));
+            ASSERT_TRUE(add) << "no Add account button";
+            EXPECT_TRUE(add->isEnabled()) << "Add account is off with a name typed";
+            EXPECT_EQ(tabsRoundTheSheet(w, w.layer().sheet()), "");
+            w.store->setSheet(std::nullopt);
+            letEventsRun();
+        }
+        {
+            SCOPED_TRACE(std::string(size.name) + " setup proposal");
+            w.store->setSheet(Proposal{*proposal});
+            letEventsRun();
+            ASSERT_TRUE(w.layer().sheet());
+            EXPECT_EQ(tabsRoundTheSheet(w, w.layer().sheet()), "");
+            w.store->setSheet(std::nullopt);
+            letEventsRun();
+        }
+        const Account* bank = nullptr;
+        for (const Account& account : w.store->workspace().accounts)
+            if (account.isBank && !bank) bank = &account;
+        ASSERT_TRUE(bank);
+        const struct {
+            const char* step;
+            const char* statement;
+            bool review;
+        } steps[] = {{"file", nullptr, false}, {"columns", "standard", false}, {"review", "standard", true}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::string(size.name) + " import " + step.step);
+            StatementFile file;
+            file.id = Uuid::random();
+            file.bankID = bank->id;
+            if (step.statement) file = Snapshot::bankingStatement(step.statement, w.store->workspace(), bank->id);
+            OverlayLayer& layer = w.layer();
+            auto opened = std::make_shared<QPointer<QWidget>>();
+            const std::function<void()> close = [&layer, opened] {
+                if (*opened) layer.closeSheet(*opened);
+            };
+            auto* sheet = new ImportStatementSheet(*w.store, w.window->root()->context(), file, w.store->workspace(),
+                                                   step.review, std::nullopt, close);
+            *opened = sheet;
+            layer.openSheet(sheet, close);
+            letEventsRun();
+            ASSERT_EQ(layer.sheet(), sheet);
+            EXPECT_EQ(tabsRoundTheSheet(w, sheet), "");
+            layer.closeSheet(sheet);
+            letEventsRun();
+        }
+    }
+}
+
+// A list's panel, built when a row opens it, comes next after the list for Tab, with the chat
+// panel open beside the page as well: the keys go from the list into the panel; where the panel
+// takes the list's place, the keys go on into it rather than out of the page.
+TEST(KeysHeaderTest, TabGoesFromAListIntoThePanelItOpened) {
+    for (const WindowSize& size : windowSizes) {
+        DemoWindow w(size.size);
+        w.store->setChatOpen(true);
+        for (const Screen screen : {Screen::invoices, Screen::contacts, Screen::investments}) {
+            SCOPED_TRACE(std::string(size.name) + " " + std::string(enumName(screen)));
+            w.show(screen);
+            auto* list = qobject_cast<ListView*>(
+                w.tabInPageTo([](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }));
+            ASSERT_TRUE(list);
+            pressKey(w.window.get(), Qt::Key_Down);
+            pressKey(w.window.get(), Qt::Key_Return);
+            // A narrow room shows the panel in the list's place: the keys go on into it.
+            if (!list->isVisible()) {
+                QWidget* focus = QApplication::focusWidget();
+                ASSERT_TRUE(focus && w.page()->isAncestorOf(focus)) << "the keys went to " << called(focus);
+                EXPECT_TRUE(isOnScreen(focus));
+                continue;
+            }
+            ASSERT_TRUE(showsPanel(w));
+            ASSERT_TRUE(list->hasFocus());
+            pressKey(w.window.get(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            const auto inPanel = [&w](QWidget* widget) {
+                for (QWidget* panel : w.page()->findChildren<QWidget*>(QStringLiteral("detailPanel")))
+                    if (panel->isVisible() && panel->isAncestorOf(widget)) return true;
+                return false;
+            };
+            ASSERT_TRUE(focus && inPanel(focus)) << "Tab from the list went to " << called(focus);
+            EXPECT_TRUE(isOnScreen(focus));
+        }
     }
 }
 

@@ -298,10 +298,17 @@ void expectFocusedInAControl(QWidget* sheet) {
     const bool scrollFrame = qobject_cast<QAbstractScrollArea*>(focus) && !qobject_cast<QPlainTextEdit*>(focus);
     EXPECT_FALSE(scrollFrame) << "the focus is on " << described(focus);
     EXPECT_TRUE(focus->focusPolicy() & Qt::TabFocus) << "the focus is on " << described(focus);
-    // Where the sheet has a field to type in, the focus is in one.
+    // Where the sheet has fields (typed into, or picked from in the field's frame: a select, a
+    // date), the focus is in one of them.
+    const auto isField = [](const QWidget* w) {
+        if (const auto* line = qobject_cast<const QLineEdit*>(w)) return !line->isReadOnly();
+        if (const auto* text = qobject_cast<const QPlainTextEdit*>(w)) return !text->isReadOnly();
+        if (qobject_cast<const QAbstractSpinBox*>(w)) return true;
+        const auto* kit = qobject_cast<const KitButton*>(w);
+        return kit && kit->isFieldLike();
+    };
     if (!shownIn<QLineEdit>(sheet).empty() && shownIn<QPlainTextEdit>(sheet).empty())
-        EXPECT_TRUE(qobject_cast<QLineEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus))
-            << "the sheet has fields, and the focus is on " << described(focus);
+        EXPECT_TRUE(isField(focus)) << "the sheet has fields, and the focus is on " << described(focus);
 }
 
 void typeEveryField(QWidget* sheet) {

@@ -412,7 +412,9 @@ ActivityList::ActivityList(ViewContext& context, QWidget* parent) : ListView(par
 
 void ActivityList::setLines(std::vector<ActivityLine> lines) {
     if (lines == model_->lines()) return;
+    const int chosenBefore = chosenRow();
     model_->setLines(std::move(lines));
+    if (chosenRow() != chosenBefore) followChoice();
     viewport()->update();
 }
 
@@ -484,6 +486,10 @@ bool ActivityList::pressable(const QModelIndex& index) const {
 void ActivityList::press(const QModelIndex& index) {
     const ActivityLine line = model_->line(index.row());
     if (line.kind != ActivityLine::Kind::day && onSelect) onSelect(line.id); // may rebuild the list
+}
+
+bool ActivityList::isChosen(const QModelIndex& index) const {
+    return index.isValid() && model_->line(index.row()).selected;
 }
 
 void ActivityList::mouseReleaseEvent(QMouseEvent* event) {

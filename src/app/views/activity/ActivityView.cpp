@@ -235,12 +235,14 @@ QWidget* ActivityView::buildFilterBar() {
     row->addWidget(count_);
     kind_ = new ASelect(bar);
     kind_->setObjectName(QStringLiteral("activityKind"));
+    kind_->setAccessibleName(kelvo::tr("Kind"));
     kind_->onPick = selectPick<int>([this](const int& picked) {
         edit([&](ActivityPageState& s) { s.kind = static_cast<ActivityKind>(picked); });
     });
     row->addWidget(kind_);
     who_ = new ASelect(bar);
     who_->setObjectName(QStringLiteral("activityWho"));
+    who_->setAccessibleName(kelvo::tr("Changed by"));
     who_->onPick = selectPick<QString>([this](const QString& picked) {
         edit([&](ActivityPageState& s) { s.who = picked.toStdString(); });
     });

@@ -58,7 +58,8 @@ PendingList::PendingList(QWidget* parent) : QWidget(parent) {
         if (now != this) return;
         const OverlayLayer* layer = OverlayLayer::of(this);
         const QWidget* sheet = layer ? layer->sheet() : nullptr;
-        aimed_ = tabbedIn_ && old && sheet && sheet->isAncestorOf(old);
+        // From another control of the sheet, or from the sheet holding the keys itself.
+        aimed_ = tabbedIn_ && old && ((sheet && (old == sheet || sheet->isAncestorOf(old))) || old->isAncestorOf(this));
         update();
     });
     setAccessibleName(kelvo::tr("Pending changes"));
@@ -81,7 +82,7 @@ PendingList::PendingList(QWidget* parent) : QWidget(parent) {
                       },
                       [this, buttonOf](int row, int part) { press(static_cast<std::size_t>(row), buttonOf(part)); },
                       [this](int row) {
-                          if (static_cast<std::size_t>(row) != current_) return -1;
+                          if (!aimed_ || static_cast<std::size_t>(row) != current_) return -1;
                           return button_ == Button::decline ? 0 : 1;
                       }});
 }

@@ -68,6 +68,7 @@ void setContactProps(ASelect* select, const Workspace& books, const std::optiona
 ASelect* contactPicker(std::function<void(const std::optional<Uuid>&)> pick, QWidget* parent) {
     auto* select = new ASelect(parent);
     select->setObjectName(QStringLiteral("ruleContact"));
+    select->setAccessibleName(kelvo::tr("Contact"));
     select->onPick = selectPick<QString>([pick = std::move(pick)](const QString& value) {
         pick(value.isEmpty() ? std::nullopt : Uuid::parse(value.toStdString()));
     });
@@ -87,6 +88,7 @@ void setCategoryProps(AccountPicker* picker, const Workspace& books, const std::
 AccountPicker* categoryPicker(std::function<void(const std::optional<Uuid>&)> pick, QWidget* parent) {
     auto* picker = new AccountPicker(parent);
     picker->setObjectName(QStringLiteral("ruleCategory"));
+    picker->setAccessibleName(kelvo::tr("Category"));
     picker->onSelect = std::move(pick);
     picker->setMinimumWidth(categoryMin);
     picker->setMaximumWidth(categoryMax);

@@ -560,6 +560,8 @@ QWidget* ImportStatementSheet::columnLine(QWidget* tableBox, std::size_t i,
         name->setText(headerCells && i < headerCells->size() && !(*headerCells)[i].empty()
                           ? QString::fromStdString((*headerCells)[i])
                           : numbered);
+        // The select is called by the column it says the role of, the role its value.
+        select->setAccessibleName(name->text() == numbered ? numbered : name->text() + QStringLiteral(" · ") + numbered);
         const ColumnRole role = kelvo::role(form().mapping, i);
         const std::vector<std::string> firstRows = samples(form().mapping, i, shown, columnSampleCount);
         for (std::size_t k = 0; k < sampleLabels.size(); ++k) {

@@ -63,7 +63,7 @@ public:
         };
         steps.pressable = [](int) { return false; };
         steps.press = [](int) {};
-        steps.selected = [this](int index) { return steps_.at(static_cast<std::size_t>(index)) == step_; };
+        steps.chosen = [this](int index) { return steps_.at(static_cast<std::size_t>(index)) == step_; };
         exposeRows(this, std::move(steps));
         Painting::followTheme(this);
     }

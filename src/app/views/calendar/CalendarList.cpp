@@ -328,9 +328,9 @@ QVariant CalendarListItems::data(const QModelIndex& index, int role) const {
 CalendarListTable::CalendarListTable(AppStore& store, ViewContext& context, QWidget* parent)
     : ListView(parent), store_(store), items_(new CalendarListItems(this)) {
     setObjectName(QStringLiteral("calendarListTable"));
+    setAccessibleName(kelvo::tr("Calendar"));
     setModel(items_);
     setItemDelegate(new ListDelegate(*this));
-    setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setAutoFillBackground(false);

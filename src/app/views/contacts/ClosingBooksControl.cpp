@@ -57,6 +57,7 @@ ClosingBooksControl::ClosingBooksControl(AppStore& store, ViewContext& context, 
     closeRow->addWidget(label);
     picker_ = new ADateField(this);
     picker_->setObjectName(QStringLiteral("closingDate"));
+    picker_->setAccessibleName(label->text());
     picker_->setFixedWidth(150);
     picker_->onChange = [this](LocalDate picked) { setDate(picked); };
     closeRow->addWidget(picker_);

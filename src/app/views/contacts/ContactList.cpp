@@ -163,6 +163,18 @@ void ContactListView::press(const QModelIndex& index) {
     if (!item.header && onRow) onRow(model_->row(item).contact->id); // may rebuild the page
 }
 
+bool ContactListView::isChosen(const QModelIndex& index) const {
+    const std::optional<Uuid> id = chosen ? chosen() : std::nullopt;
+    if (!id || !index.isValid()) return false;
+    const ContactListModel::Item& item = model_->item(index.row());
+    return !item.header && model_->row(item).contact->id == *id;
+}
+
+int ContactListView::chosenRow() const {
+    const std::optional<Uuid> id = chosen ? chosen() : std::nullopt;
+    return id ? model_->indexOf(*id) : -1;
+}
+
 namespace ContactRowPainter {
 
 int termsWidth() {

@@ -56,6 +56,8 @@ public:
     /// The view of a row, made by the page from its state when painted.
     std::function<ContactsPage::RowView(const ContactsPage::Row&)> rowView;
     std::function<void(const Uuid&)> onRow;
+    /// The contact the page's panel shows; set by the page.
+    std::function<std::optional<Uuid>()> chosen;
     /// The currency the section totals are written in: the books' reporting currency.
     CurrencyCode currency = CurrencyCode::usd();
 
@@ -70,6 +72,8 @@ public:
 protected:
     [[nodiscard]] bool pressable(const QModelIndex& index) const override;
     void press(const QModelIndex& index) override;
+    [[nodiscard]] bool isChosen(const QModelIndex& index) const override;
+    [[nodiscard]] int chosenRow() const override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

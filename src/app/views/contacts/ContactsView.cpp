@@ -89,6 +89,7 @@ ContactsView::ContactsView(AppStore& store, ViewContext& context, std::optional<
                                      });
     };
     listView_->onRow = [this](const Uuid& id) { select(id); };
+    listView_->chosen = [this] { return selectedID_; };
     listColumn->addWidget(listView_, 1);
     panelHost_ = new QWidget;
     auto* hostLayout = new QVBoxLayout(panelHost_);

@@ -229,6 +229,12 @@ void DocumentListView::press(const QModelIndex& index) {
     }
 }
 
+bool DocumentListView::isChosen(const QModelIndex& index) const {
+    if (!index.isValid() || !chosen) return false;
+    const DocumentListModel::Item& item = model_->item(index.row());
+    return item.kind == DocumentListModel::Item::Kind::row && chosen(model_->row(item));
+}
+
 void DocumentListView::mouseReleaseEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     // The footer answers a click on its button alone.

@@ -62,6 +62,8 @@ public:
     std::function<DocumentRowView(const GroupRow&)> rowView;
     std::function<void(const GroupRow&)> onRow;
     std::function<void()> onFooter;
+    /// Whether a list row is the one the page's panel shows; set by the page.
+    std::function<bool(const GroupRow&)> chosen;
 
     void setGroups(const std::vector<DocumentGroup>* groups);
     [[nodiscard]] DocumentListModel& listModel() const { return *model_; }
@@ -78,6 +80,7 @@ protected:
     /// it, by a click on its button).
     [[nodiscard]] bool pressable(const QModelIndex& index) const override;
     void press(const QModelIndex& index) override;
+    [[nodiscard]] bool isChosen(const QModelIndex& index) const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

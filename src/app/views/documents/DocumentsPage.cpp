@@ -70,6 +70,10 @@ DocumentsPage::DocumentsPage(AppStore& store, ViewContext& context, DocumentKind
         store_.editState<RecurringScreenState>([&](RecurringScreenState& state) { state.focusRecurringID = item; });
         store_.setScreen(Screen::recurring);
     };
+    list_->chosen = [this](const GroupRow& row) {
+        const DocumentListRow* document = row.document();
+        return document && selectedID_ == document->document.id && list_->rowView(row).selected;
+    };
     list_->onFooter = [this] {
         store_.editState<RecurringScreenState>([](RecurringScreenState& state) { state.recurringKindFilter = "entriesOut"; });
         store_.setScreen(Screen::recurring);
@@ -189,6 +193,7 @@ void DocumentsPage::buildFilterBar(QWidget* bar) {
     if (kind_ == DocumentKind::invoice) {
         brandSelect_ = new ASelect(bar);
         brandSelect_->setObjectName(QStringLiteral("documentsBrandFilter"));
+        brandSelect_->setAccessibleName(kelvo::tr("Brand"));
         brandSelect_->onPick = selectPick<std::string>([this](const std::string& brand) { setBrandFilter(brand); });
         row->addWidget(brandSelect_);
     }
@@ -198,6 +203,7 @@ void DocumentsPage::buildFilterBar(QWidget* bar) {
     row->addWidget(search_, 1);
     contactSelect_ = new ASelect(bar);
     contactSelect_->setObjectName(QStringLiteral("documentsContactFilter"));
+    contactSelect_->setAccessibleName(kelvo::tr(kind_ == DocumentKind::invoice ? "Customer" : "Vendor"));
     contactSelect_->onPick =
         selectPick<std::optional<Uuid>>([this](const std::optional<Uuid>& contact) { setContactFilter(contact); });
     row->addWidget(contactSelect_);

@@ -209,6 +209,7 @@ PaperStripView::PaperStripView(QWidget* parent) : QWidget(parent) {
     caption(textKey("Language"));
     language_ = new ASelect(box_);
     language_->setObjectName(QStringLiteral("paperLanguage"));
+    language_->setAccessibleName(trKit(textKey("Language")));
     language_->onPick = selectPick<std::optional<std::string>>([this](const std::optional<std::string>& code) {
         if (onLanguage) onLanguage(code);
     });

@@ -445,6 +445,7 @@ void HoldingsTable::setProps(Props props) {
     const bool newSelection = props.selectedID != model_->props().selectedID;
     const bool wasListed = selectedLine(model_->props()).has_value();
     model_->setProps(std::move(props));
+    if (newSelection) followChoice();
     scheduleDelayedItemsLayout();
     viewport()->update();
     updateGeometry();
@@ -459,6 +460,15 @@ void HoldingsTable::setProps(Props props) {
 }
 
 const HoldingsTable::Props& HoldingsTable::props() const { return model_->props(); }
+
+bool HoldingsTable::isChosen(const QModelIndex& index) const {
+    const HoldingsTable::Props& shown = model_->props();
+    if (!index.isValid() || !shown.selectedID) return false;
+    const HoldingsTableItem& line = model_->item(index.row());
+    return line.row && line.row->id() == *shown.selectedID;
+}
+
+int HoldingsTable::chosenRow() const { return selectedLine(model_->props()).value_or(-1); }
 
 std::vector<HoldingsTableItem> HoldingsTable::items(const std::vector<HoldingGroup>& groups, HoldingsTableFit fit,
                                                     bool byPlace, const CurrencyCode& reporting, LocalDate today) {

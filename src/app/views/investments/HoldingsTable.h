@@ -69,6 +69,9 @@ public:
 protected:
     [[nodiscard]] bool pressable(const QModelIndex& index) const override;
     void press(const QModelIndex& index) override;
+    /// The selected holding's row.
+    [[nodiscard]] bool isChosen(const QModelIndex& index) const override;
+    [[nodiscard]] int chosenRow() const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,9 +1,12 @@
 #include "app/views/kit/OverlayLayer.h"
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +21,7 @@
 #include <algorithm>
 
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/form/FormHost.h"
@@ -70,10 +74,59 @@ bool isPushButton(const QWidget* widget) {
     return !kit || !kit->isFieldLike();
 }
 
+// A control drawn as a field that picks rather than takes typing: a select, a date, a picker.
+bool isFieldLike(const QWidget* widget) {
+    const auto* kit = qobject_cast<const KitButton*>(widget);
+    return kit && kit->isFieldLike();
+}
+
 // True when `widget` is alive, shown and can hold the focus (itself or through its proxy).
 bool canTakeFocus(const QWidget* widget) {
     return widget && widget->isVisible() && widget->isEnabled() &&
            (widget->focusPolicy() != Qt::NoFocus || widget->focusProxy());
+}
+
+const char* const sheetProperty = "kelvoSheet";
+
+// A sheet to assistive technologies: a modal dialog, called by its own name, else by the title
+// of its frame, else by the first words it shows (a question's).
+class SheetAccessible : public QAccessibleWidget {
+public:
+    explicit SheetAccessible(QWidget* sheet) : QAccessibleWidget(sheet, QAccessible::Dialog) {}
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !own.isEmpty()) return own;
+        auto* frame = qobject_cast<SheetScaffold*>(widget());
+        if (!frame) frame = widget()->findChild<SheetScaffold*>();
+        if (frame) return frame->shownTitle();
+        for (const QLabel* label : widget()->findChildren<QLabel*>())
+            if (label->isVisibleTo(widget()) && !label->text().isEmpty()) return label->text();
+        return {};
+    }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* sheetFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && widget->property(sheetProperty).toBool() ? new SheetAccessible(widget) : nullptr;
+}
+
+// Marks `sheet` a dialog to assistive technologies; a plain element made for it before goes.
+void markSheet(QWidget* sheet) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&sheetFactory);
+        return true;
+    }();
+    (void)installed;
+    if (sheet->property(sheetProperty).toBool()) return;
+    sheet->setProperty(sheetProperty, true);
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(sheet);
+        made && !dynamic_cast<SheetAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace
@@ -328,7 +381,7 @@ void OverlayLayer::focusFirstField(QWidget* sheet) {
     // it rather than land inside it.
     // A sheet of buttons alone keeps the focus itself: Return is its default action there and
     // Tab goes on to its first button.
-    QWidget* first = firstInFocusChain(sheet, isTypingField);
+    QWidget* first = firstInFocusChain(sheet, [](const QWidget* w) { return isTypingField(w) || isFieldLike(w); });
     if (!first) first = firstInFocusChain(sheet, [](const QWidget* w) { return !isPushButton(w); });
     (first ? first : sheet)->setFocus(first ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
@@ -336,7 +389,8 @@ void OverlayLayer::focusFirstField(QWidget* sheet) {
 void OverlayLayer::openSheet(QWidget* sheet, std::function<void()> dismiss) {
     // A control the sheet focused while it was being built keeps the focus.
     const QPointer<QWidget> chosen(sheet->focusWidget());
-    sheets_.push_back({sheet, std::move(dismiss)});
+    sheets_.push_back({sheet, std::move(dismiss), openerNow()});
+    markSheet(sheet);
     sheet->setParent(this);
     sheet->show();
     relayout();
@@ -357,13 +411,48 @@ void OverlayLayer::closeSheet(QWidget* sheet) {
     if (found == sheets_.end()) return;
     const bool frontmost = found + 1 == sheets_.end();
     if (frontmost) dismissPopovers();
+    const Placed closing = *found;
     sheets_.erase(found);
     // Its forms stop following the books: the sheet goes on the next turn.
     for (FormBindings* form : sheet->findChildren<FormBindings*>()) form->retire();
     sheet->hide();
     sheet->deleteLater();
     relayout();
-    if (QWidget* next = this->sheet(); frontmost && next && !held_) focusSheet(next);
+    if (!frontmost || held_) return;
+    // Back to the control it was opened from, inside the sheet behind where one is still up.
+    QWidget* next = this->sheet();
+    if (!focusOpener(closing, next) && next) focusSheet(next);
+}
+
+std::vector<QPointer<QWidget>> OverlayLayer::openerNow() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != parentWidget()) return {};
+    // A sheet opened from a menu's row is the menu button's.
+    for (const Open& open : open_)
+        if (open.surface && isInside(focus, open.surface)) {
+            focus = open_.front().anchor;
+            break;
+        }
+    std::vector<QPointer<QWidget>> chain;
+    for (QWidget* w = focus; w && w != parentWidget() && w != this; w = w->parentWidget()) chain.emplace_back(w);
+    return chain;
+}
+
+bool OverlayLayer::focusOpener(const Placed& placed, QWidget* within) {
+    for (const QPointer<QWidget>& part : placed.opener) {
+        if (!part || !part->isVisible()) continue;
+        if (within && !isInside(part, within)) return false;
+        if (canTakeFocus(part)) {
+            part->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        // The opener went (a page rebuilt): the first control of the part it stood in.
+        if (QWidget* first = firstInFocusChain(part, [](const QWidget*) { return true; })) {
+            first->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 QWidget* OverlayLayer::sheet() const {

@@ -61,7 +61,8 @@ private:
 /// the focus goes back to the control that opened it (else to what had the focus before, else
 /// to the front sheet). Popovers nest: a popover opened from another's content closes before it.
 ///
-/// A sheet is modal over the window: clicks outside it are held back, the focus stays in it
+/// A sheet is modal over the window, a modal dialog to assistive technologies called by its
+/// title: clicks outside it are held back, the focus stays in it
 /// (a focused control taken away, or the page focused, gives it back to the sheet), Tab and
 /// Shift+Tab go round its controls (and those of the popovers over it) without leaving it, a key
 /// meant for anything outside it (or for nothing) goes to it instead, and no shortcut of the
@@ -108,16 +109,17 @@ public:
     /// Shows `sheet` modally over the window and any sheet already up, with the focus
     /// where `focusFirstField` puts it,
     /// unless the sheet focused one of its own controls already; the layer owns it until
-    /// `closeSheet`. `dismiss` is what Escape does when the sheet has no step to go back to (a
+    /// `closeSheet`, which gives the focus back to the control that had it when the sheet opened
+    /// (the opener of a menu it was opened from). `dismiss` is what Escape does when the sheet has no step to go back to (a
     /// sheet of steps is a `StepBack`): the opener's close, which may ask first; without one
     /// Escape closes the sheet.
     void openSheet(QWidget* sheet, std::function<void()> dismiss = {});
     /// Closes `sheet` (and, when it is the frontmost, any popover over it) and deletes it later;
     /// the sheet behind it takes input again.
     void closeSheet(QWidget* sheet);
-    /// Puts the focus in `sheet`'s first text or number field, else its first control that takes
-    /// the Tab key and is no push button (a select, a list, a tab), else on the sheet itself, as
-    /// a sheet opening does: for a sheet that shows a
+    /// Puts the focus in `sheet`'s first field (one typed into, or a select, a date or a picker
+    /// drawn as a field), else its first control that takes the Tab key and is no push button (a
+    /// list, a tab), else on the sheet itself, as a sheet opening does: for a sheet that shows a
     /// new page of itself (a step) or gets the keyboard back from a panel of the desktop.
     static void focusFirstField(QWidget* sheet);
     /// The frontmost sheet, if any.
@@ -158,7 +160,14 @@ private:
     struct Placed {
         QPointer<QWidget> sheet;
         std::function<void()> dismiss;
+        // What had the focus when it opened and the parts it stands in, nearest first: the
+        // focus goes back to the first of them still there.
+        std::vector<QPointer<QWidget>> opener;
     };
+    // The control a sheet opening now is opened from, with the parts it stands in.
+    [[nodiscard]] std::vector<QPointer<QWidget>> openerNow() const;
+    // Gives the focus back to what `placed` was opened from; false when nothing of it is left.
+    bool focusOpener(const Placed& placed, QWidget* within);
     void closeFrom(std::size_t index, bool dismissal, bool focusBack = true);
     // Gives the focus back from the popovers `closing` (the first opened first).
     void giveFocusBack(const std::vector<Open>& closing);

@@ -164,11 +164,12 @@ public:
         if (isValid() && rows().current) {
             state.focusable = true;
             state.selectable = true;
-            state.focused = state.selected = rows().current(index_) && widget_->hasFocus();
+            state.focused = rows().current(index_) && widget_->hasFocus();
+            state.selected = state.focused;
         }
-        if (isValid() && rows().selected) {
+        if (isValid() && rows().chosen) {
             state.selectable = true;
-            state.selected = state.selected || rows().selected(index_);
+            state.selected = rows().chosen(index_);
         }
         if (isValid() && rows().expanded)
             if (const std::optional<bool> open = rows().expanded(index_)) {

@@ -65,9 +65,10 @@ struct PaintedRows {
     /// The widget's own child widgets stand in the tree after its rows (a month menu's year
     /// arrows and note). Off where the rows are those children, drawn as one list.
     bool keepsChildren = false;
-    /// Whether a row stands chosen whatever has the focus (the step a sheet is on among its
-    /// steps): reported as selected. May be left empty.
-    std::function<bool(int)> selected = {};
+    /// The row that stands chosen whatever has the focus (a list's row whose panel is open, the
+    /// step a sheet is on): reported as selected. May be left empty; then the current row of the
+    /// focused widget is the selected one.
+    std::function<bool(int)> chosen = {};
 };
 
 /// Makes `widget`'s rows children of it for assistive technologies, each one element with the

@@ -182,6 +182,15 @@ void hairline(QPainter& painter, const QRectF& rect, LineEdge edge, ColorRole ro
     }
 }
 
+void keysRing(QPainter& painter, const QRectF& rect) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    roundedBox(painter, rect.adjusted(1, 1, -1, -1), 6, QColor(Qt::transparent), Theme::color(ColorRole::accent), 2);
+    roundedBox(painter, rect.adjusted(2.5, 2.5, -2.5, -2.5), 4.5, QColor(Qt::transparent),
+               Theme::color(ColorRole::bgApp), 1);
+    painter.restore();
+}
+
 void selectedRow(QPainter& painter, const QRectF& rect, bool selected, Qt::LayoutDirection direction) {
     if (!selected) return;
     painter.fillRect(rect, Theme::color(ColorRole::accentSubtle));

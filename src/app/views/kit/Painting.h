@@ -69,6 +69,10 @@ void fieldChrome(QPainter& painter, const QRectF& rect, bool focused, bool disab
 enum class LineEdge { top, bottom, leading, trailing };
 void hairline(QPainter& painter, const QRectF& rect, LineEdge edge, ColorRole role, Qt::LayoutDirection direction);
 
+/// The keys' ring around `rect`: a 2-pixel accent outline just inside it, and a line of the
+/// page's colour inside that, so the ring shows on an accent fill too.
+void keysRing(QPainter& painter, const QRectF& rect);
+
 /// The selected-row look: `accentSubtle` behind and a 2-pixel `accentMark` bar at the leading edge.
 void selectedRow(QPainter& painter, const QRectF& rect, bool selected, Qt::LayoutDirection direction);
 

@@ -11,7 +11,8 @@ class ScreenHeader;
 
 /// Base of every screen: it holds the window's `ViewContext`, runs `refresh()` at most once per
 /// event-loop turn however many changes asked for it, calls `onAppear` and `onLeave`, and
-/// lays out the header, an optional summary and the body.
+/// lays out the header, an optional summary and the body. Tab goes through its controls as they
+/// are laid out (a list's panel after the list, however late it was built).
 class ScreenBase : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +36,14 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    /// Tab from a control of the screen: the screen's chain laid in order first.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    /// A control of the screen that had the keys went out of sight (a list the panel it opened
+    /// took the place of): the keys go on to the next shown control laid out after it, once this
+    /// turn's changes are shown, unless something took them meanwhile.
+    void keysLost(QWidget* old, QWidget* now);
 
 private:
     ViewContext& context_;

@@ -4,6 +4,7 @@
 
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/TabOrder.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/model/Layout.h"
@@ -116,13 +117,28 @@ void ScreenHeader::setTrailing(QWidget* trailing) {
         trailingSlot_->addWidget(trailing, 1);
         setHeaderCompact(trailing, compact_);
     }
+    orderTabs();
 }
 
 void ScreenHeader::setHelpButton(QWidget* help) {
     helpSlot_->addWidget(help);
     help->setVisible(props_.showsTitle);
+    orderTabs();
 }
-void ScreenHeader::setAttentionBell(QWidget* bell) { bellSlot_->addWidget(bell); }
+
+void ScreenHeader::setAttentionBell(QWidget* bell) {
+    bellSlot_->addWidget(bell);
+    orderTabs();
+}
+
+bool ScreenHeader::event(QEvent* event) {
+    // Controls put in later (a screen's tabs made as its items come) join the chain at its end,
+    // after the body: their coming asks for a layout of the header, which puts them in place.
+    if (event->type() == QEvent::LayoutRequest) orderTabs();
+    return QWidget::event(event);
+}
+
+void ScreenHeader::orderTabs() { TabOrder::chainAsLaidOut(this); }
 
 void ScreenHeader::refresh() {
     const bool rail = context_.sidebarRail();

@@ -24,7 +24,9 @@ public:
 /// The 48-pixel bar at the top of every screen: sidebar toggle, back and forward, the title
 /// with its help button, the screen's own controls, then the corner: a separator, the
 /// attention bell and the button that opens the AI panel. What it shows comes from `Props`;
-/// what a click does leaves through the callbacks, which the app's store wires.
+/// what a click does leaves through the callbacks, which the app's store wires. Tab goes
+/// through its controls as they are laid out, before the screen's body, however late each was
+/// put in (the help button, the bell, the tabs a screen fills in).
 class ScreenHeader : public QWidget {
     Q_OBJECT
 public:
@@ -57,9 +59,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void refresh();
+    /// Chains the controls for Tab in the order they are laid out, from the sidebar toggle on.
+    void orderTabs();
     ViewContext& context_;
     Props props_;
     bool compact_ = false;

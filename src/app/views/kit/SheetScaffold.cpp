@@ -95,6 +95,10 @@ SheetScaffold::SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent)
     apply();
 }
 
+QString SheetScaffold::shownTitle() const {
+    return props_.shownTitle ? *props_.shownTitle : trKit(props_.title.toStdString());
+}
+
 void SheetScaffold::setProps(const Props& props) {
     if (props == props_) return;
     props_ = props;
@@ -102,7 +106,7 @@ void SheetScaffold::setProps(const Props& props) {
 }
 
 void SheetScaffold::apply() {
-    title_->setText(props_.shownTitle ? *props_.shownTitle : trKit(props_.title.toStdString()));
+    title_->setText(shownTitle());
     subtitle_->setVisible(props_.subtitle.has_value());
     if (props_.subtitle) subtitle_->setText(trKit(props_.subtitle->toStdString()));
     setFixedWidth(qRound(props_.width));

@@ -37,6 +37,8 @@ public:
     /// measures nothing again.
     void setProps(const Props& props);
     [[nodiscard]] const Props& props() const { return props_; }
+    /// The title as it shows, translated or the caller's own.
+    [[nodiscard]] QString shownTitle() const;
 
     /// True while the whole middle scrolls because it did not fit.
     [[nodiscard]] bool scrollsWhole() const { return scrollsWhole_; }

@@ -220,6 +220,7 @@ void GeneralLedgerView::buildFilterBar(QWidget* bar) {
     row->addWidget(period_);
     account_ = new ASelect(bar);
     account_->setObjectName(QStringLiteral("ledgerAccount"));
+    account_->setAccessibleName(kelvo::tr("Account"));
     account_->onPick = selectPick<std::optional<Uuid>>([this](const std::optional<Uuid>& id) {
         store_.editState<LedgerState>([&](LedgerState& state) { state.ledgerAccountID = id; });
     });

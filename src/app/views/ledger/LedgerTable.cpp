@@ -278,6 +278,10 @@ void LedgerListView::press(const QModelIndex& index) {
     if (item.kind == LedgerItem::Kind::line && onSelectEntry) onSelectEntry(item.row->entry().id); // may rebuild the page
 }
 
+bool LedgerListView::isChosen(const QModelIndex& index) const {
+    return index.isValid() && model_->selected(model_->item(index.row()));
+}
+
 void LedgerListView::mouseReleaseEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() != Qt::LeftButton || !index.isValid() || pressable(index))
@@ -390,7 +394,9 @@ void LedgerTable::setProps(Props props) {
     // The first row on screen stays where it was across a new model (an edit of the books).
     const TopRow top = topRow();
     const LedgerModel* before = list_->rows().source().model.get();
+    const bool choiceMoved = list_->rows().source().selected != source.selected;
     const bool reset = list_->rows().setSource(std::move(source), top.row);
+    if (choiceMoved && !reset) list_->followChoice();
     if (reset && before != props_.model.get()) keepTop(top, true);
     list_->setVisible(rows);
     auto* layout = static_cast<QVBoxLayout*>(this->layout());

@@ -44,6 +44,8 @@ public:
 protected:
     [[nodiscard]] bool pressable(const QModelIndex& index) const override;
     void press(const QModelIndex& index) override;
+    /// A line of the selected entry.
+    [[nodiscard]] bool isChosen(const QModelIndex& index) const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -398,6 +398,16 @@ void TransactionListView::press(const QModelIndex& index) {
     if (pressable(index) && onSelect) onSelect(model_->entry(index.row())->id); // may rebuild the page
 }
 
+bool TransactionListView::isChosen(const QModelIndex& index) const {
+    const std::optional<Uuid>& selected = props().inputs.selectedID;
+    return selected && pressable(index) && model_->entry(index.row())->id == *selected;
+}
+
+int TransactionListView::chosenRow() const {
+    const std::optional<Uuid>& selected = props().inputs.selectedID;
+    return selected ? rowOf(*selected).value_or(-1) : -1;
+}
+
 bool TransactionListView::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);

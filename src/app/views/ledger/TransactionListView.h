@@ -47,6 +47,9 @@ public:
 protected:
     [[nodiscard]] bool pressable(const QModelIndex& index) const override;
     void press(const QModelIndex& index) override;
+    /// The selected entry's row.
+    [[nodiscard]] bool isChosen(const QModelIndex& index) const override;
+    [[nodiscard]] int chosenRow() const override;
     bool viewportEvent(QEvent* event) override;
 
 private:

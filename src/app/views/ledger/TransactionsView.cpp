@@ -258,6 +258,7 @@ void TransactionsView::buildFilterBar(QWidget* bar) {
     row->addWidget(period_);
     account_ = new ASelect(bar);
     account_->setObjectName(QStringLiteral("transactionsAccount"));
+    account_->setAccessibleName(kelvo::tr("Account"));
     account_->onPick = selectPick<std::optional<Uuid>>([this](const std::optional<Uuid>& id) {
         TransactionsList::Filters next = filters_;
         next.accountID = id;

@@ -19,6 +19,7 @@
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/providers/ProviderParts.h"
 #include "app/views/providers/model/ProvidersSection.h"
@@ -237,10 +238,13 @@ QWidget* settingRow(const QString& title, const QString& hint, QWidget* control,
     line->setContentsMargins(16, 11, 16, 11);
     auto* texts = new QWidget(box);
     auto* textColumn = column(texts, 2);
-    textColumn->addWidget(text(title, Theme::ui(), ColorRole::textPrimary, false, texts));
+    TextLabel* titleLabel = text(title, Theme::ui(), ColorRole::textPrimary, false, texts);
+    textColumn->addWidget(titleLabel);
     textColumn->addWidget(text(hint, Theme::uiSmall(), ColorRole::textTertiary, true, texts));
     line->addWidget(texts, 1);
     line->addWidget(control, 0, Qt::AlignVCenter);
+    // The control is called by the row's title, its choice its value.
+    nameByLabel(titleLabel, control);
     return box;
 }
 

@@ -105,6 +105,7 @@ ReconciliationFilterBar::ReconciliationFilterBar(QWidget* parent) : QWidget(pare
     layout->setSpacing(8);
     picker_ = new ASelect(this);
     picker_->setObjectName(QStringLiteral("accountPicker"));
+    picker_->setAccessibleName(kelvo::tr("Account"));
     picker_->setMaximumWidth(280);
     picker_->onPick = selectPick<Uuid>([this](const Uuid& id) {
         if (onAccount) onAccount(id);

@@ -892,6 +892,10 @@ QWidget* RecurringEditor::buildRepeats(QWidget* parent) {
     };
     auto* yearDay = select("recurringYearDay", 64, yearDays, [](const Form& f) { return f.day; },
                            [](Form& f, int value) { f.day = value; });
+    // Called by what each stands for in "every 2 months on the 3rd", the choice their value.
+    unit->setAccessibleName(kelvo::tr("Unit"));
+    for (ASelect* day : {weekday, monthDay, yearDay}) day->setAccessibleName(kelvo::tr("Day"));
+    month->setAccessibleName(kelvo::tr("Month"));
     repeatRow->addStretch(1);
     host_->onRefresh(repeatLine, [=, this] {
         const Form::Unit shown = host_->form().unit;

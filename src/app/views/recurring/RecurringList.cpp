@@ -190,7 +190,9 @@ RecurringList::RecurringList(ViewContext& context, QWidget* parent)
 }
 
 void RecurringList::setProps(Props props) {
+    const bool choiceMoved = props.selectedID != model_->props().selectedID;
     model_->setProps(std::move(props));
+    if (choiceMoved) followChoice();
     viewport()->update();
     updateGeometry();
 }
@@ -217,6 +219,13 @@ bool RecurringList::pressable(const QModelIndex& index) const { return model_->i
 void RecurringList::press(const QModelIndex& index) {
     const RecurringListItem& item = model_->item(index.row());
     if (item.row && onSelect) onSelect(item.row->id); // may rebuild the page
+}
+
+bool RecurringList::isChosen(const QModelIndex& index) const {
+    const std::optional<Uuid>& selected = model_->props().selectedID;
+    if (!index.isValid() || !selected) return false;
+    const RecurringListItem& item = model_->item(index.row());
+    return item.row && item.row->id == *selected;
 }
 
 void RecurringList::contextMenuEvent(QContextMenuEvent* event) {

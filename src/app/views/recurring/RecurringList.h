@@ -44,6 +44,8 @@ public:
 protected:
     [[nodiscard]] bool pressable(const QModelIndex& index) const override;
     void press(const QModelIndex& index) override;
+    /// The selected item's row.
+    [[nodiscard]] bool isChosen(const QModelIndex& index) const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

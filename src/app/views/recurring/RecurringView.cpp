@@ -234,6 +234,7 @@ void RecurringView::buildFilterBar(QWidget* bar) {
     kinds->setSpacing(4);
     kind_ = new ASelect(bar);
     kind_->setObjectName(QStringLiteral("recurringKind"));
+    kind_->setAccessibleName(kelvo::tr("Kind"));
     kind_->onPick = selectPick<int>([this](const int& picked) {
         edit([&](RecurringPageState& s) { s.kind = static_cast<RecurringKindFilter>(picked); });
     });

@@ -626,6 +626,7 @@ QWidget* ExportSheet::buildPaper(QWidget* parent) {
                               QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt};
     });
     paper->setObjectName(QStringLiteral("exportPaper"));
+    paper->setAccessibleName(trKit(textKey("Paper")));
     paper->setFixedWidth(128);
     paper->onPick = selectPick<int>(
         host_->editor([](ExportChoices& c, const int& value) { c.paper = static_cast<PaperSize>(value); }));

@@ -7,6 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/ReportScreens.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -153,6 +154,8 @@ void ReportBody::rebuild() {
         header_->hide();
     }
     table_->setRows(std::move(rows), fit, header);
+    // The lines are read as the report they make.
+    table_->setAccessibleName(kelvo::tr(screenTitle(reportScreen(report_.kind))));
     result_->setView(std::move(result), ReportRowViews::check(context, report_), fit, header);
     footnote_->setText(ReportFootnote::line(context, report_, options_));
     footnote_->setToolTip(ReportFootnote::help(report_));

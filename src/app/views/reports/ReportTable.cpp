@@ -266,6 +266,7 @@ ReportTableList::ReportTableList(QWidget* parent)
     setModel(model_);
     setItemDelegate(delegate_);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A stop of Tab while a line opens something.
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
@@ -294,7 +295,12 @@ void ReportTableList::setRows(std::vector<ReportRowView> rows, const ReportTable
     delegate_->hovered.clear();
     slides_ = fit.slides();
     double height = 0;
-    for (const ReportRowView& row : rows) height += std::ceil(ReportRowDelegate::height(row));
+    bool opens = false;
+    for (const ReportRowView& row : rows) {
+        height += std::ceil(ReportRowDelegate::height(row));
+        opens = opens || row.interactive;
+    }
+    setFocusPolicy(opens ? Qt::StrongFocus : Qt::NoFocus);
     model_->setRows(std::move(rows), std::move(header));
     height_ = static_cast<int>(height);
     setFixedHeight(height_);

@@ -177,6 +177,8 @@ QWidget* AgentsSettings::permissionsTab() {
             [this, name](const QVariant& value) { setAccess(name, static_cast<AgentAccess>(value.toInt())); }, 260,
             line);
         access->setObjectName(QStringLiteral("access-") + QString::fromStdString(app.name));
+        // Called by the app it sets the access of, as the line shows it.
+        access->setAccessibleName(QString::fromStdString(app.name));
         lineRow->addWidget(access, 0, Qt::AlignVCenter);
         apps->addRow(line);
     }

@@ -134,6 +134,7 @@ QWidget* CurrencySettings::buildForm() {
     lineLayout->addWidget(picker_);
     date_ = new ADateField(line);
     date_->setObjectName(QStringLiteral("rateDate"));
+    date_->setAccessibleName(kelvo::tr("Date"));
     date_->setFixedWidth(130);
     date_->onChange = [this](LocalDate day) {
         rateDate_ = day;

@@ -59,6 +59,7 @@ void FiscalSettings::refresh() {
         std::move(months), QVariant(static_cast<int>(books.tax.fiscalYearStartMonth)), 220,
         [this](const QVariant& value) { setStartMonth(value.toInt()); }, 260, fiscal);
     picker->setObjectName(QStringLiteral("fiscalStartMonth"));
+    picker->setAccessibleName(kelvo::tr("Fiscal year starts"));
     fiscalColumn->addWidget(picker, 0, Qt::AlignLeading);
     replace(fiscal_, fiscal);
 
@@ -69,6 +70,7 @@ void FiscalSettings::refresh() {
     blockColumn->addWidget(SettingsLayout::sectionTitle(kelvo::tr("Opening balances are dated"), std::nullopt, block));
     auto* date = new ADateField(block);
     date->setObjectName(QStringLiteral("openingDate"));
+    date->setAccessibleName(kelvo::tr("Opening balances are dated"));
     date->setFixedWidth(220);
     date->setProps({FiscalPage::shownOpening(opening, store_.today()), store_.today()});
     date->setEnabled(!locked);

@@ -134,6 +134,7 @@ NumberingSettingsView::NumberingSettingsView(AppStore& store, ViewContext& conte
             std::move(digits), QVariant(info.digits), 80,
             [this, series](const QVariant& value) { setDigits(series, value.toInt()); }, 260, line);
         cells.digits->setObjectName(QStringLiteral("digits-%1").arg(at));
+        cells.digits->setAccessibleName(seriesTitle + QStringLiteral(" · ") + trKit("Digits"));
         digitsColumn_.push_back(cells.digits);
         lineRow->addWidget(cells.digits, 0, Qt::AlignVCenter);
 

@@ -49,6 +49,7 @@ PaymentDetailsCard::PaymentDetailsCard(const Workspace& books, const PaymentDeta
     currencyLine->setSpacing(10);
     currency_ = new OptionalCurrencyPicker(this);
     currency_->setObjectName(QStringLiteral("paymentCurrency"));
+    currency_->setAccessibleName(kelvo::tr("Currency"));
     // 240 wide, and narrower in a narrow room (beside a chat panel) rather than push the card
     // out of sight.
     currency_->setMinimumWidth(150);

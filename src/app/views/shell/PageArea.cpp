@@ -6,6 +6,7 @@
 #include "app/store/ScreenRegistry.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/RecurringScreenState.h"
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/shell/PlaceholderPage.h"
 
@@ -30,6 +31,8 @@ void PageArea::refresh() {
     if (sameRoute && formatVersion_ == store_.formatVersion()) return;
     route_ = std::move(route);
     formatVersion_ = store_.formatVersion();
+    // The same page built anew keeps the keys where they were (on the number style chosen).
+    const std::optional<FocusPlace> keys = sameRoute ? FocusPlace::inside(page_) : std::nullopt;
     if (sameRoute) {
         // The same page built again in new formats: the change may come from a click still
         // running in the old one (a language or a number style chosen on a settings page), so
@@ -53,6 +56,7 @@ void PageArea::refresh() {
     page_->setParent(this);
     page_->setGeometry(rect());
     page_->show();
+    if (keys) keys->restoreIn(page_);
 }
 
 void PageArea::resizeEvent(QResizeEvent* event) {

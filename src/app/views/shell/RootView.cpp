@@ -9,6 +9,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/ScreenRegistry.h"
 #include "app/views/kit/AlertCard.h"
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ViewContext.h"
@@ -118,6 +119,10 @@ void RootView::rebuildBase() {
     // The language is the base's identity: a new language builds every screen afresh.
     const bool welcome = store_.isWelcomeOpen();
     if (base_ && welcome == baseIsWelcome_ && baseLanguage_ == store_.language()) return;
+    // The window built anew in another language keeps the keys where they were (on the
+    // language chosen); from the welcome to the books they start afresh.
+    const std::optional<FocusPlace> keys =
+        base_ && welcome == baseIsWelcome_ ? FocusPlace::inside(base_) : std::nullopt;
     if (base_) {
         base_->hide();
         base_->deleteLater(); // it may hold the control whose click brought us here
@@ -134,6 +139,7 @@ void RootView::rebuildBase() {
     base_->installEventFilter(this);
     followLock();
     restack();
+    if (keys) keys->restoreIn(base_);
 }
 
 void RootView::followLock() {

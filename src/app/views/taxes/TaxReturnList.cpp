@@ -107,8 +107,14 @@ void TaxReturnList::press(const QModelIndex& index) {
     if (item.row && onRow) onRow(item.row->key); // may rebuild the page
 }
 
+bool TaxReturnList::isChosen(const QModelIndex& index) const {
+    return index.isValid() && model_->item(index.row()).row && model_->item(index.row()).row->selected;
+}
+
 void TaxReturnList::setItems(std::vector<TaxListItem> items) {
+    const int chosenBefore = chosenRow();
     model_->setItems(std::move(items));
+    if (chosenRow() != chosenBefore) followChoice();
     setFixedHeight(contentHeight());
     viewport()->update();
 }

@@ -51,6 +51,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     [[nodiscard]] bool pressable(const QModelIndex& index) const override;
     void press(const QModelIndex& index) override;
+    /// The row of the period the page shows.
+    [[nodiscard]] bool isChosen(const QModelIndex& index) const override;
 
 private:
     TaxListModel* model_;

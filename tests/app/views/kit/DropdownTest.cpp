@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -8,6 +9,9 @@
 
 #include "KitTestSupport.h"
 #include "app/views/kit/controls/Dropdown.h"
+#include "app/views/kit/pickers/NamePicker.h"
+#include "support/TestWindow.h"
+#include "support/UserInput.h"
 
 namespace kelvo {
 namespace {
@@ -191,6 +195,82 @@ TEST_F(DropdownTest, GrabShowsTheHoveredRowCheckboxAndDestructiveTitle) {
         EXPECT_TRUE(pixelIs(image, QPoint(row(2).right() - 40, row(2).top() + 3), Theme::color(ColorRole::bgElevated)));
         QTest::keyClick(dropdown->popover()->content(), Qt::Key_Escape);
     }
+}
+
+// A letter typed on a closed menu opens it at the first row that begins with it, and the
+// letters after go on with it; letters that begin no row mark none (Return runs nothing) and
+// open no closed menu. In a real window at both sizes, key by key.
+TEST(DropdownKeysTest, TypedLettersMarkTheFirstRowThatBeginsWithThem) {
+    using test::pressKey;
+    using test::typeText;
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        test::TestWindow window(size);
+        auto* menu = new ADropdown(new DropdownButtonLabel(QStringLiteral("square.and.arrow.up"), QStringLiteral("Export")),
+                                   window.content());
+        menu->move(40, 40);
+        menu->resize(menu->sizeHint());
+        std::vector<QString> ran;
+        std::vector<DropdownItem> rows;
+        for (const char* title : {"PDF", "CSV", "Copy link", "Excel workbook"})
+            rows.push_back({QString::fromUtf8(title), std::nullopt, false, std::nullopt, false,
+                            [&ran, title] { ran.push_back(QString::fromUtf8(title)); }});
+        menu->setProps({rows, 220, false});
+        menu->show();
+        test::letEventsRun();
+        menu->setFocus(Qt::TabFocusReason);
+        const auto marked = [menu, &rows]() -> QString {
+            auto* list = menu->popover() ? menu->popover()->findChild<DropdownListView*>() : nullptr;
+            if (!list) return QStringLiteral("(closed)");
+            return list->hovered() ? rows[*list->hovered()].title : QString();
+        };
+        typeText(&window, QStringLiteral("z"));
+        EXPECT_FALSE(menu->isOpen()) << "a letter that begins no row opened the menu";
+        typeText(&window, QStringLiteral("c"));
+        ASSERT_TRUE(menu->isOpen());
+        EXPECT_EQ(marked(), QStringLiteral("CSV"));
+        typeText(&window, QStringLiteral("o"));
+        EXPECT_EQ(marked(), QStringLiteral("Copy link"));
+        typeText(&window, QStringLiteral("q"));
+        EXPECT_EQ(marked(), QString());
+        pressKey(&window, Qt::Key_Return);
+        EXPECT_TRUE(ran.empty()) << "Return ran a row nothing typed marked";
+        pressKey(&window, Qt::Key_Escape);
+        ASSERT_FALSE(menu->isOpen());
+        typeText(&window, QStringLiteral("e"));
+        EXPECT_EQ(marked(), QStringLiteral("Excel workbook"));
+        pressKey(&window, Qt::Key_Return);
+        EXPECT_EQ(ran, std::vector<QString>{QStringLiteral("Excel workbook")});
+    }
+}
+
+// Letters typed on a closed name picker open it with them in its search box, the keys there.
+TEST(NamePickerKeysTest, TypedLettersOpenTheClosedPickerWithThemInItsSearch) {
+    using test::typeText;
+    test::TestWindow window(test::windowSizes[0]);
+    auto* picker = new NamePicker(window.content());
+    picker->move(40, 40);
+    picker->resize(picker->sizeHint());
+    NamePicker::Props props;
+    props.source.names = {"Travel", "Software"};
+    props.symbol = QStringLiteral("folder");
+    props.none = QStringLiteral("No group");
+    props.search = QStringLiteral("Find or create a group");
+    props.create = QStringLiteral("Create group “%@”");
+    props.empty = QStringLiteral("No groups");
+    picker->setProps(props);
+    std::vector<std::optional<std::string>> picks;
+    picker->onPick = [&picks](const std::optional<std::string>& name) { picks.push_back(name); };
+    picker->show();
+    test::letEventsRun();
+    picker->setFocus(Qt::TabFocusReason);
+    typeText(&window, QStringLiteral("So"));
+    ASSERT_TRUE(picker->isOpen());
+    auto* search = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(search) << "the keys are not in the search box";
+    EXPECT_EQ(search->text(), QStringLiteral("So"));
+    test::pressKey(&window, Qt::Key_Return);
+    EXPECT_EQ(picks, (std::vector<std::optional<std::string>>{std::string("Software")}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/lists/ListView.h"
 #include "support/TestWindow.h"
@@ -175,6 +176,116 @@ TEST(ListViewKeysTest, EachRowIsAnElementPressedByItsDefaultAction) {
     w.model.setStringList({"Only"});
     EXPECT_EQ(rows(), 1);
     EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("Only"));
+}
+
+// A list whose rows stand for records, one of them the screen's choice (its panel open), as
+// the screens' lists are: a press chooses the row, and the screen sets every row anew.
+class ChoosingList : public ListView {
+public:
+    explicit ChoosingList(QStringListModel& model) : model_(model) {
+        setObjectName(QStringLiteral("choosingRows"));
+        setAccessibleName(QStringLiteral("Records"));
+        setModel(&model);
+    }
+    QString chosen;
+    /// The screen refreshes: the same rows, set anew.
+    void refresh() { model_.setStringList(model_.stringList()); }
+
+protected:
+    [[nodiscard]] bool pressable(const QModelIndex& index) const override {
+        return !index.data().toString().startsWith(u'#');
+    }
+    [[nodiscard]] bool isChosen(const QModelIndex& index) const override { return index.data().toString() == chosen; }
+    void press(const QModelIndex& index) override {
+        chosen = index.data().toString();
+        refresh();
+    }
+
+private:
+    QStringListModel& model_;
+};
+
+// The keys come into the list on the row whose panel is open, not on the first row; a press
+// that sets the rows anew leaves them on the row pressed, so the next Down goes on from there; a
+// click on a header leaves them where they were; a choice made elsewhere takes them along. The
+// tree says the chosen row is the selected one.
+TEST(ListViewKeysTest, TheKeysStandOnTheChosenRowAndStayWhereTheyPressed) {
+    using test::pressKey;
+    QStringListModel model{{"# This week", "Acme", "Kestrel", "# Earlier", "Birch", "Cedar", "Elm"}};
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        test::TestWindow window{size};
+        auto* field = new QLineEdit(window.content());
+        auto* list = new ChoosingList(model);
+        auto* column = new QVBoxLayout(window.content());
+        column->addWidget(field);
+        column->addWidget(list);
+        list->chosen = QStringLiteral("Birch");
+        list->refresh();
+        test::letEventsRun();
+        const auto current = [list] { return list->currentIndex().data().toString(); };
+        field->setFocus(Qt::TabFocusReason);
+        pressKey(&window, Qt::Key_Tab);
+        ASSERT_TRUE(list->hasFocus());
+        EXPECT_EQ(current(), QStringLiteral("Birch"));
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(list);
+        EXPECT_TRUE(tree->child(4)->state().selected);
+        EXPECT_TRUE(tree->child(4)->state().focused);
+        EXPECT_FALSE(tree->child(1)->state().selected);
+
+        pressKey(&window, Qt::Key_Down);
+        pressKey(&window, Qt::Key_Return);
+        EXPECT_EQ(list->chosen, QStringLiteral("Cedar"));
+        EXPECT_EQ(current(), QStringLiteral("Cedar")) << "the rows set anew lost the keys";
+        pressKey(&window, Qt::Key_Down);
+        pressKey(&window, Qt::Key_Space);
+        EXPECT_EQ(list->chosen, QStringLiteral("Elm"));
+
+        // Set anew with nothing chosen, the keys stay on the row they were on.
+        list->chosen.clear();
+        list->refresh();
+        EXPECT_EQ(current(), QStringLiteral("Elm"));
+
+        const QRect header = list->visualRect(model.index(3));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, header.center());
+        test::letEventsRun();
+        EXPECT_EQ(current(), QStringLiteral("Elm")) << "a click on a header took the keys";
+        pressKey(&window, Qt::Key_Up);
+        EXPECT_EQ(current(), QStringLiteral("Cedar"));
+
+        // The panel's arrows chose another record.
+        list->chosen = QStringLiteral("Kestrel");
+        list->followChoice();
+        EXPECT_EQ(current(), QStringLiteral("Kestrel"));
+        EXPECT_TRUE(tree->child(2)->state().focused);
+    }
+}
+
+// While the list has the focus and the user works by keys, the row the keys are on shows the
+// accent ring at its edge; once the focus is elsewhere the ring is gone.
+TEST(ListViewKeysTest, TheRowTheKeysAreOnShowsTheRing) {
+    using test::pressKey;
+    ListWindow w;
+    w.field->setFocus(Qt::TabFocusReason);
+    const auto edge = [&w] {
+        const QRect row = w.list->visualRect(w.list->currentIndex());
+        const QImage shot = w.list->viewport()->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        return shot.pixelColor(QPoint(qRound(1 * ratio), qRound(row.center().y() * ratio)));
+    };
+    pressKey(&w.window, Qt::Key_Tab);
+    pressKey(&w.window, Qt::Key_Down);
+    ASSERT_TRUE(w.list->hasFocus());
+    ASSERT_EQ(w.current(), QStringLiteral("Kestrel"));
+    const QColor accent = Theme::color(ColorRole::accent);
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
+    };
+    EXPECT_TRUE(near(edge(), accent)) << edge().name().toStdString();
+    pressKey(&w.window, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(w.field->hasFocus());
+    w.list->setCurrentIndex(w.model.index(2));
+    EXPECT_FALSE(near(edge(), accent)) << "the ring stayed on a list without the focus";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/views/kit/model/OptionList.h"
+#include "app/views/kit/model/TypeAhead.h"
 
 namespace kelvo {
 namespace {
@@ -182,6 +183,47 @@ TEST(OptionListModelTest, DetailsOfFiguresAndCodesKeepTheAmountFaceAndWordsTakeT
         {"kr", false},
     };
     for (const auto& c : cases) EXPECT_EQ(OptionListModel::detailIsFigures(c.detail), c.figures) << c.detail;
+}
+
+// Letters typed in a row mark the first title that begins with all of them, ignoring case and
+// accents; a pause longer than the typing pause starts the text anew, and a key within it goes
+// on with the text (a Space between words).
+TEST(TypeAheadTest, LettersTypedInARowMarkTheFirstTitleThatBeginsWithThem) {
+    const std::vector<std::string> titles = {"Acme Robotics", "Birch & Co", "Acorn Studio", "École Verte",
+                                             "Kestrel Media", "Kestrel Mining"};
+    const auto first = [&titles](std::string_view typed) {
+        return TypeAhead::firstBeginning(titles.size(), [&titles](std::size_t i) { return titles[i]; }, typed);
+    };
+    const struct {
+        const char* typed;
+        std::optional<std::size_t> marks;
+    } cases[] = {
+        {"a", 0}, {"ACO", 2}, {"ecole", 3}, {"É", 3}, {"kestrel mi", 5}, {"robotics", std::nullopt},
+        {"acmx", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(first(c.typed), c.marks) << c.typed;
+
+    TypeAhead typed;
+    EXPECT_FALSE(typed.goesOn(0)) << "nothing typed yet";
+    EXPECT_EQ(typed.add("k", 1000), "k");
+    EXPECT_TRUE(typed.goesOn(1000 + TypeAhead::pauseMs));
+    EXPECT_EQ(typed.add("e", 1000 + TypeAhead::pauseMs), "ke");
+    EXPECT_EQ(typed.add(" ", 1500 + TypeAhead::pauseMs), "ke ");
+    EXPECT_FALSE(typed.goesOn(1501 + 2 * TypeAhead::pauseMs));
+    EXPECT_EQ(typed.add("b", 1501 + 2 * TypeAhead::pauseMs), "b") << "a pause starts the text anew";
+
+    const struct {
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+        bool types;
+    } keys[] = {
+        {QStringLiteral("a"), Qt::NoModifier, true},       {QStringLiteral("A"), Qt::ShiftModifier, true},
+        {QStringLiteral(" "), Qt::NoModifier, true},       {QStringLiteral("é"), Qt::NoModifier, true},
+        {QStringLiteral("a"), Qt::ControlModifier, false}, {QStringLiteral("a"), Qt::AltModifier, false},
+        {QStringLiteral("\t"), Qt::NoModifier, false},     {QStringLiteral("\r"), Qt::NoModifier, false},
+        {QString(QChar(0x1b)), Qt::NoModifier, false},     {QString(), Qt::NoModifier, false},
+    };
+    for (const auto& key : keys) EXPECT_EQ(TypeAhead::types(key.text, key.modifiers), key.types) << key.text.toStdString();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "KitTestSupport.h"
+#include "app/views/kit/controls/Select.h"
 #include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/lists/PaidBar.h"
 
@@ -72,6 +74,42 @@ TEST(PanelFactTest, LabelWrapsInItsColumnAndATextValueStopsAtTwoLines) {
         EXPECT_TRUE(pixelIs(image, QPoint(118, 2), Theme::color(ColorRole::bgApp))); // the gap between columns
     }
     EXPECT_EQ(fact->accessibleName(), QStringLiteral("Address of the registered office for tax letters"));
+}
+
+// A select a fact holds as its value (wrapped to stand at the value's leading end) is called by
+// the fact's label, its choice its value, whether its props came before or after; one with a
+// tooltip of its own is called by that, never by its choice.
+TEST(PanelFactTest, ASelectValueIsCalledByTheFactsLabelAndSaysItsChoice) {
+    std::vector<SelectOption<int>> options(2);
+    options[0] = {0, "Kelvo Studio"};
+    options[1] = {1, "Kelvo Labs"};
+    for (const bool propsFirst : {true, false}) {
+        SCOPED_TRACE(propsFirst ? "props first" : "fact first");
+        PanelFact fact;
+        auto* select = new ASelect;
+        ASelect::Props props;
+        props.options = selectOptions(options);
+        props.selection = 1;
+        if (propsFirst) select->setProps(props);
+        auto* wrapper = new QWidget;
+        (new QVBoxLayout(wrapper))->addWidget(select);
+        fact.setProps({QStringLiteral("Brand"), QString(), ColorRole::textPrimary});
+        fact.setValueWidget(wrapper);
+        if (!propsFirst) select->setProps(props);
+        props.selection = 0;
+        select->setProps(props);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(select);
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Brand"));
+        EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("Kelvo Studio"));
+    }
+    ASelect tipped;
+    tipped.setToolTip(QStringLiteral("Brand"));
+    ASelect::Props props;
+    props.options = selectOptions(options);
+    props.selection = 1;
+    tipped.setProps(props);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&tipped)->text(QAccessible::Name), QStringLiteral("Brand"));
 }
 
 TEST(PanelSectionTitleTest, DetailFollowsTheTitleAndCountsInItsWidth) {

@@ -19,6 +19,7 @@
 #include "support/ScopedFormatLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TestWindow.h"
+#include "support/UserInput.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -207,6 +208,101 @@ TEST(SelectKeysTest, UpDownAndReturnPickFromTheListAndItsSearch) {
         press(Qt::Key_Return);
         EXPECT_EQ(picks, (std::vector<int>{2, 10}));
         EXPECT_FALSE(select->isOpen());
+    }
+}
+
+// Letters typed at a short list (no search field) mark the first choice that begins with them
+// and Return picks that one; typed on the closed field they open it at the match; a Space
+// between letters goes on with them; typing that matches nothing marks nothing, so Return keeps
+// the choice made; a long list takes the letters typed on the closed field into its search. In a
+// real window at both sizes, key by key, nothing picked but what was marked or chosen before.
+TEST(SelectKeysTest, TypedLettersMarkTheFirstChoiceThatBeginsWithThem) {
+    using test::pressKey;
+    using test::typeText;
+    const std::vector<std::string> names = {"Halcyon Labs", "Acme Robotics", "Kestrel Media", "Acorn Studio",
+                                            "École Verte", "Kestrel Mining"};
+    std::vector<SelectOption<int>> options;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SelectOption<int> option;
+        option.value = static_cast<int>(i);
+        option.label = names[i];
+        options.push_back(std::move(option));
+    }
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        test::TestWindow window(size);
+        QWidget* form = window.content();
+        auto* before = new QLineEdit(form);
+        before->setGeometry(40, 0, 240, 30);
+        auto* select = new ASelect(form);
+        select->setGeometry(40, 40, 240, 30);
+        select->setAccessibleName(QStringLiteral("Customer"));
+        std::vector<int> picks;
+        select->onPick = selectPick<int>([&](const int& value) { picks.push_back(value); });
+        ASelect::Props props;
+        props.options = selectOptions(options);
+        props.selection = 0;
+        select->setProps(props);
+        before->show();
+        select->show();
+        test::letEventsRun();
+        before->setFocus(Qt::TabFocusReason);
+        pressKey(&window, Qt::Key_Tab);
+        ASSERT_TRUE(select->hasFocus());
+        const auto marked = [select]() -> QString {
+            auto* list = select->popover() ? select->popover()->findChild<OptionListView*>() : nullptr;
+            if (!list) return QStringLiteral("(closed)");
+            const QVariant value = list->highlighted();
+            return value.isValid() ? QString::fromStdString(select->props().options[value.toUInt()].label) : QString();
+        };
+
+        // Typed on the closed field: it opens at the match, and the letters after go on with it.
+        typeText(&window, QStringLiteral("ac"));
+        ASSERT_TRUE(select->isOpen());
+        EXPECT_EQ(marked(), QStringLiteral("Acme Robotics"));
+        typeText(&window, QStringLiteral("o"));
+        EXPECT_EQ(marked(), QStringLiteral("Acorn Studio"));
+        pressKey(&window, Qt::Key_Return);
+        EXPECT_EQ(picks, std::vector<int>{3});
+        EXPECT_FALSE(select->isOpen());
+        EXPECT_TRUE(select->hasFocus()) << "the keys did not come back to the field";
+        props.selection = 3;
+        select->setProps(props);
+
+        // A Space between words goes on with them; accents need not be typed.
+        typeText(&window, QStringLiteral("Kestrel Mi"));
+        EXPECT_EQ(marked(), QStringLiteral("Kestrel Mining"));
+        pressKey(&window, Qt::Key_Escape);
+        typeText(&window, QStringLiteral("ecole"));
+        EXPECT_EQ(marked(), QStringLiteral("École Verte"));
+
+        // Letters that begin no choice mark none: Return keeps the choice made, nothing else.
+        typeText(&window, QStringLiteral("x"));
+        EXPECT_EQ(marked(), QString());
+        pressKey(&window, Qt::Key_Return);
+        EXPECT_EQ(picks, (std::vector<int>{3, 3})) << "Return picked what was not typed";
+        EXPECT_FALSE(select->isOpen());
+        // On the closed field they open nothing.
+        typeText(&window, QStringLiteral("z"));
+        EXPECT_FALSE(select->isOpen());
+        EXPECT_TRUE(select->hasFocus());
+
+        // A long list takes what is typed on its closed field into its search.
+        std::vector<SelectOption<int>> many = numbered(12);
+        many[7].label = "Kestrel Media";
+        props.options = selectOptions(many);
+        props.selection = 0;
+        select->setProps(props);
+        typeText(&window, QStringLiteral("kes"));
+        ASSERT_TRUE(select->isOpen());
+        auto* search = select->popover()->findChild<QLineEdit*>(QStringLiteral("search"));
+        ASSERT_TRUE(search);
+        EXPECT_EQ(search->text(), QStringLiteral("kes"));
+        EXPECT_TRUE(search->hasFocus());
+        pressKey(&window, Qt::Key_Return);
+        EXPECT_EQ(picks, (std::vector<int>{3, 3, 7}));
+        props.options = selectOptions(options);
+        select->setProps(props);
     }
 }
 

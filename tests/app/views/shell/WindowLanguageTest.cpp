@@ -34,8 +34,10 @@
 #include "support/SampleBooks.h"
 #include "support/ScopedLanguage.h"
 #include "support/ScopedNumberLocale.h"
+#include "support/OnScreen.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
+#include "support/UserInput.h"
 
 namespace kelvo {
 namespace {
@@ -146,6 +148,65 @@ TEST_F(WindowLanguageTest, ChoosingALanguageOnThePageThenQuittingRunsNothingOnTh
     test::settleShell();
     store.reset();
     test::settleShell();
+}
+
+// Chosen by the keys, a language card and a number style keep the keys once the window and
+// the page are built anew: on the card of the language chosen, on the number style's field.
+TEST_F(WindowLanguageTest, TheKeysStayOnTheLanguageAndTheNumberStyleChosen) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        showAt(size);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        const auto tabTo = [this](const QString& name) -> QWidget* {
+            auto* page = window->findChild<LanguageSettings*>();
+            for (int press = 0; press < 4 && page && !page->isAncestorOf(QApplication::focusWidget()); ++press)
+                test::pressKey(window.get(), Qt::Key_F6, Qt::ControlModifier);
+            for (int press = 0; press < 40; ++press) {
+                QWidget* focus = QApplication::focusWidget();
+                if (focus && focus->objectName() == name) return focus;
+                test::pressKey(window.get(), Qt::Key_Tab);
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(tabTo(QStringLiteral("language-de"))) << "Tab did not reach the German card";
+        test::pressKey(window.get(), Qt::Key_Return);
+        test::settleShell();
+        ASSERT_EQ(store->language(), "de");
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        EXPECT_EQ(focus->objectName(), QStringLiteral("language-de")) << "the keys went to " << focus->objectName().toStdString();
+        EXPECT_TRUE(test::isOnScreen(focus));
+        // The card before it, by Shift+Tab: the keys are on it once it is chosen.
+        test::pressKey(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        test::pressKey(window.get(), Qt::Key_Return);
+        test::settleShell();
+        ASSERT_NE(store->language(), "de");
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(),
+                  QStringLiteral("language-") + QString::fromStdString(store->language()));
+        ASSERT_TRUE(tabTo(QStringLiteral("language-en")));
+        test::pressKey(window.get(), Qt::Key_Return);
+        test::settleShell();
+        ASSERT_EQ(store->language(), "en");
+
+        QWidget* numbers = tabTo(QStringLiteral("numberStyle"));
+        ASSERT_TRUE(numbers) << "Tab did not reach the number style";
+        const std::string before = preferences.value("numberStyle").string().value_or("");
+        test::pressKey(window.get(), Qt::Key_Space);
+        test::pressKey(window.get(), Qt::Key_Down);
+        test::pressKey(window.get(), Qt::Key_Return);
+        test::settleShell();
+        EXPECT_NE(preferences.value("numberStyle").string().value_or(""), before) << "no other style was chosen";
+        focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        EXPECT_EQ(focus->objectName(), QStringLiteral("numberStyle")) << "the keys went to " << focus->objectName().toStdString();
+        EXPECT_NE(focus, numbers) << "the page was not built anew";
+        EXPECT_TRUE(test::isOnScreen(focus));
+        ASSERT_TRUE(test::chooseOption(window->findChild<ASelect*>(QStringLiteral("numberStyle")),
+                                       QVariant(static_cast<int>(NumberStyle::region))));
+        test::settleShell();
+    }
 }
 
 TEST_F(WindowLanguageTest, TheWholeWindowFollowsTheLanguageAtOnce) {

@@ -13,6 +13,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/views/kit/Icons.h"
+#include "app/views/kit/KeysWatch.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 
@@ -171,52 +172,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        Painting::roundedBox(painter, QRectF(rect()).adjusted(1, 1, -1, -1), 6, QColor(Qt::transparent),
-                             Theme::color(ColorRole::accent), 2);
-        // A line of the page's colour inside it, so the ring shows on an accent fill too.
-        Painting::roundedBox(painter, QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 4.5, QColor(Qt::transparent),
-                             Theme::color(ColorRole::bgApp), 1);
+        Painting::keysRing(painter, QRectF(rect()));
     }
-};
-
-// Whether the user works by keys now: from a Tab or arrow key to the next press of the pointer,
-// as a browser's visible focus follows. Watched on the whole application, set up once.
-class KeysWatch : public QObject {
-public:
-    static bool byKeys() { return instance().byKeys_; }
-    static void install() { (void)instance(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // A shortcut's key (Ctrl+F6) is seen as its override, before any key press.
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            const bool moves = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Up || key == Qt::Key_Down ||
-                               key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_F6;
-            if (moves && !byKeys_) setByKeys(true);
-        } else if (event->type() == QEvent::MouseButtonPress && byKeys_) {
-            setByKeys(false);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    static KeysWatch& instance() {
-        static KeysWatch* watch = [] {
-            auto* made = new KeysWatch;
-            made->setParent(QCoreApplication::instance());
-            QCoreApplication::instance()->installEventFilter(made);
-            return made;
-        }();
-        return *watch;
-    }
-    void setByKeys(bool on) {
-        byKeys_ = on;
-        // The focused button shows or hides its ring.
-        if (auto* focus = qobject_cast<KitButton*>(QApplication::focusWidget())) focus->refreshRing();
-    }
-    bool byKeys_ = false;
 };
 
 void installKitButtonAccessibility() {
@@ -284,7 +241,11 @@ void PressFeedback::apply(QPainter& painter) const {
 }
 
 KitButton::KitButton(QWidget* parent) : QAbstractButton(parent), feedback_(this) {
-    KeysWatch::install();
+    // The focused button shows or hides its ring as the way the user works changes.
+    static const QMetaObject::Connection rings =
+        connect(&KeysWatch::instance(), &KeysWatch::changed, QCoreApplication::instance(), [] {
+            if (auto* focus = qobject_cast<KitButton*>(QApplication::focusWidget())) focus->refreshRing();
+        });
     installKitButtonAccessibility();
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
@@ -324,10 +285,7 @@ bool KitButton::event(QEvent* event) {
     return done;
 }
 
-bool workingByKeys() {
-    KeysWatch::install();
-    return KeysWatch::byKeys();
-}
+bool workingByKeys() { return KeysWatch::byKeys(); }
 
 void KitButton::keyPressEvent(QKeyEvent* event) {
     if (isReturn(event) && isEnabled()) {

@@ -60,9 +60,25 @@ void DropdownListView::highlight(std::size_t index) {
     currentRowChanged(this, static_cast<int>(index));
 }
 
+void DropdownListView::typeAhead(const QString& text) {
+    const std::string& typed = typed_.add(text.toStdString());
+    if (const std::optional<std::size_t> match = TypeAhead::firstBeginning(
+            items_.size(), [this](std::size_t row) { return items_[row].title.toStdString(); }, typed)) {
+        highlight(*match);
+        return;
+    }
+    // Nothing begins so: nothing is marked, so Return picks nothing the user did not mean.
+    hovered_.reset();
+    update();
+}
+
 void DropdownListView::keyPressEvent(QKeyEvent* event) {
     const std::size_t count = items_.size();
     if (count == 0) return QWidget::keyPressEvent(event);
+    if (TypeAhead::types(event->text(), event->modifiers()) && (event->key() != Qt::Key_Space || typed_.goesOn())) {
+        typeAhead(event->text());
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Down: highlight(hovered_ ? std::min(*hovered_ + 1, count - 1) : 0); return;
     case Qt::Key_Up: highlight(hovered_ && *hovered_ > 0 ? *hovered_ - 1 : (hovered_ ? 0 : count - 1)); return;
@@ -185,6 +201,15 @@ void ADropdown::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (!isOpen() && (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)) {
         toggle();
+        return;
+    }
+    // A letter opens the list at the first row that begins with it; where none does, nothing.
+    const std::string typed = event->text().toStdString();
+    if (!isOpen() && isEnabled() && key != Qt::Key_Space && TypeAhead::types(event->text(), event->modifiers()) &&
+        TypeAhead::firstBeginning(
+            props_.items.size(), [this](std::size_t row) { return props_.items[row].title.toStdString(); }, typed)) {
+        toggle();
+        if (list_) list_->typeAhead(event->text());
         return;
     }
     KitButton::keyPressEvent(event);

@@ -8,6 +8,7 @@
 
 #include "app/views/kit/PopoverHandle.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/model/TypeAhead.h"
 
 namespace kelvo {
 
@@ -29,7 +30,8 @@ struct DropdownItem {
 
 /// The open list of a dropdown: rows of 28 painted in one widget, the row under the pointer
 /// highlighted, a click picks. The keys work it as well: Up and Down move the highlight, Return
-/// or Space picks the highlighted row. Each row is an element of its own for assistive
+/// or Space picks the highlighted row, and letters typed mark the first row whose title begins
+/// with them (none where none does). Each row is an element of its own for assistive
 /// technologies. Made fresh at each opening.
 class DropdownListView : public QWidget {
     Q_OBJECT
@@ -39,6 +41,9 @@ public:
     void setItems(std::vector<DropdownItem> items);
     [[nodiscard]] QRect rowRect(std::size_t index) const;
     [[nodiscard]] std::optional<std::size_t> hovered() const { return hovered_; }
+    /// `text` typed at the list: highlights the first row whose title begins with all typed in
+    /// a row, none when no title does.
+    void typeAhead(const QString& text);
     /// Runs with the index of the row clicked.
     std::function<void(std::size_t)> onPick;
     [[nodiscard]] QSize sizeHint() const override;
@@ -60,12 +65,13 @@ private:
     std::vector<DropdownItem> items_;
     int width_;
     std::optional<std::size_t> hovered_;
+    TypeAhead typed_;
 };
 
 /// The click-to-open menu: a button showing the caller's label widget, and a list of items on
 /// the overlay layer below it. Choosing a row runs its action, then closes the list, unless the
 /// dropdown stays open and the row is a toggle. Space, Return or Down opens the list with the
-/// keys in it. Without a name of its own it is called by its label's title, else by the
+/// keys in it; a letter opens it at the first row that begins with it. Without a name of its own it is called by its label's title, else by the
 /// meaning of its symbol ("More" for the ellipsis).
 class ADropdown : public KitButton {
     Q_OBJECT

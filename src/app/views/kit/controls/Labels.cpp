@@ -102,6 +102,8 @@ InitialAvatar::InitialAvatar(QWidget* parent) : QWidget(parent) {
 
 void InitialAvatar::setProps(const Props& props) {
     props_ = props;
+    // The letter is the name's first: the name, said beside it, is what the tile shows.
+    setAccessibleDescription(props.name);
     setFixedSize(qRound(props.size), qRound(props.size));
     update();
 }

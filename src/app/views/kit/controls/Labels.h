@@ -60,7 +60,7 @@ private:
 };
 
 /// A square tile with the upper-case first character of a name, leading blanks aside ("?" for
-/// a blank name).
+/// a blank name). To assistive technologies it is a picture of the name it stands for.
 class InitialAvatar : public QWidget {
     Q_OBJECT
 public:

@@ -342,7 +342,10 @@ void OptionListView::moveHighlight(int step) {
     if (!from) from = selectedRow();
     const auto last = static_cast<std::ptrdiff_t>(rows_.size()) - 1;
     const std::ptrdiff_t at = from ? static_cast<std::ptrdiff_t>(*from) + step : (step > 0 ? step - 1 : last + step + 1);
-    const auto index = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(at, 0, last));
+    highlightRow(static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(at, 0, last)));
+}
+
+void OptionListView::highlightRow(std::size_t index) {
     highlighted_ = options_[rows_[index].option].value;
     currentRowChanged(this, static_cast<int>(index));
     for (QWidget* up = parentWidget(); up; up = up->parentWidget())
@@ -354,7 +357,24 @@ void OptionListView::moveHighlight(int step) {
     update();
 }
 
+void OptionListView::typeAhead(const QString& text) {
+    const std::string& typed = typed_.add(text.toStdString());
+    const std::optional<std::size_t> match = TypeAhead::firstBeginning(
+        rows_.size(), [this](std::size_t row) { return options_[rows_[row].option].label; }, typed);
+    if (match) {
+        highlightRow(*match);
+        return;
+    }
+    // Nothing begins so: nothing is marked, so Return picks nothing the user did not mean.
+    highlighted_ = QVariant();
+    update();
+}
+
 void OptionListView::keyPressEvent(QKeyEvent* event) {
+    if (TypeAhead::types(event->text(), event->modifiers()) && (event->key() != Qt::Key_Space || typed_.goesOn())) {
+        typeAhead(event->text());
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Down: moveHighlight(1); return;
     case Qt::Key_Up: moveHighlight(-1); return;
@@ -499,7 +519,8 @@ void ASelect::setProps(const Props& props) {
     showsFieldFocus(!props.chip); // a chip shows the keys' ring, a field its border
     setSizePolicy(props.chip || props.hugs ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
     setEnabled(!props.chip || props.options.size() >= 2);
-    nameAsFallback(shownText()); // until a row names it
+    // Called by its choice until a row, a tooltip or its owner names it.
+    if (toolTip().isEmpty()) nameAsFallback(shownText());
     if (resized) updateGeometry();
     fitHeight();
     update();
@@ -586,6 +607,32 @@ void ASelect::changeEvent(QEvent* event) {
         update();
     }
     KitButton::changeEvent(event);
+}
+
+void ASelect::keyPressEvent(QKeyEvent* event) {
+    // A Space presses the field, as it does any button.
+    if (isEnabled() && !popover_.isOpen() && event->key() != Qt::Key_Space &&
+        TypeAhead::types(event->text(), event->modifiers())) {
+        openTyped(event->text());
+        return;
+    }
+    KitButton::keyPressEvent(event);
+}
+
+void ASelect::openTyped(const QString& typed) {
+    const bool searches = props_.alwaysSearches || OptionListModel::showsSearch(props_.options.size());
+    if (!searches && !TypeAhead::firstBeginning(
+                         props_.options.size(), [this](std::size_t i) { return props_.options[i].label; },
+                         typed.toStdString()))
+        return;
+    toggle();
+    PopoverSurface* surface = popover_.surface();
+    if (!surface) return;
+    if (searches) {
+        if (auto* search = surface->findChild<QLineEdit*>(QStringLiteral("search"))) search->setText(typed);
+    } else if (auto* list = surface->findChild<OptionListView*>()) {
+        list->typeAhead(typed);
+    }
 }
 
 void ASelect::toggle() {

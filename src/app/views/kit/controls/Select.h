@@ -9,13 +9,16 @@
 #include "app/views/kit/PopoverHandle.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/model/OptionList.h"
+#include "app/views/kit/model/TypeAhead.h"
 
 namespace kelvo {
 
 /// The one-of-many choice control: a closed field (or a small chip) showing the current
-/// option, and a list on the overlay layer below it, searchable from 11 options on. Values are
-/// `QVariant`s; `selectOptions` and `selectPick` give typed callers their options and pick.
-/// Owns no value: a pick leaves through `onPick`, and the caller sets new props.
+/// option, and a list on the overlay layer below it, searchable from 11 options on. Letters
+/// typed on the closed control open it: into its search, or, without one, at the first choice
+/// that begins with them (nothing opens when none does). Values are `QVariant`s;
+/// `selectOptions` and `selectPick` give typed callers their options and pick. Owns no value: a
+/// pick leaves through `onPick`, and the caller sets new props.
 class ASelect : public KitButton {
     Q_OBJECT
 public:
@@ -60,9 +63,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void toggle();
+    /// Opens the list with `typed` in its search, or marked by it.
+    void openTyped(const QString& typed);
     /// Holds a field of more lines to the height its text needs at its width.
     void fitHeight();
     void pick(const QVariant& value);
@@ -80,8 +86,9 @@ private:
 
 /// The open list of a select: the shown rows (with their headers) painted in one widget, the
 /// row under the pointer highlighted; a click picks. Up and Down move the highlight, Return
-/// (Enter, Space) picks it, from the list itself or from its search field. Made fresh at each
-/// opening.
+/// (Enter, Space) picks it, from the list itself or from its search field. A list without a
+/// search field marks the first choice that begins with the letters typed at it (a Space
+/// between them goes on with them), and marks none where none does. Made fresh at each opening.
 class OptionListView : public QWidget {
     Q_OBJECT
 public:
@@ -105,6 +112,9 @@ public:
     /// Moves the highlight `step` rows down (up when negative), from the highlighted row, else
     /// the chosen one, else from before the first; it stops at either end and scrolls into view.
     void moveHighlight(int step);
+    /// `text` typed at the list: marks the first choice whose label begins with all typed in a
+    /// row, none when no label does.
+    void typeAhead(const QString& text);
     [[nodiscard]] QSize sizeHint() const override;
     /// All its rows: the scroll area it stands in scrolls it rather than squeeze it (rows of a
     /// taller script would otherwise be cut off with nothing to scroll). Not its width: it is
@@ -133,6 +143,8 @@ private:
     [[nodiscard]] int rowAt(QPoint point) const;
     /// The index in `rows_` of the shown row holding `value`; none for no value or no such row.
     [[nodiscard]] std::optional<std::size_t> rowOf(const QVariant& value) const;
+    /// Highlights row `index` of `rows_` from the keys and scrolls it into view.
+    void highlightRow(std::size_t index);
     void paintRow(class QPainter& painter, std::size_t index) const;
     std::vector<AnyOption> options_;
     QVariant selection_;
@@ -143,6 +155,7 @@ private:
     int contentHeight_ = 0;
     QString query_;
     QVariant highlighted_;
+    TypeAhead typed_;
 };
 
 /// The options of a typed select as the select control takes them.

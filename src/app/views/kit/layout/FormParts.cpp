@@ -61,7 +61,10 @@ void nameByLabel(QLabel* label, QWidget* content) {
     // shows words of its own (a segment is called by its option, not by the row it stands in):
     // the row names the group around it.
     label->setBuddy(content);
-    const QString name = label->text();
+    nameByText(label->text(), content);
+}
+
+void nameByText(const QString& name, QWidget* content) {
     std::vector<QWidget*> targets{content->focusProxy() ? content->focusProxy() : content};
     if (!(targets.front()->focusPolicy() & Qt::TabFocus)) {
         std::vector<QWidget*> typed;

@@ -41,6 +41,8 @@ private:
 /// either has a name of its own; the label is the content's buddy. Call again when the label's
 /// text changes.
 void nameByLabel(QLabel* label, QWidget* content);
+/// Names `content` by `name` as `nameByLabel` does, for a label the row paints itself.
+void nameByText(const QString& name, QWidget* content);
 
 /// A centred message for an empty list: a symbol, a title and an optional message, at most 360
 /// wide.

@@ -9,6 +9,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/model/PanelParts.h"
 
 namespace kelvo {
@@ -89,7 +90,13 @@ int PanelFact::heightForWidth(int width) const {
     return std::max(label, value);
 }
 
-void PanelFact::retranslate() { setAccessibleName(translatedKey(props_.label)); }
+void PanelFact::retranslate() {
+    const QString label = translatedKey(props_.label);
+    setAccessibleName(label);
+    // A value the user changes here (a select, a picker) is called by the fact's label, the
+    // choice its value, unless it has a name of its own.
+    if (valueWidget_) nameByText(label, valueWidget_);
+}
 
 void PanelFact::relayout() {
     const QFont font = Theme::ui();

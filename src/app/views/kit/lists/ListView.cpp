@@ -2,10 +2,16 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
 
+#include <algorithm>
+
+#include "app/views/kit/KeysWatch.h"
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/layout/ScrollFade.h"
 
 namespace kelvo {
 
@@ -30,6 +36,7 @@ ListView::ListView(QWidget* parent) : QListView(parent) {
     rows.pressable = [this](int row) { return pressable(model()->index(row, modelColumn(), rootIndex())); };
     rows.press = [this](int row) { press(model()->index(row, modelColumn(), rootIndex())); };
     rows.current = [this](int row) { return currentIndex().isValid() && currentIndex().row() == row; };
+    rows.chosen = [this](int row) { return isChosen(model()->index(row, modelColumn(), rootIndex())); };
     rows.items = true;
     // A row the user ticks says whether it is ticked: its model's check state.
     rows.checked = [this](int row) -> std::optional<bool> {
@@ -38,6 +45,9 @@ ListView::ListView(QWidget* parent) : QListView(parent) {
         return state.toInt() == Qt::Checked;
     };
     exposeRows(this, std::move(rows));
+    connect(&KeysWatch::instance(), &KeysWatch::changed, this, [this] {
+        if (hasFocus()) viewport()->update();
+    });
 }
 
 void ListView::setModel(QAbstractItemModel* model) {
@@ -46,6 +56,22 @@ void ListView::setModel(QAbstractItemModel* model) {
     if (!model) return;
     // Whatever changes the rows makes their elements again when next asked.
     const auto changed = [this] { rowsChanged(this); };
+    // Set anew, the rows lose the current one: the keys stay on the chosen row, else on the
+    // row they were on (a press that rebuilt the list keeps them where they pressed).
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { keptRow_ = currentIndex().isValid() ? currentIndex().row() : -1; });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        const int chosen = chosenRow();
+        if (chosen >= 0) {
+            placeCurrent(chosen);
+        } else if (keptRow_ >= 0 && rowCount() > 0) {
+            const int row = std::min(keptRow_, rowCount() - 1);
+            QModelIndex near = pressableFrom(row, 1);
+            if (!near.isValid()) near = pressableFrom(row, -1);
+            placeCurrent(near.isValid() ? near.row() : row);
+        }
+        keptRow_ = -1;
+    });
     connect(model, &QAbstractItemModel::modelReset, this, changed);
     connect(model, &QAbstractItemModel::layoutChanged, this, changed);
     connect(model, &QAbstractItemModel::rowsInserted, this, changed);
@@ -66,6 +92,14 @@ bool ListView::pressable(const QModelIndex&) const { return false; }
 
 void ListView::press(const QModelIndex&) {}
 
+bool ListView::isChosen(const QModelIndex&) const { return false; }
+
+int ListView::chosenRow() const {
+    for (int row = 0, count = rowCount(); row < count; ++row)
+        if (isChosen(model()->index(row, modelColumn(), rootIndex()))) return row;
+    return -1;
+}
+
 int ListView::rowCount() const { return model() ? model()->rowCount(rootIndex()) : 0; }
 
 void ListView::mouseReleaseEvent(QMouseEvent* event) {
@@ -73,6 +107,16 @@ void ListView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && pressable(index)) press(index); // may delete this list
+}
+
+void ListView::mousePressEvent(QMouseEvent* event) {
+    const int before = currentIndex().isValid() ? currentIndex().row() : chosenRow();
+    QListView::mousePressEvent(event);
+    const QModelIndex now = currentIndex();
+    if (now.isValid() && !pressable(now)) {
+        if (before >= 0) placeCurrent(before);
+        else selectionModel()->clearCurrentIndex();
+    }
 }
 
 void ListView::keyPressEvent(QKeyEvent* event) {
@@ -119,12 +163,57 @@ QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
 
 void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QListView::currentChanged(current, previous);
-    if (hasFocus() && current.isValid()) currentRowChanged(this, current.row());
+    if (!hasFocus() || !current.isValid()) return;
+    currentRowChanged(this, current.row());
+    // A list as tall as its rows scrolls with the page around it: the page brings the row the
+    // keys moved to into sight.
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up); scroll && scroll->widget()) {
+            const QRect row = visualRect(current).intersected(viewport()->rect());
+            if (row.isEmpty()) break;
+            ScrollFade::reveal(scroll, QRect(viewport()->mapTo(scroll->widget(), row.topLeft()), row.size()));
+            break;
+        }
+}
+
+void ListView::placeCurrent(int row) {
+    if (!model() || !selectionModel() || row < 0 || row >= rowCount()) return;
+    const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
+    if (index == currentIndex()) return;
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    setAutoScroll(scrolls);
+}
+
+void ListView::followChoice() {
+    const int chosen = chosenRow();
+    if (chosen >= 0) placeCurrent(chosen);
 }
 
 void ListView::focusInEvent(QFocusEvent* event) {
+    // The keys come in on the row of what is open, not on the first row.
+    if (!currentIndex().isValid()) placeCurrent(chosenRow());
     QListView::focusInEvent(event);
     if (currentIndex().isValid()) currentRowChanged(this, currentIndex().row());
+    viewport()->update();
+}
+
+void ListView::focusOutEvent(QFocusEvent* event) {
+    QListView::focusOutEvent(event);
+    viewport()->update(); // the ring goes
+}
+
+void ListView::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    if (!hasFocus() || !KeysWatch::byKeys()) return;
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return;
+    const QRect row = visualRect(current);
+    if (row.isEmpty() || !row.intersects(event->rect())) return;
+    QPainter painter(viewport());
+    // Inside the list's edges, so a full-width row shows its whole ring.
+    Painting::keysRing(painter, QRectF(row.intersected(viewport()->rect())));
 }
 
 } // namespace kelvo

@@ -15,6 +15,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/TypeAhead.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
@@ -107,6 +108,17 @@ void NamePicker::open() {
     QTimer::singleShot(0, this, [this] {
         if (searchBox_) searchBox_->setFocus(Qt::PopupFocusReason);
     });
+}
+
+void NamePicker::keyPressEvent(QKeyEvent* event) {
+    // A Space presses the field, as it does any button.
+    if (!popover_.isOpen() && isEnabled() && event->key() != Qt::Key_Space &&
+        TypeAhead::types(event->text(), event->modifiers())) {
+        open();
+        search(event->text());
+        return;
+    }
+    KitButton::keyPressEvent(event);
 }
 
 void NamePicker::search(const QString& text) {

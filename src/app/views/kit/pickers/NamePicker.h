@@ -43,7 +43,8 @@ private:
 
 /// The field that picks or creates a name: it shows the choice (or the "none" text) and opens a
 /// list with a search box, the names in use with their counts, suggestions, a row creating the
-/// typed name and a row choosing none. It owns no value: a choice leaves through `onPick`.
+/// typed name and a row choosing none. Letters typed on the closed field open it with them in
+/// the search box. It owns no value: a choice leaves through `onPick`.
 class NamePicker : public KitButton {
     Q_OBJECT
 public:
@@ -77,6 +78,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* buildList();

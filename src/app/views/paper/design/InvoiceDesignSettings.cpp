@@ -221,6 +221,7 @@ QWidget* InvoiceDesignSettings::header(QWidget* parent) {
     row->addStretch(1);
     auto* select = new ASelect(top);
     select->setObjectName(QStringLiteral("designBrand"));
+    select->setAccessibleName(kelvo::tr("Brand"));
     select->setFixedWidth(brandPickerWidth);
     select->onPick = selectPick<QString>([this](const QString& value) {
         const std::optional<Uuid> id = value.isEmpty() ? std::nullopt : Uuid::parse(value.toStdString());
@@ -332,6 +333,7 @@ QWidget* InvoiceDesignSettings::preview(QWidget* parent) {
         return props;
     });
     kinds->setObjectName(QStringLiteral("sampleKind"));
+    kinds->setAccessibleName(kelvo::tr("Sample"));
     kinds->setFixedWidth(kindWidth);
     kinds->onPick = selectPick<int>([this](const int& value) { setKind(static_cast<SampleKind>(value)); });
     toolRow->addWidget(kinds);

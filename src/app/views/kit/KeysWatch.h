@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+namespace kelvo {
+
+/// Whether the user works by keys now: from a Tab, an arrow or Ctrl+F6 to the next press of the
+/// pointer, as a browser's visible focus follows. What has the focus shows the keys' ring only
+/// then. Watches the whole application; made on first use, owned by the application.
+class KeysWatch : public QObject {
+    Q_OBJECT
+public:
+    [[nodiscard]] static bool byKeys();
+    /// The one watch, installed on the application.
+    [[nodiscard]] static KeysWatch& instance();
+
+Q_SIGNALS:
+    /// The way the user works changed: rings show or go.
+    void changed(bool byKeys);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    KeysWatch() = default;
+    void setByKeys(bool on);
+    bool byKeys_ = false;
+};
+
+} // namespace kelvo

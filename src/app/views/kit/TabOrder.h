@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+namespace kelvo::TabOrder {
+
+/// Chains the controls Tab stops on under `root` (itself included) in the order its layouts lay
+/// them out, then any child no layout holds, whatever order they were made or put in: a part
+/// built late (a list's panel, the help beside a title) is reached where it shows, not after the
+/// rest of the window. Hidden parts keep their place in the chain. Costs a look at each shown
+/// widget under `root`; a chain already in order is left as it is.
+void chainAsLaidOut(QWidget* root);
+
+/// The shown, enabled control Tab stops on that is laid out next after `from` under `root`
+/// (`from` may be hidden: where it stands counts), else the first such control of `root`; none
+/// when `root` has none.
+[[nodiscard]] QWidget* nextShownStop(QWidget* root, const QWidget* from);
+
+} // namespace kelvo::TabOrder
