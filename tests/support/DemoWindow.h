@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QSize>
+#include <QTest>
 
 #include <memory>
 #include <optional>
@@ -26,7 +27,7 @@
 
 namespace kelvo::test {
 
-/// The demo books in the window with every area's pages, shown at `size`. The store and its
+/// The demo books in the window with every area's pages, shown and active at `size`. The store and its
 /// preferences are the test's own (a temporary folder); the window goes before the store.
 class DemoWindow {
 public:
@@ -40,6 +41,9 @@ public:
         window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
         window->resize(size);
         window->show();
+        // Active, as the user's window is: the keys go to it.
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window.get());
         letEventsRun();
     }
     ~DemoWindow() {

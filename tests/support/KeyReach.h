@@ -20,23 +20,12 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/FilterChip.h"
+#include "support/AccessibleTree.h"
 #include "support/UserInput.h"
 
 namespace kelvo::test {
 
 namespace keyReach {
-
-// Where a control stands: its class and names, and the two nearest named parts it sits in.
-inline std::string place(const QWidget* widget) {
-    std::string text = std::string(widget->metaObject()->className()) + " '" + widget->objectName().toStdString() + "'";
-    if (!widget->accessibleName().isEmpty()) text += " \"" + widget->accessibleName().toStdString() + "\"";
-    int named = 0;
-    for (const QWidget* up = widget->parentWidget(); up && named < 2 && !up->isWindow(); up = up->parentWidget())
-        if (!up->objectName().isEmpty() && !up->objectName().startsWith(QLatin1String("qt_")))
-            text += (named++ ? " in " : " of ") + std::string(up->metaObject()->className()) + " '" +
-                    up->objectName().toStdString() + "'";
-    return text;
-}
 
 // Whether Tab stops on `widget` itself (Qt's focus chain skips a widget that hands its focus to
 // a proxy, and one that is hidden or disabled).
@@ -98,7 +87,7 @@ inline std::set<std::string> mouseOnlyControls(QWidget* root) {
                         up->objectName().toStdString() + "', which Tab reaches)";
                 break;
             }
-        found.insert(line + ": " + place(widget));
+        found.insert(line + ": " + widgetPlace(widget));
     }
     return found;
 }
@@ -116,8 +105,8 @@ inline bool isDestructive(const QWidget* widget) {
 inline std::string firstFocusIn(QWidget* sheet) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) return "the keys are nowhere";
-    if (focus != sheet && !sheet->isAncestorOf(focus)) return "the keys are outside it, on " + keyReach::place(focus);
-    if (isDestructive(focus)) return "the keys start on the destructive " + keyReach::place(focus);
+    if (focus != sheet && !sheet->isAncestorOf(focus)) return "the keys are outside it, on " + widgetPlace(focus);
+    if (isDestructive(focus)) return "the keys start on the destructive " + widgetPlace(focus);
     return {};
 }
 
@@ -134,7 +123,6 @@ inline std::vector<QWidget*> tabStopsOf(QWidget* sheet) {
 /// sheet, through every stop and back to where it started, and Shift+Tab the same way back.
 /// Empty when it did, else each thing it did not do. `keys` is the window the keys go to.
 inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
-    using keyReach::place;
     std::vector<std::string> faults;
     const QPointer<QWidget> guard(sheet);
     QPointer<QWidget> start(QApplication::focusWidget());
@@ -147,7 +135,7 @@ inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
         if (!guard) return {"Tab closed the sheet"};
         QWidget* entered = QApplication::focusWidget();
         if (!inside(entered) || !keyReach::tabStop(entered))
-            return {"Tab from " + place(start) + " went to " + (entered ? place(entered) : "nothing") +
+            return {"Tab from " + widgetPlace(start) + " went to " + (entered ? widgetPlace(entered) : "nothing") +
                     ", not to a stop of the sheet"};
         start = entered;
     }
@@ -162,12 +150,12 @@ inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
                 return false;
             }
             if (!inside(focus)) {
-                faults.push_back(key + " left the sheet from " + (before ? place(before) : "nowhere") + " for " +
-                                 (focus ? place(focus) : "nothing"));
+                faults.push_back(key + " left the sheet from " + (before ? widgetPlace(before) : "nowhere") + " for " +
+                                 (focus ? widgetPlace(focus) : "nothing"));
                 return false;
             }
             if (focus == before) {
-                faults.push_back(key + " stayed on " + place(focus));
+                faults.push_back(key + " stayed on " + widgetPlace(focus));
                 return false;
             }
             visited.emplace_back(focus);
@@ -179,12 +167,12 @@ inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
     if (!round(true, forward)) return faults;
     // The round came back to where it started, having met every stop once.
     if (forward.size() >= stops.size() && stops.size() > 0 && forward[stops.size() - 1] != start)
-        faults.push_back(std::to_string(stops.size()) + " Tabs from " + place(start) + " came to " +
-                         (forward[stops.size() - 1] ? place(forward[stops.size() - 1]) : "a control that went") +
+        faults.push_back(std::to_string(stops.size()) + " Tabs from " + widgetPlace(start) + " came to " +
+                         (forward[stops.size() - 1] ? widgetPlace(forward[stops.size() - 1]) : "a control that went") +
                          ", not back to it");
     for (QWidget* stop : stops)
         if (std::find(forward.begin(), forward.end(), stop) == forward.end())
-            faults.push_back("Tab never reaches " + place(stop));
+            faults.push_back("Tab never reaches " + widgetPlace(stop));
     if (!faults.empty()) return faults;
     // Shift+Tab from where the round ended goes back the same way.
     std::vector<QPointer<QWidget>> backward;
@@ -196,10 +184,10 @@ inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
         const QWidget* expected = at < forward.size() ? forward[at].data() : nullptr;
         if (press + 2 > forward.size()) break;
         if (backward[press] != expected) {
-            faults.push_back("Shift+Tab from " + (press ? (backward[press - 1] ? place(backward[press - 1]) : "?")
-                                                        : place(forward.back())) +
-                             " went to " + (backward[press] ? place(backward[press]) : "a control that went") +
-                             ", not back to " + (expected ? place(expected) : "?"));
+            faults.push_back("Shift+Tab from " + (press ? (backward[press - 1] ? widgetPlace(backward[press - 1]) : "?")
+                                                        : widgetPlace(forward.back())) +
+                             " went to " + (backward[press] ? widgetPlace(backward[press]) : "a control that went") +
+                             ", not back to " + (expected ? widgetPlace(expected) : "?"));
             break;
         }
     }
