@@ -99,4 +99,17 @@ inline QWidget* tabTo(DemoWindow& w, const QString& name, int most = 40) {
     return focus && focus->objectName() == name ? focus : nullptr;
 }
 
+/// Ctrl+F6 until the keys are in `w`'s page, then Tab until `reached` holds for the focused
+/// control, at most `most` times; the control, or null when Tab went round without it.
+template <typename Reached>
+QWidget* tabInPageTo(DemoWindow& w, Reached reached, int most = 80) {
+    for (int press = 0; press < 4 && !w.pageArea()->isAncestorOf(QApplication::focusWidget()); ++press)
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+    for (int press = 0; press < most; ++press) {
+        if (QWidget* focus = QApplication::focusWidget(); focus && reached(focus)) return focus;
+        pressKey(w.window.get(), Qt::Key_Tab);
+    }
+    return nullptr;
+}
+
 } // namespace kelvo::test

@@ -124,7 +124,17 @@ constexpr PendingFix pendingFixes[] = {
     {"Tab stayed on", "Tab goes round inside a sheet"},
     {"Return or Space on the rows of", "rows of the kit's lists open by Return and Space"},
     {"draws words no element of the tree says", "painted words in the tree"},
-    {"a pointer works it, no Tab reaches it", "controls a pointer works reached by keys"},
+    // The controls a pointer works that no Tab reaches yet, each by its kind: any other fails.
+    {"no Tab reaches it, and it offers no action to assistive technologies: kelvo::MonthProfitCard",
+     "controls a pointer works reached by keys"},
+    {"no Tab reaches it, and it offers no action to assistive technologies: kelvo::WeekCellView",
+     "controls a pointer works reached by keys"},
+    {"no Tab reaches it, and it offers no action to assistive technologies: kelvo::ScenarioChips",
+     "controls a pointer works reached by keys"},
+    {"no Tab reaches it, and it offers no action to assistive technologies: kelvo::SettingsCard",
+     "controls a pointer works reached by keys"},
+    {"no Tab reaches it, and it offers no action to assistive technologies: QWidget 'budgetQuickFills'",
+     "controls a pointer works reached by keys"},
     {"no Tab reaches the list", "rows of the kit's lists open by Return and Space"},
 };
 

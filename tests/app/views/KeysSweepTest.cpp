@@ -34,19 +34,6 @@ void show(DemoWindow& w, Screen screen) {
     letEventsRun();
 }
 
-/// Ctrl+F6 until the keys are in the page, then Tab until `reached` holds for the focused
-/// control; the control, or null when Tab went round without it.
-template <typename Reached>
-QWidget* tabInPageTo(DemoWindow& w, Reached reached, int most = 80) {
-    for (int press = 0; press < 4 && !w.pageArea()->isAncestorOf(QApplication::focusWidget()); ++press)
-        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
-    for (int press = 0; press < most; ++press) {
-        if (QWidget* focus = QApplication::focusWidget(); focus && reached(focus)) return focus;
-        pressKey(w.window.get(), Qt::Key_Tab);
-    }
-    return nullptr;
-}
-
 // Whether the page shows the panel of a chosen row beside (or in place of) its list.
 bool showsPanel(const DemoWindow& w) {
     for (const QWidget* panel : w.page()->findChildren<QWidget*>(QStringLiteral("detailPanel")))
