@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -543,6 +544,55 @@ TEST(AccessKeysTest, TheAnalyticsChartsAreWorkedByKeysAlone) {
             EXPECT_TRUE(isOnScreen(now));
             EXPECT_EQ(titleOf(chosenIn(now)), titleOf(before)) << "Space did not pick the month";
             EXPECT_EQ(titleOf(focusedName()), titleOf(before)) << "the keys are not on the picked month";
+        }
+    }
+}
+
+// The charts of a goal's panel and of an account's panel, built of slots as the analytics cards
+// are, worked by keys alone: Tab reaches each, the keys stand on its first month, whose card
+// shows and whose month and figures the focus names, and Right moves them on.
+TEST(AccessKeysTest, TheChartsInAGoalsAndAnAccountsPanelAreWorkedByKeysAlone) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        const struct {
+            const char* name;
+            std::function<void()> open;
+        } panels[] = {
+            {"goalChart",
+             [&] {
+                 w.store->setScreen(Screen::goals);
+                 letEventsRun();
+                 auto* rows = shownIn(w.page(), QStringLiteral("goalRows"));
+                 ASSERT_TRUE(rows);
+                 QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, QPoint(rows->width() / 3, 20));
+                 letEventsRun();
+             }},
+            {"balanceHistory",
+             [&] {
+                 const Account& cash = *std::find_if(w.store->workspace().accounts.begin(),
+                                                     w.store->workspace().accounts.end(),
+                                                     [](const Account& account) { return account.code == "1010"; });
+                 w.store->editState<ChartState>([&](ChartState& state) { state.selectedID = cash.id; });
+                 w.store->setScreen(Screen::chartOfAccounts);
+                 letEventsRun();
+             }},
+        };
+        for (const auto& panel : panels) {
+            SCOPED_TRACE(panel.name);
+            panel.open();
+            const QString name = QString::fromLatin1(panel.name);
+            ASSERT_TRUE(shownIn(w.page(), name)) << "the panel shows no chart";
+            QWidget* chart = tabToNamed(w, name);
+            ASSERT_TRUE(chart) << "Tab did not reach the chart";
+            EXPECT_TRUE(isOnScreen(chart));
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name).isEmpty());
+            const QString first = focusedName();
+            EXPECT_TRUE(first.contains(QStringLiteral(": "))) << "the focus names no month: " << first.toStdString();
+            EXPECT_TRUE(cardShown(w));
+            pressKey(w.window.get(), Qt::Key_Right);
+            EXPECT_NE(focusedName(), first) << "Right did not move the keys";
+            EXPECT_TRUE(cardShown(w));
         }
     }
 }

@@ -104,7 +104,6 @@ CashChartCard::CashChartCard(QWidget* parent) : QWidget(parent), currency_(Curre
         setHovered(index ? std::optional<QString>(chart_.months[static_cast<std::size_t>(*index)].label) : std::nullopt);
     };
     keys_ = new ChartKeys(this, std::move(columns));
-    setTabOrder(twelve_, this);
     Painting::followTheme(this);
 }
 
@@ -130,6 +129,8 @@ void CashChartCard::setChart(CashChartModel::Chart chart, const CurrencyCode& cu
     if (!months.empty()) said << kelvo::tr("Scale: %@", ticks.join(QStringLiteral(", ")));
     setAccessibleDescription(said.join(QStringLiteral("; ")));
     keys_->columnsChanged();
+    // The keys reach the months after the picker above them (a chart of months takes them).
+    setTabOrder(twelve_, this);
     update();
 }
 

@@ -146,7 +146,8 @@ ChartKeys::ChartKeys(QWidget* chart, ChartColumns columns) : QObject(chart), cha
     }();
     (void)installed;
     setObjectName(QStringLiteral("chartKeys"));
-    chart->setFocusPolicy(Qt::TabFocus);
+    // A chart without columns has nothing for the keys: Tab passes it by.
+    chart->setFocusPolicy(columns_.count() > 0 ? Qt::TabFocus : Qt::NoFocus);
     chart->setProperty(keysProperty, true);
     // An element made before (the chart named first) is a plain one: it goes, so the next query
     // makes the chart's.
@@ -222,6 +223,7 @@ bool ChartKeys::focusedOn(int index) const { return chart_->hasFocus() && column
 void ChartKeys::columnsChanged() {
     const int count = columns_.count();
     last_ = std::min(last_, count - 1);
+    chart_->setFocusPolicy(count > 0 ? Qt::TabFocus : Qt::NoFocus);
     if (QAccessible::isActive()) {
         if (auto* chart = dynamic_cast<ChartInterface*>(QAccessible::queryAccessibleInterface(chart_))) chart->drop();
         QAccessibleEvent event(chart_, QAccessible::ObjectReorder);

@@ -42,8 +42,8 @@ struct ChartColumns {
     std::function<QWidget*(int)> widget = {};
 };
 
-/// The columns of one chart worked by keys as the pointer works them. The chart is a Tab stop,
-/// read by its own name and description; while it has the focus the keys stand on a column,
+/// The columns of one chart worked by keys as the pointer works them. The chart is a Tab stop
+/// while it has columns, read by its own name and description; while it has the focus the keys stand on a column,
 /// which shows what the pointer's hover shows (the hovered column is the one the keys are on).
 /// Left and Right move the keys to the neighbouring column in reading direction, Home and End to
 /// the first and the last; Return, Enter and Space do what a click on the column does. For
