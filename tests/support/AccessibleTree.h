@@ -150,10 +150,13 @@ inline bool says(const QString& said, const QString& words) {
     return false;
 }
 
-// Where a widget stands, shortly: its class and name and those of the two nearest named parts
-// it sits in.
-inline std::string shortPlace(const QWidget* widget) {
+} // namespace accessibleTree
+
+/// Where a widget stands, for a finding: its class, object name and accessible name, and the
+/// class and name of the two nearest named parts it sits in.
+inline std::string widgetPlace(const QWidget* widget) {
     std::string text = std::string(widget->metaObject()->className()) + " '" + widget->objectName().toStdString() + "'";
+    if (!widget->accessibleName().isEmpty()) text += " \"" + widget->accessibleName().toStdString() + "\"";
     int named = 0;
     for (const QWidget* up = widget->parentWidget(); up && named < 2 && !up->isWindow(); up = up->parentWidget())
         if (!up->objectName().isEmpty() && !up->objectName().startsWith(QLatin1String("qt_")))
@@ -161,8 +164,6 @@ inline std::string shortPlace(const QWidget* widget) {
                     up->objectName().toStdString() + "'";
     return text;
 }
-
-} // namespace accessibleTree
 
 /// Marks where a finding's examples start: findings that differ only in them are one fault.
 inline constexpr const char* examplesMark = " — e.g. ";
@@ -205,7 +206,7 @@ inline std::set<std::string> drawnButMissing(QWidget* root) {
         if (unsaid.empty()) continue;
         std::string examples;
         for (const QString& words : unsaid) examples += (examples.empty() ? "\"" : ", \"") + words.toStdString() + "\"";
-        found.insert("draws words no element of the tree says: " + shortPlace(speaker) + examplesMark + examples);
+        found.insert("draws words no element of the tree says: " + widgetPlace(speaker) + examplesMark + examples);
     }
     return found;
 }

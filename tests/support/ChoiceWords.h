@@ -32,9 +32,9 @@ inline std::set<std::string> choiceWordFaults(QWidget* root) {
         const QString value = face->text(QAccessible::Value);
         const QString shown = control->accessibleValue();
         if (!shown.isEmpty() && value != shown)
-            found.insert("a choice does not say \"" + shown.toStdString() + "\" as its value: " + keyReach::place(control));
+            found.insert("a choice does not say \"" + shown.toStdString() + "\" as its value: " + widgetPlace(control));
         else if (!name.isEmpty() && name == shown && !(select && select->showsPlaceholder()))
-            found.insert("a choice is called by what is chosen, not by what it is for: " + keyReach::place(control));
+            found.insert("a choice is called by what is chosen, not by what it is for: " + widgetPlace(control));
     }
     for (ASegmented* segments : root->findChildren<ASegmented*>()) {
         if (!segments->isVisible() || !segments->props().selected) continue;
@@ -42,7 +42,7 @@ inline std::set<std::string> choiceWordFaults(QWidget* root) {
         if (chosen >= segments->props().labels.size()) continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(segments->segment(chosen));
         if (face && !face->state().checked && !face->state().selected)
-            found.insert("a segmented control does not say its chosen segment: " + keyReach::place(segments));
+            found.insert("a segmented control does not say its chosen segment: " + widgetPlace(segments));
     }
     return found;
 }

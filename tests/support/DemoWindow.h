@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QSize>
+#include <QTest>
 
 #include <memory>
 #include <optional>
@@ -26,20 +27,23 @@
 
 namespace kelvo::test {
 
-/// The demo books in the window with every area's pages, shown at `size`. The store and its
+/// The demo books (or `books`) in the window with every area's pages, shown and active at `size`. The store and its
 /// preferences are the test's own (a temporary folder); the window goes before the store.
 class DemoWindow {
 public:
-    explicit DemoWindow(QSize size) : preferences_(folder_.path() / "preferences.json") {
+    explicit DemoWindow(QSize size, Workspace books = demoSample()) : preferences_(folder_.path() / "preferences.json") {
         Theme::setSnapshot(true);
         AppStoreOptions options;
         options.preferences = &preferences_;
         options.snapshotRun = true;
         options.hooks.isSample = &SampleData::isSample;
-        store = std::make_unique<AppStore>(demoSample(), std::nullopt, std::move(options));
+        store = std::make_unique<AppStore>(std::move(books), std::nullopt, std::move(options));
         window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
         window->resize(size);
         window->show();
+        // Active, as the user's window is: the keys go to it.
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window.get());
         letEventsRun();
     }
     ~DemoWindow() {
@@ -93,6 +97,19 @@ inline QWidget* tabTo(DemoWindow& w, const QString& name, int most = 40) {
     }
     QWidget* focus = QApplication::focusWidget();
     return focus && focus->objectName() == name ? focus : nullptr;
+}
+
+/// Ctrl+F6 until the keys are in `w`'s page, then Tab until `reached` holds for the focused
+/// control, at most `most` times; the control, or null when Tab went round without it.
+template <typename Reached>
+QWidget* tabInPageTo(DemoWindow& w, Reached reached, int most = 80) {
+    for (int press = 0; press < 4 && !w.pageArea()->isAncestorOf(QApplication::focusWidget()); ++press)
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+    for (int press = 0; press < most; ++press) {
+        if (QWidget* focus = QApplication::focusWidget(); focus && reached(focus)) return focus;
+        pressKey(w.window.get(), Qt::Key_Tab);
+    }
+    return nullptr;
 }
 
 } // namespace kelvo::test

@@ -27,13 +27,6 @@ namespace kelvo::test {
 
 namespace keyReach {
 
-// Where a control stands: its class, names and the two nearest named parts it sits in.
-inline std::string place(const QWidget* widget) {
-    std::string text = accessibleTree::shortPlace(widget);
-    if (!widget->accessibleName().isEmpty()) text += " \"" + widget->accessibleName().toStdString() + "\"";
-    return text;
-}
-
 // Whether Tab stops on `widget` itself (Qt's focus chain skips a widget that hands its focus to
 // a proxy, and one that is hidden or disabled).
 inline bool tabStop(const QWidget* widget) {
@@ -94,7 +87,7 @@ inline std::set<std::string> mouseOnlyControls(QWidget* root) {
                         up->objectName().toStdString() + "', which Tab reaches)";
                 break;
             }
-        found.insert(line + ": " + place(widget));
+        found.insert(line + ": " + widgetPlace(widget));
     }
     return found;
 }
@@ -118,7 +111,7 @@ inline std::set<std::string> untabbedControls(QWidget* keys, QWidget* region) {
     std::set<std::string> found;
     for (const QPointer<QWidget>& stop : stops)
         if (stop && stop->isVisible() && !visited.contains(stop.data()))
-            found.insert("Tab round the window never comes to it: " + keyReach::place(stop));
+            found.insert("Tab round the window never comes to it: " + widgetPlace(stop));
     return found;
 }
 
@@ -135,8 +128,8 @@ inline bool isDestructive(const QWidget* widget) {
 inline std::string firstFocusIn(QWidget* sheet) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) return "the keys are nowhere";
-    if (focus != sheet && !sheet->isAncestorOf(focus)) return "the keys are outside it, on " + keyReach::place(focus);
-    if (isDestructive(focus)) return "the keys start on the destructive " + keyReach::place(focus);
+    if (focus != sheet && !sheet->isAncestorOf(focus)) return "the keys are outside it, on " + widgetPlace(focus);
+    if (isDestructive(focus)) return "the keys start on the destructive " + widgetPlace(focus);
     return {};
 }
 
@@ -175,7 +168,6 @@ inline KeyStop keyStop() {
 /// stop and back to where it started, and Shift+Tab the same way back. Empty when it did, else
 /// each thing it did not do. `keys` is the window the keys go to.
 inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
-    using keyReach::place;
     std::vector<std::string> faults;
     const QPointer<QWidget> guard(sheet);
     const auto inside = [&](QWidget* focus) { return focus && guard && (focus == guard || guard->isAncestorOf(focus)); };
@@ -188,7 +180,7 @@ inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
         if (!guard) return {"Tab closed the sheet"};
         QWidget* entered = QApplication::focusWidget();
         if (!inside(entered) || !keyReach::tabStop(entered))
-            return {"Tab from " + place(held) + " went to " + (entered ? place(entered) : "nothing") +
+            return {"Tab from " + widgetPlace(held) + " went to " + (entered ? widgetPlace(entered) : "nothing") +
                     ", not to a stop of the sheet"};
     }
     // The control the sheet gives the keys to may stand on none of its own stops (a list whose
@@ -198,12 +190,12 @@ inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
         pressKey(keys, Qt::Key_Tab);
         if (!guard) return {"Tab closed the sheet"};
         if (!inside(QApplication::focusWidget()))
-            return {"Tab left the sheet from " + place(opened.widget) + " for " +
-                    (QApplication::focusWidget() ? place(QApplication::focusWidget()) : "nothing")};
-        if (keyStop() == opened && stops.size() > 1) return {"Tab stayed on " + place(opened.widget)};
+            return {"Tab left the sheet from " + widgetPlace(opened.widget) + " for " +
+                    (QApplication::focusWidget() ? widgetPlace(QApplication::focusWidget()) : "nothing")};
+        if (keyStop() == opened && stops.size() > 1) return {"Tab stayed on " + widgetPlace(opened.widget)};
     }
     const KeyStop start = keyStop();
-    const std::string from = place(start.widget);
+    const std::string from = widgetPlace(start.widget);
     // Enough presses for every control and a few lines' buttons inside one.
     const std::size_t most = 4 * stops.size() + 40;
     const auto round = [&](bool forward, std::vector<KeyStop>& visited, std::size_t presses) {
@@ -217,13 +209,13 @@ inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
                 return false;
             }
             if (!inside(now.widget)) {
-                faults.push_back(key + " left the sheet from " + (before.widget ? place(before.widget) : "nowhere") +
-                                 " for " + (now.widget ? place(now.widget) : "nothing"));
+                faults.push_back(key + " left the sheet from " + (before.widget ? widgetPlace(before.widget) : "nowhere") +
+                                 " for " + (now.widget ? widgetPlace(now.widget) : "nothing"));
                 return false;
             }
             // The only stop of a sheet (a notice's Close) is where the round comes back at once.
             if (now == before && !(stops.size() == 1 && now.widget == stops.front())) {
-                faults.push_back(key + " stayed on " + place(now.widget));
+                faults.push_back(key + " stayed on " + widgetPlace(now.widget));
                 return false;
             }
             visited.push_back(now);
@@ -240,7 +232,7 @@ inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
     }
     for (QWidget* stop : stops)
         if (std::none_of(forwardRound.begin(), forwardRound.end(), [stop](const KeyStop& at) { return at.widget == stop; }))
-            faults.push_back("Tab never reaches " + place(stop));
+            faults.push_back("Tab never reaches " + widgetPlace(stop));
     if (!faults.empty()) return faults;
     // Shift+Tab from the start goes back the way Tab came: the forward round read backwards.
     std::vector<KeyStop> backward;
@@ -250,9 +242,9 @@ inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
         const KeyStop& expected = press + 1 < forwardRound.size() ? forwardRound[at] : start;
         if (backward[press] == expected) continue;
         const QWidget* came = press ? backward[press - 1].widget.data() : start.widget.data();
-        faults.push_back("Shift+Tab from " + (came ? place(came) : "a control that went") + " went to " +
-                         (backward[press].widget ? place(backward[press].widget) : "a control that went") +
-                         ", not back to " + (expected.widget ? place(expected.widget) : "a control that went"));
+        faults.push_back("Shift+Tab from " + (came ? widgetPlace(came) : "a control that went") + " went to " +
+                         (backward[press].widget ? widgetPlace(backward[press].widget) : "a control that went") +
+                         ", not back to " + (expected.widget ? widgetPlace(expected.widget) : "a control that went"));
         break;
     }
     return faults;

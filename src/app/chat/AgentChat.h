@@ -174,10 +174,12 @@ public:
                                                      const std::vector<std::filesystem::path>& files) const;
     /// The starter questions the empty chat offers on `screen` (English).
     [[nodiscard]] static std::vector<std::string> suggestions(Screen screen);
-    /// What a failed request to a provider shows in the chat: the failure's own sentence, or,
+    /// What a failed request to `provider` shows in the chat: the failure's own sentence, or,
     /// when no reply came at all (the network failed: `AIError::noReply`), a sentence of ours in
-    /// the interface language with the system's own words (often in English) under it.
-    [[nodiscard]] static std::string failureText(const AIError& error);
+    /// the interface language with the system's own words (often in English) under it. A server
+    /// of the user's own that could not be reached or broke off is told as the provider settings'
+    /// connection check tells it: nothing answers at its address.
+    [[nodiscard]] static std::string failureText(const AIError& error, const AIProvider& provider);
     /// What each question is sent after: "(The user is on the <screen> screen of Kelvo, which
     /// shows <period>; today is <day>.)", the period being the one the page in sight shows.
     [[nodiscard]] static std::string pageNote(const AppStore& store);

@@ -3,6 +3,7 @@
 #include "app/ai/MCPChatClient.h"
 #include "app/ai/OffThread.h"
 #include "app/chat/AgentChat.h"
+#include "app/chat/OwnServerText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "core/books/WorkspaceCore.h"
@@ -191,7 +192,7 @@ void AgentChat::pass(std::shared_ptr<ApiRun> run) {
                                              .toStdString());
                     return;
                 }
-                self->finishAPI(run, failureText(*answer->error));
+                self->finishAPI(run, failureText(*answer->error, run->provider));
                 return;
             }
             if (!answer->reply) {
@@ -304,7 +305,13 @@ void AgentChat::endPasses(std::shared_ptr<ApiRun> run) {
     pass(run);
 }
 
-std::string AgentChat::failureText(const AIError& error) {
+std::string AgentChat::failureText(const AIError& error, const AIProvider& provider) {
+    if (OwnServerText::serves(provider)) {
+        if (error.status() == AIError::unreachable)
+            return OwnServerText::sentence(provider, OwnServerText::Silence::nothingAnswers).toStdString();
+        if (error.status() == AIError::noReply)
+            return OwnServerText::sentence(provider, OwnServerText::Silence::brokeOff).toStdString();
+    }
     if (error.status() != AIError::noReply && error.status() != AIError::insecure) return error.message();
     // The system's words stay as they came, after marks of left-to-right so that a closing
     // period keeps its English place under a right-to-left sentence.

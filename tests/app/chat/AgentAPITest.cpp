@@ -207,6 +207,8 @@ TEST(AgentAPITest, AProviderErrorEndsTheReply) {
 // interface language; a provider's own answer is shown as it is.
 TEST(AgentAPITest, AFailureWithoutAReplyIsWordedInTheInterfaceLanguage) {
     const AIError offline("The Internet connection appears to be offline.", AIError::noReply);
+    const AIProvider hosted(Uuid::random(), AIProviderKind::openai, std::string("Kirana Cloud"),
+                            "https://api.kirana.example/v1", {}, std::nullopt, "");
     struct Case {
         AppLanguage language;
         const char* code;
@@ -220,12 +222,77 @@ TEST(AgentAPITest, AFailureWithoutAReplyIsWordedInTheInterfaceLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         const test::ScopedLanguage inLanguage(c.language, c.code);
-        const std::string text = AgentChat::failureText(offline);
-        const std::string refused = AgentChat::failureText(AIError("Kirana refused the key.", 401));
+        const std::string text = AgentChat::failureText(offline, hosted);
+        const std::string refused = AgentChat::failureText(AIError("Kirana refused the key.", 401), hosted);
         EXPECT_TRUE(text.starts_with(c.starts)) << text;
         EXPECT_TRUE(text.ends_with("\n\u200EThe Internet connection appears to be offline.\u200E")) << text;
         EXPECT_EQ(refused, "Kirana refused the key.");
     }
+}
+
+// A model server of the user's own (Ollama, LM Studio, any provider at an address of this
+// computer) that does not answer is no matter of the internet connection: the chat says nothing
+// answers at its address, naming it, as the provider settings' connection check does. What the
+// server or a hosted service said is shown as it is.
+TEST(AgentAPITest, AnUnansweredServerOfTheUsersOwnIsNamedByItsAddress) {
+    const auto provider = [](AIProviderKind kind, std::string name, std::string address) {
+        return AIProvider(Uuid::random(), kind, std::move(name), std::move(address), {}, std::nullopt, "");
+    };
+    const AIProvider ollama = provider(AIProviderKind::local, "", "http://localhost:11434/v1");
+    const AIProvider lmStudio = provider(AIProviderKind::lmstudio, "", "http://localhost:1234/v1");
+    const AIProvider box = provider(AIProviderKind::custom, "Studio box", "http://127.0.0.1:8080/v1");
+    const AIProvider hosted = provider(AIProviderKind::openai, "Kirana Cloud", "https://api.kirana.example/v1");
+    const AIError refused("Connection refused", AIError::unreachable);
+    const AIError brokeOff("Connection reset by peer", AIError::noReply);
+    const struct {
+        const char* name;
+        const AIProvider& provider;
+        AIError error;
+        std::string text;
+    } cases[] = {
+        {"Ollama not running", ollama, refused,
+         "Nothing answers at localhost:11434. Check that Ollama is running and its server is started, then "
+         "try again."},
+        {"LM Studio not running", lmStudio, refused,
+         "Nothing answers at localhost:1234. Check that LM Studio is running and its server is started, "
+         "then try again."},
+        {"LM Studio broken off", lmStudio, brokeOff,
+         "LM Studio stopped answering at localhost:1234 before it replied. Check that it’s still running, "
+         "then try again."},
+        {"a named server on this computer", box, refused,
+         "Nothing answers at 127.0.0.1:8080. Check that Studio box is running and its server is started, "
+         "then try again."},
+        {"the server's own answer", lmStudio, AIError("LM Studio answered with an error (500).", 500),
+         "LM Studio answered with an error (500)."},
+        {"a hosted service not reached", hosted, AIError("Nothing is answering at api.kirana.example. Check the address.",
+                                                          AIError::unreachable),
+         "Nothing is answering at api.kirana.example. Check the address."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AgentChat::failureText(c.error, c.provider), c.text);
+    }
+    EXPECT_TRUE(AgentChat::failureText(brokeOff, hosted).starts_with("The service couldn’t be reached."));
+}
+
+// Asked with LM Studio's server down, the chat answers with the sentence naming its address.
+TEST(AgentAPITest, AQuestionToALocalServerThatIsNotRunningSaysNothingAnswersThere) {
+    APIFixture f(AIProviderKind::lmstudio);
+    std::string closed;
+    {
+        const FakeHttpServer gone;
+        closed = gone.address();
+    }
+    f.provider.baseURL = closed + "/v1";
+    ASSERT_FALSE(test::saveProvider(f.providers, f.provider, std::nullopt));
+    f.chat->send(QStringLiteral("Hello"), *f.store);
+    ASSERT_TRUE(f.waitForReply());
+    EXPECT_EQ(f.last().role, ChatMessage::Role::error);
+    const std::string port = closed.substr(closed.rfind(':') + 1);
+    EXPECT_EQ(f.last().text, "Nothing answers at 127.0.0.1:" + port +
+                                 ". Check that Kirana Gateway is running and its server is started, then try "
+                                 "again.");
+    EXPECT_FALSE(f.chat->isRunning());
 }
 
 TEST(AgentAPITest, AModelTheProviderNoLongerOffersIsMarked) {

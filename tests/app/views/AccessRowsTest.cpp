@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@
 #include "app/views/attention/AttentionList.h"
 #include "app/views/attention/NeedsYouList.h"
 #include "app/views/chart/ChartList.h"
+#include "app/views/kit/charts/HoverSlot.h"
+#include "app/views/kit/charts/HoverTooltipLayer.h"
+#include "app/views/kit/pickers/ListPeriodPicker.h"
+#include "app/views/kit/pickers/PeriodPicker.h"
 #include "app/views/ledger/JournalLinesTable.h"
 #include "app/views/ledger/NewTransactionButton.h"
 #include "app/views/reconciliation/StatementList.h"
@@ -35,6 +40,8 @@
 #include "core/books/WorkspaceCore.h"
 #include "support/AccessibleTree.h"
 #include "support/DemoWindow.h"
+#include "support/OnScreen.h"
+#include "support/PaintedText.h"
 #include "support/TestWindow.h"
 
 namespace kelvo::access_rows_test {
@@ -422,6 +429,171 @@ TEST(AccessRowsTest, ChartsSayTheFiguresTheyDraw) {
         ASSERT_TRUE(found) << "no chart named so";
         const QString said = QAccessible::queryAccessibleInterface(found)->text(QAccessible::Description);
         EXPECT_EQ(occurrences(said, QString::fromLatin1(chart.column)), 12) << said.toStdString();
+    }
+}
+
+// The title of a column's name as the focus says it: "July 2026" of "July 2026: Money in …".
+QString titleOf(const QString& spoken) { return spoken.section(QStringLiteral(": "), 0, 0); }
+
+// Whether `widget` paints `words` (a card's title in its capitals, say).
+bool paints(QWidget* widget, const QString& words) {
+    const std::vector<QString> runs = textsPaintedBy(widget);
+    return std::find(runs.begin(), runs.end(), words) != runs.end();
+}
+
+// Tab until the named control has the keys, from where they are in the page.
+QWidget* tabToNamed(DemoWindow& w, const QString& name, std::vector<QString>* passed = nullptr) {
+    return tabInPageTo(w, [&](QWidget* focus) {
+        if (passed) passed->push_back(focus->objectName());
+        return focus->objectName() == name;
+    });
+}
+
+// The overview's cash chart worked by keys alone: Tab brings the keys to it after its 6M / 12M
+// picker, on its first month, whose card it draws and whose month and figures the focus names;
+// Right, End and Home move them, the card and the name following; Return opens the transactions
+// of the month they are on, as a click on it does.
+TEST(AccessKeysTest, TheOverviewsCashChartIsWorkedByKeysAlone) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        // The entry the demo opens with is let go: the transactions then show the month asked for.
+        w.store->setSelectedEntryID(std::nullopt);
+        w.store->setScreen(Screen::overview);
+        letEventsRun();
+        std::vector<QString> passed;
+        QWidget* chart = tabToNamed(w, QStringLiteral("overviewCashChart"), &passed);
+        ASSERT_TRUE(chart) << "Tab did not reach the cash chart";
+        EXPECT_NE(std::find(passed.begin(), passed.end(), QStringLiteral("overviewChart12")), passed.end())
+            << "the chart comes before its picker";
+        EXPECT_TRUE(isOnScreen(chart));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name), QStringLiteral("Cash in vs out"));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(chart);
+        std::vector<QString> months;
+        for (int child = 0; child < face->childCount(); ++child)
+            if (face->child(child)->object() == nullptr) months.push_back(face->child(child)->text(QAccessible::Name));
+        ASSERT_GE(months.size(), 6U) << "the months are not elements of the chart";
+        const struct {
+            Qt::Key key;
+            std::size_t month;
+        } steps[] = {{Qt::Key_unknown, 0}, {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1},
+                     {Qt::Key_End, months.size() - 1}, {Qt::Key_Home, 0}, {Qt::Key_Right, 1}};
+        for (const auto& step : steps) {
+            if (step.key != Qt::Key_unknown) pressKey(w.window.get(), step.key);
+            SCOPED_TRACE(step.month);
+            ASSERT_EQ(QApplication::focusWidget(), chart);
+            EXPECT_EQ(focusedName(), months[step.month]);
+            EXPECT_TRUE(focusedName().contains(QStringLiteral("Money in"))) << focusedName().toStdString();
+            EXPECT_TRUE(paints(chart, titleOf(months[step.month]).toUpper())) << "the month's card is not drawn";
+        }
+        pressKey(w.window.get(), Qt::Key_Return);
+        ASSERT_EQ(w.store->screen(), Screen::transactions) << "Return did not open the month's transactions";
+        auto* period = shownIn<ListPeriodPicker>(w.page(), QStringLiteral("transactionsPeriod"));
+        ASSERT_TRUE(period);
+        EXPECT_TRUE(static_cast<QAbstractButton*>(period->picker()->titleButton())
+                        ->accessibleName()
+                        .contains(titleOf(months[1])))
+            << "the transactions do not show " << titleOf(months[1]).toStdString();
+    }
+}
+
+// The card the column of a chart built of slots that the keys are on hands to the window's
+// tooltip layer, if it is on screen.
+::testing::AssertionResult cardShown(DemoWindow& w) {
+    auto* layer = w.window->findChild<HoverTooltipLayer*>(QString(), Qt::FindDirectChildrenOnly);
+    const std::optional<QRectF> card = layer ? layer->cardRect() : std::nullopt;
+    if (!card) return ::testing::AssertionFailure() << "no card is shown";
+    if (!QRectF(w.window->rect()).contains(*card)) return ::testing::AssertionFailure() << "the card is cut off";
+    return ::testing::AssertionSuccess();
+}
+
+// The chosen column's card as the chart's focus names it.
+QString chosenIn(QWidget* chart) {
+    for (const HoverSlot* slot : chart->findChildren<HoverSlot*>())
+        if (slot->props().selected) return slot->props().tooltip.spoken();
+    return {};
+}
+
+// The analytics charts worked by keys alone: Tab brings the keys to the profit chart and to the
+// cash chart, each on its chosen month, whose card shows; Left goes to the month before, and
+// Space picks it, as a click does: the page shows that month chosen, and the keys stay in the
+// chart, on it.
+TEST(AccessKeysTest, TheAnalyticsChartsAreWorkedByKeysAlone) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        w.store->setScreen(Screen::analytics);
+        letEventsRun();
+        for (const char* name : {"analyticsProfitChart", "analyticsCashChart"}) {
+            SCOPED_TRACE(name);
+            const QString chartName = QString::fromLatin1(name);
+            QWidget* chart = tabToNamed(w, chartName);
+            ASSERT_TRUE(chart) << "Tab did not reach the chart";
+            EXPECT_TRUE(isOnScreen(chart));
+            const QString chosen = chosenIn(chart);
+            ASSERT_FALSE(chosen.isEmpty());
+            EXPECT_EQ(focusedName(), chosen) << "the keys do not start on the chosen month";
+            EXPECT_TRUE(cardShown(w));
+            pressKey(w.window.get(), Qt::Key_Left);
+            const QString before = focusedName();
+            ASSERT_NE(before, chosen) << "Left did not move the keys";
+            EXPECT_TRUE(cardShown(w));
+            pressKey(w.window.get(), Qt::Key_Space);
+            QWidget* now = QApplication::focusWidget();
+            ASSERT_TRUE(now && now->objectName() == chartName) << "the keys left the chart the month was picked in";
+            EXPECT_TRUE(isOnScreen(now));
+            EXPECT_EQ(titleOf(chosenIn(now)), titleOf(before)) << "Space did not pick the month";
+            EXPECT_EQ(titleOf(focusedName()), titleOf(before)) << "the keys are not on the picked month";
+        }
+    }
+}
+
+// The charts of a goal's panel and of an account's panel, built of slots as the analytics cards
+// are, worked by keys alone: Tab reaches each, the keys stand on its first month, whose card
+// shows and whose month and figures the focus names, and Right moves them on.
+TEST(AccessKeysTest, TheChartsInAGoalsAndAnAccountsPanelAreWorkedByKeysAlone) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        const struct {
+            const char* name;
+            std::function<void()> open;
+        } panels[] = {
+            {"goalChart",
+             [&] {
+                 w.store->setScreen(Screen::goals);
+                 letEventsRun();
+                 auto* rows = shownIn(w.page(), QStringLiteral("goalRows"));
+                 ASSERT_TRUE(rows);
+                 QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, QPoint(rows->width() / 3, 20));
+                 letEventsRun();
+             }},
+            {"balanceHistory",
+             [&] {
+                 const Account& cash = *std::find_if(w.store->workspace().accounts.begin(),
+                                                     w.store->workspace().accounts.end(),
+                                                     [](const Account& account) { return account.code == "1010"; });
+                 w.store->editState<ChartState>([&](ChartState& state) { state.selectedID = cash.id; });
+                 w.store->setScreen(Screen::chartOfAccounts);
+                 letEventsRun();
+             }},
+        };
+        for (const auto& panel : panels) {
+            SCOPED_TRACE(panel.name);
+            panel.open();
+            const QString name = QString::fromLatin1(panel.name);
+            ASSERT_TRUE(shownIn(w.page(), name)) << "the panel shows no chart";
+            QWidget* chart = tabToNamed(w, name);
+            ASSERT_TRUE(chart) << "Tab did not reach the chart";
+            EXPECT_TRUE(isOnScreen(chart));
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name).isEmpty());
+            const QString first = focusedName();
+            EXPECT_TRUE(first.contains(QStringLiteral(": "))) << "the focus names no month: " << first.toStdString();
+            EXPECT_TRUE(cardShown(w));
+            pressKey(w.window.get(), Qt::Key_Right);
+            EXPECT_NE(focusedName(), first) << "Right did not move the keys";
+            EXPECT_TRUE(cardShown(w));
+        }
     }
 }
 

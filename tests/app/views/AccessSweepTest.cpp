@@ -129,8 +129,6 @@ constexpr PendingFix pendingFixes[] = {
     // Rows and charts in the tree, the switcher and the menu bar.
     {"'plannerForecastChart'", "the charts' words in the tree"},
     {"'plannerScenarioChart'", "the charts' words in the tree"},
-    {"'analyticsCashCard'", "the charts' hover slots by keys"},
-    {"'analyticsProfitCard'", "the charts' columns by keys"},
     // In no one's item yet: the planner's scenarios.
     {"QWidget '' of kelvo::ScenarioDetail 'plannerScenarioDetail'", "the planner's scenario parts in the tree"},
     {"'plannerChangesCard'", "the planner's scenario parts in the tree"},

@@ -6,17 +6,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/snapshot/FormsFit.h"
-#include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/banking/BankingFixture.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/Confirmation.h"
@@ -24,19 +21,11 @@
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
-#include "app/views/kit/Theme.h"
 #include "app/views/kit/lists/ListView.h"
-#include "app/views/shell/MainWindow.h"
-#include "app/views/shell/PageArea.h"
-#include "app/views/shell/RootView.h"
-#include "app/views/shell/ShellView.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/platform/Clock.h"
-#include "core/preferences/Preferences.h"
-#include "core/samples/SampleData.h"
+#include "support/DemoWindow.h"
 #include "support/OnScreen.h"
-#include "support/SampleBooks.h"
-#include "support/TempFolder.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
 
@@ -45,56 +34,11 @@ namespace {
 
 using namespace test;
 
-/// The demo books in the program's window at one size, shown and active.
-class DemoWindow {
-public:
-    explicit DemoWindow(QSize size, Workspace books = demoSample()) : preferences_(folder_.path() / "preferences.json") {
-        Theme::setSnapshot(true);
-        AppStoreOptions options;
-        options.preferences = &preferences_;
-        options.snapshotRun = true;
-        options.hooks.isSample = &SampleData::isSample;
-        store = std::make_unique<AppStore>(std::move(books), std::nullopt, std::move(options));
-        window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
-        window->resize(size);
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        letEventsRun();
-    }
-    ~DemoWindow() {
-        window.reset();
-        letEventsRun();
-        Theme::setSnapshot(false);
-    }
-    [[nodiscard]] OverlayLayer& layer() const { return *OverlayLayer::of(window.get()); }
-    [[nodiscard]] QWidget* page() const { return window->root()->shell()->pageArea()->page(); }
-    [[nodiscard]] QWidget* pageArea() const { return window->root()->shell()->pageArea(); }
-    void show(Screen screen) {
-        store->setScreen(screen);
-        letEventsRun();
-    }
-    /// Ctrl+F6 until the keys are in the page, then Tab until `reached` holds for the focused
-    /// control; the control, or null when Tab went round without it.
-    template <typename Reached>
-    QWidget* tabInPageTo(Reached reached, int most = 80) {
-        for (int press = 0; press < 4 && !pageArea()->isAncestorOf(QApplication::focusWidget()); ++press)
-            pressKey(window.get(), Qt::Key_F6, Qt::ControlModifier);
-        for (int press = 0; press < most; ++press) {
-            if (QWidget* focus = QApplication::focusWidget(); focus && reached(focus)) return focus;
-            pressKey(window.get(), Qt::Key_Tab);
-        }
-        return nullptr;
-    }
-
-private:
-    TempFolder folder_;
-    Preferences preferences_;
-
-public:
-    std::unique_ptr<AppStore> store;
-    std::unique_ptr<MainWindow> window;
-};
+// Shows `screen` as the sidebar does.
+void show(DemoWindow& w, Screen screen) {
+    w.store->setScreen(screen);
+    letEventsRun();
+}
 
 // Whether the page shows the panel of a chosen row beside (or in place of) its list.
 bool showsPanel(const DemoWindow& w) {
@@ -116,13 +60,13 @@ TEST(KeysRowsTest, EveryListsRowOpensItsPanelByReturnSpaceAndItsAction) {
             for (const Screen screen : screens) {
                 SCOPED_TRACE(std::string(size.name) + " " + std::string(enumName(screen)) + " way " +
                              std::to_string(static_cast<int>(way)));
-                w.show(screen);
+                show(w, screen);
                 // The entry the demo opens with is let go, so the panel opens by the keys alone.
                 w.store->setSelectedEntryID(std::nullopt);
                 letEventsRun();
                 ASSERT_FALSE(showsPanel(w)) << "a panel is open before a row was chosen";
                 auto* list = qobject_cast<ListView*>(
-                    w.tabInPageTo([](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }));
+                    tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }));
                 ASSERT_TRUE(list) << "Tab did not reach the list";
                 ASSERT_TRUE(list->currentIndex().isValid()) << "the keys stand on no row";
                 EXPECT_TRUE(isOnScreen(list));
@@ -155,9 +99,9 @@ TEST(KeysRowsTest, TheKeysComeBackToTheOpenRowWhichShowsTheRing) {
         DemoWindow w(size.size);
         for (const Screen screen : screens) {
             SCOPED_TRACE(std::string(size.name) + " " + std::string(enumName(screen)));
-            w.show(screen);
+            show(w, screen);
             const auto isList = [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; };
-            auto* list = qobject_cast<ListView*>(w.tabInPageTo(isList));
+            auto* list = qobject_cast<ListView*>(tabInPageTo(w, isList));
             ASSERT_TRUE(list) << "Tab did not reach the list";
             if (screen != Screen::transactions) {
                 pressKey(w.window.get(), Qt::Key_Down);
@@ -199,10 +143,10 @@ TEST(KeysHeaderTest, TabFollowsTheHeadersLayoutBeforeTheBody) {
         DemoWindow w(size.size);
         for (const Screen screen : {Screen::invoices, Screen::contacts, Screen::transactions}) {
             SCOPED_TRACE(std::string(size.name) + " " + std::string(enumName(screen)));
-            w.show(screen);
+            show(w, screen);
             auto* header = w.page()->findChild<ScreenHeader*>();
             ASSERT_TRUE(header);
-            ASSERT_TRUE(w.tabInPageTo([header](QWidget* focus) { return header->isAncestorOf(focus); }));
+            ASSERT_TRUE(tabInPageTo(w, [header](QWidget* focus) { return header->isAncestorOf(focus); }));
             // The round of the page's stops from its first, by Tab alone.
             std::vector<QWidget*> round;
             for (int press = 0; press < 60; ++press) {
@@ -263,8 +207,8 @@ TEST(KeysButtonsTest, ReturnPressesTheFocusedHeaderButton) {
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
                 SCOPED_TRACE(std::string(size.name) + " " + c.button + (key == Qt::Key_Enter ? " Enter" : " Return"));
                 DemoWindow w(size.size);
-                w.show(c.screen);
-                QWidget* button = w.tabInPageTo(buttonCalled(QString::fromUtf8(c.button)));
+                show(w, c.screen);
+                QWidget* button = tabInPageTo(w, buttonCalled(QString::fromUtf8(c.button)));
                 ASSERT_TRUE(button) << "Tab did not reach the button";
                 EXPECT_TRUE(isOnScreen(button));
                 pressKey(w.window.get(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -458,8 +402,8 @@ TEST(KeysSheetsTest, ASheetOpensOnItsFirstFieldAndGivesTheKeysBackToItsOpener) {
         } openers[] = {{Screen::contacts, "New contact", false}, {Screen::transactions, "New transaction", true}};
         for (const auto& c : openers) {
             SCOPED_TRACE(std::string(size.name) + " " + c.opener);
-            w.show(c.screen);
-            QWidget* button = w.tabInPageTo(buttonCalled(QString::fromUtf8(c.opener)));
+            show(w, c.screen);
+            QWidget* button = tabInPageTo(w, buttonCalled(QString::fromUtf8(c.opener)));
             ASSERT_TRUE(button) << "Tab did not reach the button";
             pressKey(w.window.get(), Qt::Key_Return);
             if (c.menu) {
@@ -483,9 +427,9 @@ TEST(KeysSheetsTest, ASheetIsAModalDialogCalledByItsTitle) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
         DemoWindow w(size.size);
-        w.show(Screen::transactions);
+        show(w, Screen::transactions);
         auto* list = qobject_cast<ListView*>(
-            w.tabInPageTo([](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }));
+            tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }));
         ASSERT_TRUE(list);
         QAccessibleInterface* row = QAccessible::queryAccessibleInterface(list)->focusChild();
         ASSERT_TRUE(row && row->state().focused);
@@ -616,9 +560,9 @@ TEST(KeysHeaderTest, TabGoesFromAListIntoThePanelItOpened) {
         w.store->setChatOpen(true);
         for (const Screen screen : {Screen::invoices, Screen::contacts, Screen::investments}) {
             SCOPED_TRACE(std::string(size.name) + " " + std::string(enumName(screen)));
-            w.show(screen);
+            show(w, screen);
             auto* list = qobject_cast<ListView*>(
-                w.tabInPageTo([](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }));
+                tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }));
             ASSERT_TRUE(list);
             pressKey(w.window.get(), Qt::Key_Down);
             pressKey(w.window.get(), Qt::Key_Return);
@@ -652,7 +596,7 @@ TEST(KeysSheetsTest, NothingBehindASheetTakesAShortcutOrTheFocus) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
         DemoWindow w(size.size);
-        w.show(Screen::banking);
+        show(w, Screen::banking);
         const bool collapsed = w.store->isSidebarCollapsed();
         w.store->setSheet(sheets::EditContact{});
         letEventsRun();

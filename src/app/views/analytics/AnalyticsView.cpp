@@ -1,7 +1,9 @@
 #include "app/views/analytics/AnalyticsView.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -268,7 +270,20 @@ void AnalyticsView::rebuildPage(bool blank) {
         if (investments) column->addWidget(investments);
     }
     column->addStretch(1);
+    // A month picked in a chart builds the page anew: it keeps its place, and the keys stay on
+    // the control they were on (its namesake in the new page), in sight.
+    QWidget* focus = QApplication::focusWidget();
+    const QString focused =
+        focus && scroll_->widget() && scroll_->widget()->isAncestorOf(focus) ? focus->objectName() : QString();
+    const int top = scroll_->verticalScrollBar()->value();
     scroll_->setWidget(page);
+    page->layout()->activate();
+    scroll_->verticalScrollBar()->setValue(top);
+    if (focused.isEmpty()) return;
+    if (auto* again = page->findChild<QWidget*>(focused); again && again->focusPolicy() != Qt::NoFocus) {
+        again->setFocus(Qt::OtherFocusReason);
+        scroll_->ensureWidgetVisible(again, 0, 0);
+    }
 }
 
 void AnalyticsView::setRange(int range) {

@@ -9,6 +9,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/cards/OverviewCards.h"
+#include "app/views/kit/charts/ChartKeys.h"
 #include "app/views/kit/charts/HoverSlot.h"
 #include "app/views/kit/controls/TextLabel.h"
 
@@ -93,7 +94,7 @@ CashBurnCard::CashBurnCard(const CashBurnModel::Card& card, LocalDate month, Loc
         std::function<void()> tap;
         if (bar.clickable) tap = [&actions, period = bar.period] { actions.pickCash(period); };
         said.push_back(chartTooltip(bar.tooltip));
-        slot->setProps({i, count, said.back(), std::move(tap)});
+        slot->setProps({i, count, said.back(), std::move(tap), bar.selected});
         barRow->addWidget(slot, 1);
         auto* initial = TextLabel::made(Theme::system(10, bar.selected ? QFont::Bold : QFont::Normal),
                                         bar.selected ? ColorRole::textPrimary : ColorRole::textTertiary, bar.initial,
@@ -104,9 +105,11 @@ CashBurnCard::CashBurnCard(const CashBurnModel::Card& card, LocalDate month, Loc
     }
     rows->addWidget(bars);
     rows->addWidget(labels);
-    // Read as its caption and the figures of its bars.
+    // Read as its caption and the figures of its bars; a Tab stop whose bars the arrows walk.
+    chart->setObjectName(QStringLiteral("analyticsCashChart"));
     chart->setAccessibleName(kelvo::tr("Net cash flow by month"));
     chart->setAccessibleDescription(spokenChart(said));
+    ChartKeys::forSlots(chart, *hovered_);
     content->add(chart);
 
     const auto openMonth = [&actions, month, asOf] { actions.openReport(ReportKind::cashFlow, month, asOf); };

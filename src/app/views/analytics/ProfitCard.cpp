@@ -10,6 +10,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/cards/OverviewCards.h"
+#include "app/views/kit/charts/ChartKeys.h"
 #include "app/views/kit/charts/HoverSlot.h"
 #include "app/views/kit/charts/LegendKey.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -241,14 +242,17 @@ ProfitCard::ProfitCard(const ProfitChart::Card& card, const CurrencyCode&, Analy
             tap = [&actions, period] { actions.pickProfit(period); };
         }
         said.push_back(chartTooltip(column.tooltip));
-        slot->setProps({i, count, said.back(), std::move(tap)});
+        slot->setProps({i, count, said.back(), std::move(tap), column.selected});
         columns->addWidget(slot, 1);
     }
-    // Read as the card's title and the figures of its columns.
+    // Read as the card's title and the figures of its columns; a Tab stop whose columns the
+    // arrows walk.
+    chart->setObjectName(QStringLiteral("analyticsProfitChart"));
     chart->setAccessibleName(card.title);
     chart->setAccessibleDescription(spokenChart(said));
     if (card.box) plot->overlay = new PreBooksOverlay(*card.box, card.columns.size(), plot);
     chartRow->addWidget(plot, 1);
+    ChartKeys::forSlots(chart, *hovered_);
     content->add(chart);
     content->add(footnote(card.footnote));
     content->finish();

@@ -9,6 +9,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/charts/ChartKeys.h"
 #include "app/views/kit/charts/HoverSlot.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/books/WorkspaceCore.h"
@@ -125,9 +126,10 @@ BalanceHistory::BalanceHistory(AppStore& store, const Account& account, const Ba
     auto* caption = new TextLabel(Theme::system(11), ColorRole::textTertiary, this);
     caption->setText(BalanceHistoryModel::caption(history));
     column->addWidget(caption);
-    // Read as its caption and the figures of its months.
+    // Read as its caption and the figures of its months; a Tab stop whose months the arrows walk.
     setAccessibleName(caption->text());
     setAccessibleDescription(spokenChart(said));
+    ChartKeys::forSlots(this, *hovered_);
 }
 
 } // namespace kelvo

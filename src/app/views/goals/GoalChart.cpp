@@ -8,6 +8,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/charts/ChartKeys.h"
 #include "app/views/kit/charts/HoverSlot.h"
 #include "app/views/kit/charts/LegendKey.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -157,6 +158,8 @@ GoalChart::GoalChart(double height, QWidget* parent) : QWidget(parent), height_(
             if (auto* widget = qobject_cast<QWidget*>(child)) widget->update();
         overlay_->update();
     });
+    // A Tab stop whose months the arrows walk.
+    ChartKeys::forSlots(this, *hovered_);
 }
 
 GoalChart::~GoalChart() = default;
@@ -185,6 +188,7 @@ void GoalChart::setDetail(const GoalDetail& detail, const CurrencyCode& reportin
     model_ = std::make_unique<GoalChartModel>(detail, reporting);
     rebuildLegend();
     const std::vector<GoalDetail::Point>& points = model_->detail().points;
+    std::vector<ChartTooltip> said;
     for (std::size_t i = 0; i < points.size(); ++i) {
         auto* slot = new HoverSlot(*hovered_, new Column(*model_, i, *hovered_, height_, nullptr), plot_);
         std::vector<ChartTooltip::Row> rows;
@@ -193,11 +197,16 @@ void GoalChart::setDetail(const GoalDetail& detail, const CurrencyCode& reportin
             if (row.key) key = Painting::tinted(*row.key, row.keyOpacity);
             rows.push_back({row.label, row.value, key, row.isTotal});
         }
-        slot->setProps({static_cast<int>(i), static_cast<int>(points.size()), {model_->tipTitle(points[i]), rows, std::nullopt}, {}});
+        said.push_back({model_->tipTitle(points[i]), rows, std::nullopt});
+        slot->setProps({static_cast<int>(i), static_cast<int>(points.size()), said.back(), {}});
         columns_->addWidget(slot, 1);
         slots_.push_back(slot);
     }
     overlay_->raise();
+    // Read as its heading and the figures of its months.
+    setAccessibleName(model_->heading());
+    setAccessibleDescription(spokenChart(said));
+    if (ChartKeys* keys = ChartKeys::of(this)) keys->columnsChanged();
     auto* months = static_cast<QHBoxLayout*>(months_->layout());
     while (QLayoutItem* item = months->takeAt(0)) {
         delete item->widget();

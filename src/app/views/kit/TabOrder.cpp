@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QSet>
+#include <QVariant>
 #include <QWidget>
 
 #include <vector>
@@ -9,6 +10,8 @@
 namespace kelvo::TabOrder {
 
 namespace {
+
+constexpr const char* afterChildrenMark = "kelvoTabAfterChildren";
 
 void stopsIn(QWidget* widget, std::vector<QWidget*>& stops, bool hidden);
 
@@ -28,11 +31,14 @@ void stopsIn(QLayout* layout, std::vector<QWidget*>& stops, QSet<const QWidget*>
 // those of hidden parts too.
 void stopsIn(QWidget* widget, std::vector<QWidget*>& stops, bool hidden) {
     if (widget->isHidden() && !hidden) return;
-    if ((widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy()) stops.push_back(widget);
+    const bool stop = (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
+    const bool last = widget->property(afterChildrenMark).toBool();
+    if (stop && !last) stops.push_back(widget);
     QSet<const QWidget*> laidOut;
     if (QLayout* layout = widget->layout()) stopsIn(layout, stops, laidOut, hidden);
     for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (!child->isWindow() && !laidOut.contains(child)) stopsIn(child, stops, hidden);
+    if (stop && last) stops.push_back(widget);
 }
 
 } // namespace
@@ -43,6 +49,8 @@ void chainAsLaidOut(QWidget* root) {
     for (std::size_t i = 1; i < stops.size(); ++i)
         if (stops[i - 1]->nextInFocusChain() != stops[i]) QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
+
+void afterItsChildren(QWidget* control) { control->setProperty(afterChildrenMark, true); }
 
 QWidget* nextShownStop(QWidget* root, const QWidget* from) {
     std::vector<QWidget*> stops;

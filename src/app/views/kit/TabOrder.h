@@ -11,6 +11,10 @@ namespace kelvo::TabOrder {
 /// widget under `root`; a chain already in order is left as it is.
 void chainAsLaidOut(QWidget* root);
 
+/// Puts `control` after the controls it holds in the chain: a chart whose picker stands above
+/// the months it draws is reached after the picker, as it is read.
+void afterItsChildren(QWidget* control);
+
 /// The shown, enabled control Tab stops on that is laid out next after `from` under `root`
 /// (`from` may be hidden: where it stands counts), else the first such control of `root`; none
 /// when `root` has none.

@@ -7,7 +7,9 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/TabOrder.h"
 #include "app/views/kit/cards/OverviewCards.h"
+#include "app/views/kit/charts/ChartKeys.h"
 #include "app/views/kit/charts/ChartTooltip.h"
 #include "app/views/overview/model/OverviewText.h"
 
@@ -79,6 +81,32 @@ CashChartCard::CashChartCard(QWidget* parent) : QWidget(parent), currency_(Curre
     twelve_->onClick = [this] {
         if (onSpan) onSpan(12);
     };
+    // The months by keys as the pointer works them: the card is a Tab stop after its picker.
+    ChartColumns columns;
+    columns.count = [this] { return static_cast<int>(chart_.months.size()); };
+    columns.tooltip = [this](int index) {
+        return shownTooltip(CashChartModel::tooltip(chart_, static_cast<std::size_t>(index), currency_));
+    };
+    columns.rect = [this](int index) { return monthRect(static_cast<std::size_t>(index)).toAlignedRect(); };
+    columns.tappable = [this](int index) {
+        return CashChartModel::clickTarget(chart_, chart_.months[static_cast<std::size_t>(index)].label).has_value();
+    };
+    columns.tap = [this](int index) {
+        const std::optional<LocalDate> month =
+            CashChartModel::clickTarget(chart_, chart_.months[static_cast<std::size_t>(index)].label);
+        if (month && onMonth) onMonth(*month);
+    };
+    columns.hovered = [this]() -> std::optional<int> {
+        if (!hovered_) return std::nullopt;
+        const std::optional<std::size_t> index = CashChartModel::indexOf(chart_, *hovered_);
+        return index ? std::optional<int>(static_cast<int>(*index)) : std::nullopt;
+    };
+    columns.setHovered = [this](std::optional<int> index) {
+        setHovered(index ? std::optional<QString>(chart_.months[static_cast<std::size_t>(*index)].label) : std::nullopt);
+    };
+    keys_ = new ChartKeys(this, std::move(columns));
+    // The keys reach the months after the picker above them.
+    TabOrder::afterItsChildren(this);
     Painting::followTheme(this);
 }
 
@@ -103,6 +131,7 @@ void CashChartCard::setChart(CashChartModel::Chart chart, const CurrencyCode& cu
         ticks << OverviewText::compactNumber(Decimal::fromDouble(tick));
     if (!months.empty()) said << kelvo::tr("Scale: %@", ticks.join(QStringLiteral(", ")));
     setAccessibleDescription(said.join(QStringLiteral("; ")));
+    keys_->columnsChanged();
     update();
 }
 
@@ -150,6 +179,13 @@ double CashChartCard::slotCentre(std::size_t index) const {
     const QRectF area = plot();
     const double slot = area.width() / static_cast<double>(std::max<std::size_t>(chart_.months.size(), 1));
     return area.left() + slot * (static_cast<double>(index) + 0.5);
+}
+
+QRectF CashChartCard::monthRect(std::size_t index) const {
+    const QRectF area = plot().adjusted(0, 0, 0, xLabels);
+    const double slot = area.width() / static_cast<double>(std::max<std::size_t>(chart_.months.size(), 1));
+    return CardPaint::visual(this, QRectF(rect()),
+                             QRectF(area.left() + slot * static_cast<double>(index), area.top(), slot, area.height()));
 }
 
 std::optional<QString> CashChartCard::labelAt(const QPointF& point) const {
@@ -254,6 +290,7 @@ void CashChartCard::paintEvent(QPaintEvent*) {
         painter.setPen(Theme::color(month.isCurrent ? ColorRole::textPrimary : ColorRole::textSecondary));
         painter.drawText(vis(QRectF(centre - 40, area.bottom() + 4, 80, xLabels - 4)), Qt::AlignCenter, month.label);
     }
+    keys_->paint(painter);
 
     // The tooltip beside the hovered month's bars.
     if (!hovered_) return;

@@ -10,9 +10,11 @@
 
 namespace kelvo {
 
+class ChartKeys;
+
 /// The "Cash in vs out" card: the current month's In, Out and Net over pairs of bars by month,
 /// a tooltip for the month under the pointer, a click through to that month's transactions,
-/// and the 6M / 12M picker in its header.
+/// and the 6M / 12M picker in its header. The months are worked by keys as by the pointer.
 class CashChartCard : public QWidget {
     Q_OBJECT
 public:
@@ -41,12 +43,15 @@ private:
     [[nodiscard]] double axisWidth() const;
     [[nodiscard]] double slotCentre(std::size_t index) const;
     [[nodiscard]] std::optional<QString> labelAt(const QPointF& point) const;
+    /// Where month `index` takes the pointer: its share of the plot with its label under it.
+    [[nodiscard]] QRectF monthRect(std::size_t index) const;
     void place();
     CashChartModel::Chart chart_;
     CurrencyCode currency_;
     std::optional<QString> hovered_;
     KitButton* six_;
     KitButton* twelve_;
+    ChartKeys* keys_;
 };
 
 } // namespace kelvo

@@ -61,12 +61,14 @@ QString ChartTooltip::spokenRows() const {
     return parts.join(QStringLiteral(", "));
 }
 
+QString ChartTooltip::spoken() const {
+    const QString said = spokenRows().trimmed();
+    return said.isEmpty() ? title : title + QStringLiteral(": ") + said;
+}
+
 QString spokenChart(const std::vector<ChartTooltip>& columns) {
     QStringList parts;
-    for (const ChartTooltip& column : columns) {
-        const QString rows = column.spokenRows().trimmed();
-        parts << (rows.isEmpty() ? column.title : column.title + QStringLiteral(": ") + rows);
-    }
+    for (const ChartTooltip& column : columns) parts << column.spoken();
     return parts.join(QStringLiteral("; "));
 }
 

@@ -37,11 +37,13 @@ struct ChartTooltip {
     [[nodiscard]] QString shownTitle() const;
     /// The rows as one line for assistive technologies: "label value", joined by ", ".
     [[nodiscard]] QString spokenRows() const;
+    /// The card as one line for assistive technologies: its title and its rows ("May 2026: Money
+    /// in $12,300.00, Money out $8,100.00"); the title alone without rows.
+    [[nodiscard]] QString spoken() const;
 };
 
 /// A whole chart as one text for assistive technologies, the figures it draws column by
-/// column: each column's title and rows ("May 2026: Money in $12,300.00, Money out $8,100.00"),
-/// joined by "; ".
+/// column: each column's card as `ChartTooltip::spoken` says it, joined by "; ".
 [[nodiscard]] QString spokenChart(const std::vector<ChartTooltip>& columns);
 
 } // namespace kelvo

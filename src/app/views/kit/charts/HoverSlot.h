@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -21,17 +22,29 @@ public:
         value_ = value;
         Q_EMIT changed();
     }
+    /// The chart that takes the keys for these columns (`ChartKeys::forSlots`); none. Its slots
+    /// hand their focus to it.
+    [[nodiscard]] QWidget* keysChart() const { return keysChart_; }
+    void setKeysChart(QWidget* chart) {
+        keysChart_ = chart;
+        Q_EMIT keysChartChanged();
+    }
 
 Q_SIGNALS:
     void changed();
+    void keysChartChanged();
 
 private:
     std::optional<int> value_;
+    QPointer<QWidget> keysChart_;
 };
 
 /// One column of a chart built from widgets: tracks the pointer over itself, keeps the shared
 /// hovered index, tints itself while hovered, runs the click action and hands its card to the
-/// window's tooltip layer. The content widget is the column itself; the slot owns it.
+/// window's tooltip layer. The content widget is the column itself; the slot owns it. For
+/// assistive technologies the slot is one element named by its card, a button where a click does
+/// something, whose default action does it; with the chart's keys (`ChartKeys::forSlots`) it is
+/// focused while the keys are on it, and drawn with their ring.
 class HoverSlot : public QWidget {
     Q_OBJECT
 public:
@@ -41,14 +54,21 @@ public:
         ChartTooltip tooltip;
         /// What a click does; none: the column takes no click and changes no cursor.
         std::function<void()> onTap;
+        /// The column the chart shows as chosen (the selected period): the keys start on it.
+        bool selected = false;
     };
     /// `hovered` must outlive the slot.
     HoverSlot(HoverIndex& hovered, QWidget* content, QWidget* parent = nullptr);
     ~HoverSlot() override;
     void setProps(Props props);
+    [[nodiscard]] const Props& props() const { return props_; }
+    [[nodiscard]] const HoverIndex& hoveredIndex() const { return hovered_; }
     [[nodiscard]] bool isHovered() const { return hovered_.value() == props_.index; }
+    /// Draws the keys' ring again (the chart's focus changed).
+    void updateRing();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -58,6 +78,7 @@ private:
     void follow();
     HoverIndex& hovered_;
     Props props_;
+    QWidget* ring_;
 };
 
 } // namespace kelvo

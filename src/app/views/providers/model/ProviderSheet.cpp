@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/chat/OwnServerText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/Colors.h"
@@ -63,21 +64,6 @@ QString noHttps(std::string address) {
     for (std::size_t at = address.find("https://"); at != std::string::npos; at = address.find("https://", at))
         address.erase(at, 8);
     return QString::fromStdString(address);
-}
-
-// Where a provider's server is asked, as its user set it up: the host and the port ("localhost:
-// 11434"), the base URL as written when it does not parse. One left-to-right piece.
-QString serverAddress(const AIProvider& provider) {
-    const std::optional<ProviderURL> url = ProviderURL::parse(provider.baseURL);
-    if (!url) return BidiText::leftToRight(QString::fromStdString(provider.baseURL));
-    const bool bare = url->host.find(':') != std::string::npos;
-    const std::string host = bare ? "[" + url->host + "]" : url->host;
-    return BidiText::leftToRight(QString::fromStdString(url->port > 0 ? host + ":" + std::to_string(url->port) : host));
-}
-
-// The provider as a sentence names it: the name its user gave it, else its kind's title.
-QString sentenceName(const AIProvider& provider) {
-    return provider.name.empty() ? kelvo::tr(ProviderKinds::title(provider.kind)) : QString::fromStdString(provider.name);
 }
 
 } // namespace
@@ -256,18 +242,14 @@ CheckDescription describe(const AIConnectionCheck& check, const AIProvider& prov
         // A model server of the user's own (a local kind, or one at an address of this
         // computer) is not reached through the internet: what failed is that nothing answers at
         // its address.
-        const bool ownServer = ProviderKinds::isLocal(provider.kind) || provider.isLocalAddress();
+        const bool ownServer = OwnServerText::serves(provider);
         if (why == Why::badAddress) {
             d.detail = kelvo::tr("That address isn’t valid. It should start with https:// (or http:// on this computer).");
             d.fixes.clear();
         } else if (ownServer && why == Why::noReply) {
-            d.detail = kelvo::tr("%@ stopped answering at %@ before it replied. Check that it’s still running, then try "
-                                 "again.",
-                                 sentenceName(provider), serverAddress(provider));
+            d.detail = OwnServerText::sentence(provider, OwnServerText::Silence::brokeOff);
         } else if (ownServer && why != Why::insecure) {
-            d.detail = kelvo::tr("Nothing answers at %@. Check that %@ is running and its server is started, then try "
-                                 "again.",
-                                 serverAddress(provider), sentenceName(provider));
+            d.detail = OwnServerText::sentence(provider, OwnServerText::Silence::nothingAnswers);
         } else if (why == Why::insecure) {
             d.detail = kelvo::tr("A secure connection couldn’t be made: the service’s certificate isn’t trusted on this "
                                  "computer, or something on the network is in the way.");
