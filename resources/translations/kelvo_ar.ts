@@ -21695,10 +21695,6 @@
         <translation>سوّى %@ حتى %@</translation>
     </message>
     <message>
-        <source>Recorded a payment of the tax return for %@</source>
-        <translation>سجّل دفعة للإقرار الضريبي لفترة %@</translation>
-    </message>
-    <message>
         <source>Removed the filing of the tax return for %@</source>
         <translation>أزال تقديم الإقرار الضريبي لفترة %@</translation>
     </message>
@@ -21951,6 +21947,50 @@
     <message>
         <source>Another program put other books in “%@”.</source>
         <translation>وضع برنامج آخر دفاتر أخرى في «%@».</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on the tax return for %@</source>
+        <translation>سجّل دفعة على الإقرار الضريبي لفترة %@</translation>
+    </message>
+    <message>
+        <source>Recorded a refund on the tax return for %@</source>
+        <translation>سجّل استردادًا على الإقرار الضريبي لفترة %@</translation>
+    </message>
+    <message>
+        <source>Reconciliation of %@ to %@</source>
+        <translation>تسوية %@ حتى %@</translation>
+    </message>
+    <message>
+        <source>the reconciliation of %@ to %@</source>
+        <translation>تسوية %@ حتى %@</translation>
+    </message>
+    <message>
+        <source>Tax return for %@</source>
+        <translation>الإقرار الضريبي لفترة %@</translation>
+    </message>
+    <message>
+        <source>the tax return for %@</source>
+        <translation>الإقرار الضريبي لفترة %@</translation>
+    </message>
+    <message>
+        <source>Budget for %@</source>
+        <translation>ميزانية %@</translation>
+    </message>
+    <message>
+        <source>%@ credited of %@</source>
+        <translation>أُعيد %@ من %@</translation>
+    </message>
+    <message>
+        <source>%@ received and %@ credited of %@</source>
+        <translation>استُلم %@ وأُعيد %@ من %@</translation>
+    </message>
+    <message>
+        <source>%@ paid and %@ credited of %@</source>
+        <translation>دُفع %@ وأُعيد %@ من %@</translation>
+    </message>
+    <message>
+        <source>Part credited</source>
+        <translation>مُعاد جزئيًا</translation>
     </message>
 </context>
 </TS>

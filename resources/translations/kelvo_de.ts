@@ -20811,10 +20811,6 @@
         <translation>%@ zum %@ abgestimmt</translation>
     </message>
     <message>
-        <source>Recorded a payment of the tax return for %@</source>
-        <translation>Zahlung der Steuererklärung für %@ erfasst</translation>
-    </message>
-    <message>
         <source>Removed the filing of the tax return for %@</source>
         <translation>Einreichung der Steuererklärung für %@ entfernt</translation>
     </message>
@@ -21059,6 +21055,50 @@
     <message>
         <source>Another program put other books in “%@”.</source>
         <translation>Ein anderes Programm hat andere Bücher in „%@“ abgelegt.</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on the tax return for %@</source>
+        <translation>Zahlung zur Steuererklärung für %@ erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded a refund on the tax return for %@</source>
+        <translation>Erstattung zur Steuererklärung für %@ erfasst</translation>
+    </message>
+    <message>
+        <source>Reconciliation of %@ to %@</source>
+        <translation>Abstimmung von %@ zum %@</translation>
+    </message>
+    <message>
+        <source>the reconciliation of %@ to %@</source>
+        <translation>die Abstimmung von %@ zum %@</translation>
+    </message>
+    <message>
+        <source>Tax return for %@</source>
+        <translation>Steuererklärung für %@</translation>
+    </message>
+    <message>
+        <source>the tax return for %@</source>
+        <translation>die Steuererklärung für %@</translation>
+    </message>
+    <message>
+        <source>Budget for %@</source>
+        <translation>Budget für %@</translation>
+    </message>
+    <message>
+        <source>%@ credited of %@</source>
+        <translation>%@ von %@ gutgeschrieben</translation>
+    </message>
+    <message>
+        <source>%@ received and %@ credited of %@</source>
+        <translation>Von %3$@: %1$@ erhalten und %2$@ gutgeschrieben</translation>
+    </message>
+    <message>
+        <source>%@ paid and %@ credited of %@</source>
+        <translation>Von %3$@: %1$@ bezahlt und %2$@ gutgeschrieben</translation>
+    </message>
+    <message>
+        <source>Part credited</source>
+        <translation>Teilweise gutgeschrieben</translation>
     </message>
 </context>
 </TS>

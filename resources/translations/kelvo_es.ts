@@ -20811,10 +20811,6 @@
         <translation>Concilió %@ al %@</translation>
     </message>
     <message>
-        <source>Recorded a payment of the tax return for %@</source>
-        <translation>Registró un pago de la declaración de impuestos de %@</translation>
-    </message>
-    <message>
         <source>Removed the filing of the tax return for %@</source>
         <translation>Quitó la presentación de la declaración de impuestos de %@</translation>
     </message>
@@ -21059,6 +21055,50 @@
     <message>
         <source>Another program put other books in “%@”.</source>
         <translation>Otro programa puso otros libros en «%@».</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on the tax return for %@</source>
+        <translation>Registró un pago en la declaración de impuestos de %@</translation>
+    </message>
+    <message>
+        <source>Recorded a refund on the tax return for %@</source>
+        <translation>Registró un reembolso en la declaración de impuestos de %@</translation>
+    </message>
+    <message>
+        <source>Reconciliation of %@ to %@</source>
+        <translation>Conciliación de %@ al %@</translation>
+    </message>
+    <message>
+        <source>the reconciliation of %@ to %@</source>
+        <translation>la conciliación de %@ al %@</translation>
+    </message>
+    <message>
+        <source>Tax return for %@</source>
+        <translation>Declaración de impuestos de %@</translation>
+    </message>
+    <message>
+        <source>the tax return for %@</source>
+        <translation>la declaración de impuestos de %@</translation>
+    </message>
+    <message>
+        <source>Budget for %@</source>
+        <translation>Presupuesto de %@</translation>
+    </message>
+    <message>
+        <source>%@ credited of %@</source>
+        <translation>%@ acreditado de %@</translation>
+    </message>
+    <message>
+        <source>%@ received and %@ credited of %@</source>
+        <translation>%@ recibido y %@ acreditado de %@</translation>
+    </message>
+    <message>
+        <source>%@ paid and %@ credited of %@</source>
+        <translation>%@ pagado y %@ acreditado de %@</translation>
+    </message>
+    <message>
+        <source>Part credited</source>
+        <translation>Acreditada en parte</translation>
     </message>
 </context>
 </TS>

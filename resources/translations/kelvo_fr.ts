@@ -20811,10 +20811,6 @@
         <translation>%@ rapproché au %@</translation>
     </message>
     <message>
-        <source>Recorded a payment of the tax return for %@</source>
-        <translation>Paiement de la déclaration fiscale pour %@ enregistré</translation>
-    </message>
-    <message>
         <source>Removed the filing of the tax return for %@</source>
         <translation>Dépôt de la déclaration fiscale pour %@ retiré</translation>
     </message>
@@ -21059,6 +21055,50 @@
     <message>
         <source>Another program put other books in “%@”.</source>
         <translation>Un autre programme a mis d’autres livres dans « %@ ».</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on the tax return for %@</source>
+        <translation>Paiement enregistré sur la déclaration fiscale pour %@</translation>
+    </message>
+    <message>
+        <source>Recorded a refund on the tax return for %@</source>
+        <translation>Remboursement enregistré sur la déclaration fiscale pour %@</translation>
+    </message>
+    <message>
+        <source>Reconciliation of %@ to %@</source>
+        <translation>Rapprochement de %@ au %@</translation>
+    </message>
+    <message>
+        <source>the reconciliation of %@ to %@</source>
+        <translation>le rapprochement de %@ au %@</translation>
+    </message>
+    <message>
+        <source>Tax return for %@</source>
+        <translation>Déclaration fiscale pour %@</translation>
+    </message>
+    <message>
+        <source>the tax return for %@</source>
+        <translation>la déclaration fiscale pour %@</translation>
+    </message>
+    <message>
+        <source>Budget for %@</source>
+        <translation>Budget de %@</translation>
+    </message>
+    <message>
+        <source>%@ credited of %@</source>
+        <translation>%@ crédités sur %@</translation>
+    </message>
+    <message>
+        <source>%@ received and %@ credited of %@</source>
+        <translation>%@ reçus et %@ crédités sur %@</translation>
+    </message>
+    <message>
+        <source>%@ paid and %@ credited of %@</source>
+        <translation>%@ payés et %@ crédités sur %@</translation>
+    </message>
+    <message>
+        <source>Part credited</source>
+        <translation>Créditée en partie</translation>
     </message>
 </context>
 </TS>

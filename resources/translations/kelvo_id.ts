@@ -20590,10 +20590,6 @@
         <translation>Merekonsiliasi %@ sampai %@</translation>
     </message>
     <message>
-        <source>Recorded a payment of the tax return for %@</source>
-        <translation>Mencatat pembayaran SPT untuk %@</translation>
-    </message>
-    <message>
         <source>Removed the filing of the tax return for %@</source>
         <translation>Menghapus pelaporan SPT untuk %@</translation>
     </message>
@@ -20836,6 +20832,50 @@
     <message>
         <source>Another program put other books in “%@”.</source>
         <translation>Program lain menaruh pembukuan lain di “%@”.</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on the tax return for %@</source>
+        <translation>Mencatat pembayaran pada SPT untuk %@</translation>
+    </message>
+    <message>
+        <source>Recorded a refund on the tax return for %@</source>
+        <translation>Mencatat pengembalian pada SPT untuk %@</translation>
+    </message>
+    <message>
+        <source>Reconciliation of %@ to %@</source>
+        <translation>Rekonsiliasi %@ sampai %@</translation>
+    </message>
+    <message>
+        <source>the reconciliation of %@ to %@</source>
+        <translation>rekonsiliasi %@ sampai %@</translation>
+    </message>
+    <message>
+        <source>Tax return for %@</source>
+        <translation>SPT untuk %@</translation>
+    </message>
+    <message>
+        <source>the tax return for %@</source>
+        <translation>SPT untuk %@</translation>
+    </message>
+    <message>
+        <source>Budget for %@</source>
+        <translation>Anggaran untuk %@</translation>
+    </message>
+    <message>
+        <source>%@ credited of %@</source>
+        <translation>%@ dikreditkan dari %@</translation>
+    </message>
+    <message>
+        <source>%@ received and %@ credited of %@</source>
+        <translation>%@ diterima dan %@ dikreditkan dari %@</translation>
+    </message>
+    <message>
+        <source>%@ paid and %@ credited of %@</source>
+        <translation>%@ dibayar dan %@ dikreditkan dari %@</translation>
+    </message>
+    <message>
+        <source>Part credited</source>
+        <translation>Dikreditkan sebagian</translation>
     </message>
 </context>
 </TS>

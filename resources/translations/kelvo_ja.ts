@@ -20590,10 +20590,6 @@
         <translation>%@ を %@ まで照合</translation>
     </message>
     <message>
-        <source>Recorded a payment of the tax return for %@</source>
-        <translation>%@ の税務申告の支払いを記録</translation>
-    </message>
-    <message>
         <source>Removed the filing of the tax return for %@</source>
         <translation>%@ の税務申告の提出を取り消し</translation>
     </message>
@@ -20836,6 +20832,50 @@
     <message>
         <source>Another program put other books in “%@”.</source>
         <translation>別のプログラムが「%@」に別の帳簿を置きました。</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on the tax return for %@</source>
+        <translation>%@ の税務申告の支払いを記録</translation>
+    </message>
+    <message>
+        <source>Recorded a refund on the tax return for %@</source>
+        <translation>%@ の税務申告の還付を記録</translation>
+    </message>
+    <message>
+        <source>Reconciliation of %@ to %@</source>
+        <translation>%@ の %@ までの照合</translation>
+    </message>
+    <message>
+        <source>the reconciliation of %@ to %@</source>
+        <translation>%@ の %@ までの照合</translation>
+    </message>
+    <message>
+        <source>Tax return for %@</source>
+        <translation>%@ の税務申告</translation>
+    </message>
+    <message>
+        <source>the tax return for %@</source>
+        <translation>%@ の税務申告</translation>
+    </message>
+    <message>
+        <source>Budget for %@</source>
+        <translation>%@ の予算</translation>
+    </message>
+    <message>
+        <source>%@ credited of %@</source>
+        <translation>%2$@ のうち %1$@ 充当済み</translation>
+    </message>
+    <message>
+        <source>%@ received and %@ credited of %@</source>
+        <translation>%3$@ のうち %1$@ 入金済み・%2$@ 充当済み</translation>
+    </message>
+    <message>
+        <source>%@ paid and %@ credited of %@</source>
+        <translation>%3$@ のうち %1$@ 支払済み・%2$@ 充当済み</translation>
+    </message>
+    <message>
+        <source>Part credited</source>
+        <translation>一部充当済み</translation>
     </message>
 </context>
 </TS>

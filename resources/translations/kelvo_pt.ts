@@ -20811,10 +20811,6 @@
         <translation>Reconciliou %@ até %@</translation>
     </message>
     <message>
-        <source>Recorded a payment of the tax return for %@</source>
-        <translation>Registrou um pagamento da declaração fiscal de %@</translation>
-    </message>
-    <message>
         <source>Removed the filing of the tax return for %@</source>
         <translation>Removeu a entrega da declaração fiscal de %@</translation>
     </message>
@@ -21059,6 +21055,50 @@
     <message>
         <source>Another program put other books in “%@”.</source>
         <translation>Outro programa colocou outros livros em “%@”.</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on the tax return for %@</source>
+        <translation>Registrou um pagamento na declaração fiscal de %@</translation>
+    </message>
+    <message>
+        <source>Recorded a refund on the tax return for %@</source>
+        <translation>Registrou um reembolso na declaração fiscal de %@</translation>
+    </message>
+    <message>
+        <source>Reconciliation of %@ to %@</source>
+        <translation>Reconciliação de %@ até %@</translation>
+    </message>
+    <message>
+        <source>the reconciliation of %@ to %@</source>
+        <translation>a reconciliação de %@ até %@</translation>
+    </message>
+    <message>
+        <source>Tax return for %@</source>
+        <translation>Declaração fiscal de %@</translation>
+    </message>
+    <message>
+        <source>the tax return for %@</source>
+        <translation>a declaração fiscal de %@</translation>
+    </message>
+    <message>
+        <source>Budget for %@</source>
+        <translation>Orçamento de %@</translation>
+    </message>
+    <message>
+        <source>%@ credited of %@</source>
+        <translation>%@ creditado de %@</translation>
+    </message>
+    <message>
+        <source>%@ received and %@ credited of %@</source>
+        <translation>%@ recebido e %@ creditado de %@</translation>
+    </message>
+    <message>
+        <source>%@ paid and %@ credited of %@</source>
+        <translation>%@ pago e %@ creditado de %@</translation>
+    </message>
+    <message>
+        <source>Part credited</source>
+        <translation>Creditada em parte</translation>
     </message>
 </context>
 </TS>

@@ -20590,10 +20590,6 @@
         <translation>已将 %@ 对账至 %@</translation>
     </message>
     <message>
-        <source>Recorded a payment of the tax return for %@</source>
-        <translation>记录了 %@ 纳税申报的付款</translation>
-    </message>
-    <message>
         <source>Removed the filing of the tax return for %@</source>
         <translation>删除了 %@ 纳税申报的申报记录</translation>
     </message>
@@ -20836,6 +20832,50 @@
     <message>
         <source>Another program put other books in “%@”.</source>
         <translation>另一个程序在“%@”中放入了其他账簿。</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on the tax return for %@</source>
+        <translation>记录了 %@ 纳税申报的付款</translation>
+    </message>
+    <message>
+        <source>Recorded a refund on the tax return for %@</source>
+        <translation>记录了 %@ 纳税申报的退款</translation>
+    </message>
+    <message>
+        <source>Reconciliation of %@ to %@</source>
+        <translation>%@ 截至 %@ 的对账</translation>
+    </message>
+    <message>
+        <source>the reconciliation of %@ to %@</source>
+        <translation>%@ 截至 %@ 的对账</translation>
+    </message>
+    <message>
+        <source>Tax return for %@</source>
+        <translation>%@ 的纳税申报</translation>
+    </message>
+    <message>
+        <source>the tax return for %@</source>
+        <translation>%@ 的纳税申报</translation>
+    </message>
+    <message>
+        <source>Budget for %@</source>
+        <translation>%@ 的预算</translation>
+    </message>
+    <message>
+        <source>%@ credited of %@</source>
+        <translation>已冲抵 %@ / %@</translation>
+    </message>
+    <message>
+        <source>%@ received and %@ credited of %@</source>
+        <translation>已收 %@、已冲抵 %@ / %@</translation>
+    </message>
+    <message>
+        <source>%@ paid and %@ credited of %@</source>
+        <translation>已付 %@、已冲抵 %@ / %@</translation>
+    </message>
+    <message>
+        <source>Part credited</source>
+        <translation>部分已冲抵</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "app/store/ErrorTexts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/PeriodText.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/ActivityTitle.h"
@@ -185,6 +186,62 @@ std::optional<T> recordOf(const RecordChange& change) {
     return change.after ? readRecordSide<T>(change.after) : readRecordSide<T>(change.before);
 }
 
+// A tax return's period as the taxes page names it ("Q4 2026").
+QString periodName(const TaxPeriod& period) { return PeriodText::returnPeriod(period.start, period.end); }
+
+// The name of the account `id`; none when the books no longer hold it.
+const std::string* accountNamed(const Workspace& books, const Uuid& id) {
+    for (const Account& account : books.accounts)
+        if (account.id == id) return &account.name;
+    return nullptr;
+}
+
+// A tax return by the tax it is for, as the taxes page titles it: the first code paying into
+// its account that is not exempt, else the account's name.
+QString returnName(const Workspace& books, const Uuid& accountID) {
+    for (const TaxCode& code : books.taxCodes)
+        if (code.payableAccountID == accountID && code.kind != TaxCode::Kind::exempt)
+            return QString::fromStdString(code.name);
+    const std::string* account = accountNamed(books, accountID);
+    return account ? QString::fromStdString(*account) : QString();
+}
+
+// A record the user knows by more than its stored label: a reconciliation by its account and
+// statement day, a tax filing by its return's period, a budget by the account it limits; the
+// rest by their labels, a trade's or a revaluation's day as the interface writes dates.
+// `inSentence` gives the form that stands inside a sentence ("the reconciliation of …").
+std::optional<QString> namedRecord(const Workspace& books, const RecordChange& change, bool inSentence) {
+    const std::string& c = change.collection;
+    if (c == "trades") {
+        if (const std::optional<InvestmentTrade> trade = recordOf<InvestmentTrade>(change))
+            return BidiText::joined({tradeWord(trade->kind), dateText(trade->date)});
+    } else if (c == "revaluations") {
+        if (const std::optional<InvestmentRevaluation> revaluation = recordOf<InvestmentRevaluation>(change))
+            return BidiText::joined({kelvo::tr("Revaluation"), dateText(revaluation->date)});
+    } else if (c == "reconciliations") {
+        if (const std::optional<Reconciliation> reconciliation = recordOf<Reconciliation>(change)) {
+            const std::string* account = accountNamed(books, reconciliation->accountID);
+            const QString name = account ? QString::fromStdString(*account) : kelvo::tr("a bank account");
+            const QString day = dateText(reconciliation->statementDate);
+            return inSentence ? kelvo::tr("the reconciliation of %@ to %@", name, day)
+                              : kelvo::tr("Reconciliation of %@ to %@", name, day);
+        }
+    } else if (c == "taxFilings") {
+        if (const std::optional<TaxFiling> filing = recordOf<TaxFiling>(change)) {
+            const QString period = periodName(filing->period);
+            return inSentence ? kelvo::tr("the tax return for %@", period) : kelvo::tr("Tax return for %@", period);
+        }
+    } else if (c == "budgets") {
+        if (const std::optional<Budget> budget = recordOf<Budget>(change))
+            if (const std::string* account = accountNamed(books, budget->accountID)) {
+                const QString name = QString::fromStdString(*account);
+                return inSentence ? kelvo::tr("the budget for %@", name) : kelvo::tr("Budget for %@", name);
+            }
+    }
+    if (const std::optional<std::string> label = recordLabel(change)) return QString::fromStdString(*label);
+    return std::nullopt;
+}
+
 QString kindWord(Contact::Kind kind) {
     switch (kind) {
     case Contact::Kind::customer: return kelvo::tr("Customer");
@@ -354,15 +411,15 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
         return kelvo::tr("Changed the reconciliation of %@ to %@", name, day);
     }
     if (facts.filed) {
-        const TaxPeriod& period = facts.filed->filing.period;
-        const QString range = dateText(period.start) + QStringLiteral("\u2013") + dateText(period.end);
+        const QString period = periodName(facts.filed->filing.period);
         switch (facts.filed->step) {
-        case ActivityFacts::Filed::Step::filed: return kelvo::tr("Filed the tax return for %@", range);
-        case ActivityFacts::Filed::Step::paid: return kelvo::tr("Recorded a payment of the tax return for %@", range);
-        case ActivityFacts::Filed::Step::removed: return kelvo::tr("Removed the filing of the tax return for %@", range);
+        case ActivityFacts::Filed::Step::filed: return kelvo::tr("Filed the tax return for %@", period);
+        case ActivityFacts::Filed::Step::paid: return kelvo::tr("Recorded a payment on the tax return for %@", period);
+        case ActivityFacts::Filed::Step::refunded: return kelvo::tr("Recorded a refund on the tax return for %@", period);
+        case ActivityFacts::Filed::Step::removed: return kelvo::tr("Removed the filing of the tax return for %@", period);
         case ActivityFacts::Filed::Step::changed: break;
         }
-        return kelvo::tr("Changed the tax return for %@", range);
+        return kelvo::tr("Changed the tax return for %@", period);
     }
     if (s.count >= 2 && s.target.empty()) {
         const auto count = static_cast<long>(s.count);
@@ -381,7 +438,7 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
     // it); a dated one is named with the day as the interface writes it.
     if (s.action != Action::undid && isDated(s.collection))
         if (const RecordChange* named = onlyChangeOf(set, s.collection))
-            if (const std::optional<QString> shown = recordName(*named)) name = *shown;
+            if (const std::optional<QString> shown = recordName(books, *named)) name = *shown;
     if (s.collection == "budgets") name = budgetName(index, set);
     if (s.collection == "settings") {
         const std::optional<const char*> setting = settingName(s.target);
@@ -404,23 +461,12 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
     }
 }
 
-std::optional<QString> recordName(const RecordChange& change) {
-    const std::string& c = change.collection;
-    if (c == "trades") {
-        if (const std::optional<InvestmentTrade> trade = recordOf<InvestmentTrade>(change))
-            return BidiText::joined({tradeWord(trade->kind), dateText(trade->date)});
-    } else if (c == "revaluations") {
-        if (const std::optional<InvestmentRevaluation> revaluation = recordOf<InvestmentRevaluation>(change))
-            return BidiText::joined({kelvo::tr("Revaluation"), dateText(revaluation->date)});
-    } else if (c == "reconciliations") {
-        if (const std::optional<Reconciliation> reconciliation = recordOf<Reconciliation>(change))
-            return dateText(reconciliation->statementDate);
-    } else if (c == "taxFilings") {
-        if (const std::optional<TaxFiling> filing = recordOf<TaxFiling>(change))
-            return dateText(filing->period.start) + QStringLiteral("\u2013") + dateText(filing->period.end);
-    }
-    if (const std::optional<std::string> label = recordLabel(change)) return QString::fromStdString(*label);
-    return std::nullopt;
+std::optional<QString> recordName(const Workspace& books, const RecordChange& change) {
+    return namedRecord(books, change, false);
+}
+
+std::optional<QString> recordInSentence(const Workspace& books, const RecordChange& change) {
+    return namedRecord(books, change, true);
 }
 
 QStringList fieldList(const RecordChange& change) {
@@ -500,6 +546,20 @@ QString changeDetails(const Workspace& books, const ChangeSet& set) {
             return joined(parts, dot);
         }
     }
+    // A filing, a payment or a refund of a tax return is told as a document's payment is: the
+    // return, the money it moved and its entry.
+    if (facts.filed && facts.filed->step != ActivityFacts::Filed::Step::changed) {
+        QStringList parts;
+        if (const QString name = returnName(books, facts.filed->filing.accountID); !name.isEmpty())
+            parts << BidiText::firstStrong(name);
+        if (!facts.filed->paid.isZero())
+            parts << BidiText::leftToRight(
+                QString::fromStdString(Format::money(facts.filed->paid.magnitude(), books.reporting)));
+        if (std::any_of(set.changes.begin(), set.changes.end(),
+                        [](const RecordChange& c) { return c.collection == "entries"; }))
+            parts << kelvo::tr("with its entry");
+        return joined(parts, dot);
+    }
     if (facts.voided) {
         const std::optional<std::string>& note = facts.voided->entry.voidNote;
         return note && !note->empty() ? quoted(QString::fromStdString(*note)) : QString();
@@ -513,7 +573,8 @@ QString changeDetails(const Workspace& books, const ChangeSet& set) {
         for (const RecordChange& change : set.changes)
             if (change.collection == "entries" && change.kind() == RecordChange::Kind::added) recorded.push_back(&change);
         if (recorded.size() == 1)
-            if (const std::optional<QString> name = recordName(*recorded.front())) return kelvo::tr("Recorded %@", *name);
+            if (const std::optional<QString> name = recordName(books, *recorded.front()))
+                return kelvo::tr("Recorded %@", *name);
         if (recorded.size() > 1)
             return kelvo::trn("Recorded %ld entries", "Recorded 1 entry", static_cast<long>(recorded.size()));
     }

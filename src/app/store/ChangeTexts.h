@@ -76,9 +76,16 @@ struct UndoChain {
 /// backup's day ("2026-06-14", empty when unknown): titled "Restored the backup of …".
 inline constexpr std::string_view backupCollection = "backup";
 /// The name of the record `change` touched, as the screens write it: its label, with the days
-/// of a dated record (a trade, a revaluation, a reconciliation, a tax return) written as the
-/// interface writes dates, not as stored. None for a record without a label (a setting).
-[[nodiscard]] std::optional<QString> recordName(const RecordChange& change);
+/// of a dated record (a trade, a revaluation) written as the interface writes dates, not as
+/// stored; a reconciliation by its account and statement day ("Reconciliation of Mercury
+/// Checking to Nov 30, 2026"), a tax filing by its return's period ("Tax return for Q4 2026"),
+/// a budget by its account ("Budget for Software"), as the change's titles name them. Accounts
+/// are read from `books`. None for a record without a label (a setting).
+[[nodiscard]] std::optional<QString> recordName(const Workspace& books, const RecordChange& change);
+/// The same name as it stands inside a sentence ("Undo puts %@ back the way it was"): "the
+/// reconciliation of …", "the tax return for …", "the budget for …"; other records as
+/// `recordName` gives them.
+[[nodiscard]] std::optional<QString> recordInSentence(const Workspace& books, const RecordChange& change);
 /// The labels of the fields that differ between the two images of `change`, in the sorted
 /// order of their first key, each once; empty unless both images are JSON objects.
 [[nodiscard]] QStringList fieldList(const RecordChange& change);

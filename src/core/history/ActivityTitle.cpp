@@ -3,6 +3,7 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
+#include "core/money/Format.h"
 
 namespace kelvo {
 
@@ -44,11 +45,20 @@ std::string reconciledTitle(const Workspace& books, const ActivityFacts::Reconci
     return "Changed the reconciliation of " + of;
 }
 
+// The sum of the payments of `filing` from the `from`-th on.
+Decimal paymentsFrom(const TaxFiling& filing, std::size_t from) {
+    Decimal sum;
+    const std::vector<TaxPayment> payments = filing.payments();
+    for (std::size_t i = from; i < payments.size(); ++i) sum += payments[i].amount;
+    return sum;
+}
+
 // The tax filing a set changed and what it did to the return: a filing date given is the
 // filing, else one payment more is a payment (a second payment extends the stored filing in
-// place, which the record's kind alone would call a change). A filing stored in place of
-// another of the same return (filed again as not paid) is read against the one it replaced;
-// a filing only taken away is the removal.
+// place, which the record's kind alone would call a change), or a refund when what it added
+// came back from the authority. A filing stored in place of another of the same return (filed
+// again as not paid) is read against the one it replaced; a filing only taken away is the
+// removal, with the money its payments had moved.
 std::optional<ActivityFacts::Filed> filedOf(const ChangeSet& set) {
     using Step = ActivityFacts::Filed::Step;
     std::optional<TaxFiling> before;
@@ -67,23 +77,31 @@ std::optional<ActivityFacts::Filed> filedOf(const ChangeSet& set) {
     }
     if (!after) {
         if (!removed) return std::nullopt;
-        return ActivityFacts::Filed{std::move(*removed), Step::removed};
+        const Decimal paid = paymentsFrom(*removed, 0);
+        return ActivityFacts::Filed{std::move(*removed), Step::removed, paid};
     }
     if (!before && removed && removed->accountID == after->accountID && removed->period.start == after->period.start)
         before = std::move(removed);
+    const std::size_t paidBefore = before ? before->payments().size() : 0;
+    const Decimal paid = paymentsFrom(*after, paidBefore);
     Step step = Step::changed;
     if (after->filedOn && (!before || before->filedOn != after->filedOn))
         step = Step::filed;
-    else if (!before || after->payments().size() > before->payments().size())
-        step = Step::paid;
-    return ActivityFacts::Filed{std::move(*after), step};
+    else if (!before || after->payments().size() > paidBefore)
+        step = paid.signum() < 0 ? Step::refunded : Step::paid;
+    return ActivityFacts::Filed{std::move(*after), step, paid};
 }
 
-std::string filedTitle(const ActivityFacts::Filed& facts) {
+std::string filedTitle(const Workspace& books, const ActivityFacts::Filed& facts) {
     const std::string period = facts.filing.period.start.toString() + "\u2013" + facts.filing.period.end.toString();
+    const auto money = [&] { return Format::csv(facts.paid.magnitude(), books.reporting.minorUnits()) + " " +
+                                    books.reporting.rawValue(); };
     switch (facts.step) {
     case ActivityFacts::Filed::Step::filed: return "Filed the tax return for " + period;
-    case ActivityFacts::Filed::Step::paid: return "Recorded a payment of the tax return for " + period;
+    case ActivityFacts::Filed::Step::paid:
+        return "Recorded a payment of " + money() + " on the tax return for " + period;
+    case ActivityFacts::Filed::Step::refunded:
+        return "Recorded a refund of " + money() + " on the tax return for " + period;
     case ActivityFacts::Filed::Step::removed: return "Removed the filing of the tax return for " + period;
     case ActivityFacts::Filed::Step::changed: break;
     }
@@ -196,7 +214,7 @@ std::string activityTitle(const Workspace& books, const ChangeSet& set,
         return facts.credited->creditedNumber.empty() ? note : note + " on " + facts.credited->creditedNumber;
     }
     if (facts.reconciled) return reconciledTitle(books, *facts.reconciled);
-    if (facts.filed) return filedTitle(*facts.filed);
+    if (facts.filed) return filedTitle(books, *facts.filed);
 
     if (s.count >= 2 && s.target.empty()) {
         const bool entries = s.collection == "entries";

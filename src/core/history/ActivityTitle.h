@@ -38,10 +38,14 @@ struct ActivityFacts {
     /// removal), and what the change did to its return.
     struct Filed {
         /// Marked the return filed (gave it a filing date), recorded a payment on it (its first
-        /// or one more) without filing it, took the filing away, or changed it otherwise.
-        enum class Step : std::uint8_t { filed, paid, removed, changed };
+        /// or one more) or a refund from the authority without filing it, took the filing away,
+        /// or changed it otherwise.
+        enum class Step : std::uint8_t { filed, paid, refunded, removed, changed };
         TaxFiling filing;
         Step step = Step::changed;
+        /// The money the change moved on the return, in the reporting currency: the payments it
+        /// added (a refund negative), or those of the filing it took away; zero when none.
+        Decimal paid;
     };
     /// One entry voided, with the open reconciliations that had ticked its lines unticking
     /// them: the change is the void, whatever else it moved.
@@ -71,8 +75,9 @@ struct ActivityFacts {
 /// action with what it acted on in the user's words ("Recorded a payment on BILL-0007",
 /// "Imported 15 entries from march.csv", "Ticked lines in the reconciliation of Checking to
 /// 2026-03-31", "Filed the tax return for 2026-01-01–2026-03-31", "Voided JE-0042 · Rent",
-/// "Issued credit note CN-0001 on INV-0002", "Undid: …"), never a field's
-/// name or a bare date. Account names are read from `books`; dates are YYYY-MM-DD. `find`
+/// "Issued credit note CN-0001 on INV-0002", "Recorded a payment of 500.00 USD on the tax return
+/// for 2026-01-01–2026-03-31", "Undid: …"), never a field's name or a bare date. Account names
+/// and the reporting currency are read from `books`; dates are YYYY-MM-DD. `find`
 /// gives the set of the history with an id (an undo names what it undid), or null.
 [[nodiscard]] std::string activityTitle(const Workspace& books, const ChangeSet& set,
                                         const std::function<const ChangeSet*(const Uuid&)>& find);

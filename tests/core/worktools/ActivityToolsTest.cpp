@@ -142,7 +142,8 @@ TEST(ActivityToolsTest, TitlesSayWhatChangedInTheUsersWords) {
 
 // Every step of a return's filing is titled by what it did: filed as not paid, filed again on a
 // later day (a new filing in place of the first), then paid in two parts, the second of which
-// extends the filing the first made.
+// extends the filing the first made, each with the money it paid; a refund from the authority
+// and the filing taken away again.
 TEST(ActivityToolsTest, EachStepOfATaxFilingSaysWhatItDid) {
     WorkShop shop;
     (void)shop.issued(shop.draft({{"Design", "1", "100", std::nullopt, shop.vat.id}}));
@@ -164,15 +165,26 @@ TEST(ActivityToolsTest, EachStepOfATaxFilingSaysWhatItDid) {
         payTaxReturn(w, r, dec("5"), day("2026-03-07"), bank, std::nullopt, dec("1"), shop.today);
     });
     step([&](Workspace& w, const TaxReturn& r) {
-        payTaxReturn(w, r, dec("15"), day("2026-03-08"), bank, std::nullopt, dec("1"), shop.today);
+        payTaxReturn(w, r, dec("15.5"), day("2026-03-08"), bank, std::nullopt, dec("1"), shop.today);
     });
-    ASSERT_EQ(books.history.size(), 4u);
+    // Money back from the authority, then the whole filing taken away.
+    step([&](Workspace& w, const TaxReturn&) {
+        TaxFiling refunded = w.taxFilings[0];
+        refunded.amount += dec("-0.5");
+        refunded.laterPayments->push_back(TaxPayment{std::nullopt, dec("-0.5"), day("2026-03-09"), std::nullopt});
+        w.taxFilings.replace(0, refunded);
+    });
+    step([&](Workspace& w, const TaxReturn&) { w.taxFilings.eraseIf([](const TaxFiling&) { return true; }); });
+    ASSERT_EQ(books.history.size(), 6u);
     const ToolOutcome outcome = shop.run("list_activity", args("{}"), AgentPermission::allow);
     std::vector<std::string> titles;
     for (const JSONValue& item : *outcome.result.array()) titles.push_back(*item["title"]->string());
     const std::string period = "2026-01-01\u20132026-03-31";
-    EXPECT_EQ(titles, (std::vector<std::string>{"Recorded a payment of the tax return for " + period,
-                                                "Recorded a payment of the tax return for " + period,
+    const std::string currency = " " + books.reporting.rawValue();
+    EXPECT_EQ(titles, (std::vector<std::string>{"Removed the filing of the tax return for " + period,
+                                                "Recorded a refund of 0.50" + currency + " on the tax return for " + period,
+                                                "Recorded a payment of 15.50" + currency + " on the tax return for " + period,
+                                                "Recorded a payment of 5.00" + currency + " on the tax return for " + period,
                                                 "Filed the tax return for " + period,
                                                 "Filed the tax return for " + period}));
 }

@@ -50,7 +50,7 @@ void openSetting(AppStore& store, const std::string& recorded) {
 } // namespace
 
 void confirmUndoRecord(AppStore& store, const RecordChange& change, const ChangeSet& set) {
-    const std::optional<QString> label = ChangeTexts::recordName(change);
+    const std::optional<QString> label = ChangeTexts::recordName(store.workspace(), change);
     const QString name = label ? *label : kelvo::tr("this record");
     Confirmation prompt;
     // The name mixes the interface's words with the books' Latin ones: in its own isolate the

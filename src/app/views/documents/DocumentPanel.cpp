@@ -405,7 +405,9 @@ QWidget* DocumentPanel::buildTitle(const BusinessDocument& doc) {
         auto* bar = new PaidBar(box);
         bar->setProps({block.paidBar->first, block.paidBar->second});
         column->addWidget(bar);
-        column->addWidget(textLabel(block.paidLine, Theme::uiSmall(), ColorRole::textSecondary, box, true));
+        auto* line = textLabel(block.paidLine, Theme::uiSmall(), ColorRole::textSecondary, box, true);
+        line->setObjectName(QStringLiteral("documentPaidLine"));
+        column->addWidget(line);
     }
     return box;
 }

@@ -10,6 +10,7 @@
 
 #include "app/snapshot/activity/ActivityFixture.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/EditorSheet.h"
 #include "app/store/state/ActivityState.h"
 #include "app/views/activity/ActivityList.h"
 #include "app/views/activity/ActivityView.h"
@@ -28,7 +29,11 @@
 #include "core/preferences/Preferences.h"
 #include "core/records/AgentProposal.h"
 #include "core/samples/SampleData.h"
+#include "support/DemoWindow.h"
+#include "support/OnScreen.h"
+#include "support/PaintedText.h"
 #include "support/ScopedLanguage.h"
+#include "support/TestWindow.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -339,6 +344,79 @@ TEST(AIBadgeTest, ShowsTheShortNameAndSaysTheWholeOne) {
     }
     EXPECT_LT(AIBadge(QStringLiteral("Claude Code"), false).sizeHint().width(),
               AIBadge(QStringLiteral("Claude Codes"), false).sizeHint().width());
+}
+
+// The runs of text `list` paints in `rect` of its viewport alone.
+std::vector<QString> paintedIn(QAbstractItemView* list, const QRect& rect) {
+    test::paintedText::TextDevice device(list->viewport()->size(), list->viewport());
+    list->viewport()->render(&device, QPoint(), QRegion(rect), QWidget::RenderFlags());
+    return device.texts();
+}
+
+// The fourth quarter's payroll withholding paid in part and then marked filed in the window on
+// the demo books, each by the keys of its sheet: the activity log says what each step moved and
+// names the return as the taxes page does, and the filing's undo note names the return, not
+// its days.
+TEST(ActivityWindowTest, ATaxReturnsPaymentAndFilingSayWhatTheyDidAndItsUndoNamesTheReturn) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        test::DemoWindow w(size.size);
+        AppStore& store = *w.store;
+        QWidget* window = w.window.get();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        store.setToday(*SampleData::pinnedToday(store.workspace()));
+        const auto withholding = std::ranges::find_if(store.workspace().accounts,
+                                                      [](const Account& a) { return a.code == "2150"; });
+        ASSERT_NE(withholding, store.workspace().accounts.end());
+        const Uuid account = withholding->id;
+        const LocalDate quarter(2026, 10, 1);
+
+        store.setSheet(EditorSheet{sheets::TaxPayment{account, quarter}});
+        test::letEventsRun();
+        ASSERT_TRUE(w.layer().sheet());
+        test::pressKey(window, Qt::Key_A, Qt::ControlModifier);
+        test::typeText(window, QStringLiteral("500"));
+        test::pressKey(window, Qt::Key_Return);
+        // The quarter's last day paid: the books offer to close through it; Escape is Not now.
+        ASSERT_TRUE(w.layer().sheet());
+        EXPECT_EQ(w.layer().sheet()->objectName(), QStringLiteral("closeOffer")) << "the payment was not recorded";
+        test::pressKey(window, Qt::Key_Escape);
+        ASSERT_FALSE(w.layer().sheet());
+        store.setSheet(EditorSheet{sheets::TaxFilingSheet{account, quarter}});
+        test::letEventsRun();
+        ASSERT_TRUE(w.layer().sheet());
+        test::pressKey(window, Qt::Key_Return); // filed as not paid yet, the sheet's first choice
+        ASSERT_FALSE(w.layer().sheet()) << "the return was not filed";
+
+        const std::size_t count = store.workspace().history.size();
+        const Uuid paid = store.workspace().history[count - 2].id;
+        const Uuid filed = store.workspace().history[count - 1].id;
+        store.setScreen(Screen::agents);
+        test::letEventsRun();
+        auto* page = qobject_cast<ActivityView*>(w.page());
+        ASSERT_NE(page, nullptr);
+        const auto says = [&](const Uuid& id, const char* text) {
+            const std::vector<QString> painted = paintedIn(page->list(), page->list()->lineRect(id));
+            return std::ranges::find(painted, QString::fromUtf8(text)) != painted.end();
+        };
+        EXPECT_TRUE(says(paid, "Recorded a payment on the tax return for Q4 2026"));
+        EXPECT_TRUE(says(paid, "Payroll withholding · $500.00 · with its entry"));
+        EXPECT_TRUE(says(filed, "Filed the tax return for Q4 2026"));
+
+        QTest::mouseClick(page->list()->viewport(), Qt::LeftButton, {}, page->list()->lineRect(filed).center());
+        settle();
+        ASSERT_TRUE(page->panel());
+        auto* note = page->panel()->findChild<QWidget*>(QStringLiteral("undoNote"));
+        ASSERT_NE(note, nullptr);
+        QStringList words;
+        for (const QLabel* label : note->findChildren<QLabel*>())
+            if (!label->text().isEmpty()) words << label->text();
+        EXPECT_TRUE(words.contains(
+            QStringLiteral("Undo puts the tax return for Q4 2026 back the way it was, as one new change you can redo.")))
+            << words.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(test::isOnScreen(note));
+    }
 }
 
 } // namespace

@@ -24,8 +24,11 @@
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
 #include "core/money/Format.h"
+#include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/Budget.h"
 #include "core/records/ChangeSet.h"
+#include "core/records/Reconciliation.h"
 #include "core/records/TaxFiling.h"
 #include "support/HistoryRecords.h"
 #include "support/ScopedFormatLanguage.h"
@@ -295,9 +298,8 @@ TEST(ChangePanelTest, ScalarsAndFieldsShowShortTextsAndNameTheRest) {
 }
 
 // A field that points at another record reads as the user knows that record: a tax payment's
-// entry by its number, never by its id; a dated record is named with the day as the screens write
-// it, in its card's title and in the undo note.
-TEST(ChangePanelTest, ReferencesAndDatedRecordsReadAsTheUserKnowsThem) {
+// entry by its number, never by its id.
+TEST(ChangePanelTest, AReferenceReadsAsTheUserKnowsTheRecord) {
     Workspace small;
     small.entries.append(test::entry(1, "JE-0027", "Tax payment", EntryStatus::posted));
     const Account bank = test::account(4, "1010", "Checking");
@@ -319,14 +321,91 @@ TEST(ChangePanelTest, ReferencesAndDatedRecordsReadAsTheUserKnowsThem) {
     const Books books(small);
     const ChangeSet& stored = books.set(test::id(9));
     const RecordCardView card = cardOver(*books.store, stored.changes[0], stored, true);
-    EXPECT_EQ(card.title, QStringLiteral("Jul 1, 2026\u2013Sep 30, 2026"));
     const auto entryRow = std::find_if(card.diffs.begin(), card.diffs.end(),
                                        [](const DiffRow& row) { return row.label == QStringLiteral("Entry"); });
     ASSERT_NE(entryRow, card.diffs.end());
     EXPECT_EQ(*entryRow, (DiffRow{QStringLiteral("Entry"), QStringLiteral("—"), QStringLiteral("JE-0027"), false}));
-    const ChangePanelView panel = panelOver(*books.store, {&stored}, false);
-    EXPECT_EQ(panel.noteText,
-              QStringLiteral("Undo puts Jul 1, 2026\u2013Sep 30, 2026 back the way it was, as one new change you can redo."));
+}
+
+// A record stored under a bare day or a bare word (a reconciliation, a tax return's filing, a
+// budget) is named in the undo's note, its question and its toast as its change's title names it:
+// by its account, its return's period or the account it limits, not "Undo puts Nov 30, 2026 back".
+TEST(ChangePanelTest, TheUndoOfARecordStoredUnderADayNamesItAsTheUserKnowsIt) {
+    Workspace small;
+    const Account checking = test::account(4, "1010", "Mercury Checking");
+    const Account software = test::account(5, "6100", "Software");
+    const Account withholding = test::account(7, "2150", "Payroll Withholding Payable");
+    for (const Account& account : {checking, software, withholding}) small.accounts.append(account);
+    TaxCode payroll;
+    payroll.id = test::id(8);
+    payroll.code = "WHT";
+    payroll.name = "Payroll withholding";
+    payroll.kind = TaxCode::Kind::withholding;
+    payroll.payableAccountID = withholding.id;
+    small.taxCodes.append(payroll);
+
+    Reconciliation reconciliation;
+    reconciliation.id = test::id(10);
+    reconciliation.accountID = checking.id;
+    reconciliation.statementDate = test::day("2026-11-30");
+    TaxFiling filing;
+    filing.id = test::id(11);
+    filing.accountID = withholding.id;
+    filing.period = TaxPeriod{test::day("2026-10-01"), test::day("2026-12-31"), test::day("2027-01-15")};
+    filing.paidOn = test::day("2026-12-30");
+    filing.filedOn = test::day("2026-12-30");
+    Budget budget;
+    budget.id = test::id(12);
+    budget.accountID = software.id;
+    budget.monthly = test::dec("300");
+    small.reconciliations.append(reconciliation);
+    small.taxFilings.append(filing);
+    small.budgets.append(budget);
+    struct Case {
+        const char* collection;
+        Uuid id;
+        std::optional<std::string> image;
+        const char* label;
+        const char* name;
+        const char* inSentence;
+    };
+    const Case cases[] = {
+        {"reconciliations", reconciliation.id, recordImage(reconciliation), "2026-11-30",
+         "Reconciliation of Mercury Checking to Nov 30, 2026", "the reconciliation of Mercury Checking to Nov 30, 2026"},
+        {"taxFilings", filing.id, recordImage(filing), "2026-10-01\u20132026-12-31", "Tax return for Q4 2026",
+         "the tax return for Q4 2026"},
+        {"budgets", budget.id, recordImage(budget), "Budget", "Budget for Software", "the budget for Software"},
+    };
+    // Made just now: an undo keeps the history of its retention.
+    const double now = Clock::now();
+    std::uint64_t n = 20;
+    for (const Case& c : cases) {
+        ++n;
+        small.history.append(ChangeSet::make(test::id(n), now - 100.0 + static_cast<double>(n), ChangeAuthor::user(),
+                                             ChangeSummary{A::added, c.label, 1, c.collection},
+                                             {change(c.collection, c.id.toString(), {}, c.image)}));
+    }
+    Books books(small);
+    AppStore& store = *books.store;
+    n = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.collection);
+            const ChangeSet& stored = books.set(test::id(++n));
+        const RecordCardView card = cardOver(store, stored.changes[0], stored, true);
+        EXPECT_EQ(card.title.toStdString(), c.name);
+        const ChangePanelView panel = panelOver(store, {&stored}, false);
+        EXPECT_EQ(panel.noteText.toStdString(),
+                  std::string("Undo puts ") + c.inSentence + " back the way it was, as one new change you can redo.");
+        RecordActions::confirmUndoRecord(store, stored.changes[0], stored);
+        ASSERT_TRUE(store.confirmation());
+        EXPECT_EQ(store.confirmation()->title.toStdString(), std::string("Undo \u201C") + c.name + "\u201D?");
+        store.confirmation()->action();
+        ASSERT_TRUE(store.toast());
+        EXPECT_EQ(store.toast()->text.toStdString(), std::string("Undid \u201C") + c.name + "\u201D");
+    }
+    EXPECT_TRUE(store.workspace().reconciliations.empty());
+    EXPECT_TRUE(store.workspace().taxFilings.empty());
+    EXPECT_TRUE(store.workspace().budgets.empty());
 }
 
 // A changed field's number reads in its own kind from the text it was stored with, not through a

@@ -218,7 +218,7 @@ TEST(ChangeTextsTest, ReconciliationsFilingsAndImportsAreNamedByTheirRecords) {
     const std::pair<const ChangeSet*, const char*> cases[] = {
         {&trade, "Added Split · Dec 31, 2026"},
         {&tick, "Ticked lines in the reconciliation of Checking to Mar 31, 2026"},
-        {&filed, "Filed the tax return for Jan 1, 2026\u2013Mar 31, 2026"},
+        {&filed, "Filed the tax return for Q1 2026"},
         {&import, "Imported 15 entries from march.csv"},
     };
     for (const auto& [shown, title] : cases)
@@ -368,7 +368,9 @@ TEST(ChangeTextsTest, AVoidACreditAndAPartPaymentSayWhatTheBooksDid) {
               QString::fromStdString("Undid: Issued credit note " + note + " on " + invoice));
 
     // A tax return paid in two parts of its 20.00: the second payment extends the filing the
-    // first made and is a payment as well; marking the return filed afterwards is the filing.
+    // first made and is a payment as well, each told by what it paid and its entry, as a
+    // document's payment is; marking the return filed afterwards is the filing, which moves no
+    // money. The return is named as the taxes page names it.
     (void)shop.issued(shop.draft({{"Design", "1", "100", std::nullopt, shop.vat.id}}));
     const Uuid taxAccount = shop.account("Sales Tax Payable").id;
     const Uuid bank = shop.account("Bank account").id;
@@ -379,17 +381,35 @@ TEST(ChangeTextsTest, AVoidACreditAndAPartPaymentSayWhatTheBooksDid) {
                     edit(w, taxReturn);
         });
     };
-    const QString period = QString::fromUtf8("the tax return for Jan 1, 2026\u2013Mar 31, 2026");
-    for (const char* amount : {"5", "10"}) {
+    const std::pair<const char*, const char*> payments[] = {{"5", "Sales tax · $5.00 · with its entry"},
+                                                            {"10", "Sales tax · $10.00 · with its entry"}};
+    for (const auto& [amount, detail] : payments) {
         const ChangeSet payment = onReturn([&](Workspace& w, const TaxReturn& r) {
             payTaxReturn(w, r, test::dec(amount), test::day("2026-03-09"), bank, std::nullopt, test::dec("1"), shop.today);
         });
-        EXPECT_EQ(ChangeTexts::changeTitle(books, payment), QStringLiteral("Recorded a payment of ") + period) << amount;
+        ASSERT_EQ(payment.changes.size(), 2u);
+        EXPECT_EQ(ChangeTexts::changeTitle(books, payment), QStringLiteral("Recorded a payment on the tax return for Q1 2026"))
+            << amount;
+        EXPECT_EQ(ChangeTexts::changeDetails(books, payment), QString::fromUtf8(detail));
     }
     const ChangeSet filed = onReturn([&](Workspace& w, const TaxReturn& r) {
         fileTaxReturn(w, r, test::day("2026-03-10"), TaxFilingPayment::notPaid());
     });
-    EXPECT_EQ(ChangeTexts::changeTitle(books, filed), QStringLiteral("Filed ") + period);
+    EXPECT_EQ(ChangeTexts::changeTitle(books, filed), QStringLiteral("Filed the tax return for Q1 2026"));
+    EXPECT_EQ(ChangeTexts::changeDetails(books, filed), QStringLiteral("Sales tax"));
+    // Money back from the authority, then the filing taken away with all its payments had moved.
+    const ChangeSet refund = change([&](Workspace& w) {
+        TaxFiling refunded = w.taxFilings[0];
+        refunded.amount += test::dec("-0.5");
+        refunded.laterPayments->push_back(TaxPayment{std::nullopt, test::dec("-0.5"), test::day("2026-03-11"), std::nullopt});
+        w.taxFilings.replace(0, refunded);
+    });
+    EXPECT_EQ(ChangeTexts::changeTitle(books, refund), QStringLiteral("Recorded a refund on the tax return for Q1 2026"));
+    EXPECT_EQ(ChangeTexts::changeDetails(books, refund), QStringLiteral("Sales tax · $0.50"));
+    const ChangeSet removed = change([&](Workspace& w) { w.taxFilings.eraseIf([](const TaxFiling&) { return true; }); });
+    EXPECT_EQ(ChangeTexts::changeTitle(books, removed),
+              QStringLiteral("Removed the filing of the tax return for Q1 2026"));
+    EXPECT_EQ(ChangeTexts::changeDetails(books, removed), QStringLiteral("Sales tax · $14.50"));
 }
 
 // A trade recorded with the entry that books it is named by the trade and its day, as the

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/store/AppStoreCore.h"
+#include "app/store/state/DocumentsState.h"
 #include "app/views/documents/DocumentEditor.h"
 #include "app/views/documents/DocumentList.h"
 #include "app/views/documents/DocumentPanel.h"
@@ -32,8 +33,12 @@
 #include "app/views/kit/form/SheetFooter.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIndex.h"
+#include "core/documents/QuotesAndCredits.h"
 #include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
+#include "support/DemoWindow.h"
 #include "support/OnScreen.h"
+#include "support/PaintedText.h"
 #include "support/ScopedLanguage.h"
 #include "support/ScopedNumberLocale.h"
 #include "support/SheetInput.h"
@@ -827,6 +832,71 @@ TEST_F(ScreensFixture, ThePanelAtItsNarrowestKeepsLongNamesInsideIt) {
     window.show();
     settle();
     EXPECT_EQ(spilling(panel), std::vector<std::string>{});
+}
+
+// The runs of text the list paints in the row at `index` alone.
+std::vector<QString> textsOfRow(QAbstractItemView* list, const QModelIndex& index) {
+    paintedText::TextDevice device(list->viewport()->size(), list->viewport());
+    list->viewport()->render(&device, QPoint(), QRegion(list->visualRect(index)), QWidget::RenderFlags());
+    return device.texts();
+}
+
+// An open invoice of the demo books that a credit note took 1,200.00 off, as the user finds it
+// in the window at both sizes: its row in the list says Part credited, and a click on the row
+// opens the panel, whose line under the paid bar says the money was credited, not received.
+TEST(DocumentWindowTest, ACreditedInvoiceSaysCreditedInItsRowAndItsPanel) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        AppStore& store = *w.store;
+        const Workspace& books = store.workspace();
+        const std::vector<TaxCode> codes(books.taxCodes.begin(), books.taxCodes.end());
+        const auto open = std::ranges::find_if(books.documents, [&](const BusinessDocument& d) {
+            return d.kind == DocumentKind::invoice && d.status == DocumentStatus::issued && !d.isCreditNote() &&
+                   !d.isQuote() && !d.hasPlan() && d.payments.empty() && d.credits.empty() &&
+                   d.currency == books.reporting && d.total(codes) > dec("1200");
+        });
+        ASSERT_NE(open, books.documents.end()) << "the demo books hold an open invoice";
+        const Uuid invoice = open->id;
+        const QString number = QString::fromStdString(open->number);
+        const QString total = QString::fromStdString(Format::money(open->total(codes), books.reporting));
+        // As the credit note sheet saves one: a single line of 1,200.00 on the invoice's account.
+        ASSERT_TRUE(store.perform(QStringLiteral("Couldn’t issue"), [&](Workspace& edited) {
+            // On the sample's own day, after the books' closing date.
+            BusinessDocument note = newCreditNote(edited, invoice, SampleData::pinnedToday(edited).value_or(store.today()));
+            note.lines.resize(1);
+            note.lines[0].quantity = dec("1");
+            note.lines[0].unitPrice = dec("1200");
+            note.lines[0].taxCodeID.reset();
+            note.lines[0].discount.reset();
+            const Uuid noteID = note.id;
+            saveDocument(edited, std::move(note));
+            issue(edited, noteID);
+        })) << (store.alert() ? store.alert()->message.toStdString() : std::string());
+        store.editState<DocumentsState>([](DocumentsState& state) { state.openTab = "All"; });
+        store.setScreen(Screen::invoices);
+        letEventsRun();
+        auto* page = qobject_cast<DocumentsPage*>(w.page());
+        ASSERT_NE(page, nullptr);
+        const QAbstractItemModel* rows = page->list()->model();
+        QModelIndex found;
+        for (int row = 0; row < rows->rowCount() && !found.isValid(); ++row)
+            if (rows->index(row, 0).data(Qt::AccessibleTextRole).toString().split(QStringLiteral(", ")).contains(number))
+                found = rows->index(row, 0);
+        ASSERT_TRUE(found.isValid()) << number.toStdString();
+        page->list()->scrollTo(found);
+        letEventsRun();
+        const std::vector<QString> painted = textsOfRow(page->list(), found);
+        EXPECT_NE(std::ranges::find(painted, QStringLiteral("Part credited")), painted.end());
+        EXPECT_EQ(std::ranges::find(painted, QStringLiteral("Part paid")), painted.end());
+        QTest::mouseClick(page->list()->viewport(), Qt::LeftButton, {}, page->list()->visualRect(found).center());
+        letEventsRun();
+        ASSERT_TRUE(page->panel());
+        auto* line = page->panel()->findChild<QLabel*>(QStringLiteral("documentPaidLine"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(isOnScreen(line));
+        EXPECT_EQ(line->text(), QStringLiteral("$1,200.00 credited of ") + total);
+    }
 }
 
 TEST_F(ScreensFixture, ThePanelsPickersShowTheChosenValueWhole) {

@@ -3,6 +3,7 @@
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/documents/model/DocumentRows.h"
 #include "app/views/documents/model/PanelModel.h"
 #include "core/documents/DocumentVoiding.h"
 #include "core/documents/QuotesAndCredits.h"
@@ -171,6 +172,52 @@ TEST(PanelModelTest, TheTitleBlockSaysWhatIsLeftAndWhen) {
     ASSERT_TRUE(block.paidBar);
     EXPECT_EQ(block.paidBar->first, dec("25"));
     EXPECT_EQ(block.paidBar->second, dec("100"));
+}
+
+// A credit note takes money off what is owed but brings no money in: the panel's line under the
+// paid bar tells money received or paid apart from what was credited, and the list's badge says
+// the same, while the bar fills with all that settled the document.
+TEST(PanelModelTest, APartCreditIsNoMoneyReceivedInThePanelNorInTheList) {
+    PanelShop shop;
+    struct Case {
+        const char* payment;
+        const char* credit;
+        DocumentKind kind;
+        const char* line;
+        const char* badge;
+    };
+    const Case cases[] = {
+        {"1200", nullptr, DocumentKind::invoice, "$1,200.00 received of $5,200.00", "Part paid"},
+        {nullptr, "1200", DocumentKind::invoice, "$1,200.00 credited of $5,200.00", "Part credited"},
+        {"500", "1200", DocumentKind::invoice, "$500.00 received and $1,200.00 credited of $5,200.00", "Part paid"},
+        {nullptr, "1200", DocumentKind::bill, "$1,200.00 credited of $5,200.00", "Part credited"},
+        {"500", "1200", DocumentKind::bill, "$500.00 paid and $1,200.00 credited of $5,200.00", "Part paid"},
+    };
+    RowInputs inputs;
+    inputs.books = &shop.books;
+    inputs.today = shop.today;
+    inputs.codes = {shop.vat};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Uuid id = shop.issued({{"Design", "1", "5200"}}, "2026-03-01", c.kind);
+        if (c.payment) shop.pay(id, c.payment);
+        if (c.credit) {
+            BusinessDocument note = newCreditNote(shop.books, id, shop.today);
+            note.lines[0].unitPrice = dec(c.credit);
+            saveDocument(shop.books, note);
+            issue(shop.books, note.id);
+        }
+        const BusinessDocument& document = shop.document(id);
+        const PanelModel::TitleBlock block = PanelModel::titleBlock(document, shop.inputs());
+        EXPECT_EQ(block.paidLine.toStdString(), c.line);
+        ASSERT_TRUE(block.paidBar);
+        EXPECT_EQ(block.paidBar->first, (c.payment ? dec(c.payment) : Decimal()) + dec(c.credit ? c.credit : "0"));
+        inputs.kind = c.kind;
+        const DocumentRowStatus status =
+            DocumentRows::status(DocumentListRow{document, std::nullopt, document.dueDate, dec("0")}, inputs, false);
+        ASSERT_FALSE(status.badges.empty());
+        EXPECT_EQ(status.badges.front().text.toStdString(), c.badge);
+    }
 }
 
 // A line's detail writes its quantity, price and amount off as plain numbers, reading left to

@@ -112,7 +112,7 @@ QString cardTitle(const Workspace& books, const AccountIndex& accounts, const Re
             if (const Account* account = accounts.account(*id)) return QString::fromStdString(account->displayName());
         }
     }
-    if (const std::optional<QString> name = ChangeTexts::recordName(change)) return *name;
+    if (const std::optional<QString> name = ChangeTexts::recordName(books, change)) return *name;
     return ChangeTexts::humanize(change.collection);
 }
 
@@ -475,7 +475,7 @@ ChangePanelView panel(const Workspace& books, const AccountIndex& accounts, cons
     } else if (!first.isUndone() && !first.undoes) {
         view.note = ChangePanelView::Note::info;
         if (count == 1) {
-            const std::optional<QString> name = ChangeTexts::recordName(*records.front().second);
+            const std::optional<QString> name = ChangeTexts::recordInSentence(books, *records.front().second);
             view.noteText = kelvo::tr("Undo puts %@ back the way it was, as one new change you can redo.",
                                       name ? *name : kelvo::tr("this record"));
         } else {

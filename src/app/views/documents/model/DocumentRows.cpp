@@ -95,8 +95,12 @@ DocumentRowStatus status(const DocumentListRow& row, const RowInputs& inputs, bo
         result.iconRole = ColorRole::positive;
         return result;
     }
-    if (!row.term && document.amountPaid() + document.amountCredited() > Decimal())
+    // A credit note takes money off what is owed but is no payment: settled by credits alone,
+    // the document is part credited.
+    if (!row.term && document.amountPaid() > Decimal())
         result.badges.push_back({tr("Part paid"), ColorRole::textSecondary, ColorRole::bgActive});
+    else if (!row.term && document.amountCredited() > Decimal())
+        result.badges.push_back({tr("Part credited"), ColorRole::textSecondary, ColorRole::bgActive});
     const std::int64_t days = daysBetween(inputs.today, row.dueDate);
     if (days == 0) {
         result.badges.push_back({tr("Due today"), ColorRole::warning, ColorRole::warningSubtle});

@@ -242,14 +242,26 @@ TitleBlock titleBlock(const BusinessDocument& document, const PanelInputs& input
                             rateText(document.rate, document.currency, books.reporting), shortDate(document.issueDate));
     }
     statusLine(block, document, inputs, codes);
-    const Decimal paid = document.amountPaid() + document.amountCredited();
+    const Decimal received = document.amountPaid();
+    const Decimal credited = document.amountCredited();
     const Decimal total = document.total(codes);
     if (document.status == DocumentStatus::issued && !document.isCreditNote() && refund.isZero() &&
-        (paid > Decimal() || document.hasPlan())) {
-        block.paidBar = std::make_pair(paid, total);
+        (received + credited > Decimal() || document.hasPlan())) {
+        block.paidBar = std::make_pair(received + credited, total);
     }
-    block.paidLine = invoices ? tr("%@ received of %@", money(paid, document.currency), money(total, document.currency))
-                              : tr("%@ paid of %@", money(paid, document.currency), money(total, document.currency));
+    // The bar fills with all that settled the document; the line tells the money received
+    // apart from what credit notes took off, which is no money in.
+    const QString of = money(total, document.currency);
+    if (credited.isZero())
+        block.paidLine = invoices ? tr("%@ received of %@", money(received, document.currency), of)
+                                  : tr("%@ paid of %@", money(received, document.currency), of);
+    else if (received.isZero())
+        block.paidLine = tr("%@ credited of %@", money(credited, document.currency), of);
+    else
+        block.paidLine = invoices ? tr("%@ received and %@ credited of %@", money(received, document.currency),
+                                       money(credited, document.currency), of)
+                                  : tr("%@ paid and %@ credited of %@", money(received, document.currency),
+                                       money(credited, document.currency), of);
     if (document.hasPlan() && isOpen(document, codes))
         block.paidLine = BidiText::joined({block.paidLine, tr("%@ left", money(balance(document, codes), document.currency))});
     return block;

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <QString>
+
 #include "core/dates/LocalDate.h"
 
 /// The texts of a period in the interface language: its name, and the short dates shown beside
@@ -14,5 +16,10 @@ namespace kelvo::PeriodText {
 
 /// The short dates beside a preset: years left out where they are `today`'s.
 [[nodiscard]] std::string presetDates(LocalDate from, LocalDate to, LocalDate today);
+
+/// A tax return's period as the taxes page and the history of changes name it: a one-month
+/// period as its month and year, a three-month one as "Q2 2025" (the calendar quarter of its
+/// first month), any other as "FY" and the year it ends in.
+[[nodiscard]] QString returnPeriod(LocalDate start, LocalDate end);
 
 } // namespace kelvo::PeriodText

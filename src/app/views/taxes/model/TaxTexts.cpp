@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
+#include "app/views/kit/model/PeriodText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::TaxTexts {
@@ -14,13 +15,7 @@ QString joined(const std::vector<QString>& parts) {
     return BidiText::joined(QStringList(parts.begin(), parts.end()));
 }
 
-QString periodTitle(const TaxPeriod& period) {
-    const std::int64_t months = 12 * (static_cast<std::int64_t>(period.end.year()) - period.start.year()) +
-                                period.end.month() - period.start.month() + 1;
-    if (months == 1) return QString::fromStdString(Format::date(period.start, "yMMMM", true));
-    if (months == 3) return tr("Q%ld %@", (period.start.month() - 1) / 3 + 1, year(period.start.year()));
-    return tr("FY %@", year(period.end.year()));
-}
+QString periodTitle(const TaxPeriod& period) { return PeriodText::returnPeriod(period.start, period.end); }
 
 QString returnTitle(const TaxReturn& taxReturn) {
     for (const TaxCode& code : taxReturn.codes)

@@ -25,8 +25,7 @@ inline constexpr std::string_view dot = " \u00B7 ";
 /// `parts` joined with the interface's separator, empty parts left out (`BidiText::joined`).
 [[nodiscard]] QString joined(const std::vector<QString>& parts);
 
-/// A one-month period as its month and year, a three-month one as "Q2 2025" (the calendar
-/// quarter of its first month), any other as "FY" and the year it ends in.
+/// The period as the kit names a return's period (`PeriodText::returnPeriod`): "Q2 2025".
 [[nodiscard]] QString periodTitle(const TaxPeriod& period);
 /// The name of the first code that is not exempt; the tax account's name when there is none.
 [[nodiscard]] QString returnTitle(const TaxReturn& taxReturn);
