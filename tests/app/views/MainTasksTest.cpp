@@ -347,10 +347,7 @@ void openByPalette(Desk& desk, const std::string& number) {
 // A part payment of the invoice by keys: the palette opens it, Tab goes on from the page to
 // the panel's "Record payment", Space; the amount typed over the balance, Return records it.
 // The books file holds the payment and what is still owed.
-// Blocked by "Tab order follows layout" (kitkeys): the detail panels stand after the sidebar's
-// rows in the window's focus chain, and Tab from a sidebar row goes to the page, so no Tab
-// reaches a list's panel (Shift+Tab from the workspace button does).
-TEST(MainTasksTest, DISABLED_APartPaymentOfIt) {
+TEST(MainTasksTest, APartPaymentOfIt) {
     Desk desk(QSize(1050, 540));
     issueTwoLineInvoice(desk);
     if (HasFatalFailure()) return;
@@ -558,10 +555,7 @@ TEST(MainTasksTest, AMonthlyRecurringItemStartingOnADayPickedByArrows) {
 // withholding is ready to file: on Taxes, Tab to the periods, Down to the withholding's row,
 // Return opens its panel; Tab on to "Mark as filed…", Space; in the sheet Tab to "Mark as
 // filed", Space. The books file holds the quarter filed on the day.
-// Blocked by "rows of the kit's lists open by Return and Space" (kitkeys: the tax periods'
-// rows open by a click only) and "Tab order follows layout" (kitkeys: no Tab reaches a list's
-// panel).
-TEST(MainTasksTest, DISABLED_ATaxReturnFiled) {
+TEST(MainTasksTest, ATaxReturnFiled) {
     const LocalDate day(2027, 1, 5);
     Desk desk(QSize(1050, 540), demoSample(), day);
     ASSERT_TRUE(desk.show(Screen::taxes));
