@@ -15,8 +15,10 @@ ScreenBase::ScreenBase(ViewContext& context, QWidget* parent)
     layout_->setSpacing(0);
     layout_->addWidget(header_);
     connect(&context_, &ViewContext::changed, this, &ScreenBase::requestRefresh);
-    connect(qApp, &QApplication::focusChanged, this, &ScreenBase::keysLost);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &ScreenBase::keysLost);
 }
+
+ScreenBase::~ScreenBase() { disconnect(focusWatch_); }
 
 void ScreenBase::keysLost(QWidget* old, QWidget* now) {
     if (!old || old->isVisible() || !isVisible() || !isAncestorOf(old)) return;

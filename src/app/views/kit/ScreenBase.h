@@ -17,6 +17,9 @@ class ScreenBase : public QWidget {
     Q_OBJECT
 public:
     ScreenBase(ViewContext& context, QWidget* parent = nullptr);
+    /// Stops watching the application's focus before the widgets go: a screen's children are
+    /// deleted by QWidget's destructor, whose focus moves must not reach this half-gone screen.
+    ~ScreenBase() override;
 
     /// Asks for one `refresh()` in the next turn of the event loop.
     void requestRefresh();
@@ -50,6 +53,7 @@ private:
     ScreenHeader* header_;
     QVBoxLayout* layout_;
     bool refreshQueued_ = false;
+    QMetaObject::Connection focusWatch_;
 };
 
 } // namespace kelvo

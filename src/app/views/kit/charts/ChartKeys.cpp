@@ -316,9 +316,15 @@ bool ChartKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::FocusOut:
-        // The column the keys were on stops showing, unless the pointer is over the chart.
-        if (!chart_->underMouse() && columns_.hovered() == std::optional<int>(last_)) columns_.setHovered(std::nullopt);
-        repaint();
+        // The column the keys were on stops showing, unless the pointer is over the chart or the
+        // keys came back. A turn later: a chart being destroyed loses the focus in QWidget's
+        // destructor, when its own parts the columns' callbacks reach are gone; these keys go
+        // with it, and the call with them.
+        QTimer::singleShot(0, this, [this] {
+            if (chart_->hasFocus()) return;
+            if (!chart_->underMouse() && columns_.hovered() == std::optional<int>(last_)) columns_.setHovered(std::nullopt);
+            repaint();
+        });
         return false;
     default: return false;
     }
