@@ -19,6 +19,7 @@
 
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/FilterChip.h"
 #include "support/AccessibleTree.h"
 #include "support/UserInput.h"
@@ -34,8 +35,10 @@ inline bool tabStop(const QWidget* widget) {
            widget->isEnabled();
 }
 
-// Whether Tab reaches `widget`: it is a stop, or the proxy it hands its focus to is.
+// Whether Tab reaches `widget`: it is a stop, or the proxy it hands its focus to is, or it is
+// one of a group of choices whose stop Tab comes to and whose arrows go to each.
 inline bool tabReaches(const QWidget* widget) {
+    if (isGroupedChoice(widget)) return true;
     const QWidget* proxy = widget;
     for (int depth = 0; proxy && depth < 8; ++depth) {
         if ((proxy->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !proxy->focusProxy()) return true;

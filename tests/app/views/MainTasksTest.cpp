@@ -27,6 +27,7 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
+#include "app/store/state/SettingsState.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
@@ -621,8 +622,8 @@ TEST(MainTasksTest, AReportExportedAsPDF) {
 }
 
 // Other books opened and one of their settings changed, by keys: Ctrl+O (the desktop's open
-// panel picks the file), the other books shown; Ctrl+, opens the settings, Tab to "Fiscal year &
-// closing", Space; Tab to the fiscal year's first month, Space, April picked. The other books'
+// panel picks the file), the other books shown; Ctrl+, opens the settings, Tab to the sections,
+// Down to "Fiscal year & closing"; Tab to the fiscal year's first month, Space, April picked. The other books'
 // file holds the new month; the books left keep theirs.
 TEST(MainTasksTest, OtherBooksOpenedAndOneSettingChanged) {
     Desk desk(QSize(1050, 540));
@@ -638,8 +639,12 @@ TEST(MainTasksTest, OtherBooksOpenedAndOneSettingChanged) {
     EXPECT_TRUE(books->accessibleName().startsWith(QString::fromStdString(harbor.name))) << "the window does not show the other books";
     desk.press(Qt::Key_Comma, Qt::ControlModifier);
     ASSERT_EQ(desk.store->screen(), Screen::settings);
-    ASSERT_TRUE(desk.tabTo("settingsRow-fiscal"));
-    desk.press(Qt::Key_Space);
+    // The sections are one stop, on the open one: Down goes on to the next and opens it.
+    ASSERT_TRUE(desk.tabTo("settingsRow-business"));
+    for (int press = 0; press < 8 && Desk::focus() != QStringLiteral("settingsRow-fiscal"); ++press)
+        desk.press(Qt::Key_Down);
+    ASSERT_EQ(Desk::focus(), QStringLiteral("settingsRow-fiscal"));
+    ASSERT_EQ(desk.store->state<SettingsState>().settingsSection, SettingsSection::fiscal);
     ASSERT_TRUE(desk.tabTo("fiscalStartMonth"));
     desk.press(Qt::Key_Space);
     ASSERT_TRUE(desk.pick(QStringLiteral("April"), QStringLiteral("April")));

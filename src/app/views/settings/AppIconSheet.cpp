@@ -8,6 +8,7 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/ColorDot.h"
 #include "app/views/kit/controls/LogoImage.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -82,14 +83,21 @@ AppIconSheet::AppIconSheet(QByteArray source, std::optional<std::string> accent,
     sideColumn->addWidget(text(kelvo::tr("Tile background"), Theme::uiSmall(), ColorRole::textSecondary, false, side));
     auto* swatches = new QWidget(side);
     auto* swatchRow = row(swatches, 8);
+    std::vector<ColorDot*> dots;
     for (const std::string& color : backgrounds()) {
         auto* swatch = new ColorDot(color, ColorDot::Look::tile, swatches);
         swatch->setObjectName(QStringLiteral("tileBackground"));
         swatch->onClick = [this, color] { setBackground(color); };
         host_->onRefresh(swatch, [this, swatch, color] { swatch->setChosen(background() == color); });
         swatchRow->addWidget(swatch);
+        dots.push_back(swatch);
     }
     swatchRow->addStretch(1);
+    // The backgrounds are one stop of the keys, the arrows going among them.
+    auto* choice = new ChoiceGroup(swatches, dots);
+    host_->onRefresh(swatches, [this, choice, dots] {
+        choice->chooseWhere(dots, [this](const ColorDot* dot) { return dot->color() == background(); });
+    });
     sideColumn->addWidget(swatches);
     sideColumn->addStretch(1);
     line->addWidget(side, 1, Qt::AlignTop);

@@ -12,6 +12,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/model/AppearancePage.h"
 #include "core/base/EnumCases.h"
@@ -259,13 +260,19 @@ void AppearanceSettings::refresh() {
     const int perLine = accentsPerLine_ = accentsPerLine();
     const std::vector<AppearancePage::Swatch> swatches = AppearancePage::swatches();
     const AccentColor current = accentFromStored(store_.accent());
+    std::vector<AccentSwatch*> made;
+    const AccentSwatch* chosen = nullptr;
     for (std::size_t at = 0; at < swatches.size(); ++at) {
         auto* swatch = new AccentSwatch(swatches[at], swatches[at].accent == current, holder);
         swatch->setObjectName(QStringLiteral("accent-") + QString::fromUtf8(enumName(swatches[at].accent).data()));
         const AccentColor accent = swatches[at].accent;
         connect(swatch, &QAbstractButton::clicked, this, [this, accent] { chooseAccent(accent); });
         grid->addWidget(swatch, static_cast<int>(at) / perLine, static_cast<int>(at) % perLine);
+        made.push_back(swatch);
+        if (accent == current) chosen = swatch;
     }
+    // The accents are one stop of the keys, on the chosen one; the arrows go among them.
+    (new ChoiceGroup(holder, made))->setChosen(chosen);
     grid->setColumnStretch(perLine, 1);
     box->addRow(holder);
     replace(accents_, box, static_cast<QBoxLayout*>(accents_->parentWidget()->layout()));

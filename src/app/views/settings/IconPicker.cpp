@@ -8,6 +8,7 @@
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/ColorDot.h"
 #include "app/views/kit/controls/ColorPanel.h"
 #include "app/views/kit/controls/SymbolCell.h"
@@ -59,6 +60,10 @@ IconPicker::IconPicker(QWidget* parent) : QWidget(parent) {
     colors->addWidget(custom_);
     colors->addStretch(1);
     rows->addLayout(colors);
+    // The symbols are one stop of the keys and the palette's colours another (the custom colour,
+    // which opens a panel, a third): the arrows go among them.
+    symbolChoice_ = new ChoiceGroup(this, symbolTiles_);
+    colorChoice_ = new ChoiceGroup(this, colorDots_);
     setProps(props_);
 }
 
@@ -76,10 +81,12 @@ void IconPicker::setTilesPerRow(int count) {
 
 void IconPicker::setProps(const Props& props) {
     props_ = props;
-    for (std::size_t at = 0; at < symbolTiles_.size(); ++at)
-        symbolTiles_[at]->setSelected(props.symbol == brandSymbols[at]);
-    for (std::size_t at = 0; at < colorDots_.size(); ++at)
-        colorDots_[at]->setChosen(props.color == std::string(brandPalette[at]));
+    const auto isSymbol = [&props](const SymbolCell* tile) { return props.symbol == tile->symbol().toStdString(); };
+    const auto isColor = [&props](const ColorDot* dot) { return props.color == dot->color(); };
+    for (SymbolCell* tile : symbolTiles_) tile->setSelected(isSymbol(tile));
+    for (ColorDot* dot : colorDots_) dot->setChosen(isColor(dot));
+    symbolChoice_->chooseWhere(symbolTiles_, isSymbol);
+    colorChoice_->chooseWhere(colorDots_, isColor);
     custom_->setProps({props.color, BrandColors::isCustom(props.color)});
 }
 

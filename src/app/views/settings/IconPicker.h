@@ -11,6 +11,7 @@ class QGridLayout;
 
 namespace kelvo {
 
+class ChoiceGroup;
 class ColorDot;
 class CustomColorSwatch;
 class SymbolCell;
@@ -42,6 +43,8 @@ private:
     std::vector<SymbolCell*> symbolTiles_;
     std::vector<ColorDot*> colorDots_;
     CustomColorSwatch* custom_;
+    ChoiceGroup* symbolChoice_;
+    ChoiceGroup* colorChoice_;
 };
 
 } // namespace kelvo

@@ -9,6 +9,7 @@
 #include "app/store/SettingsParts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -135,8 +136,10 @@ QWidget* NotificationSettings::build() {
         auto* chipRow = row(chips, 6);
         const bool on = Notifier::isOn(preferences, Notifier::switchKey(reminder.kind));
         const std::set<std::int64_t> chosen = Notifier::days(preferences, reminder.kind);
+        std::vector<ReminderChip*> made;
         for (std::int64_t days : Notifier::choices(reminder.kind)) {
             auto* chip = new ReminderChip(chips);
+            made.push_back(chip);
             chip->setObjectName(QStringLiteral("chip%1").arg(days));
             chip->setState(NotificationsPage::chipLabel(days), chosen.contains(days), on);
             const Notifier::Kind kind = reminder.kind;
@@ -144,6 +147,8 @@ QWidget* NotificationSettings::build() {
             chipRow->addWidget(chip, 0, Qt::AlignVCenter);
         }
         chipRow->addStretch(1);
+        // The days are one stop of the keys: the arrows go among them, Space turns one on or off.
+        new ChoiceGroup(chips, made);
         textColumn->addWidget(chips);
         lineRow->addWidget(texts, 1, Qt::AlignTop);
         const Notifier::Kind kind = reminder.kind;

@@ -9,6 +9,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/settings/model/SettingsSections.h"
@@ -94,6 +95,8 @@ SectionColumn::SectionColumn(QWidget* parent) : QWidget(parent) {
             layout->addWidget(row);
         }
     }
+    choice_ = new ChoiceGroup(this, rows_);
+    choice_->onMove = [](QAbstractButton* row) { row->click(); };
     layout->addStretch(1);
     auto* footer = new QWidget(this);
     auto* footerLayout = new QVBoxLayout(footer);
@@ -121,6 +124,7 @@ void SectionColumn::setProps(const Props& props) {
     props_ = props;
     for (SectionRow* row : rows_)
         row->show(row->section() == props.selected, props.reviewDot && row->section() == SettingsSection::agents);
+    choice_->chooseWhere(rows_, [&props](const SectionRow* row) { return row->section() == props.selected; });
 }
 
 QWidget* SectionColumn::row(SettingsSection section) const {

@@ -9,13 +9,15 @@
 
 namespace kelvo {
 
+class ChoiceGroup;
 class SectionRow;
 
 /// The settings screen's section column, with a hairline at its trailing edge: the
 /// headed groups of section rows, and at its foot the note that the settings stay on this
 /// computer and the program's version. A click on another row leaves through `onSelect`; the
 /// screen owns the selection and sets new props, and gives the column its width (220) in a
-/// scroll area of its own.
+/// scroll area of its own. The rows are one stop of the keys, on the open section: Up and Down
+/// go to the section above or below and open it, as a click does.
 class SectionColumn : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +40,7 @@ protected:
 private:
     Props props_;
     std::vector<SectionRow*> rows_;
+    ChoiceGroup* choice_;
 };
 
 } // namespace kelvo

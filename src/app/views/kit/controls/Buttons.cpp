@@ -16,6 +16,7 @@
 #include "app/views/kit/KeysWatch.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 
 namespace kelvo {
 
@@ -65,6 +66,12 @@ protected:
     void nextCheckState() override {}
 };
 
+// A grouped choice that holds no checked state of its own (a swatch, a symbol) is heard as a radio
+// button, checked while chosen; a tab or a segment of a group keeps its own role and state.
+bool isRadioChoice(const QWidget* button) {
+    return isGroupedChoice(button) && !static_cast<const QAbstractButton*>(button)->isCheckable();
+}
+
 // A symbol button that takes neither the pointer nor the keys is a picture beside words, not
 // a button: a screen reader passes it by as it does an image.
 bool isPicture(const QWidget* button) {
@@ -79,6 +86,7 @@ public:
     KitButtonAccessible(QAbstractButton* button, bool combines)
         : QAccessibleWidget(button, QAccessible::Button), combines_(combines) {}
     [[nodiscard]] QAccessible::Role role() const override {
+        if (isRadioChoice(widget())) return QAccessible::RadioButton;
         if (combines_) return QAccessible::Button;
         if (const auto* kit = qobject_cast<const KitButton*>(widget()); kit && (kit->isFieldLike() || kit->holdsChoice()))
             return QAccessible::ComboBox;
@@ -114,7 +122,10 @@ public:
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         const auto* self = static_cast<const QAbstractButton*>(widget());
-        if (self->isCheckable()) {
+        if (isRadioChoice(self)) {
+            state.checkable = true;
+            state.checked = isChosenChoice(self);
+        } else if (self->isCheckable()) {
             state.checkable = true;
             state.checked = self->isChecked();
             if (combines_) state.selected = self->isChecked();
@@ -122,7 +133,7 @@ public:
         return state;
     }
     [[nodiscard]] QStringList actionNames() const override {
-        if (role() != QAccessible::Button) return QAccessibleWidget::actionNames();
+        if (role() != QAccessible::Button && role() != QAccessible::RadioButton) return QAccessibleWidget::actionNames();
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
     void doAction(const QString& name) override {
@@ -155,6 +166,8 @@ private:
 QAccessibleInterface* kitButtonFactory(const QString&, QObject* object) {
     if (auto* row = qobject_cast<TappableRow*>(object)) return new KitButtonAccessible(row, true);
     if (auto* symbol = qobject_cast<SymbolButton*>(object)) return new KitButtonAccessible(symbol, false);
+    if (auto* choice = qobject_cast<KitButton*>(object); choice && isRadioChoice(choice))
+        return new KitButtonAccessible(choice, false);
     if (auto* field = qobject_cast<KitButton*>(object); field && (field->isFieldLike() || field->holdsChoice()))
         return new KitButtonAccessible(field, false);
     return nullptr;
@@ -529,6 +542,8 @@ void Tabs::setProps(const Props& props) {
             layout->addWidget(tab);
             tabs_.push_back(tab);
         }
+        if (choice_) choice_->deleteLater(); // may be filtering the key that asked for new tabs
+        choice_ = new ChoiceGroup(this, tabs_);
     }
     props_ = props;
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
@@ -547,6 +562,7 @@ void Tabs::setProps(const Props& props) {
         tab->updateGeometry();
         tab->update();
     }
+    if (choice_) choice_->chooseWhere(tabs_, [](const QAbstractButton* tab) { return tab->isChecked(); });
 }
 
 QAbstractButton* Tabs::tab(const QString& item) const {

@@ -13,6 +13,8 @@
 
 namespace kelvo {
 
+class ChoiceGroup;
+
 /// The pressed look shared by the kit's buttons: shrinks to 0.97 while pressed, or fades to
 /// 0.85 where motion is reduced, along the press curve.
 class PressFeedback : public QObject {
@@ -199,7 +201,8 @@ private:
 };
 
 /// The tab strip of list screens: one tab per item, the item being both identity and English
-/// key of its title; picks leave through `onSelect`.
+/// key of its title; picks leave through `onSelect`. The tabs are one stop of the keys, on the
+/// selected tab: the arrows go to the others, and Space or Return opens the one they are on.
 class Tabs : public QWidget {
     Q_OBJECT
 public:
@@ -219,6 +222,8 @@ public:
 private:
     Props props_;
     std::vector<QAbstractButton*> tabs_;
+    /// The tabs as one stop of the keys, made again with them.
+    ChoiceGroup* choice_ = nullptr;
 };
 
 } // namespace kelvo

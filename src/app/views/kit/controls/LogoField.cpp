@@ -12,6 +12,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/ColorDot.h"
 #include "app/views/kit/controls/LogoImage.h"
 #include "app/views/kit/controls/SymbolCell.h"
@@ -222,6 +223,9 @@ LogoField::LogoField(QWidget* parent) : QWidget(parent) {
         dots->addWidget(dot);
     }
     dots->addStretch(1);
+    // The symbols are one stop of the keys and the colours another: the arrows go among them.
+    symbolChoice_ = new ChoiceGroup(this, cells_);
+    colorChoice_ = new ChoiceGroup(this, dots_);
     gridColumn->addWidget(colorRow_);
     panel->setColorRow(colorRow_);
     column->addWidget(grid_);
@@ -303,8 +307,14 @@ void LogoField::refresh() {
     iconHint_->setVisible(icon);
     grid_->setVisible(icon);
     colorRow_->setVisible(props_.showsColors);
-    for (SymbolCell* cell : cells_) cell->setSelected(props_.symbol && cell->symbol().toStdString() == *props_.symbol);
-    for (ColorDot* dot : dots_) dot->setChosen(props_.color && dot->color() == *props_.color);
+    const auto isSymbol = [this](const SymbolCell* cell) {
+        return props_.symbol && cell->symbol().toStdString() == *props_.symbol;
+    };
+    const auto isColor = [this](const ColorDot* dot) { return props_.color && dot->color() == *props_.color; };
+    for (SymbolCell* cell : cells_) cell->setSelected(isSymbol(cell));
+    for (ColorDot* dot : dots_) dot->setChosen(isColor(dot));
+    symbolChoice_->chooseWhere(cells_, isSymbol);
+    colorChoice_->chooseWhere(dots_, isColor);
 }
 
 } // namespace kelvo

@@ -16,6 +16,7 @@ class QLabel;
 namespace kelvo {
 
 class ASegmented;
+class ChoiceGroup;
 class ColorDot;
 class LogoDropTile;
 class StyledButton;
@@ -73,6 +74,8 @@ private:
     QWidget* colorRow_;
     std::vector<SymbolCell*> cells_;
     std::vector<ColorDot*> dots_;
+    ChoiceGroup* symbolChoice_;
+    ChoiceGroup* colorChoice_;
 };
 
 } // namespace kelvo

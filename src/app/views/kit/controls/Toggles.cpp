@@ -6,6 +6,7 @@
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 
 namespace kelvo {
 
@@ -69,6 +70,8 @@ void ASegmented::setProps(const Props& props) {
             layout()->addWidget(segment);
             segments_.push_back(segment);
         }
+        if (choice_) choice_->deleteLater(); // may be filtering the key that asked for new segments
+        choice_ = new ChoiceGroup(this, segments_);
     }
     props_ = props;
     for (std::size_t i = 0; i < segments_.size(); ++i) {
@@ -82,6 +85,7 @@ void ASegmented::setProps(const Props& props) {
         segment->updateGeometry();
         segment->update();
     }
+    if (choice_) choice_->chooseWhere(segments_, [](const QAbstractButton* segment) { return segment->isChecked(); });
 }
 
 void ASegmented::paintEvent(QPaintEvent*) {

@@ -9,8 +9,12 @@
 
 namespace kelvo {
 
+class ChoiceGroup;
+
 /// A row of mutually exclusive segments, 30 high. Segments are the options' labels, shown as
-/// they are; the selected one is the index the screen passes (none: no segment selected).
+/// they are; the selected one is the index the screen passes (none: no segment selected). The
+/// segments are one stop of the keys, on the selected one: the arrows go to the others, and
+/// Space picks the one they are on.
 class ASegmented : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +37,8 @@ protected:
 private:
     Props props_;
     std::vector<QAbstractButton*> segments_;
+    /// The segments as one stop of the keys, made again with them.
+    ChoiceGroup* choice_ = nullptr;
 };
 
 /// A check box or a switch followed by its label; the whole row toggles. The screen owns the

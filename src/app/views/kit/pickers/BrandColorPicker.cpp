@@ -9,6 +9,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/ColorDot.h"
 #include "app/views/kit/controls/ColorPanel.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -135,8 +136,13 @@ void BrandColorPicker::rebuild() {
         custom_->setObjectName(QStringLiteral("customColor"));
         custom_->onChange = [this](const std::optional<std::string>& hex) { pick(hex); };
         row->addWidget(custom_);
+        // The palette's colours are one stop of the keys (the custom colour another): the
+        // arrows go among them.
+        paletteChoice_ = new ChoiceGroup(palette_, paletteSwatches_);
     }
-    for (ColorDot* swatch : paletteSwatches_) swatch->setChosen(BrandColors::same(props_.hex, swatch->color()));
+    const auto isChosen = [this](const ColorDot* swatch) { return BrandColors::same(props_.hex, swatch->color()); };
+    for (ColorDot* swatch : paletteSwatches_) swatch->setChosen(isChosen(swatch));
+    paletteChoice_->chooseWhere(paletteSwatches_, isChosen);
     custom_->setProps({props_.hex, BrandColors::isCustom(props_.hex)});
 
     if (!suggestionsShown_) {

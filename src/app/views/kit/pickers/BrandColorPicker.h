@@ -13,6 +13,7 @@ class QLineEdit;
 
 namespace kelvo {
 
+class ChoiceGroup;
 class ColorDot;
 class CustomColorSwatch;
 
@@ -60,6 +61,7 @@ private:
     bool suggestionsShown_ = false;
     // The swatches of the palette and of the logo, in order.
     std::vector<ColorDot*> paletteSwatches_;
+    ChoiceGroup* paletteChoice_ = nullptr;
     std::vector<ColorDot*> logoSwatches_;
     bool built_ = false;
 };

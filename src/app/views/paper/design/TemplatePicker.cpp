@@ -12,6 +12,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/model/BrandPalette.h"
@@ -217,6 +218,10 @@ void TemplatePicker::build(bool compact, bool showsAccent) {
         cards_.push_back({design, button, thumbnail, badge, title, description});
     }
     cardsRow_->addStretch(1);
+    // The cards are one stop of the keys, on the chosen design; the arrows go among them.
+    std::vector<QAbstractButton*> buttons;
+    for (const Card& card : cards_) buttons.push_back(static_cast<CardButton*>(card.button));
+    choice_ = new ChoiceGroup(cards, buttons);
     column->addWidget(cards);
     accentRow_ = nullptr;
     if (showsAccent) {
@@ -238,6 +243,7 @@ void TemplatePicker::setProps(const Props& props, const Workspace& books, LocalD
     const int width = static_cast<int>(std::round(props.cardWidth));
     for (const Card& card : cards_) {
         static_cast<CardButton*>(card.button)->setOn(card.design == props.selected);
+        if (card.design == props.selected) choice_->setChosen(static_cast<CardButton*>(card.button));
         card.title->setFont(fittedTitle(props.compactCards, card.title->text(), width));
         card.title->setFixedWidth(width);
         if (card.description) card.description->setFixedWidth(width);

@@ -16,6 +16,8 @@ class QHBoxLayout;
 
 namespace kelvo {
 
+class ChoiceGroup;
+
 class SamplePaperView;
 class TextLabel;
 
@@ -63,6 +65,8 @@ private:
     QHBoxLayout* cardsRow_ = nullptr;
     class AccentRow* accentRow_ = nullptr;
     std::vector<Card> cards_;
+    /// The cards as one stop of the keys, made again with them (owned by their row).
+    ChoiceGroup* choice_ = nullptr;
     std::optional<std::pair<bool, bool>> built_;
     /// What the thumbnails were last drawn from.
     TemplateCards::Thumbnails thumbnails_;

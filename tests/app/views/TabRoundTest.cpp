@@ -1,0 +1,281 @@
+// Tab goes through every screen of the demo books as the screen reads, at the default and the
+// least window size: down each column, along each row in the reading direction, and a group of
+// like choices is one stop.
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/store/AppStore.h"
+#include "app/store/state/SettingsSection.h"
+#include "app/store/state/SettingsState.h"
+#include "app/views/kit/controls/ColorDot.h"
+#include "app/views/kit/controls/SymbolCell.h"
+#include "app/views/settings/model/SettingsSections.h"
+#include "core/base/EnumCases.h"
+#include "support/AccessibleTree.h"
+#include "support/DemoWindow.h"
+#include "support/OnScreen.h"
+#include "support/ScopedLanguage.h"
+#include "support/TestWindow.h"
+#include "support/UserInput.h"
+
+namespace kelvo::tab_round_test {
+namespace {
+
+using namespace test;
+
+// How far a control may stand above the one before it and still be read after it: the rows of
+// one line differ by a few pixels of alignment.
+constexpr int tolerance = 6;
+
+// The most like controls side by side in a line that may each be a stop: a screen's tabs and a
+// toolbar's buttons; more are a group of choices.
+constexpr int longestRowOfStops = 4;
+
+// Where `widget` stands under `top`, as laid out: a control inside a scroll area stands where it
+// is in the scrolled content, wherever the area is scrolled to.
+QRect laidOutPlace(const QWidget* widget, const QWidget* top) {
+    QPoint at;
+    for (const QWidget* up = widget; up && up != top; up = up->parentWidget()) {
+        const QWidget* viewport = up->parentWidget();
+        const auto* area = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+        if (!(area && area->widget() == up)) at += up->pos();
+    }
+    return {at, widget->size()};
+}
+
+// Whether `widget` is one of a group of choices of one kind (a swatch, a logo, a section of a
+// list of them): its element says it is a choice, or it is a button that stays chosen, one of
+// many.
+bool isChoice(QWidget* widget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable() && button->autoExclusive())
+        return true;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face && face->role() == QAccessible::RadioButton;
+}
+
+// The stops Tab goes to in `w`'s page, from the first after the keys come in, until Tab leaves
+// the page or comes back to where it started.
+std::vector<QPointer<QWidget>> tabRound(DemoWindow& w) {
+    std::vector<QPointer<QWidget>> round;
+    const auto inPage = [&w](QWidget* focus) { return focus && w.pageArea()->isAncestorOf(focus); };
+    for (int press = 0; press < 4 && !inPage(QApplication::focusWidget()); ++press)
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+    for (int press = 0; press < 160; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!inPage(focus) || (!round.empty() && focus == round.front())) break;
+        if (round.empty() || focus != round.back()) round.emplace_back(focus);
+        pressKey(w.window.get(), Qt::Key_Tab);
+        if (w.overlaid()) break; // a stop that opens what it stands for on focus ends the walk
+    }
+    return round;
+}
+
+// What is wrong with the order of `round` in `w`'s page: a stop above the one before it in the
+// same column, one before it in the same line against the reading direction, or the next of
+// a group of choices that is one stop.
+std::set<std::string> orderFaults(DemoWindow& w, const std::vector<QPointer<QWidget>>& round) {
+    std::set<std::string> faults;
+    QWidget* top = w.pageArea();
+    const bool rightToLeft = top->layoutDirection() == Qt::RightToLeft;
+    int alikeInLine = 1;
+    for (std::size_t i = 1; i < round.size(); ++i) {
+        QWidget* before = round[i - 1];
+        QWidget* now = round[i];
+        if (!before || !now) continue;
+        const QRect a = laidOutPlace(before, top);
+        const QRect b = laidOutPlace(now, top);
+        const std::string pair = widgetPlace(before) + " to " + widgetPlace(now);
+        const bool sameColumn = std::min(a.right(), b.right()) > std::max(a.left(), b.left());
+        const bool sameLine = (b.center().y() >= a.top() && b.center().y() <= a.bottom()) ||
+                              (a.center().y() >= b.top() && a.center().y() <= b.bottom());
+        if (sameColumn && b.top() < a.top() - tolerance && !(a.contains(b) || b.contains(a)))
+            faults.insert("Tab goes up the column from " + pair);
+        else if (sameLine && !sameColumn && (rightToLeft ? b.left() > a.right() : b.right() < a.left()))
+            faults.insert("Tab goes back along the line from " + pair);
+        const bool kin = now->parentWidget() == before->parentWidget() && now->metaObject() == before->metaObject();
+        if (kin && isChoice(before) && isChoice(now))
+            faults.insert("each choice of a group is a stop of its own: " + pair);
+        // A row of like controls side by side, each a stop (swatches, symbols, cards of one
+        // size): a group of choices that Tab should pass in one step. Buttons that each do
+        // something else differ in their words, and so in their widths.
+        const bool alike = kin && sameLine && a.height() == b.height() && std::abs(a.width() - b.width()) <= 2;
+        alikeInLine = alike ? alikeInLine + 1 : 1;
+        if (alikeInLine == longestRowOfStops + 1)
+            faults.insert("Tab goes through a row of like controls one by one: " + widgetPlace(now));
+    }
+    return faults;
+}
+
+std::string listed(const std::set<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "\n  " + line;
+    return text;
+}
+
+// A window size, in a language read left to right or in one read right to left.
+struct Reading {
+    WindowSize size;
+    bool rightToLeft = false;
+    [[nodiscard]] std::string name() const { return std::string(size.name) + (rightToLeft ? "RightToLeft" : ""); }
+};
+
+class TabRoundTest : public ::testing::TestWithParam<Reading> {};
+
+// What is wrong with the Tab round of each of `places` (enum cases) in a window read as
+// `reading`, each opened by `open` as the sidebar does.
+template <typename Places, typename Open>
+std::set<std::string> roundFaults(const Reading& reading, const Places& places, Open open) {
+    const ScopedLanguage language(reading.rightToLeft ? AppLanguage::ar : AppLanguage::en);
+    DemoWindow w(reading.size.size);
+    std::set<std::string> faults;
+    for (const auto& place : places) {
+        if (!open(*w.store, place.value)) continue;
+        letEventsRun();
+        for (const std::string& fault : orderFaults(w, tabRound(w)))
+            faults.insert(std::string(place.name) + ": " + fault);
+        w.escape();
+    }
+    return faults;
+}
+
+TEST_P(TabRoundTest, TabGoesDownEveryScreenAsItReads) {
+    const std::set<std::string> faults = roundFaults(GetParam(), enumCases(Screen{}), [](AppStore& store, Screen screen) {
+        if (screen == Screen::settings) return false; // its sections are walked on their own
+        store.setScreen(screen);
+        return true;
+    });
+    EXPECT_TRUE(faults.empty()) << GetParam().name() << listed(faults);
+}
+
+TEST_P(TabRoundTest, TabGoesDownEverySettingsSectionAsItReads) {
+    const std::set<std::string> faults =
+        roundFaults(GetParam(), enumCases(SettingsSection{}), [](AppStore& store, SettingsSection section) {
+            store.openSettings(section);
+            return true;
+        });
+    EXPECT_TRUE(faults.empty()) << GetParam().name() << listed(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, TabRoundTest,
+                         ::testing::Values(Reading{windowSizes[0]}, Reading{windowSizes[1]}, Reading{windowSizes[0], true}),
+                         [](const auto& info) { return info.param.name(); });
+
+// Whether `widget`'s element is checked, as a screen reader hears it.
+bool heardChecked(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face && face->state().checked;
+}
+
+// The icon's symbols and its colours are a stop each: Tab passes each group in one step, the
+// arrows go along and down the symbols, Space picks the one the keys are on, which is then
+// heard as the chosen one and is where Tab comes back to.
+TEST(ChoiceKeysTest, TheIconsSymbolsAndColoursAreAStopEachWorkedByTheArrows) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        w.store->openSettings(SettingsSection::business);
+        letEventsRun();
+        const auto isSymbol = [](QWidget* focus) { return qobject_cast<SymbolCell*>(focus) != nullptr; };
+        auto* first = qobject_cast<SymbolCell*>(tabInPageTo(w, isSymbol));
+        ASSERT_TRUE(first) << "Tab did not reach the icon's symbols";
+        EXPECT_TRUE(isOnScreen(first));
+        // The demo's symbol is none of the picker's: the group's stop is its first.
+        const QList<SymbolCell*> cells = first->parentWidget()->findChildren<SymbolCell*>();
+        const std::optional<std::string> stored = w.store->workspace().profile.logoSymbol;
+        ASSERT_GE(cells.size(), 10);
+        EXPECT_EQ(first, cells.front());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(first)->role(), QAccessible::RadioButton);
+
+        pressKey(w.window.get(), Qt::Key_Tab);
+        EXPECT_TRUE(qobject_cast<ColorDot*>(QApplication::focusWidget())) << "one Tab did not pass the symbols";
+        pressKey(w.window.get(), Qt::Key_Tab);
+        EXPECT_FALSE(qobject_cast<ColorDot*>(QApplication::focusWidget())) << "one Tab did not pass the colours";
+        pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), first);
+
+        pressKey(w.window.get(), Qt::Key_Right);
+        auto* right = qobject_cast<SymbolCell*>(QApplication::focusWidget());
+        ASSERT_TRUE(right) << "Right left the symbols";
+        EXPECT_EQ(right, cells[1]);
+        pressKey(w.window.get(), Qt::Key_Down);
+        auto* below = qobject_cast<SymbolCell*>(QApplication::focusWidget());
+        ASSERT_TRUE(below) << "Down left the symbols";
+        EXPECT_GT(below->y(), right->y()) << "Down did not go to the row below";
+        EXPECT_EQ(below->x(), right->x()) << "Down did not keep the column";
+        EXPECT_EQ(w.store->workspace().profile.logoSymbol, stored) << "an arrow picked a symbol";
+
+        const std::string picked = below->symbol().toStdString();
+        pressKey(w.window.get(), Qt::Key_Space);
+        EXPECT_EQ(w.store->workspace().profile.logoSymbol, picked);
+        // The picker may be made again with the books: the chosen cell is looked up anew.
+        SymbolCell* chosen = nullptr;
+        for (SymbolCell* cell : w.page()->findChildren<SymbolCell*>())
+            if (cell->isVisible() && cell->symbol().toStdString() == picked) chosen = cell;
+        ASSERT_TRUE(chosen);
+        EXPECT_TRUE(heardChecked(chosen)) << "the chosen symbol is not heard as chosen";
+        EXPECT_FALSE(heardChecked(cells.front()));
+        // Tab out and back comes to the chosen one.
+        chosen->setFocus(Qt::TabFocusReason);
+        pressKey(w.window.get(), Qt::Key_Tab);
+        pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), chosen);
+    }
+}
+
+// The settings' sections are one stop, on the open section: Tab goes from it into the page,
+// Down and Up go to the next and the previous section and open it, as a click does.
+TEST(ChoiceKeysTest, TheSettingsSectionsAreOneStopTheArrowsOpenEach) {
+    const auto rowOf = [](SettingsSection section) {
+        return QStringLiteral("settingsRow-") + QString::fromUtf8(enumName(section).data());
+    };
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        w.store->openSettings(SettingsSection::business);
+        letEventsRun();
+        const auto isSection = [](QWidget* focus) { return focus->objectName().startsWith(QLatin1String("settingsRow-")); };
+        QWidget* row = tabInPageTo(w, isSection);
+        ASSERT_TRUE(row) << "Tab did not reach the sections";
+        EXPECT_EQ(row->objectName(), rowOf(SettingsSection::business)) << "the keys came to a section not open";
+        pressKey(w.window.get(), Qt::Key_Tab);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_FALSE(isSection(QApplication::focusWidget())) << "Tab went on to another section";
+        pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), row);
+
+        // Every section in turn by Down, each opened as the keys reach it, and back by Up.
+        std::vector<SettingsSection> order;
+        for (const SettingsSections::Group& group : SettingsSections::groups())
+            order.insert(order.end(), group.sections.begin(), group.sections.end());
+        for (std::size_t at = 1; at < order.size(); ++at) {
+            pressKey(w.window.get(), Qt::Key_Down);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus);
+            EXPECT_EQ(focus->objectName(), rowOf(order[at]));
+            EXPECT_EQ(w.store->state<SettingsState>().settingsSection, order[at]);
+            EXPECT_TRUE(isOnScreen(focus));
+        }
+        pressKey(w.window.get(), Qt::Key_Up);
+        EXPECT_EQ(w.store->state<SettingsState>().settingsSection, order[order.size() - 2]);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), rowOf(order[order.size() - 2]));
+        EXPECT_TRUE(heardChecked(QApplication::focusWidget()) ||
+                    QAccessible::queryAccessibleInterface(QApplication::focusWidget())->state().selected)
+            << "the open section is not heard as chosen";
+    }
+}
+
+} // namespace
+} // namespace kelvo::tab_round_test
