@@ -190,7 +190,8 @@ double ForecastChartCard::yOf(double value) const {
 }
 
 QRect ForecastChartCard::monthRect(std::size_t index) const {
-    const QRectF area = plot().adjusted(0, -14, 0, cardXLabels);
+    // From the plot's top, clear of the today note over it, down through the month's label.
+    const QRectF area = plot().adjusted(0, 0, 0, cardXLabels);
     const double slot = area.width() / static_cast<double>(std::max<std::size_t>(chart_.points.size(), 1));
     return CardPaint::visual(this, QRectF(rect()),
                              QRectF(area.left() + slot * static_cast<double>(index), area.top(), slot, area.height()))

@@ -7,6 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
+#include "app/views/kit/TabOrder.h"
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/charts/ChartKeys.h"
 #include "app/views/kit/charts/ChartTooltip.h"
@@ -89,6 +90,8 @@ ScenarioChart::ScenarioChart(QWidget* parent) : QWidget(parent) {
                          : std::nullopt);
     };
     keys_ = new ChartKeys(this, std::move(columns));
+    // The keys reach the months after the measure, Table and the chips above them.
+    TabOrder::afterItsChildren(this);
     Painting::followTheme(this);
 }
 

@@ -51,8 +51,13 @@ QString shownMonth(const QString& spoken) {
     return spoken.section(QStringLiteral(": "), 0, 0).section(QStringLiteral(" · "), 0, 0).toUpper();
 }
 
-QWidget* tabToNamed(DemoWindow& w, const QString& name) {
-    return tabInPageTo(w, [&](QWidget* focus) { return focus->objectName() == name; });
+// Tab until the named control has the keys, from where they are in the page; `passed` gathers
+// the names of the controls the keys stood on on the way.
+QWidget* tabToNamed(DemoWindow& w, const QString& name, std::vector<QString>* passed = nullptr) {
+    return tabInPageTo(w, [&](QWidget* focus) {
+        if (passed) passed->push_back(focus->objectName());
+        return focus->objectName() == name;
+    });
 }
 
 // To the Scenarios tab by keys: Tab to it, Space.
@@ -82,8 +87,8 @@ void walkMonths(DemoWindow& w, QWidget* chart, std::size_t start, const QString&
 }
 
 // The forecast's chart: Tab reaches it, the keys stand on today's month (the last actual one)
-// and walk the months, each named by its figures. Then, on the Scenarios tab, the scenario's
-// chart walks its months too, and with Table on it has none and says every word of the table.
+// and walk the months, each named by its figures. Then, on the Scenarios tab, Tab reaches the
+// scenario's chart after the controls over it and its months are walked too, and with Table on it has none and says every word of the table.
 TEST(PlannerKeysTest, TheChartsMonthsAreWalkedByKeys) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
@@ -101,8 +106,11 @@ TEST(PlannerKeysTest, TheChartsMonthsAreWalkedByKeys) {
         walkMonths(w, forecast, static_cast<std::size_t>(today - months.begin()) - 1, QStringLiteral("Ending cash $"));
 
         showScenarios(w);
-        QWidget* scenario = tabToNamed(w, QStringLiteral("plannerScenarioChart"));
+        std::vector<QString> passed;
+        QWidget* scenario = tabToNamed(w, QStringLiteral("plannerScenarioChart"), &passed);
         ASSERT_TRUE(scenario) << "Tab did not reach the scenario's chart";
+        EXPECT_NE(std::ranges::find(passed, QStringLiteral("plannerScenarioTable")), passed.end())
+            << "the months come before the controls over them";
         EXPECT_TRUE(isOnScreen(scenario));
         walkMonths(w, scenario, 0, QStringLiteral("Forecast $"));
 
