@@ -21992,5 +21992,9 @@
         <source>Part credited</source>
         <translation>مُعاد جزئيًا</translation>
     </message>
+    <message>
+        <source>Months: %@</source>
+        <translation>الأشهر: %@</translation>
+    </message>
 </context>
 </TS>

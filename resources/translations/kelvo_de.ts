@@ -21100,5 +21100,9 @@
         <source>Part credited</source>
         <translation>Teilweise gutgeschrieben</translation>
     </message>
+    <message>
+        <source>Months: %@</source>
+        <translation>Monate: %@</translation>
+    </message>
 </context>
 </TS>

@@ -21100,5 +21100,9 @@
         <source>Part credited</source>
         <translation>Acreditada en parte</translation>
     </message>
+    <message>
+        <source>Months: %@</source>
+        <translation>Meses: %@</translation>
+    </message>
 </context>
 </TS>

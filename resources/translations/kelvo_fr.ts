@@ -21100,5 +21100,9 @@
         <source>Part credited</source>
         <translation>Créditée en partie</translation>
     </message>
+    <message>
+        <source>Months: %@</source>
+        <translation>Mois : %@</translation>
+    </message>
 </context>
 </TS>

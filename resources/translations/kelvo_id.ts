@@ -20877,5 +20877,9 @@
         <source>Part credited</source>
         <translation>Dikreditkan sebagian</translation>
     </message>
+    <message>
+        <source>Months: %@</source>
+        <translation>Bulan: %@</translation>
+    </message>
 </context>
 </TS>

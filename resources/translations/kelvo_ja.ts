@@ -20877,5 +20877,9 @@
         <source>Part credited</source>
         <translation>一部充当済み</translation>
     </message>
+    <message>
+        <source>Months: %@</source>
+        <translation>月: %@</translation>
+    </message>
 </context>
 </TS>

@@ -20877,5 +20877,9 @@
         <source>Part credited</source>
         <translation>部分已冲抵</translation>
     </message>
+    <message>
+        <source>Months: %@</source>
+        <translation>月份：%@</translation>
+    </message>
 </context>
 </TS>

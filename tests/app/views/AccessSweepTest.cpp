@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -103,8 +102,6 @@ struct Findings {
             for (const std::string& line : choiceWordFaults(root)) add(where, line);
         }
     }
-    /// The faults that no fix under way (`pendingFixes`) covers, and those one does.
-    [[nodiscard]] std::pair<Findings, Findings> split() const;
     [[nodiscard]] bool empty() const { return faults.empty(); }
     [[nodiscard]] std::string text() const {
         std::string all;
@@ -117,33 +114,6 @@ struct Findings {
         return all;
     }
 };
-
-/// Faults the sweep finds that a fix under way mends: a part of the fault's line, and the fix.
-/// They are printed, not failed on, until the fix is in; then its row goes, and the sweep fails
-/// on the fault again.
-struct PendingFix {
-    const char* fault;
-    const char* fix;
-};
-constexpr PendingFix pendingFixes[] = {
-    // Rows and charts in the tree, the switcher and the menu bar.
-    {"'plannerForecastChart'", "the charts' words in the tree"},
-    {"'plannerScenarioChart'", "the charts' words in the tree"},
-    // In no one's item yet: the planner's scenarios.
-    {"QWidget '' of kelvo::ScenarioDetail 'plannerScenarioDetail'", "the planner's scenario parts in the tree"},
-    {"'plannerChangesCard'", "the planner's scenario parts in the tree"},
-};
-
-std::pair<Findings, Findings> Findings::split() const {
-    std::pair<Findings, Findings> parts;
-    for (const auto& [fault, found] : faults) {
-        const bool pending = std::ranges::any_of(pendingFixes, [&](const PendingFix& fix) {
-            return fault.find(fix.fault) != std::string::npos;
-        });
-        (pending ? parts.second : parts.first).faults.emplace(fault, found);
-    }
-    return parts;
-}
 
 // The shown, enabled widgets of type T under `root`, guarded.
 template <typename T>
@@ -601,10 +571,7 @@ TEST_P(AccessSweepTest, NamesEveryControlSaysWhatItDrawsAndTakesKeys) {
     case SweepPart::Kind::settings: sweepSettings(w, findings, at); break;
     case SweepPart::Kind::sheets: sweepSheets(w, findings, at, part.from, part.to); break;
     }
-    const auto [faults, pending] = findings.split();
-    EXPECT_TRUE(faults.empty()) << faults.faults.size() << " findings:\n" << faults.text();
-    if (!pending.empty())
-        std::cout << pending.faults.size() << " findings a fix under way mends:\n" << pending.text() << std::flush;
+    EXPECT_TRUE(findings.empty()) << findings.faults.size() << " findings:\n" << findings.text();
     // A sweep that worked nothing by keys looked at nothing.
     if (part.kind == SweepPart::Kind::sheets) {
         EXPECT_GT(findings.sheets, 5);

@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
@@ -19,6 +21,10 @@ constexpr double changesSide = 16;
 constexpr double changesAmountWidth = 150;
 constexpr double changesEffectWidth = 96;
 constexpr double changesEmptyHeight = 48;
+
+QString noChanges() {
+    return kelvo::tr("No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash.");
+}
 
 } // namespace
 
@@ -32,6 +38,39 @@ ChangesCard::ChangesCard(QWidget* parent) : QWidget(parent) {
         if (onAdd) onAdd();
     };
     Painting::followTheme(this);
+    // The changes (or the note of none) are its rows; the switches and "Add change" stay in
+    // the tree beside them.
+    PaintedRows rows{[this] { return tab_ ? static_cast<int>(std::max<std::size_t>(tab_->changes.size(), 1)) : 0; },
+                     [this](int index) { return rowText(static_cast<std::size_t>(index)); },
+                     [this](int index) { return rowRect(static_cast<std::size_t>(index)); },
+                     [this](int index) { return tab_ && static_cast<std::size_t>(index) < tab_->changes.size(); },
+                     [this](int index) {
+                         if (tab_ && static_cast<std::size_t>(index) < tab_->changes.size() && onOpen)
+                             onOpen(tab_->changes[static_cast<std::size_t>(index)].adjustment);
+                     }};
+    rows.keepsChildren = true;
+    exposeRows(this, std::move(rows));
+    cursor_ = new RowCursor(this);
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(kelvo::tr("Changes"));
+}
+
+QVariant ChangesCard::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // The row the keys are on is where the focus is: the scroll area brings it into view.
+    if (query == Qt::ImCursorRectangle) return cursor_->rect();
+    return QWidget::inputMethodQuery(query);
+}
+
+QRect ChangesCard::rowRect(std::size_t index) const {
+    const double height = tab_ && tab_->changes.empty() ? changesEmptyHeight : rowHeight;
+    return QRectF(0, headerHeight + rowHeight * static_cast<double>(index), width(), height).toAlignedRect();
+}
+
+QString ChangesCard::rowText(std::size_t index) const {
+    if (!tab_ || index >= tab_->changes.size()) return noChanges();
+    const ScenarioModel::Change& change = tab_->changes[index];
+    // The amount says when it falls ("once") itself; the effect is read under its heading.
+    return SpokenText::joined({change.title, change.detail, change.amount, SpokenText::labelled(tab_->byHeading, change.effect)});
 }
 
 void ChangesCard::setTab(std::shared_ptr<const ScenarioModel::Tab> tab) {
@@ -56,8 +95,12 @@ void ChangesCard::setTab(std::shared_ptr<const ScenarioModel::Tab> tab) {
         toggles_[i]->setToolTip(on ? kelvo::tr("Leave this change out") : kelvo::tr("Count this change"));
         toggles_[i]->setAccessibleName(tab_->changes[i].title);
     }
+    // The card says its count and its column headings; its rows say each change.
+    setAccessibleDescription(SpokenText::joined({tab_->changesCount, kelvo::tr("Each month"), tab_->byHeading}));
     setFixedHeight(heightFor(width()));
     place();
+    rowsChanged(this);
+    cursor_->rowsChanged();
     update();
 }
 
@@ -134,7 +177,7 @@ void ChangesCard::paintEvent(QPaintEvent*) {
         painter.setPen(Theme::color(ColorRole::textTertiary));
         Painting::drawText(painter, m.at(changesSide, headerHeight, width() - 2 * changesSide, changesEmptyHeight),
                            Qt::AlignLeading | Qt::AlignVCenter | Qt::TextWordWrap,
-                           kelvo::tr("No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash."));
+                           noChanges());
         return;
     }
     const double switchWidth = toggles_.empty() ? 34 : toggles_.front()->sizeHint().width();
@@ -164,6 +207,7 @@ void ChangesCard::paintEvent(QPaintEvent*) {
         if (i + 1 < tab_->changes.size())
             Painting::hairline(painter, row, Painting::LineEdge::bottom, ColorRole::borderSubtle, layoutDirection());
     }
+    cursor_->paint(painter);
 }
 
 } // namespace kelvo

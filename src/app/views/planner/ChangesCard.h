@@ -11,11 +11,14 @@
 namespace kelvo {
 
 class HeaderButton;
+class RowCursor;
 class Toggle;
 
 /// The changes of the shown scenario: a header with the count switched on, the column titles
 /// and "Add change", then one row per change with its switch, title, detail, amount and effect
-/// on the ending cash. A click on a row opens the change in its editor.
+/// on the ending cash. A click on a row opens the change in its editor; Tab reaches the rows,
+/// the arrows go from one to the next and Return or Space opens the one the keys are on. Each
+/// row is an element said by its words, the card by its title, count and column headings.
 class ChangesCard : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +35,7 @@ public:
     static constexpr double rowHeight = 52;
 
 protected:
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -41,10 +45,14 @@ protected:
 private:
     void place();
     [[nodiscard]] std::optional<std::size_t> rowAt(double y) const;
+    [[nodiscard]] QRect rowRect(std::size_t index) const;
+    /// The words of the row at `index`: a change's, or the note of no changes.
+    [[nodiscard]] QString rowText(std::size_t index) const;
     std::shared_ptr<const ScenarioModel::Tab> tab_;
     std::vector<Toggle*> toggles_;
     HeaderButton* add_;
     std::optional<std::size_t> hovering_;
+    RowCursor* cursor_;
 };
 
 } // namespace kelvo

@@ -8,7 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/cards/OverviewCards.h"
-#include "app/views/kit/charts/ChartTooltip.h"
+#include "app/views/kit/charts/ChartKeys.h"
 #include "app/views/planner/BuiltFrom.h"
 #include "app/views/planner/PlannerControls.h"
 #include "app/views/planner/model/ForecastSources.h"
@@ -48,6 +48,27 @@ ForecastChartCard::ForecastChartCard(AppStore& store, QWidget* parent) : QWidget
     builtFrom_->onOpenScenarios = [this] {
         if (onOpenScenarios) onOpenScenarios();
     };
+    // The months by keys as the pointer hovers them; a click on a month does nothing.
+    ChartColumns columns;
+    columns.count = [this] { return static_cast<int>(chart_.points.size()); };
+    columns.tooltip = [this](int index) { return tooltipAt(static_cast<std::size_t>(index)); };
+    columns.rect = [this](int index) { return monthRect(static_cast<std::size_t>(index)); };
+    columns.tappable = [](int) { return false; };
+    columns.tap = [](int) {};
+    columns.hovered = [this]() -> std::optional<int> {
+        if (!hovered_) return std::nullopt;
+        const std::optional<std::size_t> index = ForecastChartModel::indexOf(chart_, *hovered_);
+        return index ? std::optional<int>(static_cast<int>(*index)) : std::nullopt;
+    };
+    columns.setHovered = [this](std::optional<int> index) {
+        setHovered(index ? std::optional<QString>(chart_.points[static_cast<std::size_t>(*index)].label) : std::nullopt);
+    };
+    // The keys start on today's month, where the actual months end.
+    columns.selected = [this]() -> std::optional<int> {
+        if (chart_.actualCount == 0) return std::nullopt;
+        return static_cast<int>(chart_.actualCount - 1);
+    };
+    keys_ = new ChartKeys(this, std::move(columns));
     Painting::followTheme(this);
 }
 
@@ -65,6 +86,7 @@ void ForecastChartCard::setData(std::shared_ptr<const PlannerBooks> books, std::
         remover->setRole(ColorRole::textTertiary);
         remover->setToolTip(kelvo::tr("Hide from the chart"));
         remover->setAccessibleName(kelvo::tr("Hide from the chart"));
+        remover->setAccessibleDescription(series.name);
         remover->setObjectName(QStringLiteral("plannerUncompare-") + QString::fromStdString(series.id.toString()));
         const Uuid id = series.id;
         remover->onClick = [this, id] {
@@ -76,7 +98,39 @@ void ForecastChartCard::setData(std::shared_ptr<const PlannerBooks> books, std::
     builtFrom_->setBooks(books_, contentWidth);
     if (hovered_ && !ForecastChartModel::indexOf(chart_, *hovered_)) hovered_.reset();
     place();
+    describe();
+    keys_->columnsChanged();
     update();
+}
+
+ChartTooltip ForecastChartCard::tooltipAt(std::size_t index) const {
+    const ForecastChartModel::Tooltip tip =
+        ForecastChartModel::tooltip(chart_, *data_, index, books_ ? books_->reporting() : CurrencyCode::usd());
+    ChartTooltip card;
+    card.title = tip.title;
+    for (const auto& row : tip.rows)
+        card.rows.push_back({row.label, row.value, row.key ? std::optional<QColor>(Theme::color(*row.key)) : std::nullopt,
+                             false});
+    return card;
+}
+
+void ForecastChartCard::describe() {
+    // The title, the note its header shows where there is room, the today marker, each month's
+    // figures as its tooltip writes them, then what the axes show.
+    setAccessibleName(kelvo::tr("Ending cash by month"));
+    QStringList said{kelvo::tr("actual, then forecast")};
+    if (!chart_.todayNote.isEmpty()) said << chart_.todayNote;
+    std::vector<ChartTooltip> months;
+    QStringList labels;
+    for (std::size_t i = 0; i < chart_.points.size(); ++i) {
+        months.push_back(tooltipAt(i));
+        labels << chart_.points[i].label;
+    }
+    if (!months.empty()) said << spokenChart(months);
+    QStringList scale;
+    for (const double tick : axis_.ticks) scale << axisText(tick, books_->reporting());
+    said << PlannerSpeech::axes(scale, labels);
+    setAccessibleDescription(said.join(QStringLiteral("; ")));
 }
 
 void ForecastChartCard::setHovered(std::optional<QString> label) {
@@ -133,6 +187,15 @@ double ForecastChartCard::yOf(double value) const {
     const QRectF area = plot();
     const double span = axis_.high - axis_.low;
     return area.bottom() - area.height() * (value - axis_.low) / (span > 0 ? span : 1);
+}
+
+QRect ForecastChartCard::monthRect(std::size_t index) const {
+    // From the plot's top, clear of the today note over it, down through the month's label.
+    const QRectF area = plot().adjusted(0, 0, 0, cardXLabels);
+    const double slot = area.width() / static_cast<double>(std::max<std::size_t>(chart_.points.size(), 1));
+    return CardPaint::visual(this, QRectF(rect()),
+                             QRectF(area.left() + slot * static_cast<double>(index), area.top(), slot, area.height()))
+        .toAlignedRect();
 }
 
 std::optional<QString> ForecastChartCard::labelAt(const QPointF& point) const {
@@ -261,6 +324,7 @@ void ForecastChartCard::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Theme::color(ColorRole::border), 1));
     const double top = builtFrom_->geometry().top() + 0.5;
     painter.drawLine(QPointF(1, top), QPointF(width() - 1, top));
+    keys_->paint(painter);
 }
 
 void ForecastChartCard::paintChart(QPainter& painter) {
@@ -381,11 +445,7 @@ void ForecastChartCard::paintChart(QPainter& painter) {
     painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
     dot(at(point.label, point.ending), Theme::color(point.ending.signum() < 0 ? ColorRole::negative : ColorRole::chartLine));
     const ForecastChartModel::Tooltip tip = ForecastChartModel::tooltip(chart_, *data_, *hoveredIndex, currency);
-    ChartTooltip card;
-    card.title = tip.title;
-    for (const auto& row : tip.rows)
-        card.rows.push_back({row.label, row.value, row.key ? std::optional<QColor>(Theme::color(*row.key)) : std::nullopt,
-                             false});
+    const ChartTooltip card = tooltipAt(*hoveredIndex);
     const QSizeF size = card.size();
     const double centre = slotCentre(*hoveredIndex);
     const double left = tip.flip ? centre - 10 - size.width() : centre + 10;

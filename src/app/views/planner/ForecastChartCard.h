@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "app/views/kit/PopoverHandle.h"
+#include "app/views/kit/charts/ChartTooltip.h"
 #include "app/views/planner/model/ForecastChartModel.h"
 
 namespace kelvo {
 
 class AppStore;
 class BuiltFrom;
+class ChartKeys;
 class KitButton;
 class PlannerBooks;
 class SymbolButton;
@@ -22,7 +24,9 @@ class SymbolButton;
 /// under the forecast shaded, the compared scenarios as lines of their own with their gap to
 /// the forecast shaded, the today marker, red points below zero and the hovered month's
 /// tooltip; its header carries the legend, a removable chip per compared scenario and the
-/// "Compare" button with its popover; the sources strip sits at its foot.
+/// "Compare" button with its popover; the sources strip sits at its foot. Tab reaches the chart,
+/// whose months the arrows walk as the pointer hovers them; a screen reader hears its title, then
+/// the figures of each month, the scale and the months along its foot.
 class ForecastChartCard : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +58,11 @@ private:
     [[nodiscard]] double slotCentre(std::size_t index) const;
     [[nodiscard]] double yOf(double value) const;
     [[nodiscard]] std::optional<QString> labelAt(const QPointF& point) const;
+    /// Where the month at `index` lies, across the plot and its label.
+    [[nodiscard]] QRect monthRect(std::size_t index) const;
+    [[nodiscard]] ChartTooltip tooltipAt(std::size_t index) const;
+    /// What a screen reader says of the chart: its title and the figures it draws.
+    void describe();
     [[nodiscard]] QWidget* comparePopover();
     void place();
     void paintChart(QPainter& painter);
@@ -66,6 +75,7 @@ private:
     std::vector<SymbolButton*> removers_;
     KitButton* compare_;
     BuiltFrom* builtFrom_;
+    ChartKeys* keys_;
     PopoverHandle popover_{this};
 };
 

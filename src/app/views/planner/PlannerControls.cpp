@@ -4,11 +4,23 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
+
+namespace PlannerSpeech {
+
+QString axes(const QStringList& scale, const QStringList& months) {
+    QStringList said;
+    if (!scale.isEmpty()) said << kelvo::tr("Scale: %@", scale.join(QStringLiteral(", ")));
+    if (!months.isEmpty()) said << kelvo::tr("Months: %@", months.join(QStringLiteral(", ")));
+    return said.join(QStringLiteral("; "));
+}
+
+} // namespace PlannerSpeech
 
 namespace PlannerPaint {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -30,6 +31,15 @@ void checkBox(QPainter& painter, const QWidget* widget, const QRectF& box, bool 
 void capsule(QPainter& painter, const QRectF& box, const QColor& color);
 
 } // namespace PlannerPaint
+
+/// What a screen reader hears of a planner chart beyond its figures.
+namespace PlannerSpeech {
+
+/// The amounts up its side and the months along its foot, as the chart labels them: "Scale:
+/// $0, $100k; Months: Oct 26, Nov 26". Either part is left out when it is empty.
+[[nodiscard]] QString axes(const QStringList& scale, const QStringList& months);
+
+} // namespace PlannerSpeech
 
 /// A text link of a planner card: an optional symbol, the title (small, medium) and a chevron,
 /// all in one colour; the whole row is the button.

@@ -7,9 +7,12 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
+#include "app/views/kit/TabOrder.h"
 #include "app/views/kit/cards/OverviewCards.h"
+#include "app/views/kit/charts/ChartKeys.h"
 #include "app/views/kit/charts/ChartTooltip.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "app/views/planner/PlannerControls.h"
 #include "app/views/planner/model/ForecastChartModel.h"
 #include "app/views/planner/model/PlannerText.h"
@@ -71,7 +74,84 @@ ScenarioChart::ScenarioChart(QWidget* parent) : QWidget(parent) {
     tableButton_ = new TableToggle(this);
     tableButton_->setObjectName(QStringLiteral("plannerScenarioTable"));
     tableButton_->onClick = [this] { setTable(!table_); };
+    // The months by keys as the pointer hovers them, while the chart and not the table shows.
+    ChartColumns columns;
+    columns.count = [this] { return tab_ && !showsQuarters() ? static_cast<int>(tab_->base.size()) : 0; };
+    columns.tooltip = [this](int index) { return tooltipAt(static_cast<std::size_t>(index)); };
+    columns.rect = [this](int index) { return monthRect(static_cast<std::size_t>(index)); };
+    columns.tappable = [](int) { return false; };
+    columns.tap = [](int) {};
+    columns.hovered = [this]() -> std::optional<int> {
+        const std::optional<std::size_t> index = hovered_ ? indexOf(*hovered_) : std::nullopt;
+        return index ? std::optional<int>(static_cast<int>(*index)) : std::nullopt;
+    };
+    columns.setHovered = [this](std::optional<int> index) {
+        setHovered(index ? std::optional<QString>(PlannerText::monthLabel(tab_->base[static_cast<std::size_t>(*index)].month))
+                         : std::nullopt);
+    };
+    keys_ = new ChartKeys(this, std::move(columns));
+    // The keys reach the months after the measure, Table and the chips above them.
+    TabOrder::afterItsChildren(this);
     Painting::followTheme(this);
+}
+
+std::optional<std::size_t> ScenarioChart::indexOf(const QString& label) const {
+    if (!tab_) return std::nullopt;
+    for (std::size_t i = 0; i < tab_->base.size(); ++i)
+        if (PlannerText::monthLabel(tab_->base[i].month) == label) return i;
+    return std::nullopt;
+}
+
+ChartTooltip ScenarioChart::tooltipAt(std::size_t index) const {
+    const ScenarioModel::Tooltip tip = ScenarioModel::tooltip(*tab_, index, net_);
+    ChartTooltip card;
+    card.title = tip.title;
+    for (const auto& row : tip.rows)
+        card.rows.push_back({row.label, row.value, row.key ? std::optional<QColor>(Theme::color(*row.key)) : std::nullopt,
+                             row.isTotal});
+    return card;
+}
+
+QRect ScenarioChart::monthRect(std::size_t index) const {
+    const QRectF area = plot().adjusted(0, -16, 0, scenarioXLabels);
+    const double slot = area.width() / static_cast<double>(std::max<std::size_t>(tab_ ? tab_->base.size() : 1, 1));
+    return CardPaint::visual(this, QRectF(rect()),
+                             QRectF(area.left() + slot * static_cast<double>(index), area.top(), slot, area.height()))
+        .toAlignedRect();
+}
+
+void ScenarioChart::describe() {
+    setAccessibleName(kelvo::tr("Projected cash"));
+    QStringList said;
+    if (tab_ && showsQuarters()) {
+        // The table row by row, each cell with its column's heading.
+        const ScenarioModel::Quarters table = ScenarioModel::quarters(*tab_);
+        said << table.title;
+        for (const auto& row : table.rows) {
+            QStringList cells{row.label};
+            for (std::size_t i = 0; i < row.cells.size(); ++i)
+                cells << SpokenText::labelled(i < table.headings.size() ? table.headings[i] : QString(), row.cells[i]);
+            said << SpokenText::joined(cells);
+        }
+    } else if (tab_ && !tab_->base.empty()) {
+        // The notes at the lines' ends, each month's figures as its tooltip writes them, the axes.
+        said << ScenarioModel::forecastNote(ScenarioModel::value(tab_->base.back(), net_), tab_->currency);
+        for (const auto& series : tab_->series)
+            if (!series.months.empty())
+                said << ScenarioModel::endNote(series.name, ScenarioModel::value(series.months.back(), net_), tab_->currency);
+        std::vector<ChartTooltip> months;
+        QStringList labels;
+        for (std::size_t i = 0; i < tab_->base.size(); ++i) {
+            months.push_back(tooltipAt(i));
+            labels << PlannerText::monthLabel(tab_->base[i].month);
+        }
+        said << spokenChart(months);
+        QStringList scale;
+        for (const double tick : ticks_) scale << PlannerText::compact(Decimal::fromDouble(tick), tab_->currency);
+        said << PlannerSpeech::axes(scale, labels);
+    }
+    setAccessibleDescription(said.join(QStringLiteral("; ")));
+    keys_->columnsChanged();
 }
 
 void ScenarioChart::setTab(std::shared_ptr<const ScenarioModel::Tab> tab) {
@@ -82,6 +162,7 @@ void ScenarioChart::setTab(std::shared_ptr<const ScenarioModel::Tab> tab) {
         auto* remover = new SymbolButton(QStringLiteral("xmark"), 12, 8, Icons::Weight::bold, this);
         remover->setRole(ColorRole::textTertiary);
         remover->setAccessibleName(kelvo::tr("Hide from the chart"));
+        remover->setAccessibleDescription(tab_->series[i].name);
         const Uuid id = tab_->series[i].id;
         remover->onClick = [this, id] {
             if (onUncompare) onUncompare(id);
@@ -113,12 +194,15 @@ void ScenarioChart::setNet(bool net) {
     low_ = axis.low;
     high_ = axis.high;
     place();
+    describe();
     update();
 }
 
 void ScenarioChart::setTable(bool table) {
     table_ = table;
     static_cast<TableToggle*>(tableButton_)->setOn(table);
+    if (showsQuarters()) hovered_.reset();
+    describe();
     setFixedHeight(heightFor(width()));
     if (onHeightChanged) onHeightChanged();
     update();
@@ -236,6 +320,7 @@ void ScenarioChart::paintEvent(QPaintEvent*) {
     }
     if (showsQuarters()) paintQuarters(painter);
     else paintChart(painter);
+    keys_->paint(painter);
 }
 
 void ScenarioChart::paintChart(QPainter& painter) {
@@ -301,9 +386,7 @@ void ScenarioChart::paintChart(QPainter& painter) {
                        PlannerText::monthLabel(base[i].month), Theme::system(10), ColorRole::textTertiary, Qt::AlignCenter);
     }
     if (!hovered_) return;
-    std::optional<std::size_t> index;
-    for (std::size_t i = 0; i < base.size() && !index; ++i)
-        if (PlannerText::monthLabel(base[i].month) == *hovered_) index = i;
+    const std::optional<std::size_t> index = indexOf(*hovered_);
     if (!index) return;
     const double x = px(slotCentre(*index));
     painter.setPen(QPen(Theme::color(ColorRole::borderStrong), 1));
@@ -315,11 +398,7 @@ void ScenarioChart::paintChart(QPainter& painter) {
     painter.setBrush(Theme::color(ColorRole::textTertiary));
     painter.drawEllipse(at, 3.5, 3.5);
     const ScenarioModel::Tooltip tip = ScenarioModel::tooltip(*tab_, *index, net_);
-    ChartTooltip card;
-    card.title = tip.title;
-    for (const auto& row : tip.rows)
-        card.rows.push_back({row.label, row.value, row.key ? std::optional<QColor>(Theme::color(*row.key)) : std::nullopt,
-                             row.isTotal});
+    const ChartTooltip card = tooltipAt(*index);
     const QSizeF size = card.size();
     const double centre = slotCentre(*index);
     QRectF box = vis(QRectF(tip.flip ? centre - 10 - size.width() : centre + 10, area.top(), size.width(), size.height()));

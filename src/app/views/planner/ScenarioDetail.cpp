@@ -8,11 +8,13 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "app/views/planner/ChangesCard.h"
 #include "app/views/planner/PlannerControls.h"
 #include "app/views/planner/RemovalPrompt.h"
@@ -57,22 +59,35 @@ private:
 
 /// The four figure tiles of the scenario against the forecast, each on a card surface. A tile
 /// whose chip and context do not fit side by side stands them one above the other, and all
-/// tiles then take the taller height.
+/// tiles then take the taller height. Each tile is an element said by its words.
 class ScenarioTiles : public QWidget {
 public:
     explicit ScenarioTiles(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("plannerScenarioTiles"));
         setFixedHeight(tileHeight(false));
         Painting::followTheme(this);
+        exposeRows(this, {[this] { return static_cast<int>(tiles_.size()); },
+                          [this](int index) {
+                              const ScenarioModel::Tile& tile = tiles_[static_cast<std::size_t>(index)];
+                              return SpokenText::joined({tile.label, tile.value, tile.chip.text, tile.context});
+                          },
+                          [this](int index) { return tileBox(static_cast<std::size_t>(index)).toAlignedRect(); },
+                          [](int) { return false; }, [](int) {}});
     }
     void setTiles(const std::array<ScenarioModel::Tile, 4>& tiles) {
         tiles_ = tiles;
         restack();
+        rowsChanged(this);
         update();
     }
     static int tileHeight(bool stacked) { return 16 + 15 + 8 + 28 + 8 + 20 + 16 + (stacked ? 24 : 0); }
 
 protected:
     [[nodiscard]] double tileWidth() const { return (width() - 36) / 4.0; }
+    [[nodiscard]] QRectF tileBox(std::size_t index) const {
+        const double w = tileWidth();
+        return CardPaint::visual(this, QRectF(rect()), QRectF((w + 12) * static_cast<double>(index), 0, w, height()));
+    }
     [[nodiscard]] static bool stacks(const ScenarioModel::Tile& tile, double width) {
         return CardPaint::chipSize(tile.chip).width() + 8 + RowPaint::width(Theme::system(11), tile.context) > width - 32;
     }
@@ -87,11 +102,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF bounds(rect());
-        const double w = tileWidth();
         for (std::size_t i = 0; i < tiles_.size(); ++i) {
             const ScenarioModel::Tile& tile = tiles_[i];
-            const QRectF box = CardPaint::visual(this, bounds, QRectF((w + 12) * static_cast<double>(i), 0, w, height()));
+            const QRectF box = tileBox(i);
             painter.save();
             CardPaint::surface(painter, box, false);
             painter.restore();

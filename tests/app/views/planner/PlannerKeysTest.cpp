@@ -1,0 +1,157 @@
+// The planner worked by keys alone in the window of the demo books, at the default and the
+// least size, as a screen reader user meets it: the charts' months walked by the arrows with
+// the month's card drawn and its figures named by the focus, and a scenario's change opened
+// from its row.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/views/planner/AdjustmentEditor.h"
+#include "support/AccessibleTree.h"
+#include "support/DemoWindow.h"
+#include "support/OnScreen.h"
+#include "support/PaintedText.h"
+#include "support/TestWindow.h"
+
+namespace kelvo::planner_keys_test {
+namespace {
+
+using namespace test;
+
+// The name of the element the focus names; empty without one.
+QString focusedName() {
+    QAccessibleInterface* face = focusedElement();
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// The names of the chart's months, the elements under it that are no widget of their own.
+std::vector<QString> monthsOf(QWidget* chart) {
+    std::vector<QString> months;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(chart);
+    for (int child = 0; child < face->childCount(); ++child)
+        if (face->child(child)->object() == nullptr) months.push_back(face->child(child)->text(QAccessible::Name));
+    return months;
+}
+
+// Whether `widget` paints a run that starts with `words` (a card's title in its capitals).
+bool paintsStart(QWidget* widget, const QString& words) {
+    const std::vector<QString> runs = textsPaintedBy(widget);
+    return std::ranges::any_of(runs, [&](const QString& run) { return run.startsWith(words); });
+}
+
+// The month of a column's name: "OCTOBER 2026" of "October 2026 · Actual: Ending cash …", in
+// the capitals its card draws it in.
+QString shownMonth(const QString& spoken) {
+    return spoken.section(QStringLiteral(": "), 0, 0).section(QStringLiteral(" · "), 0, 0).toUpper();
+}
+
+// Tab until the named control has the keys, from where they are in the page; `passed` gathers
+// the names of the controls the keys stood on on the way.
+QWidget* tabToNamed(DemoWindow& w, const QString& name, std::vector<QString>* passed = nullptr) {
+    return tabInPageTo(w, [&](QWidget* focus) {
+        if (passed) passed->push_back(focus->objectName());
+        return focus->objectName() == name;
+    });
+}
+
+// To the Scenarios tab by keys: Tab to it, Space.
+void showScenarios(DemoWindow& w) {
+    ASSERT_TRUE(tabToNamed(w, QStringLiteral("tab:Scenarios"))) << "Tab did not reach the Scenarios tab";
+    pressKey(w.window.get(), Qt::Key_Space);
+}
+
+// Walks `chart`'s months from where the keys start: Right, Left, End and Home move them, the
+// focus names the month with its figures and the chart draws that month's card.
+void walkMonths(DemoWindow& w, QWidget* chart, std::size_t start, const QString& figure) {
+    const std::vector<QString> months = monthsOf(chart);
+    ASSERT_GE(months.size(), 6U) << "the months are not elements of the chart";
+    const struct {
+        Qt::Key key;
+        std::size_t month;
+    } steps[] = {{Qt::Key_unknown, start}, {Qt::Key_Right, start + 1}, {Qt::Key_Left, start},
+                 {Qt::Key_End, months.size() - 1}, {Qt::Key_Home, 0}};
+    for (const auto& step : steps) {
+        if (step.key != Qt::Key_unknown) pressKey(w.window.get(), step.key);
+        SCOPED_TRACE(step.month);
+        ASSERT_EQ(QApplication::focusWidget(), chart);
+        EXPECT_EQ(focusedName(), months[step.month]);
+        EXPECT_TRUE(focusedName().contains(figure)) << focusedName().toStdString();
+        EXPECT_TRUE(paintsStart(chart, shownMonth(months[step.month]))) << "the month's card is not drawn";
+    }
+}
+
+// The forecast's chart: Tab reaches it, the keys stand on today's month (the last actual one)
+// and walk the months, each named by its figures. Then, on the Scenarios tab, Tab reaches the
+// scenario's chart after the controls over it and its months are walked too, and with Table on it has none and says every word of the table.
+TEST(PlannerKeysTest, TheChartsMonthsAreWalkedByKeys) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        w.store->setScreen(Screen::planner);
+        letEventsRun();
+        QWidget* forecast = tabToNamed(w, QStringLiteral("plannerForecastChart"));
+        ASSERT_TRUE(forecast) << "Tab did not reach the forecast's chart";
+        EXPECT_TRUE(isOnScreen(forecast));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(forecast)->text(QAccessible::Name),
+                  QStringLiteral("Ending cash by month"));
+        const std::vector<QString> months = monthsOf(forecast);
+        const auto today = std::ranges::find_if(months, [](const QString& name) { return name.contains(QStringLiteral("· Forecast")); });
+        ASSERT_NE(today, months.begin()) << "the chart shows no actual month before the forecast";
+        walkMonths(w, forecast, static_cast<std::size_t>(today - months.begin()) - 1, QStringLiteral("Ending cash $"));
+
+        showScenarios(w);
+        std::vector<QString> passed;
+        QWidget* scenario = tabToNamed(w, QStringLiteral("plannerScenarioChart"), &passed);
+        ASSERT_TRUE(scenario) << "Tab did not reach the scenario's chart";
+        EXPECT_NE(std::ranges::find(passed, QStringLiteral("plannerScenarioTable")), passed.end())
+            << "the months come before the controls over them";
+        EXPECT_TRUE(isOnScreen(scenario));
+        walkMonths(w, scenario, 0, QStringLiteral("Forecast $"));
+
+        ASSERT_TRUE(tabToNamed(w, QStringLiteral("plannerScenarioTable")));
+        pressKey(w.window.get(), Qt::Key_Space);
+        EXPECT_TRUE(monthsOf(scenario).empty()) << "the table keeps the chart's months";
+        const QString table = QAccessible::queryAccessibleInterface(scenario)->text(QAccessible::Description);
+        EXPECT_TRUE(table.contains(QStringLiteral("Ending cash, "))) << table.toStdString();
+        for (const std::string& unsaid : drawnButMissing(scenario)) ADD_FAILURE() << unsaid;
+        EXPECT_FALSE(table.contains(QStringLiteral("Months: "))) << "the hidden chart is still said";
+    }
+}
+
+// A scenario's changes: Tab reaches their rows, the focus names the change the keys are on by
+// its title, detail and amount; Down goes to the next, and Return opens it in its editor.
+TEST(PlannerKeysTest, AScenariosChangeIsOpenedFromItsRowByKeys) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        w.store->setScreen(Screen::planner);
+        letEventsRun();
+        showScenarios(w);
+        QWidget* changes = tabToNamed(w, QStringLiteral("plannerChangesCard"));
+        ASSERT_TRUE(changes) << "Tab did not reach the changes";
+        const std::vector<QString> rows = childNames(changes);
+        ASSERT_GE(rows.size(), 2U);
+        EXPECT_EQ(focusedName(), rows[0]);
+        pressKey(w.window.get(), Qt::Key_Down);
+        ASSERT_EQ(QApplication::focusWidget(), changes);
+        const QString second = focusedName();
+        EXPECT_EQ(second, rows[1]);
+        EXPECT_TRUE(second.contains(QStringLiteral("$"))) << "the row does not say its amount: " << second.toStdString();
+        // The row the keys are on is scrolled into sight.
+        const QRect window(w.window->mapToGlobal(QPoint()), w.window->size());
+        EXPECT_TRUE(window.contains(focusedElement()->rect().center())) << "the row is out of sight";
+        pressKey(w.window.get(), Qt::Key_Return);
+        auto* editor = qobject_cast<AdjustmentEditor*>(w.layer().sheet());
+        ASSERT_TRUE(editor) << "Return opened no change";
+        EXPECT_TRUE(w.escape());
+    }
+}
+
+} // namespace
+} // namespace kelvo::planner_keys_test
