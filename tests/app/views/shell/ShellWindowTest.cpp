@@ -876,6 +876,49 @@ TEST_F(ShellWindowTest, CloseBooksOnTheOfferClosesThem) {
     EXPECT_EQ(child<AlertCard>("closeOffer"), nullptr);
 }
 
+// Escape answers each card the store asks for as its cancel does: the ask leaves the store with
+// the card, so the same offer made again shows again, and nothing the card offered is done.
+TEST_F(ShellWindowTest, EscapeOnACardTheStoreAsksForWithdrawsTheAsk) {
+    const LocalDate through = LocalDate::fromISO("2025-12-31");
+    const std::optional<LocalDate> closedBefore = store->workspace().closedThrough;
+    bool confirmed = false;
+    const struct {
+        const char* card;
+        std::function<void()> ask;
+        std::function<bool()> asked;
+    } cards[] = {
+        {"closeOffer", [&] { store->setCloseOffer(through); }, [&] { return store->closeOffer().has_value(); }},
+        {"confirmation",
+         [&] {
+             Confirmation confirmation;
+             confirmation.title = QStringLiteral("Close the books?");
+             confirmation.button = QStringLiteral("Close books");
+             confirmation.action = [&] { confirmed = true; };
+             store->setConfirmation(std::move(confirmation));
+         },
+         [&] { return store->confirmation().has_value(); }},
+        {"storeAlert", [&] { store->setAlert(AlertMessage{.title = QStringLiteral("Couldn’t save")}); },
+         [&] { return store->alert().has_value(); }},
+    };
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card.card);
+        for (int round = 0; round < 2; ++round) {
+            card.ask();
+            settleWindow();
+            ASSERT_NE(child<AlertCard>(card.card), nullptr) << "round " << round;
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_TRUE(child<AlertCard>(card.card)->isAncestorOf(focused) || focused == child<AlertCard>(card.card));
+            QTest::keyClick(focused, Qt::Key_Escape);
+            settleWindow();
+            EXPECT_FALSE(card.asked()) << "the ask stayed in the store";
+            EXPECT_EQ(child<AlertCard>(card.card), nullptr);
+        }
+    }
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(store->workspace().closedThrough, closedBefore);
+}
+
 // The welcome's column fits the window at the least size too: the help link under the choices
 // is on screen, whole, and a click on it ends the welcome.
 TEST_F(ShellWindowTest, TheWelcomeFitsTheWindowAtEverySizeWithItsHelpLinkOnScreen) {
