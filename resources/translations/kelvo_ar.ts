@@ -21992,5 +21992,9 @@
         <source>Part credited</source>
         <translation>مُعاد جزئيًا</translation>
     </message>
+    <message>
+        <source>Credited in full</source>
+        <translation>مُعادة بالكامل</translation>
+    </message>
 </context>
 </TS>

@@ -21100,5 +21100,9 @@
         <source>Part credited</source>
         <translation>Teilweise gutgeschrieben</translation>
     </message>
+    <message>
+        <source>Credited in full</source>
+        <translation>Vollständig gutgeschrieben</translation>
+    </message>
 </context>
 </TS>

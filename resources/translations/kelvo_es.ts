@@ -21100,5 +21100,9 @@
         <source>Part credited</source>
         <translation>Acreditada en parte</translation>
     </message>
+    <message>
+        <source>Credited in full</source>
+        <translation>Acreditada por completo</translation>
+    </message>
 </context>
 </TS>

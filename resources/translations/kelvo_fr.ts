@@ -21100,5 +21100,9 @@
         <source>Part credited</source>
         <translation>Créditée en partie</translation>
     </message>
+    <message>
+        <source>Credited in full</source>
+        <translation>Créditée intégralement</translation>
+    </message>
 </context>
 </TS>

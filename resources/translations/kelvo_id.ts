@@ -20877,5 +20877,9 @@
         <source>Part credited</source>
         <translation>Dikreditkan sebagian</translation>
     </message>
+    <message>
+        <source>Credited in full</source>
+        <translation>Dikreditkan penuh</translation>
+    </message>
 </context>
 </TS>

@@ -20877,5 +20877,9 @@
         <source>Part credited</source>
         <translation>一部充当済み</translation>
     </message>
+    <message>
+        <source>Credited in full</source>
+        <translation>全額充当済み</translation>
+    </message>
 </context>
 </TS>

@@ -21100,5 +21100,9 @@
         <source>Part credited</source>
         <translation>Creditada em parte</translation>
     </message>
+    <message>
+        <source>Credited in full</source>
+        <translation>Creditada na totalidade</translation>
+    </message>
 </context>
 </TS>

@@ -20877,5 +20877,9 @@
         <source>Part credited</source>
         <translation>部分已冲抵</translation>
     </message>
+    <message>
+        <source>Credited in full</source>
+        <translation>已全额冲抵</translation>
+    </message>
 </context>
 </TS>

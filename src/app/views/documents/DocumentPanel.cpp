@@ -601,7 +601,7 @@ QWidget* DocumentPanel::buildPayments(const BusinessDocument& doc) {
         auto* row = new CardRow(card, 12, 9, false, ColorRole::bgHover);
         row->content()->setSpacing(6);
         row->content()->addWidget(symbolMark(QStringLiteral("checkmark.circle"), 12, ColorRole::positive, row));
-        row->content()->addWidget(textLabel(kelvo::tr("Paid in full"), Theme::uiMedium(), ColorRole::positive, row));
+        row->content()->addWidget(textLabel(payments.settled, Theme::uiMedium(), ColorRole::positive, row));
         row->content()->addStretch(1);
         card->rows()->addWidget(row);
     }

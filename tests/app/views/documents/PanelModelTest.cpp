@@ -220,6 +220,50 @@ TEST(PanelModelTest, APartCreditIsNoMoneyReceivedInThePanelNorInTheList) {
     }
 }
 
+// A document settled by credit notes alone was credited, not paid: the list's badge, the panel's
+// status and its payments card say so; once any money came in or went out it is paid, dated.
+TEST(PanelModelTest, ADocumentSettledByCreditsAloneSaysCreditedNotPaid) {
+    PanelShop shop;
+    struct Case {
+        const char* payment;
+        const char* credit;
+        DocumentKind kind;
+        const char* badge;
+        const char* status;
+    };
+    const Case cases[] = {
+        {nullptr, "5200", DocumentKind::invoice, "Credited", "Credited in full"},
+        {nullptr, "5200", DocumentKind::bill, "Credited", "Credited in full"},
+        {"200", "5000", DocumentKind::invoice, "Paid Mar 5", "Paid in full on Mar 5, 2026"},
+        {"5200", nullptr, DocumentKind::bill, "Paid Mar 5", "Paid in full on Mar 5, 2026"},
+    };
+    RowInputs inputs;
+    inputs.books = &shop.books;
+    inputs.today = shop.today;
+    inputs.codes = {shop.vat};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.badge) + " " + (c.kind == DocumentKind::bill ? "bill" : "invoice"));
+        const Uuid id = shop.issued({{"Design", "1", "5200"}}, "2026-03-01", c.kind);
+        if (c.payment) shop.pay(id, c.payment);
+        if (c.credit) {
+            BusinessDocument note = newCreditNote(shop.books, id, shop.today);
+            note.lines[0].unitPrice = dec(c.credit);
+            saveDocument(shop.books, note);
+            issue(shop.books, note.id);
+        }
+        const BusinessDocument& document = shop.document(id);
+        inputs.kind = c.kind;
+        const DocumentRowStatus status =
+            DocumentRows::status(DocumentListRow{document, std::nullopt, document.dueDate, dec("0")}, inputs, false);
+        ASSERT_FALSE(status.badges.empty());
+        EXPECT_EQ(status.badges.front().text.toStdString(), c.badge);
+        EXPECT_EQ(PanelModel::titleBlock(document, shop.inputs()).status.toStdString(), c.status);
+        const PanelModel::PaymentsCard card = PanelModel::paymentsCard(document, shop.inputs());
+        EXPECT_FALSE(card.closing) << "nothing is left";
+        EXPECT_EQ(card.settled.toStdString(), c.payment ? "Paid in full" : "Credited in full");
+    }
+}
+
 // A line's detail writes its quantity, price and amount off as plain numbers, reading left to
 // right in every interface (the percentage off one left-to-right piece among Arabic words, so
 // its sign stays after the digits); a plan's "2/3" numbers its terms in the number style's digits.

@@ -84,7 +84,8 @@ DocumentRowStatus status(const DocumentListRow& row, const RowInputs& inputs, bo
         return result;
     }
     if (isPaid(document, inputs.codes)) {
-        QString text = tr("Paid");
+        // Settled by credit notes alone, no money came in or went out: it was credited.
+        QString text = document.payments.empty() && document.amountCredited() > Decimal() ? tr("Credited") : tr("Paid");
         if (!document.payments.empty()) {
             LocalDate latest = document.payments.front().date;
             for (const Payment& payment : document.payments) latest = std::max(latest, payment.date);

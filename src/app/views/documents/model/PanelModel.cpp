@@ -187,7 +187,7 @@ void statusLine(TitleBlock& block, const BusinessDocument& document, const Panel
         }
         if (isPaid(document, codes)) {
             if (document.payments.empty()) {
-                set(tr("Paid in full"), "checkmark.circle", ColorRole::positive);
+                set(settledInFull(document), "checkmark.circle", ColorRole::positive);
             } else {
                 LocalDate latest = document.payments.front().date;
                 for (const Payment& payment : document.payments) latest = std::max(latest, payment.date);
@@ -499,6 +499,10 @@ PlanSection planSection(const BusinessDocument& document, const PanelInputs& inp
     return section;
 }
 
+QString settledInFull(const BusinessDocument& document) {
+    return document.payments.empty() && document.amountCredited() > Decimal() ? tr("Credited in full") : tr("Paid in full");
+}
+
 PaymentsCard paymentsCard(const BusinessDocument& document, const PanelInputs& inputs) {
     const Workspace& books = *inputs.books;
     const std::vector<TaxCode> codes = taxCodesOf(books);
@@ -508,6 +512,7 @@ PaymentsCard paymentsCard(const BusinessDocument& document, const PanelInputs& i
     card.title = document.credits.empty() ? QString::fromUtf8(textKey("Payments"))
                                           : QString::fromUtf8(textKey("Payments and credits"));
     card.empty = document.payments.empty() && document.credits.empty();
+    card.settled = settledInFull(document);
     std::vector<const Payment*> payments;
     for (const Payment& payment : document.payments) payments.push_back(&payment);
     std::stable_sort(payments.begin(), payments.end(),

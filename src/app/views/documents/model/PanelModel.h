@@ -179,7 +179,12 @@ struct PaymentsCard {
     std::vector<MoneyRow> rows;
     /// The closing row: a strong total row, or the paid row when none.
     std::optional<TotalsRow> closing;
+    /// The words of the paid row.
+    QString settled;
 };
+/// What a settled document says it is: "Credited in full" when credit notes alone settled it (no
+/// money came in or went out), else "Paid in full".
+[[nodiscard]] QString settledInFull(const BusinessDocument& document);
 [[nodiscard]] PaymentsCard paymentsCard(const BusinessDocument& document, const PanelInputs& inputs);
 /// The confirmation of removing a payment: title, message and button.
 struct Question {
