@@ -20881,5 +20881,17 @@
         <source>Credited in full</source>
         <translation>全額充当済み</translation>
     </message>
+    <message>
+        <source>current step</source>
+        <translation>現在のステップ</translation>
+    </message>
+    <message>
+        <source>to come</source>
+        <translation>未完了</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>次</translation>
+    </message>
 </context>
 </TS>
