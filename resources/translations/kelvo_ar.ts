@@ -21996,5 +21996,17 @@
         <source>Months: %@</source>
         <translation>الأشهر: %@</translation>
     </message>
+    <message>
+        <source>current step</source>
+        <translation>الخطوة الحالية</translation>
+    </message>
+    <message>
+        <source>to come</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>التالي</translation>
+    </message>
 </context>
 </TS>

@@ -21104,5 +21104,17 @@
         <source>Months: %@</source>
         <translation>Monate: %@</translation>
     </message>
+    <message>
+        <source>current step</source>
+        <translation>aktueller Schritt</translation>
+    </message>
+    <message>
+        <source>to come</source>
+        <translation>steht noch aus</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>als Nächstes</translation>
+    </message>
 </context>
 </TS>

@@ -21104,5 +21104,17 @@
         <source>Months: %@</source>
         <translation>Meses: %@</translation>
     </message>
+    <message>
+        <source>current step</source>
+        <translation>paso actual</translation>
+    </message>
+    <message>
+        <source>to come</source>
+        <translation>pendiente</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>a continuación</translation>
+    </message>
 </context>
 </TS>

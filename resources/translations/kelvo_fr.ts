@@ -21104,5 +21104,17 @@
         <source>Months: %@</source>
         <translation>Mois : %@</translation>
     </message>
+    <message>
+        <source>current step</source>
+        <translation>étape en cours</translation>
+    </message>
+    <message>
+        <source>to come</source>
+        <translation>à venir</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>ensuite</translation>
+    </message>
 </context>
 </TS>

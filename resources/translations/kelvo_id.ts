@@ -20881,5 +20881,17 @@
         <source>Months: %@</source>
         <translation>Bulan: %@</translation>
     </message>
+    <message>
+        <source>current step</source>
+        <translation>langkah saat ini</translation>
+    </message>
+    <message>
+        <source>to come</source>
+        <translation>belum</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>berikutnya</translation>
+    </message>
 </context>
 </TS>

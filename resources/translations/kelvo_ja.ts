@@ -20881,5 +20881,17 @@
         <source>Months: %@</source>
         <translation>月: %@</translation>
     </message>
+    <message>
+        <source>current step</source>
+        <translation>現在のステップ</translation>
+    </message>
+    <message>
+        <source>to come</source>
+        <translation>未完了</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>次</translation>
+    </message>
 </context>
 </TS>

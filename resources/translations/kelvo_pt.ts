@@ -21104,5 +21104,17 @@
         <source>Months: %@</source>
         <translation>Meses: %@</translation>
     </message>
+    <message>
+        <source>current step</source>
+        <translation>passo atual</translation>
+    </message>
+    <message>
+        <source>to come</source>
+        <translation>por fazer</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>a seguir</translation>
+    </message>
 </context>
 </TS>

@@ -20881,5 +20881,17 @@
         <source>Months: %@</source>
         <translation>月份：%@</translation>
     </message>
+    <message>
+        <source>current step</source>
+        <translation>当前步骤</translation>
+    </message>
+    <message>
+        <source>to come</source>
+        <translation>待完成</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>下一步</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/kit/PaintedRows.h"
 #include "support/PaintedText.h"
 
 namespace kelvo::test {
@@ -224,6 +225,11 @@ inline std::set<std::string> unnamedElements(QWidget* window) {
 /// row or item inside it that the element reports as its focused child; none without a focus.
 inline QAccessibleInterface* focusedElement() {
     QWidget* focus = QApplication::focusWidget();
+    // A search field that keeps the keys for a list: the row they are on, which the list tells
+    // as the focused element while the field types.
+    if (QWidget* list = focus ? listKeptBy(focus) : nullptr)
+        if (QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list))
+            if (QAccessibleInterface* row = rows->focusChild(); row && row != rows && row->state().focused) return row;
     QAccessibleInterface* face = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
     for (int depth = 0; face && depth < 8; ++depth) {
         QAccessibleInterface* inner = face->focusChild();

@@ -457,8 +457,6 @@ TEST(AccessKeysTest, TheOverviewsCashChartIsWorkedByKeysAlone) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
         DemoWindow w(size.size);
-        // The entry the demo opens with is let go: the transactions then show the month asked for.
-        w.store->setSelectedEntryID(std::nullopt);
         w.store->setScreen(Screen::overview);
         letEventsRun();
         std::vector<QString> passed;

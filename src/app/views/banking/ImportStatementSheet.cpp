@@ -42,7 +42,8 @@ using Step = ImportSheetModel::Step;
 
 // The header row: the title, the file chip and the step marks, painted. Assistive technologies
 // read the title as its name, the file as its description and the three steps as its rows, in
-// the order they stand, the step the sheet is on as the selected one.
+// the order they stand, each saying whether it is done, current or to come, the step the sheet
+// is on as the selected one.
 class SheetHeader : public QWidget {
 public:
     SheetHeader(Step step, QString name, QWidget* parent)
@@ -64,6 +65,15 @@ public:
         steps.pressable = [](int) { return false; };
         steps.press = [](int) {};
         steps.chosen = [this](int index) { return steps_.at(static_cast<std::size_t>(index)) == step_; };
+        // Where the sheet stands in words, as the tick, the filled badge and the bold label show it.
+        steps.description = [this](int index) {
+            switch (ImportSheetModel::mark(steps_.at(static_cast<std::size_t>(index)), step_)) {
+            case Mark::done: return kelvo::tr("done");
+            case Mark::current: return kelvo::tr("current step");
+            case Mark::ahead: return kelvo::tr("to come");
+            }
+            return QString();
+        };
         exposeRows(this, std::move(steps));
         Painting::followTheme(this);
     }

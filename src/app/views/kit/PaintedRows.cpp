@@ -38,6 +38,90 @@ class RowInterface;
 
 const PaintedRows& rowsOf(const QWidget* widget) { return registry().at(widget); }
 
+// The search field each searched list keeps the keys in, and the row last told while the field
+// had them, by list; removed when the list goes.
+struct SearchedFrom {
+    QPointer<QWidget> list;
+    QPointer<QWidget> field;
+    int toldRow = -1;
+    QString toldText;
+};
+std::map<const QObject*, SearchedFrom>& searchFields() {
+    static std::map<const QObject*, SearchedFrom> fields;
+    return fields;
+}
+
+// Whether the keys are on `widget`'s rows: it has the focus, or the search field it keeps them
+// in has.
+bool holdsKeys(const QWidget* widget) {
+    if (!widget) return false;
+    if (widget->hasFocus()) return true;
+    const auto found = searchFields().find(widget);
+    return found != searchFields().end() && found->second.field && found->second.field->hasFocus();
+}
+
+// The row of `widget` the keys stand on; -1 for none.
+int currentOf(const QWidget* widget) {
+    const auto found = registry().find(widget);
+    if (found == registry().end() || !found->second.current) return -1;
+    for (int index = 0; index < found->second.count(); ++index)
+        if (found->second.current(index)) return index;
+    return -1;
+}
+
+// Tells assistive technologies that row `row` of `widget` is the focused element now, and the
+// selected one of its list.
+// Told whether or not a screen reader is known to listen yet: Qt hands the events to whatever
+// listens (the platform's bridge, a test's handler).
+void tellCurrent(QWidget* widget, int row) {
+    if (row < 0) return;
+    if (const auto found = searchFields().find(widget); found != searchFields().end()) {
+        found->second.toldRow = row;
+        found->second.toldText = rowsOf(widget).text(row);
+    }
+    QAccessibleEvent focus(widget, QAccessible::Focus);
+    focus.setChild(row);
+    QAccessible::updateAccessibility(&focus);
+    QAccessibleEvent selection(widget, QAccessible::Selection);
+    selection.setChild(row);
+    QAccessible::updateAccessibility(&selection);
+}
+
+// Tells the row the keys stand on while the search field has them, unless it was told last.
+void tellWhereTheKeysAre(QWidget* widget) {
+    const auto found = searchFields().find(widget);
+    if (found == searchFields().end() || !found->second.field || !found->second.field->hasFocus()) return;
+    const int row = currentOf(widget);
+    if (row < 0) {
+        found->second.toldRow = -1;
+        return;
+    }
+    if (row == found->second.toldRow && rowsOf(widget).text(row) == found->second.toldText) return;
+    tellCurrent(widget, row);
+}
+
+// Watches a searched list's field: the row the keys stand on is told once the field has the
+// focus, after the field's own focus. Owned by the list.
+class FieldWatch : public QObject {
+public:
+    FieldWatch(QWidget* list, QWidget* field) : QObject(list), list_(list) { field->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] {
+                if (!list_) return;
+                if (const auto found = searchFields().find(list_.data()); found != searchFields().end())
+                    found->second.toldRow = -1;
+                tellWhereTheKeysAre(list_.data());
+            });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> list_;
+};
+
 // One control painted in a row: its words, value, state and default action.
 class PartInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -164,7 +248,7 @@ public:
         if (isValid() && rows().current) {
             state.focusable = true;
             state.selectable = true;
-            state.focused = rows().current(index_) && widget_->hasFocus();
+            state.focused = rows().current(index_) && holdsKeys(widget_.data());
             state.selected = state.focused;
         }
         if (isValid() && rows().chosen) {
@@ -235,7 +319,7 @@ public:
     }
     [[nodiscard]] QAccessibleInterface* focusChild() const override {
         const auto found = registry().find(object());
-        if (found != registry().end() && found->second.current && widget()->hasFocus())
+        if (found != registry().end() && found->second.current && holdsKeys(widget()))
             for (int index = 0; index < rowCount(); ++index)
                 if (found->second.current(index)) return child(index);
         return QAccessibleWidget::focusChild();
@@ -296,17 +380,27 @@ void exposeRows(QWidget* widget, PaintedRows rows) {
 }
 
 void rowsChanged(QWidget* widget) {
-    if (!QAccessible::isActive()) return;
-    if (auto* rows = dynamic_cast<RowsInterface*>(QAccessible::queryAccessibleInterface(widget))) rows->drop();
-    QAccessibleEvent event(widget, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&event);
+    if (QAccessible::isActive()) {
+        if (auto* rows = dynamic_cast<RowsInterface*>(QAccessible::queryAccessibleInterface(widget))) rows->drop();
+        QAccessibleEvent event(widget, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
+    // What was typed found other rows: the one Return picks now may be another.
+    tellWhereTheKeysAre(widget);
 }
 
-void currentRowChanged(QWidget* widget, int row) {
-    if (!QAccessible::isActive() || row < 0) return;
-    QAccessibleEvent event(widget, QAccessible::Focus);
-    event.setChild(row);
-    QAccessible::updateAccessibility(&event);
+void currentRowChanged(QWidget* widget, int row) { tellCurrent(widget, row); }
+
+QWidget* listKeptBy(const QWidget* field) {
+    for (const auto& [list, searched] : searchFields())
+        if (field && searched.field == field) return searched.list.data();
+    return nullptr;
+}
+
+void keysStayIn(QWidget* widget, QWidget* field) {
+    searchFields()[widget] = {widget, field, -1, {}};
+    new FieldWatch(widget, field);
+    QObject::connect(widget, &QObject::destroyed, [widget] { searchFields().erase(widget); });
 }
 
 RowCursor::RowCursor(QWidget* widget) : QObject(widget), widget_(widget) {

@@ -80,6 +80,16 @@ void exposeRows(QWidget* widget, PaintedRows rows);
 void rowsChanged(QWidget* widget);
 void currentRowChanged(QWidget* widget, int row);
 
+/// The keys stay in `field` (the search field over `widget`'s rows: a palette's, a picker's)
+/// while they move the rows' `current` one, the row Return picks. While the field has the
+/// focus that row is the list's focused child, reported focused and selected, and told to
+/// assistive technologies as the focused element whenever it changes: when the keys move it,
+/// when the rows found for what is typed put another row there, and when the field takes the
+/// focus. `widget` must have exposed its rows; the field is watched, not owned.
+void keysStayIn(QWidget* widget, QWidget* field);
+/// The list whose keys `field` keeps (`keysStayIn`); none for any other widget.
+[[nodiscard]] QWidget* listKeptBy(const QWidget* field);
+
 /// The keys of a widget whose painted rows `exposeRows` made known: the row they stand on and
 /// how they move. Up and Down go to the previous or next row that can be pressed, Home and End
 /// to the first and the last, Page Up and Page Down a viewport's height; Return, Enter and

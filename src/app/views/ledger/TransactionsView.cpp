@@ -54,20 +54,23 @@ TransactionsView::TransactionsView(AppStore& store, ViewContext& context, const 
     filters_.showVoided = TransactionsList::showsVoided(store_.preferences());
 
     // What another page handed over, taken once: a month, then a range (which wins), the
-    // account, the selected entry's month and where the user came from.
+    // account and where the user came from; the selected entry's month without either.
     const LedgerState& handed = store_.state<LedgerState>();
     if (handed.transactionsMonth) filters_.period = PeriodChoice::ofMonth(handed.transactionsMonth->startOfMonth());
     if (handed.transactionsRange)
         filters_.period = PeriodChoice::custom(handed.transactionsRange->from, handed.transactionsRange->to);
     if (handed.transactionsAccountID) filters_.accountID = handed.transactionsAccountID;
     const std::optional<std::string> origin = handed.transactionsOrigin;
+    const bool periodHanded = handed.transactionsMonth || handed.transactionsRange;
     store_.editState<LedgerState>([](LedgerState& state) {
         state.transactionsMonth.reset();
         state.transactionsRange.reset();
         state.transactionsAccountID.reset();
         state.transactionsOrigin.reset();
     });
-    showEntryPeriod(store_.selectedEntryID());
+    // A month or range handed over is the one asked for (a month clicked on a chart): the
+    // selected entry's month only where none was.
+    if (!periodHanded) showEntryPeriod(store_.selectedEntryID());
     if (origin)
         origin_ = TransactionsList::Origin{*origin, filters_.accountID, filters_.period.monthDate()};
     lastSelected_ = store_.selectedEntryID();

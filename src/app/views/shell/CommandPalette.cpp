@@ -209,6 +209,7 @@ CommandPalette::CommandPalette(AppStore& store, ViewContext& context, QWidget* p
     scroll_->setWidget(list_);
     scroll_->setWidgetResizable(true);
     list_->setFocusProxy(field_);
+    keysStayIn(list_, field_);
     column->addWidget(scroll_);
 
     auto* hints = new QWidget(this);

@@ -318,7 +318,7 @@ void RootView::followCloseOffer() {
         card->setObjectName(QStringLiteral("closeOffer"));
         card->onClose = [store] { store->setCloseOffer(std::nullopt); };
         return card;
-    });
+    }, [this] { store_.setCloseOffer(std::nullopt); });
 }
 
 void RootView::followAlert() {
@@ -332,7 +332,7 @@ void RootView::followAlert() {
         AppStore* store = &store_;
         card->onClose = [store] { store->setAlert(std::nullopt); };
         return card;
-    });
+    }, [this] { store_.setAlert(std::nullopt); });
 }
 
 void RootView::followConfirmation() {
@@ -348,7 +348,7 @@ void RootView::followConfirmation() {
         AppStore* store = &store_;
         card->onClose = [store] { store->setConfirmation(std::nullopt); };
         return card;
-    });
+    }, [this] { store_.setConfirmation(std::nullopt); });
 }
 
 void RootView::resizeEvent(QResizeEvent*) {

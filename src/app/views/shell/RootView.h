@@ -60,7 +60,9 @@ private:
     void followPalette();
     void placeToast();
     void restack();
-    // `dismiss` is what Escape in the sheet does (the layer's default closes it).
+    // `dismiss` is what Escape in the sheet does (the layer's default closes it). A card the
+    // store asks for passes the withdrawal of that ask, as its cancel does: closed alone, the
+    // ask would stay set and the same ask made again would never show.
     void present(Presented& slot, bool shown, const std::string& key, const std::function<QWidget*()>& make,
                  std::function<void()> dismiss = {});
     void followCreating();

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 
 #include <algorithm>
@@ -47,6 +48,17 @@ ColorRole stepRole(FilingStep::State state) {
     case FilingStep::State::pending: return ColorRole::textTertiary;
     }
     return ColorRole::textTertiary;
+}
+
+// A step's state in words.
+QString stepStateText(FilingStep::State state) {
+    switch (state) {
+    case FilingStep::State::done: return kelvo::tr("done");
+    case FilingStep::State::late: return kelvo::tr("late");
+    case FilingStep::State::next: return kelvo::tr("next");
+    case FilingStep::State::pending: return kelvo::tr("to come");
+    }
+    return {};
 }
 
 QFont stepLabelFont() { return Theme::system(11); }
@@ -219,6 +231,20 @@ FilingTimeline::FilingTimeline(QWidget* parent) : QWidget(parent) {
     };
     rows.pressable = [](int) { return false; };
     rows.press = [](int) {};
+    // The state in words, which the marker tells by its colour, tick and fill; a late step whose
+    // value says so already is not told twice.
+    rows.description = [this](int index) {
+        const FilingStep& step = steps_.at(static_cast<std::size_t>(index));
+        const QString said = stepStateText(step.state);
+        return step.value.contains(said) ? QString() : said;
+    };
+    // The state in words, which the marker tells by its colour, tick and fill; a late step whose
+    // value says so already is not told twice.
+    rows.description = [this](int index) {
+        const FilingStep& step = steps_.at(static_cast<std::size_t>(index));
+        const QString said = stepStateText(step.state);
+        return step.value.contains(said) ? QString() : said;
+    };
     exposeRows(this, std::move(rows));
 }
 
@@ -265,6 +291,19 @@ void FilingTimeline::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(Theme::color(role), 1.5));
         painter.setBrush(step.state == FilingStep::State::pending ? QBrush(Qt::NoBrush) : QBrush(Theme::color(role)));
         painter.drawEllipse(circle);
+        // A done step's marker carries a tick, so that it is told from the next step's filled
+        // one by more than its colour; a pending one is hollow, a late one says so in its value.
+        if (step.state == FilingStep::State::done) {
+            QPainterPath tick;
+            tick.moveTo(circle.left() + 0.26 * circle.width(), circle.top() + 0.52 * circle.height());
+            tick.lineTo(circle.left() + 0.44 * circle.width(), circle.top() + 0.70 * circle.height());
+            tick.lineTo(circle.left() + 0.76 * circle.width(), circle.top() + 0.32 * circle.height());
+            painter.save();
+            painter.setPen(QPen(Theme::color(ColorRole::onAccent), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(tick);
+            painter.restore();
+        }
         if (i + 1 < count) {
             const bool green = step.state == FilingStep::State::done &&
                                steps_[static_cast<std::size_t>(i) + 1].state != FilingStep::State::pending;

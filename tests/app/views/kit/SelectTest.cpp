@@ -16,6 +16,7 @@
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
+#include "support/AccessibleTree.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TestWindow.h"
@@ -208,6 +209,46 @@ TEST(SelectKeysTest, UpDownAndReturnPickFromTheListAndItsSearch) {
         press(Qt::Key_Return);
         EXPECT_EQ(picks, (std::vector<int>{2, 10}));
         EXPECT_FALSE(select->isOpen());
+    }
+}
+
+// While the search field keeps the keys, the row Return would pick is the element a screen
+// reader finds the keys on: the chosen option on opening, the first match as the letters narrow
+// the list, the row Down moves to; the list's focused and selected row, and Return picks it.
+TEST(SelectKeysTest, TheRowReturnPicksFromTheSearchIsTheFocusedElement) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        SelectInWindow shown(size);
+        ASelect* select = shown.select;
+        shown.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        shown.showing(12, 3);
+        QTest::mouseClick(select, Qt::LeftButton);
+        test::letEventsRun();
+        ASSERT_TRUE(select->isOpen());
+        auto* search = select->popover()->findChild<QLineEdit*>(QStringLiteral("search"));
+        ASSERT_TRUE(search);
+        ASSERT_EQ(QApplication::focusWidget(), search);
+        const auto focused = [] {
+            QAccessibleInterface* face = test::focusedElement();
+            if (!face) return std::string("nothing");
+            return face->text(QAccessible::Name).toStdString() + (face->state().selected ? " (selected)" : "");
+        };
+        EXPECT_EQ(focused(), "Option 3 (selected)") << "the chosen option on opening";
+        for (const QChar c : QStringLiteral("option 1")) {
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            test::letEventsRun();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), search) << "the field keeps the keys";
+        EXPECT_EQ(focused(), "Option 1 (selected)") << "the first match";
+        QTest::keyClick(search, Qt::Key_Down); // 1, then 10
+        test::letEventsRun();
+        QTest::keyClick(search, Qt::Key_Down);
+        test::letEventsRun();
+        EXPECT_EQ(focused(), "Option 10 (selected)");
+        QTest::keyClick(search, Qt::Key_Return);
+        test::letEventsRun();
+        EXPECT_EQ(shown.picks, std::vector<int>{10}) << "Return picks the row the keys were on";
     }
 }
 

@@ -60,9 +60,13 @@ QWidget* tabToNamed(DemoWindow& w, const QString& name, std::vector<QString>* pa
     });
 }
 
-// To the Scenarios tab by keys: Tab to it, Space.
+// To the Scenarios tab by keys: Tab to the header's tabs (one stop), Right to it, Space.
 void showScenarios(DemoWindow& w) {
-    ASSERT_TRUE(tabToNamed(w, QStringLiteral("tab:Scenarios"))) << "Tab did not reach the Scenarios tab";
+    QWidget* tab = tabInPageTo(w, [](QWidget* focus) { return focus->objectName().startsWith(QLatin1String("tab:")); });
+    ASSERT_TRUE(tab) << "Tab did not reach the header's tabs";
+    for (int press = 0; press < 6 && QApplication::focusWidget()->objectName() != QLatin1String("tab:Scenarios"); ++press)
+        pressKey(w.window.get(), Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("tab:Scenarios")) << "Right did not reach the Scenarios tab";
     pressKey(w.window.get(), Qt::Key_Space);
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellTestSupport.h"
+#include "support/AccessibleTree.h"
 
 #include "app/chat/AgentChat.h"
 #include "app/services/AppLock.h"
@@ -429,6 +430,42 @@ TEST_F(ShellWindowTest, ThePaletteRunsTheSelectedRowAndEscapeClosesIt) {
     QTest::keyClick(root().palette()->findChild<QLineEdit*>(QStringLiteral("paletteSearch")), Qt::Key_Escape);
     settleWindow();
     EXPECT_FALSE(store->isCommandMenuOpen());
+    EXPECT_EQ(store->screen(), Screen::generalLedger);
+}
+
+// While the user types in the palette's field, the row Return runs is the element a screen
+// reader finds the keys on, named by its title and detail: the first found for the letters
+// typed, then the one Down moves to; Return runs that one.
+TEST_F(ShellWindowTest, ThePalettesRowReturnRunsIsTheFocusedElementWhileTheFieldTypes) {
+    store->setCommandMenuOpen(true);
+    settleWindow();
+    CommandPalette* palette = root().palette();
+    ASSERT_NE(palette, nullptr);
+    auto* field = palette->findChild<QLineEdit*>(QStringLiteral("paletteSearch"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    // The focused element, when it is the row the palette selects, by the title it starts with.
+    const auto focusedTitle = [palette]() -> QString {
+        QAccessibleInterface* face = test::focusedElement();
+        if (!face || !face->state().focused || palette->selection() < 0) return QStringLiteral("nothing");
+        const QString title = palette->rows().at(static_cast<std::size_t>(palette->selection())).title;
+        return face->text(QAccessible::Name).startsWith(title) ? title : face->text(QAccessible::Name);
+    };
+    const auto selectedTitle = [palette] { return palette->rows().at(static_cast<std::size_t>(palette->selection())).title; };
+    EXPECT_EQ(focusedTitle(), selectedTitle()) << "on opening";
+    for (const QChar c : QStringLiteral("general")) {
+        QTest::keyClick(field, c.toLatin1());
+        settleWindow();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), field) << "the field keeps the keys";
+    ASSERT_GE(palette->rows().size(), 2U);
+    EXPECT_EQ(focusedTitle(), selectedTitle()) << "the first row found";
+    QTest::keyClick(field, Qt::Key_Down);
+    settleWindow();
+    EXPECT_EQ(palette->rows().at(static_cast<std::size_t>(palette->selection())).id, "go-generalLedger");
+    EXPECT_EQ(focusedTitle(), selectedTitle()) << "the row Down moved to";
+    QTest::keyClick(field, Qt::Key_Return);
+    settleWindow();
     EXPECT_EQ(store->screen(), Screen::generalLedger);
 }
 
@@ -874,6 +911,49 @@ TEST_F(ShellWindowTest, CloseBooksOnTheOfferClosesThem) {
     EXPECT_EQ(store->workspace().closedThrough, std::optional(through));
     EXPECT_FALSE(store->closeOffer());
     EXPECT_EQ(child<AlertCard>("closeOffer"), nullptr);
+}
+
+// Escape answers each card the store asks for as its cancel does: the ask leaves the store with
+// the card, so the same offer made again shows again, and nothing the card offered is done.
+TEST_F(ShellWindowTest, EscapeOnACardTheStoreAsksForWithdrawsTheAsk) {
+    const LocalDate through = LocalDate::fromISO("2025-12-31");
+    const std::optional<LocalDate> closedBefore = store->workspace().closedThrough;
+    bool confirmed = false;
+    const struct {
+        const char* card;
+        std::function<void()> ask;
+        std::function<bool()> asked;
+    } cards[] = {
+        {"closeOffer", [&] { store->setCloseOffer(through); }, [&] { return store->closeOffer().has_value(); }},
+        {"confirmation",
+         [&] {
+             Confirmation confirmation;
+             confirmation.title = QStringLiteral("Close the books?");
+             confirmation.button = QStringLiteral("Close books");
+             confirmation.action = [&] { confirmed = true; };
+             store->setConfirmation(std::move(confirmation));
+         },
+         [&] { return store->confirmation().has_value(); }},
+        {"storeAlert", [&] { store->setAlert(AlertMessage{.title = QStringLiteral("Couldn’t save")}); },
+         [&] { return store->alert().has_value(); }},
+    };
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card.card);
+        for (int round = 0; round < 2; ++round) {
+            card.ask();
+            settleWindow();
+            ASSERT_NE(child<AlertCard>(card.card), nullptr) << "round " << round;
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_TRUE(child<AlertCard>(card.card)->isAncestorOf(focused) || focused == child<AlertCard>(card.card));
+            QTest::keyClick(focused, Qt::Key_Escape);
+            settleWindow();
+            EXPECT_FALSE(card.asked()) << "the ask stayed in the store";
+            EXPECT_EQ(child<AlertCard>(card.card), nullptr);
+        }
+    }
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(store->workspace().closedThrough, closedBefore);
 }
 
 // The welcome's column fits the window at the least size too: the help link under the choices

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QPdfDocument>
 #include <QScrollArea>
@@ -23,6 +24,7 @@
 #include "app/views/taxes/ReservePanel.h"
 #include "app/views/taxes/SummaryTabView.h"
 #include "app/views/taxes/TaxFilingSheet.h"
+#include "app/views/taxes/TaxPanelParts.h"
 #include "app/views/taxes/TaxPaymentSheet.h"
 #include "app/views/taxes/TaxReturnList.h"
 #include "app/views/taxes/TaxReturnPanel.h"
@@ -354,6 +356,54 @@ TEST_F(TaxesWidgets, UndoFilingGoesThroughTheStore) {
     panel.run(ReturnPanelModel::Action::Kind::recordPayment);
     ASSERT_TRUE(store.sheet());
     EXPECT_TRUE(std::holds_alternative<sheets::TaxPayment>(*store.sheet()));
+}
+
+// A return's timeline says each step's state in words, which its markers show by colour: a
+// screen reader hears done, late, next or to come after the step (a late step whose value says
+// so not twice), and a sighted reader sees a tick in a done marker, none in the next one's.
+TEST(FilingTimelineTest, EachStepSaysItsStateAndADoneStepShowsATick) {
+    using State = FilingStep::State;
+    QWidget window;
+    window.resize(480, 120);
+    auto* layout = new QVBoxLayout(&window);
+    auto* timeline = new FilingTimeline(&window);
+    layout->addWidget(timeline);
+    layout->addStretch(1);
+    timeline->setSteps({{QStringLiteral("Period ended"), QStringLiteral("Mar 31"), State::done},
+                        {QStringLiteral("Due"), QStringLiteral("Apr 30, late"), State::late},
+                        {QStringLiteral("Filed"), QStringLiteral("May 2"), State::next},
+                        {QStringLiteral("Paid"), QStringLiteral("not yet"), State::pending}});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(timeline);
+    ASSERT_EQ(face->childCount(), 4);
+    std::vector<std::string> heard;
+    for (int step = 0; step < face->childCount(); ++step) {
+        QAccessibleInterface* child = face->child(step);
+        heard.push_back(child->text(QAccessible::Name).toStdString() + " | " +
+                        child->text(QAccessible::Description).toStdString());
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"Period ended Mar 31 | done", "Due Apr 30, late | ",
+                                               "Filed May 2 | next", "Paid not yet | to come"}));
+    // The marker of each step: the tick's colour drawn inside the done one only.
+    const QImage shot = timeline->grab().toImage();
+    const double ratio = shot.devicePixelRatio();
+    const QColor tick = Theme::color(ColorRole::onAccent);
+    const auto tickPixels = [&](int step) {
+        const QRect marker = face->child(step)->rect().translated(-timeline->mapToGlobal(QPoint(0, 0)));
+        int found = 0;
+        // Inside the circle (10 across, 1 in from the step's corner), clear of its outline.
+        for (int x = marker.left() + 3; x <= marker.left() + 8; ++x)
+            for (int y = 3; y <= 8; ++y) {
+                const QColor pixel = shot.pixelColor(QPoint(qRound(x * ratio), qRound(y * ratio)));
+                if (std::abs(pixel.red() - tick.red()) + std::abs(pixel.green() - tick.green()) +
+                        std::abs(pixel.blue() - tick.blue()) < 60)
+                    ++found;
+            }
+        return found;
+    };
+    EXPECT_GT(tickPixels(0), 0) << "no tick in the done marker";
+    EXPECT_EQ(tickPixels(2), 0) << "the next step's marker is filled plain";
 }
 
 TEST(TaxReturnPaperTest, FigureLinesFollowTheReturn) {

@@ -193,6 +193,7 @@ QWidget* buildOptionList(const ASelect::Props& props, QSize room, const std::fun
         });
         QObject::connect(search->field(), &QLineEdit::returnPressed, view, [view] { view->pickFirst(); });
         new ArrowsToList(search->field(), view);
+        view->searchFrom(search->field());
     } else {
         // The keys reach the rows themselves.
         view->setFocusPolicy(Qt::StrongFocus);
@@ -228,7 +229,10 @@ OptionListView::OptionListView(std::vector<AnyOption> options, QVariant selectio
                       [this](int index) {
                           if (onPick) onPick(options_[rows_[static_cast<std::size_t>(index)].option].value); // may delete this list
                       },
-                      [this](int index) { return rowOf(highlighted_) == static_cast<std::size_t>(index); }});
+                      // The row Return picks: from the search field, the one it falls to.
+                      [this](int index) {
+                          return (searched_ ? firstPick() : rowOf(highlighted_)) == static_cast<std::size_t>(index);
+                      }});
     setQuery(QString());
 }
 
@@ -322,13 +326,24 @@ int OptionListView::rowAt(QPoint point) const {
     return -1;
 }
 
-void OptionListView::pickFirst() {
-    if (rows_.empty() || !onPick) return;
+std::optional<std::size_t> OptionListView::firstPick() const {
+    if (rows_.empty()) return std::nullopt;
     // The row the keys or the pointer are on; else, before anything is searched, the option
     // chosen already (Return keeps it); else the first row found.
     std::optional<std::size_t> row = rowOf(highlighted_);
     if (!row && query_.isEmpty()) row = selectedRow();
-    onPick(options_[rows_[row.value_or(0)].option].value); // may delete this list
+    return row.value_or(0);
+}
+
+void OptionListView::pickFirst() {
+    const std::optional<std::size_t> row = firstPick();
+    if (!row || !onPick) return;
+    onPick(options_[rows_[*row].option].value); // may delete this list
+}
+
+void OptionListView::searchFrom(QWidget* field) {
+    searched_ = true;
+    keysStayIn(this, field);
 }
 
 void OptionListView::pickHighlighted() {

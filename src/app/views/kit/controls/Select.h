@@ -106,6 +106,9 @@ public:
     /// Picks the highlighted row; else, while nothing is searched, the chosen one; else the first
     /// shown; nothing when none is shown.
     void pickFirst();
+    /// The keys stay in `field`, the search over the rows: the row its Return picks (`pickFirst`)
+    /// is the one told to assistive technologies as the focused element while it has the focus.
+    void searchFrom(QWidget* field);
     /// Return on the rows: picks the highlighted row, else the chosen one (the list closes on
     /// it); nothing when neither is shown.
     void pickHighlighted();
@@ -143,12 +146,16 @@ private:
     [[nodiscard]] int rowAt(QPoint point) const;
     /// The index in `rows_` of the shown row holding `value`; none for no value or no such row.
     [[nodiscard]] std::optional<std::size_t> rowOf(const QVariant& value) const;
+    /// The index in `rows_` of the row `pickFirst` picks; none when no row is shown.
+    [[nodiscard]] std::optional<std::size_t> firstPick() const;
     /// Highlights row `index` of `rows_` from the keys and scrolls it into view.
     void highlightRow(std::size_t index);
     void paintRow(class QPainter& painter, std::size_t index) const;
     std::vector<AnyOption> options_;
     QVariant selection_;
     int width_;
+    /// Whether the keys stay in a search field over the rows (`searchFrom`).
+    bool searched_ = false;
     std::vector<OptionListModel::Row> rows_;
     std::vector<Placed> placed_;
     std::vector<int> lineCounts_; ///< label lines per option, 0 until measured
