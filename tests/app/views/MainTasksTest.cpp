@@ -153,6 +153,14 @@ public:
     /// until the row that starts with `label` is highlighted, and Return picks it. False when
     /// the keys never came to it.
     bool pick(const QString& typed, const QString& label) {
+        // The list that opened gives its search field (or itself) the keys a turn later, later
+        // still on a busy machine.
+        (void)QTest::qWaitFor([&] {
+            const std::vector<PopoverSurface*> open = layer().popovers();
+            return std::ranges::any_of(open, [](const PopoverSurface* popover) {
+                return popover->isAncestorOf(QApplication::focusWidget());
+            });
+        }, 2000);
         if (qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
             type(typed);
             OptionListView* list = find<OptionListView>("options");
@@ -422,6 +430,13 @@ TEST(MainTasksTest, AStatementImportedWithTwoRowsCategorised) {
     desk.press(Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->step() == ImportStatementSheet::Step::columns; }))
         << "the statement was not read";
+    // The file is read off the window's thread: the review's button takes a press once it is
+    // read, with the keys back in the sheet from the desktop's panel.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto* review = sheet->findChild<QWidget*>(QStringLiteral("importReview"));
+        return review && review->isEnabled() && QApplication::activeWindow() == desk.window.get() &&
+               sheet->isAncestorOf(QApplication::focusWidget());
+    })) << "the file was not read, or the keys did not come back to the sheet";
     desk.press(Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(sheet->step(), ImportStatementSheet::Step::review);
     ASSERT_TRUE(desk.tabTo("importReviewList", 8));
