@@ -16,6 +16,7 @@
 #include <map>
 #include <vector>
 
+#include "app/views/kit/AccessibleLeaf.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -123,21 +124,15 @@ private:
 };
 
 // One control painted in a row: its words, value, state and default action.
-class PartInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+class PartInterface : public AccessibleLeaf, public QAccessibleActionInterface {
 public:
     PartInterface(RowInterface* row, QWidget* widget, int index, int part)
         : row_(row), widget_(widget), index_(index), part_(part) {}
     [[nodiscard]] bool isValid() const override {
         return widget_ && rows().parts && index_ < rows().count() && part_ < static_cast<int>(rows().parts(index_).size());
     }
-    [[nodiscard]] QObject* object() const override { return nullptr; }
     [[nodiscard]] QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
     [[nodiscard]] QAccessibleInterface* parent() const override;
-    [[nodiscard]] QAccessibleInterface* child(int) const override { return nullptr; }
-    [[nodiscard]] int childCount() const override { return 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    [[nodiscard]] QAccessibleInterface* focusChild() const override { return nullptr; }
     [[nodiscard]] QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         const PaintedPart shown = part();
@@ -148,7 +143,6 @@ public:
         default: return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
     [[nodiscard]] QRect rect() const override {
         if (!isValid()) return {};
         const QRect local = part().rect;

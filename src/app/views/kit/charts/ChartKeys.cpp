@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "app/views/kit/AccessibleLeaf.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/charts/HoverSlot.h"
@@ -27,7 +28,7 @@ class ChartInterface;
 
 // One column of a chart that paints its columns: its card's words, its place, and the click's
 // action where it has one.
-class ColumnInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+class ColumnInterface : public AccessibleLeaf, public QAccessibleActionInterface {
 public:
     ColumnInterface(QAccessibleInterface* parent, QWidget* chart, int index)
         : parent_(parent), chart_(chart), index_(index) {}
@@ -35,18 +36,11 @@ public:
         const ChartKeys* keys = this->keys();
         return keys && index_ < keys->columns().count();
     }
-    [[nodiscard]] QObject* object() const override { return nullptr; }
     [[nodiscard]] QWindow* window() const override { return chart_ ? chart_->window()->windowHandle() : nullptr; }
     [[nodiscard]] QAccessibleInterface* parent() const override { return parent_; }
-    [[nodiscard]] QAccessibleInterface* child(int) const override { return nullptr; }
-    [[nodiscard]] int childCount() const override { return 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    [[nodiscard]] QAccessibleInterface* focusChild() const override { return nullptr; }
     [[nodiscard]] QString text(QAccessible::Text t) const override {
         return isValid() && t == QAccessible::Name ? keys()->columns().tooltip(index_).spoken() : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     [[nodiscard]] QRect rect() const override {
         if (!isValid()) return {};
         const QRect local = keys()->columns().rect(index_);
