@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/store/AppStore.h"
+#include "app/store/EditorSheet.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/controls/ColorDot.h"
@@ -274,6 +275,42 @@ TEST(ChoiceKeysTest, TheSettingsSectionsAreOneStopTheArrowsOpenEach) {
         EXPECT_TRUE(heardChecked(QApplication::focusWidget()) ||
                     QAccessible::queryAccessibleInterface(QApplication::focusWidget())->state().selected)
             << "the open section is not heard as chosen";
+    }
+}
+
+// A new bill's due days are one stop, on the chosen one (30): one Tab passes them, Right moves
+// to 45 without choosing it, Space chooses it and the due date follows.
+TEST(ChoiceKeysTest, ABillsDueDaysAreOneStopTheArrowsMoveSpaceChooses) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        w.store->setSheet(EditorSheet{sheets::Document{DocumentKind::bill, std::nullopt}});
+        letEventsRun();
+        QWidget* sheet = w.layer().sheet();
+        ASSERT_TRUE(sheet);
+        const auto onDays = [] {
+            const QWidget* focus = QApplication::focusWidget();
+            return focus && focus->objectName().startsWith(QLatin1String("dueChip"));
+        };
+        for (int press = 0; press < 12 && !onDays(); ++press) pressKey(w.window.get(), Qt::Key_Tab);
+        ASSERT_TRUE(onDays()) << "Tab did not reach the due days";
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("dueChip30"));
+        EXPECT_TRUE(isOnScreen(QApplication::focusWidget()));
+        pressKey(w.window.get(), Qt::Key_Tab);
+        EXPECT_FALSE(onDays()) << "one Tab did not pass the due days";
+        pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("dueChip30"));
+        QWidget* thirty = QApplication::focusWidget();
+        EXPECT_TRUE(heardChecked(thirty));
+
+        pressKey(w.window.get(), Qt::Key_Right);
+        QWidget* fortyFive = QApplication::focusWidget();
+        ASSERT_EQ(fortyFive->objectName(), QStringLiteral("dueChip45"));
+        EXPECT_TRUE(heardChecked(thirty)) << "an arrow chose the days";
+        pressKey(w.window.get(), Qt::Key_Space);
+        EXPECT_TRUE(heardChecked(fortyFive));
+        EXPECT_FALSE(heardChecked(thirty));
+        w.escape();
     }
 }
 

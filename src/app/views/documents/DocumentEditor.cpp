@@ -24,6 +24,7 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/Fields.h"
@@ -88,6 +89,7 @@ public:
         outlined_ = outlined;
         update();
     }
+    [[nodiscard]] bool outlined() const { return outlined_; }
     [[nodiscard]] QSize sizeHint() const override {
         return QSize(std::max(28, TextButton::sizeHint().width() + 12), 24);
     }
@@ -476,8 +478,10 @@ QWidget* DocumentEditor::buildBillRow(QWidget* parent) {
     auto* chips = new QHBoxLayout;
     chips->setSpacing(8);
     chips->addWidget(textLabel(trKit("Due in"), Theme::uiSmall(), ColorRole::textSecondary, billRow));
+    std::vector<DayChip*> dayChips;
     for (const std::int64_t days : duePresets) {
         auto* chip = new DayChip(days, billRow);
+        dayChips.push_back(chip);
         chip->setObjectName(QStringLiteral("dueChip%1").arg(days));
         chip->onClick = host_->editor([days](EditorForm& f) { f.dueDate = f.issueDate.addingDays(days); });
         host_->onRefresh(chip, [this, chip, days] {
@@ -486,6 +490,11 @@ QWidget* DocumentEditor::buildBillRow(QWidget* parent) {
         });
         chips->addWidget(chip);
     }
+    // The due days are one choice: one Tab stop, the arrows among them.
+    auto* dueDays = new ChoiceGroup(billRow, dayChips);
+    host_->onRefresh(billRow, [dueDays, dayChips] {
+        dueDays->chooseWhere(dayChips, [](const DayChip* chip) { return chip->outlined(); });
+    });
     chips->addWidget(textLabel(EditorTexts::dueChipsUnit(), Theme::uiSmall(), ColorRole::textSecondary, billRow));
     chips->addStretch(1);
     chips->addWidget(textLabel(trKit("Currency"), Theme::uiSmall(), ColorRole::textSecondary, billRow));
