@@ -28,6 +28,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
 #include "app/store/state/SettingsState.h"
+#include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
@@ -163,9 +164,13 @@ public:
         }, 2000);
         if (qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
             type(typed);
-            OptionListView* list = find<OptionListView>("options");
-            QAccessibleInterface* face = list ? QAccessible::queryAccessibleInterface(list) : nullptr;
-            if (!face || face->childCount() == 0 || !face->child(0)->text(QAccessible::Name).startsWith(label)) return false;
+            // The list shows what the typed text finds once it has been filtered, as it is drawn.
+            const bool found = QTest::qWaitFor([&] {
+                OptionListView* list = find<OptionListView>("options");
+                QAccessibleInterface* face = list ? QAccessible::queryAccessibleInterface(list) : nullptr;
+                return face && face->childCount() > 0 && face->child(0)->text(QAccessible::Name).startsWith(label);
+            }, 2000);
+            if (!found) return false;
             press(Qt::Key_Return);
             return true;
         }
@@ -452,7 +457,11 @@ TEST(MainTasksTest, AStatementImportedWithTwoRowsCategorised) {
         ASSERT_TRUE(desk.heard().startsWith(QStringLiteral("Category"))) << "the keys are not on the line's category";
         desk.press(Qt::Key_Space);
         ASSERT_TRUE(desk.pick(QString::fromUtf8(choice.typed), QString::fromUtf8(choice.category)));
-        EXPECT_TRUE(desk.within("importReviewList")) << "the keys did not come back to the line";
+        // The picker's list gone, the keys come back to the line (a turn or more later on a busy
+        // machine) before the user goes on.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return desk.layer().popovers().empty() && qobject_cast<ImportReviewList*>(QApplication::focusWidget());
+        })) << "the keys did not come back to the line";
     }
     desk.press(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(sheet->step(), ImportStatementSheet::Step::result);
