@@ -40,6 +40,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/pickers/ListPeriodPicker.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
+#include "app/views/planner/model/ScenarioModel.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/PageArea.h"
@@ -377,7 +378,7 @@ void walkTabs(Window& w, Findings& findings, const std::string& where) {
 }
 
 // The store's editor sheets, new and of a record of the demo books each.
-std::vector<std::pair<std::string, EditorSheet>> editorSheets(const Workspace& books) {
+std::vector<std::pair<std::string, EditorSheet>> editorSheets(const Workspace& books, LocalDate today) {
     using namespace sheets;
     std::vector<std::pair<std::string, EditorSheet>> made = {
         {"new money out", NewEntry{TransactionKind::moneyOut, std::nullopt}},
@@ -415,6 +416,12 @@ std::vector<std::pair<std::string, EditorSheet>> editorSheets(const Workspace& b
     if (!books.holdings.empty()) {
         made.emplace_back("holding", EditHolding{books.holdings.front()});
         made.emplace_back("trade", NewTrade{books.holdings.front().id, TradeKind::buy});
+    }
+    if (!books.scenarios.empty()) {
+        const Scenario& scenario = books.scenarios.front();
+        made.emplace_back("new scenario change", EditAdjustment{scenario.id, ScenarioModel::newChange(today)});
+        if (!scenario.adjustments.empty())
+            made.emplace_back("scenario change", EditAdjustment{scenario.id, scenario.adjustments.front()});
     }
     return made;
 }
@@ -544,7 +551,7 @@ void sweepSettings(Window& w, Findings& findings, const std::string& at) {
 void sweepSheets(Window& w, Findings& findings, const std::string& at, std::size_t from, std::size_t to) {
     w.store->setScreen(Screen::overview);
     letEventsRun();
-    std::vector<std::pair<std::string, EditorSheet>> sheets = editorSheets(w.store->workspace());
+    std::vector<std::pair<std::string, EditorSheet>> sheets = editorSheets(w.store->workspace(), w.store->today());
     for (std::size_t index = from; index < std::min(to, sheets.size()); ++index) {
         auto& [name, sheet] = sheets[index];
         w.store->setSheet(sheet);

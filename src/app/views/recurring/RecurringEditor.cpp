@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numeric>
 
@@ -18,6 +19,7 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
@@ -126,14 +128,16 @@ public:
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(title);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        // One of a group of choices, heard as a radio button: the group says which is chosen.
+        setCheckable(false);
         Painting::followTheme(this);
     }
     void setChosen(bool chosen) {
         chosen_ = chosen;
         icon_->setRole(chosen ? ColorRole::textPrimary : ColorRole::textTertiary);
-        setSelected(chosen);
         update();
     }
+    [[nodiscard]] bool chosen() const { return chosen_; }
     [[nodiscard]] QSize sizeHint() const override { return layout()->sizeHint(); }
     [[nodiscard]] QSize minimumSizeHint() const override { return layout()->minimumSize(); }
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
@@ -508,6 +512,8 @@ QWidget* RecurringEditor::buildKind(QWidget* parent) {
     } kinds[] = {{Form::Makes::entry, "book", textKey("Entry"), "recurringKindEntry"},
                  {Form::Makes::invoice, "doc.text", textKey("Invoice"), "recurringKindInvoice"},
                  {Form::Makes::bill, "doc.plaintext", textKey("Bill"), "recurringKindBill"}};
+    std::vector<KindButton*> buttons;
+    std::vector<Form::Makes> made;
     for (const auto& kind : kinds) {
         auto* button = new KindButton(QString::fromLatin1(kind.symbol), kelvo::tr(kind.label), bar);
         button->setObjectName(QString::fromLatin1(kind.name));
@@ -517,7 +523,16 @@ QWidget* RecurringEditor::buildKind(QWidget* parent) {
         // The bar shares its width in proportion to what each text needs, so a long
         // translation gets the room the short ones leave.
         barRow->addWidget(button, button->sizeHint().width());
+        buttons.push_back(button);
+        made.push_back(makes);
     }
+    // The kinds are one stop of the keys, on the chosen one, and the arrows choose among them.
+    auto* choice = new ChoiceGroup(bar, buttons);
+    choice->arrowsChoose = true;
+    host_->onRefresh(bar, [this, choice, buttons, made] {
+        const auto at = std::ranges::find(made, host_->form().makes) - made.begin();
+        choice->setChosen(at < std::ssize(buttons) ? buttons[static_cast<std::size_t>(at)] : nullptr);
+    });
     auto* row = new FormRow(TextKey("What it makes"), bar, std::nullopt, parent);
     host_->onRefresh(row, [this, row] { row->setHintText(host_->form().kindHint()); });
     return row;
@@ -1069,6 +1084,8 @@ QWidget* RecurringEditor::buildDue(QWidget* parent) {
     QHBoxLayout* documentRow = nullptr;
     QWidget* dueRow = hbox(dueBox, 8, documentRow);
     documentRow->setAlignment(Qt::AlignTop);
+    // The choices of each kind of item, which show alone.
+    std::map<Form::Makes, std::vector<DueOption*>> kinds;
     for (const auto& each : choices) {
         const bool entries = each.makes == Form::Makes::entry;
         auto* choice = new DueOption(QString::fromLatin1(each.symbol), kelvo::tr(each.title), kelvo::tr(each.detail),
@@ -1084,6 +1101,15 @@ QWidget* RecurringEditor::buildDue(QWidget* parent) {
         });
         if (entries) entryColumn->addWidget(choice);
         else documentRow->addWidget(choice, 1);
+        kinds[makes].push_back(choice);
+    }
+    // The choices of a kind are one stop of the keys, on the chosen one, and the arrows choose.
+    for (const auto& [makes, options] : kinds) {
+        auto* group = new ChoiceGroup(dueBox, options);
+        group->arrowsChoose = true;
+        host_->onRefresh(group, [group, options] {
+            group->chooseWhere(options, [](const DueOption* option) { return option->chosen(); });
+        });
     }
     due->addWidget(dueRow);
     host_->onRefresh(dueBox, [this, variesNotice, dueColumn, dueRow] {
