@@ -162,7 +162,8 @@ private:
     bool chosen_ = false;
 };
 
-// A field with the needed mark: a 1.5 warning outline over it and "Needed to save" under it.
+// A field with the needed mark: a 1.5 warning outline over it and "Needed to save" under it,
+// whose line stays kept while the mark is elsewhere, so the fields below never move as it goes.
 class Needed : public QWidget {
 public:
     Needed(QWidget* field, QWidget* parent) : QWidget(parent), field_(field) {
@@ -171,6 +172,9 @@ public:
         column->setSpacing(4);
         column->addWidget(field);
         note_ = label(Theme::uiSmall(), ColorRole::warning, kelvo::tr("Needed to save"), this);
+        QSizePolicy kept = note_->sizePolicy();
+        kept.setRetainSizeWhenHidden(true);
+        note_->setSizePolicy(kept);
         column->addWidget(note_);
         note_->hide();
         Painting::followTheme(this);
@@ -942,9 +946,11 @@ QWidget* RecurringEditor::buildStartAndWeekend(QWidget* parent) {
         const bool running = f.isRunning(books);
         startRow->setLabelText(running ? kelvo::tr("Next on") : kelvo::tr("Starts"));
         const bool startsTomorrow = !f.isSaved(books) && f.start == store_.today().addingDays(1);
+        // The hint's lines stay kept as it goes, so the fields below stay where they are.
         startRow->setHintText(running          ? kelvo::tr("Moving it moves the runs after it.")
                               : startsTomorrow ? kelvo::tr("Starts tomorrow, so nothing is due at once.")
-                                               : QString());
+                                               : QString(),
+                              true);
     });
     whenRow->addWidget(startRow, 1, Qt::AlignTop);
     auto* shift = host_->bind(new ASelect(when), [](const Form& f) {
