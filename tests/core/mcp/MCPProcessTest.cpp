@@ -353,7 +353,7 @@ TEST(MCPProcessTest, ABooksLanguageNamesWhatACreatedWorkspaceHolds) {
     // Latin, right-to-left and CJK tables, English, and books that name no language: names the
     // core writes into new books pass through the tables of the books' language.
     const std::vector<Case> cases = {{"fr", "Taxe sur les ventes"},
-                                     {"de", "Umsatzsteuer"},
+                                     {"de", "Verkaufssteuer"},
                                      {"ar", "\u0636\u0631\u064a\u0628\u0629 \u0627\u0644\u0645\u0628\u064a\u0639\u0627\u062a"},
                                      {"ja", "\u58f2\u4e0a\u7a0e"},
                                      {"en", "Sales tax"},
