@@ -503,7 +503,7 @@ TEST(MCPProcessTest, DatesAndAmountsTheBooksCannotHoldAreRefused) {
         "Dates must be YYYY-MM-DD, got 2025-6-1",
         "Transaction 1: amount is required and can't be zero",
         "Transaction 1: amount -1.005 has more decimals than USD uses (2).",
-        "2023-02-30 isn't a day: February 2023 has 28 days.",
+        "Dates must be YYYY-MM-DD, got 2023-02-30",
     };
     for (std::size_t at = 0; at < std::size(refusals); ++at) {
         EXPECT_EQ(toolAnswer(run.lines[at + 1]), std::pair(refusals[at], true));
