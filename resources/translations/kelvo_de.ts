@@ -21116,5 +21116,25 @@
         <source>next</source>
         <translation>als Nächstes</translation>
     </message>
+    <message>
+        <source>Investment income</source>
+        <translation>Kapitalerträge</translation>
+    </message>
+    <message>
+        <source>Opening balance equity</source>
+        <translation>Eröffnungsbilanzkapital</translation>
+    </message>
+    <message>
+        <source>Realized gains and losses</source>
+        <translation>Realisierte Gewinne und Verluste</translation>
+    </message>
+    <message>
+        <source>Tax withheld on investment income</source>
+        <translation>Einbehaltene Kapitalertragsteuer</translation>
+    </message>
+    <message>
+        <source>Unrealized gains and losses</source>
+        <translation>Nicht realisierte Gewinne und Verluste</translation>
+    </message>
 </context>
 </TS>
