@@ -1,5 +1,6 @@
 #include "app/views/banking/ImportReviewList.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -274,7 +275,9 @@ void ImportReviewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         Painting::roundedBox(*painter, place(l.ruleText), 4, Theme::color(ColorRole::bgActive), {}, 0);
         BankingPaint::line(*painter, place(l.ruleText.adjusted(6, 0, -6, 0)), QString::fromStdString(choice.ruleText),
                            ruleTextFont(), ColorRole::textPrimary);
-        BankingPaint::line(*painter, place(l.ruleAfter), savedAsRule(), statusFont(), ColorRole::textTertiary);
+        // A rule box left unticked saves nothing: then the line says nothing of a rule saved.
+        if (texts.ruleTicked)
+            BankingPaint::line(*painter, place(l.ruleAfter), savedAsRule(), statusFont(), ColorRole::textTertiary);
         const double noteStep = TextBlock::height(statusFont(), 1);
         for (int i = 0; i < l.ruleNoteLines.size(); ++i)
             BankingPaint::line(*painter, place(QRectF(l.ruleNote.left(), l.ruleNote.top() + i * noteStep, l.ruleNote.width(), noteStep)),
@@ -368,7 +371,8 @@ std::vector<PaintedPart> ImportReviewList::partsOf(int row) const {
         parts.push_back({QAccessible::CheckBox, *texts.ruleLabel, {}, texts.ruleNote.value_or(QString()), true,
                          texts.ruleTicked, texts.ruleTickable, rect(Cell::makeRule)});
         parts.push_back({QAccessible::EditableText, kelvo::tr("When the description contains"),
-                         QString::fromStdString(choice.ruleText), savedAsRule(), false, false, true, rect(Cell::ruleText)});
+                         QString::fromStdString(choice.ruleText), texts.ruleTicked ? savedAsRule() : QString(), false,
+                         false, true, rect(Cell::ruleText)});
     }
     return parts;
 }
@@ -466,7 +470,16 @@ void ImportReviewList::keyPressEvent(QKeyEvent* event) {
             return;
         }
         break;
-    default: break;
+    default:
+        // Letters and digits typed on a closed picker open it with them, as on any picker; they
+        // never search the list's rows.
+        if ((cell_ == Cell::category || cell_ == Cell::contact) && currentIndex().isValid() &&
+            TypeAhead::types(event->text(), event->modifiers())) {
+            event->accept();
+            openPickerTyped(currentIndex().row(), cell_, *event);
+            return;
+        }
+        break;
     }
     ListView::keyPressEvent(event);
 }
@@ -599,9 +612,23 @@ void ImportReviewList::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ImportReviewList::openPicker(int row, Cell cell) {
+    if (ASelect* select = placePicker(row, cell)) select->click();
+}
+
+void ImportReviewList::openPickerTyped(int row, Cell cell, const QKeyEvent& typed) {
+    ASelect* select = placePicker(row, cell);
+    if (!select) return;
+    // The key goes to the real picker, which opens on it as every closed picker does.
+    QKeyEvent key(QEvent::KeyPress, typed.key(), typed.modifiers(), typed.text(), typed.isAutoRepeat(), typed.count());
+    QCoreApplication::sendEvent(select, &key);
+    // A key that finds no choice in a short list opens nothing: the picker goes again.
+    if (!select->isOpen() && editor_ == select) dropEditors();
+}
+
+ASelect* ImportReviewList::placePicker(int row, Cell cell) {
     dropEditors();
     const QRect box = cellRect(row, cell);
-    if (box.isEmpty()) return;
+    if (box.isEmpty()) return nullptr;
     const std::size_t at = model_->candidateAt(row);
     const ImportReview::RowChoice choice = choiceOf(at);
     ASelect* select = nullptr;
@@ -645,7 +672,7 @@ void ImportReviewList::openPicker(int row, Cell cell) {
     // Closed, the picker gives the keys back to its row: the layer hands them to the picker,
     // which passes them on to the list.
     select->installEventFilter(this);
-    select->click();
+    return select;
 }
 
 void ImportReviewList::openRuleField(int row) {
