@@ -22008,5 +22008,17 @@
         <source>next</source>
         <translation>التالي</translation>
     </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>سعر الإدخال · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>اسم النموذج</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>سعر الإخراج · %@</translation>
+    </message>
 </context>
 </TS>

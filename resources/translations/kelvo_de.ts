@@ -21116,5 +21116,17 @@
         <source>next</source>
         <translation>als Nächstes</translation>
     </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>Eingabepreis · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Modellname</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>Ausgabepreis · %@</translation>
+    </message>
 </context>
 </TS>

@@ -21116,5 +21116,17 @@
         <source>next</source>
         <translation>a continuación</translation>
     </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>Precio de entrada · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nombre del modelo</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>Precio de salida · %@</translation>
+    </message>
 </context>
 </TS>

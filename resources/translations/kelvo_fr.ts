@@ -21116,5 +21116,17 @@
         <source>next</source>
         <translation>ensuite</translation>
     </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>Prix d’entrée · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>Prix de sortie · %@</translation>
+    </message>
 </context>
 </TS>

@@ -20893,5 +20893,17 @@
         <source>next</source>
         <translation>berikutnya</translation>
     </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>Harga input · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nama model</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>Harga output · %@</translation>
+    </message>
 </context>
 </TS>

@@ -20893,5 +20893,17 @@
         <source>next</source>
         <translation>次</translation>
     </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>入力価格 · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>モデル名</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>出力価格 · %@</translation>
+    </message>
 </context>
 </TS>

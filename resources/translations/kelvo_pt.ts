@@ -21116,5 +21116,17 @@
         <source>next</source>
         <translation>a seguir</translation>
     </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>Preço de entrada · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nome do modelo</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>Preço de saída · %@</translation>
+    </message>
 </context>
 </TS>

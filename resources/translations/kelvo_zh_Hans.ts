@@ -20893,5 +20893,17 @@
         <source>next</source>
         <translation>下一步</translation>
     </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>输入价格 · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>模型名称</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>输出价格 · %@</translation>
+    </message>
 </context>
 </TS>
