@@ -515,19 +515,36 @@ void ImportReviewList::currentChanged(const QModelIndex& current, const QModelIn
 ImportReviewList::~ImportReviewList() { dropEditors(); }
 
 void ImportReviewList::setProps(Props props) {
-    dropEditors();
     // The sheet hands the same candidates and choices again after each change: the kept heights
-    // stand (a changed row is touched); other candidates or books are measured anew.
+    // stand (a changed row is touched), and so does a picker the user is choosing in (the
+    // refresh of the last pick may come after the next picker opened); other candidates or books
+    // are measured anew.
     const bool same = props.candidates == props_.candidates && props.rows == props_.rows &&
                       props.books == props_.books && props.repeated == props_.repeated &&
                       props.rules == props_.rules && props.currency == props_.currency && props.bankID == props_.bankID &&
                       (!props.candidates || props.candidates->size() == heights_.size());
+    if (same)
+        keepOpenPicker();
+    else
+        dropEditors();
     props_ = props;
     if (!same) {
         forgetHeights();
         scheduleDelayedItemsLayout();
     }
     viewport()->update();
+}
+
+void ImportReviewList::keepOpenPicker() {
+    auto* select = qobject_cast<ASelect*>(editor_.data());
+    if (!select || !select->isOpen()) return dropEditors();
+    // Placed once the rows are laid out again; a scroll moves it with them.
+    QTimer::singleShot(0, select, [this, held = QPointer<ASelect>(select)] {
+        if (!held || editor_ != held) return;
+        const std::optional<int> row = model_->rowOf(editedCandidate_);
+        const QRect box = row ? cellRect(*row, editedCell_) : QRect();
+        if (!box.isEmpty()) held->setGeometry(box);
+    });
 }
 
 void ImportReviewList::forgetHeights() {
@@ -669,6 +686,8 @@ ASelect* ImportReviewList::placePicker(int row, Cell cell) {
     select->setGeometry(box);
     select->show();
     editor_ = select;
+    editedCandidate_ = at;
+    editedCell_ = cell;
     // Closed, the picker gives the keys back to its row: the layer hands them to the picker,
     // which passes them on to the list.
     select->installEventFilter(this);
@@ -742,20 +761,12 @@ bool ImportReviewList::eventFilter(QObject* watched, QEvent* event) {
 void ImportReviewList::dropEditors() {
     // An editor that has the keys gives them back to the list.
     if (editor_ && editor_->hasFocus()) setFocus(Qt::OtherFocusReason);
-    // A picker whose list is open keeps it: it goes when it is answered or dismissed.
-    if (editor_) {
-        if (auto* select = qobject_cast<ASelect*>(editor_.data()); select && select->isOpen()) {
-            select->hide();
-            editor_->deleteLater();
-        } else {
-            editor_->deleteLater();
-        }
-    }
+    if (editor_) editor_->deleteLater();
     editor_ = nullptr;
 }
 
 void ImportReviewList::resizeEvent(QResizeEvent* event) {
-    dropEditors();
+    keepOpenPicker();
     QListView::resizeEvent(event);
     // A row's height follows its wrapped texts, so a new width (the window resized, the scroll
     // bar shown) measures the rows again; the list alone lays out anew only for a new height.
@@ -763,7 +774,7 @@ void ImportReviewList::resizeEvent(QResizeEvent* event) {
 }
 
 void ImportReviewList::scrollContentsBy(int dx, int dy) {
-    dropEditors();
+    keepOpenPicker();
     QListView::scrollContentsBy(dx, dy);
 }
 

@@ -139,6 +139,10 @@ protected:
 
 private:
     void dropEditors();
+    /// The list is drawn anew under its editor (a refresh, a relayout, a scroll): a picker whose
+    /// list is open stays, over its control's new place, until it is answered or dismissed;
+    /// any other editor goes.
+    void keepOpenPicker();
     /// The real picker of `cell` over its place in list row `row`, shown, its list closed; none
     /// where the row has no such control.
     ASelect* placePicker(int row, Cell cell);
@@ -160,6 +164,9 @@ private:
     mutable std::vector<Measured> heights_;
     ImportReviewModel* model_;
     QPointer<QWidget> editor_;
+    /// The candidate and the control the picker in `editor_` stands over.
+    std::size_t editedCandidate_ = 0;
+    Cell editedCell_ = Cell::category;
     Cell cell_ = Cell::include;
     /// The rule's text as the field opened with it, for Escape.
     std::string ruleTextOpened_;

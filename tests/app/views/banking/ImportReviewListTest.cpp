@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -391,6 +393,38 @@ TEST(ImportReviewKeysTest, TheImportsResultNamesEachOfItsElements) {
     };
     walk(QAccessible::queryAccessibleInterface(r.sheet));
     EXPECT_EQ(nameless, std::vector<std::string>{});
+}
+
+// The review redrawn under an open category list, as a busy machine does it between the list's
+// opening and the keys typed in it (the sheet refreshed by the last pick, rows laid out anew, the
+// list scrolled by the row growing): the list stays open with the keys in its search, the keys
+// typed pick the account, and they come back to the line.
+TEST(ImportReviewKeysTest, AnOpenCategoryListOutlivesTheReviewRedrawnUnderIt) {
+    const auto statement = sharedTestFile("statements", "us-schwab-checking-title-lines.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    using Cell = ImportReviewList::Cell;
+    const std::vector<std::pair<const char*, std::function<void(ImportReviewList&)>>> redraws = {
+        {"refreshed", [](ImportReviewList& list) { list.setProps(list.props()); }},
+        {"scrolled", [](ImportReviewList& list) { list.verticalScrollBar()->setValue(list.verticalScrollBar()->value() + 7); }},
+        {"resized", [](ImportReviewList& list) { list.resize(list.width() - 3, list.height()); }},
+    };
+    for (const auto& [what, redraw] : redraws) {
+        SCOPED_TRACE(what);
+        ReviewInWindow r(*statement, QSize(1050, 540));
+        ASSERT_TRUE(r.tabIntoList());
+        ASSERT_TRUE(r.arrowTo("Interest Paid"));
+        ASSERT_TRUE(r.tabToCell(Cell::category));
+        pressKey(&r.shown.window, Qt::Key_Space);
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "Space did not open the category's list";
+        redraw(*r.list());
+        letEventsRun();
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the open list went with the redraw";
+        typeText(&r.shown.window, QStringLiteral("6800"));
+        pressKey(&r.shown.window, Qt::Key_Return);
+        EXPECT_EQ(r.choiceOf("Interest Paid").accountID, r.c.fees.id);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == r.list(); }, 2000))
+            << "the keys did not come back to the line";
+    }
 }
 
 // The statement's debit and credit of "JPMorgan" given other categories by keys: both rows offer
