@@ -22020,5 +22020,25 @@
         <source>Output price · %@</source>
         <translation>سعر الإخراج · %@</translation>
     </message>
+    <message>
+        <source>Investment income</source>
+        <translation>إيرادات الاستثمار</translation>
+    </message>
+    <message>
+        <source>Opening balance equity</source>
+        <translation>حقوق ملكية الأرصدة الافتتاحية</translation>
+    </message>
+    <message>
+        <source>Realized gains and losses</source>
+        <translation>الأرباح والخسائر المحققة</translation>
+    </message>
+    <message>
+        <source>Tax withheld on investment income</source>
+        <translation>الضريبة المقتطعة من إيرادات الاستثمار</translation>
+    </message>
+    <message>
+        <source>Unrealized gains and losses</source>
+        <translation>الأرباح والخسائر غير المحققة</translation>
+    </message>
 </context>
 </TS>

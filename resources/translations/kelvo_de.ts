@@ -21128,5 +21128,25 @@
         <source>Output price · %@</source>
         <translation>Ausgabepreis · %@</translation>
     </message>
+    <message>
+        <source>Investment income</source>
+        <translation>Kapitalerträge</translation>
+    </message>
+    <message>
+        <source>Opening balance equity</source>
+        <translation>Eröffnungsbilanzkapital</translation>
+    </message>
+    <message>
+        <source>Realized gains and losses</source>
+        <translation>Realisierte Gewinne und Verluste</translation>
+    </message>
+    <message>
+        <source>Tax withheld on investment income</source>
+        <translation>Einbehaltene Kapitalertragsteuer</translation>
+    </message>
+    <message>
+        <source>Unrealized gains and losses</source>
+        <translation>Nicht realisierte Gewinne und Verluste</translation>
+    </message>
 </context>
 </TS>

@@ -21128,5 +21128,25 @@
         <source>Output price · %@</source>
         <translation>Precio de salida · %@</translation>
     </message>
+    <message>
+        <source>Investment income</source>
+        <translation>Ingresos de inversiones</translation>
+    </message>
+    <message>
+        <source>Opening balance equity</source>
+        <translation>Patrimonio de apertura</translation>
+    </message>
+    <message>
+        <source>Realized gains and losses</source>
+        <translation>Ganancias y pérdidas realizadas</translation>
+    </message>
+    <message>
+        <source>Tax withheld on investment income</source>
+        <translation>Retenciones sobre ingresos de inversiones</translation>
+    </message>
+    <message>
+        <source>Unrealized gains and losses</source>
+        <translation>Ganancias y pérdidas no realizadas</translation>
+    </message>
 </context>
 </TS>

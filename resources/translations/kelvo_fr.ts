@@ -21128,5 +21128,25 @@
         <source>Output price · %@</source>
         <translation>Prix de sortie · %@</translation>
     </message>
+    <message>
+        <source>Investment income</source>
+        <translation>Produits financiers</translation>
+    </message>
+    <message>
+        <source>Opening balance equity</source>
+        <translation>Capitaux d’ouverture</translation>
+    </message>
+    <message>
+        <source>Realized gains and losses</source>
+        <translation>Plus et moins-values réalisées</translation>
+    </message>
+    <message>
+        <source>Tax withheld on investment income</source>
+        <translation>Retenues à la source sur produits financiers</translation>
+    </message>
+    <message>
+        <source>Unrealized gains and losses</source>
+        <translation>Plus et moins-values latentes</translation>
+    </message>
 </context>
 </TS>

@@ -20905,5 +20905,25 @@
         <source>Output price · %@</source>
         <translation>Harga output · %@</translation>
     </message>
+    <message>
+        <source>Investment income</source>
+        <translation>Pendapatan investasi</translation>
+    </message>
+    <message>
+        <source>Opening balance equity</source>
+        <translation>Ekuitas saldo awal</translation>
+    </message>
+    <message>
+        <source>Realized gains and losses</source>
+        <translation>Laba rugi terealisasi</translation>
+    </message>
+    <message>
+        <source>Tax withheld on investment income</source>
+        <translation>Pajak dipotong atas pendapatan investasi</translation>
+    </message>
+    <message>
+        <source>Unrealized gains and losses</source>
+        <translation>Laba rugi belum terealisasi</translation>
+    </message>
 </context>
 </TS>

@@ -20905,5 +20905,25 @@
         <source>Output price · %@</source>
         <translation>出力価格 · %@</translation>
     </message>
+    <message>
+        <source>Investment income</source>
+        <translation>投資収益</translation>
+    </message>
+    <message>
+        <source>Opening balance equity</source>
+        <translation>期首残高の純資産</translation>
+    </message>
+    <message>
+        <source>Realized gains and losses</source>
+        <translation>実現損益</translation>
+    </message>
+    <message>
+        <source>Tax withheld on investment income</source>
+        <translation>投資収益の源泉徴収税</translation>
+    </message>
+    <message>
+        <source>Unrealized gains and losses</source>
+        <translation>評価損益</translation>
+    </message>
 </context>
 </TS>

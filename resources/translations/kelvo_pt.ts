@@ -21128,5 +21128,25 @@
         <source>Output price · %@</source>
         <translation>Preço de saída · %@</translation>
     </message>
+    <message>
+        <source>Investment income</source>
+        <translation>Receitas de investimentos</translation>
+    </message>
+    <message>
+        <source>Opening balance equity</source>
+        <translation>Patrimônio de abertura</translation>
+    </message>
+    <message>
+        <source>Realized gains and losses</source>
+        <translation>Ganhos e perdas realizados</translation>
+    </message>
+    <message>
+        <source>Tax withheld on investment income</source>
+        <translation>Imposto retido sobre receitas de investimentos</translation>
+    </message>
+    <message>
+        <source>Unrealized gains and losses</source>
+        <translation>Ganhos e perdas não realizados</translation>
+    </message>
 </context>
 </TS>

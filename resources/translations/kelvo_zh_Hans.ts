@@ -20905,5 +20905,25 @@
         <source>Output price · %@</source>
         <translation>输出价格 · %@</translation>
     </message>
+    <message>
+        <source>Investment income</source>
+        <translation>投资收益</translation>
+    </message>
+    <message>
+        <source>Opening balance equity</source>
+        <translation>期初余额权益</translation>
+    </message>
+    <message>
+        <source>Realized gains and losses</source>
+        <translation>已实现损益</translation>
+    </message>
+    <message>
+        <source>Tax withheld on investment income</source>
+        <translation>投资收益代扣税款</translation>
+    </message>
+    <message>
+        <source>Unrealized gains and losses</source>
+        <translation>公允价值变动损益</translation>
+    </message>
 </context>
 </TS>

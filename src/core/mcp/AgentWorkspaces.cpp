@@ -318,7 +318,7 @@ std::filesystem::path AgentWorkspaces::create(const AgentWorkspaceRequest& reque
     // The account names go through the books' name hook in the language the new books will name.
     Workspace language;
     if (!ownLanguage) language.profile.documentLanguage = request.language;
-    const StoredNames names = [&language](std::string_view text) { return localizedName(text, language); };
+    const StoredNames names = [&language](std::string_view text) { return localizedTableName(text, language); };
     Workspace books = starter(request.name, CurrencyCode(request.currency),
                               enumFromName<ChartTemplate>(request.chartTemplate).value_or(ChartTemplate::services),
                               enumFromName<TaxStyle>(request.tax).value_or(TaxStyle::none), rate, names);
