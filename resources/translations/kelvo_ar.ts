@@ -22089,6 +22089,18 @@
         <translation>محصّلة بالكامل</translation>
     </message>
     <message>
+        <source>Input price · %@</source>
+        <translation>سعر الإدخال · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>اسم النموذج</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>سعر الإخراج · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>إيرادات الاستثمار</translation>
     </message>

@@ -21197,6 +21197,18 @@
         <translation>vollständig bezahlt</translation>
     </message>
     <message>
+        <source>Input price · %@</source>
+        <translation>Eingabepreis · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Modellname</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>Ausgabepreis · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>Kapitalerträge</translation>
     </message>

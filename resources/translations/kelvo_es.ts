@@ -21197,6 +21197,18 @@
         <translation>cobrada por completo</translation>
     </message>
     <message>
+        <source>Input price · %@</source>
+        <translation>Precio de entrada · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nombre del modelo</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>Precio de salida · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>Ingresos de inversiones</translation>
     </message>

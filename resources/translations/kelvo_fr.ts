@@ -21197,6 +21197,18 @@
         <translation>payée intégralement</translation>
     </message>
     <message>
+        <source>Input price · %@</source>
+        <translation>Prix d’entrée · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>Prix de sortie · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>Produits financiers</translation>
     </message>

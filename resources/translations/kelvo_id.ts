@@ -20974,6 +20974,18 @@
         <translation>lunas</translation>
     </message>
     <message>
+        <source>Input price · %@</source>
+        <translation>Harga input · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nama model</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>Harga output · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>Pendapatan investasi</translation>
     </message>

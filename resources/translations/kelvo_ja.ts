@@ -20974,6 +20974,18 @@
         <translation>全額入金済み</translation>
     </message>
     <message>
+        <source>Input price · %@</source>
+        <translation>入力価格 · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>モデル名</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>出力価格 · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>投資収益</translation>
     </message>

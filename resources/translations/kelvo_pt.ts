@@ -21197,6 +21197,18 @@
         <translation>recebida integralmente</translation>
     </message>
     <message>
+        <source>Input price · %@</source>
+        <translation>Preço de entrada · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nome do modelo</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>Preço de saída · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>Receitas de investimentos</translation>
     </message>

@@ -20974,6 +20974,18 @@
         <translation>已全额收款</translation>
     </message>
     <message>
+        <source>Input price · %@</source>
+        <translation>输入价格 · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>模型名称</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>输出价格 · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>投资收益</translation>
     </message>
