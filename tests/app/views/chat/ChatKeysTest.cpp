@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,8 @@ TEST(ChatMessageKeys, EachMessageIsHeardByItsWordsAndReachedInOrder) {
         EXPECT_TRUE(items[0].startsWith(QStringLiteral("Sees: "))) << items[0].toStdString();
         EXPECT_EQ(items[1], question);
         EXPECT_EQ(items[2], reply);
+        // Every word the messages draw is said by an element of the tree.
+        EXPECT_EQ(test::drawnButMissing(list), std::set<std::string>{});
 
         // Back from the question field: the reply's controls, the reply, the question, and on
         // to the panel's header.
