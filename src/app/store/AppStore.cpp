@@ -146,12 +146,13 @@ std::string accentFrom(const JSONValue& value) {
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // What happened when another program writes the books file again between every read and write.
-QString keepsChanging(const WorkspaceFile& file) {
-    return kelvo::tr("Another program keeps changing “%@”. Try again in a moment.", file.name());
+// The books are named by their own name, as every other message names them, not by the file's.
+QString keepsChanging(const std::string& books) {
+    return kelvo::tr("Another program keeps changing “%@”. Try again in a moment.", books);
 }
 
 // Why the books file another program changed cannot be taken in: the sentence, what happened in
-// a few words, and whether its way out is a copy saved elsewhere.
+// a few words, and whether its way out is a copy saved elsewhere. `name` is the books' own name.
 struct ReadingFailure {
     QString reason;
     QString happened;
@@ -836,7 +837,7 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
         if (++backgroundAttempts_ >= saveAttempts) {
             backgroundAttempts_ = 0;
             failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."),
-                     job.wasFailed, false, keepsChanging(*file_));
+                     job.wasFailed, false, keepsChanging(workspace_.name));
             return;
         }
         saveAgain_ = true;
@@ -848,7 +849,7 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
         } catch (const std::exception& error) {
             // The reader is there once the write found another program's file and read it.
             if (job.reader) {
-                const ReadingFailure failure = readingFailure(error, job.reader->name(), *this);
+                const ReadingFailure failure = readingFailure(error, workspace_.name, *this);
                 failSave(failure.reason, job.wasFailed, failure.offerCopy, failure.happened);
             } else {
                 failSave(describe(error), job.wasFailed);
@@ -912,7 +913,7 @@ bool AppStore::saveNow() {
         }
     }
     failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."), wasFailed, false,
-             keepsChanging(*file_));
+             keepsChanging(workspace_.name));
     return false;
 }
 
@@ -928,7 +929,7 @@ bool AppStore::mergeFromDisk(bool wasFailed) {
     try {
         onDisk = reader.load();
     } catch (const std::exception& error) {
-        const ReadingFailure failure = readingFailure(error, reader.name(), *this);
+        const ReadingFailure failure = readingFailure(error, workspace_.name, *this);
         failSave(failure.reason, wasFailed, failure.offerCopy, failure.happened);
         return false;
     }
@@ -945,8 +946,8 @@ bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFaile
         failSave(
             kelvo::tr(
                 "Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.",
-                reader.name()),
-            wasFailed, false, kelvo::tr("Another program put other books in “%@”.", reader.name()));
+                workspace_.name),
+            wasFailed, false, kelvo::tr("Another program put other books in “%@”.", workspace_.name));
         return false;
     }
     *file_ = std::move(reader);

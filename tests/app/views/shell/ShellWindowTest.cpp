@@ -828,8 +828,9 @@ TEST_F(ShellWindowTest, ALanguageChangeRebuildsTheBaseAndKeepsTheSheet) {
 }
 
 // The books file changed by another program into one that no longer holds books, the user
-// having saved nothing: the toast says what happened, not that a save failed, and says it
-// whole, on more lines where one does not hold it, at both sizes, with its way out on screen.
+// having saved nothing: the toast says what happened, not that a save failed, naming the books
+// by their own name as every toast does (not by the file's), and says it whole, on more lines
+// where one does not hold it, at both sizes, with its way out on screen.
 TEST_F(ShellWindowTest, BooksBrokenOnDiskByAnotherProgramAreToldWholeAndNotAsAFailedSave) {
     window.reset();
     store.reset();
@@ -850,7 +851,7 @@ TEST_F(ShellWindowTest, BooksBrokenOnDiskByAnotherProgramAreToldWholeAndNotAsAFa
         settleWindow();
         ASSERT_TRUE(store->toast());
         EXPECT_EQ(store->toast()->text,
-                  QStringLiteral("Another program changed “Kelvo Sample”, and it no longer holds books."));
+                  QStringLiteral("Another program changed “Kelvo Studio”, and it no longer holds books."));
         ToastView* toast = root().toast();
         auto* text = toast->findChild<TextLabel*>(QStringLiteral("toastText"));
         auto* action = toast->findChild<QWidget*>(QStringLiteral("toastAction"));
