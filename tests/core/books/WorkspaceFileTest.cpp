@@ -930,6 +930,8 @@ TEST(WorkspaceFileTest, BooksAtALoopingLinkCannotBeRead) {
     }
 }
 
+// A program killed during a save (an MCP server, say) leaves a temporary file up to the size of
+// the books; the next program to open or save them removes it, also the moment after the kill.
 TEST(WorkspaceFileTest, TheNextLoadOrSaveRemovesWhatKilledSavesLeft) {
     for (const bool bySave : {false, true}) {
         TempFolder folder;
@@ -945,9 +947,6 @@ TEST(WorkspaceFileTest, TheNextLoadOrSaveRemovesWhatKilledSavesLeft) {
         });
         ASSERT_TRUE(WIFSIGNALED(status));
         ASSERT_EQ(namesIn(folder.path()).size(), 2u); // the books and the cut-short temporary file
-        for (const auto& name : namesIn(folder.path())) {
-            setModificationTimeBack(folder / name, 60);
-        }
         if (bySave) {
             file.save(books);
         } else {
