@@ -20893,5 +20893,9 @@
         <source>next</source>
         <translation>berikutnya</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Pembukuan ini hanya dapat dibaca di sini: Kelvo tidak dapat menyimpan di foldernya. Untuk mengubahnya, ekspor salinan ke folder yang dapat Anda tulisi, lalu buka salinan itu.</translation>
+    </message>
 </context>
 </TS>

@@ -171,6 +171,13 @@ ReadingFailure readingFailure(const std::exception& error, const std::string& na
     return {said, said, false};
 }
 
+// Whether a save failed because the books can only be read here: retrying cannot help, a copy
+// elsewhere can.
+bool onlyReadable(const std::exception& error) {
+    const auto* refused = dynamic_cast<const WorkspaceError*>(&error);
+    return refused != nullptr && refused->errorCase() == WorkspaceError::Case::readOnly;
+}
+
 // Assigns `value` to `field`; emits `signal` only when the value differs.
 template <typename T>
 void assign(AppStore& store, T& field, T value, void (AppStore::*signal)()) {
@@ -283,6 +290,7 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     selectedEntryID_ = lastPostedEntry(workspace_);
     if (file_) {
         if (const std::optional<std::string> note = file_->otherNamesNote()) noteOtherNames(*note);
+        if (file_->canOnlyRead()) noteReadOnly();
     }
 
     saveTimer_.setSingleShot(true);
@@ -852,7 +860,7 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
                 const ReadingFailure failure = readingFailure(error, workspace_.name, *this);
                 failSave(failure.reason, job.wasFailed, failure.offerCopy, failure.happened);
             } else {
-                failSave(describe(error), job.wasFailed);
+                failSave(describe(error), job.wasFailed, onlyReadable(error));
             }
         }
         return;
@@ -900,7 +908,7 @@ bool AppStore::saveNow() {
             return true;
         } catch (const WorkspaceError& error) {
             if (error.errorCase() != WorkspaceError::Case::changedOnDisk) {
-                failSave(describe(error), wasFailed);
+                failSave(describe(error), wasFailed, onlyReadable(error));
                 return false;
             }
         } catch (const std::exception& error) {
@@ -1199,6 +1207,20 @@ void AppStore::undoRecord(const std::string& recordID, Uuid setID, const QString
 
 void AppStore::noteOtherNames(const std::string& note) {
     setToast(Toast{Uuid::random(), QStringLiteral("link"), QString::fromStdString(note), std::nullopt, {}});
+}
+
+void AppStore::noteReadOnly() {
+    // Lasting: the books stay as they are for as long as they are open, and the way to change
+    // them is a copy elsewhere.
+    Toast toast{Uuid::random(), QStringLiteral("lock"),
+                kelvo::tr("These books can only be read here: Kelvo can’t save in their folder. To change them, export a "
+                          "copy to a folder you can write to and open the copy."),
+                kelvo::tr("Export a Copy…"),
+                [self = QPointer<AppStore>(this)] {
+                    if (self) self->exportCopy();
+                }};
+    toast.lasting = true;
+    setToast(std::move(toast));
 }
 
 } // namespace kelvo

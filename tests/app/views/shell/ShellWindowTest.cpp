@@ -62,6 +62,7 @@
 #include "support/ScopedLanguage.h"
 #include "support/ScreenListTesting.h"
 #include "support/TempFolder.h"
+#include "support/UnwritableFolder.h"
 
 namespace kelvo {
 namespace {
@@ -862,6 +863,48 @@ TEST_F(ShellWindowTest, BooksBrokenOnDiskByAnotherProgramAreToldWholeAndNotAsAFa
         EXPECT_TRUE(test::isOnScreen(action));
         EXPECT_TRUE(window->rect().contains(QRect(toast->mapTo(window.get(), QPoint()), toast->size())));
     }
+}
+
+// Books opened from a folder this program may not write in say so, whole, at both sizes, with
+// the way to change them (a copy) on screen and named, and no alert in the way.
+TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
+    window.reset();
+    store.reset();
+    const std::filesystem::path books = folder / "Books";
+    std::filesystem::create_directory(books);
+    const std::filesystem::path path = books / "Kelvo Sample.kelvo";
+    writeBooksFile(test::demoSample(), path);
+    const test::UnwritableFolder closed(books);
+    ASSERT_TRUE(closed.binds()) << "the folder still takes new files";
+    WorkspaceFile file(path);
+    Workspace opened = file.load();
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.snapshotRun = true;
+    store = std::make_unique<AppStore>(std::move(opened), std::move(file), std::move(options));
+    store->backUp();
+    window = std::make_unique<MainWindow>(*store, services);
+    window->show();
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        settleWindow();
+        EXPECT_FALSE(store->alert());
+        ToastView* toast = root().toast();
+        auto* text = toast->findChild<TextLabel*>(QStringLiteral("toastText"));
+        auto* action = toast->findChild<QAbstractButton*>(QStringLiteral("toastAction"));
+        ASSERT_TRUE(toast->isVisible() && text && action);
+        EXPECT_EQ(text->shownText(), QStringLiteral("These books can only be read here: Kelvo can’t save in their folder. "
+                                                    "To change them, export a copy to a folder you can write to and "
+                                                    "open the copy."));
+        const bool whole = text->wordWrap() ? text->height() >= text->heightForWidth(text->width())
+                                            : text->fontMetrics().horizontalAdvance(text->text()) <= text->width();
+        EXPECT_TRUE(whole) << "the toast is cut: " << text->shownText().toStdString();
+        EXPECT_TRUE(test::isOnScreen(action));
+        EXPECT_EQ(action->accessibleName().isEmpty() ? action->text() : action->accessibleName(),
+                  QStringLiteral("Export a Copy…"));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(books), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(ShellWindowTest, TheToastLeavesAfterFiveSecondsUnlessReplaced) {
