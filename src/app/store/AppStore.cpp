@@ -7,6 +7,7 @@
 #include "core/json/JSONValue.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/mcp/AgentWorkspaceRequest.h"
+#include "core/mcp/AgentWorkspaces.h"
 #include "core/records/ChangeSet.h"
 
 #include "app/l10n/AppLanguage.h"
@@ -330,7 +331,11 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     startWatching();
 }
 
-AppStore::~AppStore() = default;
+AppStore::~AppStore() {
+    // A window that quits on its welcome window shows nothing any more: a server following it
+    // serves the books the next launch opens.
+    if (isWelcomeOpen_) writePreference("welcomeOpen", JSONValue(), true);
+}
 
 // MARK: - Fields
 
@@ -365,9 +370,9 @@ void AppStore::setCreatingWorkspace(bool value) {
     assign(*this, isCreatingWorkspace_, std::move(value), &AppStore::isCreatingWorkspaceChanged);
 }
 void AppStore::setWelcomeOpen(bool value) {
-    // Written whether or not the value changes: a key left by a run that quit on the welcome
+    // Written whether or not the value changes: a key left by a run that crashed on the welcome
     // window goes at the next launch.
-    writePreference("welcomeOpen", value ? JSONValue(true) : JSONValue(), true);
+    writePreference("welcomeOpen", value ? AgentWorkspaces::welcomeMark() : JSONValue(), true);
     assign(*this, isWelcomeOpen_, std::move(value), &AppStore::isWelcomeOpenChanged);
 }
 void AppStore::setCommandMenuOpen(bool value) {

@@ -275,8 +275,8 @@ public:
     [[nodiscard]] const bool& isCreatingWorkspace() const noexcept { return isCreatingWorkspace_; }
     void setCreatingWorkspace(bool value);
     /// The welcome window is open. Outside a snapshot run it is also stored while it shows
-    /// ("welcomeOpen" true; the key is removed when it closes), so that an agent server following
-    /// this window knows it shows no books.
+    /// ("welcomeOpen", `AgentWorkspaces::welcomeMark`; the key is removed when it closes or the
+    /// store ends), so that an agent server following this window knows it shows no books.
     [[nodiscard]] const bool& isWelcomeOpen() const noexcept { return isWelcomeOpen_; }
     void setWelcomeOpen(bool value);
     /// The command palette is open.

@@ -302,7 +302,7 @@ TEST(AppLaunchTest, WhileTheWelcomeShowsAnAgentFollowingTheWindowFindsNoBooksOpe
     EXPECT_TRUE(agents.list()[0].isOpen);
     EXPECT_EQ(agents.resolve(std::nullopt).name, "Demo studio");
 
-    // A run that quit on the welcome window leaves it stored; the next launch shows the sample
+    // A run that crashed on the welcome window leaves its mark; the next launch shows the sample
     // books and says so.
     store.reset();
     f.preferences.set("welcomeOpen", true);
@@ -310,6 +310,27 @@ TEST(AppLaunchTest, WhileTheWelcomeShowsAnAgentFollowingTheWindowFindsNoBooksOpe
     EXPECT_FALSE(store->isWelcomeOpen());
     EXPECT_EQ(f.preferences.value("welcomeOpen"), JSONValue());
     EXPECT_TRUE(agents.list()[0].isOpen);
+}
+
+// Quitting on the welcome window of a first run: a server started afterwards serves the books
+// the next launch opens, and that launch opens them without a welcome.
+TEST(AppLaunchTest, AfterQuittingOnTheWelcomeAServerServesTheBooksTheNextLaunchOpens) {
+    LaunchFixture f;
+    AgentWorkspaces agents(f.preferences, AgentFolders{f.support, f.folder / "Documents"}, nullptr);
+    std::unique_ptr<AppStore> store = AppLaunch::launch(f.setting());
+    ASSERT_TRUE(store->isWelcomeOpen());
+    ASSERT_EQ(agents.list().size(), 1u);
+    EXPECT_FALSE(agents.list()[0].isOpen);
+
+    store.reset();
+    EXPECT_EQ(f.preferences.value("welcomeOpen"), JSONValue());
+    EXPECT_TRUE(agents.list()[0].isOpen);
+    EXPECT_EQ(agents.resolve(std::nullopt).name, "Demo studio");
+
+    store = AppLaunch::launch(f.setting());
+    EXPECT_FALSE(store->isWelcomeOpen());
+    ASSERT_TRUE(store->file());
+    EXPECT_EQ(store->file()->path().string(), agents.list()[0].path);
 }
 
 TEST(AppLaunchTest, AFirstLaunchIsOneWithoutBooksOpenedOrWelcomeFinished) {

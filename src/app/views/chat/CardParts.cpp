@@ -320,8 +320,13 @@ void CardActions::setGeometry(const QRect& rect) {
 
 // MARK: - CardButton
 
-CardButton::CardButton(const char* title, std::optional<QString> symbol, bool primary, bool asks, QWidget* parent)
-    : KitButton(parent), title_(kelvo::tr(title)), symbol_(std::move(symbol)), primary_(primary), asks_(asks) {
+CardButton::CardButton(const char* title, std::optional<QString> symbol, bool primary, bool asks, QWidget* parent,
+                       const char* context)
+    : KitButton(parent),
+      title_(context ? kelvo::trc(title, context) : kelvo::tr(title)),
+      symbol_(std::move(symbol)),
+      primary_(primary),
+      asks_(asks) {
     if (asks_) symbol_ = QStringLiteral("sparkles");
     setFont(Theme::system(12, QFont::Medium));
     setAccessibleName(title_);
@@ -422,7 +427,7 @@ ResultCard::ResultCard(const Card& card, std::function<void(Action)> act, QWidge
         auto* actions = new QWidget(body);
         auto* flow = new CardActions(card.trailingLast, 6, actions);
         for (const Button& model : card.buttons) {
-            auto* button = new CardButton(model.title, model.symbol, model.primary, model.asks, actions);
+            auto* button = new CardButton(model.title, model.symbol, model.primary, model.asks, actions, model.context);
             button->setEnabled(model.enabled);
             button->setObjectName(QStringLiteral("cardButton"));
             const Action action = model.action;

@@ -661,27 +661,35 @@ TEST_F(ShellWindowTest, TheNewWorkspaceSheetCreatesOnReturnAndOnCtrlReturn) {
     }
 }
 
-TEST_F(ShellWindowTest, ReturnNeverApprovesAnAgentAndEscapeRefuses) {
-    AgentWorkspaceRequest request;
-    request.id = Uuid::random();
-    request.agent = "Claude";
-    request.name = "Acme";
-    request.currency = "EUR";
-    request.chartTemplate = "services";
-    request.tax = "none";
-    request.language = "en";
-    store->setAgentRequest(request);
+// An agent's request to create books opens with the keys on "Create workspace", its default
+// action: Return creates the books once (an Enter after it finds the sheet gone); Escape on the
+// next request refuses it and creates nothing.
+TEST_F(ShellWindowTest, ReturnCreatesTheAgentsWorkspaceOnceAndEscapeRefuses) {
+    const auto asking = [](const char* name) {
+        AgentWorkspaceRequest request;
+        request.id = Uuid::random();
+        request.agent = "Claude";
+        request.name = name;
+        request.currency = "EUR";
+        request.chartTemplate = "services";
+        request.tax = "none";
+        request.language = "en";
+        return request;
+    };
+    store->setAgentRequest(asking("Acme"));
     settleWindow();
-    QWidget* sheet = layer().sheet();
-    ASSERT_NE(sheet, nullptr);
-    for (auto key : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(sheet, key);
-    settleWindow();
-    EXPECT_TRUE(store->agentRequest());
-    EXPECT_EQ(store->recentPaths().size(), 0U);
-    QTest::keyClick(sheet, Qt::Key_Escape);
+    ASSERT_NE(layer().sheet(), nullptr);
+    for (auto key : {Qt::Key_Return, Qt::Key_Enter}) test::pressKey(window.get(), key);
     settleWindow();
     EXPECT_FALSE(store->agentRequest());
-    EXPECT_EQ(store->recentPaths().size(), 0U);
+    EXPECT_EQ(store->recentPaths().size(), 1U);
+    store->setAgentRequest(asking("Second"));
+    settleWindow();
+    ASSERT_NE(layer().sheet(), nullptr);
+    test::pressKey(window.get(), Qt::Key_Escape);
+    settleWindow();
+    EXPECT_FALSE(store->agentRequest());
+    EXPECT_EQ(store->recentPaths().size(), 1U);
 }
 
 // The window's own sheets close on the layer's Escape as they did on their own: the new

@@ -74,8 +74,9 @@ enum class Action : std::uint8_t {
 };
 
 struct Button {
-    /// English source text; the button translates it.
+    /// English source text; the button translates it, in the place `context` names when set.
     const char* title = "";
+    const char* context = nullptr;
     std::optional<QString> symbol;
     bool primary = false;
     /// An ask button (sparkles, accent outline) rather than a card button.
