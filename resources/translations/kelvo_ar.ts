@@ -22120,5 +22120,9 @@
         <source>Unrealized gains and losses</source>
         <translation>الأرباح والخسائر غير المحققة</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>لا يمكن هنا سوى قراءة هذه الدفاتر: لا يستطيع Kelvo الحفظ في مجلدها. لتعديلها، صدّر نسخة إلى مجلد يمكنك الكتابة فيه ثم افتح النسخة.</translation>
+    </message>
 </context>
 </TS>

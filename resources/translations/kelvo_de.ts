@@ -21228,5 +21228,9 @@
         <source>Unrealized gains and losses</source>
         <translation>Nicht realisierte Gewinne und Verluste</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Diese Bücher können hier nur gelesen werden: Kelvo kann in ihrem Ordner nicht speichern. Um sie zu ändern, exportieren Sie eine Kopie in einen Ordner mit Schreibrechten und öffnen Sie die Kopie.</translation>
+    </message>
 </context>
 </TS>

@@ -21228,5 +21228,9 @@
         <source>Unrealized gains and losses</source>
         <translation>Ganancias y pérdidas no realizadas</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Estos libros solo se pueden leer aquí: Kelvo no puede guardar en su carpeta. Para modificarlos, exporte una copia a una carpeta en la que pueda escribir y abra la copia.</translation>
+    </message>
 </context>
 </TS>

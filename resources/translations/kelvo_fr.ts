@@ -21228,5 +21228,9 @@
         <source>Unrealized gains and losses</source>
         <translation>Plus et moins-values latentes</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Ces livres ne peuvent être que consultés ici : Kelvo ne peut pas enregistrer dans leur dossier. Pour les modifier, exportez une copie dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
+    </message>
 </context>
 </TS>

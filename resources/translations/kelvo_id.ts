@@ -21005,5 +21005,9 @@
         <source>Unrealized gains and losses</source>
         <translation>Laba rugi belum terealisasi</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Pembukuan ini hanya dapat dibaca di sini: Kelvo tidak dapat menyimpan di foldernya. Untuk mengubahnya, ekspor salinan ke folder yang dapat Anda tulisi, lalu buka salinan itu.</translation>
+    </message>
 </context>
 </TS>

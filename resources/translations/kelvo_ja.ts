@@ -21005,5 +21005,9 @@
         <source>Unrealized gains and losses</source>
         <translation>評価損益</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>この帳簿はここでは閲覧のみ可能です。Kelvo はそのフォルダーに保存できません。変更するには、書き込み可能なフォルダーにコピーを書き出し、そのコピーを開いてください。</translation>
+    </message>
 </context>
 </TS>

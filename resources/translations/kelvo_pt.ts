@@ -21228,5 +21228,9 @@
         <source>Unrealized gains and losses</source>
         <translation>Ganhos e perdas não realizados</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Estes livros só podem ser lidos aqui: o Kelvo não consegue salvar na pasta deles. Para alterá-los, exporte uma cópia para uma pasta em que você possa gravar e abra a cópia.</translation>
+    </message>
 </context>
 </TS>

@@ -21005,5 +21005,9 @@
         <source>Unrealized gains and losses</source>
         <translation>公允价值变动损益</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>这些账簿在此处只能查看：Kelvo 无法在其所在文件夹中保存。若要修改，请将副本导出到您可写入的文件夹，然后打开该副本。</translation>
+    </message>
 </context>
 </TS>

@@ -612,6 +612,9 @@ public:
     /// Tells the user, in a toast, that the books file has other names (hard links) that saves
     /// leave behind; `note` is the file layer's sentence.
     void noteOtherNames(const std::string& note);
+    /// Tells the user, in a lasting toast that offers a copy, that the open books can only be read
+    /// here (`WorkspaceFile::canOnlyRead`).
+    void noteReadOnly();
 
     /// The key of a history for the caches: count, last id, last set's undoneBy.
     [[nodiscard]] static std::string historyKey(const RecordList<ChangeSet>& history);
