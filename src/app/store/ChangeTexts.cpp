@@ -453,7 +453,12 @@ QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleInd
         if (index.documentKind(s.target) == DocumentKind::bill) return kelvo::tr("Issued bill %@", name);
         return kelvo::tr("Issued invoice %@", name);
     case Action::voided: return kelvo::tr("Voided %@", name);
-    case Action::paid: return kelvo::tr("Recorded a payment on %@", name);
+    case Action::paid:
+        // A customer's payment on an invoice is money received, a payment on a bill money paid
+        // out: the languages that say which apart have an entry for the money coming in.
+        if (index.documentKind(s.target) == DocumentKind::invoice)
+            return kelvo::trc("Recorded a payment on %@", "money in", name);
+        return kelvo::tr("Recorded a payment on %@", name);
     case Action::imported: return kelvo::tr("Imported %@", name);
     case Action::edited: return kelvo::tr("Edited %@", name);
     case Action::restored: return kelvo::tr("Restored %@", name);

@@ -13,7 +13,9 @@ std::function<std::string(std::string_view, const Workspace&)>& hook() {
 
 } // namespace
 
-std::string localizedName(std::string_view name, const Workspace& books) {
+std::string localizedName(TextKey name, const Workspace& books) { return localizedTableName(name.view(), books); }
+
+std::string localizedTableName(std::string_view name, const Workspace& books) {
     const auto& installed = hook();
     return installed ? installed(name, books) : std::string(name);
 }

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <optional>
 
-#include "core/base/UnicodeText.h"
 #include "core/books/LocalizedName.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/chart/AccountGroups.h"
@@ -15,24 +14,28 @@ namespace {
 struct ResultTerms {
     std::optional<Uuid> InvestmentSettings::*field;
     std::string_view code;
-    std::string_view name;
+    TextKey name;
     AccountType type;
-    std::string_view group;
+    TextKey group;
 };
 
 ResultTerms termsOf(InvestmentResult which) {
     using S = InvestmentSettings;
     switch (which) {
     case InvestmentResult::income:
-        return {&S::incomeAccountID, "4800", "Investment income", AccountType::income, "Other income"};
+        return {&S::incomeAccountID, "4800", TextKey("Investment income"), AccountType::income,
+                TextKey("Other income")};
     case InvestmentResult::realized:
-        return {&S::realizedAccountID, "7100", "Realized gains and losses", AccountType::income, "Other income"};
+        return {&S::realizedAccountID, "7100", TextKey("Realized gains and losses"), AccountType::income,
+                TextKey("Other income")};
     case InvestmentResult::unrealized:
-        return {&S::unrealizedAccountID, "7200", "Unrealized gains and losses", AccountType::income, "Other income"};
+        return {&S::unrealizedAccountID, "7200", TextKey("Unrealized gains and losses"), AccountType::income,
+                TextKey("Other income")};
     case InvestmentResult::tax:
-        return {&S::taxAccountID, "7150", "Tax withheld on investment income", AccountType::expense, "Other expenses"};
+        break;
     }
-    return {};
+    return {&S::taxAccountID, "7150", TextKey("Tax withheld on investment income"), AccountType::expense,
+            TextKey("Other expenses")};
 }
 
 const Account* byID(const Workspace& books, const Uuid& id) {
@@ -52,7 +55,7 @@ const Account* byCode(const Workspace& books, std::string_view code, AccountType
 /// The account `makeAccount` makes before it is given an id and a group: the first free code
 /// from `code`, `name` in the books' own language (as the chart's other program-made accounts
 /// are stored), `type`.
-Account plannedAccount(const Workspace& books, std::string_view code, std::string_view name, AccountType type) {
+Account plannedAccount(const Workspace& books, std::string_view code, TextKey name, AccountType type) {
     Account account;
     account.code = freeCode(books, code);
     account.name = localizedName(name, books);
@@ -61,15 +64,12 @@ Account plannedAccount(const Workspace& books, std::string_view code, std::strin
 }
 
 /// A new account of the chart with the first free code from `code`, filed under the group of
-/// `type` matching `group` (in its stored spelling) or under `group` itself.
-Account makeAccount(Workspace& books, std::string_view code, std::string_view name, AccountType type,
-                    std::optional<std::string_view> group) {
+/// `type` matching `group` in the books' language (in its stored spelling), or under that name.
+Account makeAccount(Workspace& books, std::string_view code, TextKey name, AccountType type, TextKey group) {
     Account account = plannedAccount(books, code, name, type);
     account.id = Uuid::random();
-    if (group) {
-        const std::string cleaned = cleanGroupName(*group);
-        account.group = existingGroup(books, cleaned, type).value_or(cleaned);
-    }
+    const std::string cleaned = cleanGroupName(localizedName(group, books));
+    account.group = existingGroup(books, cleaned, type).value_or(cleaned);
     // The code is free, so saving cannot meet a duplicate code.
     save(books, account);
     return account;
@@ -99,7 +99,7 @@ const Account* existingInvestmentAccount(const Workspace& books, InvestmentType 
 Account investmentAccount(Workspace& books, InvestmentType type) {
     if (const Account* found = existingInvestmentAccount(books, type)) return *found;
     const InvestmentTypeProperties& facts = properties(type);
-    return makeAccount(books, facts.accountCode, facts.accountName, AccountType::asset, investmentGroupName);
+    return makeAccount(books, facts.accountCode, facts.accountName, AccountType::asset, investmentGroupKey);
 }
 
 Account plannedInvestmentAccount(const Workspace& books, InvestmentType type) {
@@ -135,18 +135,6 @@ std::string freeCode(const Workspace& books, std::string_view preferred) {
     for (const Account& account : books.accounts) used.insert(account.code);
     while (used.contains(std::to_string(number))) ++number;
     return std::to_string(number);
-}
-
-Account balancingAccount(Workspace& books) {
-    constexpr std::string_view name = "Opening balance equity";
-    for (const Account& account : books.accounts) {
-        if (account.type != AccountType::equity || account.isArchived) continue;
-        if (account.code == "3900" || account.name == name ||
-            UnicodeText::containsFolded(account.name, "opening balance", false)) {
-            return account;
-        }
-    }
-    return makeAccount(books, "3900", name, AccountType::equity, std::nullopt);
 }
 
 } // namespace kelvo

@@ -17,10 +17,11 @@ namespace kelvo {
 // equity account that openings balance against. Each is found in the chart or made there on
 // demand; once made they are ordinary accounts of the chart.
 
-/// The group holding accounts are filed under, stored in English as written here; the interface
-/// shows it in its language (`accountGroupText`), as it does the money accounts' groups
-/// (`defaultGroupName` in core/banking).
-inline constexpr std::string_view investmentGroupName{textKey("Investments")};
+/// The group holding accounts are filed under, stored in the books' language as the accounts'
+/// names are; the interface shows the English name in its language (`accountGroupText`), as it
+/// does the money accounts' groups (`defaultGroupName` in core/banking).
+inline constexpr TextKey investmentGroupKey{"Investments"};
+inline constexpr std::string_view investmentGroupName{investmentGroupKey.view()};
 
 /// The four result accounts of the investment settings.
 enum class InvestmentResult : std::uint8_t {
@@ -38,7 +39,8 @@ enum class InvestmentResult : std::uint8_t {
 
 /// The asset account holdings of `type` book to: the first non-archived asset account with the
 /// type's code, else a new one with the first free code from it, the type's account name, under
-/// the asset group matching `investmentGroupName` (or that name), the chart then sorted by code.
+/// the asset group matching `investmentGroupName` (or that name), both in the books' language,
+/// the chart then sorted by code.
 [[nodiscard]] Account investmentAccount(Workspace& books, InvestmentType type);
 
 /// The account `investmentAccount` finds for `type` without making one: none when it would
@@ -57,10 +59,5 @@ enum class InvestmentResult : std::uint8_t {
 /// The first code, counting up from `preferred` read as a whole number (1690 when it is not
 /// one), that no account of the chart carries, archived ones included.
 [[nodiscard]] std::string freeCode(const Workspace& books, std::string_view preferred);
-
-/// The books' opening-balance equity account: the first non-archived equity account coded
-/// "3900", or whose name contains "opening balance" in any letter case, or is "Opening balance
-/// equity"; else a new equity account of that name with the first free code from 3900.
-[[nodiscard]] Account balancingAccount(Workspace& books);
 
 } // namespace kelvo

@@ -8,6 +8,7 @@
 #include "core/books/TradeIndex.h"
 #include "core/books/WorkspaceBooksView.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/chart/OpeningBalanceAccount.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/HoldingReplay.h"
 #include "core/investments/InvestmentAccounts.h"
@@ -54,7 +55,7 @@ public:
     [[nodiscard]] bool hasCash() const { return cashID_.has_value(); }
     [[nodiscard]] const Uuid& investment() const { return investmentID_; }
     [[nodiscard]] Uuid result(InvestmentResult which) { return resultAccount(books_, which).id; }
-    [[nodiscard]] Uuid balancing() { return balancingAccount(books_).id; }
+    [[nodiscard]] Uuid balancing() { return openingBalanceAccount(books_).id; }
     [[nodiscard]] std::string quantityText() const {
         const std::string count = trade_.quantity.toString();
         return count + " " + unitLabel(holding_, count) + " \u00B7 " + holding_.name;

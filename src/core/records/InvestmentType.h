@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/base/TextKey.h"
+
 #include "core/base/EnumCases.h"
 
 namespace kelvo {
@@ -62,8 +64,8 @@ struct InvestmentTypeProperties {
     std::string_view title;
     /// The preferred four-digit code of the asset account made for the type.
     std::string_view accountCode;
-    /// The name of that account.
-    std::string_view accountName;
+    /// The name of that account (English, stored through the books' language).
+    TextKey accountName;
     /// The word for what a quantity of the type counts.
     std::string_view unit;
     /// The name of the icon that stands for the type.
@@ -90,14 +92,14 @@ inline constexpr std::array<IK, 3> otherIncome{IK::other, IK::dividend, IK::inte
 
 /// Indexed by `InvestmentType`.
 inline constexpr std::array<InvestmentTypeProperties, 8> investmentTypeTable{{
-    {"Stocks & ETFs", "1610", "Stocks & ETFs", "shares", "chart.line.uptrend.xyaxis", false, false, true, stockIncome},
-    {"Funds", "1620", "Funds", "units", "square.stack.3d.up", false, false, true, stockIncome},
-    {"Bonds & notes", "1630", "Bonds & notes", "face value", "doc.text", true, true, false, bondIncome},
-    {"Term deposits", "1640", "Term deposits", "amount", "building.columns", false, true, false, depositIncome},
-    {"Gold & metals", "1645", "Gold & metals", "oz", "diamond", false, false, true, metalIncome},
-    {"Crypto", "1650", "Crypto", "coins", "bitcoinsign.circle", false, false, true, cryptoIncome},
-    {"Real estate", "1660", "Real estate", "property", "house", false, false, false, realEstateIncome},
-    {"Other", "1690", "Other investments", "units", "shippingbox", false, false, false, otherIncome},
+    {"Stocks & ETFs", "1610", TextKey("Stocks & ETFs"), "shares", "chart.line.uptrend.xyaxis", false, false, true, stockIncome},
+    {"Funds", "1620", TextKey("Funds"), "units", "square.stack.3d.up", false, false, true, stockIncome},
+    {"Bonds & notes", "1630", TextKey("Bonds & notes"), "face value", "doc.text", true, true, false, bondIncome},
+    {"Term deposits", "1640", TextKey("Term deposits"), "amount", "building.columns", false, true, false, depositIncome},
+    {"Gold & metals", "1645", TextKey("Gold & metals"), "oz", "diamond", false, false, true, metalIncome},
+    {"Crypto", "1650", TextKey("Crypto"), "coins", "bitcoinsign.circle", false, false, true, cryptoIncome},
+    {"Real estate", "1660", TextKey("Real estate"), "property", "house", false, false, false, realEstateIncome},
+    {"Other", "1690", TextKey("Other investments"), "units", "shippingbox", false, false, false, otherIncome},
 }};
 } // namespace detail
 

@@ -1,21 +1,17 @@
 #include "core/setup/OpeningBalances.h"
 
 #include <algorithm>
-#include <unordered_set>
 
-#include "core/base/UnicodeText.h"
 #include "core/books/EntryEditError.h"
 #include "core/books/EntryEditing.h"
-#include "core/books/LocalizedName.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/chart/OpeningBalanceAccount.h"
 #include "core/setup/ProposalError.h"
 
 namespace kelvo {
 
 namespace {
-
-constexpr std::string_view balancingName = "Opening balance equity";
 
 const Account* accountWithCode(const Workspace& books, std::string_view code) {
     for (const Account& account : books.accounts) {
@@ -38,30 +34,9 @@ const JournalEntry* openingEntry(const Workspace& books) {
 }
 
 Account balancingAccount(Workspace& books, const std::optional<std::string>& code) {
-    if (code) {
-        if (const Account* named = accountWithCode(books, *code)) return *named;
-        throw ProposalError::unknownAccount(*code);
-    }
-    const std::string localized = localizedName(balancingName, books);
-    for (const Account& account : books.accounts) {
-        if (account.type != AccountType::equity || account.isArchived) continue;
-        if (account.code == "3900" || UnicodeText::containsFolded(account.name, "opening balance", false) ||
-            account.name == localized) {
-            return account;
-        }
-    }
-    std::unordered_set<std::string> taken;
-    for (const Account& account : books.accounts) taken.insert(account.code);
-    int number = 3900;
-    while (taken.contains(std::to_string(number))) ++number;
-
-    Account made;
-    made.id = Uuid::random();
-    made.code = std::to_string(number);
-    made.name = localized;
-    made.type = AccountType::equity;
-    save(books, made);
-    return made;
+    if (!code) return openingBalanceAccount(books);
+    if (const Account* named = accountWithCode(books, *code)) return *named;
+    throw ProposalError::unknownAccount(*code);
 }
 
 void setOpeningBalances(Workspace& books, const AgentProposal::OpeningBalances& part) {

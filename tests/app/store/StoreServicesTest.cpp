@@ -12,7 +12,9 @@
 #include "core/books/LocalizedName.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/chart/OpeningBalanceAccount.h"
 #include "core/documents/DocumentIssuing.h"
+#include "core/investments/InvestmentAccounts.h"
 #include "core/json/JSONValue.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
@@ -144,7 +146,35 @@ TEST(StoreServicesTest, InstalledHooksPutCoreTextsThroughTheTables) {
 
     // Names the core writes into books reach the tables of the books' language.
     books.profile.documentLanguage = "fr";
-    EXPECT_EQ(localizedName("Same as this computer", books), "Comme sur cet ordinateur");
+    EXPECT_EQ(localizedName(TextKey("Same as this computer"), books), "Comme sur cet ordinateur");
+}
+
+// The accounts the program makes for trades and opening balances are named in the language of
+// the books they are made in, as a bookkeeper of that country names them.
+TEST(StoreServicesTest, TheAccountsTheProgramMakesAreNamedInTheBooksLanguage) {
+    BooksLanguage::install();
+    const struct {
+        const char* language;
+        const char* realized;
+        const char* unrealized;
+        const char* income;
+        const char* tax;
+        const char* opening;
+    } cases[] = {
+        {"ja", "実現損益", "評価損益", "投資収益", "投資収益の源泉徴収税", "期首残高の純資産"},
+        {"de", "Realisierte Gewinne und Verluste", "Nicht realisierte Gewinne und Verluste", "Kapitalerträge",
+         "Einbehaltene Kapitalertragsteuer", "Eröffnungsbilanzkapital"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Workspace books;
+        books.profile.documentLanguage = c.language;
+        EXPECT_EQ(resultAccount(books, InvestmentResult::realized).name, c.realized);
+        EXPECT_EQ(resultAccount(books, InvestmentResult::unrealized).name, c.unrealized);
+        EXPECT_EQ(resultAccount(books, InvestmentResult::income).name, c.income);
+        EXPECT_EQ(resultAccount(books, InvestmentResult::tax).name, c.tax);
+        EXPECT_EQ(openingBalanceAccount(books).name, c.opening);
+    }
 }
 
 TEST(StoreServicesTest, DueTermsAreBilledAsOneUndoableEditAndAnnounced) {

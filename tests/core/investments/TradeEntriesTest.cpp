@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/books/InvestmentError.h"
+#include "core/books/LocalizedName.h"
 #include "core/investments/InvestmentAccounts.h"
 #include "core/investments/Revaluation.h"
 #include "core/investments/TradePosting.h"
@@ -231,6 +232,54 @@ TEST_F(TradeEntriesTest, OpeningsBalanceAgainstOpeningEquityAtTheirValueAtTheSta
     EXPECT_THROW((void)record(books, trade(TradeKind::opening, stock, "2025-01-01", "1", "0"), EntrySource::manual()),
                  LedgerError);
     EXPECT_EQ(books, before);
+}
+
+// The accounts trades make are named in the books' own language, their groups too, and an
+// opening is balanced on the equity account an earlier one made under its translated name, even
+// where 3900 belongs to another kind of account.
+TEST_F(TradeEntriesTest, TheAccountsTradesMakeTakeTheBooksLanguageAndAreFoundAgainByIt) {
+    struct Names {
+        Names() {
+            setLocalizedName([](std::string_view name, const Workspace&) { return "[" + std::string(name) + "]"; });
+        }
+        ~Names() { setLocalizedName({}); }
+    } names;
+    Account taken;
+    taken.id = Uuid::random();
+    taken.code = "3900";
+    taken.name = "Loan to a partner";
+    taken.type = AccountType::asset;
+    books.accounts.append(taken);
+    const Holding fund = holding("World", InvestmentType::funds);
+
+    for (int i = 0; i < 2; ++i)
+        (void)record(books, trade(TradeKind::opening, fund, "2025-01-01", "10", "1"), EntrySource::manual());
+    EXPECT_EQ(accountCoded("3901").name, "[Opening balance equity]");
+    EXPECT_EQ(std::count_if(books.accounts.begin(), books.accounts.end(),
+                            [](const Account& a) { return a.type == AccountType::equity; }),
+              1);
+
+    (void)record(books, trade(TradeKind::sell, fund, "2025-02-01", "5", "3"), EntrySource::manual());
+    InvestmentTrade income = trade(TradeKind::income, fund, "2025-03-01");
+    income.amount = dec("10");
+    income.taxWithheld = dec("1");
+    (void)record(books, income, EntrySource::manual());
+    const struct {
+        const char* code;
+        const char* name;
+        const char* group;
+    } made[] = {
+        {"1620", "[Funds]", "[Investments]"},
+        {"4800", "[Investment income]", "[Other income]"},
+        {"7100", "[Realized gains and losses]", "[Other income]"},
+        {"7150", "[Tax withheld on investment income]", "[Other expenses]"},
+    };
+    for (const auto& m : made) {
+        SCOPED_TRACE(m.code);
+        const Account account = accountCoded(m.code);
+        EXPECT_EQ(account.name, m.name);
+        EXPECT_EQ(account.group, std::optional<std::string>(m.group));
+    }
 }
 
 TEST_F(TradeEntriesTest, PostingAgainKeepsTheEntrysIdNumberAndSource) {

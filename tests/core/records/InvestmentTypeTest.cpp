@@ -38,7 +38,7 @@ TEST(InvestmentTypeTest, EnumerationTextsAndTypeFacts) {
     EXPECT_EQ(encodeJson(InvestmentValuation::cost), R"("cost")");
 
     EXPECT_EQ(properties(InvestmentType::metals).accountCode, "1645");
-    EXPECT_EQ(properties(InvestmentType::other).accountName, "Other investments");
+    EXPECT_EQ(properties(InvestmentType::other).accountName.view(), "Other investments");
     EXPECT_TRUE(properties(InvestmentType::bonds).pricedInPercent);
     EXPECT_TRUE(properties(InvestmentType::deposits).countsMoney);
     EXPECT_FALSE(properties(InvestmentType::realEstate).marketByDefault);
