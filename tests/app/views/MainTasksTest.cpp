@@ -550,7 +550,7 @@ TEST(MainTasksTest, AReconciliationTickedToItsClosingBalance) {
 }
 
 // A monthly recurring item by keys, its start picked in the date picker by the arrows: on
-// Recurring, "New recurring", the name and amount typed, what it is for and what pays it picked,
+// Recurring, "New recurring", which opens on what it makes (an entry), the name and amount typed, what it is for and what pays it picked,
 // "month" as it repeats; on the start, Space opens the calendar, Down a week on and Right a day
 // more, Return picks; Ctrl+Return saves. The books file holds the item monthly from that day.
 TEST(MainTasksTest, AMonthlyRecurringItemStartingOnADayPickedByArrows) {
@@ -559,7 +559,9 @@ TEST(MainTasksTest, AMonthlyRecurringItemStartingOnADayPickedByArrows) {
     ASSERT_TRUE(desk.tabTo("newRecurring"));
     desk.press(Qt::Key_Space);
     ASSERT_TRUE(desk.layer().sheet()) << "Space on New recurring opened no sheet";
-    ASSERT_TRUE(desk.within("recurringName"));
+    // It opens on what the item makes, its first control, chosen an entry; Tab to the name.
+    ASSERT_EQ(desk.heard(), QStringLiteral("Entry")) << "the sheet does not open on what the item makes";
+    ASSERT_TRUE(desk.tabTo("recurringName", 2));
     desk.type(QStringLiteral("Studio cleaning"));
     ASSERT_TRUE(desk.tabTo("recurringAmount", 2));
     desk.type(QStringLiteral("240"));

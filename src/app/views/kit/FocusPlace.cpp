@@ -1,5 +1,6 @@
 #include "app/views/kit/FocusPlace.h"
 
+#include <QApplication>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -71,6 +72,25 @@ FocusPlace FocusPlace::of(QWidget* control) {
     place.kind_ = QString::fromLatin1(control->metaObject()->className());
     place.name_ = control->accessibleName();
     return place;
+}
+
+std::optional<FocusPlace> FocusPlace::inside(const QWidget* root) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!root || !focus || !root->isAncestorOf(focus)) return std::nullopt;
+    return of(focus);
+}
+
+bool FocusPlace::restoreIn(QWidget* root) const {
+    const auto at = std::find(chain_.begin(), chain_.end(), root);
+    if (!root || at == chain_.end()) return false;
+    if (QWidget* itself = control(); takesKeys(itself) && root->isAncestorOf(itself)) {
+        itself->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    QWidget* same = samePlaceIn(root, static_cast<std::size_t>(at - chain_.begin()));
+    if (!same) return false;
+    same->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 bool FocusPlace::liesIn(const QWidget* part) const {

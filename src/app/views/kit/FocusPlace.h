@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace kelvo {
@@ -17,6 +18,8 @@ public:
     FocusPlace() = default;
     /// The place of `control`; empty for none.
     [[nodiscard]] static FocusPlace of(QWidget* control);
+    /// The place of the control with the keys when it is inside `root`; none otherwise.
+    [[nodiscard]] static std::optional<FocusPlace> inside(const QWidget* root);
     [[nodiscard]] bool empty() const { return chain_.empty(); }
     /// The control itself, while it is there.
     [[nodiscard]] QWidget* control() const { return chain_.empty() ? nullptr : chain_.front().data(); }
@@ -33,6 +36,10 @@ public:
     /// part with no control leaves it to the one around it. Returns whether a control took
     /// the keys.
     bool restore() const;
+    /// Gives the keys to the control of `root` (a part the place lies in) that stands where this
+    /// one stood, for a part built anew at once: the control itself while shown, else the one
+    /// of the same names, or of the same kind and name. Returns whether one took them.
+    bool restoreIn(QWidget* root) const;
 
     /// Gives the keys to the control in `part` that stands for what it shows: the chosen row of a
     /// list in it, else the first control of its detail panel, else its first control outside a
