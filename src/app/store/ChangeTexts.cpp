@@ -30,7 +30,7 @@ namespace {
 
 using Action = ChangeSummary::Action;
 
-constexpr std::array<std::pair<std::string_view, const char*>, 10> settingNames{{
+constexpr std::array<std::pair<std::string_view, const char*>, 11> settingNames{{
     {"profile", textKey("Business details")},
     {"rates", textKey("Exchange rates")},
     {"tax", textKey("Tax settings")},
@@ -41,9 +41,12 @@ constexpr std::array<std::pair<std::string_view, const char*>, 10> settingNames{
     {"investmentSettings", textKey("Investment settings")},
     {"statementMappings", textKey("Statement layouts")},
     {"tradeMappings", textKey("Trade file layouts")},
+    {"setup", textKey("Setup checklist")},
 }};
 
-constexpr std::array<std::pair<std::string_view, const char*>, 59> fieldNames{{
+// Every key of the records and settings the history watches, with the words the forms that
+// edit them use where a form names the field.
+constexpr std::array<std::pair<std::string_view, const char*>, 163> fieldNames{{
     {"clearedLineIDs", textKey("Ticked lines")},
     {"statementDate", textKey("Statement date")},
     {"statementBalance", textKey("Statement balance")},
@@ -83,14 +86,18 @@ constexpr std::array<std::pair<std::string_view, const char*>, 59> fieldNames{{
     {"invoiceAccent", textKey("Invoice design")},
     {"invoiceStyle", textKey("Invoice design")},
     {"style", textKey("Invoice design")},
+    {"template", textKey("Invoice design")},
     {"invoiceFooter", textKey("Footer note")},
     {"footer", textKey("Footer note")},
     {"prefix", textKey("Invoice prefix")},
     {"brandID", textKey("Brand")},
     {"reference", textKey("Reference")},
     {"kind", textKey("Type")},
+    {"type", textKey("Type")},
     {"currency", textKey("Currency")},
+    {"currencies", textKey("Currencies")},
     {"isArchived", textKey("Archived")},
+    {"archived", textKey("Archived")},
     {"voidNote", textKey("Void reason")},
     {"notes", textKey("Notes")},
     {"unit", textKey("Unit")},
@@ -100,9 +107,137 @@ constexpr std::array<std::pair<std::string_view, const char*>, 59> fieldNames{{
     {"price", textKey("Price")},
     {"amount", textKey("Amount")},
     {"interval", textKey("Repeats")},
+    {"frequency", textKey("Repeats")},
     {"plan", textKey("Payment plan")},
     {"credits", textKey("Credits")},
     {"color", textKey("Colour")},
+    // Accounts and entries.
+    {"isBank", textKey("Bank account")},
+    {"number", textKey("Number")},
+    {"source", textKey("Source")},
+    {"entryID", textKey("Entry")},
+    {"accountID", textKey("Account")},
+    {"rate", textKey("Exchange rate")},
+    // Contacts and tax codes.
+    {"contactPerson", textKey("Contact person")},
+    {"paymentTermsDays", textKey("Payment terms")},
+    {"filing", textKey("Filing schedule")},
+    {"payableAccountID", textKey("Tax account")},
+    // Recurring items.
+    {"amountVaries", textKey("The amount changes each time")},
+    {"debitAccountID", textKey("For (debit)")},
+    {"creditAccountID", textKey("Paid from (credit)")},
+    {"dueAction", textKey("When it’s due")},
+    {"start", textKey("Starts")},
+    {"end", textKey("Ends")},
+    {"generatedThrough", textKey("Made through")},
+    {"invoice", textKey("Invoice")},
+    {"isPaused", textKey("Paused")},
+    {"shift", textKey("If it falls on a weekend")},
+    {"times", textKey("Number of times")},
+    // Documents.
+    {"convertedTo", textKey("Converted to")},
+    {"creditFor", textKey("Credit note for")},
+    {"quoteStatus", textKey("Quote status")},
+    {"repeatID", textKey("Recurring item")},
+    // Reconciliations and tax filings.
+    {"preparedBy", textKey("Prepared by")},
+    {"statementFile", textKey("Statement file")},
+    {"unmatched", textKey("Unmatched statement lines")},
+    {"filedOn", textKey("Filed on")},
+    {"laterPayments", textKey("Payments")},
+    {"linked", textKey("Linked to an entry")},
+    {"matchedAutomatically", textKey("Matched automatically")},
+    {"notPaid", textKey("Not paid yet")},
+    {"paidOn", textKey("Paid on")},
+    {"period", textKey("Period")},
+    // Report notes and scenarios.
+    {"changes", textKey("Changes")},
+    {"created", textKey("Drafted on")},
+    {"drafter", textKey("Drafted by")},
+    {"edited", textKey("Edited")},
+    {"includeInExport", textKey("Include in export")},
+    {"key", textKey("Report")},
+    {"nextSteps", textKey("Next steps")},
+    {"summary", textKey("Summary")},
+    {"watch", textKey("Watch")},
+    {"adjustments", textKey("Adjustments")},
+    // Budgets and goals.
+    {"alertSetting", textKey("Alerts")},
+    {"monthly", textKey("Monthly limit")},
+    {"countFromStart", textKey("Count from the start")},
+    {"deadline", textKey("Deadline")},
+    {"direction", textKey("Direction")},
+    {"metric", textKey("Measure")},
+    {"startDate", textKey("Start date")},
+    {"startValue", textKey("Starting value")},
+    {"target", textKey("Target")},
+    // Import rules and attachments.
+    {"text", textKey("Text")},
+    {"uses", textKey("Times used")},
+    {"added", textKey("Added")},
+    {"addedBy", textKey("Added by")},
+    {"file", textKey("Attached file")},
+    {"recordID", textKey("Attached to")},
+    {"size", textKey("Size")},
+    // Holdings and trades.
+    {"maturity", textKey("Matures")},
+    {"paymentEveryMonths", textKey("Pays")},
+    {"prices", textKey("Prices")},
+    {"valuation", textKey("Valued at")},
+    {"agent", textKey("Agent")},
+    {"cashAccountID", textKey("Money moved through")},
+    {"costMethod", textKey("Cost method")},
+    {"fees", textKey("Fees")},
+    {"holdingID", textKey("Holding")},
+    {"incomeKind", textKey("Income type")},
+    {"openingValue", textKey("Value at the start")},
+    {"reinvested", textKey("Reinvested")},
+    {"splitRatio", textKey("New units per old one")},
+    {"taxWithheld", textKey("Tax withheld")},
+    // Investment settings.
+    {"incomeAccountID", textKey("Investment income account")},
+    {"realizedAccountID", textKey("Realized gains account")},
+    {"unrealizedAccountID", textKey("Unrealized gains account")},
+    {"taxAccountID", textKey("Withheld tax account")},
+    // The setup checklist.
+    {"byHand", textKey("Set up by hand")},
+    {"doneBy", textKey("Done by")},
+    {"files", textKey("Files handed over")},
+    {"isSkipped", textKey("Set aside")},
+    {"markedDone", textKey("Marked done")},
+    {"notNeeded", textKey("Not needed")},
+    {"readyShown", textKey("Closing screen shown")},
+    {"startingPoint", textKey("Starting point")},
+    // Tax settings, numbering and the accounts invoices and bills use.
+    {"fiscalYearStartMonth", textKey("Fiscal year starts")},
+    {"incomeTaxRate", textKey("Income tax rate")},
+    {"paidByYear", textKey("Income tax paid")},
+    {"invoices", textKey("Invoice numbers")},
+    {"bills", textKey("Bill numbers")},
+    {"entries", textKey("Entry numbers")},
+    {"yearly", textKey("Start again each year")},
+    {"yearlyFrom", textKey("Start again each year from")},
+    {"receivable", textKey("Receivables")},
+    {"payable", textKey("Payables")},
+    {"exchange", textKey("Exchange gain/loss")},
+    // A part of the exchange rates.
+    {"reporting", textKey("Reporting currency")},
+}};
+
+// A key whose field means something else in one kind of record: a tax code's rate is its tax,
+// a holding's its interest, a report note's changes what changed, a revaluation's the values
+// it moved.
+struct OwnLabel {
+    std::string_view collection;
+    std::string_view key;
+    const char* label;
+};
+constexpr std::array<OwnLabel, 4> ownLabels{{
+    {"taxCodes", "rate", textKey("Tax rate")},
+    {"holdings", "rate", textKey("Interest rate")},
+    {"reportNotes", "changes", textKey("What changed")},
+    {"revaluations", "changes", textKey("Value changes")},
 }};
 
 template <std::size_t N>
@@ -305,6 +440,12 @@ QString fieldLabel(std::string_view key) {
     return humanize(key);
 }
 
+QString fieldLabel(std::string_view collection, std::string_view key) {
+    for (const OwnLabel& own : ownLabels)
+        if (own.collection == collection && own.key == key) return kelvo::tr(own.label);
+    return fieldLabel(key);
+}
+
 std::optional<UndoChain> undoChain(const Workspace& books, const ChangeSet& set) {
     UndoChain chain{&set, 0};
     while (chain.change->summary.action == Action::undid && chain.change->undoes) {
@@ -496,7 +637,7 @@ QStringList fieldList(const RecordChange& change) {
         const auto a = old->find(key);
         const auto b = now->find(key);
         if (a != old->end() && b != now->end() && a->second == b->second) continue;
-        const QString label = fieldLabel(key);
+        const QString label = fieldLabel(change.collection, key);
         if (!labels.contains(label)) labels << label;
     }
     return labels;

@@ -34,8 +34,12 @@ namespace ChangeTexts {
 /// letter, lower-cased with the first letter capitalised ("registrationNumber" gives
 /// "Registration number").
 [[nodiscard]] QString humanize(std::string_view key);
-/// The translated label of a field key: its table label, else `humanize`.
+/// The translated label of a field key: its table label, else `humanize` (a key only a newer
+/// program or a hand-edited file writes).
 [[nodiscard]] QString fieldLabel(std::string_view key);
+/// The same for a field of a record of `collection`, where a key means something of its own
+/// there (a tax code's "rate" is its tax rate).
+[[nodiscard]] QString fieldLabel(std::string_view collection, std::string_view key);
 
 /// What titles look up in the books, found once for the titles of many change sets over the same
 /// books (a list of the history): the sets by id, the documents' kinds by number and the

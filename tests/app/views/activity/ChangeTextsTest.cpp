@@ -15,7 +15,26 @@
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
+#include "core/history/TrackedCollection.h"
 #include "core/records/Account.h"
+#include "core/records/Attachment.h"
+#include "core/records/Brand.h"
+#include "core/records/BusinessProfile.h"
+#include "core/records/Contact.h"
+#include "core/records/ControlAccounts.h"
+#include "core/records/Goal.h"
+#include "core/records/Holding.h"
+#include "core/records/ImportRule.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/InvestmentSettings.h"
+#include "core/records/Journal.h"
+#include "core/records/NumberingSettings.h"
+#include "core/records/RecurringItem.h"
+#include "core/records/ReportNote.h"
+#include "core/records/Scenario.h"
+#include "core/records/Setup.h"
+#include "core/records/TaxCode.h"
+#include "core/records/TaxSettings.h"
 #include "core/records/Budget.h"
 #include "core/records/InvestmentTrade.h"
 #include "core/records/Reconciliation.h"
@@ -171,8 +190,88 @@ TEST(ChangeTextsTest, FieldKeysReadAsLabels) {
     };
     for (const auto& [key, label] : cases) EXPECT_EQ(ChangeTexts::humanize(key), QString::fromUtf8(label)) << key;
     EXPECT_EQ(ChangeTexts::fieldLabel("isArchived"), QStringLiteral("Archived")); // the table wins
-    EXPECT_EQ(ChangeTexts::fieldLabel("paymentTermsDays"), QStringLiteral("Payment terms days"));
+    EXPECT_EQ(ChangeTexts::fieldLabel("paymentTermsDays"), QStringLiteral("Payment terms"));
+    // A key no record of this program has (a newer program's) reads by the rule.
+    EXPECT_EQ(ChangeTexts::fieldLabel("lateFeePercent"), QStringLiteral("Late fee percent"));
+    // A key of its own meaning in one kind of record.
+    EXPECT_EQ(ChangeTexts::fieldLabel("taxCodes", "rate"), QStringLiteral("Tax rate"));
+    EXPECT_EQ(ChangeTexts::fieldLabel("documents", "rate"), QStringLiteral("Exchange rate"));
     EXPECT_EQ(ChangeTexts::fieldLabel("clearedLineIDs"), QStringLiteral("Ticked lines"));
+}
+
+// Every field that a change of the books can touch has a label of the tables, so the log
+// never shows a key spelt out in English ("Realized account", "Done by"); every setting has its
+// name. The record types are those of the watched parts of the books: a part added to them
+// without its labels fails here.
+TEST(ChangeTextsTest, EveryFieldOfEveryWatchedRecordHasALabelOfTheTables) {
+    const std::map<std::string_view, std::vector<std::string_view>> keysOf{
+        {"accounts", RecordCoding<Account>::keys()},
+        {"entries", RecordCoding<JournalEntry>::keys()},
+        {"contacts", RecordCoding<Contact>::keys()},
+        {"taxCodes", RecordCoding<TaxCode>::keys()},
+        {"recurring", RecordCoding<RecurringItem>::keys()},
+        {"documents", RecordCoding<BusinessDocument>::keys()},
+        {"reconciliations", RecordCoding<Reconciliation>::keys()},
+        {"taxFilings", RecordCoding<TaxFiling>::keys()},
+        {"reportNotes", RecordCoding<ReportNote>::keys()},
+        {"scenarios", RecordCoding<Scenario>::keys()},
+        {"budgets", RecordCoding<Budget>::keys()},
+        {"goals", RecordCoding<Goal>::keys()},
+        {"importRules", RecordCoding<ImportRule>::keys()},
+        {"attachments", RecordCoding<Attachment>::keys()},
+        {"brands", RecordCoding<Brand>::keys()},
+        {"holdings", RecordCoding<Holding>::keys()},
+        {"trades", RecordCoding<InvestmentTrade>::keys()},
+        {"revaluations", RecordCoding<InvestmentRevaluation>::keys()},
+        {"investmentSettings", RecordCoding<InvestmentSettings>::keys()},
+        {"setup", RecordCoding<SetupProgress>::keys()},
+        {"tax", JsonCoding<TaxSettings>::keys()},
+        {"profile", RecordCoding<BusinessProfile>::keys()},
+        {"numbering", RecordCoding<NumberingSettings>::keys()},
+        {"controlAccounts", RecordCoding<ControlAccounts>::keys()},
+        // Recorded in parts: the reporting currency and each day's rates.
+        {"rates", {"reporting"}},
+        // A value of no fields of its own: a text, a date, a table by account or by layout.
+        {"name", {}},
+        {"closedThrough", {}},
+        {"statementMappings", {}},
+        {"tradeMappings", {}},
+    };
+    for (const TrackedCollection& collection : tracked()) {
+        const std::string_view part = collection.key.empty() ? std::string_view(collection.name) : collection.key;
+        SCOPED_TRACE(std::string(part));
+        if (!collection.key.empty()) EXPECT_TRUE(ChangeTexts::settingName(part)) << "no name for the setting";
+        const auto keys = keysOf.find(part);
+        if (keys == keysOf.end()) {
+            ADD_FAILURE() << "a watched part this test does not know";
+            continue;
+        }
+        for (const std::string_view key : keys->second)
+            if (key != "id") EXPECT_TRUE(ChangeTexts::fieldName(key)) << "no label for " << key;
+    }
+}
+
+// The fields the log showed in English in German books read in German.
+TEST(ChangeTextsTest, ChangedFieldsReadInTheInterfaceLanguage) {
+    const test::ScopedLanguage german(AppLanguage::de);
+    const Workspace books;
+    const struct {
+        RecordChange change;
+        const char* details;
+    } cases[] = {
+        {recordChange("settings", "investmentSettings", R"({"realizedAccountID":"A"})", R"({"realizedAccountID":"B"})"),
+         "Konto für realisierte Gewinne"},
+        {recordChange("settings", "setup", R"({"isSkipped":false,"markedDone":[]})",
+                      R"({"isSkipped":false,"markedDone":["profile"],"doneBy":{"profile":"Claude"}})"),
+         "Erledigt von, Als erledigt markiert"},
+        {recordChange("trades", test::idText(4), R"({"costMethod":"average","fees":1})",
+                      R"({"costMethod":"fifo","fees":1})"),
+         "Kostenmethode"},
+    };
+    for (const auto& c : cases) {
+        const ChangeSet changed = set(1, A::changed, c.change.id, 1, c.change.collection, {c.change});
+        EXPECT_EQ(ChangeTexts::changeDetails(books, changed), QString::fromUtf8(c.details)) << c.change.id;
+    }
 }
 
 // A reconciliation's tick, a tax filing and an import are named by what their records say, not
@@ -249,8 +348,8 @@ TEST(ChangeTextsTest, TheFieldListNamesEachChangedLabelOnceInKeyOrder) {
                                             R"({"logoPNG":"b","logoCrop":2,"memo":"x"})")),
               QStringList{QStringLiteral("Logo")});
     EXPECT_EQ(ChangeTexts::fieldList(recordChange("documents", "x", R"({"issueDate":"2024-01-01","date":"a"})",
-                                            R"({"issueDate":"2024-01-02","date":"b","paymentTermsDays":30})")),
-              (QStringList{QStringLiteral("Date"), QStringLiteral("Payment terms days")}));
+                                            R"({"issueDate":"2024-01-02","date":"b","lateFeePercent":30})")),
+              (QStringList{QStringLiteral("Date"), QStringLiteral("Late fee percent")}));
     EXPECT_TRUE(ChangeTexts::fieldList(recordChange("settings", "x", "\"2024-01-01\"", "\"2024-02-01\"")).isEmpty());
     EXPECT_TRUE(ChangeTexts::fieldList(recordChange("contacts", "x", {}, R"({"name":"a"})")).isEmpty());
     EXPECT_TRUE(ChangeTexts::fieldList(recordChange("contacts", "x", "{not json", R"({"name":"a"})")).isEmpty());
