@@ -22208,5 +22208,78 @@
         <source>Withheld tax account</source>
         <translation>حساب الضريبة المقتطعة</translation>
     </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>شراء %@ · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>تم تغيير عملية على %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>تم تسجيل %@ مملوكة عند البداية · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>تم تسجيل %@ في تسوية %@ حتى %@</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>تم تسجيل رسوم على %@</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>تم تسجيل تجزئة %@</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>تم تسجيل دخل من %@</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>تمت إزالة عملية على %@</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>بيع %@ · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>استثمار</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>تم إنشاء %ld من العناصر المتكررة</numerusform>
+            <numerusform>تم إنشاء واحد من العناصر المتكررة</numerusform>
+            <numerusform>تم إنشاء اثنين من العناصر المتكررة</numerusform>
+            <numerusform>تم إنشاء %ld من العناصر المتكررة</numerusform>
+            <numerusform>تم إنشاء %ld من العناصر المتكررة</numerusform>
+            <numerusform>تم إنشاء %ld من العناصر المتكررة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>تم إنشاء %ld من العنصر المتكرر «%@»</numerusform>
+            <numerusform>تم إنشاء واحد من العنصر المتكرر «%2$@»</numerusform>
+            <numerusform>تم إنشاء اثنين من العنصر المتكرر «%2$@»</numerusform>
+            <numerusform>تم إنشاء %ld من العنصر المتكرر «%@»</numerusform>
+            <numerusform>تم إنشاء %ld من العنصر المتكرر «%@»</numerusform>
+            <numerusform>تم إنشاء %ld من العنصر المتكرر «%@»</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>تم تسجيل %ld قيد في تسوية %@ حتى %@</numerusform>
+            <numerusform>تم تسجيل قيد واحد في تسوية %2$@ حتى %3$@</numerusform>
+            <numerusform>تم تسجيل قيدين في تسوية %2$@ حتى %3$@</numerusform>
+            <numerusform>تم تسجيل %ld قيود في تسوية %@ حتى %@</numerusform>
+            <numerusform>تم تسجيل %ld قيدًا في تسوية %@ حتى %@</numerusform>
+            <numerusform>تم تسجيل %ld قيد في تسوية %@ حتى %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -21316,5 +21316,66 @@
         <source>Withheld tax account</source>
         <translation>Konto für einbehaltene Steuer</translation>
     </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>Kauf von %@ · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>Transaktion von %@ geändert</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>Anfangsbestand von %@ erfasst · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>%@ in der Abstimmung von %@ zum %@ erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>Gebühr für %@ erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>Split von %@ erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>Ertrag aus %@ erfasst</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>Transaktion von %@ entfernt</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>Verkauf von %@ · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>eine Position</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>%ld aus wiederkehrenden Posten erstellt</numerusform>
+            <numerusform>%ld aus wiederkehrenden Posten erstellt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>%ld aus dem wiederkehrenden Posten „%@“ erstellt</numerusform>
+            <numerusform>%ld aus dem wiederkehrenden Posten „%@“ erstellt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>%ld Buchung in der Abstimmung von %@ zum %@ erfasst</numerusform>
+            <numerusform>%ld Buchungen in der Abstimmung von %@ zum %@ erfasst</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

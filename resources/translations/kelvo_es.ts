@@ -21316,5 +21316,66 @@
         <source>Withheld tax account</source>
         <translation>Cuenta de retenciones</translation>
     </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>Compra de %@ · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>Se cambió una operación de %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>Se registró la tenencia inicial de %@ · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>Se registró %@ en la conciliación de %@ al %@</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>Se registró una comisión de %@</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>Se registró un desdoblamiento de %@</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>Se registró un ingreso de %@</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>Se eliminó una operación de %@</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>Venta de %@ · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>una inversión</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>Se creó %ld a partir de elementos recurrentes</numerusform>
+            <numerusform>Se crearon %ld a partir de elementos recurrentes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>Se creó %ld a partir del elemento recurrente «%@»</numerusform>
+            <numerusform>Se crearon %ld a partir del elemento recurrente «%@»</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>Se registró %ld asiento en la conciliación de %@ al %@</numerusform>
+            <numerusform>Se registraron %ld asientos en la conciliación de %@ al %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -21316,5 +21316,66 @@
         <source>Withheld tax account</source>
         <translation>Compte de retenues à la source</translation>
     </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>Achat de %@ · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>Opération sur %@ modifiée</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>Détention initiale de %@ enregistrée · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>%@ enregistrée dans le rapprochement de %@ au %@</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>Frais sur %@ enregistrés</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>Division de %@ enregistrée</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>Revenu de %@ enregistré</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>Opération sur %@ supprimée</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>Vente de %@ · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>un placement</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>%ld créé à partir d’éléments récurrents</numerusform>
+            <numerusform>%ld créés à partir d’éléments récurrents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>%ld créé à partir de l’élément récurrent « %@ »</numerusform>
+            <numerusform>%ld créés à partir de l’élément récurrent « %@ »</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>%ld écriture enregistrée dans le rapprochement de %@ au %@</numerusform>
+            <numerusform>%ld écritures enregistrées dans le rapprochement de %@ au %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

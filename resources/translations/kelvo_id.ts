@@ -21093,5 +21093,63 @@
         <source>Withheld tax account</source>
         <translation>Akun pajak yang dipotong</translation>
     </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>Membeli %@ · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>Mengubah transaksi %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>Mencatat %@ yang dimiliki di awal · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>Mencatat %@ dalam rekonsiliasi %@ sampai %@</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>Mencatat biaya atas %@</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>Mencatat pemecahan %@</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>Mencatat pendapatan dari %@</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>Menghapus transaksi %@</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>Menjual %@ · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>aset investasi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>Membuat %ld dari item berulang</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>Membuat %ld dari item berulang “%@”</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>Mencatat %ld jurnal dalam rekonsiliasi %@ sampai %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -21093,5 +21093,63 @@
         <source>Withheld tax account</source>
         <translation>源泉徴収税の勘定</translation>
     </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>%@ を購入 · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>%@ の取引を変更</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>開始時点で保有の %@ を記録 · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>%2$@ の %3$@ までの照合で %1$@ を記録</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>%@ の手数料を記録</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>%@ の分割を記録</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>%@ の収益を記録</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>%@ の取引を削除</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>%@ を売却 · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>保有資産</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>定期項目から %ld 件を作成</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>定期項目「%2$@」から %1$ld 件を作成</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>%2$@ の %3$@ までの照合で %1$ld 件の仕訳を記録</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -21316,5 +21316,66 @@
         <source>Withheld tax account</source>
         <translation>Conta de imposto retido</translation>
     </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>Compra de %@ · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>Operação de %@ alterada</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>Posição inicial de %@ registrada · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>%@ registrado na reconciliação de %@ até %@</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>Taxa sobre %@ registrada</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>Desdobramento de %@ registrado</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>Rendimento de %@ registrado</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>Operação de %@ removida</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>Venda de %@ · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>um ativo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>%ld criado a partir de itens recorrentes</numerusform>
+            <numerusform>%ld criados a partir de itens recorrentes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>%ld criado a partir do item recorrente “%@”</numerusform>
+            <numerusform>%ld criados a partir do item recorrente “%@”</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>%ld lançamento registrado na reconciliação de %@ até %@</numerusform>
+            <numerusform>%ld lançamentos registrados na reconciliação de %@ até %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

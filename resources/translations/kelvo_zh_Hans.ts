@@ -21093,5 +21093,63 @@
         <source>Withheld tax account</source>
         <translation>代扣税款科目</translation>
     </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>买入了 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>更改了 %@ 的交易</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>记录了期初持有的 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>在 %2$@ 截至 %3$@ 的对账中记录了 %1$@</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>记录了 %@ 的手续费</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>记录了 %@ 的拆分</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>记录了 %@ 的收益</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>移除了 %@ 的交易</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>卖出了 %@ · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>某持仓</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>从定期项目生成了 %ld 项</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>从定期项目“%2$@”生成了 %1$ld 项</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>在 %2$@ 截至 %3$@ 的对账中记录了 %1$ld 笔分录</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -36,8 +36,9 @@ constexpr std::array<std::string_view, 8> keyCalls = {"tr(",       "trKit(",    
 // The calls whose first two arguments are a key and the place it is shown in.
 constexpr std::array<std::string_view, 2> contextCalls = {"trc(", "L10n::textInContext("};
 // The calls of count texts: the first literal is the key of a numerus entry, the second the
-// English form for one.
-constexpr std::array<std::string_view, 3> countCalls = {"trn(", "L10n::countText(", "L10n::countString("};
+// English form for one; `countKey` keeps one where it is written, for a caller that shows it.
+constexpr std::array<std::string_view, 4> countCalls = {"trn(", "L10n::countText(", "L10n::countString(",
+                                                        "countKey("};
 // The languages with a table: every offered language but English.
 constexpr std::array<std::string_view, 8> tableLanguages = {"ar", "de", "es", "fr", "id", "ja", "pt", "zh_Hans"};
 // The plural forms Qt's rules give each table's language, so each numerus entry's count of forms.
@@ -265,7 +266,8 @@ TEST(TranslationTablesTest, CountKeysAreTheFirstLiteralWithTheFormForOneBeside) 
     std::map<std::string, std::set<std::string>> keys;
     collectCountKeys(R"(trn("%ld days", "1 day", n); kelvo::trn( "%ld rows, %@",
         "1 row, %@", rows, name); tr("Plain"); trn(late ? "%ld days late" : "%ld days early", late ? "1 day late"
-        : "1 day early", n); xtrn("no", "no", 1); trn(key, "no", 2); L10n::countText("%ld pages", "1 page", n, a))",
+        : "1 day early", n); xtrn("no", "no", 1); trn(key, "no", 2); L10n::countText("%ld pages", "1 page", n, a);
+        countKey("%ld notes", "1 note"))",
                      keys);
     const std::map<std::string, std::set<std::string>> expected = {
         {"%ld days", {"1 day"}},
@@ -273,6 +275,7 @@ TEST(TranslationTablesTest, CountKeysAreTheFirstLiteralWithTheFormForOneBeside) 
         {"%ld days late", {"1 day late", "1 day early"}},
         {"%ld days early", {"1 day late", "1 day early"}},
         {"%ld pages", {"1 page"}},
+        {"%ld notes", {"1 note"}},
     };
     EXPECT_EQ(keys, expected);
     std::set<std::string> plain;
