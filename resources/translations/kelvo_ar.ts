@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Cash flow</source>
-        <translation>التدفق النقدي</translation>
+        <translation>التدفقات النقدية</translation>
     </message>
     <message>
         <source>Chart of accounts</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>Profit &amp; loss</source>
-        <translation>الأرباح والخسائر</translation>
+        <translation>قائمة الدخل</translation>
     </message>
     <message>
         <source>Reconciliation</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>Bill from %@</source>
-        <translation>فاتورة من %@</translation>
+        <translation>فاتورة مورّد من %@</translation>
     </message>
     <message>
         <source>Billed in full on %@, paid in parts</source>
@@ -2116,7 +2116,7 @@
     </message>
     <message>
         <source>%@ statement showed %@ · reconciled</source>
-        <translation>كشف %@ أظهر %@ · مطابَق</translation>
+        <translation>كشف %@ أظهر %@ · مُسوّى</translation>
     </message>
     <message>
         <source>%@, so it stays.</source>
@@ -2210,7 +2210,7 @@
     </message>
     <message>
         <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
-        <translation>يظهر حساب البنك أو النقد أو البطاقة في الخدمات المصرفية ويمكن مطابقته.</translation>
+        <translation>يظهر حساب البنك أو النقد أو البطاقة في الخدمات المصرفية ويمكن تسويته.</translation>
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>Last reconciled</source>
-        <translation>آخر مطابقة</translation>
+        <translation>آخر تسوية</translation>
     </message>
     <message>
         <source>Learn the chart</source>
@@ -2524,7 +2524,7 @@
     </message>
     <message>
         <source>Never reconciled</source>
-        <translation>لم تجرِ مطابقته قط</translation>
+        <translation>لم تجرِ تسويته قط</translation>
     </message>
     <message>
         <source>New account in %@</source>
@@ -2600,7 +2600,7 @@
     </message>
     <message>
         <source>Reconcile</source>
-        <translation>مطابقة</translation>
+        <translation>تسوية</translation>
     </message>
     <message>
         <source>Remove group</source>
@@ -2648,7 +2648,7 @@
     </message>
     <message>
         <source>Shows on Banking and can be reconciled.</source>
-        <translation>يظهر في الخدمات المصرفية ويمكن مطابقته.</translation>
+        <translation>يظهر في الخدمات المصرفية ويمكن تسويته.</translation>
     </message>
     <message>
         <source>Spent in %@</source>
@@ -2967,7 +2967,7 @@
     </message>
     <message>
         <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
-        <translation>تُسدَّد هناك، لذا يحمل الحسابان جزءًا منها لفترة؛ ويجمعها تقرير الأعمار والفحص في اللوحة.</translation>
+        <translation>تُسدَّد هناك، لذا يحمل الحسابان جزءًا منها لفترة؛ ويجمعها تقرير أعمار الذمم والفحص في اللوحة.</translation>
     </message>
     <message>
         <source>Use %@</source>
@@ -3582,7 +3582,7 @@
     </message>
     <message>
         <source>%@ bill due %@</source>
-        <translation>فاتورة %@ مستحقة في %@</translation>
+        <translation>فاتورة المورّد %@ مستحقة في %@</translation>
     </message>
     <message>
         <source>%@ days</source>
@@ -3802,7 +3802,7 @@
     </message>
     <message>
         <source>Reconcile your banks and lock the month. %@</source>
-        <translation>طابق حساباتك البنكية وأقفل الشهر. %@</translation>
+        <translation>سوِّ حساباتك البنكية وأقفل الشهر. %@</translation>
     </message>
     <message>
         <source>Recurring entry ready: %@</source>
@@ -4193,7 +4193,7 @@
     </message>
     <message>
         <source>Reconciled</source>
-        <translation>مُطابَق</translation>
+        <translation>مُسوّى</translation>
     </message>
     <message>
         <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
@@ -4248,7 +4248,7 @@
     </message>
     <message>
         <source>Spend, bill payment or withdrawal</source>
-        <translation>إنفاق أو سداد فاتورة أو سحب</translation>
+        <translation>إنفاق أو سداد فاتورة مورّد أو سحب</translation>
     </message>
     <message>
         <source>Split · %@ +%ld</source>
@@ -4870,7 +4870,7 @@
     </message>
     <message>
         <source>Enter bill</source>
-        <translation>إدخال الفاتورة</translation>
+        <translation>إدخال فاتورة المورّد</translation>
     </message>
     <message>
         <source>Enter vendor credit</source>
@@ -5157,7 +5157,7 @@
     </message>
     <message>
         <source>Note on the bill</source>
-        <translation>ملاحظة على الفاتورة</translation>
+        <translation>ملاحظة على فاتورة المورّد</translation>
     </message>
     <message>
         <source>Note on the invoice</source>
@@ -6027,7 +6027,7 @@
     </message>
     <message>
         <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
-        <translation>سُجّل كمصروف عند إدخال الفاتورة. تسجيله كمصروف مرة أخرى سيحتسبه مرتين.</translation>
+        <translation>سُجّل كمصروف عند إدخال فاتورة المورّد. تسجيله كمصروف مرة أخرى سيحتسبه مرتين.</translation>
     </message>
     <message>
         <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
@@ -6718,7 +6718,7 @@
     </message>
     <message>
         <source>Draft an entry for a bill I paid</source>
-        <translation>أنشئ مسودة قيد لفاتورة دفعتها</translation>
+        <translation>أنشئ مسودة قيد لفاتورة مورّد دفعتها</translation>
     </message>
     <message>
         <source>Explain this month’s profit</source>
@@ -7547,7 +7547,7 @@
     </message>
     <message>
         <source>1 draft invoice or bill</source>
-        <translation>مسودة فاتورة واحدة</translation>
+        <translation>مسودة فاتورة أو فاتورة مورّد واحدة</translation>
     </message>
     <message>
         <source>1 entry recorded now</source>
@@ -8611,7 +8611,7 @@
     </message>
     <message>
         <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
-        <translation>يعرض تقرير الأعمار ما يدين به العملاء لك وما تدين به للموردين بمجرد إصدار الفواتير.</translation>
+        <translation>يعرض تقرير أعمار الذمم ما يدين به العملاء لك وما تدين به للموردين بمجرد إصدار الفواتير أو إدخال فواتير الموردين.</translation>
     </message>
     <message>
         <source>Analyse with %@</source>
@@ -8655,7 +8655,7 @@
     </message>
     <message>
         <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
-        <translation>يُحسب الأساس النقدي لهذا التقرير من القيود نفسها: تُحتسب الفواتير عند سدادها بنسبة ما دُفع. لا يتغير شيء في الدفاتر.</translation>
+        <translation>يُحسب الأساس النقدي لهذا التقرير من القيود نفسها: تُحتسب الفواتير وفواتير الموردين عند سدادها بنسبة ما دُفع. لا يتغير شيء في الدفاتر.</translation>
     </message>
     <message>
         <source>Cash basis · income when it is received, expenses when they are paid</source>
@@ -8875,7 +8875,7 @@
     </message>
     <message>
         <source>Profit and loss</source>
-        <translation>الأرباح والخسائر</translation>
+        <translation>قائمة الدخل</translation>
     </message>
     <message>
         <source>Q%@ %@</source>
@@ -8919,7 +8919,7 @@
     </message>
     <message>
         <source>Supplier · bill</source>
-        <translation>المورد · الفاتورة</translation>
+        <translation>المورد · فاتورة المورّد</translation>
     </message>
     <message>
         <source>Tax withheld</source>
@@ -8947,7 +8947,7 @@
     </message>
     <message>
         <source>Unpaid bills</source>
-        <translation>الفواتير غير المدفوعة</translation>
+        <translation>فواتير الموردين غير المدفوعة</translation>
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
@@ -9083,7 +9083,7 @@
     </message>
     <message>
         <source>Cash</source>
-        <translation>نقدي</translation>
+        <translation>النقد</translation>
     </message>
     <message>
         <source>Click a line to open its entry</source>
@@ -9254,7 +9254,7 @@
     </message>
     <message>
         <source>Due · invoice or bill</source>
-        <translation>مستحق · فاتورة مبيعات أو مشتريات</translation>
+        <translation>مستحق · فاتورة أو فاتورة مورّد</translation>
     </message>
     <message>
         <source>Expected</source>
@@ -9394,7 +9394,7 @@
     </message>
     <message>
         <source>bill</source>
-        <translation>فاتورة مشتريات</translation>
+        <translation>فاتورة مورّد</translation>
     </message>
     <message>
         <source>booked net</source>
@@ -12242,7 +12242,7 @@
     </message>
     <message>
         <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
-        <translation>التحقق من الرصيد: ينتهي الملف عند %@ في %@، لكن %@ يُظهر %@ في ذلك اليوم. طابِق لإيجاد الفرق.</translation>
+        <translation>التحقق من الرصيد: ينتهي الملف عند %@ في %@، لكن %@ يُظهر %@ في ذلك اليوم. أجرِ التسوية لإيجاد الفرق.</translation>
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
@@ -12580,11 +12580,11 @@
     </message>
     <message>
         <source>Reconcile %@</source>
-        <translation>مطابقة %@</translation>
+        <translation>تسوية %@</translation>
     </message>
     <message>
         <source>Reconciled through %@</source>
-        <translation>مطابق حتى %@</translation>
+        <translation>مُسوّى حتى %@</translation>
     </message>
     <message>
         <source>Record a payment to this card →</source>
@@ -12822,11 +12822,11 @@
     </message>
     <message>
         <source>%@ is reconciled · %ld ticked · closing balance %@</source>
-        <translation>%@ تمت مطابقته · تم تحديد %ld · الرصيد الختامي %@</translation>
+        <translation>تمت تسوية %@ · تم تحديد %ld · الرصيد الختامي %@</translation>
     </message>
     <message>
         <source>%@ is reconciled · no transactions · closing balance %@</source>
-        <translation>%@ تمت مطابقته · لا معاملات · الرصيد الختامي %@</translation>
+        <translation>تمت تسوية %@ · لا معاملات · الرصيد الختامي %@</translation>
     </message>
     <message numerus="yes">
         <source>%ld entries in the books</source>
@@ -12891,7 +12891,7 @@
     </message>
     <message>
         <source>Accounts that could be reconciled</source>
-        <translation>حسابات يمكن مطابقتها</translation>
+        <translation>حسابات يمكن تسويتها</translation>
     </message>
     <message>
         <source>Add it and it comes back dated %@, ticked.</source>
@@ -12963,7 +12963,7 @@
     </message>
     <message>
         <source>Discard this reconciliation?</source>
-        <translation>تجاهل هذه المطابقة؟</translation>
+        <translation>تجاهل هذه التسوية؟</translation>
     </message>
     <message>
         <source>Discard…</source>
@@ -12983,7 +12983,7 @@
     </message>
     <message>
         <source>Finish reconciliation</source>
-        <translation>إنهاء المطابقة</translation>
+        <translation>إنهاء التسوية</translation>
     </message>
     <message>
         <source>Finish unlocks when the difference is %@. %@ to go.</source>
@@ -13051,7 +13051,7 @@
     </message>
     <message>
         <source>No accounts to reconcile yet</source>
-        <translation>لا توجد حسابات للمطابقة بعد</translation>
+        <translation>لا توجد حسابات للتسوية بعد</translation>
     </message>
     <message>
         <source>Not ticked</source>
@@ -13146,23 +13146,23 @@
     </message>
     <message>
         <source>Reconcile %@ · %@</source>
-        <translation>مطابقة %@ · %@</translation>
+        <translation>تسوية %@ · %@</translation>
     </message>
     <message>
         <source>Reconciled to %@</source>
-        <translation>مطابق حتى %@</translation>
+        <translation>مُسوّى حتى %@</translation>
     </message>
     <message>
         <source>Reconciled to %@ · %@ is due</source>
-        <translation>مطابق حتى %@ · %@ مستحق</translation>
+        <translation>مُسوّى حتى %@ · %@ مستحق</translation>
     </message>
     <message>
         <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
-        <translation>تقارن المطابقة حساب بنك أو نقد أو بطاقة بكشف حسابه. عيّن حسابًا على أنه من هذا النوع، أو أضف حسابًا جديدًا.</translation>
+        <translation>تقارن التسوية حساب بنك أو نقد أو بطاقة بكشف حسابه. عيّن حسابًا على أنه من هذا النوع، أو أضف حسابًا جديدًا.</translation>
     </message>
     <message>
         <source>Reopen this reconciliation?</source>
-        <translation>إعادة فتح هذه المطابقة؟</translation>
+        <translation>إعادة فتح هذه التسوية؟</translation>
     </message>
     <message>
         <source>Same amount, different date. If it’s the same, tick it.</source>
@@ -13329,7 +13329,7 @@
     </message>
     <message>
         <source>Undo this reconciliation to fix its ticks</source>
-        <translation>التراجع عن هذه المطابقة لتصحيح تحديداتها</translation>
+        <translation>التراجع عن هذه التسوية لتصحيح تحديداتها</translation>
     </message>
     <message>
         <source>Untick all</source>
@@ -13425,7 +13425,7 @@
     </message>
     <message>
         <source>The account being reconciled</source>
-        <translation>الحساب الجاري مطابقته</translation>
+        <translation>الحساب الجارية تسويته</translation>
     </message>
     <message>
         <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
@@ -13570,7 +13570,7 @@
     </message>
     <message>
         <source>Issued bill %@</source>
-        <translation>تم إصدار فاتورة المورد %@</translation>
+        <translation>تم تسجيل فاتورة المورد %@</translation>
     </message>
     <message>
         <source>Issued invoice %@</source>
@@ -14145,7 +14145,7 @@
     </message>
     <message>
         <source>Bills to pay</source>
-        <translation>فواتير للدفع</translation>
+        <translation>فواتير الموردين للدفع</translation>
     </message>
     <message>
         <source>Changes an agent made while Kelvo isn’t in front</source>
@@ -14185,7 +14185,7 @@
     </message>
     <message>
         <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
-        <translation>إن لم يُقفل الشهر الماضي بعد: طابق البنوك واقفله</translation>
+        <translation>إن لم يُقفل الشهر الماضي بعد: سوِّ البنوك وأقفله</translation>
     </message>
     <message>
         <source>Invoices customers owe</source>
@@ -14221,7 +14221,7 @@
     </message>
     <message>
         <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
-        <translation>فواتير متكررة للإنشاء، وقيود تنتظر كمسودات، وبنود مضبوطة لتذكيرك: قبل يوم أو في اليوم نفسه</translation>
+        <translation>فواتير وفواتير موردين متكررة للإنشاء، وقيود تنتظر كمسودات، وبنود مضبوطة لتذكيرك: قبل يوم أو في اليوم نفسه</translation>
     </message>
     <message>
         <source>Tax deadlines</source>
@@ -15774,7 +15774,7 @@
     </message>
     <message>
         <source>Aging report</source>
-        <translation>تقرير أعمار الذمم</translation>
+        <translation>أعمار الذمم</translation>
     </message>
     <message>
         <source>Ahead</source>
@@ -15850,7 +15850,7 @@
     </message>
     <message>
         <source>Cash flow report</source>
-        <translation>تقرير التدفق النقدي</translation>
+        <translation>قائمة التدفقات النقدية</translation>
     </message>
     <message>
         <source>Checked</source>
@@ -16761,7 +16761,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates</source>
-        <translation>الفواتير المفتوحة في تواريخ استحقاقها</translation>
+        <translation>الفواتير وفواتير الموردين المفتوحة في تواريخ استحقاقها</translation>
     </message>
     <message>
         <source>Operating</source>
@@ -18260,7 +18260,7 @@
     </message>
     <message>
         <source>Other income</source>
-        <translation>دخل آخر</translation>
+        <translation>إيرادات أخرى</translation>
     </message>
     <message numerus="yes">
         <source>Price %ld days old</source>
@@ -19043,7 +19043,7 @@
     </message>
     <message>
         <source>ARR (MRR × 12)</source>
-        <translation>ARR (MRR × 12)</translation>
+        <translation>الإيراد السنوي المتكرر (الشهري × ١٢)</translation>
     </message>
     <message>
         <source>Profit, last 12 months</source>
@@ -19395,7 +19395,7 @@
     </message>
     <message>
         <source>Profit and Loss</source>
-        <translation>قائمة الأرباح والخسائر</translation>
+        <translation>قائمة الدخل</translation>
     </message>
     <message>
         <source>Realized Gains and Investment Income</source>
@@ -20041,7 +20041,7 @@
     </message>
     <message>
         <source>Owner’s Equity</source>
-        <translation>حقوق الملكية</translation>
+        <translation>رأس المال</translation>
     </message>
     <message>
         <source>Owner’s drawings</source>
@@ -20257,7 +20257,7 @@
     </message>
     <message>
         <source>Read a reconciliation</source>
-        <translation>قراءة مطابقة</translation>
+        <translation>قراءة تسوية</translation>
     </message>
     <message>
         <source>Read an account’s ledger</source>
@@ -20285,7 +20285,7 @@
     </message>
     <message>
         <source>Reconcile an account</source>
-        <translation>مطابقة حساب</translation>
+        <translation>تسوية حساب</translation>
     </message>
     <message>
         <source>Record a payment</source>
@@ -20669,7 +20669,7 @@
     </message>
     <message>
         <source>%@ can’t be the payables account bills post to.</source>
-        <translation>لا يمكن أن يكون %@ حساب الدائنين الذي تُرحَّل إليه الفواتير الواردة.</translation>
+        <translation>لا يمكن أن يكون %@ حساب الدائنين الذي تُرحَّل إليه فواتير الموردين.</translation>
     </message>
     <message>
         <source>%@ can’t be the receivables account invoices post to.</source>
@@ -20685,7 +20685,7 @@
     </message>
     <message>
         <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
-        <translation>%@ هو حساب الدائنين الذي تُرحَّل إليه الفواتير الواردة، لذا لا يمكن حذفه أو أرشفته أو تغيير نوعه. اختر حسابًا آخر لهذه المهمة في نموذج حسابه أولًا.</translation>
+        <translation>%@ هو حساب الدائنين الذي تُرحَّل إليه فواتير الموردين، لذا لا يمكن حذفه أو أرشفته أو تغيير نوعه. اختر حسابًا آخر لهذه المهمة في نموذج حسابه أولًا.</translation>
     </message>
     <message>
         <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
@@ -21329,12 +21329,12 @@
     <message numerus="yes">
         <source>%ld draft invoices or bills</source>
         <translation>
-            <numerusform>%ld مسودة فاتورة</numerusform>
-            <numerusform>مسودة فاتورة واحدة</numerusform>
-            <numerusform>مسودتا فاتورة</numerusform>
-            <numerusform>%ld مسودات فواتير</numerusform>
-            <numerusform>%ld مسودةَ فاتورة</numerusform>
-            <numerusform>%ld مسودة فاتورة</numerusform>
+            <numerusform>%ld مسودة فاتورة أو فاتورة مورّد</numerusform>
+            <numerusform>مسودة فاتورة أو فاتورة مورّد واحدة</numerusform>
+            <numerusform>مسودتا فاتورة أو فاتورة مورّد</numerusform>
+            <numerusform>%ld مسودات فواتير أو فواتير موردين</numerusform>
+            <numerusform>%ld مسودةَ فاتورة أو فاتورة مورّد</numerusform>
+            <numerusform>%ld مسودة فاتورة أو فاتورة مورّد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21672,7 +21672,7 @@
     </message>
     <message>
         <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
-        <translation>كشف الحساب حتى %@ مطابق بالفعل. ابدأ كشفًا ينتهي بعده، أو أعد فتح ذلك الكشف.</translation>
+        <translation>كشف الحساب حتى %@ مُسوّى بالفعل. ابدأ كشفًا ينتهي بعده، أو أعد فتح ذلك الكشف.</translation>
     </message>
     <message>
         <source>Changed the reconciliation of %@ to %@</source>
@@ -22009,6 +22009,98 @@
         <translation>التالي</translation>
     </message>
     <message>
+        <source>Paid %@ [money in]</source>
+        <translation>حُصّلت %@</translation>
+    </message>
+    <message>
+        <source>Paid [invoices tab]</source>
+        <translation>محصّلة</translation>
+    </message>
+    <message>
+        <source>Paid [money in]</source>
+        <translation>محصّلة</translation>
+    </message>
+    <message>
+        <source>Paid in full [money in]</source>
+        <translation>محصّلة بالكامل</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@ [money in]</source>
+        <translation>حُصّلت بالكامل في %@</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days [money in]</source>
+        <translation>المحصّل آخر ٣٠ يومًا</translation>
+    </message>
+    <message>
+        <source>Part paid [money in]</source>
+        <translation>محصّلة جزئيًا</translation>
+    </message>
+    <message>
+        <source>Record payment [money in]</source>
+        <translation>تسجيل تحصيل</translation>
+    </message>
+    <message>
+        <source>Record payment… [money in]</source>
+        <translation>تسجيل تحصيل…</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@ [money in]</source>
+        <translation>تم تسجيل تحصيل على %@</translation>
+    </message>
+    <message>
+        <source>Sales [holdings sold]</source>
+        <translation>عمليات البيع</translation>
+    </message>
+    <message>
+        <source>Sales tax [tax style]</source>
+        <translation>ضريبة المبيعات</translation>
+    </message>
+    <message>
+        <source>Unpaid [invoices tab]</source>
+        <translation>غير محصّلة</translation>
+    </message>
+    <message>
+        <source>Left after this payment [money in]</source>
+        <translation>المتبقي بعد هذا التحصيل</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid [money in]</source>
+        <translation>يجعل %@ محصّلة</translation>
+    </message>
+    <message>
+        <source>No payments yet [money in]</source>
+        <translation>لا توجد تحصيلات بعد</translation>
+    </message>
+    <message>
+        <source>Payments [money in]</source>
+        <translation>التحصيلات</translation>
+    </message>
+    <message>
+        <source>Payments and credits [money in]</source>
+        <translation>التحصيلات والإشعارات الدائنة</translation>
+    </message>
+    <message>
+        <source>This payment [money in]</source>
+        <translation>هذا التحصيل</translation>
+    </message>
+    <message>
+        <source>paid in full [money in]</source>
+        <translation>محصّلة بالكامل</translation>
+    </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>سعر الإدخال · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>اسم النموذج</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>سعر الإخراج · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>إيرادات الاستثمار</translation>
     </message>
@@ -22027,6 +22119,10 @@
     <message>
         <source>Unrealized gains and losses</source>
         <translation>الأرباح والخسائر غير المحققة</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>لا يمكن هنا سوى قراءة هذه الدفاتر: لا يستطيع Kelvo الحفظ في مجلدها. لتعديلها، صدّر نسخة إلى مجلد يمكنك الكتابة فيه ثم افتح النسخة.</translation>
     </message>
     <message>
         <source>Adjustments</source>

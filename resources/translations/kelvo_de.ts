@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
-        <translation>%@ gehört zu einem abgeschlossenen Bankabgleich. Öffnen Sie diesen Abgleich zuerst wieder.</translation>
+        <translation>%@ gehört zu einer abgeschlossenen Bankabstimmung. Öffnen Sie diese Abstimmung zuerst wieder.</translation>
     </message>
     <message>
         <source>An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Aging</source>
-        <translation>Fälligkeiten</translation>
+        <translation>Altersstruktur</translation>
     </message>
     <message>
         <source>Analytics</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Cash flow</source>
-        <translation>Kapitalfluss</translation>
+        <translation>Kapitalflussrechnung</translation>
     </message>
     <message>
         <source>Chart of accounts</source>
@@ -465,11 +465,11 @@
     </message>
     <message>
         <source>Profit &amp; loss</source>
-        <translation>Gewinn und Verlust</translation>
+        <translation>GuV</translation>
     </message>
     <message>
         <source>Reconciliation</source>
-        <translation>Abgleich</translation>
+        <translation>Abstimmung</translation>
     </message>
     <message>
         <source>Recurring</source>
@@ -899,7 +899,7 @@
     </message>
     <message>
         <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
-        <translation>%1 gehört zu einem abgeschlossenen Bankabgleich. Öffnen Sie diesen Abgleich zuerst wieder.</translation>
+        <translation>%1 gehört zu einer abgeschlossenen Bankabstimmung. Öffnen Sie diese Abstimmung zuerst wieder.</translation>
     </message>
     <message>
         <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
@@ -1222,7 +1222,7 @@
     </message>
     <message>
         <source>Sales tax</source>
-        <translation>Umsatzsteuer</translation>
+        <translation>Verkaufssteuer</translation>
     </message>
     <message>
         <source>Sample books</source>
@@ -1348,7 +1348,7 @@
     </message>
     <message>
         <source>VAT · GST</source>
-        <translation>MwSt. · GST</translation>
+        <translation>Umsatzsteuer · GST</translation>
     </message>
     <message>
         <source>Vendor</source>
@@ -1424,7 +1424,7 @@
     </message>
     <message>
         <source>Record payment</source>
-        <translation>Zahlung erfassen</translation>
+        <translation>Zahlungsausgang erfassen</translation>
     </message>
     <message>
         <source>Record refund</source>
@@ -1838,11 +1838,11 @@
     </message>
     <message>
         <source>Assets = Liabilities + Equity + Income − expenses</source>
-        <translation>Aktiva = Verbindlichkeiten + Eigenkapital + Erträge − Aufwände</translation>
+        <translation>Aktiva = Verbindlichkeiten + Eigenkapital + Erträge − Aufwendungen</translation>
     </message>
     <message>
         <source>Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.</source>
-        <translation>Aktiva sind nicht gleich Verbindlichkeiten + Eigenkapital + Erträge − Aufwände. Eine gebuchte Buchung ist nicht ausgeglichen.</translation>
+        <translation>Aktiva sind nicht gleich Verbindlichkeiten + Eigenkapital + Erträge − Aufwendungen. Eine gebuchte Buchung ist nicht ausgeglichen.</translation>
     </message>
     <message>
         <source>Balanced</source>
@@ -1986,7 +1986,7 @@
     </message>
     <message>
         <source>Income − expenses</source>
-        <translation>Erträge − Aufwände</translation>
+        <translation>Erträge − Aufwendungen</translation>
     </message>
     <message>
         <source>Invoices post what customers owe to this account.</source>
@@ -2164,7 +2164,7 @@
     </message>
     <message>
         <source>Profit of earlier fiscal years. Income and expenses restart at each fiscal year, so this line keeps the books balanced. Nothing is posted.</source>
-        <translation>Gewinn früherer Geschäftsjahre. Erträge und Aufwände beginnen in jedem Geschäftsjahr neu, daher hält diese Zeile die Bücher ausgeglichen. Es wird nichts gebucht.</translation>
+        <translation>Gewinn früherer Geschäftsjahre. Erträge und Aufwendungen beginnen in jedem Geschäftsjahr neu, daher hält diese Zeile die Bücher ausgeglichen. Es wird nichts gebucht.</translation>
     </message>
     <message>
         <source>Reconcile</source>
@@ -2519,7 +2519,7 @@
     </message>
     <message>
         <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
-        <translation>Sie werden dort beglichen, daher halten beide Konten eine Weile Beträge; der Altersbericht und die Prüfung im Bereich zählen sie zusammen.</translation>
+        <translation>Sie werden dort beglichen, daher halten beide Konten eine Weile Beträge; die Altersstruktur und die Prüfung im Bereich zählen sie zusammen.</translation>
     </message>
     <message>
         <source>Use %@</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>Bill from %@</source>
-        <translation>Rechnung von %@</translation>
+        <translation>Eingangsrechnung von %@</translation>
     </message>
     <message>
         <source>Billed in full on %@, paid in parts</source>
@@ -2727,7 +2727,7 @@
     </message>
     <message>
         <source>Internal copy of the supplier’s bill.</source>
-        <translation>Interne Kopie der Lieferantenrechnung.</translation>
+        <translation>Interne Kopie der Eingangsrechnung.</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>Tick statement lines against the books; finishing needs Allow</source>
-        <translation>Kontoauszugszeilen mit den Büchern abgleichen; Abschließen braucht „Erlauben“</translation>
+        <translation>Kontoauszugszeilen mit den Büchern abstimmen; Abschließen braucht „Erlauben“</translation>
     </message>
     <message>
         <source>Total · %@</source>
@@ -3694,7 +3694,7 @@
     </message>
     <message>
         <source>Reconcile your banks and lock the month. %@</source>
-        <translation>Gleichen Sie Ihre Konten ab und schließen Sie den Monat. %@</translation>
+        <translation>Stimmen Sie Ihre Konten ab und schließen Sie den Monat. %@</translation>
     </message>
     <message>
         <source>Recurring entry ready: %@</source>
@@ -4005,7 +4005,7 @@
     </message>
     <message>
         <source>Matches Profit &amp; loss for %@</source>
-        <translation>Entspricht Gewinn und Verlust für %@</translation>
+        <translation>Entspricht der GuV für %@</translation>
     </message>
     <message>
         <source>Money in</source>
@@ -4116,7 +4116,7 @@
     </message>
     <message>
         <source>Spend, bill payment or withdrawal</source>
-        <translation>Ausgabe, Rechnungszahlung oder Abhebung</translation>
+        <translation>Ausgabe, Zahlung einer Eingangsrechnung oder Abhebung</translation>
     </message>
     <message>
         <source>Split · %@ +%ld</source>
@@ -4682,7 +4682,7 @@
     </message>
     <message>
         <source>Enter bill</source>
-        <translation>Rechnung erfassen</translation>
+        <translation>Eingangsrechnung erfassen</translation>
     </message>
     <message>
         <source>Enter vendor credit</source>
@@ -5546,11 +5546,11 @@
     </message>
     <message>
         <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
-        <translation>%@ ist dem Kontoauszug vom %@ zugeordnet. Betrag, Datum und Bankkonto können sich nur ändern, wenn dieser Abgleich wieder geöffnet wird.</translation>
+        <translation>%@ ist dem Kontoauszug vom %@ zugeordnet. Betrag, Datum und Bankkonto können sich nur ändern, wenn diese Abstimmung wieder geöffnet wird.</translation>
     </message>
     <message>
         <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
-        <translation>%@ ist dem Kontoauszug vom %@ zugeordnet. Öffnen Sie diesen Abgleich wieder, bevor Sie stornieren.</translation>
+        <translation>%@ ist dem Kontoauszug vom %@ zugeordnet. Öffnen Sie diese Abstimmung wieder, bevor Sie stornieren.</translation>
     </message>
     <message>
         <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
@@ -5574,7 +5574,7 @@
     </message>
     <message>
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
-        <translation>%@ wurde mit seiner Rechnung, Zahlung oder seinem Handel storniert und kommt von dort zurück.</translation>
+        <translation>%@ wurde mit der zugehörigen Rechnung, Zahlung oder Transaktion storniert und kommt von dort zurück.</translation>
     </message>
     <message numerus="yes">
         <source>%ld bytes</source>
@@ -5831,7 +5831,7 @@
     </message>
     <message>
         <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
-        <translation>Dem Kontoauszug vom %@ zugeordnet. Kategorie, Kontakt und Beschreibung können sich noch ändern; um den Betrag zu ändern, öffnen Sie diesen Abgleich wieder.</translation>
+        <translation>Dem Kontoauszug vom %@ zugeordnet. Kategorie, Kontakt und Beschreibung können sich noch ändern; um den Betrag zu ändern, öffnen Sie diese Abstimmung wieder.</translation>
     </message>
     <message>
         <source>Memo</source>
@@ -5915,7 +5915,7 @@
     </message>
     <message>
         <source>Reopen the reconciliation that matched it before voiding.</source>
-        <translation>Öffnen Sie den Abgleich, der sie zugeordnet hat, wieder, bevor Sie stornieren.</translation>
+        <translation>Öffnen Sie die Abstimmung, die sie zugeordnet hat, wieder, bevor Sie stornieren.</translation>
     </message>
     <message>
         <source>Restored by %@</source>
@@ -6466,7 +6466,7 @@
     </message>
     <message>
         <source>Draft an entry for a bill I paid</source>
-        <translation>Eine Buchung für eine bezahlte Rechnung entwerfen</translation>
+        <translation>Eine Buchung für eine bezahlte Eingangsrechnung entwerfen</translation>
     </message>
     <message>
         <source>Explain this month’s profit</source>
@@ -7104,8 +7104,8 @@
     <message numerus="yes">
         <source>%ld draft bills</source>
         <translation>
-            <numerusform>%ld Rechnungsentwurf (Eingang)</numerusform>
-            <numerusform>%ld Rechnungsentwürfe (Eingang)</numerusform>
+            <numerusform>%ld Entwurf einer Eingangsrechnung</numerusform>
+            <numerusform>%ld Entwürfe von Eingangsrechnungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -7219,7 +7219,7 @@
     </message>
     <message>
         <source>1 draft invoice or bill</source>
-        <translation>1 Rechnungsentwurf</translation>
+        <translation>1 Entwurf einer Rechnung oder Eingangsrechnung</translation>
     </message>
     <message>
         <source>1 entry recorded now</source>
@@ -7235,7 +7235,7 @@
     </message>
     <message>
         <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
-        <translation>Eine Lieferantenrechnung zu jedem Termin, fällig nach ihren Bedingungen, damit sie bei Ihren Verbindlichkeiten erscheint.</translation>
+        <translation>Eine Eingangsrechnung zu jedem Termin, fällig nach ihren Bedingungen, damit sie bei Ihren Verbindlichkeiten erscheint.</translation>
     </message>
     <message>
         <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
@@ -8061,7 +8061,7 @@
     </message>
     <message>
         <source>makes a draft bill for you</source>
-        <translation>erstellt einen Rechnungsentwurf (Eingang) für Sie</translation>
+        <translation>erstellt einen Entwurf einer Eingangsrechnung für Sie</translation>
     </message>
     <message>
         <source>makes a draft invoice for you</source>
@@ -8251,7 +8251,7 @@
     </message>
     <message>
         <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
-        <translation>Die Fälligkeitsliste zeigt, was Kunden Ihnen und was Sie Lieferanten schulden, sobald Rechnungen gestellt oder erfasst sind.</translation>
+        <translation>Die Altersstruktur zeigt, was Kunden Ihnen und was Sie Lieferanten schulden, sobald Rechnungen gestellt oder Eingangsrechnungen erfasst sind.</translation>
     </message>
     <message>
         <source>Analyse with %@</source>
@@ -8295,7 +8295,7 @@
     </message>
     <message>
         <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
-        <translation>Die Zahlungsbasis wird für diesen Bericht aus denselben Buchungen ermittelt: Rechnungen zählen bei Zahlung, anteilig zum gezahlten Betrag. In der Buchhaltung ändert sich nichts.</translation>
+        <translation>Die Zahlungsbasis wird für diesen Bericht aus denselben Buchungen ermittelt: Rechnungen und Eingangsrechnungen zählen bei Zahlung, anteilig zum gezahlten Betrag. In der Buchhaltung ändert sich nichts.</translation>
     </message>
     <message>
         <source>Cash basis · income when it is received, expenses when they are paid</source>
@@ -8431,11 +8431,11 @@
     </message>
     <message>
         <source>Net income</source>
-        <translation>Jahresergebnis</translation>
+        <translation>Periodenergebnis</translation>
     </message>
     <message>
         <source>Net income · cash</source>
-        <translation>Ergebnis · Zahlungsbasis</translation>
+        <translation>Periodenergebnis · Zahlungsbasis</translation>
     </message>
     <message>
         <source>Next steps</source>
@@ -8503,7 +8503,7 @@
     </message>
     <message>
         <source>Payables aging</source>
-        <translation>Fälligkeiten Verbindlichkeiten</translation>
+        <translation>Altersstruktur der Verbindlichkeiten</translation>
     </message>
     <message>
         <source>Previous period</source>
@@ -8515,7 +8515,7 @@
     </message>
     <message>
         <source>Profit and loss</source>
-        <translation>Gewinn und Verlust</translation>
+        <translation>Gewinn- und Verlustrechnung</translation>
     </message>
     <message>
         <source>Q%@ %@</source>
@@ -8539,7 +8539,7 @@
     </message>
     <message>
         <source>Receivables aging</source>
-        <translation>Fälligkeiten Forderungen</translation>
+        <translation>Altersstruktur der Forderungen</translation>
     </message>
     <message>
         <source>Same period last year</source>
@@ -8723,7 +8723,7 @@
     </message>
     <message>
         <source>Cash</source>
-        <translation>Zahlungsbasis</translation>
+        <translation>Liquide Mittel</translation>
     </message>
     <message>
         <source>Click a line to open its entry</source>
@@ -8958,7 +8958,7 @@
     </message>
     <message>
         <source>Record payment…</source>
-        <translation>Zahlung erfassen…</translation>
+        <translation>Zahlungsausgang erfassen…</translation>
     </message>
     <message>
         <source>Record…</source>
@@ -9602,7 +9602,7 @@
     </message>
     <message>
         <source>Sales</source>
-        <translation>Verkäufe</translation>
+        <translation>Umsatzerlöse</translation>
     </message>
     <message>
         <source>Sold %@</source>
@@ -10036,11 +10036,11 @@
     </message>
     <message>
         <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
-        <translation>Fügen Sie Umsatzsteuer, MwSt. oder GST, Vorsteuer oder Quellensteuer hinzu. Markieren Sie damit Zeilen auf Rechnungen, Eingangsrechnungen und Buchungen.</translation>
+        <translation>Fügen Sie Verkaufssteuer, Umsatzsteuer oder GST, Vorsteuer oder Quellensteuer hinzu. Markieren Sie damit Zeilen auf Rechnungen, Eingangsrechnungen und Buchungen.</translation>
     </message>
     <message>
         <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
-        <translation>Fügen Sie die Umsatzsteuer, MwSt. oder Quellensteuer hinzu, die Sie berechnen. Erklärungen erscheinen hier, sobald Sie buchen.</translation>
+        <translation>Fügen Sie die Verkaufssteuer, Umsatzsteuer oder Quellensteuer hinzu, die Sie berechnen. Erklärungen erscheinen hier, sobald Sie buchen.</translation>
     </message>
     <message>
         <source>Adds the tax to the card’s balance</source>
@@ -11194,7 +11194,7 @@
     </message>
     <message>
         <source>Read profit and loss</source>
-        <translation>Gewinn und Verlust gelesen</translation>
+        <translation>Gewinn- und Verlustrechnung gelesen</translation>
     </message>
     <message>
         <source>Read the balance sheet</source>
@@ -11222,7 +11222,7 @@
     </message>
     <message>
         <source>Reading profit and loss</source>
-        <translation>Gewinn und Verlust wird gelesen</translation>
+        <translation>Gewinn- und Verlustrechnung wird gelesen</translation>
     </message>
     <message>
         <source>Reading the balance sheet</source>
@@ -11533,7 +11533,7 @@
     </message>
     <message>
         <source>journal entry</source>
-        <translation>Buchung</translation>
+        <translation>Journalbuchung</translation>
     </message>
     <message>
         <source>made by %@</source>
@@ -12475,7 +12475,7 @@
     </message>
     <message>
         <source>Discard this reconciliation?</source>
-        <translation>Diesen Abgleich verwerfen?</translation>
+        <translation>Diese Abstimmung verwerfen?</translation>
     </message>
     <message>
         <source>Discard…</source>
@@ -12495,7 +12495,7 @@
     </message>
     <message>
         <source>Finish reconciliation</source>
-        <translation>Abgleich abschließen</translation>
+        <translation>Abstimmung abschließen</translation>
     </message>
     <message>
         <source>Finish unlocks when the difference is %@. %@ to go.</source>
@@ -12654,7 +12654,7 @@
     </message>
     <message>
         <source>Reconcile %@ · %@</source>
-        <translation>Abgleich %@ · %@</translation>
+        <translation>Abstimmung %@ · %@</translation>
     </message>
     <message>
         <source>Reconciled to %@</source>
@@ -12666,11 +12666,11 @@
     </message>
     <message>
         <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
-        <translation>Beim Abgleich wird ein Bank-, Kassen- oder Kartenkonto mit seinem Kontoauszug verglichen. Kennzeichnen Sie ein Konto als solches oder fügen Sie ein neues hinzu.</translation>
+        <translation>Bei der Abstimmung wird ein Bank-, Kassen- oder Kartenkonto mit seinem Kontoauszug verglichen. Kennzeichnen Sie ein Konto als solches oder fügen Sie ein neues hinzu.</translation>
     </message>
     <message>
         <source>Reopen this reconciliation?</source>
-        <translation>Diesen Abgleich wiedereröffnen?</translation>
+        <translation>Diese Abstimmung wiedereröffnen?</translation>
     </message>
     <message>
         <source>Same amount, different date. If it’s the same, tick it.</source>
@@ -12833,7 +12833,7 @@
     </message>
     <message>
         <source>Undo this reconciliation to fix its ticks</source>
-        <translation>Diesen Abgleich rückgängig machen, um ihre Haken zu korrigieren</translation>
+        <translation>Diese Abstimmung rückgängig machen, um ihre Haken zu korrigieren</translation>
     </message>
     <message>
         <source>Untick all</source>
@@ -13122,7 +13122,7 @@
     </message>
     <message>
         <source>Open Reconciliation</source>
-        <translation>Bankabgleich öffnen</translation>
+        <translation>Bankabstimmung öffnen</translation>
     </message>
     <message>
         <source>Open it where it lives; ‹ brings you back here</source>
@@ -13149,7 +13149,7 @@
     </message>
     <message>
         <source>Recorded a payment on %@</source>
-        <translation>Zahlung zu %@ erfasst</translation>
+        <translation>Zahlungsausgang zu %@ erfasst</translation>
     </message>
     <message>
         <source>Removed</source>
@@ -13291,7 +13291,7 @@
     </message>
     <message>
         <source>with its entry</source>
-        <translation>mit seiner Buchung</translation>
+        <translation>mit zugehöriger Buchung</translation>
     </message>
     <message>
         <source>Everyone</source>
@@ -13617,7 +13617,7 @@
     </message>
     <message>
         <source>Bills to pay</source>
-        <translation>Zu zahlende Rechnungen</translation>
+        <translation>Zu zahlende Eingangsrechnungen</translation>
     </message>
     <message>
         <source>Changes an agent made while Kelvo isn’t in front</source>
@@ -13633,7 +13633,7 @@
     </message>
     <message>
         <source>Days before a bill’s due date, so it’s paid on time</source>
-        <translation>Tage vor dem Fälligkeitsdatum einer Rechnung, damit sie pünktlich bezahlt wird</translation>
+        <translation>Tage vor dem Fälligkeitsdatum einer Eingangsrechnung, damit sie pünktlich bezahlt wird</translation>
     </message>
     <message>
         <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
@@ -13657,7 +13657,7 @@
     </message>
     <message>
         <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
-        <translation>Wenn der letzte Monat noch offen ist: Banken abgleichen und sperren</translation>
+        <translation>Wenn der letzte Monat noch offen ist: Banken abstimmen und sperren</translation>
     </message>
     <message>
         <source>Invoices customers owe</source>
@@ -13693,7 +13693,7 @@
     </message>
     <message>
         <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
-        <translation>Wiederkehrende Rechnungen zum Erstellen, Buchungen als Entwürfe und Posten mit Erinnerung: am Vortag oder am Tag selbst</translation>
+        <translation>Wiederkehrende Rechnungen und Eingangsrechnungen zum Erstellen, Buchungen als Entwürfe und Posten mit Erinnerung: am Vortag oder am Tag selbst</translation>
     </message>
     <message>
         <source>Tax deadlines</source>
@@ -14398,7 +14398,7 @@
     </message>
     <message>
         <source>Sales tax, VAT or withholding rates you use. Your agent can suggest them for your country.</source>
-        <translation>Umsatzsteuer-, Mehrwertsteuer- oder Quellensteuersätze, die Sie verwenden. Ihr Agent kann sie für Ihr Land vorschlagen.</translation>
+        <translation>Verkaufssteuer-, Umsatzsteuer- oder Quellensteuersätze, die Sie verwenden. Ihr Agent kann sie für Ihr Land vorschlagen.</translation>
     </message>
     <message>
         <source>Send in the built-in chat</source>
@@ -14454,7 +14454,7 @@
     </message>
     <message>
         <source>Suggest the sales tax, VAT and withholding codes a business like mine needs. Ask me which country I’m in first, then list each code with its rate for me to confirm.</source>
-        <translation>Schlag die Umsatzsteuer-, Mehrwertsteuer- und Quellensteuerschlüssel vor, die ein Unternehmen wie meines braucht. Frag mich zuerst, in welchem Land ich bin, und liste dann jeden Schlüssel mit seinem Satz zur Bestätigung auf.</translation>
+        <translation>Schlag die Verkaufssteuer-, Umsatzsteuer- und Quellensteuerschlüssel vor, die ein Unternehmen wie meines braucht. Frag mich zuerst, in welchem Land ich bin, und liste dann jeden Schlüssel mit seinem Satz zur Bestätigung auf.</translation>
     </message>
     <message>
         <source>Suggested</source>
@@ -14865,7 +14865,7 @@
     </message>
     <message>
         <source>Net income · %@</source>
-        <translation>Gewinn · %@</translation>
+        <translation>Periodenergebnis · %@</translation>
     </message>
     <message>
         <source>New cost</source>
@@ -15202,7 +15202,7 @@
     </message>
     <message>
         <source>Aging report</source>
-        <translation>Fälligkeitsbericht</translation>
+        <translation>Altersstruktur</translation>
     </message>
     <message>
         <source>Ahead</source>
@@ -15278,7 +15278,7 @@
     </message>
     <message>
         <source>Cash flow report</source>
-        <translation>Kapitalflussbericht</translation>
+        <translation>Kapitalflussrechnung</translation>
     </message>
     <message>
         <source>Checked</source>
@@ -15462,7 +15462,7 @@
     </message>
     <message>
         <source>Net income this month</source>
-        <translation>Nettoergebnis diesen Monat</translation>
+        <translation>Periodenergebnis diesen Monat</translation>
     </message>
     <message>
         <source>New goal</source>
@@ -15855,7 +15855,7 @@
     </message>
     <message>
         <source>Bills due</source>
-        <translation>Fällige Rechnungen</translation>
+        <translation>Fällige Eingangsrechnungen</translation>
     </message>
     <message>
         <source>Budgets</source>
@@ -16153,7 +16153,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates</source>
-        <translation>Offene Rechnungen zu ihren Fälligkeiten</translation>
+        <translation>Offene Rechnungen und Eingangsrechnungen zu ihren Fälligkeiten</translation>
     </message>
     <message>
         <source>Operating</source>
@@ -17024,7 +17024,7 @@
     </message>
     <message>
         <source>Net income change</source>
-        <translation>Veränderung des Gewinns</translation>
+        <translation>Veränderung des Periodenergebnisses</translation>
     </message>
     <message>
         <source>Operating cost · %@</source>
@@ -17372,7 +17372,7 @@
     </message>
     <message>
         <source>%@-for-1 split</source>
-        <translation>Split %@ zu 1</translation>
+        <translation>Aktiensplit %@ zu 1</translation>
     </message>
     <message numerus="yes">
         <source>%ld days old</source>
@@ -17632,7 +17632,7 @@
     </message>
     <message>
         <source>Other income</source>
-        <translation>Sonstige Erträge</translation>
+        <translation>Sonstige betriebliche Erträge</translation>
     </message>
     <message numerus="yes">
         <source>Price %ld days old</source>
@@ -17659,7 +17659,7 @@
     </message>
     <message>
         <source>Record a split…</source>
-        <translation>Split erfassen…</translation>
+        <translation>Aktiensplit erfassen…</translation>
     </message>
     <message>
         <source>Record buy</source>
@@ -17890,11 +17890,11 @@
     </message>
     <message>
         <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
-        <translation>2 für einen Split 2 zu 1; 0,1 für eine Zusammenlegung 1 zu 10</translation>
+        <translation>2 für einen Aktiensplit 2 zu 1; 0,1 für eine Zusammenlegung 1 zu 10</translation>
     </message>
     <message>
         <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
-        <translation>Ein Split ändert die Zahl Ihrer Anteile, nicht ihre Kosten. Es wird keine Buchung erstellt.</translation>
+        <translation>Ein Aktiensplit ändert die Zahl Ihrer Anteile, nicht ihre Kosten. Es wird keine Buchung erstellt.</translation>
     </message>
     <message>
         <source>Add what you held</source>
@@ -18022,7 +18022,7 @@
     </message>
     <message>
         <source>Record a split</source>
-        <translation>Split erfassen</translation>
+        <translation>Aktiensplit erfassen</translation>
     </message>
     <message>
         <source>Record sale</source>
@@ -19297,7 +19297,7 @@
     </message>
     <message>
         <source>Client work</source>
-        <translation>Kundenaufträge</translation>
+        <translation>Honorarerlöse</translation>
     </message>
     <message>
         <source>Contractors</source>
@@ -19365,7 +19365,7 @@
     </message>
     <message>
         <source>Other expenses</source>
-        <translation>Sonstige Aufwendungen</translation>
+        <translation>Sonstige betriebliche Aufwendungen</translation>
     </message>
     <message>
         <source>Owner’s Equity</source>
@@ -19389,7 +19389,7 @@
     </message>
     <message>
         <source>Product sales</source>
-        <translation>Produktumsätze</translation>
+        <translation>Erlöse aus Warenverkauf</translation>
     </message>
     <message>
         <source>Professional fees</source>
@@ -19409,7 +19409,7 @@
     </message>
     <message>
         <source>Sales tax payable</source>
-        <translation>Umsatzsteuer-Verbindlichkeit</translation>
+        <translation>Verkaufssteuer-Verbindlichkeit</translation>
     </message>
     <message>
         <source>Shipping &amp; fulfilment</source>
@@ -19433,11 +19433,11 @@
     </message>
     <message>
         <source>VAT on sales</source>
-        <translation>MwSt. auf Verkäufe</translation>
+        <translation>Umsatzsteuer</translation>
     </message>
     <message>
         <source>VAT payable</source>
-        <translation>Mehrwertsteuer-Verbindlichkeit</translation>
+        <translation>Umsatzsteuer-Verbindlichkeit</translation>
     </message>
     <message>
         <source>%@ has credit notes. Void them first.</source>
@@ -19477,7 +19477,7 @@
     </message>
     <message>
         <source>Credit an invoice or bill</source>
-        <translation>Gutschrift zu einer Rechnung erstellen</translation>
+        <translation>Gutschrift zu einer Rechnung oder Eingangsrechnung erstellen</translation>
     </message>
     <message>
         <source>Delete a brand</source>
@@ -19489,7 +19489,7 @@
     </message>
     <message>
         <source>Delete a draft invoice or bill</source>
-        <translation>Rechnungsentwurf löschen</translation>
+        <translation>Entwurf einer Rechnung oder Eingangsrechnung löschen</translation>
     </message>
     <message>
         <source>Draft a journal entry</source>
@@ -19505,7 +19505,7 @@
     </message>
     <message>
         <source>Edit a draft invoice or bill</source>
-        <translation>Rechnungsentwurf bearbeiten</translation>
+        <translation>Entwurf einer Rechnung oder Eingangsrechnung bearbeiten</translation>
     </message>
     <message>
         <source>Export a PDF</source>
@@ -20493,8 +20493,8 @@
     <message numerus="yes">
         <source>%ld draft invoices or bills</source>
         <translation>
-            <numerusform>%ld Rechnungsentwurf</numerusform>
-            <numerusform>%ld Entwürfe von Rechnungen</numerusform>
+            <numerusform>%ld Entwurf einer Rechnung oder Eingangsrechnung</numerusform>
+            <numerusform>%ld Entwürfe von Rechnungen oder Eingangsrechnungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20995,7 +20995,7 @@
     </message>
     <message>
         <source>Split</source>
-        <translation>Split</translation>
+        <translation>Aktiensplit</translation>
     </message>
     <message>
         <source>Revaluation</source>
@@ -21117,6 +21117,98 @@
         <translation>als Nächstes</translation>
     </message>
     <message>
+        <source>Paid %@ [money in]</source>
+        <translation>Bezahlt %@</translation>
+    </message>
+    <message>
+        <source>Paid [invoices tab]</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>Paid [money in]</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>Paid in full [money in]</source>
+        <translation>Vollständig bezahlt</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@ [money in]</source>
+        <translation>Am %@ vollständig bezahlt</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days [money in]</source>
+        <translation>Eingegangen in den letzten 30 Tagen</translation>
+    </message>
+    <message>
+        <source>Part paid [money in]</source>
+        <translation>Teilweise bezahlt</translation>
+    </message>
+    <message>
+        <source>Record payment [money in]</source>
+        <translation>Zahlungseingang erfassen</translation>
+    </message>
+    <message>
+        <source>Record payment… [money in]</source>
+        <translation>Zahlungseingang erfassen…</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@ [money in]</source>
+        <translation>Zahlungseingang zu %@ erfasst</translation>
+    </message>
+    <message>
+        <source>Sales [holdings sold]</source>
+        <translation>Verkäufe</translation>
+    </message>
+    <message>
+        <source>Sales tax [tax style]</source>
+        <translation>Verkaufssteuer (US-Stil)</translation>
+    </message>
+    <message>
+        <source>Unpaid [invoices tab]</source>
+        <translation>Unbezahlt</translation>
+    </message>
+    <message>
+        <source>Left after this payment [money in]</source>
+        <translation>Offen nach diesem Zahlungseingang</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid [money in]</source>
+        <translation>Markiert %@ als bezahlt</translation>
+    </message>
+    <message>
+        <source>No payments yet [money in]</source>
+        <translation>Noch keine Zahlungseingänge</translation>
+    </message>
+    <message>
+        <source>Payments [money in]</source>
+        <translation>Zahlungseingänge</translation>
+    </message>
+    <message>
+        <source>Payments and credits [money in]</source>
+        <translation>Zahlungseingänge und Gutschriften</translation>
+    </message>
+    <message>
+        <source>This payment [money in]</source>
+        <translation>Dieser Zahlungseingang</translation>
+    </message>
+    <message>
+        <source>paid in full [money in]</source>
+        <translation>vollständig bezahlt</translation>
+    </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>Eingabepreis · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Modellname</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>Ausgabepreis · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>Kapitalerträge</translation>
     </message>
@@ -21135,6 +21227,10 @@
     <message>
         <source>Unrealized gains and losses</source>
         <translation>Nicht realisierte Gewinne und Verluste</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Diese Bücher können hier nur gelesen werden: Kelvo kann in ihrem Ordner nicht speichern. Um sie zu ändern, exportieren Sie eine Kopie in einen Ordner mit Schreibrechten und öffnen Sie die Kopie.</translation>
     </message>
     <message>
         <source>Adjustments</source>
@@ -21338,7 +21434,7 @@
     </message>
     <message>
         <source>Recorded a split of %@</source>
-        <translation>Split von %@ erfasst</translation>
+        <translation>Aktiensplit von %@ erfasst</translation>
     </message>
     <message>
         <source>Recorded income from %@</source>

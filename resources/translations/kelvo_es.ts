@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Balance sheet</source>
-        <translation>Balance general</translation>
+        <translation>Balance de situación</translation>
     </message>
     <message>
         <source>Banking</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Cash flow</source>
-        <translation>Flujo de caja</translation>
+        <translation>Flujos de efectivo</translation>
     </message>
     <message>
         <source>Chart of accounts</source>
@@ -2519,7 +2519,7 @@
     </message>
     <message>
         <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
-        <translation>Se pagan allí, así que ambas cuentas tienen saldo durante un tiempo; el informe de antigüedad y la comprobación del panel los suman.</translation>
+        <translation>Se pagan allí, así que ambas cuentas tienen saldo durante un tiempo; la antigüedad de saldos y la comprobación del panel los suman.</translation>
     </message>
     <message>
         <source>Use %@</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>Bill from %@</source>
-        <translation>Factura de %@</translation>
+        <translation>Factura de proveedor de %@</translation>
     </message>
     <message>
         <source>Billed in full on %@, paid in parts</source>
@@ -2727,7 +2727,7 @@
     </message>
     <message>
         <source>Internal copy of the supplier’s bill.</source>
-        <translation>Copia interna de la factura del proveedor.</translation>
+        <translation>Copia interna de la factura de proveedor.</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -3490,7 +3490,7 @@
     </message>
     <message>
         <source>%@ bill due %@</source>
-        <translation>Factura de %@ vence el %@</translation>
+        <translation>Factura de proveedor de %@ vence el %@</translation>
     </message>
     <message>
         <source>%@ days</source>
@@ -4116,7 +4116,7 @@
     </message>
     <message>
         <source>Spend, bill payment or withdrawal</source>
-        <translation>Gasto, pago de factura o retiro</translation>
+        <translation>Gasto, pago de factura de proveedor o retirada</translation>
     </message>
     <message>
         <source>Split · %@ +%ld</source>
@@ -4682,7 +4682,7 @@
     </message>
     <message>
         <source>Enter bill</source>
-        <translation>Registrar factura</translation>
+        <translation>Registrar factura de proveedor</translation>
     </message>
     <message>
         <source>Enter vendor credit</source>
@@ -4734,11 +4734,11 @@
     </message>
     <message>
         <source>Expired</source>
-        <translation>Vencido</translation>
+        <translation>Caducado</translation>
     </message>
     <message>
         <source>Expired %@</source>
-        <translation>Vencido el %@</translation>
+        <translation>Caducado el %@</translation>
     </message>
     <message>
         <source>First due</source>
@@ -4746,7 +4746,7 @@
     </message>
     <message>
         <source>For bill</source>
-        <translation>De la factura</translation>
+        <translation>De la factura de proveedor</translation>
     </message>
     <message>
         <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
@@ -4949,7 +4949,7 @@
     </message>
     <message>
         <source>Note on the bill</source>
-        <translation>Nota de la factura</translation>
+        <translation>Nota de la factura de proveedor</translation>
     </message>
     <message>
         <source>Note on the invoice</source>
@@ -5177,7 +5177,7 @@
     </message>
     <message>
         <source>Repeat this bill…</source>
-        <translation>Repetir esta factura…</translation>
+        <translation>Repetir esta factura de proveedor…</translation>
     </message>
     <message>
         <source>Repeat this invoice…</source>
@@ -5189,11 +5189,11 @@
     </message>
     <message>
         <source>Repeating bills · next 30 days</source>
-        <translation>Facturas recurrentes · próximos 30 días</translation>
+        <translation>Facturas de proveedores recurrentes · próximos 30 días</translation>
     </message>
     <message>
         <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
-        <translation>Los pagos recurrentes que no son facturas, como las nóminas (%@ al mes), están en Recurrentes.</translation>
+        <translation>Los pagos recurrentes que no son facturas de proveedores, como las nóminas (%@ al mes), están en Recurrentes.</translation>
     </message>
     <message>
         <source>Request</source>
@@ -5418,8 +5418,8 @@
     <message numerus="yes">
         <source>expired %ld days ago</source>
         <translation>
-            <numerusform>venció hace %ld día</numerusform>
-            <numerusform>venció hace %ld días</numerusform>
+            <numerusform>caducó hace %ld día</numerusform>
+            <numerusform>caducó hace %ld días</numerusform>
         </translation>
     </message>
     <message>
@@ -5795,7 +5795,7 @@
     </message>
     <message>
         <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
-        <translation>Se registró como gasto al introducir la factura del proveedor. Registrarlo otra vez como gasto lo contaría dos veces.</translation>
+        <translation>Se registró como gasto al introducir la factura de proveedor. Registrarlo otra vez como gasto lo contaría dos veces.</translation>
     </message>
     <message>
         <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
@@ -5967,7 +5967,7 @@
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the bill.</source>
-        <translation>Es un pago de %@. Cámbialo o quítalo en la factura del proveedor.</translation>
+        <translation>Es un pago de %@. Cámbialo o quítalo en la factura de proveedor.</translation>
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the invoice.</source>
@@ -5975,7 +5975,7 @@
     </message>
     <message>
         <source>This is posted by %@. Change it on the bill.</source>
-        <translation>Lo contabiliza %@. Cámbialo en la factura del proveedor.</translation>
+        <translation>Lo contabiliza %@. Cámbialo en la factura de proveedor.</translation>
     </message>
     <message>
         <source>This is posted by %@. Change it on the invoice.</source>
@@ -6466,7 +6466,7 @@
     </message>
     <message>
         <source>Draft an entry for a bill I paid</source>
-        <translation>Prepara un asiento para una factura que pagué</translation>
+        <translation>Prepara un asiento para una factura de proveedor que pagué</translation>
     </message>
     <message>
         <source>Explain this month’s profit</source>
@@ -7219,7 +7219,7 @@
     </message>
     <message>
         <source>1 draft invoice or bill</source>
-        <translation>1 borrador de factura</translation>
+        <translation>1 borrador de factura o factura de proveedor</translation>
     </message>
     <message>
         <source>1 entry recorded now</source>
@@ -8251,7 +8251,7 @@
     </message>
     <message>
         <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
-        <translation>La antigüedad muestra lo que te deben los clientes y lo que debes a proveedores, en cuanto emitas facturas o registres facturas de compra.</translation>
+        <translation>La antigüedad de saldos muestra lo que te deben los clientes y lo que debes a proveedores, en cuanto emitas facturas o registres facturas de proveedores.</translation>
     </message>
     <message>
         <source>Analyse with %@</source>
@@ -8259,7 +8259,7 @@
     </message>
     <message>
         <source>Average cost</source>
-        <translation>Costo promedio</translation>
+        <translation>Coste medio</translation>
     </message>
     <message>
         <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
@@ -8295,7 +8295,7 @@
     </message>
     <message>
         <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
-        <translation>La base de caja se calcula para este informe a partir de los mismos asientos: las facturas cuentan al cobrarse o pagarse, en proporción a lo pagado. Nada cambia en los libros.</translation>
+        <translation>La base de caja se calcula para este informe a partir de los mismos asientos: las facturas y facturas de proveedores cuentan al cobrarse o pagarse, en proporción a lo pagado. Nada cambia en los libros.</translation>
     </message>
     <message>
         <source>Cash basis · income when it is received, expenses when they are paid</source>
@@ -8559,7 +8559,7 @@
     </message>
     <message>
         <source>Supplier · bill</source>
-        <translation>Proveedor · factura de compra</translation>
+        <translation>Proveedor · factura de proveedor</translation>
     </message>
     <message>
         <source>Tax withheld</source>
@@ -8587,7 +8587,7 @@
     </message>
     <message>
         <source>Unpaid bills</source>
-        <translation>Facturas de compra impagadas</translation>
+        <translation>Facturas de proveedores impagadas</translation>
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
@@ -8723,7 +8723,7 @@
     </message>
     <message>
         <source>Cash</source>
-        <translation>Caja</translation>
+        <translation>Efectivo</translation>
     </message>
     <message>
         <source>Click a line to open its entry</source>
@@ -9470,11 +9470,11 @@
     </message>
     <message>
         <source>Cost</source>
-        <translation>Costo</translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <source>Cost of revenue</source>
-        <translation>Costo de ventas</translation>
+        <translation>Coste de ventas</translation>
     </message>
     <message>
         <source>Credits and overpayments</source>
@@ -9618,7 +9618,7 @@
     </message>
     <message>
         <source>Total cost of revenue</source>
-        <translation>Total costo de ventas</translation>
+        <translation>Total coste de ventas</translation>
     </message>
     <message>
         <source>Total equity</source>
@@ -10935,7 +10935,7 @@
     </message>
     <message>
         <source>Drafted an invoice or bill</source>
-        <translation>Redactó una factura</translation>
+        <translation>Redactó una factura o factura de proveedor</translation>
     </message>
     <message>
         <source>Drafting an entry</source>
@@ -10943,7 +10943,7 @@
     </message>
     <message>
         <source>Drafting an invoice or bill</source>
-        <translation>Redactando una factura</translation>
+        <translation>Redactando una factura o factura de proveedor</translation>
     </message>
     <message>
         <source>Due %@</source>
@@ -11042,7 +11042,7 @@
     </message>
     <message>
         <source>Looked at invoices and bills</source>
-        <translation>Miró facturas emitidas y recibidas</translation>
+        <translation>Miró facturas y facturas de proveedores</translation>
     </message>
     <message>
         <source>Looking at accounts</source>
@@ -11054,7 +11054,7 @@
     </message>
     <message>
         <source>Looking at invoices and bills</source>
-        <translation>Mirando facturas emitidas y recibidas</translation>
+        <translation>Mirando facturas y facturas de proveedores</translation>
     </message>
     <message>
         <source>Low</source>
@@ -11421,7 +11421,7 @@
     </message>
     <message>
         <source>Voided an invoice or bill</source>
-        <translation>Anuló una factura</translation>
+        <translation>Anuló una factura o factura de proveedor</translation>
     </message>
     <message>
         <source>Voiding an entry</source>
@@ -11429,7 +11429,7 @@
     </message>
     <message>
         <source>Voiding an invoice or bill</source>
-        <translation>Anulando una factura</translation>
+        <translation>Anulando una factura o factura de proveedor</translation>
     </message>
     <message>
         <source>Waiting for you · %@</source>
@@ -13062,7 +13062,7 @@
     </message>
     <message>
         <source>Issued bill %@</source>
-        <translation>Se emitió la factura de proveedor %@</translation>
+        <translation>Se registró la factura de proveedor %@</translation>
     </message>
     <message>
         <source>Issued invoice %@</source>
@@ -13617,7 +13617,7 @@
     </message>
     <message>
         <source>Bills to pay</source>
-        <translation>Facturas por pagar</translation>
+        <translation>Facturas de proveedores por pagar</translation>
     </message>
     <message>
         <source>Changes an agent made while Kelvo isn’t in front</source>
@@ -13633,7 +13633,7 @@
     </message>
     <message>
         <source>Days before a bill’s due date, so it’s paid on time</source>
-        <translation>Días antes del vencimiento de una factura, para pagarla a tiempo</translation>
+        <translation>Días antes del vencimiento de una factura de proveedor, para pagarla a tiempo</translation>
     </message>
     <message>
         <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
@@ -13693,7 +13693,7 @@
     </message>
     <message>
         <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
-        <translation>Facturas periódicas por crear, asientos en borrador y elementos con aviso: el día antes o el mismo día</translation>
+        <translation>Facturas y facturas de proveedores periódicas por crear, asientos en borrador y elementos con aviso: el día antes o el mismo día</translation>
     </message>
     <message>
         <source>Tax deadlines</source>
@@ -15202,7 +15202,7 @@
     </message>
     <message>
         <source>Aging report</source>
-        <translation>Informe de antigüedad</translation>
+        <translation>Antigüedad de saldos</translation>
     </message>
     <message>
         <source>Ahead</source>
@@ -15278,7 +15278,7 @@
     </message>
     <message>
         <source>Cash flow report</source>
-        <translation>Informe de flujo de caja</translation>
+        <translation>Estado de flujos de efectivo</translation>
     </message>
     <message>
         <source>Checked</source>
@@ -16153,7 +16153,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates</source>
-        <translation>Facturas abiertas en sus vencimientos</translation>
+        <translation>Facturas y facturas de proveedores abiertas en sus vencimientos</translation>
     </message>
     <message>
         <source>Operating</source>
@@ -16988,7 +16988,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
-        <translation>Facturas emitidas y recibidas abiertas en su vencimiento; las vencidas en el primer mes.</translation>
+        <translation>Facturas y facturas de proveedores abiertas en su vencimiento; las vencidas en el primer mes.</translation>
     </message>
     <message>
         <source>Other currencies at the latest rate you entered.</source>
@@ -17372,7 +17372,7 @@
     </message>
     <message>
         <source>%@-for-1 split</source>
-        <translation>Split de %@ por 1</translation>
+        <translation>Desdoblamiento de %@ por 1</translation>
     </message>
     <message numerus="yes">
         <source>%ld days old</source>
@@ -17405,7 +17405,7 @@
     </message>
     <message>
         <source>1-for-%@ reverse split</source>
-        <translation>Contrasplit de 1 por %@</translation>
+        <translation>Agrupamiento de 1 por %@</translation>
     </message>
     <message>
         <source>Add a valuation…</source>
@@ -17659,7 +17659,7 @@
     </message>
     <message>
         <source>Record a split…</source>
-        <translation>Registrar un split…</translation>
+        <translation>Registrar un desdoblamiento…</translation>
     </message>
     <message>
         <source>Record buy</source>
@@ -17890,11 +17890,11 @@
     </message>
     <message>
         <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
-        <translation>2 para un split de 2 por 1; 0,1 para un contrasplit de 1 por 10</translation>
+        <translation>2 para un desdoblamiento de 2 por 1; 0,1 para un agrupamiento de 1 por 10</translation>
     </message>
     <message>
         <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
-        <translation>Un split cambia cuántas unidades tienes, no lo que costaron. No se contabiliza ningún asiento.</translation>
+        <translation>Un desdoblamiento cambia cuántas unidades tienes, no lo que costaron. No se contabiliza ningún asiento.</translation>
     </message>
     <message>
         <source>Add what you held</source>
@@ -18022,7 +18022,7 @@
     </message>
     <message>
         <source>Record a split</source>
-        <translation>Registrar un split</translation>
+        <translation>Registrar un desdoblamiento</translation>
     </message>
     <message>
         <source>Record sale</source>
@@ -18719,7 +18719,7 @@
     </message>
     <message>
         <source>Balance Sheet</source>
-        <translation>Balance general</translation>
+        <translation>Balance de situación</translation>
     </message>
     <message>
         <source>Cash Flow Statement</source>
@@ -18731,7 +18731,7 @@
     </message>
     <message>
         <source>Profit and Loss</source>
-        <translation>Estado de pérdidas y ganancias</translation>
+        <translation>Pérdidas y ganancias</translation>
     </message>
     <message>
         <source>Realized Gains and Investment Income</source>
@@ -19121,11 +19121,11 @@
     </message>
     <message>
         <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
-        <translation>Método de costo: promedio, según los ajustes de inversión. Más antiguas primero daría un costo de %@ y una ganancia de %@.</translation>
+        <translation>Método de coste: medio, según los ajustes de inversión. Más antiguas primero daría un coste de %@ y una ganancia de %@.</translation>
     </message>
     <message>
         <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
-        <translation>Método de costo: más antiguas primero, según los ajustes de inversión. El promedio daría un costo de %@ y una ganancia de %@.</translation>
+        <translation>Método de coste: más antiguas primero, según los ajustes de inversión. El medio daría un coste de %@ y una ganancia de %@.</translation>
     </message>
     <message>
         <source>Differs from the account balance by %@</source>
@@ -19297,7 +19297,7 @@
     </message>
     <message>
         <source>Client work</source>
-        <translation>Trabajos para clientes</translation>
+        <translation>Prestaciones de servicios</translation>
     </message>
     <message>
         <source>Contractors</source>
@@ -19305,7 +19305,7 @@
     </message>
     <message>
         <source>Cost of goods sold</source>
-        <translation>Costo de ventas</translation>
+        <translation>Coste de ventas</translation>
     </message>
     <message>
         <source>Credit card</source>
@@ -19369,7 +19369,7 @@
     </message>
     <message>
         <source>Owner’s Equity</source>
-        <translation>Patrimonio neto</translation>
+        <translation>Capital</translation>
     </message>
     <message>
         <source>Owner’s drawings</source>
@@ -19389,7 +19389,7 @@
     </message>
     <message>
         <source>Product sales</source>
-        <translation>Venta de productos</translation>
+        <translation>Ventas de mercaderías</translation>
     </message>
     <message>
         <source>Professional fees</source>
@@ -19405,7 +19405,7 @@
     </message>
     <message>
         <source>Retained Earnings</source>
-        <translation>Resultados acumulados</translation>
+        <translation>Resultados de ejercicios anteriores</translation>
     </message>
     <message>
         <source>Sales tax payable</source>
@@ -19477,7 +19477,7 @@
     </message>
     <message>
         <source>Credit an invoice or bill</source>
-        <translation>Abonar una factura</translation>
+        <translation>Abonar una factura o factura de proveedor</translation>
     </message>
     <message>
         <source>Delete a brand</source>
@@ -19489,7 +19489,7 @@
     </message>
     <message>
         <source>Delete a draft invoice or bill</source>
-        <translation>Eliminar una factura en borrador</translation>
+        <translation>Eliminar una factura o factura de proveedor en borrador</translation>
     </message>
     <message>
         <source>Draft a journal entry</source>
@@ -19497,7 +19497,7 @@
     </message>
     <message>
         <source>Draft an invoice or bill</source>
-        <translation>Redactar una factura</translation>
+        <translation>Redactar una factura o factura de proveedor</translation>
     </message>
     <message>
         <source>Edit a draft entry</source>
@@ -19505,7 +19505,7 @@
     </message>
     <message>
         <source>Edit a draft invoice or bill</source>
-        <translation>Editar una factura en borrador</translation>
+        <translation>Editar una factura o factura de proveedor en borrador</translation>
     </message>
     <message>
         <source>Export a PDF</source>
@@ -19521,7 +19521,7 @@
     </message>
     <message>
         <source>Issue an invoice or bill</source>
-        <translation>Emitir una factura</translation>
+        <translation>Emitir una factura o registrar una factura de proveedor</translation>
     </message>
     <message>
         <source>List accounts</source>
@@ -19545,7 +19545,7 @@
     </message>
     <message>
         <source>List invoices and bills</source>
-        <translation>Listar facturas</translation>
+        <translation>Listar facturas y facturas de proveedores</translation>
     </message>
     <message>
         <source>List recent changes</source>
@@ -19733,7 +19733,7 @@
     </message>
     <message>
         <source>Void an invoice or bill</source>
-        <translation>Anular una factura</translation>
+        <translation>Anular una factura o factura de proveedor</translation>
     </message>
     <message>
         <source>Workspace file · %@</source>
@@ -19969,7 +19969,7 @@
     </message>
     <message>
         <source>Cost of sales</source>
-        <translation>Costo de ventas</translation>
+        <translation>Coste de ventas</translation>
     </message>
     <message>
         <source>Long-term liabilities</source>
@@ -19997,7 +19997,7 @@
     </message>
     <message>
         <source>%@ can’t be the payables account bills post to.</source>
-        <translation>%@ no puede ser la cuenta de proveedores a la que se registran las facturas recibidas.</translation>
+        <translation>%@ no puede ser la cuenta de proveedores a la que se registran las facturas de proveedores.</translation>
     </message>
     <message>
         <source>%@ can’t be the receivables account invoices post to.</source>
@@ -20013,7 +20013,7 @@
     </message>
     <message>
         <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
-        <translation>%@ es la cuenta de proveedores a la que se registran las facturas recibidas, así que no se puede eliminar, archivar ni cambiar a otro tipo. Elige primero otra cuenta para esta función en su formulario de cuenta.</translation>
+        <translation>%@ es la cuenta de proveedores a la que se registran las facturas de proveedores, así que no se puede eliminar, archivar ni cambiar a otro tipo. Elige primero otra cuenta para esta función en su formulario de cuenta.</translation>
     </message>
     <message>
         <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
@@ -20493,8 +20493,8 @@
     <message numerus="yes">
         <source>%ld draft invoices or bills</source>
         <translation>
-            <numerusform>%ld borrador de factura</numerusform>
-            <numerusform>%ld borradores de factura</numerusform>
+            <numerusform>%ld borrador de factura o factura de proveedor</numerusform>
+            <numerusform>%ld borradores de facturas o facturas de proveedores</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20995,7 +20995,7 @@
     </message>
     <message>
         <source>Split</source>
-        <translation>Split</translation>
+        <translation>Desdoblamiento</translation>
     </message>
     <message>
         <source>Revaluation</source>
@@ -21117,6 +21117,98 @@
         <translation>a continuación</translation>
     </message>
     <message>
+        <source>Paid %@ [money in]</source>
+        <translation>Cobrada el %@</translation>
+    </message>
+    <message>
+        <source>Paid [invoices tab]</source>
+        <translation>Cobradas</translation>
+    </message>
+    <message>
+        <source>Paid [money in]</source>
+        <translation>Cobrada</translation>
+    </message>
+    <message>
+        <source>Paid in full [money in]</source>
+        <translation>Cobrada por completo</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@ [money in]</source>
+        <translation>Cobrada por completo el %@</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days [money in]</source>
+        <translation>Cobrado en los últimos 30 días</translation>
+    </message>
+    <message>
+        <source>Part paid [money in]</source>
+        <translation>Cobrada en parte</translation>
+    </message>
+    <message>
+        <source>Record payment [money in]</source>
+        <translation>Registrar cobro</translation>
+    </message>
+    <message>
+        <source>Record payment… [money in]</source>
+        <translation>Registrar cobro…</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@ [money in]</source>
+        <translation>Se registró un cobro en %@</translation>
+    </message>
+    <message>
+        <source>Sales [holdings sold]</source>
+        <translation>Ventas</translation>
+    </message>
+    <message>
+        <source>Sales tax [tax style]</source>
+        <translation>Impuesto sobre ventas</translation>
+    </message>
+    <message>
+        <source>Unpaid [invoices tab]</source>
+        <translation>Pendientes de cobro</translation>
+    </message>
+    <message>
+        <source>Left after this payment [money in]</source>
+        <translation>Pendiente tras este cobro</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid [money in]</source>
+        <translation>Marca %@ como cobrada</translation>
+    </message>
+    <message>
+        <source>No payments yet [money in]</source>
+        <translation>Aún no hay cobros</translation>
+    </message>
+    <message>
+        <source>Payments [money in]</source>
+        <translation>Cobros</translation>
+    </message>
+    <message>
+        <source>Payments and credits [money in]</source>
+        <translation>Cobros y notas de crédito</translation>
+    </message>
+    <message>
+        <source>This payment [money in]</source>
+        <translation>Este cobro</translation>
+    </message>
+    <message>
+        <source>paid in full [money in]</source>
+        <translation>cobrada por completo</translation>
+    </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>Precio de entrada · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nombre del modelo</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>Precio de salida · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>Ingresos de inversiones</translation>
     </message>
@@ -21135,6 +21227,10 @@
     <message>
         <source>Unrealized gains and losses</source>
         <translation>Ganancias y pérdidas no realizadas</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Estos libros solo se pueden leer aquí: Kelvo no puede guardar en su carpeta. Para modificarlos, exporte una copia a una carpeta en la que pueda escribir y abra la copia.</translation>
     </message>
     <message>
         <source>Adjustments</source>

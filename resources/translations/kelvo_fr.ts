@@ -1552,7 +1552,7 @@
     </message>
     <message>
         <source>Invoices &amp; bills</source>
-        <translation>Factures clients et fournisseurs</translation>
+        <translation>Factures et factures fournisseurs</translation>
     </message>
     <message>
         <source>Entries</source>
@@ -2519,7 +2519,7 @@
     </message>
     <message>
         <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
-        <translation>Elles y sont réglées, les deux comptes en portent donc un moment ; le rapport d’échéances et le contrôle du panneau les additionnent.</translation>
+        <translation>Elles y sont réglées, les deux comptes en portent donc un moment ; la balance âgée et le contrôle du panneau les additionnent.</translation>
     </message>
     <message>
         <source>Use %@</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>Bill from %@</source>
-        <translation>Facture de %@</translation>
+        <translation>Facture fournisseur de %@</translation>
     </message>
     <message>
         <source>Billed in full on %@, paid in parts</source>
@@ -2727,7 +2727,7 @@
     </message>
     <message>
         <source>Internal copy of the supplier’s bill.</source>
-        <translation>Copie interne de la facture du fournisseur.</translation>
+        <translation>Copie interne de la facture fournisseur.</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -3490,7 +3490,7 @@
     </message>
     <message>
         <source>%@ bill due %@</source>
-        <translation>Facture de %@ due le %@</translation>
+        <translation>Facture fournisseur de %@ due le %@</translation>
     </message>
     <message>
         <source>%@ days</source>
@@ -4116,7 +4116,7 @@
     </message>
     <message>
         <source>Spend, bill payment or withdrawal</source>
-        <translation>Dépense, paiement de facture ou retrait</translation>
+        <translation>Dépense, paiement de facture fournisseur ou retrait</translation>
     </message>
     <message>
         <source>Split · %@ +%ld</source>
@@ -4682,7 +4682,7 @@
     </message>
     <message>
         <source>Enter bill</source>
-        <translation>Saisir la facture</translation>
+        <translation>Saisir la facture fournisseur</translation>
     </message>
     <message>
         <source>Enter vendor credit</source>
@@ -4746,7 +4746,7 @@
     </message>
     <message>
         <source>For bill</source>
-        <translation>Pour la facture</translation>
+        <translation>Pour la facture fournisseur</translation>
     </message>
     <message>
         <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
@@ -4949,7 +4949,7 @@
     </message>
     <message>
         <source>Note on the bill</source>
-        <translation>Note sur la facture</translation>
+        <translation>Note sur la facture fournisseur</translation>
     </message>
     <message>
         <source>Note on the invoice</source>
@@ -5177,7 +5177,7 @@
     </message>
     <message>
         <source>Repeat this bill…</source>
-        <translation>Répéter cette facture…</translation>
+        <translation>Répéter cette facture fournisseur…</translation>
     </message>
     <message>
         <source>Repeat this invoice…</source>
@@ -5189,11 +5189,11 @@
     </message>
     <message>
         <source>Repeating bills · next 30 days</source>
-        <translation>Factures récurrentes · 30 prochains jours</translation>
+        <translation>Factures fournisseurs récurrentes · 30 prochains jours</translation>
     </message>
     <message>
         <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
-        <translation>Les paiements récurrents qui ne sont pas des factures, comme la paie (%@ par mois), se trouvent dans Récurrents.</translation>
+        <translation>Les paiements récurrents qui ne sont pas des factures fournisseurs, comme la paie (%@ par mois), se trouvent dans Récurrents.</translation>
     </message>
     <message>
         <source>Request</source>
@@ -6466,7 +6466,7 @@
     </message>
     <message>
         <source>Draft an entry for a bill I paid</source>
-        <translation>Préparer une écriture pour une facture que j’ai payée</translation>
+        <translation>Préparer une écriture pour une facture fournisseur que j’ai payée</translation>
     </message>
     <message>
         <source>Explain this month’s profit</source>
@@ -7219,7 +7219,7 @@
     </message>
     <message>
         <source>1 draft invoice or bill</source>
-        <translation>1 brouillon de facture</translation>
+        <translation>1 brouillon de facture ou de facture fournisseur</translation>
     </message>
     <message>
         <source>1 entry recorded now</source>
@@ -8251,7 +8251,7 @@
     </message>
     <message>
         <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
-        <translation>Le vieillissement liste ce que vous doivent les clients et ce que vous devez aux fournisseurs, dès que des factures sont émises.</translation>
+        <translation>La balance âgée liste ce que vous doivent les clients et ce que vous devez aux fournisseurs, dès que des factures sont émises ou des factures fournisseurs enregistrées.</translation>
     </message>
     <message>
         <source>Analyse with %@</source>
@@ -8295,7 +8295,7 @@
     </message>
     <message>
         <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
-        <translation>La comptabilité de trésorerie est calculée pour ce rapport à partir des mêmes écritures : les factures comptent une fois payées, au prorata du montant payé. Rien ne change dans les livres.</translation>
+        <translation>La comptabilité de trésorerie est calculée pour ce rapport à partir des mêmes écritures : les factures et factures fournisseurs comptent une fois payées, au prorata du montant payé. Rien ne change dans les livres.</translation>
     </message>
     <message>
         <source>Cash basis · income when it is received, expenses when they are paid</source>
@@ -8503,7 +8503,7 @@
     </message>
     <message>
         <source>Payables aging</source>
-        <translation>Vieillissement des dettes</translation>
+        <translation>Balance âgée fournisseurs</translation>
     </message>
     <message>
         <source>Previous period</source>
@@ -8539,7 +8539,7 @@
     </message>
     <message>
         <source>Receivables aging</source>
-        <translation>Vieillissement des créances</translation>
+        <translation>Balance âgée clients</translation>
     </message>
     <message>
         <source>Same period last year</source>
@@ -8559,7 +8559,7 @@
     </message>
     <message>
         <source>Supplier · bill</source>
-        <translation>Fournisseur · facture d’achat</translation>
+        <translation>Fournisseur · facture fournisseur</translation>
     </message>
     <message>
         <source>Tax withheld</source>
@@ -8587,7 +8587,7 @@
     </message>
     <message>
         <source>Unpaid bills</source>
-        <translation>Factures d’achat impayées</translation>
+        <translation>Factures fournisseurs impayées</translation>
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
@@ -8874,7 +8874,7 @@
     </message>
     <message>
         <source>Due · invoice or bill</source>
-        <translation>Échéance · facture client ou fournisseur</translation>
+        <translation>Échéance · facture ou facture fournisseur</translation>
     </message>
     <message>
         <source>Expected</source>
@@ -10935,7 +10935,7 @@
     </message>
     <message>
         <source>Drafted an invoice or bill</source>
-        <translation>Facture rédigée</translation>
+        <translation>Facture ou facture fournisseur rédigée</translation>
     </message>
     <message>
         <source>Drafting an entry</source>
@@ -10943,7 +10943,7 @@
     </message>
     <message>
         <source>Drafting an invoice or bill</source>
-        <translation>Rédaction d’une facture</translation>
+        <translation>Rédaction d’une facture ou facture fournisseur</translation>
     </message>
     <message>
         <source>Due %@</source>
@@ -11042,7 +11042,7 @@
     </message>
     <message>
         <source>Looked at invoices and bills</source>
-        <translation>Factures clients et fournisseurs consultées</translation>
+        <translation>Factures et factures fournisseurs consultées</translation>
     </message>
     <message>
         <source>Looking at accounts</source>
@@ -11054,7 +11054,7 @@
     </message>
     <message>
         <source>Looking at invoices and bills</source>
-        <translation>Consultation des factures clients et fournisseurs</translation>
+        <translation>Consultation des factures et factures fournisseurs</translation>
     </message>
     <message>
         <source>Low</source>
@@ -11421,7 +11421,7 @@
     </message>
     <message>
         <source>Voided an invoice or bill</source>
-        <translation>Facture annulée</translation>
+        <translation>Facture ou facture fournisseur annulée</translation>
     </message>
     <message>
         <source>Voiding an entry</source>
@@ -11429,7 +11429,7 @@
     </message>
     <message>
         <source>Voiding an invoice or bill</source>
-        <translation>Annulation d’une facture</translation>
+        <translation>Annulation d’une facture ou facture fournisseur</translation>
     </message>
     <message>
         <source>Waiting for you · %@</source>
@@ -12956,7 +12956,7 @@
     </message>
     <message>
         <source>Accounts used by invoices and bills</source>
-        <translation>Comptes utilisés par les factures clients et fournisseurs</translation>
+        <translation>Comptes utilisés par les factures et factures fournisseurs</translation>
     </message>
     <message>
         <source>Added</source>
@@ -13062,7 +13062,7 @@
     </message>
     <message>
         <source>Issued bill %@</source>
-        <translation>Facture fournisseur %@ émise</translation>
+        <translation>Facture fournisseur %@ enregistrée</translation>
     </message>
     <message>
         <source>Issued invoice %@</source>
@@ -13617,7 +13617,7 @@
     </message>
     <message>
         <source>Bills to pay</source>
-        <translation>Factures à payer</translation>
+        <translation>Factures fournisseurs à payer</translation>
     </message>
     <message>
         <source>Changes an agent made while Kelvo isn’t in front</source>
@@ -13633,7 +13633,7 @@
     </message>
     <message>
         <source>Days before a bill’s due date, so it’s paid on time</source>
-        <translation>Jours avant l’échéance d’une facture, pour la payer à temps</translation>
+        <translation>Jours avant l’échéance d’une facture fournisseur, pour la payer à temps</translation>
     </message>
     <message>
         <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
@@ -13693,7 +13693,7 @@
     </message>
     <message>
         <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
-        <translation>Factures récurrentes à créer, écritures en brouillon et éléments avec rappel : la veille ou le jour même</translation>
+        <translation>Factures et factures fournisseurs récurrentes à créer, écritures en brouillon et éléments avec rappel : la veille ou le jour même</translation>
     </message>
     <message>
         <source>Tax deadlines</source>
@@ -16153,7 +16153,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates</source>
-        <translation>Factures ouvertes à leurs échéances</translation>
+        <translation>Factures et factures fournisseurs ouvertes à leurs échéances</translation>
     </message>
     <message>
         <source>Operating</source>
@@ -16988,7 +16988,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
-        <translation>Factures clients et fournisseurs ouvertes à leur échéance ; celles en retard le premier mois.</translation>
+        <translation>Factures et factures fournisseurs ouvertes à leur échéance ; celles en retard le premier mois.</translation>
     </message>
     <message>
         <source>Other currencies at the latest rate you entered.</source>
@@ -17632,7 +17632,7 @@
     </message>
     <message>
         <source>Other income</source>
-        <translation>Autres revenus</translation>
+        <translation>Autres produits</translation>
     </message>
     <message numerus="yes">
         <source>Price %ld days old</source>
@@ -18727,7 +18727,7 @@
     </message>
     <message>
         <source>Payables Aging</source>
-        <translation>Balance âgée des dettes</translation>
+        <translation>Balance âgée fournisseurs</translation>
     </message>
     <message>
         <source>Profit and Loss</source>
@@ -18739,7 +18739,7 @@
     </message>
     <message>
         <source>Receivables Aging</source>
-        <translation>Balance âgée des créances</translation>
+        <translation>Balance âgée clients</translation>
     </message>
     <message>
         <source>Trial Balance</source>
@@ -19297,7 +19297,7 @@
     </message>
     <message>
         <source>Client work</source>
-        <translation>Prestations clients</translation>
+        <translation>Prestations de services</translation>
     </message>
     <message>
         <source>Contractors</source>
@@ -19369,7 +19369,7 @@
     </message>
     <message>
         <source>Owner’s Equity</source>
-        <translation>Capitaux propres</translation>
+        <translation>Capital</translation>
     </message>
     <message>
         <source>Owner’s drawings</source>
@@ -19389,7 +19389,7 @@
     </message>
     <message>
         <source>Product sales</source>
-        <translation>Ventes de produits</translation>
+        <translation>Ventes de marchandises</translation>
     </message>
     <message>
         <source>Professional fees</source>
@@ -19437,7 +19437,7 @@
     </message>
     <message>
         <source>VAT payable</source>
-        <translation>TVA à payer</translation>
+        <translation>TVA à décaisser</translation>
     </message>
     <message>
         <source>%@ has credit notes. Void them first.</source>
@@ -19477,7 +19477,7 @@
     </message>
     <message>
         <source>Credit an invoice or bill</source>
-        <translation>Émettre un avoir sur une facture</translation>
+        <translation>Émettre un avoir sur une facture ou une facture fournisseur</translation>
     </message>
     <message>
         <source>Delete a brand</source>
@@ -19489,7 +19489,7 @@
     </message>
     <message>
         <source>Delete a draft invoice or bill</source>
-        <translation>Supprimer une facture brouillon</translation>
+        <translation>Supprimer une facture ou facture fournisseur brouillon</translation>
     </message>
     <message>
         <source>Draft a journal entry</source>
@@ -19497,7 +19497,7 @@
     </message>
     <message>
         <source>Draft an invoice or bill</source>
-        <translation>Rédiger une facture</translation>
+        <translation>Rédiger une facture ou une facture fournisseur</translation>
     </message>
     <message>
         <source>Edit a draft entry</source>
@@ -19505,7 +19505,7 @@
     </message>
     <message>
         <source>Edit a draft invoice or bill</source>
-        <translation>Modifier une facture brouillon</translation>
+        <translation>Modifier une facture ou facture fournisseur brouillon</translation>
     </message>
     <message>
         <source>Export a PDF</source>
@@ -19521,7 +19521,7 @@
     </message>
     <message>
         <source>Issue an invoice or bill</source>
-        <translation>Émettre une facture</translation>
+        <translation>Émettre une facture ou enregistrer une facture fournisseur</translation>
     </message>
     <message>
         <source>List accounts</source>
@@ -19545,7 +19545,7 @@
     </message>
     <message>
         <source>List invoices and bills</source>
-        <translation>Lister les factures</translation>
+        <translation>Lister les factures et factures fournisseurs</translation>
     </message>
     <message>
         <source>List recent changes</source>
@@ -19733,7 +19733,7 @@
     </message>
     <message>
         <source>Void an invoice or bill</source>
-        <translation>Annuler une facture</translation>
+        <translation>Annuler une facture ou une facture fournisseur</translation>
     </message>
     <message>
         <source>Workspace file · %@</source>
@@ -19997,7 +19997,7 @@
     </message>
     <message>
         <source>%@ can’t be the payables account bills post to.</source>
-        <translation>%@ ne peut pas être le compte fournisseurs sur lequel les factures d’achat sont comptabilisées.</translation>
+        <translation>%@ ne peut pas être le compte fournisseurs sur lequel les factures fournisseurs sont comptabilisées.</translation>
     </message>
     <message>
         <source>%@ can’t be the receivables account invoices post to.</source>
@@ -20013,7 +20013,7 @@
     </message>
     <message>
         <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
-        <translation>%@ est le compte fournisseurs sur lequel les factures d’achat sont comptabilisées : il ne peut donc pas être supprimé, archivé ni changé de type. Choisissez d’abord un autre compte pour ce rôle dans son formulaire de compte.</translation>
+        <translation>%@ est le compte fournisseurs sur lequel les factures fournisseurs sont comptabilisées : il ne peut donc pas être supprimé, archivé ni changé de type. Choisissez d’abord un autre compte pour ce rôle dans son formulaire de compte.</translation>
     </message>
     <message>
         <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
@@ -20493,8 +20493,8 @@
     <message numerus="yes">
         <source>%ld draft invoices or bills</source>
         <translation>
-            <numerusform>%ld brouillon de facture</numerusform>
-            <numerusform>%ld brouillons de facture</numerusform>
+            <numerusform>%ld brouillon de facture ou facture fournisseur</numerusform>
+            <numerusform>%ld brouillons de factures ou factures fournisseurs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21117,6 +21117,98 @@
         <translation>ensuite</translation>
     </message>
     <message>
+        <source>Paid %@ [money in]</source>
+        <translation>Payée le %@</translation>
+    </message>
+    <message>
+        <source>Paid [invoices tab]</source>
+        <translation>Payées</translation>
+    </message>
+    <message>
+        <source>Paid [money in]</source>
+        <translation>Payée</translation>
+    </message>
+    <message>
+        <source>Paid in full [money in]</source>
+        <translation>Payée intégralement</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@ [money in]</source>
+        <translation>Payée intégralement le %@</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days [money in]</source>
+        <translation>Encaissé ces 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Part paid [money in]</source>
+        <translation>Payée en partie</translation>
+    </message>
+    <message>
+        <source>Record payment [money in]</source>
+        <translation>Enregistrer un encaissement</translation>
+    </message>
+    <message>
+        <source>Record payment… [money in]</source>
+        <translation>Enregistrer un encaissement…</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@ [money in]</source>
+        <translation>Encaissement enregistré sur %@</translation>
+    </message>
+    <message>
+        <source>Sales [holdings sold]</source>
+        <translation>Cessions</translation>
+    </message>
+    <message>
+        <source>Sales tax [tax style]</source>
+        <translation>Taxe sur les ventes</translation>
+    </message>
+    <message>
+        <source>Unpaid [invoices tab]</source>
+        <translation>Impayées</translation>
+    </message>
+    <message>
+        <source>Left after this payment [money in]</source>
+        <translation>Reste après cet encaissement</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid [money in]</source>
+        <translation>Marque %@ comme payée</translation>
+    </message>
+    <message>
+        <source>No payments yet [money in]</source>
+        <translation>Aucun encaissement pour l’instant</translation>
+    </message>
+    <message>
+        <source>Payments [money in]</source>
+        <translation>Encaissements</translation>
+    </message>
+    <message>
+        <source>Payments and credits [money in]</source>
+        <translation>Encaissements et avoirs</translation>
+    </message>
+    <message>
+        <source>This payment [money in]</source>
+        <translation>Cet encaissement</translation>
+    </message>
+    <message>
+        <source>paid in full [money in]</source>
+        <translation>payée intégralement</translation>
+    </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>Prix d’entrée · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>Prix de sortie · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>Produits financiers</translation>
     </message>
@@ -21135,6 +21227,10 @@
     <message>
         <source>Unrealized gains and losses</source>
         <translation>Plus et moins-values latentes</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Ces livres ne peuvent être que consultés ici : Kelvo ne peut pas enregistrer dans leur dossier. Pour les modifier, exportez une copie dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
     </message>
     <message>
         <source>Adjustments</source>

@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>Profit &amp; loss</source>
-        <translation>Laba rugi</translation>
+        <translation>Laporan laba rugi</translation>
     </message>
     <message>
         <source>Reconciliation</source>
@@ -2497,7 +2497,7 @@
     </message>
     <message>
         <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
-        <translation>Semuanya dilunasi di sana, jadi kedua akun menyimpan sebagian untuk sementara; laporan Umur piutang dan pemeriksaan di panel menjumlahkannya.</translation>
+        <translation>Semuanya dilunasi di sana, jadi kedua akun menyimpan sebagian untuk sementara; laporan umur piutang dan utang serta pemeriksaan di panel menjumlahkannya.</translation>
     </message>
     <message>
         <source>Use %@</source>
@@ -2625,7 +2625,7 @@
     </message>
     <message>
         <source>Bill</source>
-        <translation>Tagihan pemasok</translation>
+        <translation>Tagihan</translation>
     </message>
     <message>
         <source>Bill from %@</source>
@@ -4777,7 +4777,7 @@
     </message>
     <message>
         <source>Label</source>
-        <translation>Label</translation>
+        <translation>Keterangan</translation>
     </message>
     <message>
         <source>Language</source>
@@ -8161,7 +8161,7 @@
     </message>
     <message>
         <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
-        <translation>Umur piutang dan utang menampilkan apa yang pelanggan utangkan kepada Anda dan apa yang Anda utangkan kepada pemasok, setelah faktur atau tagihan diterbitkan.</translation>
+        <translation>Umur piutang dan utang menampilkan apa yang pelanggan utangkan kepada Anda dan apa yang Anda utangkan kepada pemasok, setelah faktur diterbitkan atau tagihan dicatat.</translation>
     </message>
     <message>
         <source>Analyse with %@</source>
@@ -8425,7 +8425,7 @@
     </message>
     <message>
         <source>Profit and loss</source>
-        <translation>Laba rugi</translation>
+        <translation>Laporan laba rugi</translation>
     </message>
     <message>
         <source>Q%@ %@</source>
@@ -9803,7 +9803,7 @@
     </message>
     <message>
         <source>Runway</source>
-        <translation>Runway</translation>
+        <translation>Daya tahan kas</translation>
     </message>
     <message>
         <source>Set your own formula</source>
@@ -12935,7 +12935,7 @@
     </message>
     <message>
         <source>Issued bill %@</source>
-        <translation>Menerbitkan tagihan %@</translation>
+        <translation>Mencatat tagihan %@</translation>
     </message>
     <message>
         <source>Issued invoice %@</source>
@@ -13343,7 +13343,7 @@
     </message>
     <message>
         <source>Data &amp; AI</source>
-        <translation>Data &amp; AI</translation>
+        <translation>Data dan AI</translation>
     </message>
     <message>
         <source>Language &amp; region</source>
@@ -14015,7 +14015,7 @@
     </message>
     <message>
         <source>Cash, revenue or runway</source>
-        <translation>Kas, pendapatan, atau runway</translation>
+        <translation>Kas, pendapatan, atau daya tahan kas</translation>
     </message>
     <message>
         <source>Check what’s left</source>
@@ -15059,7 +15059,7 @@
     </message>
     <message>
         <source>Aging report</source>
-        <translation>Laporan umur piutang</translation>
+        <translation>Umur piutang dan utang</translation>
     </message>
     <message>
         <source>Ahead</source>
@@ -17039,7 +17039,7 @@
     </message>
     <message>
         <source>Legal</source>
-        <translation>Legal</translation>
+        <translation>Informasi hukum</translation>
     </message>
     <message>
         <source>Lets an agent set up new books, e.g. for a side project. It can never delete one.</source>
@@ -17475,7 +17475,7 @@
     </message>
     <message>
         <source>Other income</source>
-        <translation>Pendapatan lain</translation>
+        <translation>Pendapatan lain-lain</translation>
     </message>
     <message numerus="yes">
         <source>Price %ld days old</source>
@@ -18561,11 +18561,11 @@
     </message>
     <message>
         <source>Payables Aging</source>
-        <translation>Umur Utang</translation>
+        <translation>Umur utang</translation>
     </message>
     <message>
         <source>Profit and Loss</source>
-        <translation>Laporan Laba Rugi</translation>
+        <translation>Laporan laba rugi</translation>
     </message>
     <message>
         <source>Realized Gains and Investment Income</source>
@@ -18573,11 +18573,11 @@
     </message>
     <message>
         <source>Receivables Aging</source>
-        <translation>Umur Piutang</translation>
+        <translation>Umur piutang</translation>
     </message>
     <message>
         <source>Trial Balance</source>
-        <translation>Neraca Saldo</translation>
+        <translation>Neraca saldo</translation>
     </message>
     <message>
         <source>%ld × %ld px</source>
@@ -20894,6 +20894,98 @@
         <translation>berikutnya</translation>
     </message>
     <message>
+        <source>Paid %@ [money in]</source>
+        <translation>Lunas %@</translation>
+    </message>
+    <message>
+        <source>Paid [invoices tab]</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Paid [money in]</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Paid in full [money in]</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@ [money in]</source>
+        <translation>Lunas pada %@</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days [money in]</source>
+        <translation>Diterima 30 hari terakhir</translation>
+    </message>
+    <message>
+        <source>Part paid [money in]</source>
+        <translation>Diterima sebagian</translation>
+    </message>
+    <message>
+        <source>Record payment [money in]</source>
+        <translation>Catat penerimaan</translation>
+    </message>
+    <message>
+        <source>Record payment… [money in]</source>
+        <translation>Catat penerimaan…</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@ [money in]</source>
+        <translation>Mencatat penerimaan pembayaran pada %@</translation>
+    </message>
+    <message>
+        <source>Sales [holdings sold]</source>
+        <translation>Penjualan</translation>
+    </message>
+    <message>
+        <source>Sales tax [tax style]</source>
+        <translation>Pajak penjualan</translation>
+    </message>
+    <message>
+        <source>Unpaid [invoices tab]</source>
+        <translation>Belum dibayar</translation>
+    </message>
+    <message>
+        <source>Left after this payment [money in]</source>
+        <translation>Sisa setelah penerimaan ini</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid [money in]</source>
+        <translation>Menandai %@ lunas</translation>
+    </message>
+    <message>
+        <source>No payments yet [money in]</source>
+        <translation>Belum ada penerimaan</translation>
+    </message>
+    <message>
+        <source>Payments [money in]</source>
+        <translation>Penerimaan</translation>
+    </message>
+    <message>
+        <source>Payments and credits [money in]</source>
+        <translation>Penerimaan dan kredit</translation>
+    </message>
+    <message>
+        <source>This payment [money in]</source>
+        <translation>Penerimaan ini</translation>
+    </message>
+    <message>
+        <source>paid in full [money in]</source>
+        <translation>lunas</translation>
+    </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>Harga input · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nama model</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>Harga output · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>Pendapatan investasi</translation>
     </message>
@@ -20912,6 +21004,10 @@
     <message>
         <source>Unrealized gains and losses</source>
         <translation>Laba rugi belum terealisasi</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Pembukuan ini hanya dapat dibaca di sini: Kelvo tidak dapat menyimpan di foldernya. Untuk mengubahnya, ekspor salinan ke folder yang dapat Anda tulisi, lalu buka salinan itu.</translation>
     </message>
     <message>
         <source>Adjustments</source>

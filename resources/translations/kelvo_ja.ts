@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Aging</source>
-        <translation>年齢調べ</translation>
+        <translation>債権債務年齢表</translation>
     </message>
     <message>
         <source>Analytics</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Cash flow</source>
-        <translation>キャッシュフロー</translation>
+        <translation>キャッシュフロー計算書</translation>
     </message>
     <message>
         <source>Chart of accounts</source>
@@ -1339,7 +1339,7 @@
     </message>
     <message>
         <source>VAT · GST</source>
-        <translation>VAT · GST</translation>
+        <translation>消費税（VAT・GST）</translation>
     </message>
     <message>
         <source>Vendor</source>
@@ -1543,7 +1543,7 @@
     </message>
     <message>
         <source>Invoices &amp; bills</source>
-        <translation>請求書と支払請求</translation>
+        <translation>請求書と支払請求書</translation>
     </message>
     <message>
         <source>Entries</source>
@@ -1559,7 +1559,7 @@
     </message>
     <message>
         <source>New bill</source>
-        <translation>新しい支払請求</translation>
+        <translation>新しい支払請求書</translation>
     </message>
     <message>
         <source>New recurring item</source>
@@ -1695,7 +1695,7 @@
     </message>
     <message>
         <source>%@ isn’t linked to any bill</source>
-        <translation>%@ はどの請求書（仕入）にも紐付いていません</translation>
+        <translation>%@ はどの支払請求書にも紐付いていません</translation>
     </message>
     <message>
         <source>%@ isn’t linked to any invoice</source>
@@ -1771,7 +1771,7 @@
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
-        <translation>5 種類の勘定を、多くの事業者が報告する形でグループ分けしています。必要に応じて名前の変更・追加・アーカイブができ、取引・請求書・仕入請求書を記録すると残高が入ります。</translation>
+        <translation>5 種類の勘定を、多くの事業者が報告する形でグループ分けしています。必要に応じて名前の変更・追加・アーカイブができ、取引・請求書・支払請求書を記録すると残高が入ります。</translation>
     </message>
     <message>
         <source>Add account</source>
@@ -1847,7 +1847,7 @@
     </message>
     <message>
         <source>Bills post what you owe suppliers to this account.</source>
-        <translation>仕入請求書は仕入先への未払額をこの勘定に記帳します。</translation>
+        <translation>支払請求書は仕入先への未払額をこの勘定に記帳します。</translation>
     </message>
     <message>
         <source>Card</source>
@@ -1919,7 +1919,7 @@
     </message>
     <message>
         <source>Doesn’t match open bills</source>
-        <translation>未払の仕入請求書と一致しません</translation>
+        <translation>未払の支払請求書と一致しません</translation>
     </message>
     <message>
         <source>Doesn’t match open invoices</source>
@@ -2219,7 +2219,7 @@
     </message>
     <message>
         <source>Used by bills</source>
-        <translation>仕入請求書で使用</translation>
+        <translation>支払請求書で使用</translation>
     </message>
     <message>
         <source>Used by invoices</source>
@@ -2357,7 +2357,7 @@
     </message>
     <message>
         <source>Payment request · term %ld of %ld</source>
-        <translation>支払請求 · 第%ld回（全%ld回）</translation>
+        <translation>支払依頼 · 第%ld回（全%ld回）</translation>
     </message>
     <message>
         <source>Fit</source>
@@ -2430,7 +2430,7 @@
     <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
         <translation>
-            <numerusform>%ld 件の仕入請求書が未払いです（%@）：%@。</numerusform>
+            <numerusform>%ld 件の支払請求書が未払いです（%@）：%@。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2441,7 +2441,7 @@
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
-        <translation>1 件の仕入請求書が未払いです（%@）：%@。</translation>
+        <translation>1 件の支払請求書が未払いです（%@）：%@。</translation>
     </message>
     <message>
         <source>1 invoice is still open (%@) on %@.</source>
@@ -2449,7 +2449,7 @@
     </message>
     <message>
         <source>Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
-        <translation>発行済みの仕入請求書は引き続き %@ で精算されます。支払・返金・クレジットノートは発行時の勘定を消し込みます。</translation>
+        <translation>計上済みの支払請求書は引き続き %@ で精算されます。支払・返金・クレジットノートは計上時の勘定を消し込みます。</translation>
     </message>
     <message>
         <source>Choose account</source>
@@ -2461,7 +2461,7 @@
     </message>
     <message>
         <source>From now on, every new bill posts what you owe to %@.</source>
-        <translation>今後、新しい仕入請求書はすべて未払額を %@ に記帳します。</translation>
+        <translation>今後、新しい支払請求書はすべて未払額を %@ に記帳します。</translation>
     </message>
     <message>
         <source>From now on, every new invoice posts what the customer owes to %@.</source>
@@ -2497,7 +2497,7 @@
     </message>
     <message>
         <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
-        <translation>それらはそちらで精算されるため、しばらくは両方の勘定に残高があります。年齢分析レポートとパネルのチェックで合算されます。</translation>
+        <translation>それらはそちらで精算されるため、しばらくは両方の勘定に残高があります。債権債務年齢表とパネルのチェックで合算されます。</translation>
     </message>
     <message>
         <source>Use %@</source>
@@ -2505,11 +2505,11 @@
     </message>
     <message>
         <source>Use %@ for bills</source>
-        <translation>%@ を仕入請求書に使用</translation>
+        <translation>%@ を支払請求書に使用</translation>
     </message>
     <message>
         <source>Use %@ for bills?</source>
-        <translation>%@ を仕入請求書に使用しますか？</translation>
+        <translation>%@ を支払請求書に使用しますか？</translation>
     </message>
     <message>
         <source>Use %@ for exchange gains and losses?</source>
@@ -2625,11 +2625,11 @@
     </message>
     <message>
         <source>Bill</source>
-        <translation>仕入請求書</translation>
+        <translation>支払請求書</translation>
     </message>
     <message>
         <source>Bill from %@</source>
-        <translation>%@ からの請求書</translation>
+        <translation>%@ からの支払請求書</translation>
     </message>
     <message>
         <source>Billed in full on %@, paid in parts</source>
@@ -2705,7 +2705,7 @@
     </message>
     <message>
         <source>Internal copy of the supplier’s bill.</source>
-        <translation>仕入先請求書の社内控えです。</translation>
+        <translation>仕入先の支払請求書の社内控えです。</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -2785,7 +2785,7 @@
     </message>
     <message>
         <source>Payment request</source>
-        <translation>支払請求</translation>
+        <translation>支払依頼</translation>
     </message>
     <message>
         <source>Payments go to the oldest term first.</source>
@@ -2933,7 +2933,7 @@
     </message>
     <message>
         <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
-        <translation>この勘定に直接記帳した仕訳はどの仕入請求書にも属さないため、支払うべきものとして表示されません。</translation>
+        <translation>この勘定に直接記帳した仕訳はどの支払請求書にも属さないため、支払うべきものとして表示されません。</translation>
     </message>
     <message>
         <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
@@ -2945,7 +2945,7 @@
     </message>
     <message>
         <source>Matches open bills</source>
-        <translation>未払の仕入請求書と一致</translation>
+        <translation>未払の支払請求書と一致</translation>
     </message>
     <message>
         <source>Matches open invoices</source>
@@ -2957,7 +2957,7 @@
     </message>
     <message>
         <source>Open bills</source>
-        <translation>未払の仕入請求書</translation>
+        <translation>未払の支払請求書</translation>
     </message>
     <message>
         <source>Open invoices</source>
@@ -3467,7 +3467,7 @@
     </message>
     <message>
         <source>%@ bill due %@</source>
-        <translation>%1$@ の請求書、期日 %2$@</translation>
+        <translation>%1$@ の支払請求書、期日 %2$@</translation>
     </message>
     <message>
         <source>%@ days</source>
@@ -3683,7 +3683,7 @@
     </message>
     <message>
         <source>Repeating bill due: %@</source>
-        <translation>定期の請求書の期日: %@</translation>
+        <translation>定期の支払請求書の期日: %@</translation>
     </message>
     <message>
         <source>Repeating invoice due: %@</source>
@@ -3953,7 +3953,7 @@
     </message>
     <message>
         <source>Journals</source>
-        <translation>振替</translation>
+        <translation>仕訳</translation>
     </message>
     <message>
         <source>Liability account · normal balance is credit</source>
@@ -4083,7 +4083,7 @@
     </message>
     <message>
         <source>Spend, bill payment or withdrawal</source>
-        <translation>支出、請求書の支払い、引き出し</translation>
+        <translation>支出、支払請求書の支払い、引き出し</translation>
     </message>
     <message>
         <source>Split · %@ +%ld</source>
@@ -4187,7 +4187,7 @@
     </message>
     <message>
         <source>%@ left to pay</source>
-        <translation>未払い %@</translation>
+        <translation>残額 %@</translation>
     </message>
     <message>
         <source>%@ more than is owed</source>
@@ -4228,7 +4228,7 @@
     <message numerus="yes">
         <source>%ld bills</source>
         <translation>
-            <numerusform>仕入請求書 %ld 件</numerusform>
+            <numerusform>支払請求書 %ld 件</numerusform>
         </translation>
     </message>
     <message>
@@ -4292,7 +4292,7 @@
     <message numerus="yes">
         <source>%ld paid</source>
         <translation>
-            <numerusform>支払済み %ld 件</numerusform>
+            <numerusform>決済済み %ld 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4449,7 +4449,7 @@
     </message>
     <message>
         <source>Correct an issued bill</source>
-        <translation>登録済みの仕入請求書を訂正</translation>
+        <translation>計上済みの支払請求書を訂正</translation>
     </message>
     <message>
         <source>Correct an issued invoice</source>
@@ -4631,11 +4631,11 @@
     </message>
     <message>
         <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
-        <translation>仕入請求書が届いたら登録し、支払ったら支払を記録します。</translation>
+        <translation>支払請求書が届いたら登録し、支払ったら支払を記録します。</translation>
     </message>
     <message>
         <source>Enter bill</source>
-        <translation>請求書を登録</translation>
+        <translation>支払請求書を登録</translation>
     </message>
     <message>
         <source>Enter vendor credit</source>
@@ -4695,7 +4695,7 @@
     </message>
     <message>
         <source>For bill</source>
-        <translation>対象請求書</translation>
+        <translation>対象の支払請求書</translation>
     </message>
     <message>
         <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
@@ -4853,11 +4853,11 @@
     </message>
     <message>
         <source>No bills match</source>
-        <translation>該当する仕入請求書はありません</translation>
+        <translation>該当する支払請求書はありません</translation>
     </message>
     <message>
         <source>No bills yet</source>
-        <translation>仕入請求書はまだありません</translation>
+        <translation>支払請求書はまだありません</translation>
     </message>
     <message>
         <source>No customer</source>
@@ -4897,7 +4897,7 @@
     </message>
     <message>
         <source>Note on the bill</source>
-        <translation>請求書のメモ</translation>
+        <translation>支払請求書のメモ</translation>
     </message>
     <message>
         <source>Note on the invoice</source>
@@ -4965,7 +4965,7 @@
     </message>
     <message>
         <source>Paid last 30 days</source>
-        <translation>過去30日の入金</translation>
+        <translation>過去30日の支払</translation>
     </message>
     <message>
         <source>Paid on</source>
@@ -5125,7 +5125,7 @@
     </message>
     <message>
         <source>Repeat this bill…</source>
-        <translation>この請求書を繰り返す…</translation>
+        <translation>この支払請求書を繰り返す…</translation>
     </message>
     <message>
         <source>Repeat this invoice…</source>
@@ -5137,11 +5137,11 @@
     </message>
     <message>
         <source>Repeating bills · next 30 days</source>
-        <translation>定期の請求書 · 今後30日</translation>
+        <translation>定期の支払請求書 · 今後30日</translation>
     </message>
     <message>
         <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
-        <translation>給与など請求書ではない定期支払（月 %@）は「定期」にあります。</translation>
+        <translation>給与など支払請求書ではない定期支払（月 %@）は「定期」にあります。</translation>
     </message>
     <message>
         <source>Request</source>
@@ -5737,7 +5737,7 @@
     </message>
     <message>
         <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
-        <translation>請求書を入力した時点で費用として記帳済みです。もう一度費用として記録すると二重に計上されます。</translation>
+        <translation>支払請求書を登録した時点で費用として記帳済みです。もう一度費用として記録すると二重に計上されます。</translation>
     </message>
     <message>
         <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
@@ -6395,7 +6395,7 @@
     </message>
     <message>
         <source>Draft a bill from a receipt</source>
-        <translation>領収書から請求書の下書きを作成して</translation>
+        <translation>領収書から支払請求書の下書きを作成して</translation>
     </message>
     <message>
         <source>Draft a payment reminder</source>
@@ -6403,7 +6403,7 @@
     </message>
     <message>
         <source>Draft an entry for a bill I paid</source>
-        <translation>支払った請求書の仕訳を下書きして</translation>
+        <translation>支払った支払請求書の仕訳を下書きして</translation>
     </message>
     <message>
         <source>Explain this month’s profit</source>
@@ -7010,7 +7010,7 @@
     <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
         <translation>
-            <numerusform>請求書（仕入）%ld 件、計上（帳簿に反映）</numerusform>
+            <numerusform>支払請求書 %ld 件、計上（帳簿に反映）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -7034,7 +7034,7 @@
     <message numerus="yes">
         <source>%ld draft bills</source>
         <translation>
-            <numerusform>仕入請求書の下書き %ld 件</numerusform>
+            <numerusform>支払請求書の下書き %ld 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -7129,7 +7129,7 @@
     </message>
     <message>
         <source>1 bill entered</source>
-        <translation>仕入請求書 1 件を計上</translation>
+        <translation>支払請求書 1 件を計上</translation>
     </message>
     <message>
         <source>1 draft entry to confirm in Transactions</source>
@@ -7137,7 +7137,7 @@
     </message>
     <message>
         <source>1 draft invoice or bill</source>
-        <translation>請求書の下書き 1 件</translation>
+        <translation>請求書または支払請求書の下書き 1 件</translation>
     </message>
     <message>
         <source>1 entry recorded now</source>
@@ -7153,7 +7153,7 @@
     </message>
     <message>
         <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
-        <translation>各日付に仕入先の請求書を作成し、条件どおりの期日にするので、買掛に表示されます。</translation>
+        <translation>各日付に仕入先の支払請求書を作成し、条件どおりの期日にするので、買掛に表示されます。</translation>
     </message>
     <message>
         <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
@@ -7187,7 +7187,7 @@
     </message>
     <message>
         <source>All in Bills</source>
-        <translation>すべて仕入請求書で</translation>
+        <translation>すべて支払請求書で</translation>
     </message>
     <message>
         <source>All in Invoices</source>
@@ -7315,7 +7315,7 @@
     </message>
     <message>
         <source>Each bill (%@)</source>
-        <translation>各仕入請求書（%@）</translation>
+        <translation>各支払請求書（%@）</translation>
     </message>
     <message>
         <source>Each invoice (%@)</source>
@@ -7443,7 +7443,7 @@
     </message>
     <message>
         <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
-        <translation>仕入請求書から: 請求書ではなく仕訳として記録する費用（給与、清掃、カード払いのソフトウェアなど）。</translation>
+        <translation>支払請求書から: 支払請求書ではなく仕訳として記録する費用（給与、清掃、カード払いのソフトウェアなど）。</translation>
     </message>
     <message>
         <source>If it falls on a weekend</source>
@@ -7487,7 +7487,7 @@
     </message>
     <message>
         <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
-        <translation>各日付に仕訳、請求書、または仕入請求書を作成します。最初の日付までは何も作成されません。</translation>
+        <translation>各日付に仕訳、請求書、または支払請求書を作成します。最初の日付までは何も作成されません。</translation>
     </message>
     <message>
         <source>Monday after</source>
@@ -7647,7 +7647,7 @@
     </message>
     <message>
         <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
-        <translation>給与、手数料、自分の口座間の振替。仕入先の費用は、仕入請求書にすると買掛を管理できます。</translation>
+        <translation>給与、手数料、自分の口座間の振替。仕入先の費用は、支払請求書にすると買掛を管理できます。</translation>
     </message>
     <message>
         <source>Posted</source>
@@ -7695,7 +7695,7 @@
     </message>
     <message>
         <source>Repeating bill</source>
-        <translation>定期仕入請求書</translation>
+        <translation>定期の支払請求書</translation>
     </message>
     <message>
         <source>Repeating entry</source>
@@ -7811,7 +7811,7 @@
     </message>
     <message>
         <source>Waits in Bills as a draft.</source>
-        <translation>仕入請求書で下書きとして待機します。</translation>
+        <translation>支払請求書で下書きとして待機します。</translation>
     </message>
     <message>
         <source>Waits in Invoices as a draft.</source>
@@ -7867,23 +7867,23 @@
     </message>
     <message>
         <source>bill %@, draft</source>
-        <translation>仕入請求書 %@、下書き</translation>
+        <translation>支払請求書 %@、下書き</translation>
     </message>
     <message>
         <source>bill %@, entered</source>
-        <translation>仕入請求書 %@、計上</translation>
+        <translation>支払請求書 %@、計上</translation>
     </message>
     <message>
         <source>bill %@, entered (posts to the books)</source>
-        <translation>仕入請求書 %@、計上（帳簿に反映）</translation>
+        <translation>支払請求書 %@、計上（帳簿に反映）</translation>
     </message>
     <message>
         <source>bill, draft</source>
-        <translation>仕入請求書、下書き</translation>
+        <translation>支払請求書、下書き</translation>
     </message>
     <message>
         <source>bill, entered</source>
-        <translation>仕入請求書、計上</translation>
+        <translation>支払請求書、計上</translation>
     </message>
     <message>
         <source>day</source>
@@ -7969,11 +7969,11 @@
     </message>
     <message>
         <source>makes a bill and enters it</source>
-        <translation>仕入請求書を作成して計上</translation>
+        <translation>支払請求書を作成して計上</translation>
     </message>
     <message>
         <source>makes a draft bill for you</source>
-        <translation>仕入請求書の下書きを作成</translation>
+        <translation>支払請求書の下書きを作成</translation>
     </message>
     <message>
         <source>makes a draft invoice for you</source>
@@ -8161,7 +8161,7 @@
     </message>
     <message>
         <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
-        <translation>請求書や仕入請求書を発行すると、顧客からの未収額と仕入先への未払額が年齢別に表示されます。</translation>
+        <translation>請求書を発行し、支払請求書を登録すると、顧客からの未収額と仕入先への未払額が債権債務年齢表に表示されます。</translation>
     </message>
     <message>
         <source>Analyse with %@</source>
@@ -8205,7 +8205,7 @@
     </message>
     <message>
         <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
-        <translation>現金主義はこのレポートのために同じ仕訳から算出します。請求書は支払われた時点で、支払額の割合に応じて計上されます。帳簿は変わりません。</translation>
+        <translation>現金主義はこのレポートのために同じ仕訳から算出します。請求書と支払請求書は入出金の時点で、入出金額の割合に応じて計上されます。帳簿は変わりません。</translation>
     </message>
     <message>
         <source>Cash basis · income when it is received, expenses when they are paid</source>
@@ -8469,7 +8469,7 @@
     </message>
     <message>
         <source>Supplier · bill</source>
-        <translation>仕入先 · 仕入請求書</translation>
+        <translation>仕入先 · 支払請求書</translation>
     </message>
     <message>
         <source>Tax withheld</source>
@@ -8497,7 +8497,7 @@
     </message>
     <message>
         <source>Unpaid bills</source>
-        <translation>未払いの仕入請求書</translation>
+        <translation>未払いの支払請求書</translation>
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
@@ -8633,7 +8633,7 @@
     </message>
     <message>
         <source>Cash</source>
-        <translation>現金主義</translation>
+        <translation>現預金</translation>
     </message>
     <message>
         <source>Click a line to open its entry</source>
@@ -8779,7 +8779,7 @@
     </message>
     <message>
         <source>Due · invoice or bill</source>
-        <translation>期日 · 請求書または支払請求</translation>
+        <translation>期日 · 請求書または支払請求書</translation>
     </message>
     <message>
         <source>Expected</source>
@@ -8863,7 +8863,7 @@
     </message>
     <message>
         <source>Record payment…</source>
-        <translation>入金を記録…</translation>
+        <translation>支払を記録…</translation>
     </message>
     <message>
         <source>Record…</source>
@@ -8919,7 +8919,7 @@
     </message>
     <message>
         <source>bill</source>
-        <translation>支払請求</translation>
+        <translation>支払請求書</translation>
     </message>
     <message>
         <source>booked net</source>
@@ -9005,7 +9005,7 @@
     </message>
     <message>
         <source>Billed this year</source>
-        <translation>今年の支払請求額</translation>
+        <translation>今年の請求額</translation>
     </message>
     <message>
         <source>Close through</source>
@@ -9503,7 +9503,7 @@
     </message>
     <message>
         <source>Sales</source>
-        <translation>売却</translation>
+        <translation>売上高</translation>
     </message>
     <message>
         <source>Sold %@</source>
@@ -10825,7 +10825,7 @@
     </message>
     <message>
         <source>Drafted an invoice or bill</source>
-        <translation>請求書を下書きしました</translation>
+        <translation>請求書または支払請求書を下書きしました</translation>
     </message>
     <message>
         <source>Drafting an entry</source>
@@ -10833,7 +10833,7 @@
     </message>
     <message>
         <source>Drafting an invoice or bill</source>
-        <translation>請求書を下書き中</translation>
+        <translation>請求書または支払請求書を下書き中</translation>
     </message>
     <message>
         <source>Due %@</source>
@@ -11139,7 +11139,7 @@
     </message>
     <message>
         <source>Recorded a payment</source>
-        <translation>支払を記録しました</translation>
+        <translation>入出金を記録しました</translation>
     </message>
     <message>
         <source>Recorded a trade</source>
@@ -11151,7 +11151,7 @@
     </message>
     <message>
         <source>Recording a payment</source>
-        <translation>支払を記録中</translation>
+        <translation>入出金を記録中</translation>
     </message>
     <message>
         <source>Recording a trade</source>
@@ -11309,7 +11309,7 @@
     </message>
     <message>
         <source>Voided an invoice or bill</source>
-        <translation>請求書を無効にしました</translation>
+        <translation>請求書または支払請求書を無効にしました</translation>
     </message>
     <message>
         <source>Voiding an entry</source>
@@ -11317,7 +11317,7 @@
     </message>
     <message>
         <source>Voiding an invoice or bill</source>
-        <translation>請求書を無効化中</translation>
+        <translation>請求書または支払請求書を無効化中</translation>
     </message>
     <message>
         <source>Waiting for you · %@</source>
@@ -11421,7 +11421,7 @@
     </message>
     <message>
         <source>journal entry</source>
-        <translation>仕訳</translation>
+        <translation>振替仕訳</translation>
     </message>
     <message>
         <source>made by %@</source>
@@ -11445,7 +11445,7 @@
     </message>
     <message>
         <source>payment recorded</source>
-        <translation>支払を記録</translation>
+        <translation>入出金を記録済み</translation>
     </message>
     <message>
         <source>post entry</source>
@@ -11469,7 +11469,7 @@
     </message>
     <message>
         <source>record payment</source>
-        <translation>支払を記録</translation>
+        <translation>入出金を記録</translation>
     </message>
     <message>
         <source>record trade</source>
@@ -12831,7 +12831,7 @@
     </message>
     <message>
         <source>Accounts used by invoices and bills</source>
-        <translation>請求書と支払請求で使う勘定科目</translation>
+        <translation>請求書と支払請求書で使う勘定科目</translation>
     </message>
     <message>
         <source>Added</source>
@@ -12935,7 +12935,7 @@
     </message>
     <message>
         <source>Issued bill %@</source>
-        <translation>支払請求 %@ を発行</translation>
+        <translation>支払請求書 %@ を登録</translation>
     </message>
     <message>
         <source>Issued invoice %@</source>
@@ -13485,7 +13485,7 @@
     </message>
     <message>
         <source>Bills to pay</source>
-        <translation>支払う請求書</translation>
+        <translation>支払う支払請求書</translation>
     </message>
     <message>
         <source>Changes an agent made while Kelvo isn’t in front</source>
@@ -13501,7 +13501,7 @@
     </message>
     <message>
         <source>Days before a bill’s due date, so it’s paid on time</source>
-        <translation>支払期日の何日前か。期限内に支払えるように</translation>
+        <translation>支払請求書の支払期日の何日前か。期限内に支払えるように</translation>
     </message>
     <message>
         <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
@@ -13561,7 +13561,7 @@
     </message>
     <message>
         <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
-        <translation>作成する定期請求書、下書きの仕訳、通知を設定した項目：前日または当日</translation>
+        <translation>作成する定期の請求書と支払請求書、下書きの仕訳、通知を設定した項目：前日または当日</translation>
     </message>
     <message>
         <source>Tax deadlines</source>
@@ -15059,7 +15059,7 @@
     </message>
     <message>
         <source>Aging report</source>
-        <translation>年齢表レポート</translation>
+        <translation>債権債務年齢表</translation>
     </message>
     <message>
         <source>Ahead</source>
@@ -15135,7 +15135,7 @@
     </message>
     <message>
         <source>Cash flow report</source>
-        <translation>キャッシュフローレポート</translation>
+        <translation>キャッシュフロー計算書</translation>
     </message>
     <message>
         <source>Checked</source>
@@ -15705,7 +15705,7 @@
     </message>
     <message>
         <source>Bills due</source>
-        <translation>支払期日の請求書</translation>
+        <translation>期日の支払請求書</translation>
     </message>
     <message>
         <source>Budgets</source>
@@ -16001,7 +16001,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates</source>
-        <translation>未決済の請求書を期日どおりに</translation>
+        <translation>未決済の請求書と支払請求書を期日どおりに</translation>
     </message>
     <message>
         <source>Operating</source>
@@ -16835,7 +16835,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
-        <translation>未決済の請求書と支払請求は期日に、期限切れのものは最初の月に。</translation>
+        <translation>未決済の請求書と支払請求書は期日に、期限切れのものは最初の月に。</translation>
     </message>
     <message>
         <source>Other currencies at the latest rate you entered.</source>
@@ -17475,7 +17475,7 @@
     </message>
     <message>
         <source>Other income</source>
-        <translation>その他の収益</translation>
+        <translation>雑収入</translation>
     </message>
     <message numerus="yes">
         <source>Price %ld days old</source>
@@ -19129,7 +19129,7 @@
     </message>
     <message>
         <source>Client work</source>
-        <translation>受託業務売上</translation>
+        <translation>受託業務売上高</translation>
     </message>
     <message>
         <source>Contractors</source>
@@ -19169,7 +19169,7 @@
     </message>
     <message>
         <source>Exempt or zero-rated</source>
-        <translation>非課税・ゼロ税率</translation>
+        <translation>非課税・免税</translation>
     </message>
     <message>
         <source>Fixed assets</source>
@@ -19221,7 +19221,7 @@
     </message>
     <message>
         <source>Product sales</source>
-        <translation>商品売上</translation>
+        <translation>商品売上高</translation>
     </message>
     <message>
         <source>Professional fees</source>
@@ -19261,11 +19261,11 @@
     </message>
     <message>
         <source>VAT on purchases</source>
-        <translation>仕入の消費税</translation>
+        <translation>仮払消費税</translation>
     </message>
     <message>
         <source>VAT on sales</source>
-        <translation>売上の消費税</translation>
+        <translation>仮受消費税</translation>
     </message>
     <message>
         <source>VAT payable</source>
@@ -19309,7 +19309,7 @@
     </message>
     <message>
         <source>Credit an invoice or bill</source>
-        <translation>請求書のクレジットノートを作成</translation>
+        <translation>請求書または支払請求書のクレジットノートを作成</translation>
     </message>
     <message>
         <source>Delete a brand</source>
@@ -19321,7 +19321,7 @@
     </message>
     <message>
         <source>Delete a draft invoice or bill</source>
-        <translation>下書きの請求書を削除</translation>
+        <translation>下書きの請求書または支払請求書を削除</translation>
     </message>
     <message>
         <source>Draft a journal entry</source>
@@ -19329,7 +19329,7 @@
     </message>
     <message>
         <source>Draft an invoice or bill</source>
-        <translation>請求書を下書き</translation>
+        <translation>請求書または支払請求書を下書き</translation>
     </message>
     <message>
         <source>Edit a draft entry</source>
@@ -19337,7 +19337,7 @@
     </message>
     <message>
         <source>Edit a draft invoice or bill</source>
-        <translation>下書きの請求書を編集</translation>
+        <translation>下書きの請求書または支払請求書を編集</translation>
     </message>
     <message>
         <source>Export a PDF</source>
@@ -19353,7 +19353,7 @@
     </message>
     <message>
         <source>Issue an invoice or bill</source>
-        <translation>請求書を発行</translation>
+        <translation>請求書を発行または支払請求書を登録</translation>
     </message>
     <message>
         <source>List accounts</source>
@@ -19449,7 +19449,7 @@
     </message>
     <message>
         <source>Record a payment</source>
-        <translation>支払を記録</translation>
+        <translation>入出金を記録</translation>
     </message>
     <message>
         <source>Record a refund</source>
@@ -19565,7 +19565,7 @@
     </message>
     <message>
         <source>Void an invoice or bill</source>
-        <translation>請求書を無効にする</translation>
+        <translation>請求書または支払請求書を無効にする</translation>
     </message>
     <message>
         <source>Workspace file · %@</source>
@@ -19677,7 +19677,7 @@
     </message>
     <message>
         <source>Record a payment of %@ on %@</source>
-        <translation>%2$@ の支払い %1$@ を記録</translation>
+        <translation>%2$@ に %1$@ の入出金を記録</translation>
     </message>
     <message>
         <source>Record a refund of %@ on %@</source>
@@ -19829,7 +19829,7 @@
     </message>
     <message>
         <source>%@ can’t be the payables account bills post to.</source>
-        <translation>%@ は請求書（仕入）を記帳する買掛金勘定にできません。</translation>
+        <translation>%@ は支払請求書を記帳する買掛金勘定にできません。</translation>
     </message>
     <message>
         <source>%@ can’t be the receivables account invoices post to.</source>
@@ -19845,7 +19845,7 @@
     </message>
     <message>
         <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
-        <translation>%@ は請求書（仕入）を記帳する買掛金勘定のため、削除、アーカイブ、別の種類への変更はできません。先に勘定フォームでこの役割に別の勘定を選んでください。</translation>
+        <translation>%@ は支払請求書を記帳する買掛金勘定のため、削除、アーカイブ、別の種類への変更はできません。先に勘定フォームでこの役割に別の勘定を選んでください。</translation>
     </message>
     <message>
         <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
@@ -20177,7 +20177,7 @@
     </message>
     <message>
         <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
-        <translation>繰り返しの請求書（仕入）を保存するには、勘定科目表に買掛金勘定を追加してください。</translation>
+        <translation>定期の支払請求書を保存するには、勘定科目表に買掛金勘定を追加してください。</translation>
     </message>
     <message>
         <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
@@ -20278,13 +20278,13 @@
     <message numerus="yes">
         <source>%ld bills entered</source>
         <translation>
-            <numerusform>仕入請求書 %ld 件を計上</numerusform>
+            <numerusform>支払請求書 %ld 件を計上</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld draft invoices or bills</source>
         <translation>
-            <numerusform>請求書の下書き %ld 件</numerusform>
+            <numerusform>請求書または支払請求書の下書き %ld 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20894,6 +20894,98 @@
         <translation>次</translation>
     </message>
     <message>
+        <source>Paid %@ [money in]</source>
+        <translation>%@ 入金済み</translation>
+    </message>
+    <message>
+        <source>Paid [invoices tab]</source>
+        <translation>入金済み</translation>
+    </message>
+    <message>
+        <source>Paid [money in]</source>
+        <translation>入金済み</translation>
+    </message>
+    <message>
+        <source>Paid in full [money in]</source>
+        <translation>全額入金済み</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@ [money in]</source>
+        <translation>%@ に全額入金済み</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days [money in]</source>
+        <translation>過去30日の入金</translation>
+    </message>
+    <message>
+        <source>Part paid [money in]</source>
+        <translation>一部入金済み</translation>
+    </message>
+    <message>
+        <source>Record payment [money in]</source>
+        <translation>入金を記録</translation>
+    </message>
+    <message>
+        <source>Record payment… [money in]</source>
+        <translation>入金を記録…</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@ [money in]</source>
+        <translation>%@ の入金を記録</translation>
+    </message>
+    <message>
+        <source>Sales [holdings sold]</source>
+        <translation>売却</translation>
+    </message>
+    <message>
+        <source>Sales tax [tax style]</source>
+        <translation>売上税（米国式）</translation>
+    </message>
+    <message>
+        <source>Unpaid [invoices tab]</source>
+        <translation>未入金</translation>
+    </message>
+    <message>
+        <source>Left after this payment [money in]</source>
+        <translation>この入金後の残高</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid [money in]</source>
+        <translation>%@ を入金済みにします</translation>
+    </message>
+    <message>
+        <source>No payments yet [money in]</source>
+        <translation>入金はまだありません</translation>
+    </message>
+    <message>
+        <source>Payments [money in]</source>
+        <translation>入金</translation>
+    </message>
+    <message>
+        <source>Payments and credits [money in]</source>
+        <translation>入金とクレジット</translation>
+    </message>
+    <message>
+        <source>This payment [money in]</source>
+        <translation>今回の入金</translation>
+    </message>
+    <message>
+        <source>paid in full [money in]</source>
+        <translation>全額入金済み</translation>
+    </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>入力価格 · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>モデル名</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>出力価格 · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>投資収益</translation>
     </message>
@@ -20914,6 +21006,10 @@
         <translation>評価損益</translation>
     </message>
     <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>この帳簿はここでは閲覧のみ可能です。Kelvo はそのフォルダーに保存できません。変更するには、書き込み可能なフォルダーにコピーを書き出し、そのコピーを開いてください。</translation>
+    </message>
+    <message>
         <source>Adjustments</source>
         <translation>調整</translation>
     </message>
@@ -20931,7 +21027,7 @@
     </message>
     <message>
         <source>Bill numbers</source>
-        <translation>仕入請求書の番号</translation>
+        <translation>支払請求書の番号</translation>
     </message>
     <message>
         <source>Closing screen shown</source>

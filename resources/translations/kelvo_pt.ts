@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>Bills made: %@.</source>
-        <translation>Faturas de fornecedor criadas: %@.</translation>
+        <translation>Faturas de fornecedores criadas: %@.</translation>
     </message>
     <message>
         <source>Entries created: %ld</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Aging</source>
-        <translation>Envelhecimento</translation>
+        <translation>Análise de vencimentos</translation>
     </message>
     <message>
         <source>Analytics</source>
@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>Bills</source>
-        <translation>Contas a pagar</translation>
+        <translation>Faturas de fornecedores</translation>
     </message>
     <message>
         <source>Books</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>Profit &amp; loss</source>
-        <translation>Lucros e perdas</translation>
+        <translation>Demonstração do resultado</translation>
     </message>
     <message>
         <source>Reconciliation</source>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>Holding</source>
-        <translation>Ativo</translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1552,7 +1552,7 @@
     </message>
     <message>
         <source>Invoices &amp; bills</source>
-        <translation>Faturas e contas</translation>
+        <translation>Faturas e faturas de fornecedores</translation>
     </message>
     <message>
         <source>Entries</source>
@@ -1568,7 +1568,7 @@
     </message>
     <message>
         <source>New bill</source>
-        <translation>Nova conta</translation>
+        <translation>Nova fatura de fornecedor</translation>
     </message>
     <message>
         <source>New recurring item</source>
@@ -1592,7 +1592,7 @@
     </message>
     <message>
         <source>New holding</source>
-        <translation>Novo ativo</translation>
+        <translation>Nova posição</translation>
     </message>
     <message>
         <source>Record trade</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>%@ isn’t linked to any bill</source>
-        <translation>%@ não está vinculado a nenhuma conta a pagar</translation>
+        <translation>%@ não está vinculado a nenhuma fatura de fornecedor</translation>
     </message>
     <message>
         <source>%@ isn’t linked to any invoice</source>
@@ -1786,7 +1786,7 @@
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
-        <translation>Contas de cinco tipos, agrupadas como a maioria das empresas as apresenta. Renomeie, adicione ou arquive contas à medida que avança; os saldos são preenchidos conforme você registra transações, faturas e contas a pagar.</translation>
+        <translation>Contas de cinco tipos, agrupadas como a maioria das empresas as apresenta. Renomeie, adicione ou arquive contas à medida que avança; os saldos são preenchidos conforme você registra transações, faturas e faturas de fornecedores.</translation>
     </message>
     <message>
         <source>Add account</source>
@@ -1862,7 +1862,7 @@
     </message>
     <message>
         <source>Bills post what you owe suppliers to this account.</source>
-        <translation>As contas a pagar lançam nesta conta o que deve aos fornecedores.</translation>
+        <translation>As faturas de fornecedores lançam nesta conta o que você deve aos fornecedores.</translation>
     </message>
     <message>
         <source>Card</source>
@@ -1934,7 +1934,7 @@
     </message>
     <message>
         <source>Doesn’t match open bills</source>
-        <translation>Não corresponde às contas a pagar em aberto</translation>
+        <translation>Não corresponde às faturas de fornecedores em aberto</translation>
     </message>
     <message>
         <source>Doesn’t match open invoices</source>
@@ -2236,7 +2236,7 @@
     </message>
     <message>
         <source>Used by bills</source>
-        <translation>Usada pelas contas a pagar</translation>
+        <translation>Usada pelas faturas de fornecedores</translation>
     </message>
     <message>
         <source>Used by invoices</source>
@@ -2450,8 +2450,8 @@
     <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
         <translation>
-            <numerusform>%ld conta a pagar ainda está em aberto (%@) em %@.</numerusform>
-            <numerusform>%ld contas a pagar ainda estão em aberto (%@) em %@.</numerusform>
+            <numerusform>%ld fatura de fornecedor ainda está em aberto (%@) em %@.</numerusform>
+            <numerusform>%ld faturas de fornecedores ainda estão em aberto (%@) em %@.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2463,7 +2463,7 @@
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
-        <translation>1 conta a pagar ainda está em aberto (%@) em %@.</translation>
+        <translation>1 fatura de fornecedor ainda está em aberto (%@) em %@.</translation>
     </message>
     <message>
         <source>1 invoice is still open (%@) on %@.</source>
@@ -2471,7 +2471,7 @@
     </message>
     <message>
         <source>Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
-        <translation>As contas a pagar já emitidas continuam sendo liquidadas em %@: seus pagamentos, reembolsos e notas de crédito liquidam a conta onde foram emitidas.</translation>
+        <translation>As faturas de fornecedores já lançadas continuam sendo liquidadas em %@: seus pagamentos, reembolsos e notas de crédito liquidam a conta em que foram lançadas.</translation>
     </message>
     <message>
         <source>Choose account</source>
@@ -2483,7 +2483,7 @@
     </message>
     <message>
         <source>From now on, every new bill posts what you owe to %@.</source>
-        <translation>A partir de agora, cada nova conta a pagar lança o que você deve em %@.</translation>
+        <translation>A partir de agora, cada nova fatura de fornecedor lança o que você deve em %@.</translation>
     </message>
     <message>
         <source>From now on, every new invoice posts what the customer owes to %@.</source>
@@ -2519,7 +2519,7 @@
     </message>
     <message>
         <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
-        <translation>São liquidadas lá, por isso ambas as contas têm saldo durante algum tempo; o relatório de envelhecimento e a verificação no painel as somam.</translation>
+        <translation>São liquidadas lá, por isso ambas as contas têm saldo durante algum tempo; a análise de vencimentos e a verificação no painel as somam.</translation>
     </message>
     <message>
         <source>Use %@</source>
@@ -2527,11 +2527,11 @@
     </message>
     <message>
         <source>Use %@ for bills</source>
-        <translation>Usar %@ para contas a pagar</translation>
+        <translation>Usar %@ para faturas de fornecedores</translation>
     </message>
     <message>
         <source>Use %@ for bills?</source>
-        <translation>Usar %@ para contas a pagar?</translation>
+        <translation>Usar %@ para faturas de fornecedores?</translation>
     </message>
     <message>
         <source>Use %@ for exchange gains and losses?</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>Bill from %@</source>
-        <translation>Fatura de %@</translation>
+        <translation>Fatura de fornecedor de %@</translation>
     </message>
     <message>
         <source>Billed in full on %@, paid in parts</source>
@@ -2727,7 +2727,7 @@
     </message>
     <message>
         <source>Internal copy of the supplier’s bill.</source>
-        <translation>Cópia interna da fatura do fornecedor.</translation>
+        <translation>Cópia interna da fatura de fornecedor.</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -2955,7 +2955,7 @@
     </message>
     <message>
         <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
-        <translation>Os lançamentos feitos diretamente nesta conta não pertencem a nenhuma conta a pagar, por isso nunca aparecem como algo a pagar.</translation>
+        <translation>Os lançamentos feitos diretamente nesta conta não pertencem a nenhuma fatura de fornecedor, por isso nunca aparecem como algo a pagar.</translation>
     </message>
     <message>
         <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
@@ -2967,7 +2967,7 @@
     </message>
     <message>
         <source>Matches open bills</source>
-        <translation>Corresponde às contas a pagar em aberto</translation>
+        <translation>Corresponde às faturas de fornecedores em aberto</translation>
     </message>
     <message>
         <source>Matches open invoices</source>
@@ -2979,7 +2979,7 @@
     </message>
     <message>
         <source>Open bills</source>
-        <translation>Contas a pagar em aberto</translation>
+        <translation>Faturas de fornecedores em aberto</translation>
     </message>
     <message>
         <source>Open invoices</source>
@@ -3490,7 +3490,7 @@
     </message>
     <message>
         <source>%@ bill due %@</source>
-        <translation>Fatura de %@ vence em %@</translation>
+        <translation>Fatura de fornecedor de %@ vence em %@</translation>
     </message>
     <message>
         <source>%@ days</source>
@@ -3589,8 +3589,8 @@
     <message numerus="yes">
         <source>%ld holdings at market haven’t been revalued for the month end</source>
         <translation>
-            <numerusform>%ld ativo a valor de mercado não foi reavaliado no fim do mês</numerusform>
-            <numerusform>%ld ativos a valor de mercado não foram reavaliados no fim do mês</numerusform>
+            <numerusform>%ld posição a valor de mercado não foi reavaliada no fim do mês</numerusform>
+            <numerusform>%ld posições a valor de mercado não foram reavaliadas no fim do mês</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3723,13 +3723,13 @@
     <message numerus="yes">
         <source>Revalue %ld holdings at %@ market prices?</source>
         <translation>
-            <numerusform>Reavaliar %ld ativo a preços de mercado de %@?</numerusform>
-            <numerusform>Reavaliar %ld ativos a preços de mercado de %@?</numerusform>
+            <numerusform>Reavaliar %ld posição a preços de mercado de %@?</numerusform>
+            <numerusform>Reavaliar %ld posições a preços de mercado de %@?</numerusform>
         </translation>
     </message>
     <message>
         <source>Revalue 1 holding at %@ market prices?</source>
-        <translation>Reavaliar 1 ativo a preços de mercado de %@?</translation>
+        <translation>Reavaliar 1 posição a preços de mercado de %@?</translation>
     </message>
     <message>
         <source>Revalue investments for %@</source>
@@ -3853,7 +3853,7 @@
     </message>
     <message>
         <source>Bank withdrawal</source>
-        <translation>Levantamento bancário</translation>
+        <translation>Saque bancário</translation>
     </message>
     <message>
         <source>Between two of your accounts</source>
@@ -4116,7 +4116,7 @@
     </message>
     <message>
         <source>Spend, bill payment or withdrawal</source>
-        <translation>Despesa, pagamento de fatura ou levantamento</translation>
+        <translation>Despesa, pagamento de fatura de fornecedor ou saque</translation>
     </message>
     <message>
         <source>Split · %@ +%ld</source>
@@ -4262,7 +4262,7 @@
         <source>%ld bills</source>
         <translation>
             <numerusform>%ld fatura de fornecedor</numerusform>
-            <numerusform>%ld faturas de fornecedor</numerusform>
+            <numerusform>%ld faturas de fornecedores</numerusform>
         </translation>
     </message>
     <message>
@@ -4682,7 +4682,7 @@
     </message>
     <message>
         <source>Enter bill</source>
-        <translation>Lançar fatura</translation>
+        <translation>Lançar fatura de fornecedor</translation>
     </message>
     <message>
         <source>Enter vendor credit</source>
@@ -4746,7 +4746,7 @@
     </message>
     <message>
         <source>For bill</source>
-        <translation>Da fatura</translation>
+        <translation>Da fatura de fornecedor</translation>
     </message>
     <message>
         <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
@@ -4845,7 +4845,7 @@
     </message>
     <message>
         <source>Left after this payment</source>
-        <translation>Em falta após este pagamento</translation>
+        <translation>Restante após este pagamento</translation>
     </message>
     <message>
         <source>Left to collect</source>
@@ -4949,7 +4949,7 @@
     </message>
     <message>
         <source>Note on the bill</source>
-        <translation>Nota da fatura</translation>
+        <translation>Nota da fatura de fornecedor</translation>
     </message>
     <message>
         <source>Note on the invoice</source>
@@ -5009,11 +5009,11 @@
     </message>
     <message>
         <source>Paid in full</source>
-        <translation>Paga na totalidade</translation>
+        <translation>Paga integralmente</translation>
     </message>
     <message>
         <source>Paid in full on %@</source>
-        <translation>Paga na totalidade em %@</translation>
+        <translation>Paga integralmente em %@</translation>
     </message>
     <message>
         <source>Paid last 30 days</source>
@@ -5177,7 +5177,7 @@
     </message>
     <message>
         <source>Repeat this bill…</source>
-        <translation>Repetir esta fatura…</translation>
+        <translation>Repetir esta fatura de fornecedor…</translation>
     </message>
     <message>
         <source>Repeat this invoice…</source>
@@ -5189,11 +5189,11 @@
     </message>
     <message>
         <source>Repeating bills · next 30 days</source>
-        <translation>Faturas recorrentes · próximos 30 dias</translation>
+        <translation>Faturas de fornecedores recorrentes · próximos 30 dias</translation>
     </message>
     <message>
         <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
-        <translation>Os pagamentos recorrentes que não são faturas, como os salários (%@ por mês), estão em Recorrentes.</translation>
+        <translation>Os pagamentos recorrentes que não são faturas de fornecedores, como a folha de pagamento (%@ por mês), estão em Recorrentes.</translation>
     </message>
     <message>
         <source>Request</source>
@@ -5475,7 +5475,7 @@
     </message>
     <message>
         <source>paid in full</source>
-        <translation>paga na totalidade</translation>
+        <translation>paga integralmente</translation>
     </message>
     <message>
         <source>same day</source>
@@ -5795,7 +5795,7 @@
     </message>
     <message>
         <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
-        <translation>Foi registrado como despesa quando a fatura do fornecedor foi lançada. Registrá-lo de novo como despesa o contaria duas vezes.</translation>
+        <translation>Foi registrado como despesa quando a fatura de fornecedor foi lançada. Registrá-lo de novo como despesa o contaria duas vezes.</translation>
     </message>
     <message>
         <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
@@ -5967,7 +5967,7 @@
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the bill.</source>
-        <translation>Este é um pagamento de %@. Altere ou remova-o na fatura do fornecedor.</translation>
+        <translation>Este é um pagamento de %@. Altere ou remova-o na fatura de fornecedor.</translation>
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the invoice.</source>
@@ -5975,7 +5975,7 @@
     </message>
     <message>
         <source>This is posted by %@. Change it on the bill.</source>
-        <translation>Isto é lançado por %@. Altere-o na fatura do fornecedor.</translation>
+        <translation>Isto é lançado por %@. Altere-o na fatura de fornecedor.</translation>
     </message>
     <message>
         <source>This is posted by %@. Change it on the invoice.</source>
@@ -6466,7 +6466,7 @@
     </message>
     <message>
         <source>Draft an entry for a bill I paid</source>
-        <translation>Criar um rascunho de lançamento para uma fatura que paguei</translation>
+        <translation>Criar um rascunho de lançamento para uma fatura de fornecedor que paguei</translation>
     </message>
     <message>
         <source>Explain this month’s profit</source>
@@ -7076,8 +7076,8 @@
     <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
         <translation>
-            <numerusform>%ld conta a pagar, lançada (contabilizada)</numerusform>
-            <numerusform>%ld contas a pagar, lançadas (contabilizadas)</numerusform>
+            <numerusform>%ld fatura de fornecedor, lançada (contabilizada)</numerusform>
+            <numerusform>%ld faturas de fornecedores, lançadas (contabilizadas)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -7104,8 +7104,8 @@
     <message numerus="yes">
         <source>%ld draft bills</source>
         <translation>
-            <numerusform>%ld rascunho de conta a pagar</numerusform>
-            <numerusform>%ld rascunhos de conta a pagar</numerusform>
+            <numerusform>%ld rascunho de fatura de fornecedor</numerusform>
+            <numerusform>%ld rascunhos de faturas de fornecedores</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -7211,7 +7211,7 @@
     </message>
     <message>
         <source>1 bill entered</source>
-        <translation>1 conta a pagar lançada</translation>
+        <translation>1 fatura de fornecedor lançada</translation>
     </message>
     <message>
         <source>1 draft entry to confirm in Transactions</source>
@@ -7219,7 +7219,7 @@
     </message>
     <message>
         <source>1 draft invoice or bill</source>
-        <translation>1 rascunho de fatura</translation>
+        <translation>1 rascunho de fatura ou fatura de fornecedor</translation>
     </message>
     <message>
         <source>1 entry recorded now</source>
@@ -7235,7 +7235,7 @@
     </message>
     <message>
         <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
-        <translation>Uma conta de fornecedor em cada data, vencendo conforme as condições, para aparecer no que você deve.</translation>
+        <translation>Uma fatura de fornecedor em cada data, vencendo conforme as condições, para aparecer no que você deve.</translation>
     </message>
     <message>
         <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
@@ -7270,7 +7270,7 @@
     </message>
     <message>
         <source>All in Bills</source>
-        <translation>Todas em Contas a pagar</translation>
+        <translation>Todas em Faturas de fornecedores</translation>
     </message>
     <message>
         <source>All in Invoices</source>
@@ -7398,7 +7398,7 @@
     </message>
     <message>
         <source>Each bill (%@)</source>
-        <translation>Cada conta a pagar (%@)</translation>
+        <translation>Cada fatura de fornecedor (%@)</translation>
     </message>
     <message>
         <source>Each invoice (%@)</source>
@@ -7530,7 +7530,7 @@
     </message>
     <message>
         <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
-        <translation>De Contas a pagar: custos registrados como lançamentos em vez de contas, como folha de pagamento, limpeza e software pago com cartão.</translation>
+        <translation>De Faturas de fornecedores: custos registrados como lançamentos em vez de faturas de fornecedores, como folha de pagamento, limpeza e software pago com cartão.</translation>
     </message>
     <message>
         <source>If it falls on a weekend</source>
@@ -7574,7 +7574,7 @@
     </message>
     <message>
         <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
-        <translation>Cria um lançamento, uma fatura ou uma conta a pagar em cada data. Nada é criado antes da primeira data.</translation>
+        <translation>Cria um lançamento, uma fatura ou uma fatura de fornecedor em cada data. Nada é criado antes da primeira data.</translation>
     </message>
     <message>
         <source>Monday after</source>
@@ -7734,7 +7734,7 @@
     </message>
     <message>
         <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
-        <translation>Folha, taxas, transferências entre suas contas. Para o custo de um fornecedor, uma conta a pagar acompanha o que você deve.</translation>
+        <translation>Folha, taxas, transferências entre suas contas. Para o custo de um fornecedor, uma fatura de fornecedor acompanha o que você deve.</translation>
     </message>
     <message>
         <source>Posted</source>
@@ -7782,7 +7782,7 @@
     </message>
     <message>
         <source>Repeating bill</source>
-        <translation>Conta a pagar recorrente</translation>
+        <translation>Fatura de fornecedor recorrente</translation>
     </message>
     <message>
         <source>Repeating entry</source>
@@ -7898,7 +7898,7 @@
     </message>
     <message>
         <source>Waits in Bills as a draft.</source>
-        <translation>Espera em Contas a pagar como rascunho.</translation>
+        <translation>Espera em Faturas de fornecedores como rascunho.</translation>
     </message>
     <message>
         <source>Waits in Invoices as a draft.</source>
@@ -7954,23 +7954,23 @@
     </message>
     <message>
         <source>bill %@, draft</source>
-        <translation>conta a pagar %@, rascunho</translation>
+        <translation>fatura de fornecedor %@, rascunho</translation>
     </message>
     <message>
         <source>bill %@, entered</source>
-        <translation>conta a pagar %@, lançada</translation>
+        <translation>fatura de fornecedor %@, lançada</translation>
     </message>
     <message>
         <source>bill %@, entered (posts to the books)</source>
-        <translation>conta a pagar %@, lançada (contabiliza)</translation>
+        <translation>fatura de fornecedor %@, lançada (contabiliza)</translation>
     </message>
     <message>
         <source>bill, draft</source>
-        <translation>conta a pagar, rascunho</translation>
+        <translation>fatura de fornecedor, rascunho</translation>
     </message>
     <message>
         <source>bill, entered</source>
-        <translation>conta a pagar, lançada</translation>
+        <translation>fatura de fornecedor, lançada</translation>
     </message>
     <message>
         <source>day</source>
@@ -8057,11 +8057,11 @@
     </message>
     <message>
         <source>makes a bill and enters it</source>
-        <translation>cria uma conta a pagar e a lança</translation>
+        <translation>cria uma fatura de fornecedor e a lança</translation>
     </message>
     <message>
         <source>makes a draft bill for you</source>
-        <translation>cria um rascunho de conta a pagar para você</translation>
+        <translation>cria um rascunho de fatura de fornecedor para você</translation>
     </message>
     <message>
         <source>makes a draft invoice for you</source>
@@ -8251,7 +8251,7 @@
     </message>
     <message>
         <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
-        <translation>O envelhecimento mostra o que os clientes devem a você e o que você deve a fornecedores, assim que faturas ou contas forem emitidas.</translation>
+        <translation>A análise de vencimentos mostra o que os clientes devem a você e o que você deve a fornecedores, assim que faturas forem emitidas ou faturas de fornecedores lançadas.</translation>
     </message>
     <message>
         <source>Analyse with %@</source>
@@ -8295,7 +8295,7 @@
     </message>
     <message>
         <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
-        <translation>O regime de caixa é calculado para este relatório a partir dos mesmos lançamentos: faturas e contas contam quando pagas, na proporção do valor pago. Nada muda nos livros.</translation>
+        <translation>O regime de caixa é calculado para este relatório a partir dos mesmos lançamentos: faturas e faturas de fornecedores contam quando pagas, na proporção do valor pago. Nada muda nos livros.</translation>
     </message>
     <message>
         <source>Cash basis · income when it is received, expenses when they are paid</source>
@@ -8503,7 +8503,7 @@
     </message>
     <message>
         <source>Payables aging</source>
-        <translation>Envelhecimento de contas a pagar</translation>
+        <translation>Vencimentos de contas a pagar</translation>
     </message>
     <message>
         <source>Previous period</source>
@@ -8515,7 +8515,7 @@
     </message>
     <message>
         <source>Profit and loss</source>
-        <translation>Demonstração de resultados</translation>
+        <translation>Demonstração do resultado</translation>
     </message>
     <message>
         <source>Q%@ %@</source>
@@ -8539,7 +8539,7 @@
     </message>
     <message>
         <source>Receivables aging</source>
-        <translation>Envelhecimento de contas a receber</translation>
+        <translation>Vencimentos de contas a receber</translation>
     </message>
     <message>
         <source>Same period last year</source>
@@ -8559,7 +8559,7 @@
     </message>
     <message>
         <source>Supplier · bill</source>
-        <translation>Fornecedor · conta</translation>
+        <translation>Fornecedor · fatura de fornecedor</translation>
     </message>
     <message>
         <source>Tax withheld</source>
@@ -8587,7 +8587,7 @@
     </message>
     <message>
         <source>Unpaid bills</source>
-        <translation>Contas não pagas</translation>
+        <translation>Faturas de fornecedores não pagas</translation>
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
@@ -8874,7 +8874,7 @@
     </message>
     <message>
         <source>Due · invoice or bill</source>
-        <translation>Vence · fatura ou conta</translation>
+        <translation>Vence · fatura ou fatura de fornecedor</translation>
     </message>
     <message>
         <source>Expected</source>
@@ -9014,7 +9014,7 @@
     </message>
     <message>
         <source>bill</source>
-        <translation>conta</translation>
+        <translation>fatura de fornecedor</translation>
     </message>
     <message>
         <source>booked net</source>
@@ -9091,7 +9091,7 @@
     </message>
     <message>
         <source>Add customers and vendors to tag entries, invoices and bills.</source>
-        <translation>Adicione clientes e fornecedores para associar lançamentos, faturas e faturas de fornecedor.</translation>
+        <translation>Adicione clientes e fornecedores para associar lançamentos, faturas e faturas de fornecedores.</translation>
     </message>
     <message>
         <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
@@ -9191,7 +9191,7 @@
     </message>
     <message>
         <source>Holdings at market are at their %@ prices.</source>
-        <translation>Os investimentos a valor de mercado estão aos preços de %@.</translation>
+        <translation>As posições a valor de mercado estão aos preços de %@.</translation>
     </message>
     <message>
         <source>Invoiced this year</source>
@@ -9602,7 +9602,7 @@
     </message>
     <message>
         <source>Sales</source>
-        <translation>Vendas</translation>
+        <translation>Receita de vendas</translation>
     </message>
     <message>
         <source>Sold %@</source>
@@ -10036,7 +10036,7 @@
     </message>
     <message>
         <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
-        <translation>Adicione imposto sobre vendas, IVA ou GST, imposto sobre compras ou retenção. Marque com eles as linhas de faturas, contas e transações.</translation>
+        <translation>Adicione imposto sobre vendas, IVA ou GST, imposto sobre compras ou retenção. Marque com eles as linhas de faturas, faturas de fornecedores e transações.</translation>
     </message>
     <message>
         <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
@@ -10739,7 +10739,7 @@
     </message>
     <message>
         <source>Approved · bill entered</source>
-        <translation>Aprovado · conta a pagar lançada</translation>
+        <translation>Aprovado · fatura de fornecedor lançada</translation>
     </message>
     <message>
         <source>Approved · entry posted</source>
@@ -10791,7 +10791,7 @@
     </message>
     <message>
         <source>Bill entered</source>
-        <translation>Conta a pagar lançada</translation>
+        <translation>Fatura de fornecedor lançada</translation>
     </message>
     <message>
         <source>Can’t undo: %@</source>
@@ -10911,7 +10911,7 @@
     </message>
     <message>
         <source>Draft bill</source>
-        <translation>Rascunho de conta a pagar</translation>
+        <translation>Rascunho de fatura de fornecedor</translation>
     </message>
     <message>
         <source>Draft entry</source>
@@ -10935,7 +10935,7 @@
     </message>
     <message>
         <source>Drafted an invoice or bill</source>
-        <translation>Redigiu uma fatura ou conta</translation>
+        <translation>Redigiu uma fatura ou fatura de fornecedor</translation>
     </message>
     <message>
         <source>Drafting an entry</source>
@@ -10943,7 +10943,7 @@
     </message>
     <message>
         <source>Drafting an invoice or bill</source>
-        <translation>Redigindo uma fatura ou conta</translation>
+        <translation>Redigindo uma fatura ou fatura de fornecedor</translation>
     </message>
     <message>
         <source>Due %@</source>
@@ -11042,7 +11042,7 @@
     </message>
     <message>
         <source>Looked at invoices and bills</source>
-        <translation>Viu faturas e contas</translation>
+        <translation>Viu faturas e faturas de fornecedores</translation>
     </message>
     <message>
         <source>Looking at accounts</source>
@@ -11054,7 +11054,7 @@
     </message>
     <message>
         <source>Looking at invoices and bills</source>
-        <translation>Vendo faturas e contas</translation>
+        <translation>Vendo faturas e faturas de fornecedores</translation>
     </message>
     <message>
         <source>Low</source>
@@ -11106,7 +11106,7 @@
     </message>
     <message>
         <source>No bill is overdue now.</source>
-        <translation>Nenhuma conta a pagar está vencida agora.</translation>
+        <translation>Nenhuma fatura de fornecedor está vencida agora.</translation>
     </message>
     <message>
         <source>No chat matches.</source>
@@ -11158,7 +11158,7 @@
     </message>
     <message>
         <source>Open in Bills</source>
-        <translation>Abrir em Contas a pagar</translation>
+        <translation>Abrir em Faturas de fornecedores</translation>
     </message>
     <message>
         <source>Open in Invoices</source>
@@ -11170,7 +11170,7 @@
     </message>
     <message>
         <source>Overdue bills</source>
-        <translation>Contas a pagar vencidas</translation>
+        <translation>Faturas de fornecedores vencidas</translation>
     </message>
     <message>
         <source>Overdue invoices</source>
@@ -11421,7 +11421,7 @@
     </message>
     <message>
         <source>Voided an invoice or bill</source>
-        <translation>Anulou uma fatura ou conta</translation>
+        <translation>Anulou uma fatura ou fatura de fornecedor</translation>
     </message>
     <message>
         <source>Voiding an entry</source>
@@ -11429,7 +11429,7 @@
     </message>
     <message>
         <source>Voiding an invoice or bill</source>
-        <translation>Anulando uma fatura ou conta</translation>
+        <translation>Anulando uma fatura ou fatura de fornecedor</translation>
     </message>
     <message>
         <source>Waiting for you · %@</source>
@@ -11437,7 +11437,7 @@
     </message>
     <message>
         <source>Waiting for you · enter bill</source>
-        <translation>Aguardando você · lançar conta a pagar</translation>
+        <translation>Aguardando você · lançar fatura de fornecedor</translation>
     </message>
     <message>
         <source>Waiting for you · issue invoice</source>
@@ -11533,7 +11533,7 @@
     </message>
     <message>
         <source>journal entry</source>
-        <translation>lançamento contábil</translation>
+        <translation>lançamento de diário</translation>
     </message>
     <message>
         <source>made by %@</source>
@@ -12956,7 +12956,7 @@
     </message>
     <message>
         <source>Accounts used by invoices and bills</source>
-        <translation>Contas usadas por faturas e contas a pagar</translation>
+        <translation>Contas usadas por faturas e faturas de fornecedores</translation>
     </message>
     <message>
         <source>Added</source>
@@ -13062,7 +13062,7 @@
     </message>
     <message>
         <source>Issued bill %@</source>
-        <translation>Conta %@ emitida</translation>
+        <translation>Fatura de fornecedor %@ lançada</translation>
     </message>
     <message>
         <source>Issued invoice %@</source>
@@ -13617,7 +13617,7 @@
     </message>
     <message>
         <source>Bills to pay</source>
-        <translation>Faturas a pagar</translation>
+        <translation>Faturas de fornecedores a pagar</translation>
     </message>
     <message>
         <source>Changes an agent made while Kelvo isn’t in front</source>
@@ -13633,7 +13633,7 @@
     </message>
     <message>
         <source>Days before a bill’s due date, so it’s paid on time</source>
-        <translation>Dias antes do vencimento de uma conta a pagar, para pagá-la em dia</translation>
+        <translation>Dias antes do vencimento de uma fatura de fornecedor, para pagá-la em dia</translation>
     </message>
     <message>
         <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
@@ -13693,7 +13693,7 @@
     </message>
     <message>
         <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
-        <translation>Faturas recorrentes a criar, lançamentos aguardando como rascunhos e itens com lembrete: na véspera ou no próprio dia</translation>
+        <translation>Faturas e faturas de fornecedores recorrentes a criar, lançamentos aguardando como rascunhos e itens com lembrete: na véspera ou no próprio dia</translation>
     </message>
     <message>
         <source>Tax deadlines</source>
@@ -15202,7 +15202,7 @@
     </message>
     <message>
         <source>Aging report</source>
-        <translation>Relatório de envelhecimento</translation>
+        <translation>Análise de vencimentos</translation>
     </message>
     <message>
         <source>Ahead</source>
@@ -15855,7 +15855,7 @@
     </message>
     <message>
         <source>Bills due</source>
-        <translation>Faturas de fornecedor a pagar</translation>
+        <translation>Faturas de fornecedores a vencer</translation>
     </message>
     <message>
         <source>Budgets</source>
@@ -16153,7 +16153,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates</source>
-        <translation>Faturas em aberto nas suas datas de vencimento</translation>
+        <translation>Faturas e faturas de fornecedores em aberto nas suas datas de vencimento</translation>
     </message>
     <message>
         <source>Operating</source>
@@ -16988,7 +16988,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
-        <translation>Faturas e contas em aberto nos vencimentos; as vencidas no primeiro mês.</translation>
+        <translation>Faturas e faturas de fornecedores em aberto nos vencimentos; as vencidas no primeiro mês.</translation>
     </message>
     <message>
         <source>Other currencies at the latest rate you entered.</source>
@@ -17384,15 +17384,15 @@
     <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
         <translation>
-            <numerusform>%ld investimento foi vendido por completo, por isso a lista o oculta.</numerusform>
-            <numerusform>%ld investimentos foram vendidos por completo, por isso a lista os oculta.</numerusform>
+            <numerusform>%ld posição foi vendida por completo, por isso a lista a oculta.</numerusform>
+            <numerusform>%ld posições foram vendidas por completo, por isso a lista as oculta.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
         <translation>
-            <numerusform>%ld investimento ainda não tem operações, por isso a lista o oculta.</numerusform>
-            <numerusform>%ld investimentos ainda não têm operações, por isso a lista os oculta.</numerusform>
+            <numerusform>%ld posição ainda não tem operações, por isso a lista a oculta.</numerusform>
+            <numerusform>%ld posições ainda não têm operações, por isso a lista as oculta.</numerusform>
         </translation>
     </message>
     <message>
@@ -17497,11 +17497,11 @@
     </message>
     <message>
         <source>Edit holding</source>
-        <translation>Editar investimento</translation>
+        <translation>Editar posição</translation>
     </message>
     <message>
         <source>Edit holding…</source>
-        <translation>Editar investimento…</translation>
+        <translation>Editar posição…</translation>
     </message>
     <message>
         <source>Edit trade</source>
@@ -17553,15 +17553,15 @@
     </message>
     <message>
         <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>Os %ld investimentos continuam, sem nada em %@. Nada muda nos livros, e você pode desfazer em Atividade.</translation>
+        <translation>As %ld posições continuam, sem nada em %@. Nada muda nos livros, e você pode desfazer em Atividade.</translation>
     </message>
     <message>
         <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
-        <translation>O lançamento também sai, e as vendas posteriores deste investimento são lançadas de novo com o novo custo. Você pode desfazer em Atividade.</translation>
+        <translation>O lançamento também sai, e as vendas posteriores desta posição são lançadas de novo com o novo custo. Você pode desfazer em Atividade.</translation>
     </message>
     <message>
         <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>O investimento continua, sem nada em %@. Nada muda nos livros, e você pode desfazer em Atividade.</translation>
+        <translation>A posição continua, sem nada em %@. Nada muda nos livros, e você pode desfazer em Atividade.</translation>
     </message>
     <message>
         <source>Last price</source>
@@ -17570,13 +17570,13 @@
     <message numerus="yes">
         <source>List · %ld holdings</source>
         <translation>
-            <numerusform>Lista · %ld investimento</numerusform>
-            <numerusform>Lista · %ld investimentos</numerusform>
+            <numerusform>Lista · %ld posição</numerusform>
+            <numerusform>Lista · %ld posições</numerusform>
         </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
-        <translation>Lista · 1 investimento</translation>
+        <translation>Lista · 1 posição</translation>
     </message>
     <message>
         <source>Market value</source>
@@ -17600,11 +17600,11 @@
     </message>
     <message>
         <source>New holding here…</source>
-        <translation>Novo investimento aqui…</translation>
+        <translation>Nova posição aqui…</translation>
     </message>
     <message>
         <source>New holding…</source>
-        <translation>Novo investimento…</translation>
+        <translation>Nova posição…</translation>
     </message>
     <message>
         <source>Next coupon</source>
@@ -17632,7 +17632,7 @@
     </message>
     <message>
         <source>Other income</source>
-        <translation>Outros rendimentos</translation>
+        <translation>Outras receitas</translation>
     </message>
     <message numerus="yes">
         <source>Price %ld days old</source>
@@ -17687,7 +17687,7 @@
     </message>
     <message>
         <source>Show every holding</source>
-        <translation>Mostrar todos os investimentos</translation>
+        <translation>Mostrar todas as posições</translation>
     </message>
     <message>
         <source>Show sold</source>
@@ -17707,7 +17707,7 @@
     </message>
     <message>
         <source>Sold-out holdings and holdings with no trades yet</source>
-        <translation>Investimentos vendidos por completo e investimentos sem operações</translation>
+        <translation>Posições vendidas por completo e posições sem operações</translation>
     </message>
     <message>
         <source>Staking reward</source>
@@ -17886,7 +17886,7 @@
     </message>
     <message>
         <source>+ New holding…</source>
-        <translation>+ Novo investimento…</translation>
+        <translation>+ Nova posição…</translation>
     </message>
     <message>
         <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
@@ -17922,7 +17922,7 @@
     </message>
     <message>
         <source>Choose holding</source>
-        <translation>Escolher investimento</translation>
+        <translation>Escolher posição</translation>
     </message>
     <message>
         <source>Cost of %@ · %@, %@ each</source>
@@ -18114,7 +18114,7 @@
     </message>
     <message>
         <source>Add holding</source>
-        <translation>Adicionar investimento</translation>
+        <translation>Adicionar posição</translation>
     </message>
     <message>
         <source>At maturity</source>
@@ -18122,11 +18122,11 @@
     </message>
     <message>
         <source>Couldn’t save the holding</source>
-        <translation>Não foi possível salvar o investimento</translation>
+        <translation>Não foi possível salvar a posição</translation>
     </message>
     <message>
         <source>Edit holding · %@</source>
-        <translation>Editar investimento · %@</translation>
+        <translation>Editar posição · %@</translation>
     </message>
     <message>
         <source>Every digit is kept: 7.125 stays 7.125.</source>
@@ -18197,7 +18197,7 @@
     </message>
     <message>
         <source>Month end revalues holdings at market with these prices.</source>
-        <translation>O fim do mês reavalia os investimentos a mercado com estes preços.</translation>
+        <translation>O fim do mês reavalia as posições a mercado com estes preços.</translation>
     </message>
     <message>
         <source>New price</source>
@@ -18205,7 +18205,7 @@
     </message>
     <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
-        <translation>Não listado: 1 investimento avaliado ao custo (%@).</translation>
+        <translation>Não listada: 1 posição avaliada ao custo (%@).</translation>
     </message>
     <message>
         <source>Prices dated</source>
@@ -18228,11 +18228,11 @@
     </message>
     <message>
         <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
-        <translation>O preço deles não muda nada nos livros; defina um no painel do investimento se quiser vê-lo.</translation>
+        <translation>O preço delas não muda nada nos livros; defina um no painel da posição se quiser vê-lo.</translation>
     </message>
     <message>
         <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
-        <translation>O preço de hoje de cada investimento avaliado a mercado. O Kelvo nunca busca preços: você os digita, ou seu agente os procura.</translation>
+        <translation>O preço de hoje de cada posição avaliada a mercado. O Kelvo nunca busca preços: você os digita, ou seu agente os procura.</translation>
     </message>
     <message>
         <source>Update price · %@</source>
@@ -18276,11 +18276,11 @@
     </message>
     <message>
         <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
-        <translation>Como os investimentos são avaliados nos seus livros. As mudanças valem a partir da próxima reavaliação; meses fechados ficam como estavam.</translation>
+        <translation>Como as posições são avaliadas nos seus livros. As mudanças valem a partir da próxima reavaliação; meses fechados ficam como estavam.</translation>
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>Valor de mercado: reavaliado a cada fim de mês, ganhos não realizados em 7200. Custo: mantido no que você pagou até a venda; o preço é só informativo e nunca avisa quando está antigo. Um investimento pode substituir o do seu tipo.</translation>
+        <translation>Valor de mercado: reavaliado a cada fim de mês, ganhos não realizados em 7200. Custo: mantido no que você pagou até a venda; o preço é só informativo e nunca avisa quando está antigo. Uma posição pode substituir o do seu tipo.</translation>
     </message>
     <message>
         <source>then</source>
@@ -18288,7 +18288,7 @@
     </message>
     <message>
         <source>New holding here</source>
-        <translation>Novo investimento aqui</translation>
+        <translation>Nova posição aqui</translation>
     </message>
     <message>
         <source>Rename and merge</source>
@@ -18305,17 +18305,17 @@
     <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
         <translation>
-            <numerusform>Renomeia no investimento. Você pode desfazer em Atividade.</numerusform>
-            <numerusform>Renomeia em todos os %ld investimentos. Você pode desfazer em Atividade.</numerusform>
+            <numerusform>Renomeia na posição. Você pode desfazer em Atividade.</numerusform>
+            <numerusform>Renomeia em todas as %ld posições. Você pode desfazer em Atividade.</numerusform>
         </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
-        <translation>Renomeia no investimento. Você pode desfazer em Atividade.</translation>
+        <translation>Renomeia na posição. Você pode desfazer em Atividade.</translation>
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
-        <translation>“%@” já é usado por 1 investimento: os dois viram um.</translation>
+        <translation>“%@” já é usado por 1 posição: as duas viram uma.</translation>
     </message>
     <message>
         <source>Add “%@”</source>
@@ -18327,7 +18327,7 @@
     </message>
     <message>
         <source>Holdings held at the same place group together on Investments.</source>
-        <translation>Investimentos no mesmo lugar ficam juntos em Investimentos.</translation>
+        <translation>Posições mantidas no mesmo lugar ficam juntas em Investimentos.</translation>
     </message>
     <message>
         <source>No groups yet. Type a name, e.g. Company treasury.</source>
@@ -18601,7 +18601,7 @@
     </message>
     <message>
         <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
-        <translation>Uma linha que já está nos livros (mesmo investimento, data, tipo e quantidade) é ignorada. Uma linha que venderia mais do que você tinha fica esperando por você: registre primeiro a compra que falta e importe de novo.</translation>
+        <translation>Uma linha que já está nos livros (mesma posição, data, tipo e quantidade) é ignorada. Uma linha que venderia mais do que você tinha fica esperando por você: registre primeiro a compra que falta e importe de novo.</translation>
     </message>
     <message>
         <source>Already in the books</source>
@@ -18672,11 +18672,11 @@
     </message>
     <message>
         <source>New holdings</source>
-        <translation>Novos investimentos</translation>
+        <translation>Novas posições</translation>
     </message>
     <message>
         <source>New holdings are</source>
-        <translation>Novos investimentos são</translation>
+        <translation>Novas posições são</translation>
     </message>
     <message>
         <source>New · %@</source>
@@ -18688,18 +18688,18 @@
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
-        <translation>Linhas com um símbolo que você já tem entram nesse investimento; um símbolo novo vira um novo investimento do tipo acima.</translation>
+        <translation>Linhas com um símbolo que você já tem entram nessa posição; um símbolo novo vira uma nova posição do tipo acima.</translation>
     </message>
     <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
         <translation>
-            <numerusform>Linhas com um símbolo que você já tem entram nesse investimento; um símbolo novo vira um novo investimento do tipo acima. %ld linha não é uma operação (total ou nota) e fica de fora.</numerusform>
-            <numerusform>Linhas com um símbolo que você já tem entram nesse investimento; um símbolo novo vira um novo investimento do tipo acima. %ld linhas não são operações (totais ou notas) e ficam de fora.</numerusform>
+            <numerusform>Linhas com um símbolo que você já tem entram nessa posição; um símbolo novo vira uma nova posição do tipo acima. %ld linha não é uma operação (total ou nota) e fica de fora.</numerusform>
+            <numerusform>Linhas com um símbolo que você já tem entram nessa posição; um símbolo novo vira uma nova posição do tipo acima. %ld linhas não são operações (totais ou notas) e ficam de fora.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
-        <translation>Linhas com um símbolo que você já tem entram nesse investimento; um símbolo novo vira um novo investimento do tipo acima. 1 linha não é uma operação (um total ou uma nota) e fica de fora.</translation>
+        <translation>Linhas com um símbolo que você já tem entram nessa posição; um símbolo novo vira uma nova posição do tipo acima. 1 linha não é uma operação (um total ou uma nota) e fica de fora.</translation>
     </message>
     <message>
         <source>Same layout as last time</source>
@@ -18727,11 +18727,11 @@
     </message>
     <message>
         <source>Payables Aging</source>
-        <translation>Envelhecimento de contas a pagar</translation>
+        <translation>Vencimentos de contas a pagar</translation>
     </message>
     <message>
         <source>Profit and Loss</source>
-        <translation>Demonstração de resultados</translation>
+        <translation>Demonstração do resultado</translation>
     </message>
     <message>
         <source>Realized Gains and Investment Income</source>
@@ -18739,7 +18739,7 @@
     </message>
     <message>
         <source>Receivables Aging</source>
-        <translation>Envelhecimento de contas a receber</translation>
+        <translation>Vencimentos de contas a receber</translation>
     </message>
     <message>
         <source>Trial Balance</source>
@@ -19133,7 +19133,7 @@
     </message>
     <message>
         <source>Holdings</source>
-        <translation>Ativos</translation>
+        <translation>Posições</translation>
     </message>
     <message>
         <source>Its balance moves only through trades and month-end revaluation on Investments.</source>
@@ -19297,7 +19297,7 @@
     </message>
     <message>
         <source>Client work</source>
-        <translation>Serviços a clientes</translation>
+        <translation>Receita de serviços</translation>
     </message>
     <message>
         <source>Contractors</source>
@@ -19369,7 +19369,7 @@
     </message>
     <message>
         <source>Owner’s Equity</source>
-        <translation>Patrimônio líquido</translation>
+        <translation>Capital social</translation>
     </message>
     <message>
         <source>Owner’s drawings</source>
@@ -19389,7 +19389,7 @@
     </message>
     <message>
         <source>Product sales</source>
-        <translation>Venda de produtos</translation>
+        <translation>Venda de mercadorias</translation>
     </message>
     <message>
         <source>Professional fees</source>
@@ -19477,7 +19477,7 @@
     </message>
     <message>
         <source>Credit an invoice or bill</source>
-        <translation>Creditar uma fatura ou conta</translation>
+        <translation>Creditar uma fatura ou fatura de fornecedor</translation>
     </message>
     <message>
         <source>Delete a brand</source>
@@ -19489,7 +19489,7 @@
     </message>
     <message>
         <source>Delete a draft invoice or bill</source>
-        <translation>Excluir uma fatura ou conta em rascunho</translation>
+        <translation>Excluir uma fatura ou fatura de fornecedor em rascunho</translation>
     </message>
     <message>
         <source>Draft a journal entry</source>
@@ -19497,7 +19497,7 @@
     </message>
     <message>
         <source>Draft an invoice or bill</source>
-        <translation>Redigir uma fatura ou conta</translation>
+        <translation>Redigir uma fatura ou fatura de fornecedor</translation>
     </message>
     <message>
         <source>Edit a draft entry</source>
@@ -19505,7 +19505,7 @@
     </message>
     <message>
         <source>Edit a draft invoice or bill</source>
-        <translation>Editar uma fatura ou conta em rascunho</translation>
+        <translation>Editar uma fatura ou fatura de fornecedor em rascunho</translation>
     </message>
     <message>
         <source>Export a PDF</source>
@@ -19521,7 +19521,7 @@
     </message>
     <message>
         <source>Issue an invoice or bill</source>
-        <translation>Emitir uma fatura ou conta</translation>
+        <translation>Emitir uma fatura ou lançar uma fatura de fornecedor</translation>
     </message>
     <message>
         <source>List accounts</source>
@@ -19537,7 +19537,7 @@
     </message>
     <message>
         <source>List holdings</source>
-        <translation>Listar ativos</translation>
+        <translation>Listar posições</translation>
     </message>
     <message>
         <source>List import rules</source>
@@ -19545,7 +19545,7 @@
     </message>
     <message>
         <source>List invoices and bills</source>
-        <translation>Listar faturas e contas</translation>
+        <translation>Listar faturas e faturas de fornecedores</translation>
     </message>
     <message>
         <source>List recent changes</source>
@@ -19641,7 +19641,7 @@
     </message>
     <message>
         <source>Rename a holding</source>
-        <translation>Renomear um ativo</translation>
+        <translation>Renomear uma posição</translation>
     </message>
     <message>
         <source>Rename an account group</source>
@@ -19649,7 +19649,7 @@
     </message>
     <message>
         <source>Revalue holdings</source>
-        <translation>Reavaliar ativos</translation>
+        <translation>Reavaliar posições</translation>
     </message>
     <message>
         <source>Run a report</source>
@@ -19673,7 +19673,7 @@
     </message>
     <message>
         <source>Save a holding</source>
-        <translation>Salvar um ativo</translation>
+        <translation>Salvar uma posição</translation>
     </message>
     <message>
         <source>Save a recurring item</source>
@@ -19733,7 +19733,7 @@
     </message>
     <message>
         <source>Void an invoice or bill</source>
-        <translation>Anular uma fatura ou conta</translation>
+        <translation>Anular uma fatura ou fatura de fornecedor</translation>
     </message>
     <message>
         <source>Workspace file · %@</source>
@@ -19777,7 +19777,7 @@
     </message>
     <message>
         <source>Add the holding “%@”</source>
-        <translation>Adicionar o ativo “%@”</translation>
+        <translation>Adicionar a posição “%@”</translation>
     </message>
     <message>
         <source>Budget %@ a month for %@</source>
@@ -19797,7 +19797,7 @@
     </message>
     <message>
         <source>Change the holding “%@”</source>
-        <translation>Alterar o ativo “%@”</translation>
+        <translation>Alterar a posição “%@”</translation>
     </message>
     <message>
         <source>Delete draft %@</source>
@@ -19909,7 +19909,7 @@
     </message>
     <message>
         <source>Set prices for %@ holdings</source>
-        <translation>Definir preços de %@ ativos</translation>
+        <translation>Definir preços de %@ posições</translation>
     </message>
     <message>
         <source>Set the %@ rate to %@ per %@ on %@</source>
@@ -19997,7 +19997,7 @@
     </message>
     <message>
         <source>%@ can’t be the payables account bills post to.</source>
-        <translation>%@ não pode ser a conta de fornecedores onde as faturas recebidas são lançadas.</translation>
+        <translation>%@ não pode ser a conta de fornecedores em que as faturas de fornecedores são lançadas.</translation>
     </message>
     <message>
         <source>%@ can’t be the receivables account invoices post to.</source>
@@ -20013,7 +20013,7 @@
     </message>
     <message>
         <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
-        <translation>%@ é a conta de fornecedores onde as faturas recebidas são lançadas, por isso não pode ser excluída, arquivada nem mudada para outro tipo. Escolha primeiro outra conta para esta função no formulário da conta.</translation>
+        <translation>%@ é a conta de fornecedores em que as faturas de fornecedores são lançadas, por isso não pode ser excluída, arquivada nem mudada para outro tipo. Escolha primeiro outra conta para esta função no formulário da conta.</translation>
     </message>
     <message>
         <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
@@ -20079,8 +20079,8 @@
     <message numerus="yes">
         <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
         <translation>
-            <numerusform>“%2$@” já é usado por %1$ld investimento: os dois viram um.</numerusform>
-            <numerusform>“%2$@” já é usado por %1$ld investimentos: os dois viram um.</numerusform>
+            <numerusform>“%2$@” já é usado por %1$ld posição: as duas viram uma.</numerusform>
+            <numerusform>“%2$@” já é usado por %1$ld posições: as duas viram uma.</numerusform>
         </translation>
     </message>
     <message>
@@ -20375,7 +20375,7 @@
     </message>
     <message>
         <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
-        <translation>Adicione uma conta de Contas a pagar ao plano de contas para salvar uma conta a pagar recorrente.</translation>
+        <translation>Adicione uma conta de Contas a pagar ao plano de contas para salvar uma fatura de fornecedor recorrente.</translation>
     </message>
     <message>
         <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
@@ -20486,15 +20486,15 @@
     <message numerus="yes">
         <source>%ld bills entered</source>
         <translation>
-            <numerusform>%ld conta a pagar lançada</numerusform>
-            <numerusform>%ld contas a pagar lançadas</numerusform>
+            <numerusform>%ld fatura de fornecedor lançada</numerusform>
+            <numerusform>%ld faturas de fornecedores lançadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld draft invoices or bills</source>
         <translation>
-            <numerusform>%ld rascunho de fatura</numerusform>
-            <numerusform>%ld rascunhos de fatura</numerusform>
+            <numerusform>%ld rascunho de fatura ou fatura de fornecedor</numerusform>
+            <numerusform>%ld rascunhos de faturas ou faturas de fornecedores</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20542,8 +20542,8 @@
     <message numerus="yes">
         <source>Not listed: %ld holdings valued at cost (%@).</source>
         <translation>
-            <numerusform>Não listado: %ld investimento avaliado ao custo (%@).</numerusform>
-            <numerusform>Não listados: %ld investimentos avaliados ao custo (%@).</numerusform>
+            <numerusform>Não listada: %ld posição avaliada ao custo (%@).</numerusform>
+            <numerusform>Não listadas: %ld posições avaliadas ao custo (%@).</numerusform>
         </translation>
     </message>
     <message>
@@ -20792,7 +20792,7 @@
     </message>
     <message>
         <source>Changed the reconciliation of %@ to %@</source>
-        <translation>Alterou a reconciliação de %@ até %@</translation>
+        <translation>Alterou a conciliação de %@ até %@</translation>
     </message>
     <message>
         <source>Changed the tax return for %@</source>
@@ -20808,7 +20808,7 @@
     </message>
     <message>
         <source>Reconciled %@ to %@</source>
-        <translation>Reconciliou %@ até %@</translation>
+        <translation>Conciliou %@ até %@</translation>
     </message>
     <message>
         <source>Removed the filing of the tax return for %@</source>
@@ -20816,15 +20816,15 @@
     </message>
     <message>
         <source>Removed the reconciliation of %@ to %@</source>
-        <translation>Removeu a reconciliação de %@ até %@</translation>
+        <translation>Removeu a conciliação de %@ até %@</translation>
     </message>
     <message>
         <source>Reopened the reconciliation of %@ to %@</source>
-        <translation>Reabriu a reconciliação de %@ até %@</translation>
+        <translation>Reabriu a conciliação de %@ até %@</translation>
     </message>
     <message>
         <source>Started reconciling %@ to %@</source>
-        <translation>Começou a reconciliar %@ até %@</translation>
+        <translation>Começou a conciliar %@ até %@</translation>
     </message>
     <message>
         <source>Statement date</source>
@@ -20836,11 +20836,11 @@
     </message>
     <message>
         <source>Ticked lines in the reconciliation of %@ to %@</source>
-        <translation>Marcou linhas na reconciliação de %@ até %@</translation>
+        <translation>Marcou linhas na conciliação de %@ até %@</translation>
     </message>
     <message>
         <source>Unticked lines in the reconciliation of %@ to %@</source>
-        <translation>Desmarcou linhas na reconciliação de %@ até %@</translation>
+        <translation>Desmarcou linhas na conciliação de %@ até %@</translation>
     </message>
     <message>
         <source>a bank account</source>
@@ -21066,11 +21066,11 @@
     </message>
     <message>
         <source>Reconciliation of %@ to %@</source>
-        <translation>Reconciliação de %@ até %@</translation>
+        <translation>Conciliação de %@ até %@</translation>
     </message>
     <message>
         <source>the reconciliation of %@ to %@</source>
-        <translation>a reconciliação de %@ até %@</translation>
+        <translation>a conciliação de %@ até %@</translation>
     </message>
     <message>
         <source>Tax return for %@</source>
@@ -21117,6 +21117,98 @@
         <translation>a seguir</translation>
     </message>
     <message>
+        <source>Paid %@ [money in]</source>
+        <translation>Recebida em %@</translation>
+    </message>
+    <message>
+        <source>Paid [invoices tab]</source>
+        <translation>Recebidas</translation>
+    </message>
+    <message>
+        <source>Paid [money in]</source>
+        <translation>Recebida</translation>
+    </message>
+    <message>
+        <source>Paid in full [money in]</source>
+        <translation>Recebida integralmente</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@ [money in]</source>
+        <translation>Recebida integralmente em %@</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days [money in]</source>
+        <translation>Recebido nos últimos 30 dias</translation>
+    </message>
+    <message>
+        <source>Part paid [money in]</source>
+        <translation>Recebida em parte</translation>
+    </message>
+    <message>
+        <source>Record payment [money in]</source>
+        <translation>Registrar recebimento</translation>
+    </message>
+    <message>
+        <source>Record payment… [money in]</source>
+        <translation>Registrar recebimento…</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@ [money in]</source>
+        <translation>Recebimento registrado em %@</translation>
+    </message>
+    <message>
+        <source>Sales [holdings sold]</source>
+        <translation>Vendas</translation>
+    </message>
+    <message>
+        <source>Sales tax [tax style]</source>
+        <translation>Imposto sobre vendas</translation>
+    </message>
+    <message>
+        <source>Unpaid [invoices tab]</source>
+        <translation>A receber</translation>
+    </message>
+    <message>
+        <source>Left after this payment [money in]</source>
+        <translation>Restante após este recebimento</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid [money in]</source>
+        <translation>Marca %@ como recebida</translation>
+    </message>
+    <message>
+        <source>No payments yet [money in]</source>
+        <translation>Ainda não há recebimentos</translation>
+    </message>
+    <message>
+        <source>Payments [money in]</source>
+        <translation>Recebimentos</translation>
+    </message>
+    <message>
+        <source>Payments and credits [money in]</source>
+        <translation>Recebimentos e créditos</translation>
+    </message>
+    <message>
+        <source>This payment [money in]</source>
+        <translation>Este recebimento</translation>
+    </message>
+    <message>
+        <source>paid in full [money in]</source>
+        <translation>recebida integralmente</translation>
+    </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>Preço de entrada · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nome do modelo</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>Preço de saída · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>Receitas de investimentos</translation>
     </message>
@@ -21135,6 +21227,10 @@
     <message>
         <source>Unrealized gains and losses</source>
         <translation>Ganhos e perdas não realizados</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Estes livros só podem ser lidos aqui: o Kelvo não consegue salvar na pasta deles. Para alterá-los, exporte uma cópia para uma pasta em que você possa gravar e abra a cópia.</translation>
     </message>
     <message>
         <source>Adjustments</source>
@@ -21354,7 +21450,7 @@
     </message>
     <message>
         <source>a holding</source>
-        <translation>um ativo</translation>
+        <translation>uma posição</translation>
     </message>
     <message numerus="yes">
         <source>Made %ld from recurring items</source>

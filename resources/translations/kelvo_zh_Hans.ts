@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Aging</source>
-        <translation>账龄</translation>
+        <translation>账龄分析</translation>
     </message>
     <message>
         <source>Analytics</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Cash flow</source>
-        <translation>现金流量</translation>
+        <translation>现金流量表</translation>
     </message>
     <message>
         <source>Chart of accounts</source>
@@ -2497,7 +2497,7 @@
     </message>
     <message>
         <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
-        <translation>它们会在那里结清，因此两个账户会在一段时间内都有余额；账龄报表和面板中的核对会将其合计。</translation>
+        <translation>它们会在那里结清，因此两个账户会在一段时间内都有余额；账龄分析和面板中的核对会将其合计。</translation>
     </message>
     <message>
         <source>Use %@</source>
@@ -2625,7 +2625,7 @@
     </message>
     <message>
         <source>Bill</source>
-        <translation>供应商账单</translation>
+        <translation>账单</translation>
     </message>
     <message>
         <source>Bill from %@</source>
@@ -3667,7 +3667,7 @@
     </message>
     <message>
         <source>Reconcile your banks and lock the month. %@</source>
-        <translation>核对银行账户并锁定本月。%@</translation>
+        <translation>对账银行账户并锁定本月。%@</translation>
     </message>
     <message>
         <source>Recurring entry ready: %@</source>
@@ -4187,7 +4187,7 @@
     </message>
     <message>
         <source>%@ left to pay</source>
-        <translation>尚需支付 %@</translation>
+        <translation>剩余 %@</translation>
     </message>
     <message>
         <source>%@ more than is owed</source>
@@ -4292,7 +4292,7 @@
     <message numerus="yes">
         <source>%ld paid</source>
         <translation>
-            <numerusform>%ld 张已付</numerusform>
+            <numerusform>%ld 张已结清</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4965,7 +4965,7 @@
     </message>
     <message>
         <source>Paid last 30 days</source>
-        <translation>近 30 天已付</translation>
+        <translation>近 30 天已付款</translation>
     </message>
     <message>
         <source>Paid on</source>
@@ -4985,7 +4985,7 @@
     </message>
     <message>
         <source>Pay all</source>
-        <translation>全部支付</translation>
+        <translation>全额</translation>
     </message>
     <message>
         <source>Payments</source>
@@ -8161,7 +8161,7 @@
     </message>
     <message>
         <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
-        <translation>开具发票或录入账单后，账龄表会列出客户欠您的款项以及您欠供应商的款项。</translation>
+        <translation>开具发票或录入账单后，账龄分析会列出客户欠您的款项以及您欠供应商的款项。</translation>
     </message>
     <message>
         <source>Analyse with %@</source>
@@ -8413,7 +8413,7 @@
     </message>
     <message>
         <source>Payables aging</source>
-        <translation>应付账龄</translation>
+        <translation>应付账款账龄表</translation>
     </message>
     <message>
         <source>Previous period</source>
@@ -8449,7 +8449,7 @@
     </message>
     <message>
         <source>Receivables aging</source>
-        <translation>应收账龄</translation>
+        <translation>应收账款账龄表</translation>
     </message>
     <message>
         <source>Same period last year</source>
@@ -8633,7 +8633,7 @@
     </message>
     <message>
         <source>Cash</source>
-        <translation>收付实现制</translation>
+        <translation>现金</translation>
     </message>
     <message>
         <source>Click a line to open its entry</source>
@@ -9503,7 +9503,7 @@
     </message>
     <message>
         <source>Sales</source>
-        <translation>出售</translation>
+        <translation>主营业务收入</translation>
     </message>
     <message>
         <source>Sold %@</source>
@@ -11139,7 +11139,7 @@
     </message>
     <message>
         <source>Recorded a payment</source>
-        <translation>已记录付款</translation>
+        <translation>已记录收付款</translation>
     </message>
     <message>
         <source>Recorded a trade</source>
@@ -11151,7 +11151,7 @@
     </message>
     <message>
         <source>Recording a payment</source>
-        <translation>正在记录付款</translation>
+        <translation>正在记录收付款</translation>
     </message>
     <message>
         <source>Recording a trade</source>
@@ -11445,7 +11445,7 @@
     </message>
     <message>
         <source>payment recorded</source>
-        <translation>付款已记录</translation>
+        <translation>收付款已记录</translation>
     </message>
     <message>
         <source>post entry</source>
@@ -11469,7 +11469,7 @@
     </message>
     <message>
         <source>record payment</source>
-        <translation>记录付款</translation>
+        <translation>记录收付款</translation>
     </message>
     <message>
         <source>record trade</source>
@@ -12935,7 +12935,7 @@
     </message>
     <message>
         <source>Issued bill %@</source>
-        <translation>开具了账单 %@</translation>
+        <translation>录入了账单 %@</translation>
     </message>
     <message>
         <source>Issued invoice %@</source>
@@ -13525,7 +13525,7 @@
     </message>
     <message>
         <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
-        <translation>如果上个月还未结账：核对银行并锁定</translation>
+        <translation>如果上个月还未结账：对账银行并锁定</translation>
     </message>
     <message>
         <source>Invoices customers owe</source>
@@ -15059,7 +15059,7 @@
     </message>
     <message>
         <source>Aging report</source>
-        <translation>账龄报告</translation>
+        <translation>账龄分析</translation>
     </message>
     <message>
         <source>Ahead</source>
@@ -15135,7 +15135,7 @@
     </message>
     <message>
         <source>Cash flow report</source>
-        <translation>现金流量报告</translation>
+        <translation>现金流量表</translation>
     </message>
     <message>
         <source>Checked</source>
@@ -17475,7 +17475,7 @@
     </message>
     <message>
         <source>Other income</source>
-        <translation>其他收益</translation>
+        <translation>其他收入</translation>
     </message>
     <message numerus="yes">
         <source>Price %ld days old</source>
@@ -19129,7 +19129,7 @@
     </message>
     <message>
         <source>Client work</source>
-        <translation>客户项目收入</translation>
+        <translation>劳务收入</translation>
     </message>
     <message>
         <source>Contractors</source>
@@ -19137,7 +19137,7 @@
     </message>
     <message>
         <source>Cost of goods sold</source>
-        <translation>销售成本</translation>
+        <translation>主营业务成本</translation>
     </message>
     <message>
         <source>Credit card</source>
@@ -19201,7 +19201,7 @@
     </message>
     <message>
         <source>Owner’s Equity</source>
-        <translation>所有者权益</translation>
+        <translation>实收资本</translation>
     </message>
     <message>
         <source>Owner’s drawings</source>
@@ -19221,7 +19221,7 @@
     </message>
     <message>
         <source>Product sales</source>
-        <translation>产品销售收入</translation>
+        <translation>商品销售收入</translation>
     </message>
     <message>
         <source>Professional fees</source>
@@ -19237,7 +19237,7 @@
     </message>
     <message>
         <source>Retained Earnings</source>
-        <translation>留存收益</translation>
+        <translation>未分配利润</translation>
     </message>
     <message>
         <source>Sales tax payable</source>
@@ -19261,11 +19261,11 @@
     </message>
     <message>
         <source>VAT on purchases</source>
-        <translation>进项税</translation>
+        <translation>进项税额</translation>
     </message>
     <message>
         <source>VAT on sales</source>
-        <translation>销项税</translation>
+        <translation>销项税额</translation>
     </message>
     <message>
         <source>VAT payable</source>
@@ -19449,7 +19449,7 @@
     </message>
     <message>
         <source>Record a payment</source>
-        <translation>记录付款</translation>
+        <translation>记录收付款</translation>
     </message>
     <message>
         <source>Record a refund</source>
@@ -19677,7 +19677,7 @@
     </message>
     <message>
         <source>Record a payment of %@ on %@</source>
-        <translation>为 %2$@ 记录 %1$@ 的付款</translation>
+        <translation>为 %2$@ 记录 %1$@ 的收付款</translation>
     </message>
     <message>
         <source>Record a refund of %@ on %@</source>
@@ -20894,6 +20894,98 @@
         <translation>下一步</translation>
     </message>
     <message>
+        <source>Paid %@ [money in]</source>
+        <translation>%@ 已收款</translation>
+    </message>
+    <message>
+        <source>Paid [invoices tab]</source>
+        <translation>已收款</translation>
+    </message>
+    <message>
+        <source>Paid [money in]</source>
+        <translation>已收款</translation>
+    </message>
+    <message>
+        <source>Paid in full [money in]</source>
+        <translation>已全额收款</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@ [money in]</source>
+        <translation>已于 %@ 全额收款</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days [money in]</source>
+        <translation>近 30 天已收款</translation>
+    </message>
+    <message>
+        <source>Part paid [money in]</source>
+        <translation>部分收款</translation>
+    </message>
+    <message>
+        <source>Record payment [money in]</source>
+        <translation>记录收款</translation>
+    </message>
+    <message>
+        <source>Record payment… [money in]</source>
+        <translation>记录收款…</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@ [money in]</source>
+        <translation>记录了 %@ 的收款</translation>
+    </message>
+    <message>
+        <source>Sales [holdings sold]</source>
+        <translation>出售</translation>
+    </message>
+    <message>
+        <source>Sales tax [tax style]</source>
+        <translation>销售税（美式）</translation>
+    </message>
+    <message>
+        <source>Unpaid [invoices tab]</source>
+        <translation>未收款</translation>
+    </message>
+    <message>
+        <source>Left after this payment [money in]</source>
+        <translation>本次收款后剩余</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid [money in]</source>
+        <translation>将 %@ 标为已收款</translation>
+    </message>
+    <message>
+        <source>No payments yet [money in]</source>
+        <translation>还没有收款</translation>
+    </message>
+    <message>
+        <source>Payments [money in]</source>
+        <translation>收款</translation>
+    </message>
+    <message>
+        <source>Payments and credits [money in]</source>
+        <translation>收款与贷项</translation>
+    </message>
+    <message>
+        <source>This payment [money in]</source>
+        <translation>本次收款</translation>
+    </message>
+    <message>
+        <source>paid in full [money in]</source>
+        <translation>已全额收款</translation>
+    </message>
+    <message>
+        <source>Input price · %@</source>
+        <translation>输入价格 · %@</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>模型名称</translation>
+    </message>
+    <message>
+        <source>Output price · %@</source>
+        <translation>输出价格 · %@</translation>
+    </message>
+    <message>
         <source>Investment income</source>
         <translation>投资收益</translation>
     </message>
@@ -20912,6 +21004,10 @@
     <message>
         <source>Unrealized gains and losses</source>
         <translation>公允价值变动损益</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>这些账簿在此处只能查看：Kelvo 无法在其所在文件夹中保存。若要修改，请将副本导出到您可写入的文件夹，然后打开该副本。</translation>
     </message>
     <message>
         <source>Adjustments</source>

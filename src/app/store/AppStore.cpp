@@ -7,6 +7,7 @@
 #include "core/json/JSONValue.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/mcp/AgentWorkspaceRequest.h"
+#include "core/mcp/AgentWorkspaces.h"
 #include "core/records/ChangeSet.h"
 
 #include "app/l10n/AppLanguage.h"
@@ -158,12 +159,13 @@ std::string accentFrom(const JSONValue& value) {
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // What happened when another program writes the books file again between every read and write.
-QString keepsChanging(const WorkspaceFile& file) {
-    return kelvo::tr("Another program keeps changing “%@”. Try again in a moment.", file.name());
+// The books are named by their own name, as every other message names them, not by the file's.
+QString keepsChanging(const std::string& books) {
+    return kelvo::tr("Another program keeps changing “%@”. Try again in a moment.", books);
 }
 
 // Why the books file another program changed cannot be taken in: the sentence, what happened in
-// a few words, and whether its way out is a copy saved elsewhere.
+// a few words, and whether its way out is a copy saved elsewhere. `name` is the books' own name.
 struct ReadingFailure {
     QString reason;
     QString happened;
@@ -180,6 +182,13 @@ ReadingFailure readingFailure(const std::exception& error, const std::string& na
     }
     const QString said = store.describe(error);
     return {said, said, false};
+}
+
+// Whether a save failed because the books can only be read here: retrying cannot help, a copy
+// elsewhere can.
+bool onlyReadable(const std::exception& error) {
+    const auto* refused = dynamic_cast<const WorkspaceError*>(&error);
+    return refused != nullptr && refused->errorCase() == WorkspaceError::Case::readOnly;
 }
 
 // Assigns `value` to `field`; emits `signal` only when the value differs.
@@ -294,6 +303,7 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     selectedEntryID_ = lastPostedEntry(workspace_);
     if (file_) {
         if (const std::optional<std::string> note = file_->otherNamesNote()) noteOtherNames(*note);
+        if (file_->canOnlyRead()) noteReadOnly();
     }
 
     saveTimer_.setSingleShot(true);
@@ -333,7 +343,11 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     startWatching();
 }
 
-AppStore::~AppStore() = default;
+AppStore::~AppStore() {
+    // A window that quits on its welcome window shows nothing any more: a server following it
+    // serves the books the next launch opens.
+    if (isWelcomeOpen_) writePreference("welcomeOpen", JSONValue(), true);
+}
 
 // MARK: - Fields
 
@@ -368,9 +382,9 @@ void AppStore::setCreatingWorkspace(bool value) {
     assign(*this, isCreatingWorkspace_, std::move(value), &AppStore::isCreatingWorkspaceChanged);
 }
 void AppStore::setWelcomeOpen(bool value) {
-    // Written whether or not the value changes: a key left by a run that quit on the welcome
+    // Written whether or not the value changes: a key left by a run that crashed on the welcome
     // window goes at the next launch.
-    writePreference("welcomeOpen", value ? JSONValue(true) : JSONValue(), true);
+    writePreference("welcomeOpen", value ? AgentWorkspaces::welcomeMark() : JSONValue(), true);
     assign(*this, isWelcomeOpen_, std::move(value), &AppStore::isWelcomeOpenChanged);
 }
 void AppStore::setCommandMenuOpen(bool value) {
@@ -850,7 +864,7 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
         if (++backgroundAttempts_ >= saveAttempts) {
             backgroundAttempts_ = 0;
             failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."),
-                     job.wasFailed, false, keepsChanging(*file_));
+                     job.wasFailed, false, keepsChanging(workspace_.name));
             return;
         }
         saveAgain_ = true;
@@ -862,10 +876,10 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
         } catch (const std::exception& error) {
             // The reader is there once the write found another program's file and read it.
             if (job.reader) {
-                const ReadingFailure failure = readingFailure(error, job.reader->name(), *this);
+                const ReadingFailure failure = readingFailure(error, workspace_.name, *this);
                 failSave(failure.reason, job.wasFailed, failure.offerCopy, failure.happened);
             } else {
-                failSave(describe(error), job.wasFailed);
+                failSave(describe(error), job.wasFailed, onlyReadable(error));
             }
         }
         return;
@@ -913,7 +927,7 @@ bool AppStore::saveNow() {
             return true;
         } catch (const WorkspaceError& error) {
             if (error.errorCase() != WorkspaceError::Case::changedOnDisk) {
-                failSave(describe(error), wasFailed);
+                failSave(describe(error), wasFailed, onlyReadable(error));
                 return false;
             }
         } catch (const std::exception& error) {
@@ -926,7 +940,7 @@ bool AppStore::saveNow() {
         }
     }
     failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."), wasFailed, false,
-             keepsChanging(*file_));
+             keepsChanging(workspace_.name));
     return false;
 }
 
@@ -942,7 +956,7 @@ bool AppStore::mergeFromDisk(bool wasFailed) {
     try {
         onDisk = reader.load();
     } catch (const std::exception& error) {
-        const ReadingFailure failure = readingFailure(error, reader.name(), *this);
+        const ReadingFailure failure = readingFailure(error, workspace_.name, *this);
         failSave(failure.reason, wasFailed, failure.offerCopy, failure.happened);
         return false;
     }
@@ -959,8 +973,8 @@ bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFaile
         failSave(
             kelvo::tr(
                 "Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.",
-                reader.name()),
-            wasFailed, false, kelvo::tr("Another program put other books in “%@”.", reader.name()));
+                workspace_.name),
+            wasFailed, false, kelvo::tr("Another program put other books in “%@”.", workspace_.name));
         return false;
     }
     *file_ = std::move(reader);
@@ -1245,6 +1259,20 @@ void AppStore::undoRecord(const std::string& record, Uuid setID, const QString& 
 
 void AppStore::noteOtherNames(const std::string& note) {
     setToast(Toast{Uuid::random(), QStringLiteral("link"), QString::fromStdString(note), std::nullopt, {}});
+}
+
+void AppStore::noteReadOnly() {
+    // Lasting: the books stay as they are for as long as they are open, and the way to change
+    // them is a copy elsewhere.
+    Toast toast{Uuid::random(), QStringLiteral("lock"),
+                kelvo::tr("These books can only be read here: Kelvo can’t save in their folder. To change them, export a "
+                          "copy to a folder you can write to and open the copy."),
+                kelvo::tr("Export a Copy…"),
+                [self = QPointer<AppStore>(this)] {
+                    if (self) self->exportCopy();
+                }};
+    toast.lasting = true;
+    setToast(std::move(toast));
 }
 
 } // namespace kelvo

@@ -275,8 +275,8 @@ public:
     [[nodiscard]] const bool& isCreatingWorkspace() const noexcept { return isCreatingWorkspace_; }
     void setCreatingWorkspace(bool value);
     /// The welcome window is open. Outside a snapshot run it is also stored while it shows
-    /// ("welcomeOpen" true; the key is removed when it closes), so that an agent server following
-    /// this window knows it shows no books.
+    /// ("welcomeOpen", `AgentWorkspaces::welcomeMark`; the key is removed when it closes or the
+    /// store ends), so that an agent server following this window knows it shows no books.
     [[nodiscard]] const bool& isWelcomeOpen() const noexcept { return isWelcomeOpen_; }
     void setWelcomeOpen(bool value);
     /// The command palette is open.
@@ -618,6 +618,9 @@ public:
     /// Tells the user, in a toast, that the books file has other names (hard links) that saves
     /// leave behind; `note` is the file layer's sentence.
     void noteOtherNames(const std::string& note);
+    /// Tells the user, in a lasting toast that offers a copy, that the open books can only be read
+    /// here (`WorkspaceFile::canOnlyRead`).
+    void noteReadOnly();
 
     /// The key of a history for the caches: count, last id, last set's undoneBy.
     [[nodiscard]] static std::string historyKey(const RecordList<ChangeSet>& history);

@@ -460,6 +460,8 @@ QString titleText(const ChangeTitle& title) {
     for (const TitleValue& value : title.values) arguments.push_back(titleArgument(value));
     if (title.one != nullptr && !title.values.empty() && title.values.front().kind == TitleValue::Kind::count)
         return QString::fromStdString(L10n::countText(title.key.view(), title.one, title.values.front().count, arguments));
+    if (title.context != nullptr)
+        return QString::fromStdString(L10n::textInContext(title.key.view(), title.context, arguments));
     return QString::fromStdString(L10n::text(title.key.view(), arguments));
 }
 

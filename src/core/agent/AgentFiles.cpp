@@ -106,21 +106,26 @@ fs::path readable(const std::string& text, const Workspace& books) {
     const fs::path path = fs::absolute(expanded(text), error);
     const std::optional<fs::path> data = dataFolder();
     const std::optional<fs::path> ownPlace = booksPlace(data);
-    if (const std::optional<fs::path> file = error ? std::nullopt : resolved(path)) {
+    const std::optional<fs::path> file = error ? std::nullopt : resolved(path);
+    if (file) {
         for (const Given& place : givenPlaces(books, data, ownPlace)) {
             if (place.holds(*file)) return *file;
         }
     }
-    std::string places = "the files handed over for setup and the files added to the chat";
-    if (ownPlace) {
-        const bool wholeFolder = booksFile && resolved(booksFile->parent_path()) == ownPlace;
-        places = std::string(wholeFolder ? "those in the books' folder, " : "those in the books' attachments folder, ") +
-                 ownPlace->string() + ", " + places;
+    const std::string ownFolder =
+        booksFile && resolved(booksFile->parent_path()) == ownPlace ? "the books' folder" : "the books' attachments folder";
+    const std::string instead =
+        ". Pass the content as text instead, or ask the user to add the file to the chat or hand it over for setup.";
+    // Below the books' own place only hidden names are kept back: say so, rather than list the
+    // places the file already lies in.
+    if (file && ownPlace && within(*file, *ownPlace)) {
+        throw ToolError("Kelvo doesn't open, attach or import hidden files (a name starting with \".\") of " +
+                        ownFolder + " for agents, so it didn't open " + text + instead);
     }
+    std::string places = "the files handed over for setup and the files added to the chat";
+    if (ownPlace) places = "those in " + ownFolder + ", " + ownPlace->string() + ", " + places;
     throw ToolError("Kelvo lets agents open only the files the user gave these books (" + places +
-                    "), so it didn't open " + text +
-                    ". Pass the content as text instead, or ask the user to add the file to the chat or hand it over "
-                    "for setup.");
+                    "), so it didn't open " + text + instead);
 }
 
 } // namespace kelvo::AgentFiles

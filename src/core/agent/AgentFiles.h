@@ -23,8 +23,9 @@ namespace AgentFiles {
 /// - every file or folder handed over for setup (`SetupProgress::files`);
 /// - the folder the app's chat copies the files dropped or chosen into ("Agent/Files" in the
 ///   data folder).
-/// Throws `ToolError` otherwise, with a sentence that says where files may lie and how to pass
-/// the content instead; whether the file exists is not told. Reading it is the caller's.
+/// Throws `ToolError` otherwise, with a sentence that says where files may lie (for a hidden
+/// file below the books' own place: that hidden files are not opened) and how to pass the content
+/// instead; whether the file exists is not told. Reading it is the caller's.
 [[nodiscard]] std::filesystem::path readable(const std::string& text, const Workspace& books);
 
 } // namespace AgentFiles

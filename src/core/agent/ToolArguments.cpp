@@ -10,40 +10,6 @@
 
 namespace kelvo {
 
-namespace {
-
-// Why `text` reads as no date: a text in the form YYYY-MM-DD whose month or day does not
-// exist says so ("2023-02-30 isn't a day: February 2023 has 28 days."); any other text is told
-// the form, after `form` ("Dates must be YYYY-MM-DD").
-std::string notADay(const std::string& text, std::string_view form) {
-    const auto digits = [&](std::size_t from, std::size_t count) -> std::optional<int> {
-        int value = 0;
-        for (std::size_t i = from; i < from + count; ++i) {
-            if (text[i] < '0' || text[i] > '9') return std::nullopt;
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
-    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
-        const std::optional<int> year = digits(0, 4);
-        const std::optional<int> month = digits(5, 2);
-        const std::optional<int> day = digits(8, 2);
-        if (year && month && day) {
-            if (*month < 1 || *month > 12) return text + " isn't a day: there is no month " + std::to_string(*month) + ".";
-            static constexpr const char* months[] = {"January", "February", "March",     "April",   "May",      "June",
-                                                     "July",    "August",   "September", "October", "November", "December"};
-            const int length = LocalDate::daysInMonth(*year, *month);
-            if (*day < 1 || *day > length) {
-                return text + " isn't a day: " + months[*month - 1] + " " + std::to_string(*year) + " has " +
-                       std::to_string(length) + " days.";
-            }
-        }
-    }
-    return std::string(form) + ", got " + text;
-}
-
-} // namespace
-
 std::optional<std::string> AgentToolbox::string(const JSONValue* value) {
     if (value == nullptr) return std::nullopt;
     return value->string();
@@ -53,7 +19,7 @@ std::optional<LocalDate> AgentToolbox::date(const JSONValue* value) {
     const std::optional<std::string> text = string(value);
     if (!text || text->empty()) return std::nullopt;
     if (const std::optional<LocalDate> day = LocalDate::parseExact(*text)) return day;
-    throw ToolError(notADay(*text, "Dates must be YYYY-MM-DD"));
+    throw ToolError("Dates must be YYYY-MM-DD, got " + *text);
 }
 
 std::optional<Decimal> AgentToolbox::money(const JSONValue* value, const CurrencyCode& currency, std::string_view key) {
@@ -113,7 +79,7 @@ LocalDate AgentToolbox::asOf(const JSONValue* value, const Workspace& books, Loc
         return preset->date(today, books.tax.fiscalYearStartMonth);
     }
     if (const std::optional<LocalDate> day = LocalDate::parseExact(trimmed)) return *day;
-    throw ToolError(notADay(trimmed, "as_of must be YYYY-MM-DD or one of: " + joinedNames(asOfPresetNames())));
+    throw ToolError("as_of must be YYYY-MM-DD or one of: " + joinedNames(asOfPresetNames()) + ", got " + trimmed);
 }
 
 ReportBasis AgentToolbox::basis(const JSONValue* value) {

@@ -74,6 +74,10 @@ TitleValue nested(ChangeTitle title) {
 
 ChangeTitle titled(TextKey key, std::vector<TitleValue> values = {}) { return ChangeTitle{key, nullptr, std::move(values)}; }
 
+ChangeTitle titled(ContextKey key, std::vector<TitleValue> values) {
+    return ChangeTitle{key.key, nullptr, std::move(values), key.context};
+}
+
 // A count text with its count first among the values.
 ChangeTitle counted(CountKey key, std::int64_t count, std::vector<TitleValue> rest = {}) {
     TitleValue n;
@@ -359,7 +363,12 @@ ChangeTitle titleOfChange(const Workspace& books, const ChangeSet& set, const Ti
         if (index.documentKind(s.target) == DocumentKind::bill) return titled(TextKey("Issued bill %@"), {name});
         return titled(TextKey("Issued invoice %@"), {name});
     case Action::voided: return titled(TextKey("Voided %@"), {name});
-    case Action::paid: return titled(TextKey("Recorded a payment on %@"), {name});
+    case Action::paid:
+        // A customer's payment on an invoice is money received, a payment on a bill money paid
+        // out: the languages that say which apart have an entry for the money coming in.
+        if (index.documentKind(s.target) == DocumentKind::invoice)
+            return titled(contextKey("Recorded a payment on %@", "money in"), {name});
+        return titled(TextKey("Recorded a payment on %@"), {name});
     case Action::imported: return titled(TextKey("Imported %@"), {name});
     case Action::edited: return titled(TextKey("Edited %@"), {name});
     case Action::restored: return titled(TextKey("Restored %@"), {name});

@@ -52,13 +52,14 @@ struct TitleValue {
 
 /// The one-line title of a change set as a text of the translation tables: the key (an English
 /// text with `%@` and `%ld` slots) with the values of its slots in their order. A count text
-/// has the English form for one in `one`, and its count as the first value. The window writes
-/// it in the interface language and the agents' activity list in English, so both name a
-/// change alike.
+/// has the English form for one in `one`, and its count as the first value; a text translated
+/// apart for a place names it in `context`. The window writes it in the interface language and
+/// the agents' activity list in English, so both name a change alike.
 struct ChangeTitle {
     TextKey key{""};
     const char* one = nullptr;
     std::vector<TitleValue> values;
+    const char* context = nullptr;
 };
 
 /// What titles look up in the books, found once for the titles of many change sets over the

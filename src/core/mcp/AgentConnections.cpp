@@ -67,6 +67,17 @@ void AgentConnections::setDecided(const std::vector<AgentConnection>& list) {
 
 namespace {
 
+// The refusal while the user is asked about a program that cannot be recognised: their answer
+// reaches this server only, so the request lasts as long as this connection, and the agent is
+// told to keep it open and what would let Kelvo recognise the program.
+std::string askedForThisConnection(const std::string& name) {
+    return "Kelvo is asking the user to allow " + name +
+           " to connect this time: Kelvo can't recognise the program that started it, so the request shows in Kelvo "
+           "only while this connection stays open. Keep it open, tell them to click Allow this connection in Kelvo, "
+           "then try again. Every new connection is asked about anew; a program run without variables that load other "
+           "code (such as PYTHONPATH, NODE_OPTIONS or LD_PRELOAD) can be recognised, and then the user is asked once.";
+}
+
 // Whether the server process a request or an answer names runs still.
 bool serverRuns(const std::string& server) {
     const std::optional<ProcessStamp> stamp = ProcessStamp::parse(server);
@@ -142,7 +153,7 @@ std::optional<std::string> AgentConnections::checkOnce(const std::string& name) 
     }
     ask(AgentConnection{name, "unknown", "unknown", std::nullopt, true, Clock::now(), std::nullopt, std::nullopt,
                         server});
-    return refusal(ConnectionDecision::ask, name);
+    return askedForThisConnection(name);
 }
 
 void AgentConnections::decide(const AgentConnection& connection, bool allowed) {

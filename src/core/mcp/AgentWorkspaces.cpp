@@ -16,6 +16,7 @@
 #include "core/platform/FileError.h"
 #include "core/platform/FileLock.h"
 #include "core/platform/RecentPaths.h"
+#include "core/platform/RunningProcess.h"
 
 namespace kelvo {
 namespace {
@@ -83,7 +84,19 @@ std::filesystem::path AgentWorkspaces::currentURL() const {
     return folders_.data / ("Kelvo Sample." + std::string(WorkspaceFile::fileExtension));
 }
 
-bool AgentWorkspaces::showsBooks() const { return preferences_.value("welcomeOpen").flag() != true; }
+bool AgentWorkspaces::showsBooks() const {
+    // A mark without a stamp, or the stamp of a window app that has ended, was left by a run
+    // that quit or crashed on the welcome window: the next launch opens the books.
+    const JSONValue stored = preferences_.value("welcomeOpen");
+    const std::optional<std::string_view> mark = stored.stringView();
+    const std::optional<ProcessStamp> window = mark ? ProcessStamp::parse(*mark) : std::nullopt;
+    return !window || !window->running();
+}
+
+JSONValue AgentWorkspaces::welcomeMark() {
+    const std::optional<ProcessStamp> own = RunningProcess(static_cast<int>(::getpid())).stamp();
+    return own ? JSONValue(own->text()) : JSONValue(true);
+}
 
 bool AgentWorkspaces::reachAll() const { return preferences_.value("agentReachAllWorkspaces").flag().value_or(true); }
 
@@ -184,13 +197,7 @@ WorkspaceTarget AgentWorkspaces::resolve(const std::optional<std::string>& name)
                             ") is shared with agents. The user can change this in " + std::string(settingsPlace) + ".");
         }
     }
-    std::shared_ptr<CachedBooksFile> file = cached(found->path);
-    return WorkspaceTarget{found->name,
-                           [file] { return file->load(); },
-                           [file](const Workspace& books) { file->save(books); },
-                           std::filesystem::path(found->path),
-                           [file](std::chrono::milliseconds wait) { return file->hold(wait); },
-                           [file] { return file->note(); }};
+    return booksFileTarget(found->name, cached(found->path));
 }
 
 // MARK: Creating books

@@ -56,9 +56,15 @@ public:
 
     /// The books open in the window app: "lastWorkspacePath", else the sample books.
     [[nodiscard]] std::filesystem::path currentURL() const;
-    /// Whether the window app shows books: not while it shows its welcome window ("welcomeOpen"
-    /// true), which it opens on a first run over the sample books without showing them.
+    /// Whether the window app shows books: not while it shows its welcome window, which it opens
+    /// on a first run over the sample books without showing them ("welcomeOpen" holds the
+    /// `welcomeMark` of a window app that runs still). With no window app running, the books it
+    /// would open are the ones shown.
     [[nodiscard]] bool showsBooks() const;
+    /// What the window app stores as "welcomeOpen" while its welcome window shows: the stamp of
+    /// its own process, so that the mark goes with that process however it ends; `true` when
+    /// the stamp cannot be read, which marks nothing.
+    [[nodiscard]] static JSONValue welcomeMark();
     /// Whether agents may reach books other than the open ones ("agentReachAllWorkspaces").
     [[nodiscard]] bool reachAll() const;
     /// Which tools agents see ("agentToolSet").

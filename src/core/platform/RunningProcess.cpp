@@ -135,7 +135,10 @@ std::optional<ProcessStamp> ProcessStamp::parse(std::string_view text) {
     return ProcessStamp{std::string(text.substr(0, first)), *pid, *start};
 }
 
-bool ProcessStamp::running() const { return RunningProcess(pid).stamp() == *this; }
+bool ProcessStamp::running() const {
+    const RunningProcess process(pid);
+    return process.stamp() == *this && !process.ended();
+}
 
 RunningProcess::RunningProcess(int pid, const std::filesystem::path& procRoot)
     : pid_(pid), procRoot_(procRoot), folder_(procRoot / std::to_string(pid)) {}
@@ -155,6 +158,15 @@ std::optional<std::vector<std::string>> RunningProcess::statFields() const {
 std::optional<int> RunningProcess::parent() const {
     const std::optional<std::vector<std::string>> fields = statFields();
     return fields ? number<int>(field(*fields, 4)) : std::nullopt;
+}
+
+bool RunningProcess::ended() const {
+    const std::optional<std::vector<std::string>> fields = statFields();
+    if (!fields) return true;
+    // The state letter: Z for a process that has exited but is not yet collected, X while it
+    // is being taken away.
+    const std::string_view state = field(*fields, 3);
+    return state == "Z" || state == "X";
 }
 
 std::optional<std::uint64_t> RunningProcess::startTicks() const {

@@ -69,6 +69,9 @@ public:
     [[nodiscard]] std::optional<std::uint64_t> startTicks() const;
     /// The stamp of this run of the process.
     [[nodiscard]] std::optional<ProcessStamp> stamp() const;
+    /// Whether it has ended and waits only to be collected by its parent (a zombie): it keeps
+    /// its id and stamp until then, but runs no more.
+    [[nodiscard]] bool ended() const;
     /// When it started, by the wall clock (to the start of its clock tick).
     [[nodiscard]] std::optional<FileTime> startTime() const;
     /// What tells the program it runs now from one it ran before it replaced itself (exec):

@@ -36,6 +36,22 @@ void collectUnknown(const JSONValue& value, const JSONValue& schema, const std::
     }
 }
 
+// Whether the call passes none of the members `schema` lists, as an empty call does.
+bool passesNoListedMember(const JSONValue& input, const JSONValue& schema) {
+    const JSONValue* properties = schema["properties"];
+    const JSONValue::Object* members = input.object();
+    if (members == nullptr || properties == nullptr) return true;
+    for (const auto& [name, member] : *members) {
+        if ((*properties)[name] != nullptr) return false;
+    }
+    return true;
+}
+
+// The tools that answer an empty call with what it should pass ("Pass a step with a status, a
+// starting_point, or a progress line."). A call of only unknown names is such an empty call
+// there, and the tool's own sentence helps the agent more than the list of those names.
+bool answersAnEmptyCall(std::string_view name) { return name == "update_setup"; }
+
 // The schema of each tool of the table by name; the table never changes once built.
 const std::unordered_map<std::string_view, const JSONValue*>& schemas() {
     static const std::unordered_map<std::string_view, const JSONValue*> byName = [] {
@@ -51,6 +67,7 @@ const std::unordered_map<std::string_view, const JSONValue*>& schemas() {
 void AgentToolbox::checkArgumentNames(std::string_view name, const JSONValue& input) {
     const auto found = schemas().find(name);
     if (found == schemas().end()) return;
+    if (answersAnEmptyCall(name) && passesNoListedMember(input, *found->second)) return;
     std::vector<std::string> unknown;
     collectUnknown(input, *found->second, "", unknown);
     if (unknown.empty()) return;

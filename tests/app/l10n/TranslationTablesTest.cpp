@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +18,7 @@
 
 #include "core/books/StarterBooks.h"
 #include "core/money/Placeholders.h"
+#include "l10n/TranslationTable.h"
 #include "support/ProgramPaths.h"
 
 namespace kelvo {
@@ -33,14 +32,13 @@ namespace fs = std::filesystem;
 // variable where it is written, and the `TextKey` a control's props take.
 constexpr std::array<std::string_view, 8> keyCalls = {"tr(",       "trKit(",       "textKey(",    "TextKey(",
                                                       "perform(",  "L10n::string(", "L10n::text(", "localize("};
-// The calls whose first two arguments are a key and the place it is shown in.
-constexpr std::array<std::string_view, 2> contextCalls = {"trc(", "L10n::textInContext("};
+// The calls whose first two arguments are a key and the place it is shown in; `contextKey`
+// keeps one where it is written, for a caller that shows it.
+constexpr std::array<std::string_view, 3> contextCalls = {"trc(", "L10n::textInContext(", "contextKey("};
 // The calls of count texts: the first literal is the key of a numerus entry, the second the
 // English form for one; `countKey` keeps one where it is written, for a caller that shows it.
 constexpr std::array<std::string_view, 4> countCalls = {"trn(", "L10n::countText(", "L10n::countString(",
                                                         "countKey("};
-// The languages with a table: every offered language but English.
-constexpr std::array<std::string_view, 8> tableLanguages = {"ar", "de", "es", "fr", "id", "ja", "pt", "zh_Hans"};
 // The plural forms Qt's rules give each table's language, so each numerus entry's count of forms.
 const std::map<std::string_view, std::size_t> formsOfLanguage = {{"ar", 6}, {"de", 2}, {"es", 2}, {"fr", 2},
                                                                  {"id", 1}, {"ja", 1}, {"pt", 2}, {"zh_Hans", 1}};
@@ -194,62 +192,9 @@ bool countFormFits(std::string_view form, std::string_view key) {
     return placeholders == others;
 }
 
-struct Entry {
-    std::string translation;
-    bool finished = false;
-    /// A numerus entry's forms, in the order of its language's plural rule; empty for the others.
-    std::vector<std::string> forms;
-    bool numerus = false;
-};
-
-// The messages of the translation source `path`, by source text; fails the test on XML errors,
-// on a context other than the one of the plain keys, and on a message with more than one source.
-std::map<std::string, Entry> readTable(const fs::path& path) {
-    std::map<std::string, Entry> entries;
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot open " << path;
-        return entries;
-    }
-    QXmlStreamReader xml(&file);
-    std::string source;
-    int sourcesInMessage = 0;
-    bool numerus = false;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == u"message") {
-            sourcesInMessage = 0;
-            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
-        } else if (xml.name() == u"name") {
-            EXPECT_EQ(xml.readElementText().toStdString(), "Kelvo") << path;
-        } else if (xml.name() == u"source") {
-            source = xml.readElementText().toStdString();
-            // Qt's tools keep one source per message and drop the others' translations.
-            EXPECT_EQ(++sourcesInMessage, 1) << path << " holds a second source in one message: " << source;
-        } else if (xml.name() == u"translation") {
-            const auto type = xml.attributes().value(QStringLiteral("type"));
-            Entry entry;
-            entry.finished = type.isEmpty();
-            entry.numerus = numerus;
-            if (numerus) {
-                while (xml.readNextStartElement()) {
-                    if (xml.name() == u"numerusform")
-                        entry.forms.push_back(xml.readElementText().toStdString());
-                    else
-                        xml.skipCurrentElement();
-                }
-                entry.finished = entry.finished && !entry.forms.empty() &&
-                                 std::none_of(entry.forms.begin(), entry.forms.end(), [](const auto& f) { return f.empty(); });
-            } else {
-                entry.translation = xml.readElementText().toStdString();
-                entry.finished = entry.finished && !entry.translation.empty();
-            }
-            EXPECT_TRUE(entries.emplace(source, entry).second) << path << " holds twice: " << source;
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path << ": " << xml.errorString().toStdString();
-    return entries;
-}
+using Entry = test::TableEntry;
+using test::readTable;
+using test::tableLanguages;
 
 TEST(TranslationTablesTest, KeyExtractionReadsLiteralFirstArguments) {
     std::set<std::string> keys;
@@ -310,9 +255,10 @@ TEST(TranslationTablesTest, ContextKeysJoinKeyAndContextInBrackets) {
     std::set<std::string> keys;
     collectContextKeys(R"(trc("Debits", "ledger"); kelvo::trc( "From",
         "period \"x\""); trc(key, "no"); xtrc("no", "no"); trc("Alone"); L10n::textInContext(wide ? "Wide" : "Narrow",
-        "menu"))",
+        "menu"); contextKey("Paid", "money in"))",
                        keys);
-    EXPECT_EQ(keys, (std::set<std::string>{"Debits [ledger]", "From [period \"x\"]", "Wide [menu]", "Narrow [menu]"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"Debits [ledger]", "From [period \"x\"]", "Wide [menu]", "Narrow [menu]",
+                                           "Paid [money in]"}));
 }
 
 // Each table holds every key of the sources, translated and finished, with the same
@@ -322,8 +268,7 @@ TEST(TranslationTablesTest, EveryTableTranslatesEveryKeyWithItsPlaceholders) {
     ASSERT_FALSE(keys.empty());
     for (std::string_view language : tableLanguages) {
         SCOPED_TRACE(std::string(language));
-        const auto table = readTable(fs::path(test::sourceFolder()) / "resources" / "translations" /
-                                     ("kelvo_" + std::string(language) + ".ts"));
+        const auto table = readTable(test::tablePath(language));
         for (const std::string& key : keys) {
             const auto found = table.find(key);
             if (found == table.end()) {
@@ -355,8 +300,7 @@ TEST(TranslationTablesTest, EveryTableGivesEveryCountTextAllItsForms) {
     }
     for (std::string_view language : tableLanguages) {
         SCOPED_TRACE(std::string(language));
-        const auto table = readTable(fs::path(test::sourceFolder()) / "resources" / "translations" /
-                                     ("kelvo_" + std::string(language) + ".ts"));
+        const auto table = readTable(test::tablePath(language));
         for (const auto& [key, ones] : keys.counts) {
             const auto found = table.find(key);
             if (found == table.end()) {
@@ -378,7 +322,7 @@ TEST(TranslationTablesTest, EveryTableGivesEveryCountTextAllItsForms) {
 // for three to ten differs from its form for a hundred, its form for zero is not the former.
 // A text that reads alike for both (the noun stands apart from the figure) is free.
 TEST(TranslationTablesTest, ArabicCountsZeroWithTheSingularNotThePluralOfAFew) {
-    const auto table = readTable(fs::path(test::sourceFolder()) / "resources" / "translations" / "kelvo_ar.ts");
+    const auto table = readTable(test::tablePath("ar"));
     ASSERT_FALSE(table.empty());
     // Qt's Arabic forms, in order: zero, one, two, few (3-10), many (11-99), other (100...).
     constexpr std::size_t zero = 0, few = 3, hundred = 5;
@@ -394,7 +338,7 @@ TEST(TranslationTablesTest, ArabicCountsZeroWithTheSingularNotThePluralOfAFew) {
 // texts already count: where one follows a figure in a plain text in use, the text shows one
 // fixed form for every number.
 TEST(TranslationTablesTest, ArabicCountsMeetNounsOnlyInCountTexts) {
-    const auto table = readTable(fs::path(test::sourceFolder()) / "resources" / "translations" / "kelvo_ar.ts");
+    const auto table = readTable(test::tablePath("ar"));
     ASSERT_FALSE(table.empty());
     const QRegularExpression counted(QStringLiteral("%(\\d+\\$)?l{0,2}d\\s+([\\x{0600}-\\x{06FF}]+)"));
     std::set<QString> nouns;
@@ -441,7 +385,7 @@ std::optional<QChar::Direction> firstStrong(const QString& text) {
 // would start it at the left and run its words the wrong way. What fills a placeholder is
 // isolated by the code that fills it, so here each holds a neutral figure.
 TEST(TranslationTablesTest, ArabicSentencesOpeningWithALatinWordReadRightToLeft) {
-    const auto table = readTable(fs::path(test::sourceFolder()) / "resources" / "translations" / "kelvo_ar.ts");
+    const auto table = readTable(test::tablePath("ar"));
     ASSERT_FALSE(table.empty());
     const QRegularExpression arabicLetter(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
     const QRegularExpression placeholder(QStringLiteral("%(\\d+\\$)?(@|l{0,2}d)"));
@@ -461,7 +405,7 @@ TEST(TranslationTablesTest, ArabicSentencesOpeningWithALatinWordReadRightToLeft)
 // European word ("ficheiro", "ecrã", "registo") or a European "está a fazer" in one entry would
 // stand beside "arquivo", "tela", "registro" and "está fazendo" in all the others.
 TEST(TranslationTablesTest, PortugueseKeepsToItsBrazilianWords) {
-    const auto table = readTable(fs::path(test::sourceFolder()) / "resources" / "translations" / "kelvo_pt.ts");
+    const auto table = readTable(test::tablePath("pt"));
     ASSERT_FALSE(table.empty());
     const struct {
         const char* european;
@@ -522,8 +466,7 @@ TEST(TranslationTablesTest, EveryTableTranslatesEveryNameOfEveryStarterChart) {
     ASSERT_FALSE(names.empty());
     for (std::string_view language : tableLanguages) {
         SCOPED_TRACE(std::string(language));
-        const auto table = readTable(fs::path(kelvo::test::sourceFolder()) / "resources" / "translations" /
-                                     ("kelvo_" + std::string(language) + ".ts"));
+        const auto table = readTable(test::tablePath(language));
         for (const std::string& name : names) {
             const auto found = table.find(name);
             EXPECT_TRUE(found != table.end() && found->second.finished) << "untranslated starter name: " << name;

@@ -303,7 +303,7 @@ void issueTwoLineInvoice(Desk& desk) {
         desk.type(QString::fromUtf8(line.quantity));
         ASSERT_TRUE(desk.tabTo("linePrice", 3));
         desk.type(QString::fromUtf8(line.price));
-        ASSERT_TRUE(desk.tabTo("lineAccount", 3));
+        ASSERT_TRUE(desk.tabTo("lineAccount", 1)) << "Tab from the price does not go on to the account";
         desk.press(Qt::Key_Space);
         ASSERT_TRUE(desk.pick(QStringLiteral("4000"), QStringLiteral("4000 · Design Services")));
         if (&line == &lines[0]) {

@@ -285,12 +285,20 @@ bool onlyPushButtons(QWidget* sheet) {
     return true;
 }
 
+// Whether `widget` is a sheet's default button: the primary one, which Return presses (a
+// request's "Allow"), never one that destroys.
+bool isDefaultButton(const QWidget* widget) {
+    const auto* button = qobject_cast<const StyledButton*>(widget);
+    return button && button->props().primary && !button->props().destructive;
+}
+
 // The sheet opens with the focus on one of its controls, one that takes what is typed or the
 // Tab key (not the frame that scrolls its form), so keys go somewhere; never on a button, where
-// a key typed at once would press it: a sheet of buttons alone holds the focus itself.
+// a key typed at once would press it: a sheet of buttons alone holds the focus itself, or opens
+// on its default button, as Return would press it anyway.
 void expectFocusedInAControl(QWidget* sheet) {
     QWidget* focus = QApplication::focusWidget();
-    if (focus == sheet && onlyPushButtons(sheet)) return;
+    if ((focus == sheet || (isDefaultButton(focus) && sheet->isAncestorOf(focus))) && onlyPushButtons(sheet)) return;
     ASSERT_TRUE(focus && sheet->isAncestorOf(focus)) << "the focus is not in the sheet";
     EXPECT_FALSE(qobject_cast<QAbstractButton*>(focus) && !static_cast<QAbstractButton*>(focus)->isCheckable() &&
                  !(qobject_cast<KitButton*>(focus) && static_cast<KitButton*>(focus)->isFieldLike()))

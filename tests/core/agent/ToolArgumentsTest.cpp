@@ -50,15 +50,15 @@ TEST(ToolArgumentsTest, Periods) {
         {"all time list", JSONValue::makeObject({{"period", "All time"}}), list,
          Range{day("2026-03-05"), day("2026-03-10")}},
         {"month 13", JSONValue::makeObject({{"from", "2026-13-01"}}), list, std::nullopt,
-         "2026-13-01 isn't a day: there is no month 13."},
+         "Dates must be YYYY-MM-DD, got 2026-13-01"},
         {"February 30", JSONValue::makeObject({{"from", "2023-02-30"}}), list, std::nullopt,
-         "2023-02-30 isn't a day: February 2023 has 28 days."},
+         "Dates must be YYYY-MM-DD, got 2023-02-30"},
         {"a leap day out of a leap year", JSONValue::makeObject({{"to", "2025-02-29"}}), list, std::nullopt,
-         "2025-02-29 isn't a day: February 2025 has 28 days."},
+         "Dates must be YYYY-MM-DD, got 2025-02-29"},
         {"April 31", JSONValue::makeObject({{"to", "2026-04-31"}}), list, std::nullopt,
-         "2026-04-31 isn't a day: April 2026 has 30 days."},
+         "Dates must be YYYY-MM-DD, got 2026-04-31"},
         {"day 0", JSONValue::makeObject({{"from", "2026-01-00"}}), list, std::nullopt,
-         "2026-01-00 isn't a day: January 2026 has 31 days."},
+         "Dates must be YYYY-MM-DD, got 2026-01-00"},
         {"another form", JSONValue::makeObject({{"from", "30/02/2023"}}), list, std::nullopt,
          "Dates must be YYYY-MM-DD, got 30/02/2023"},
         {"a five-digit year", JSONValue::makeObject({{"from", "99999-01-01"}}), list, std::nullopt,
@@ -108,7 +108,8 @@ TEST(ToolArgumentsTest, AsOfBasisAccountAndCurrency) {
               "End of this year, got 2025-6-30");
     const JSONValue missingDay("2023-02-30");
     EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::asOf(&missingDay, shop.books, today); }),
-              "2023-02-30 isn't a day: February 2023 has 28 days.");
+              "as_of must be YYYY-MM-DD or one of: Today, End of last month, End of last quarter, End of last year, "
+              "End of this year, got 2023-02-30");
 
     EXPECT_EQ(AgentToolbox::basis(nullptr), ReportBasis::accrual);
     const JSONValue cash("cash");

@@ -161,13 +161,21 @@ TEST(AgentConnectionsTest, AsksAboutAnotherFileUnderAnAllowedNameAndSkipsEveryth
 TEST(AgentConnectionsTest, AProgramThatCannotBeRecognisedIsAnsweredForOneServerOnly) {
     ConnectionsFixture f;
     f.program = AgentProgram::unknown();
-    const std::string asking = "Kelvo is asking the user to allow Probe to connect. Tell them to click Allow in Kelvo, "
-                               "then try again.";
-    EXPECT_EQ(f.check("Probe"), asking);
-    EXPECT_EQ(f.check("Probe"), asking);
+    // The agent is told what the user sees, that the request lasts while this connection stays
+    // open, and what lets Kelvo recognise a program.
+    const auto asking = [](const std::string& name) {
+        return "Kelvo is asking the user to allow " + name +
+               " to connect this time: Kelvo can't recognise the program that started it, so the request shows in "
+               "Kelvo only while this connection stays open. Keep it open, tell them to click Allow this connection "
+               "in Kelvo, then try again. Every new connection is asked about anew; a program run without variables "
+               "that load other code (such as PYTHONPATH, NODE_OPTIONS or LD_PRELOAD) can be recognised, and then the "
+               "user is asked once.";
+    };
+    EXPECT_EQ(f.check("Probe"), asking("Probe"));
+    EXPECT_EQ(f.check("Probe"), asking("Probe"));
     // A second server for an unrecognised program of the same name asks on its own.
     AgentConnections second(f.preferences, f.folder / "data", {}, runningStamp(::getppid()));
-    EXPECT_EQ(second.check("Probe", f.program), asking);
+    EXPECT_EQ(second.check("Probe", f.program), asking("Probe"));
     AgentConnections app(f.preferences, f.folder / "data", {});
     std::vector<AgentConnection> waiting = app.waiting();
     ASSERT_EQ(waiting.size(), 2U);
@@ -177,7 +185,7 @@ TEST(AgentConnectionsTest, AProgramThatCannotBeRecognisedIsAnsweredForOneServerO
     app.answerOnce(waiting[1], true);
     EXPECT_EQ(f.check("Probe"), std::nullopt);
     EXPECT_EQ(f.check("Probe"), std::nullopt) << "the answer holds while the server runs";
-    EXPECT_EQ(second.check("Probe", f.program), asking);
+    EXPECT_EQ(second.check("Probe", f.program), asking("Probe"));
     EXPECT_TRUE(f.connections.decided().empty()) << "an answer that cannot be kept is not stored";
     EXPECT_TRUE(SharedListFile<ConnectionAnswer>(f.folder / "data" / "agent-connection-answers.json").read().empty())
         << "the server took its answer";
@@ -198,7 +206,7 @@ TEST(AgentConnectionsTest, AProgramThatCannotBeRecognisedIsAnsweredForOneServerO
         list.push_back(AgentConnection{"Gone", "unknown", "unknown", std::nullopt, true, 0, {}, {}, ended.text()});
     });
     AgentConnections third(f.preferences, f.folder / "data", {}, runningStamp(::getppid()));
-    EXPECT_EQ(third.check("Third", f.program), AgentConnections::refusal(ConnectionDecision::ask, "Third"));
+    EXPECT_EQ(third.check("Third", f.program), asking("Third"));
     EXPECT_EQ(app.waiting().size(), 1U);
     EXPECT_EQ(app.pending().read().size(), 1U) << "the ended server's request left the file";
     third.leave();

@@ -11,6 +11,7 @@
 #include "core/books/LocalizedName.h"
 #include "core/mcp/AgentWorkspaces.h"
 #include "core/platform/FileError.h"
+#include "core/platform/RunningProcess.h"
 
 namespace kelvo::test {
 namespace {
@@ -78,7 +79,7 @@ TEST(AgentWorkspacesTest, WhileTheWindowWelcomesNoBooksAreOpenInIt) {
     const std::string sample = f.books("Kelvo Sample.kelvo", "Kelvo Studio");
     f.preferences.set("lastWorkspacePath", sample);
     f.preferences.set("recentWorkspaces", JSONValue::makeArray({sample}));
-    f.preferences.set("welcomeOpen", true);
+    f.preferences.set("welcomeOpen", AgentWorkspaces::welcomeMark());
     EXPECT_EQ(f.workspaces.list(), (std::vector<WorkspaceRef>{{"Kelvo Studio", sample, false}}));
     const auto refusal = [&](const std::optional<std::string>& name) {
         try {
@@ -102,6 +103,21 @@ TEST(AgentWorkspacesTest, WhileTheWindowWelcomesNoBooksAreOpenInIt) {
     f.preferences.remove("welcomeOpen");
     EXPECT_EQ(f.workspaces.list(), (std::vector<WorkspaceRef>{{"Kelvo Studio", sample, true}}));
     EXPECT_EQ(refusal(std::nullopt), "");
+}
+
+// A mark left by a window app that ended on its welcome window (it crashed, or an older run
+// stored a bare true) is no welcome shown: the books the next launch opens are served.
+TEST(AgentWorkspacesTest, AWelcomeMarkOfAWindowThatEndedShowsTheBooksItWouldOpen) {
+    WorkspacesFixture f;
+    const std::string sample = f.books("Kelvo Sample.kelvo", "Kelvo Studio");
+    f.preferences.set("lastWorkspacePath", sample);
+    ProcessStamp ended = *ProcessStamp::parse(*AgentWorkspaces::welcomeMark().string());
+    ended.start += 1;
+    for (const JSONValue& left : {JSONValue(true), JSONValue(ended.text()), JSONValue("a window"), JSONValue(1)}) {
+        f.preferences.set("welcomeOpen", left);
+        EXPECT_EQ(f.workspaces.list(), (std::vector<WorkspaceRef>{{"Kelvo Studio", sample, true}})) << left.text();
+        EXPECT_EQ(f.workspaces.resolve(std::nullopt).name, "Kelvo Studio") << left.text();
+    }
 }
 
 TEST(AgentWorkspacesTest, RefusesBadCreateArgumentsInOrder) {

@@ -83,7 +83,7 @@ std::string requestsSaving(const std::string& contact) {
 const std::string shellStartsServer =
     R"(printf '%s\n' "$KELVO_TEST_REQUESTS" | "$KELVO_TEST_PROGRAM" --mcp --file "$KELVO_TEST_BOOKS")";
 
-const std::string asked = "Kelvo is asking the user to allow Helper to connect.";
+const std::string asked = "Kelvo is asking the user to allow Helper to connect";
 
 // One start of a program, as a shell in `folder` starts it: PWD names the folder, HOME is the
 // user's, the server's folders lie in the test's home.

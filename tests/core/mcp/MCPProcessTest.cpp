@@ -22,6 +22,7 @@
 #include "core/books/WorkspaceFile.h"
 #include "core/json/JSONValue.h"
 #include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentWorkspaces.h"
 #include "core/mcp/ChatKeys.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/ChildProcess.h"
@@ -353,7 +354,7 @@ TEST(MCPProcessTest, ABooksLanguageNamesWhatACreatedWorkspaceHolds) {
     // Latin, right-to-left and CJK tables, English, and books that name no language: names the
     // core writes into new books pass through the tables of the books' language.
     const std::vector<Case> cases = {{"fr", "Taxe sur les ventes"},
-                                     {"de", "Umsatzsteuer"},
+                                     {"de", "Verkaufssteuer"},
                                      {"ar", "\u0636\u0631\u064a\u0628\u0629 \u0627\u0644\u0645\u0628\u064a\u0639\u0627\u062a"},
                                      {"ja", "\u58f2\u4e0a\u7a0e"},
                                      {"en", "Sales tax"},
@@ -503,7 +504,7 @@ TEST(MCPProcessTest, DatesAndAmountsTheBooksCannotHoldAreRefused) {
         "Dates must be YYYY-MM-DD, got 2025-6-1",
         "Transaction 1: amount is required and can't be zero",
         "Transaction 1: amount -1.005 has more decimals than USD uses (2).",
-        "2023-02-30 isn't a day: February 2023 has 28 days.",
+        "Dates must be YYYY-MM-DD, got 2023-02-30",
     };
     for (std::size_t at = 0; at < std::size(refusals); ++at) {
         EXPECT_EQ(toolAnswer(run.lines[at + 1]), std::pair(refusals[at], true));
@@ -533,14 +534,15 @@ TEST(MCPProcessTest, AFaultInsideAStringIsAnsweredUnderTheRequestsId) {
 }
 
 // The server that follows the window reads what the window shows: on its welcome screen, no
-// books, though the sample books are open behind it.
+// books, though the sample books are open behind it. This test's process stands for the window;
+// a mark left by a window that ended on its welcome screen hides nothing.
 TEST(MCPProcessTest, AServerFollowingTheWindowFindsNoBooksOpenWhileItWelcomes) {
     ProcessFixture f;
     letAgentsIn(f);
     Preferences preferences(f.home / "config" / "Kelvo" / "preferences.json");
     preferences.set("lastWorkspacePath", JSONValue(f.books.string()));
     preferences.set("recentWorkspaces", JSONValue::makeArray({f.books.string()}));
-    preferences.set("welcomeOpen", JSONValue(true));
+    preferences.set("welcomeOpen", AgentWorkspaces::welcomeMark());
     const std::string calls = initialize + toolCall(2, "list_workspaces", "{}") + toolCall(3, "list_accounts", "{}") +
                               toolCall(4, "list_accounts", R"({"workspace":"Shop"})");
     const ProcessRun welcoming = f.run({"--mcp"}, calls);
@@ -556,7 +558,7 @@ TEST(MCPProcessTest, AServerFollowingTheWindowFindsNoBooksOpenWhileItWelcomes) {
                         true));
     EXPECT_FALSE(toolAnswer(welcoming.lines[3]).second) << welcoming.lines[3];
 
-    preferences.remove("welcomeOpen");
+    preferences.set("welcomeOpen", JSONValue(true));
     const ProcessRun shown = f.run({"--mcp"}, calls);
     ASSERT_EQ(shown.lines.size(), 4U) << shown.errors;
     EXPECT_EQ((*listed(shown.lines[1]).array())[0]["open_in_kelvo"]->flag(), true);

@@ -86,6 +86,10 @@ TEST_F(SetupToolsTest, ReadersTakeWhatTheyCanAndRefuseWhatAPartNeeds) {
          "Each rate needs currency, date and units_per_reporting"},
         {R"({"rates": [{"currency": "EUR", "date": "31/10/2026", "units_per_reporting": "1"}]})",
          "Dates must be YYYY-MM-DD, got 31/10/2026"},
+        {R"({"rates": [{"currency": "EUR", "date": "2026-13-01", "units_per_reporting": "1"}]})",
+         "Dates must be YYYY-MM-DD, got 2026-13-01"},
+        {R"({"rates": [{"currency": "EUR", "date": "2026-02-30", "units_per_reporting": "1"}]})",
+         "Dates must be YYYY-MM-DD, got 2026-02-30"},
     };
     for (const auto& [input, message] : refusals) {
         try {

@@ -82,6 +82,8 @@ TEST(AttachFileToolTest, OnlyFilesTheUserGaveTheBooksAreOpened) {
     writeFileAtomically(outside, "secret");
     std::filesystem::create_symlink(outside, shop.folder / "link.txt");
     (void)shop.file(".hidden", "secret");
+    std::filesystem::create_directories(shop.folder / ".git");
+    (void)shop.file(".git/config", "secret");
     (void)shop.file("in books folder.txt", "mine");
     writeFileAtomically(elsewhere / "handed over.csv", "given");
     std::filesystem::create_directories(elsewhere / "data" / "Kelvo" / "Agent" / "Files" / "1");
@@ -97,7 +99,6 @@ TEST(AttachFileToolTest, OnlyFilesTheUserGaveTheBooksAreOpened) {
         {"/etc/passwd", false},
         {outside.string(), false},
         {(shop.folder / "link.txt").string(), false},  // a link out of the folder
-        {(shop.folder / ".hidden").string(), false},   // hidden below the books' folder
         {(shop.folder / ".." / outside.filename()).string(), false},
         {(elsewhere / "data" / "Kelvo" / "Chats").string(), false},
         {"/no/such/file.pdf", false}, // whether it exists is not told
@@ -106,6 +107,17 @@ TEST(AttachFileToolTest, OnlyFilesTheUserGaveTheBooksAreOpened) {
         const std::string refused =
             shop.attachRefusal(R"({"number":"JE-1051","path":")" + path + R"("})");
         EXPECT_EQ(refused, opened ? "" : notGiven(shop.folder.path(), path)) << path;
+    }
+    // Hidden names below the books' folder are kept back, and the refusal says just that.
+    for (const std::filesystem::path& hidden :
+         {shop.folder / ".hidden", shop.folder / ".git" / "config", shop.folder / ".no such file"}) {
+        EXPECT_EQ(shop.attachRefusal(R"({"number":"JE-1051","path":")" + hidden.string() + R"("})"),
+                  "Kelvo doesn't open, attach or import hidden files (a name starting with \".\") of the books' "
+                  "folder for agents, so it didn't open " +
+                      hidden.string() +
+                      ". Pass the content as text instead, or ask the user to add the file to the chat or hand it "
+                      "over for setup.")
+            << hidden;
     }
 
     // Books kept right in the home folder give only their attachments folder.

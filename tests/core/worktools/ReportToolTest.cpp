@@ -74,6 +74,8 @@ TEST(ReportToolTest, Refusals) {
         {R"({"kind":"cash_flow","period":"Last month","from":"2026-01-01"})",
          "Pass either period or from/to, not both"},
         {R"({"kind":"trial_balance","to":"30/06/2026"})", "Dates must be YYYY-MM-DD, got 30/06/2026"},
+        {R"({"kind":"cash_flow","from":"2026-13-01"})", "Dates must be YYYY-MM-DD, got 2026-13-01"},
+        {R"({"kind":"cash_flow","from":"2026-02-01","to":"2026-02-30"})", "Dates must be YYYY-MM-DD, got 2026-02-30"},
     };
     for (const auto& [input, message] : cases) {
         EXPECT_EQ(shop.refusal("get_report", args(input), AgentPermission::allow), message) << input;

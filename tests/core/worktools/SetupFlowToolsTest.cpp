@@ -86,7 +86,11 @@ TEST(SetupFlowToolsTest, Refusals) {
     const Workspace before = shop.books;
     const std::vector<std::pair<JSONValue, std::string>> cases{
         {JSONValue::makeObject({}), "Pass a step with a status, a starting_point, or a progress line."},
-        {JSONValue::makeObject({{"colour", "red"}}),
+        {JSONValue::makeObject({{"colour", "red"}}), "Pass a step with a status, a starting_point, or a progress line."},
+        {JSONValue::makeObject({{"bogus", 1}, {"steps", "tax_codes"}}),
+         "Pass a step with a status, a starting_point, or a progress line."},
+        {JSONValue::makeObject({{"status", "done"}}), "Pass a step with a status, a starting_point, or a progress line."},
+        {JSONValue::makeObject({{"progress", "Reading"}, {"colour", "red"}}),
          "update_setup has no argument colour, so nothing was done. Check the names against the tool's input schema "
          "and call it again."},
         {JSONValue::makeObject({{"starting_point", "zero"}}),

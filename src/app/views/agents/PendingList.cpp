@@ -82,7 +82,7 @@ PendingList::PendingList(QWidget* parent) : QWidget(parent) {
                       },
                       [this, buttonOf](int row, int part) { press(static_cast<std::size_t>(row), buttonOf(part)); },
                       [this](int row) {
-                          if (!aimed_ || static_cast<std::size_t>(row) != current_) return -1;
+                          if (!aimed_ || onLine_ || static_cast<std::size_t>(row) != current_) return -1;
                           return button_ == Button::decline ? 0 : 1;
                       }});
 }
@@ -196,6 +196,9 @@ void PendingList::press(std::size_t index, Button button) {
     if (index >= lines_.size()) return;
     current_ = index;
     button_ = button;
+    // The keys wait on the line that takes this one's place (or on this one, where it stays):
+    // a second key never presses a button of a change the user has not heard.
+    onLine_ = true;
     const Uuid id = lines_[index].id;
     // The callback may change the lines, or delete the list.
     if (button == Button::approve) {
@@ -237,6 +240,11 @@ void PendingList::keyPressEvent(QKeyEvent* event) {
     default: break;
     }
     switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: onLine_ = false; break;
+    default: break;
+    }
+    switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down: {
         const bool down = event->key() == Qt::Key_Down;
@@ -259,7 +267,8 @@ void PendingList::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!aimed_ || (event->key() != Qt::Key_Space && !isReturnKey(event))) return QWidget::keyPressEvent(event);
-        if (!event->isAutoRepeat()) press(current_, button_); // may delete this list
+        // On the line itself the keys press nothing: the user picks its button first.
+        if (!onLine_ && !event->isAutoRepeat()) press(current_, button_); // may delete this list
         return;
     default: QWidget::keyPressEvent(event);
     }
@@ -267,11 +276,16 @@ void PendingList::keyPressEvent(QKeyEvent* event) {
 
 bool PendingList::stepButton(int step) {
     if (lines_.empty()) return false;
-    const auto at = static_cast<std::ptrdiff_t>(2 * current_ + (button_ == Button::approve ? 1 : 0)) + step;
+    // The line itself stands before its first button.
+    const std::ptrdiff_t from =
+        onLine_ ? static_cast<std::ptrdiff_t>(2 * current_) - (step > 0 ? 1 : 0)
+                : static_cast<std::ptrdiff_t>(2 * current_ + (button_ == Button::approve ? 1 : 0));
+    const std::ptrdiff_t at = from + step;
     if (at < 0 || at >= static_cast<std::ptrdiff_t>(2 * lines_.size())) return false;
     current_ = static_cast<std::size_t>(at / 2);
     button_ = at % 2 == 0 ? Button::decline : Button::approve;
     aimed_ = true;
+    onLine_ = false;
     showCurrent();
     return true;
 }
@@ -282,6 +296,7 @@ bool PendingList::focusNextPrevChild(bool next) {
         current_ = next ? 0 : lines_.size() - 1;
         button_ = next ? Button::decline : Button::approve;
         aimed_ = true;
+        onLine_ = false;
         showCurrent();
         return true;
     }
@@ -301,6 +316,7 @@ void PendingList::focusInEvent(QFocusEvent* event) {
     }
     tabbedIn_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     aimed_ = false;
+    onLine_ = false;
     showCurrent();
 }
 
@@ -313,7 +329,7 @@ void PendingList::focusOutEvent(QFocusEvent* event) {
 void PendingList::showCurrent() {
     update();
     if (lines_.empty()) return;
-    const QRect box = buttonRect(current_, button_);
+    const QRect box = onLine_ ? lineRect(current_) : buttonRect(current_, button_);
     // The scroll area the list stands in brings the button into sight.
     for (QWidget* up = parentWidget(); up; up = up->parentWidget())
         if (auto* area = qobject_cast<QScrollArea*>(up); area && area->widget() && area->widget()->isAncestorOf(this)) {
@@ -390,10 +406,13 @@ void PendingList::paintEvent(QPaintEvent* event) {
             if (pressed_ == Hit{index, button}) painter.setOpacity(0.85);
             painter.drawPixmap(box.topLeft(), button == Button::approve ? approveFace : declineFace);
             painter.restore();
-            if (hasFocus() && aimed_ && workingByKeys() && index == current_ && button == button_)
+            if (hasFocus() && aimed_ && !onLine_ && workingByKeys() && index == current_ && button == button_)
                 Painting::roundedBox(painter, QRectF(box).adjusted(-2, -2, 2, 2), 8, QColor(Qt::transparent),
                                      Theme::color(ColorRole::accent), 2);
         }
+        if (hasFocus() && aimed_ && onLine_ && workingByKeys() && index == current_)
+            Painting::roundedBox(painter, QRectF(whole).adjusted(2, 2, -2, -2), 6, QColor(Qt::transparent),
+                                 Theme::color(ColorRole::accent), 2);
         Painting::hairline(painter, QRectF(whole), Painting::LineEdge::bottom, ColorRole::borderSubtle,
                            layoutDirection());
     }

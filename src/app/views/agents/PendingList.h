@@ -23,9 +23,12 @@ class StyledButton;
 ///
 /// By keys the buttons are stops of Tab in the order they stand, line after line; Up and Down
 /// keep to the same button in the next line, Left and Right go to the other button of the line,
-/// and Space presses the one the keys stand on, which is drawn with a ring (Return stays the
-/// sheet's, which approves all). Assistive technologies find each line's two buttons as its
-/// children.
+/// and Space or Return presses the one the keys stand on, which is drawn with a ring. A button
+/// pressed by keys leaves them on the line that takes its place, on the line itself rather than
+/// on one of its buttons: the user hears which change it is before a key acts on it, and Tab or
+/// the arrows go on to its buttons. While the keys are on no button (the sheet gave the list the
+/// focus), Return stays the sheet's, which approves all. Assistive technologies find each line's
+/// two buttons as its children, and are told the one the keys stand on.
 class PendingList : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +53,8 @@ public:
     /// The line and the button the keys stand on.
     [[nodiscard]] std::size_t currentLine() const { return current_; }
     [[nodiscard]] Button currentButton() const { return button_; }
+    /// Whether the keys stand on the current line itself, on none of its buttons.
+    [[nodiscard]] bool onLineItself() const { return onLine_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -98,6 +103,9 @@ private:
     /// the list took the focus: only then is Return that button's.
     bool aimed_ = false;
     bool tabbedIn_ = false; ///< the last focus came by Tab or Shift+Tab
+    /// The keys stand on the current line, not on a button of it: after a press by keys, until
+    /// they move to a button.
+    bool onLine_ = false;
     mutable std::vector<int> tops_;
     mutable int laidOutWidth_ = -1;
 };

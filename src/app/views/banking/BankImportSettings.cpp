@@ -363,6 +363,7 @@ QWidget* BankImportSettings::draftRow() {
         return TextField::Props{QString::fromStdString(drafted(draft).text), QString::fromUtf8(textKey("e.g. AWS"))};
     });
     text->setObjectName(QStringLiteral("draftText"));
+    text->editor()->setAccessibleName(kelvo::tr("When the description contains"));
     text->editor()->setFont(Theme::amount(12));
     text->onEdited = host_->editor([](std::optional<Draft>& draft, const QString& typed) {
         if (draft) draft->text = typed.toStdString();

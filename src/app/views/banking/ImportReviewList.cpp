@@ -1,5 +1,6 @@
 #include "app/views/banking/ImportReviewList.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -274,7 +275,9 @@ void ImportReviewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         Painting::roundedBox(*painter, place(l.ruleText), 4, Theme::color(ColorRole::bgActive), {}, 0);
         BankingPaint::line(*painter, place(l.ruleText.adjusted(6, 0, -6, 0)), QString::fromStdString(choice.ruleText),
                            ruleTextFont(), ColorRole::textPrimary);
-        BankingPaint::line(*painter, place(l.ruleAfter), savedAsRule(), statusFont(), ColorRole::textTertiary);
+        // A rule box left unticked saves nothing: then the line says nothing of a rule saved.
+        if (texts.ruleTicked)
+            BankingPaint::line(*painter, place(l.ruleAfter), savedAsRule(), statusFont(), ColorRole::textTertiary);
         const double noteStep = TextBlock::height(statusFont(), 1);
         for (int i = 0; i < l.ruleNoteLines.size(); ++i)
             BankingPaint::line(*painter, place(QRectF(l.ruleNote.left(), l.ruleNote.top() + i * noteStep, l.ruleNote.width(), noteStep)),
@@ -368,7 +371,8 @@ std::vector<PaintedPart> ImportReviewList::partsOf(int row) const {
         parts.push_back({QAccessible::CheckBox, *texts.ruleLabel, {}, texts.ruleNote.value_or(QString()), true,
                          texts.ruleTicked, texts.ruleTickable, rect(Cell::makeRule)});
         parts.push_back({QAccessible::EditableText, kelvo::tr("When the description contains"),
-                         QString::fromStdString(choice.ruleText), savedAsRule(), false, false, true, rect(Cell::ruleText)});
+                         QString::fromStdString(choice.ruleText), texts.ruleTicked ? savedAsRule() : QString(), false,
+                         false, true, rect(Cell::ruleText)});
     }
     return parts;
 }
@@ -466,7 +470,16 @@ void ImportReviewList::keyPressEvent(QKeyEvent* event) {
             return;
         }
         break;
-    default: break;
+    default:
+        // Letters and digits typed on a closed picker open it with them, as on any picker; they
+        // never search the list's rows.
+        if ((cell_ == Cell::category || cell_ == Cell::contact) && currentIndex().isValid() &&
+            TypeAhead::types(event->text(), event->modifiers())) {
+            event->accept();
+            openPickerTyped(currentIndex().row(), cell_, *event);
+            return;
+        }
+        break;
     }
     ListView::keyPressEvent(event);
 }
@@ -502,19 +515,36 @@ void ImportReviewList::currentChanged(const QModelIndex& current, const QModelIn
 ImportReviewList::~ImportReviewList() { dropEditors(); }
 
 void ImportReviewList::setProps(Props props) {
-    dropEditors();
     // The sheet hands the same candidates and choices again after each change: the kept heights
-    // stand (a changed row is touched); other candidates or books are measured anew.
+    // stand (a changed row is touched), and so does a picker the user is choosing in (the
+    // refresh of the last pick may come after the next picker opened); other candidates or books
+    // are measured anew.
     const bool same = props.candidates == props_.candidates && props.rows == props_.rows &&
                       props.books == props_.books && props.repeated == props_.repeated &&
                       props.rules == props_.rules && props.currency == props_.currency && props.bankID == props_.bankID &&
                       (!props.candidates || props.candidates->size() == heights_.size());
+    if (same)
+        keepOpenPicker();
+    else
+        dropEditors();
     props_ = props;
     if (!same) {
         forgetHeights();
         scheduleDelayedItemsLayout();
     }
     viewport()->update();
+}
+
+void ImportReviewList::keepOpenPicker() {
+    auto* select = qobject_cast<ASelect*>(editor_.data());
+    if (!select || !select->isOpen()) return dropEditors();
+    // Placed once the rows are laid out again; a scroll moves it with them.
+    QTimer::singleShot(0, select, [this, held = QPointer<ASelect>(select)] {
+        if (!held || editor_ != held) return;
+        const std::optional<int> row = model_->rowOf(editedCandidate_);
+        const QRect box = row ? cellRect(*row, editedCell_) : QRect();
+        if (!box.isEmpty()) held->setGeometry(box);
+    });
 }
 
 void ImportReviewList::forgetHeights() {
@@ -599,9 +629,23 @@ void ImportReviewList::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ImportReviewList::openPicker(int row, Cell cell) {
+    if (ASelect* select = placePicker(row, cell)) select->click();
+}
+
+void ImportReviewList::openPickerTyped(int row, Cell cell, const QKeyEvent& typed) {
+    ASelect* select = placePicker(row, cell);
+    if (!select) return;
+    // The key goes to the real picker, which opens on it as every closed picker does.
+    QKeyEvent key(QEvent::KeyPress, typed.key(), typed.modifiers(), typed.text(), typed.isAutoRepeat(), typed.count());
+    QCoreApplication::sendEvent(select, &key);
+    // A key that finds no choice in a short list opens nothing: the picker goes again.
+    if (!select->isOpen() && editor_ == select) dropEditors();
+}
+
+ASelect* ImportReviewList::placePicker(int row, Cell cell) {
     dropEditors();
     const QRect box = cellRect(row, cell);
-    if (box.isEmpty()) return;
+    if (box.isEmpty()) return nullptr;
     const std::size_t at = model_->candidateAt(row);
     const ImportReview::RowChoice choice = choiceOf(at);
     ASelect* select = nullptr;
@@ -642,10 +686,12 @@ void ImportReviewList::openPicker(int row, Cell cell) {
     select->setGeometry(box);
     select->show();
     editor_ = select;
+    editedCandidate_ = at;
+    editedCell_ = cell;
     // Closed, the picker gives the keys back to its row: the layer hands them to the picker,
     // which passes them on to the list.
     select->installEventFilter(this);
-    select->click();
+    return select;
 }
 
 void ImportReviewList::openRuleField(int row) {
@@ -715,20 +761,12 @@ bool ImportReviewList::eventFilter(QObject* watched, QEvent* event) {
 void ImportReviewList::dropEditors() {
     // An editor that has the keys gives them back to the list.
     if (editor_ && editor_->hasFocus()) setFocus(Qt::OtherFocusReason);
-    // A picker whose list is open keeps it: it goes when it is answered or dismissed.
-    if (editor_) {
-        if (auto* select = qobject_cast<ASelect*>(editor_.data()); select && select->isOpen()) {
-            select->hide();
-            editor_->deleteLater();
-        } else {
-            editor_->deleteLater();
-        }
-    }
+    if (editor_) editor_->deleteLater();
     editor_ = nullptr;
 }
 
 void ImportReviewList::resizeEvent(QResizeEvent* event) {
-    dropEditors();
+    keepOpenPicker();
     QListView::resizeEvent(event);
     // A row's height follows its wrapped texts, so a new width (the window resized, the scroll
     // bar shown) measures the rows again; the list alone lays out anew only for a new height.
@@ -736,7 +774,7 @@ void ImportReviewList::resizeEvent(QResizeEvent* event) {
 }
 
 void ImportReviewList::scrollContentsBy(int dx, int dy) {
-    dropEditors();
+    keepOpenPicker();
     QListView::scrollContentsBy(dx, dy);
 }
 

@@ -89,6 +89,9 @@ public:
     [[nodiscard]] QRect cellRect(int row, Cell cell) const;
     /// Opens the picker of `cell` (category or contact) on list row `row`, as a click does.
     void openPicker(int row, Cell cell);
+    /// Opens the picker of `cell` on list row `row` as a key typed on its closed field does:
+    /// `typed`, the key's text, in its search, or marking the first choice it begins.
+    void openPickerTyped(int row, Cell cell, const QKeyEvent& typed);
     /// Works `cell` of list row `row` as a click on it does: a tick turns, a picker opens, the
     /// rule's text field takes the keys.
     void activate(int row, Cell cell);
@@ -136,6 +139,13 @@ protected:
 
 private:
     void dropEditors();
+    /// The list is drawn anew under its editor (a refresh, a relayout, a scroll): a picker whose
+    /// list is open stays, over its control's new place, until it is answered or dismissed;
+    /// any other editor goes.
+    void keepOpenPicker();
+    /// The real picker of `cell` over its place in list row `row`, shown, its list closed; none
+    /// where the row has no such control.
+    ASelect* placePicker(int row, Cell cell);
     void openRuleField(int row);
     /// Moves the keys to the control `step` places on in the current row; false at its end.
     bool stepCell(int step);
@@ -154,6 +164,9 @@ private:
     mutable std::vector<Measured> heights_;
     ImportReviewModel* model_;
     QPointer<QWidget> editor_;
+    /// The candidate and the control the picker in `editor_` stands over.
+    std::size_t editedCandidate_ = 0;
+    Cell editedCell_ = Cell::category;
     Cell cell_ = Cell::include;
     /// The rule's text as the field opened with it, for Escape.
     std::string ruleTextOpened_;

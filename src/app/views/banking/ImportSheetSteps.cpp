@@ -848,6 +848,8 @@ QWidget* ImportStatementSheet::resultStep(QWidget* parent) {
     };
     auto* circle = new Circle(area);
     circle->setObjectName(QStringLiteral("importDoneBadge"));
+    // Its check mark says what the headline beside it tells.
+    circle->setAccessibleName(kelvo::tr("Statement imported"));
     headline->addWidget(circle, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -225,6 +227,12 @@ QWidget* pieceView(const Piece& piece, QWidget* parent) {
         piece);
 }
 
+// A card to assistive technologies: a group of what it holds, called by its state.
+QAccessibleInterface* cardFactory(const QString&, QObject* object) {
+    auto* card = dynamic_cast<ResultCard*>(object);
+    return card ? new QAccessibleWidget(card, QAccessible::Grouping) : nullptr;
+}
+
 } // namespace
 
 // MARK: - LinesLabel
@@ -320,8 +328,13 @@ void CardActions::setGeometry(const QRect& rect) {
 
 // MARK: - CardButton
 
-CardButton::CardButton(const char* title, std::optional<QString> symbol, bool primary, bool asks, QWidget* parent)
-    : KitButton(parent), title_(kelvo::tr(title)), symbol_(std::move(symbol)), primary_(primary), asks_(asks) {
+CardButton::CardButton(const char* title, std::optional<QString> symbol, bool primary, bool asks, QWidget* parent,
+                       const char* context)
+    : KitButton(parent),
+      title_(context ? kelvo::trc(title, context) : kelvo::tr(title)),
+      symbol_(std::move(symbol)),
+      primary_(primary),
+      asks_(asks) {
     if (asks_) symbol_ = QStringLiteral("sparkles");
     setFont(Theme::system(12, QFont::Medium));
     setAccessibleName(title_);
@@ -379,7 +392,18 @@ void CardButton::paintEvent(QPaintEvent*) {
 
 ResultCard::ResultCard(const Card& card, std::function<void(Action)> act, QWidget* parent)
     : QWidget(parent), card_(card) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&cardFactory);
+        return true;
+    }();
+    (void)installed;
     setObjectName(QStringLiteral("resultCard"));
+    // The card takes the keys itself, before its buttons, and says what it holds.
+    setFocusPolicy(Qt::TabFocus);
+    const Cards::Spoken said = Cards::spoken(card);
+    setAccessibleName(said.name);
+    setAccessibleDescription(said.description);
+    ChatParts::showsKeysRing(this);
     const CardLayout::Look look = CardLayout::look(card.tone);
     auto* layout = ChatParts::column(this, 0);
     // The header line.
@@ -422,7 +446,7 @@ ResultCard::ResultCard(const Card& card, std::function<void(Action)> act, QWidge
         auto* actions = new QWidget(body);
         auto* flow = new CardActions(card.trailingLast, 6, actions);
         for (const Button& model : card.buttons) {
-            auto* button = new CardButton(model.title, model.symbol, model.primary, model.asks, actions);
+            auto* button = new CardButton(model.title, model.symbol, model.primary, model.asks, actions, model.context);
             button->setEnabled(model.enabled);
             button->setObjectName(QStringLiteral("cardButton"));
             const Action action = model.action;

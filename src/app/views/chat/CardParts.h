@@ -62,10 +62,12 @@ private:
 };
 
 /// A card's button: filled with the accent when primary, else quiet with an outline; an ask
-/// button (sparkles) in the accent's text colour. Translates its own title. 0.4 when disabled.
+/// button (sparkles) in the accent's text colour. Translates its own title (`title`, an English
+/// source text, in the place `context` names when one is given). 0.4 when disabled.
 class CardButton : public KitButton {
 public:
-    CardButton(const char* title, std::optional<QString> symbol, bool primary, bool asks, QWidget* parent = nullptr);
+    CardButton(const char* title, std::optional<QString> symbol, bool primary, bool asks, QWidget* parent = nullptr,
+               const char* context = nullptr);
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 

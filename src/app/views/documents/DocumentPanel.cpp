@@ -64,7 +64,7 @@ QWidget* atLeadingEnd(QWidget* control) {
 
 // A column of a section: its title line, then its parts 8 apart.
 QWidget* section(const QString& titleKey, const std::optional<QString>& detail, QWidget* parent, QVBoxLayout** column,
-                 QWidget* trailing = nullptr) {
+                 QWidget* trailing = nullptr, bool titleAsGiven = false) {
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -72,7 +72,7 @@ QWidget* section(const QString& titleKey, const std::optional<QString>& detail, 
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
     auto* title = new PanelSectionTitle(box);
-    title->setProps({titleKey, detail});
+    title->setProps({titleKey, detail, titleAsGiven});
     titleRow->addWidget(title, 1);
     if (trailing) titleRow->addWidget(trailing);
     layout->addLayout(titleRow);
@@ -581,11 +581,13 @@ QWidget* DocumentPanel::buildLines(const BusinessDocument& doc) {
 QWidget* DocumentPanel::buildPayments(const BusinessDocument& doc) {
     const PanelModel::PaymentsCard payments = PanelModel::paymentsCard(doc, inputs());
     QVBoxLayout* column = nullptr;
-    QWidget* box = section(payments.title, std::nullopt, nullptr, &column);
+    QWidget* box = section(payments.title, std::nullopt, nullptr, &column, nullptr, payments.titleAsGiven);
     auto* card = new CardFrame(box);
     if (payments.empty) {
         auto* row = new CardRow(card, 12, 8, true);
-        row->content()->addWidget(textLabel(kelvo::tr("No payments yet"), Theme::uiSmall(), ColorRole::textTertiary, row));
+        const QString none = doc.kind == DocumentKind::invoice ? kelvo::trc("No payments yet", "money in")
+                                                               : kelvo::tr("No payments yet");
+        row->content()->addWidget(textLabel(none, Theme::uiSmall(), ColorRole::textTertiary, row));
         card->rows()->addWidget(row);
     }
     if (!payments.rows.empty()) {
@@ -601,7 +603,9 @@ QWidget* DocumentPanel::buildPayments(const BusinessDocument& doc) {
         auto* row = new CardRow(card, 12, 9, false, ColorRole::bgHover);
         row->content()->setSpacing(6);
         row->content()->addWidget(symbolMark(QStringLiteral("checkmark.circle"), 12, ColorRole::positive, row));
-        row->content()->addWidget(textLabel(kelvo::tr("Paid in full"), Theme::uiMedium(), ColorRole::positive, row));
+        const QString paid =
+            doc.kind == DocumentKind::invoice ? kelvo::trc("Paid in full", "money in") : kelvo::tr("Paid in full");
+        row->content()->addWidget(textLabel(paid, Theme::uiMedium(), ColorRole::positive, row));
         row->content()->addStretch(1);
         card->rows()->addWidget(row);
     }

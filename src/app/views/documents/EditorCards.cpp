@@ -180,6 +180,12 @@ LineCard::LineCard(QWidget* parent) : QWidget(parent) {
     second->addWidget(discountSpace_);
     second->addSpacing(20);
     column->addLayout(second);
+    // The line's fields first, as they are read, its Remove last: Tab from the price goes on to
+    // the account, so digits typed after it land in a field and a Return removes nothing.
+    QWidget::setTabOrder(price_->editor(), account_);
+    QWidget::setTabOrder(account_, tax_);
+    QWidget::setTabOrder(tax_, discount_->editor());
+    QWidget::setTabOrder(discount_->editor(), remove_);
     nameControl(description_, textKey("Description"));
     nameControl(quantity_, textKey("Qty"));
     nameControl(unit_, textKey("Unit"));

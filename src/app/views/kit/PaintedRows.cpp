@@ -80,9 +80,22 @@ void tellCurrent(QWidget* widget, int row) {
         found->second.toldRow = row;
         found->second.toldText = rowsOf(widget).text(row);
     }
-    QAccessibleEvent focus(widget, QAccessible::Focus);
-    focus.setChild(row);
-    QAccessible::updateAccessibility(&focus);
+    // The control of the row the keys stand on is the focused element where there is one (a
+    // line's "Approve", a statement line's category): a screen reader says what the ring is on.
+    const PaintedRows& rows = rowsOf(widget);
+    QAccessibleInterface* part = nullptr;
+    if (rows.parts && rows.currentPart)
+        if (const int at = rows.currentPart(row); at >= 0)
+            if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(widget))
+                if (QAccessibleInterface* line = list->child(row)) part = line->child(at);
+    if (part) {
+        QAccessibleEvent focus(part, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    } else {
+        QAccessibleEvent focus(widget, QAccessible::Focus);
+        focus.setChild(row);
+        QAccessible::updateAccessibility(&focus);
+    }
     QAccessibleEvent selection(widget, QAccessible::Selection);
     selection.setChild(row);
     QAccessible::updateAccessibility(&selection);

@@ -206,6 +206,7 @@ public:
         auto* check = host.bind(new Toggle(Toggle::Style::checkbox, this),
                                 [id](const State& s) { return Toggle::Props{QString(), s.chosen.contains(id)}; });
         check->setObjectName(q("model-" + id));
+        check_ = check;
         check->onToggle = host.editor([id](State& s, bool on) {
             if (on)
                 s.chosen.insert(id);
@@ -245,6 +246,7 @@ public:
             input->setFixedSize(96, 28);
             input->onEdited = host.editor([key](State& s, const QString& text) { s.prices[key] = text.toStdString(); });
             priceLine->addWidget(input);
+            priceFields_.push_back(input);
             line->addWidget(price);
             prices_.push_back(price);
         }
@@ -264,6 +266,10 @@ public:
     // Shows what is known of `model` in the sheet's `state`.
     void showModel(const AIModel& model, const State& state) {
         title_->setText(q(model.title));
+        // The tick and the prices are said with the model they are for.
+        check_->setAccessibleName(q(model.title));
+        priceFields_[0]->editor()->setAccessibleName(kelvo::tr("Input price · %@", q(model.title)));
+        priceFields_[1]->editor()->setAccessibleName(kelvo::tr("Output price · %@", q(model.title)));
         recommended_->setVisible(model.recommended && state.draft.kind != AIProviderKind::custom);
         notOffered_->setVisible(model.unavailable == std::optional<bool>(true));
         code_->setText(BidiText::joined({q(model.id), q(model.size.value_or(std::string()))}));
@@ -276,6 +282,8 @@ public:
     }
 
 private:
+    Toggle* check_ = nullptr;
+    std::vector<TextField*> priceFields_; ///< the input price's, then the output price's
     TextLabel* title_;
     Badge* recommended_;
     TextLabel* notOffered_;
@@ -403,6 +411,11 @@ ProviderSheetView::ProviderSheetView(AppStore& store, ViewContext& context, AIPr
     connect(shortcut, &QShortcut::activated, this, [this] {
         footer_->press(onModels(host_->form()) ? QStringLiteral("sheetSave") : QStringLiteral("sheetContinue"));
     });
+    // Opened on a kind already chosen (a local model set up from its row), the keys start on its
+    // card, the one the grid shows chosen: the layer keeps a control the sheet focused.
+    if (const State& s = host_->form(); s.step == 1 && s.picked)
+        if (auto* card = findChild<QWidget*>(q("providerKind-" + std::string(enumName(s.draft.kind)))))
+            card->setFocus(Qt::OtherFocusReason);
 }
 
 ProviderSheetView::~ProviderSheetView() { checks_.cancel(); }
@@ -830,6 +843,7 @@ QWidget* ProviderSheetView::buildModelTable(QWidget* parent) {
     adderLine->addWidget(new Symbol(QStringLiteral("plus"), 11, ColorRole::textSecondary, Icons::Weight::regular, adder));
     auto* newModel = host_->bind(field(QStringLiteral("newModel"), false, adder),
                                  [](const State& s) { return shown(s.newModel, textKey("Model name, as the docs write it")); });
+    newModel->editor()->setAccessibleName(kelvo::tr("Model name"));
     newModel->onEdited = host_->editor([](State& s, const QString& text) { s.newModel = text.toStdString(); });
     connect(newModel->editor(), &QLineEdit::returnPressed, this, host_->editor([](State& s) { ProviderSheet::addModel(s); }));
     adderLine->addWidget(newModel, 1);

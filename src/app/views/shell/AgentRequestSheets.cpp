@@ -10,6 +10,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/AIBadge.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/shell/RequestDetailBox.h"
@@ -26,15 +27,25 @@ constexpr int requestSheetWidth = 520;
 // The least height the request's details keep in a small window before the sheet scrolls them.
 constexpr double requestLeastRoom = 120;
 
+// The request's details in a column as wide as the sheet: it asks for the height its wrapping
+// texts take at that width, so the part that scrolls them in a low window shows them whole
+// wherever there is room (a column's own hint measures its texts wider, on fewer lines).
+class RequestBody : public QWidget {
+public:
+    [[nodiscard]] QSize sizeHint() const override {
+        return {requestSheetWidth, layout() ? layout()->totalHeightForWidth(requestSheetWidth) : 0};
+    }
+};
+
 // The sheet's frame: the agent's badge and the title, then `body` (the request's details),
 // which scrolls when the window is too low for it, then the kit's footer: the settings link,
-// "Don't allow" and the accepting button. The sheet has no default action and opens with no
-// button focused, so a stray Return never approves an agent (Return presses a button only once
-// the user moved the keys onto it); Escape refuses (the opener gives the layer the refusal). `link` and `accept` are English keys.
+// "Don't allow" and the accepting button. The accepting button is the sheet's default action:
+// the sheet opens with the keys on it, and Return anywhere in the sheet accepts unless the keys
+// are on another button, which Return presses; Escape refuses (the opener gives the layer the
+// refusal). `link` and `accept` are English keys.
 void frame(QWidget* sheet, const QString& name, const QString& title, QWidget* body, TextKey link,
            std::function<void()> openSettings, TextKey accept, std::function<void(bool)> answer) {
     sheet->setFixedWidth(requestSheetWidth);
-    sheet->setFocusPolicy(Qt::StrongFocus);
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(0, 24, 0, 24);
     column->setSpacing(16);
@@ -60,6 +71,9 @@ void frame(QWidget* sheet, const QString& name, const QString& title, QWidget* b
     foot->setContentsMargins(24, 0, 24, 0);
     foot->addWidget(footer);
     column->addLayout(foot);
+    // Focused while the sheet is built, it keeps the keys as the sheet opens.
+    footer->button(QStringLiteral("allow"))->setFocus(Qt::OtherFocusReason);
+    acceptOnReturn(sheet, [footer] { footer->press(QStringLiteral("allow")); });
 }
 
 // The request's details, laid out in a column 16 apart.
@@ -85,7 +99,7 @@ void paintFrame(QWidget* sheet) {
 AgentWorkspaceRequestSheet::AgentWorkspaceRequestSheet(AppStore& store, AgentWorkspaceRequest request, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("agentRequestSheet"));
-    auto* body = new QWidget;
+    auto* body = new RequestBody;
     QVBoxLayout* column = details(body);
     const auto taken = [](const std::filesystem::path& path) { return exists(path); };
     column->addWidget(new RequestDetailBox(
@@ -113,7 +127,7 @@ void AgentWorkspaceRequestSheet::paintEvent(QPaintEvent*) { paintFrame(this); }
 AgentConnectionSheet::AgentConnectionSheet(AppStore& store, AgentConnection connection, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("connectionSheet"));
-    auto* body = new QWidget;
+    auto* body = new RequestBody;
     QVBoxLayout* column = details(body);
     AgentConnections connections(store.preferences(), AgentFolders::standard().data, {});
     const ConnectionWarning warning = connectionWarning(connection, connections.decided());

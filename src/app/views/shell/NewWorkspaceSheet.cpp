@@ -166,7 +166,7 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     column->addWidget(new FormRow(TextKey("Kind of business"), cards));
 
     std::vector<QString> taxLabels;
-    for (const auto& style : enumCases(TaxStyle{})) taxLabels.push_back(kelvo::tr(taxStyleLabel(style.value)));
+    for (const auto& style : enumCases(TaxStyle{})) taxLabels.push_back(taxStyleLabel(style.value));
     auto* tax = host_->bind(new ASegmented(formWidget), [taxLabels](const Form& f) {
         return ASegmented::Props{taxLabels, static_cast<std::size_t>(f.tax), true};
     });

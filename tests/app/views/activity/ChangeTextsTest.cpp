@@ -109,6 +109,33 @@ TEST(ChangeTextsTest, TitlesFollowTheActionTheCountAndTheRecord) {
     }
 }
 
+// A payment on an invoice is money a customer paid in, a payment on a bill money paid out:
+// every language says which. A supplier's bill is entered, not issued.
+TEST(ChangeTextsTest, APaymentSaysWhichWayTheMoneyWentAndABillIsEnteredNotIssued) {
+    Workspace books;
+    BusinessDocument invoice = test::document(6, "INV-0016", DocumentStatus::issued);
+    BusinessDocument bill = test::document(7, "BILL-0002", DocumentStatus::issued);
+    bill.kind = DocumentKind::bill;
+    books.documents.append(invoice);
+    books.documents.append(bill);
+    const auto title = [&](A action, const char* number) {
+        return ChangeTexts::changeTitle(books, set(1, action, number, 1, "documents"));
+    };
+    for (const AppLanguage language : {AppLanguage::ar, AppLanguage::de, AppLanguage::es, AppLanguage::fr,
+                                       AppLanguage::id, AppLanguage::ja, AppLanguage::pt, AppLanguage::zh}) {
+        const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
+        QString received = title(A::paid, "INV-0016");
+        QString paid = title(A::paid, "BILL-0002");
+        EXPECT_NE(received.replace(QStringLiteral("INV-0016"), QString()),
+                  paid.replace(QStringLiteral("BILL-0002"), QString()))
+            << enumName(language);
+    }
+    const test::ScopedLanguage inJapanese(AppLanguage::ja, test::ScopedLanguage::textsOnly);
+    EXPECT_EQ(title(A::paid, "INV-0016"), QString::fromUtf8("INV-0016 の入金を記録"));
+    EXPECT_EQ(title(A::paid, "BILL-0002"), QString::fromUtf8("BILL-0002 の支払を記録"));
+    EXPECT_EQ(title(A::issued, "BILL-0002"), QString::fromUtf8("支払請求書 BILL-0002 を登録"));
+}
+
 // A set of many records counts them in the form the language gives the count: Arabic says
 // two with the dual and 3 to 10 with the plural, French has one plural form.
 TEST(ChangeTextsTest, CountedTitlesTakeThePluralFormOfTheCount) {

@@ -165,8 +165,12 @@ TEST_F(EndToEnd, AProgramThatCannotBeRecognisedIsLetInForThisConnectionOnly) {
     ASSERT_TRUE(probe.started("Probe"));
     const auto [asked, askText] = probe.tool("list_accounts");
     EXPECT_TRUE(asked);
-    EXPECT_EQ(askText, "Kelvo is asking the user to allow Probe to connect. Tell them to click Allow in Kelvo, then "
-                       "try again.");
+    EXPECT_EQ(askText.rfind("Kelvo is asking the user to allow Probe to connect this time: Kelvo can't recognise the "
+                            "program that started it, so the request shows in Kelvo only while this connection stays "
+                            "open. Keep it open, tell them to click Allow this connection in Kelvo, then try again.",
+                            0),
+              0U)
+        << askText;
     ASSERT_TRUE(QTest::qWaitFor([&] { return store->connectionRequest().has_value(); }, 10000));
     for (const test::WindowSize& size : test::windowSizes) {
         SCOPED_TRACE(size.name);

@@ -30,6 +30,7 @@
 #include "core/setup/Proposals.h"
 #include "support/AccessibleTree.h"
 #include "support/AgentBooks.h"
+#include "support/FocusNews.h"
 #include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
@@ -164,8 +165,10 @@ std::vector<std::string> linesSeen(PendingList& list) {
 
 // Each line's Decline and Approve by keys alone: Tab reaches them in the order they stand, line
 // after line, and leaves the list after the last; Up, Down, Left and Right move between them,
-// Space presses the one with the ring; when the last line goes the keys are on "Done", which
-// Return presses. Every button is in the accessibility tree, named, in its line.
+// Space presses the one with the ring, and a screen reader hears the button each key moved to.
+// A press leaves the keys on the next line itself, heard, where Return presses nothing; when the
+// last line goes the keys are on "Done", which Return presses. Every button is in the
+// accessibility tree, named, in its line.
 TEST_P(AgentSheetsInWindow, EachLinesButtonsAreReachedAndPressedByKeys) {
     WaitingShop waiting;
     Over over(waiting.shop.books);
@@ -198,10 +201,13 @@ TEST_P(AgentSheetsInWindow, EachLinesButtonsAreReachedAndPressedByKeys) {
                  {Qt::Key_Left, Qt::NoModifier, {1, B::decline}}, {Qt::Key_Up, Qt::NoModifier, {0, B::decline}},
                  {Qt::Key_Right, Qt::NoModifier, {0, B::approve}}};
     EXPECT_EQ(at(), std::pair(std::size_t{0}, B::decline)) << "Tab comes in on the first line's first button";
+    test::FocusNews news;
     for (const auto& move : moves) {
         test::pressKey(&shown.window, move.key, move.modifiers);
         EXPECT_EQ(at(), move.then) << move.key;
         EXPECT_EQ(QApplication::focusWidget(), &list);
+        EXPECT_EQ(news.last(), move.then.second == B::approve ? "Approve" : "Decline")
+            << "a screen reader does not hear the button the ring is on";
     }
     EXPECT_EQ(linesSeen(list), (std::vector<std::string>{first + ": Decline Approve*", second + ": Decline Approve"}));
     // From the last line's Approve, Tab goes on to the footer.
@@ -212,16 +218,28 @@ TEST_P(AgentSheetsInWindow, EachLinesButtonsAreReachedAndPressedByKeys) {
     test::pressKey(&shown.window, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(at(), std::pair(std::size_t{1}, B::approve)) << "Shift+Tab comes back on the last button";
 
-    // Space presses the button with the ring: the first line approved, the keys stay on the line
-    // that takes its place.
+    // Space presses the button with the ring: the first line approved, the keys wait on the line
+    // that takes its place, on the line itself, and a screen reader hears which change it is.
     test::pressKey(&shown.window, Qt::Key_Home);
+    news.clear();
     test::pressKey(&shown.window, Qt::Key_Space);
     EXPECT_EQ(statusOf(over.store->workspace(), "JE-1050"), EntryStatus::posted);
     ASSERT_EQ(list.lines().size(), 1U);
     EXPECT_EQ(QApplication::focusWidget(), &list);
-    EXPECT_EQ(at(), std::pair(std::size_t{0}, B::approve));
-    // Return presses the button with the ring too, never the sheet's "Approve all".
-    test::pressKey(&shown.window, Qt::Key_Left);
+    EXPECT_EQ(list.currentLine(), 0U);
+    EXPECT_TRUE(list.onLineItself()) << "the keys stayed on the next change's Approve";
+    EXPECT_EQ(news.last(), second);
+    // Two presses never approve a change unheard: Return on the line presses none of its
+    // buttons, nor the sheet's "Approve all".
+    test::pressKey(&shown.window, Qt::Key_Return);
+    EXPECT_EQ(statusOf(over.store->workspace(), "JE-1052"), EntryStatus::draft);
+    ASSERT_EQ(list.lines().size(), 1U);
+    // Tab goes on to the line's first button, heard; Return presses the button with the ring,
+    // never the sheet's "Approve all".
+    test::pressKey(&shown.window, Qt::Key_Tab);
+    EXPECT_EQ(at(), std::pair(std::size_t{0}, B::decline));
+    EXPECT_FALSE(list.onLineItself());
+    EXPECT_EQ(news.last(), "Decline");
     test::pressKey(&shown.window, Qt::Key_Return);
     EXPECT_TRUE(over.store->workspace().pending.empty());
     EXPECT_EQ(statusOf(over.store->workspace(), "JE-1052"), EntryStatus::draft);

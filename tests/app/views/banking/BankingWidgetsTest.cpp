@@ -27,6 +27,7 @@
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/samples/SampleData.h"
+#include "support/AccessibleTree.h"
 #include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TestWindow.h"
@@ -380,6 +381,7 @@ TEST(BankImportSettingsTest, ANewRuleIsTypedPickedAndSavedInTheSameControls) {
         QPointer<TextField> text = row->findChild<TextField*>(QStringLiteral("draftText"));
         auto* footer = row->findChild<SheetFooter*>();
         ASSERT_TRUE(text && footer);
+        for (const std::string& unnamed : unnamedElements(&window)) ADD_FAILURE() << unnamed;
         EXPECT_FALSE(footer->button(QStringLiteral("draftSave"))->isEnabled());
         EXPECT_TRUE(typesAndKeeps(text, QStringLiteral("AWS")));
         EXPECT_EQ(settings->draft()->text, "AWS");

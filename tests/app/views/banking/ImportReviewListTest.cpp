@@ -1,11 +1,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -16,7 +19,9 @@
 #include "core/import/ImportCandidates.h"
 #include "core/records/Contact.h"
 #include "support/AccessibleTree.h"
+#include "support/FocusNews.h"
 #include "support/OnScreen.h"
+#include "support/PaintedText.h"
 #include "support/SharedTestData.h"
 #include "support/SheetInput.h"
 #include "support/TestWindow.h"
@@ -278,6 +283,147 @@ TEST(ImportReviewKeysTest, ARealStatementsLinesAreCategorisedAndLeftOutByKeysAlo
                                 [&](const JournalLine& line) { return line.accountID == c.office.id; }));
         ASSERT_TRUE(posted.contains("Interest Paid"));
         EXPECT_FALSE(posted.contains("ATM AT SOME BA")) << "the line left out is not imported";
+    }
+}
+
+// A line's controls by Tab alone, as in every sheet: in from the row on its tick, then its
+// category, then its contact, back the same way by Shift+Tab, a screen reader told each one the
+// keys stand on. Letters and digits typed on the closed category open its list with them in the
+// search, so "6800" and Return pick the account as in every other picker, and the keys come back
+// to the line.
+TEST(ImportReviewKeysTest, TabGoesThroughALinesControlsInOrderAndTypingOpensTheCategory) {
+    const auto statement = sharedTestFile("statements", "us-schwab-checking-title-lines.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    using Cell = ImportReviewList::Cell;
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        ReviewInWindow r(*statement, size.size);
+        ASSERT_TRUE(r.tabIntoList());
+        ASSERT_TRUE(r.arrowTo("Interest Paid"));
+        FocusNews news;
+        for (int back = 0; back < 3 && r.list()->currentCell() != Cell::include; ++back)
+            pressKey(&r.shown.window, Qt::Key_Left);
+        ASSERT_EQ(r.list()->currentCell(), Cell::include);
+        const struct {
+            Qt::KeyboardModifiers modifiers;
+            Cell then;
+            const char* heard;
+        } tabs[] = {{Qt::NoModifier, Cell::category, "Category"},
+                    {Qt::NoModifier, Cell::contact, "Contact"},
+                    {Qt::ShiftModifier, Cell::category, "Category"},
+                    {Qt::ShiftModifier, Cell::include, "Include"},
+                    {Qt::NoModifier, Cell::category, "Category"}};
+        for (const auto& tab : tabs) {
+            pressKey(&r.shown.window, Qt::Key_Tab, tab.modifiers);
+            EXPECT_EQ(QApplication::focusWidget(), r.list());
+            EXPECT_EQ(r.list()->currentCell(), tab.then) << tab.heard;
+            EXPECT_EQ(news.last(), tab.heard) << "a screen reader is not told the control the ring is on";
+        }
+        ASSERT_TRUE(r.currentText().starts_with("Interest Paid"));
+        typeText(&r.shown.window, QStringLiteral("6800"));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            auto* search = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return search && search->text() == QStringLiteral("6800");
+        }, 2000)) << "the digits typed on the closed category did not open its list with them";
+        pressKey(&r.shown.window, Qt::Key_Return);
+        EXPECT_EQ(r.choiceOf("Interest Paid").accountID, r.c.fees.id);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == r.list(); }, 2000))
+            << "the keys did not come back to the line";
+        EXPECT_TRUE(r.currentText().starts_with("Interest Paid")) << "the typed digits moved the list";
+        EXPECT_EQ(r.list()->currentCell(), Cell::category);
+    }
+}
+
+// The rule line says "saved as a rule" only while its box is ticked: a rule box unticked saves
+// nothing, and the line says so neither on screen nor to a screen reader.
+TEST(ImportReviewKeysTest, ARuleLineSaysSavedAsARuleOnlyWhileItsBoxIsTicked) {
+    const auto statement = sharedTestFile("statements", "us-schwab-checking-title-lines.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    using Cell = ImportReviewList::Cell;
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        ReviewInWindow r(*statement, size.size);
+        ASSERT_TRUE(r.tabIntoList());
+        ASSERT_TRUE(r.arrowTo("COMPASS VENDING"));
+        ASSERT_TRUE(r.tabToCell(Cell::category));
+        r.pickTyped(QStringLiteral("Office"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == r.list(); }, 2000));
+        const auto ruleText = [&] {
+            const std::vector<PartSeen> parts = partsOfCurrentRow(r.list());
+            return parts.size() == 5 ? parts[4] : PartSeen{};
+        };
+        // Only this line's category is the user's, so its rule line is the only one shown.
+        const auto painted = [&] {
+            const std::vector<QString> texts = textsPaintedBy(r.list()->viewport());
+            return std::find(texts.begin(), texts.end(), QStringLiteral("saved as a rule")) != texts.end();
+        };
+        EXPECT_TRUE(r.choiceOf("COMPASS VENDING").makeRule);
+        EXPECT_EQ(ruleText().description, "saved as a rule");
+        EXPECT_TRUE(painted());
+        ASSERT_TRUE(r.tabToCell(Cell::makeRule));
+        pressKey(&r.shown.window, Qt::Key_Space);
+        ASSERT_FALSE(r.choiceOf("COMPASS VENDING").makeRule);
+        EXPECT_EQ(ruleText().description, "");
+        EXPECT_FALSE(painted()) << "an unticked rule box is said to be saved as a rule";
+        pressKey(&r.shown.window, Qt::Key_Space);
+        EXPECT_EQ(ruleText().description, "saved as a rule");
+    }
+}
+
+// What a screen reader finds in the result of an import: every element it comes to says what
+// it is, from the first (the badge beside the headline) on; an empty label is none.
+TEST(ImportReviewKeysTest, TheImportsResultNamesEachOfItsElements) {
+    const auto statement = sharedTestFile("statements", "us-schwab-checking-title-lines.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    ReviewInWindow r(*statement, QSize(1440, 900));
+    ASSERT_TRUE(r.tabIntoList());
+    ASSERT_TRUE(r.arrowTo("Interest Paid"));
+    ASSERT_TRUE(r.tabToCell(ImportReviewList::Cell::category));
+    r.pickTyped(QStringLiteral("6800"));
+    pressKey(&r.shown.window, Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(r.sheet->step(), ImportStatementSheet::Step::result);
+    letEventsRun();
+    std::vector<std::string> nameless;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* face) {
+        if (!face || face->state().invisible) return;
+        if (face->childCount() == 0 && face->text(QAccessible::Name).trimmed().isEmpty() &&
+            face->role() != QAccessible::StaticText)
+            nameless.push_back(accessibleTree::place(face));
+        for (int child = 0; child < face->childCount(); ++child) walk(face->child(child));
+    };
+    walk(QAccessible::queryAccessibleInterface(r.sheet));
+    EXPECT_EQ(nameless, std::vector<std::string>{});
+}
+
+// The review redrawn under an open category list, as a busy machine does it between the list's
+// opening and the keys typed in it (the sheet refreshed by the last pick, rows laid out anew, the
+// list scrolled by the row growing): the list stays open with the keys in its search, the keys
+// typed pick the account, and they come back to the line.
+TEST(ImportReviewKeysTest, AnOpenCategoryListOutlivesTheReviewRedrawnUnderIt) {
+    const auto statement = sharedTestFile("statements", "us-schwab-checking-title-lines.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    using Cell = ImportReviewList::Cell;
+    const std::vector<std::pair<const char*, std::function<void(ImportReviewList&)>>> redraws = {
+        {"refreshed", [](ImportReviewList& list) { list.setProps(list.props()); }},
+        {"scrolled", [](ImportReviewList& list) { list.verticalScrollBar()->setValue(list.verticalScrollBar()->value() + 7); }},
+        {"resized", [](ImportReviewList& list) { list.resize(list.width() - 3, list.height()); }},
+    };
+    for (const auto& [what, redraw] : redraws) {
+        SCOPED_TRACE(what);
+        ReviewInWindow r(*statement, QSize(1050, 540));
+        ASSERT_TRUE(r.tabIntoList());
+        ASSERT_TRUE(r.arrowTo("Interest Paid"));
+        ASSERT_TRUE(r.tabToCell(Cell::category));
+        pressKey(&r.shown.window, Qt::Key_Space);
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "Space did not open the category's list";
+        redraw(*r.list());
+        letEventsRun();
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the open list went with the redraw";
+        typeText(&r.shown.window, QStringLiteral("6800"));
+        pressKey(&r.shown.window, Qt::Key_Return);
+        EXPECT_EQ(r.choiceOf("Interest Paid").accountID, r.c.fees.id);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == r.list(); }, 2000))
+            << "the keys did not come back to the line";
     }
 }
 

@@ -396,6 +396,56 @@ TEST_F(ScreensFixture, AQuoteTypedKeyByKeyIsSavedWithControlReturn) {
     }
 }
 
+// A line's fields by Tab, in a real window at both sizes: from the price on to the line's
+// account, its tax and its discount, and only then to its Remove, so the digits typed after a
+// Tab from the price land in a field (the account's search) and the next Return removes nothing.
+TEST_F(ScreensFixture, TabFromALinesPriceGoesOnToItsNextFieldNotItsRemove) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        open();
+        BusinessDocument invoice = shop.draft({{"Work", "2", "0"}, {"Travel", "1", "0"}}, "2026-03-10");
+        invoice.number = std::string("INV-TAB-") + size.name;
+        TestWindow window(size);
+        auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, invoice,
+                                          std::nullopt, today, [] {});
+        OverlayLayer::of(&window)->openSheet(editor);
+        letEventsRun();
+        ASSERT_EQ(editor->form().lines.size(), 2u);
+        LineCard* card = editor->card(editor->form().lines.front().id);
+        ASSERT_NE(card, nullptr);
+        auto* price = card->findChild<MoneyField*>(QStringLiteral("linePrice"));
+        ASSERT_NE(price, nullptr);
+        price->editor()->setFocus(Qt::TabFocusReason);
+        letEventsRun();
+        // Where each Tab goes on from the price, inside the first line's card.
+        std::vector<std::string> stops;
+        for (int tab = 0; tab < 4 && card->isAncestorOf(QApplication::focusWidget()); ++tab) {
+            pressKey(&window, Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            while (now && now != card && !now->objectName().startsWith(QLatin1String("line"))) now = now->parentWidget();
+            stops.push_back(now && now != card ? now->objectName().toStdString() : "(out of the line)");
+        }
+        ASSERT_GE(stops.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(stops.begin(), stops.begin() + 2),
+                  (std::vector<std::string>{"lineAccount", "lineTax"}))
+            << "Tab from Price went elsewhere";
+        EXPECT_NE(std::find(stops.begin(), stops.end(), "lineRemove"), stops.end())
+            << "the line's Remove is not reached by Tab after its other fields";
+
+        // Tab from the price, digits typed and Return: the account's list found them, nothing removed.
+        price->editor()->setFocus(Qt::TabFocusReason);
+        letEventsRun();
+        pressKey(&window, Qt::Key_Tab);
+        typeText(&window, QStringLiteral("4"));
+        pressKey(&window, Qt::Key_Escape);
+        pressKey(&window, Qt::Key_Return);
+        letEventsRun();
+        EXPECT_EQ(editor->form().lines.size(), 2u) << "Return after a Tab from the price removed the line";
+        OverlayLayer::of(&window)->closeSheet(editor);
+        letEventsRun();
+    }
+}
+
 // A line typed without an account keeps Save draft off, and the footer says why, as the entry
 // sheets do; choosing the account takes the reason away.
 TEST_F(ScreensFixture, ALineWithoutAnAccountSaysWhySaveDraftIsOff) {
@@ -464,7 +514,8 @@ TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
         }
         ASSERT_EQ(editor->form().lines.size(), 4U);
         // A line just added is where the user types next, in sight; Tab from its last field goes
-        // on to Add line (a card made after the sheet used to stand last in the window's order).
+        // on to its Remove, then to Add line (a card made after the sheet used to stand last in
+        // the window's order).
         {
             LineCard* last = editor->card(editor->form().lines.back().id);
             ASSERT_NE(last, nullptr);
@@ -475,6 +526,9 @@ TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
             EXPECT_TRUE(isOnScreen(description));
             tax->setFocus(Qt::TabFocusReason);
             QTest::keyClick(tax, Qt::Key_Tab);
+            letEventsRun();
+            EXPECT_EQ(QApplication::focusWidget(), last->findChild<QWidget*>(QStringLiteral("lineRemove")));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             letEventsRun();
             EXPECT_EQ(QApplication::focusWidget(), addLine);
         }

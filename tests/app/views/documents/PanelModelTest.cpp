@@ -109,6 +109,36 @@ TEST(PanelModelTest, PaidPartPaidAndVoidDocumentsOfferWhatTheBooksAllow) {
     EXPECT_TRUE(gone.menu.empty());
 }
 
+// A customer's payment on an invoice is money received, a payment on a bill money paid out: the
+// button that records it and the state once paid say which, in every language that has the
+// words for it; in Japanese an invoice is 入金済み, a bill 支払済み.
+TEST(PanelModelTest, AnInvoicesPaymentIsMoneyReceivedAndABillsIsMoneyPaid) {
+    PanelShop shop;
+    const Uuid invoice = shop.issued({{"Design", "1", "100"}});
+    const Uuid bill = shop.issued({{"Hosting", "1", "100"}}, "2026-03-01", DocumentKind::bill);
+    const auto recordTitle = [&](const Uuid& id) {
+        const PanelModel::Footer footer = shop.footer(id);
+        return footer.main ? footer.main->title : QString();
+    };
+    for (const AppLanguage language : {AppLanguage::ar, AppLanguage::de, AppLanguage::es, AppLanguage::fr,
+                                       AppLanguage::id, AppLanguage::ja, AppLanguage::pt, AppLanguage::zh}) {
+        const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
+        EXPECT_NE(recordTitle(invoice), recordTitle(bill)) << enumName(language);
+    }
+    {
+        const test::ScopedLanguage inJapanese(AppLanguage::ja, test::ScopedLanguage::textsOnly);
+        EXPECT_EQ(recordTitle(invoice), QString::fromUtf8("入金を記録"));
+        EXPECT_EQ(recordTitle(bill), QString::fromUtf8("支払を記録"));
+    }
+    shop.pay(invoice, "100");
+    shop.pay(bill, "100");
+    const test::ScopedLanguage inJapanese(AppLanguage::ja, test::ScopedLanguage::textsOnly);
+    const QString received = PanelModel::titleBlock(shop.document(invoice), shop.inputs()).status;
+    const QString paid = PanelModel::titleBlock(shop.document(bill), shop.inputs()).status;
+    EXPECT_TRUE(received.contains(QString::fromUtf8("全額入金済み"))) << received.toStdString();
+    EXPECT_TRUE(paid.contains(QString::fromUtf8("全額支払済み"))) << paid.toStdString();
+}
+
 TEST(PanelModelTest, ACreditAfterFullPaymentMakesARefundDue) {
     PanelShop shop;
     const Uuid paid = shop.issued({{"Design", "1", "100"}});

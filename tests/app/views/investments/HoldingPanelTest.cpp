@@ -285,7 +285,7 @@ TEST(HoldingPanelTest, SplitsAndCouponsReadAsWords) {
     };
     for (const Worded& w :
          {Worded{AppLanguage::ar, "ar", "3", "تجزئة 3 مقابل 1"}, Worded{AppLanguage::ar, "ar", "0.5", "دمج 1 مقابل 2"},
-          Worded{AppLanguage::de, "de", "1.5", "Split 1.5 zu 1"}}) {
+          Worded{AppLanguage::de, "de", "1.5", "Aktiensplit 1.5 zu 1"}}) {
         const QString text = [&] {
             const test::ScopedLanguage inLanguage(w.language, w.format);
             return HoldingPanelFacts::splitText(dec(w.ratio));

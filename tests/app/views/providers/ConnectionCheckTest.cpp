@@ -1,6 +1,8 @@
 #include <chrono>
 #include <memory>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/provider/CurlTransport.h"
+#include "support/AccessibleTree.h"
 #include "support/BidiMarks.h"
 #include "support/FakeHttpServer.h"
 #include "support/ScopedLanguage.h"
@@ -221,7 +224,42 @@ TEST(ProviderSheetViewTest, AKindChosenBeforeTheGridShowsIsInSight) {
             auto* card = qobject_cast<QWidget*>(f.named("providerKind-local"));
             ASSERT_NE(card, nullptr);
             EXPECT_EQ(card->visibleRegion().boundingRect(), card->rect());
+            EXPECT_EQ(QApplication::focusWidget(), card) << "the sheet does not open on the chosen kind";
         }
+    }
+}
+
+// A local model server's models step, reached by keys at both window sizes: it opens on a
+// control it shows, and every control in it is named (the model's tick by its model, the name
+// of a model to add); a local server's models have no prices to type.
+TEST(ProviderSheetViewTest, ALocalServersModelsStepOpensOnANamedControlItShows) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        SheetFixture f(AIProviderKind::local, 2, size.size);
+        f.server.script({200, modelList});
+        f.server.script({200, toolCall});
+        f.server.script({200, toolCall});
+        QLineEdit* address = f.editor("providerBaseURL");
+        ASSERT_NE(address, nullptr);
+        address->setFocus();
+        address->selectAll();
+        test::typeKeyByKey(address, QString::fromStdString(f.server.address() + "/v1"));
+        test::pressKey(&f.shown->window, Qt::Key_Return, Qt::ControlModifier);
+        ASSERT_TRUE(f.waitForResult());
+        ASSERT_EQ(f.sheet->state().step, 3);
+        ASSERT_EQ(f.sheet->state().models.size(), 2u);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(f.sheet->isAncestorOf(focus));
+        EXPECT_TRUE(focus->isVisible()) << focus->objectName().toStdString();
+        const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(focus);
+        EXPECT_FALSE(face->text(QAccessible::Name).isEmpty())
+            << "the models step opens on an unnamed "
+            << (focus->parentWidget() ? focus->parentWidget()->objectName().toStdString() : std::string());
+        for (const std::string& unnamed : test::unnamedElements(&f.shown->window)) ADD_FAILURE() << unnamed;
+        auto* tick = f.sheet->findChild<Toggle*>(QStringLiteral("model-gw-large"));
+        ASSERT_NE(tick, nullptr);
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(tick)->text(QAccessible::Name).contains(QStringLiteral("gw-large")));
     }
 }
 
@@ -294,6 +332,7 @@ TEST(ProviderSheetViewTest, EveryStepShowsAndSavesWhatWasTypedAndClicked) {
         EXPECT_TRUE(next->isHidden());
         EXPECT_FALSE(saveButton->isHidden());
         EXPECT_EQ(f.status(), QStringLiteral("2 of 2 chosen"));
+        for (const std::string& unnamed : test::unnamedElements(&f.shown->window)) ADD_FAILURE() << unnamed;
         f.type("price-gw-large|in", "2.5");
         f.type("price-gw-large|out", "10");
         f.type("monthlyLimit", "15");

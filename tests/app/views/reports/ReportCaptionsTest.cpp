@@ -168,6 +168,30 @@ TEST_F(ReportCaptionsTest, RowLabelsAndDaysLate) {
     EXPECT_EQ(label(sales, gains), QStringLiteral("Total Sales"));
 }
 
+// The realized gains' section of holdings sold and the starter charts' revenue account are both
+// "Sales" in English; other languages name the disposal and the revenue apart.
+TEST_F(ReportCaptionsTest, TheSectionOfHoldingsSoldIsNotNamedAsRevenue) {
+    Report gains;
+    gains.kind = ReportKind::realizedGains;
+    ReportRow sold = report_test::row("sales", "Sales", ReportRowStyle::section);
+    sold.translate = true;
+    EXPECT_EQ(label(sold, gains), QStringLiteral("Sales"));
+    const struct {
+        AppLanguage language;
+        const char* disposal;
+        const char* revenue;
+    } cases[] = {
+        {AppLanguage::ja, "売却", "売上高"},
+        {AppLanguage::zh, "出售", "主营业务收入"},
+        {AppLanguage::de, "Verkäufe", "Umsatzerlöse"},
+    };
+    for (const auto& c : cases) {
+        const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
+        EXPECT_EQ(label(sold, gains), QString::fromUtf8(c.disposal));
+        EXPECT_EQ(L10n::string("Sales", c.language), c.revenue);
+    }
+}
+
 TEST_F(ReportCaptionsTest, BuiltInAccountGroupsReadInTheInterfaceLanguage) {
     // Group rows and their totals carry the stored group name; only the program's own group
     // names are translated, and only on account group rows.

@@ -1,3 +1,8 @@
+#include <QApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -9,8 +14,12 @@
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/shell/AgentRequestSheets.h"
 #include "app/views/shell/model/AgentRequestRows.h"
+#include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentWorkspaces.h"
 #include "core/preferences/Preferences.h"
+#include "support/KeyReach.h"
 #include "support/OnScreen.h"
+#include "support/PaintedText.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
 #include "support/TestWindow.h"
@@ -143,6 +152,18 @@ TEST(AgentRequestRowsTest, ConnectionRowsNameTheProgramAndWhatItCanDo) {
     EXPECT_EQ(valueOf(rows, "Can do").toStdString(), "What Settings → AI agents allows, in the workspace open in Kelvo");
 }
 
+// A store over small books with preferences of its own, where the sheets record their answers.
+struct RequestStore {
+    test::TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    test::WorkspaceBooks books;
+    AppStore store{books.books, std::nullopt, [this] {
+                       AppStoreOptions options;
+                       options.preferences = &preferences;
+                       return options;
+                   }()};
+};
+
 // A program asking to connect from a long path, with a long name: the details the sheet shows
 // are more than the least window holds.
 AgentConnection longConnection() {
@@ -159,12 +180,8 @@ AgentConnection longConnection() {
 TEST(AgentRequestSheetsTest, EachRequestSheetFitsTheWindowWithItsFooterInView) {
     for (const test::WindowSize& size : test::windowSizes) {
         SCOPED_TRACE(size.name);
-        test::TempFolder folder;
-        Preferences preferences(folder / "preferences.json");
-        AppStoreOptions options;
-        options.preferences = &preferences;
-        test::WorkspaceBooks b;
-        AppStore store(b.books, std::nullopt, options);
+        RequestStore f;
+        AppStore& store = f.store;
         for (QWidget* sheet :
              {static_cast<QWidget*>(new AgentConnectionSheet(store, longConnection())),
               static_cast<QWidget*>(new AgentWorkspaceRequestSheet(
@@ -187,6 +204,106 @@ TEST(AgentRequestSheetsTest, EachRequestSheetFitsTheWindowWithItsFooterInView) {
             test::letEventsRun();
         }
     }
+}
+
+
+// The program of a native agent (no interpreter, so four rows) as it lies on this computer.
+AgentConnection nativeConnection(std::string path) {
+    AgentConnection connection;
+    connection.name = "Claude Code";
+    connection.program = "claude";
+    connection.path = std::move(path);
+    return connection;
+}
+
+// The words the program's value paints, its lines joined, without the marks that keep a path
+// reading left to right.
+QString paintedValue(QWidget* value) {
+    QString joined;
+    for (const QString& run : test::textsPaintedBy(value)) joined += run;
+    static const QRegularExpression marks(QStringLiteral("[\\x{2066}-\\x{2069}]"));
+    return joined.remove(marks);
+}
+
+// The connection sheet of a native program shows every part of it at both window sizes: the
+// details and the note under them whole inside the sheet, nothing scrolled away; the program's
+// path breaks onto a second line before it is cut, and one too long for two lines is cut in its
+// middle, keeping its start and its end.
+TEST(AgentRequestSheetsTest, ANativeProgramsSheetShowsItsNoteAndItsPathOnTwoLines) {
+    const std::string twoLines = "/home/ana/.local/share/claude/versions/2.1.12/bin/claude-code-native-x86_64-linux";
+    const std::string tooLong = "/home/ana/.local/share/claude/versions/2.1.12/a/folder/that/goes/on/and/on/for/longer/"
+                                "than/two/lines/of/the/sheet/bin/claude-code-native-x86_64-linux";
+    for (const test::WindowSize& size : test::windowSizes) {
+        for (const std::string& path : {twoLines, tooLong}) {
+            SCOPED_TRACE(std::string(size.name) + " " + path);
+            RequestStore f;
+            AppStore& store = f.store;
+            auto* sheet = new AgentConnectionSheet(store, nativeConnection(path));
+            test::SheetInWindow shown(sheet, size.size);
+            auto* note = shown.find<QWidget>("connectionNote");
+            ASSERT_NE(note, nullptr);
+            EXPECT_TRUE(test::isOnScreen(note));
+            for (auto* scroller : sheet->findChildren<QScrollArea*>())
+                EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 0) << "part of the details is scrolled away";
+            QWidget* program = nullptr;
+            for (auto* value : sheet->findChildren<QWidget*>(QStringLiteral("detailValue")))
+                if (value->toolTip() == QString::fromStdString(path)) program = value;
+            ASSERT_NE(program, nullptr);
+            EXPECT_TRUE(test::isOnScreen(program));
+            const int line = QFontMetrics(program->font()).height();
+            EXPECT_GT(program->height(), line + line / 2) << "the path stays on one line";
+            EXPECT_LT(program->height(), 3 * line) << "the path takes more than two lines";
+            const QString painted = paintedValue(program);
+            const QString whole = program->accessibleName();
+            if (path == twoLines) {
+                EXPECT_EQ(painted, whole) << "a path that fits two lines is cut";
+            } else {
+                EXPECT_TRUE(painted.contains(QChar(0x2026))) << painted.toStdString();
+                EXPECT_TRUE(painted.startsWith(whole.left(12))) << painted.toStdString();
+                EXPECT_TRUE(painted.endsWith(whole.right(12))) << painted.toStdString();
+            }
+            OverlayLayer::of(&shown.window)->closeSheet(sheet);
+            test::letEventsRun();
+        }
+    }
+}
+
+// A request sheet opens with the keys on its accepting button, the sheet's default action:
+// Return allows the program to connect, once, and closes the sheet; in the least window too.
+TEST(AgentRequestSheetsTest, TheConnectionSheetOpensOnAllowAndReturnAllows) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        RequestStore f;
+        AppStore& store = f.store;
+        const AgentConnection asking = nativeConnection("/usr/bin/claude");
+        store.setConnectionRequest(asking);
+        auto* sheet = new AgentConnectionSheet(store, asking);
+        const QPointer<QWidget> guard(sheet);
+        QObject::connect(&store, &AppStore::connectionRequestChanged, sheet, [&store, sheet] {
+            if (!store.connectionRequest()) OverlayLayer::of(sheet)->closeSheet(sheet);
+        });
+        test::SheetInWindow shown(sheet, size.size);
+        EXPECT_EQ(QApplication::focusWidget(), shown.button("allow")) << test::firstFocusIn(sheet);
+        test::pressKey(&shown.window, Qt::Key_Return);
+        test::letEventsRun();
+        EXPECT_FALSE(store.connectionRequest());
+        EXPECT_TRUE(guard.isNull() || OverlayLayer::of(&shown.window)->sheet() != guard) << "Return left the sheet open";
+        const std::vector<AgentConnection> decided =
+            AgentConnections(f.preferences, AgentFolders::standard().data, {}).decided();
+        ASSERT_EQ(decided.size(), 1U);
+        EXPECT_EQ(decided.front().path, "/usr/bin/claude");
+        EXPECT_TRUE(decided.front().allowed);
+    }
+}
+
+// The workspace request sheet opens on "Create workspace" as well, never on the sheet itself,
+// where Return did nothing.
+TEST(AgentRequestSheetsTest, TheWorkspaceRequestSheetOpensOnItsAcceptingButton) {
+    RequestStore f;
+    AppStore& store = f.store;
+    auto* sheet = new AgentWorkspaceRequestSheet(store, request("Acme", "services", "none", ""));
+    test::SheetInWindow shown(sheet, test::windowSizes[0].size);
+    EXPECT_EQ(QApplication::focusWidget(), shown.button("allow")) << test::firstFocusIn(sheet);
 }
 
 } // namespace

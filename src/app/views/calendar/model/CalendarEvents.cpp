@@ -173,7 +173,9 @@ void addDocuments(const CalendarBooks& books, LocalDate from, LocalDate through,
         event.symbol = overdue ? QStringLiteral("exclamationmark.circle")
                                : (bill ? QStringLiteral("doc.plaintext") : QStringLiteral("doc.text"));
         event.open = showDocument(document.id, bill);
-        event.action = CalendarAction{bill ? tr("Record…") : tr("Record payment…"), recordPayment(document.id)};
+        // A customer's payment is money received.
+        event.action =
+            CalendarAction{bill ? tr("Record…") : trc("Record payment…", "money in"), recordPayment(document.id)};
         out.push_back(std::move(event));
     }
 }

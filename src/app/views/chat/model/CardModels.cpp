@@ -1,5 +1,7 @@
 #include "app/views/chat/model/CardModels.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 #include "app/l10n/MomentText.h"
@@ -207,10 +209,14 @@ std::optional<std::pair<QString, ColorRole>> documentBadge(const Context& contex
                                                            const std::vector<TaxCode>& codes) {
     if (document.status != DocumentStatus::issued) return std::nullopt;
     if (isPaid(document, codes)) {
-        if (document.payments.empty()) return std::pair(tr("Paid"), ColorRole::positive);
+        // A customer's payment is money received, a payment on a bill money paid out.
+        const bool received = document.kind == DocumentKind::invoice;
+        if (document.payments.empty())
+            return std::pair(received ? trc("Paid", "money in") : tr("Paid"), ColorRole::positive);
         LocalDate latest = document.payments.front().date;
         for (const Payment& payment : document.payments) latest = std::max(latest, payment.date);
-        return std::pair(tr("Paid %@", dateText(latest, "MMMd")), ColorRole::positive);
+        const QString day = dateText(latest, "MMMd");
+        return std::pair(received ? trc("Paid %@", "money in", day) : tr("Paid %@", day), ColorRole::positive);
     }
     const LocalDate today = context.today;
     if (overdueAmount(document, today, codes) > Decimal()) {
@@ -534,7 +540,11 @@ Card documentCard(const Context& context, const ChatMessage& message, const Uuid
         card.buttons.push_back(button(textKey("Undo"), "arrow.uturn.backward", Action::undo));
         card.undoSet = undo.last;
     }
-    if (canRecordPayment) card.buttons.push_back(button(textKey("Record payment"), "banknote", Action::recordPayment, true));
+    if (canRecordPayment) {
+        card.buttons.push_back(button(textKey("Record payment"), "banknote", Action::recordPayment, true));
+        // A customer's payment is money received.
+        if (!bill) card.buttons.back().context = "money in";
+    }
     card.trailingLast = canRecordPayment;
     return card;
 }
@@ -901,6 +911,24 @@ std::vector<Item> items(const Context& context, const ChatMessage& message) {
             result.push_back(suggestionLine(context, *suggestion));
     }
     return result;
+}
+
+Spoken spoken(const Card& card) {
+    Spoken said;
+    said.name = card.number ? card.state + QStringLiteral(", ") + *card.number : card.state;
+    QStringList words;
+    for (const Piece& piece : card.pieces) {
+        if (const auto* title = std::get_if<Title>(&piece))
+            words << (title->amount ? title->title + u' ' + *title->amount : title->title);
+        else if (const auto* reason = std::get_if<Reason>(&piece))
+            words << reason->text;
+        else if (const auto* note = std::get_if<Note>(&piece))
+            words << note->text;
+        else if (const auto* figures = std::get_if<Figures>(&piece))
+            words << figures->text;
+    }
+    said.description = words.join(QStringLiteral(", "));
+    return said;
 }
 
 } // namespace kelvo::Cards

@@ -74,8 +74,9 @@ enum class Action : std::uint8_t {
 };
 
 struct Button {
-    /// English source text; the button translates it.
+    /// English source text; the button translates it, in the place `context` names when set.
     const char* title = "";
+    const char* context = nullptr;
     std::optional<QString> symbol;
     bool primary = false;
     /// An ask button (sparkles, accent outline) rather than a card button.
@@ -181,6 +182,15 @@ struct Card {
 
     friend bool operator==(const Card&, const Card&) = default;
 };
+
+/// What a screen reader says of a card as the keys come to it: its state (and number) as its
+/// name, the words of its title, reason, notes and figures as its description.
+struct Spoken {
+    QString name;
+    QString description;
+    friend bool operator==(const Spoken&, const Spoken&) = default;
+};
+[[nodiscard]] Spoken spoken(const Card& card);
 
 /// One item under a reply: a card, the line of further posted entries, or the follow-up.
 struct Item {

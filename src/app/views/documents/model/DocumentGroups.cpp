@@ -152,8 +152,9 @@ std::vector<DocumentGroup> paidGroups(const Workspace& books, DocumentKind kind,
         }
     }
     std::vector<DocumentGroup> groups;
-    addIfAny(groups, makeGroup(tr("Paid"), "checkmark.circle", pageTone(kind),
-                               wholeRows(books, sortedBy(paid, paidDate, true), codes), books.reporting));
+    addIfAny(groups,
+             makeGroup(kind == DocumentKind::invoice ? trc("Paid", "money in") : tr("Paid"), "checkmark.circle",
+                       pageTone(kind), wholeRows(books, sortedBy(paid, paidDate, true), codes), books.reporting));
     addIfAny(groups, makeGroup(kind == DocumentKind::invoice ? tr("Credit notes") : tr("Vendor credits"),
                                "arrow.uturn.backward.circle", ListTone::neutral,
                                wholeRows(books,

@@ -83,12 +83,15 @@ DocumentRowStatus status(const DocumentListRow& row, const RowInputs& inputs, bo
         result.iconRole = ColorRole::warning;
         return result;
     }
+    // A customer's payment is money received, a payment on a bill money paid out: the
+    // languages that say which apart have entries for the money coming in.
+    const bool received = document.kind == DocumentKind::invoice;
     if (isPaid(document, inputs.codes)) {
-        QString text = tr("Paid");
+        QString text = received ? trc("Paid", "money in") : tr("Paid");
         if (!document.payments.empty()) {
             LocalDate latest = document.payments.front().date;
             for (const Payment& payment : document.payments) latest = std::max(latest, payment.date);
-            text = tr("Paid %@", shortDate(latest));
+            text = received ? trc("Paid %@", "money in", shortDate(latest)) : tr("Paid %@", shortDate(latest));
         }
         result.badges.push_back({text, ColorRole::positive, ColorRole::positiveSubtle, QStringLiteral("checkmark")});
         result.icon = QStringLiteral("checkmark.circle");
@@ -98,7 +101,8 @@ DocumentRowStatus status(const DocumentListRow& row, const RowInputs& inputs, bo
     // A credit note takes money off what is owed but is no payment: settled by credits alone,
     // the document is part credited.
     if (!row.term && document.amountPaid() > Decimal())
-        result.badges.push_back({tr("Part paid"), ColorRole::textSecondary, ColorRole::bgActive});
+        result.badges.push_back(
+            {received ? trc("Part paid", "money in") : tr("Part paid"), ColorRole::textSecondary, ColorRole::bgActive});
     else if (!row.term && document.amountCredited() > Decimal())
         result.badges.push_back({tr("Part credited"), ColorRole::textSecondary, ColorRole::bgActive});
     const std::int64_t days = daysBetween(inputs.today, row.dueDate);

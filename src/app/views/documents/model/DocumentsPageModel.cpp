@@ -19,13 +19,15 @@ namespace DocumentsPageModel {
 
 namespace {
 
-SummaryFigure figure(std::string label, const Decimal& amount, ListTone tone) {
+SummaryFigure figure(SummaryLabel label, const Decimal& amount, ListTone tone) {
     SummaryFigure result;
     result.label = std::move(label);
     result.amount = amount;
     result.tone = tone;
     return result;
 }
+
+SummaryLabel shown(const QString& text) { return SummaryLabel::asGiven(text.toStdString()); }
 
 } // namespace
 
@@ -35,11 +37,12 @@ std::vector<std::string_view> tabs(DocumentKind kind) {
 }
 
 QString tabLabel(DocumentKind kind, std::string_view key) {
-    if (key == "Unpaid") return trc("Unpaid", "tab");
+    const bool invoices = kind == DocumentKind::invoice;
+    if (key == "Unpaid") return invoices ? trc("Unpaid", "invoices tab") : trc("Unpaid", "tab");
     if (key == "Quotes") return tr("Quotes");
     if (key == "Drafts") return tr("Drafts");
-    if (key == "Paid") return trc("Paid", "tab");
-    if (key == "All") return kind == DocumentKind::bill ? tr("All") : trc("All", "invoices tab");
+    if (key == "Paid") return invoices ? trc("Paid", "invoices tab") : trc("Paid", "tab");
+    if (key == "All") return invoices ? trc("All", "invoices tab") : tr("All");
     return tr(key);
 }
 
@@ -204,6 +207,10 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
     const std::vector<TaxCode> codes = taxCodesOf(books);
     const ListTone tone = DocumentGroups::pageTone(kind);
     const bool invoices = kind == DocumentKind::invoice;
+    // What customers paid is money received; the languages that say so apart have entries for it.
+    const SummaryLabel paidLabel = invoices ? shown(trc("Paid", "money in")) : SummaryLabel(textKey("Paid"));
+    const SummaryLabel paidLatelyLabel =
+        invoices ? shown(trc("Paid last 30 days", "money in")) : SummaryLabel(textKey("Paid last 30 days"));
     const auto gross = [&](const BusinessDocument& d) { return reportingValue(books, d, d.total(codes)); };
     Summary result;
     if (tab == "Quotes") {
@@ -242,7 +249,7 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
             ++count;
             sum += gross(*d);
         }
-        result.figures = {figure(textKey("Paid"), sum, tone), figure(textKey("Paid last 30 days"), paidLately(), tone)};
+        result.figures = {figure(paidLabel, sum, tone), figure(paidLatelyLabel, paidLately(), tone)};
         result.trailing = trn("%ld paid", "1 paid", count);
         return result;
     }
@@ -271,7 +278,7 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
             }
         }
         result.figures = {
-            figure(textKey("Billed"), billed, ListTone::neutral), figure(textKey("Paid"), paid, tone),
+            figure(textKey("Billed"), billed, ListTone::neutral), figure(paidLabel, paid, tone),
             figure(invoices ? textKey("Outstanding") : textKey("To pay"), outstanding, ListTone::neutral)};
         result.trailing = invoices ? trn("%ld invoices", "1 invoice", count) : trn("%ld bills", "1 bill", count);
         if (voided > 0)
@@ -307,7 +314,7 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
     result.figures = {figure(invoices ? textKey("To collect") : textKey("To pay"), open, tone),
                       figure(textKey("Overdue"), overdue, ListTone::warning),
                       figure(textKey("Due in 7 days"), dueSoon, ListTone::warning),
-                      figure(textKey("Paid last 30 days"), paidLately(), tone)};
+                      figure(paidLatelyLabel, paidLately(), tone)};
     result.trailing = trn("%ld open", "1 open", distinct);
     if (draftRows > 0)
         result.trailing = BidiText::joined(

@@ -186,12 +186,16 @@ void statusLine(TitleBlock& block, const BusinessDocument& document, const Panel
             return;
         }
         if (isPaid(document, codes)) {
+            // A customer's payment is money received, a payment on a bill money paid out.
             if (document.payments.empty()) {
-                set(tr("Paid in full"), "checkmark.circle", ColorRole::positive);
+                set(bill ? tr("Paid in full") : trc("Paid in full", "money in"), "checkmark.circle",
+                    ColorRole::positive);
             } else {
                 LocalDate latest = document.payments.front().date;
                 for (const Payment& payment : document.payments) latest = std::max(latest, payment.date);
-                set(tr("Paid in full on %@", longDate(latest)), "checkmark.circle", ColorRole::positive);
+                set(bill ? tr("Paid in full on %@", longDate(latest))
+                         : trc("Paid in full on %@", "money in", longDate(latest)),
+                    "checkmark.circle", ColorRole::positive);
             }
             return;
         }
@@ -454,7 +458,8 @@ LinesCard linesCard(const BusinessDocument& document, const Workspace& books, bo
 std::pair<QString, ColorRole> termStatus(const BusinessDocument& document, const Installment& installment,
                                          const PanelInputs& inputs) {
     if (document.status != DocumentStatus::issued) return {tr("Scheduled"), ColorRole::textTertiary};
-    if (installment.open.isZero()) return {tr("Paid"), ColorRole::positive};
+    // Payment plans are the customer's: a settled term is money received.
+    if (installment.open.isZero()) return {trc("Paid", "money in"), ColorRole::positive};
     const std::int64_t days = daysBetween(inputs.today, installment.dueDate);
     if (days < 0) return {trn("%ld days late", "1 day late", -days), ColorRole::negative};
     if (installment.billed) {
@@ -505,8 +510,14 @@ PaymentsCard paymentsCard(const BusinessDocument& document, const PanelInputs& i
     const bool invoices = document.kind == DocumentKind::invoice;
     const int decimals = document.currency.minorUnits();
     PaymentsCard card;
-    card.title = document.credits.empty() ? QString::fromUtf8(textKey("Payments"))
-                                          : QString::fromUtf8(textKey("Payments and credits"));
+    // What a customer paid is money received; the languages that say so apart have entries for it.
+    if (invoices) {
+        card.title = document.credits.empty() ? trc("Payments", "money in") : trc("Payments and credits", "money in");
+        card.titleAsGiven = true;
+    } else {
+        card.title = document.credits.empty() ? QString::fromUtf8(textKey("Payments"))
+                                              : QString::fromUtf8(textKey("Payments and credits"));
+    }
     card.empty = document.payments.empty() && document.credits.empty();
     std::vector<const Payment*> payments;
     for (const Payment& payment : document.payments) payments.push_back(&payment);
@@ -654,7 +665,8 @@ Footer footer(const BusinessDocument& document, const PanelInputs& inputs) {
     } else if (issued && refund > Decimal()) {
         footer.main = primary(PanelAction::refund, tr("Record refund"), "arrow.uturn.backward");
     } else if (issued && open) {
-        footer.main = primary(PanelAction::payment, tr("Record payment"), "banknote");
+        footer.main =
+            primary(PanelAction::payment, bill ? tr("Record payment") : trc("Record payment", "money in"), "banknote");
     } else if (voided) {
         footer.main = secondary(PanelAction::duplicate, tr("Duplicate"), "doc.on.doc");
     }

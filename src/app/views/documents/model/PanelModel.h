@@ -174,7 +174,8 @@ struct MoneyRow {
     bool refund = false;
 };
 struct PaymentsCard {
-    QString title; ///< English key
+    QString title; ///< English key; in the interface language when `titleAsGiven`
+    bool titleAsGiven = false;
     bool empty = false;
     std::vector<MoneyRow> rows;
     /// The closing row: a strong total row, or the paid row when none.

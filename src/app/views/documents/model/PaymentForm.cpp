@@ -87,7 +87,7 @@ PaymentForm PaymentForm::open(const BusinessDocument& document, const Workspace&
 }
 
 QString PaymentForm::title(const Workspace& books) const {
-    if (!refund) return tr("Record payment");
+    if (!refund) return recordTitle();
     if (document.kind == DocumentKind::bill) return tr("Record refund");
     const Contact* contact = contactOf(books, document.contactID);
     return tr("Record refund to %@", contact ? contact->name : std::string());
@@ -136,7 +136,11 @@ QString PaymentForm::accountLabel() const {
     return tr("Paid from");
 }
 
-QString PaymentForm::recordTitle() const { return refund ? tr("Record refund") : tr("Record payment"); }
+QString PaymentForm::recordTitle() const {
+    if (refund) return tr("Record refund");
+    // A customer's payment is money received; the languages that say so apart have an entry for it.
+    return document.kind == DocumentKind::invoice ? trc("Record payment", "money in") : tr("Record payment");
+}
 QString PaymentForm::failureTitle() const {
     return QString::fromUtf8(refund ? textKey("Couldn’t record the refund") : textKey("Couldn’t record the payment"));
 }
@@ -200,7 +204,8 @@ std::vector<PaymentForm::ResultRow> PaymentForm::result(const Workspace& books, 
         if (refund) label = invoice ? tr("Refund due now") : tr("Refund due to you");
         else label = invoice ? tr("Left to collect now") : tr("Left to pay now");
         rows.push_back({ResultRow::Kind::plain, label, money(preview.leftNow, currency)});
-        rows.push_back({ResultRow::Kind::plain, refund ? tr("This refund") : tr("This payment"),
+        rows.push_back({ResultRow::Kind::plain,
+                        refund ? tr("This refund") : (invoice ? trc("This payment", "money in") : tr("This payment")),
                         money(preview.amount, currency)});
     } else {
         const PaymentPreview::Foreign& foreign = *preview.foreign;
@@ -223,12 +228,20 @@ std::vector<PaymentForm::ResultRow> PaymentForm::result(const Workspace& books, 
         }
     }
     const Decimal leftAfter = preview.leftNow - preview.amount;
-    ResultRow last{ResultRow::Kind::last, refund ? tr("Due back after this") : tr("Left after this payment"), {}};
+    // A customer's payment is money received; the languages that say so apart have entries for it.
+    const bool received = invoice && !refund;
+    ResultRow last{ResultRow::Kind::last,
+                   refund     ? tr("Due back after this")
+                   : received ? trc("Left after this payment", "money in")
+                              : tr("Left after this payment"),
+                   {}};
     if (leftAfter < Decimal()) {
         last.value = tr("%@ more than is owed", money(preview.amount - preview.leftNow, currency));
         last.valueRole = ColorRole::negative;
     } else if (leftAfter.isZero()) {
-        last.value = BidiText::joined({money(Decimal(), currency), refund ? tr("settled") : tr("paid in full")});
+        last.value = BidiText::joined({money(Decimal(), currency), refund     ? tr("settled")
+                                                                   : received ? trc("paid in full", "money in")
+                                                                              : tr("paid in full")});
         last.valueRole = ColorRole::positive;
     } else {
         last.value = money(leftAfter, currency);
@@ -239,7 +252,9 @@ std::vector<PaymentForm::ResultRow> PaymentForm::result(const Workspace& books, 
 
 std::optional<QString> PaymentForm::footerNote(const std::optional<PaymentPreview>& preview) const {
     if (!preview || !(preview->leftNow - preview->amount).isZero() || preview->amount <= Decimal()) return std::nullopt;
-    return refund ? tr("Settles %@", numberOf(document)) : tr("Marks %@ paid", numberOf(document));
+    if (refund) return tr("Settles %@", numberOf(document));
+    if (document.kind == DocumentKind::invoice) return trc("Marks %@ paid", "money in", numberOf(document));
+    return tr("Marks %@ paid", numberOf(document));
 }
 
 std::vector<SelectOption<std::optional<Uuid>>> PaymentForm::accountOptions(const Workspace& books) {

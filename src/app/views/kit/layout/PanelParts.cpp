@@ -137,10 +137,14 @@ PanelSectionTitle::PanelSectionTitle(QWidget* parent) : QWidget(parent) {
     Painting::followTheme(this);
 }
 
+QString PanelSectionTitle::shownTitle() const {
+    return props_.titleAsGiven ? props_.title : translatedKey(props_.title);
+}
+
 void PanelSectionTitle::setProps(const Props& props) {
     if (props == props_) return;
     props_ = props;
-    setAccessibleName(translatedKey(props_.title));
+    setAccessibleName(shownTitle());
     // The detail after the title ("3 lines") is said after its name.
     setAccessibleDescription(props_.detail.value_or(QString()));
     updateGeometry();
@@ -148,7 +152,7 @@ void PanelSectionTitle::setProps(const Props& props) {
 }
 
 QSize PanelSectionTitle::sizeHint() const {
-    int width = Painting::textWidth(sectionTitleFont(), translatedKey(props_.title));
+    int width = Painting::textWidth(sectionTitleFont(), shownTitle());
     if (props_.detail) width += 8 + Painting::textWidth(Theme::uiSmall(), *props_.detail);
     return QSize(width, height());
 }
@@ -157,7 +161,7 @@ QSize PanelSectionTitle::minimumSizeHint() const { return QSize(0, height()); }
 
 void PanelSectionTitle::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
-        setAccessibleName(translatedKey(props_.title));
+        setAccessibleName(shownTitle());
         updateGeometry();
         update();
     }
@@ -171,7 +175,7 @@ void PanelSectionTitle::paintEvent(QPaintEvent*) {
     const QFontMetricsF metrics(titleFont);
     const double baseline = metrics.ascent();
     // The title keeps its width first; the detail takes what is left after it.
-    const QString title = QFontMetrics(titleFont).elidedText(translatedKey(props_.title), Qt::ElideRight, width());
+    const QString title = QFontMetrics(titleFont).elidedText(shownTitle(), Qt::ElideRight, width());
     const int titleWidth = Painting::textWidth(titleFont, title);
     const auto drawAt = [&](int x, int w, const QString& text) {
         const QRect box = QStyle::visualRect(direction, rect(), QRect(x, 0, w, height()));

@@ -52,8 +52,9 @@ class PanelSectionTitle : public QWidget {
     Q_OBJECT
 public:
     struct Props {
-        QString title;                 ///< English key, translated
+        QString title;                 ///< English key, translated; with `titleAsGiven`, shown as it is
         std::optional<QString> detail; ///< shown as it is
+        bool titleAsGiven = false;     ///< the title is already in the interface language
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit PanelSectionTitle(QWidget* parent = nullptr);
@@ -66,6 +67,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    [[nodiscard]] QString shownTitle() const;
     Props props_;
 };
 

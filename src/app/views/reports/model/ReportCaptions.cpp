@@ -209,6 +209,9 @@ QString label(const ReportRow& row, const Report& report) {
         return text(row.label);
     }
     if (!row.translate) return accountGroup ? accountGroupText(row.label) : text(row.label);
+    // The realized gains' section of holdings sold shares its English word with the revenue
+    // account of the starter charts ("Sales"), which other languages name apart.
+    if (report.kind == ReportKind::realizedGains && row.id == "sales") return trc("Sales", "holdings sold");
     return translated(report.kind != ReportKind::realizedGains);
 }
 

@@ -5,6 +5,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
+#include "app/views/shell/model/NewWorkspaceForm.h"
 #include "app/views/shell/model/PathText.h"
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
@@ -39,8 +40,8 @@ QString requestedRate(const std::string& rate) {
 
 QString taxDescription(const AgentWorkspaceRequest& request) {
     const std::optional<TaxStyle> style = enumFromName<TaxStyle>(request.tax);
-    if (style == TaxStyle::salesTax) return tr("Sales tax") + BidiText::separator() + requestedRate(request.taxRate);
-    if (style == TaxStyle::vat) return tr("VAT · GST") + BidiText::separator() + requestedRate(request.taxRate);
+    if (style == TaxStyle::salesTax || style == TaxStyle::vat)
+        return taxStyleLabel(*style) + BidiText::separator() + requestedRate(request.taxRate);
     return tr("None");
 }
 

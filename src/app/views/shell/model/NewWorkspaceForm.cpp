@@ -82,13 +82,15 @@ const std::vector<TemplateCard>& templateCards() {
     return cards;
 }
 
-std::string_view taxStyleLabel(TaxStyle style) {
+QString taxStyleLabel(TaxStyle style) {
     switch (style) {
-    case TaxStyle::none: return "No tax";
-    case TaxStyle::salesTax: return "Sales tax";
-    case TaxStyle::vat: return "VAT · GST";
+    case TaxStyle::none: return tr("No tax");
+    // The style, not the tax code it makes: where a language's word for sales tax is also its
+    // word for VAT, the choice says which kind of tax it is.
+    case TaxStyle::salesTax: return trc("Sales tax", "tax style");
+    case TaxStyle::vat: return tr("VAT · GST");
     }
-    return "No tax";
+    return tr("No tax");
 }
 
 std::optional<std::string_view> taxRatePlaceholder(TaxStyle style) {

@@ -71,8 +71,9 @@ struct TemplateCard {
 };
 [[nodiscard]] const std::vector<TemplateCard>& templateCards();
 
-/// The English label of a tax style's segment and its rate field's placeholder (none for no tax).
-[[nodiscard]] std::string_view taxStyleLabel(TaxStyle style);
+/// The label of a tax style's segment, in the interface language, and the English placeholder of
+/// its rate field (none for no tax).
+[[nodiscard]] QString taxStyleLabel(TaxStyle style);
 [[nodiscard]] std::optional<std::string_view> taxRatePlaceholder(TaxStyle style);
 
 /// The languages books can be kept in: every language but "same as this computer".

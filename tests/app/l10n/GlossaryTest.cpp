@@ -1,0 +1,228 @@
+// Each table keeps to its language's glossary of accounting words
+// (resources/translations/glossary_<language>.tsv): the terms of the starter charts, the
+// statements, the documents, their states and the activity log are written as the glossary
+// writes them, a thing named in a sentence is named by its term, and the words the glossary
+// turns away are written nowhere.
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/books/StarterBooks.h"
+#include "l10n/TranslationTable.h"
+
+namespace kelvo {
+namespace {
+
+using test::readTable;
+using test::tableLanguages;
+
+struct Glossary {
+    /// English source text → its term, in the order written.
+    std::vector<std::pair<std::string, std::string>> terms;
+    struct Words {
+        std::string english; ///< a regular expression, matched as whole words in any case
+        std::string term;    ///< a regular expression the translation holds, in any case
+        std::set<std::string> exempt;
+    };
+    std::vector<Words> words;
+    struct Avoided {
+        std::string pattern;
+        std::string instead;
+    };
+    std::vector<Avoided> avoided;
+};
+
+std::vector<std::string> split(const std::string& text, std::string_view separator) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, from)) {
+        parts.push_back(text.substr(from, at - from));
+        from = at + separator.size();
+    }
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+// The glossary of `language`; fails the test on a line it cannot read.
+Glossary readGlossary(std::string_view language) {
+    const auto path = test::translationsFile("glossary_" + std::string(language) + ".tsv");
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << "cannot open " << path;
+    Glossary glossary;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line.starts_with('#')) continue;
+        const std::vector<std::string> columns = split(line, "\t");
+        const bool wellFormed = columns.size() == 2 || (columns.size() == 3 && line.starts_with('~'));
+        if (!wellFormed || columns[0].size() < 2 || columns[1].empty()) {
+            ADD_FAILURE() << path << ":" << number << ": not a glossary line: " << line;
+            continue;
+        }
+        if (line.starts_with('~')) {
+            std::set<std::string> exempt;
+            if (columns.size() == 3)
+                for (const std::string& source : split(columns[2], " | ")) exempt.insert(source);
+            glossary.words.push_back({columns[0].substr(1), columns[1], std::move(exempt)});
+        } else if (line.starts_with('!')) {
+            glossary.avoided.push_back({columns[0].substr(1), columns[1]});
+        } else {
+            glossary.terms.emplace_back(columns[0], columns[1]);
+        }
+    }
+    return glossary;
+}
+
+QRegularExpression expression(const std::string& pattern) {
+    QRegularExpression found(QString::fromStdString(pattern), QRegularExpression::CaseInsensitiveOption |
+                                                                  QRegularExpression::UseUnicodePropertiesOption);
+    EXPECT_TRUE(found.isValid()) << pattern << ": " << found.errorString().toStdString();
+    return found;
+}
+
+bool holds(const QRegularExpression& pattern, const std::string& text) {
+    return pattern.match(QString::fromStdString(text)).hasMatch();
+}
+
+// `text` without a trailing "…", ":" or ".".
+QString unpunctuated(const std::string& text) {
+    QString shown = QString::fromStdString(text).trimmed();
+    while (shown.endsWith(QStringLiteral("…")) || shown.endsWith(u':') || shown.endsWith(u'.') ||
+           shown.endsWith(QStringLiteral("：")) || shown.endsWith(QStringLiteral("。")))
+        shown.chop(1);
+    return shown;
+}
+
+// `text` as its variants compare: unpunctuated, its first letter in lower case.
+std::string comparable(const std::string& text) {
+    QString shown = unpunctuated(text);
+    if (!shown.isEmpty()) shown[0] = shown[0].toLower();
+    return shown.toStdString();
+}
+
+// The English words of a key, without the place a "[place]" names.
+std::string englishOf(const std::string& source) {
+    const std::size_t place = source.rfind(" [");
+    return place != std::string::npos && source.ends_with(']') ? source.substr(0, place) : source;
+}
+
+// The same source text with a trailing "…", ":" or ".", or its first letter in the other case:
+// the same words in another place, which read alike. A key with a place of its own ("[tab]")
+// has none.
+std::vector<std::string> variants(const std::string& source) {
+    if (source.empty() || source.ends_with(']')) return {};
+    std::set<std::string> cased{source};
+    const QString text = QString::fromStdString(source);
+    cased.insert((text.left(1).toLower() + text.mid(1)).toStdString());
+    cased.insert((text.left(1).toUpper() + text.mid(1)).toStdString());
+    std::vector<std::string> found;
+    for (const std::string& form : cased)
+        for (const char* ending : {"", "…", ":", "."})
+            if (form + ending != source) found.push_back(form + ending);
+    return found;
+}
+
+TEST(GlossaryTest, EveryLanguageGivesOneTermToEachOfTheSameThings) {
+    std::set<std::string> first;
+    for (std::string_view language : tableLanguages) {
+        SCOPED_TRACE(std::string(language));
+        const Glossary glossary = readGlossary(language);
+        ASSERT_FALSE(glossary.terms.empty());
+        std::set<std::string> sources;
+        for (const auto& [source, term] : glossary.terms)
+            EXPECT_TRUE(sources.insert(source).second) << "two terms for one thing: " << source;
+        if (first.empty()) first = sources;
+        EXPECT_EQ(sources, first) << "the glossaries name different things";
+    }
+}
+
+// A starter chart's names are written into new books in the books' language: each is a thing
+// the glossary names.
+TEST(GlossaryTest, TheGlossaryNamesEveryNameTheStarterChartsWriteIntoBooks) {
+    std::set<std::string> names;
+    const StoredNames record = [&names](std::string_view text) {
+        names.emplace(text);
+        return std::string(text);
+    };
+    for (const auto& chart : enumCases(ChartTemplate{}))
+        for (const auto& tax : enumCases(TaxStyle{}))
+            (void)starter("Books", CurrencyCode::usd(), chart.value, tax.value, Decimal(20), record);
+    ASSERT_FALSE(names.empty());
+    for (std::string_view language : tableLanguages) {
+        SCOPED_TRACE(std::string(language));
+        std::set<std::string> sources;
+        for (const auto& [source, term] : readGlossary(language).terms) sources.insert(source);
+        for (const std::string& name : names) EXPECT_TRUE(sources.contains(name)) << "not in the glossary: " << name;
+    }
+}
+
+TEST(GlossaryTest, EveryTableWritesEachTermAsItsGlossaryDoes) {
+    for (std::string_view language : tableLanguages) {
+        SCOPED_TRACE(std::string(language));
+        const Glossary glossary = readGlossary(language);
+        const auto table = readTable(test::tablePath(language));
+        std::set<std::string> sources;
+        for (const auto& [source, term] : glossary.terms) sources.insert(source);
+        for (const auto& [source, term] : glossary.terms) {
+            const auto found = table.find(source);
+            if (found == table.end()) {
+                ADD_FAILURE() << "the table lacks the glossary's " << source;
+                continue;
+            }
+            EXPECT_EQ(found->second.translation, term) << source;
+            // The same words elsewhere read alike, unless the glossary names them apart.
+            for (const std::string& variant : variants(source)) {
+                const auto other = table.find(variant);
+                if (other == table.end() || other->second.numerus) continue;
+                // A form the glossary names itself ("credit" beside "Credit"), with its punctuation
+                // or without, is that form's.
+                const std::string own = unpunctuated(variant).toStdString();
+                if (sources.contains(variant) || (own != source && sources.contains(own))) continue;
+                EXPECT_EQ(comparable(other->second.translation), comparable(term))
+                    << variant << " → " << other->second.translation << ", but " << source << " → " << term;
+            }
+        }
+    }
+}
+
+TEST(GlossaryTest, EveryTextThatNamesAThingNamesItByItsTerm) {
+    for (std::string_view language : tableLanguages) {
+        SCOPED_TRACE(std::string(language));
+        const Glossary glossary = readGlossary(language);
+        const auto table = readTable(test::tablePath(language));
+        for (const Glossary::Words& words : glossary.words) {
+            const QRegularExpression english = expression("(?<!\\w)(" + words.english + ")(?!\\w)");
+            const QRegularExpression term = expression(words.term);
+            for (const auto& [source, entry] : table) {
+                if (words.exempt.contains(source) || !holds(english, englishOf(source))) continue;
+                for (const std::string& text : entry.texts())
+                    EXPECT_TRUE(holds(term, text))
+                        << source << " → " << text << ": " << words.english << " is " << words.term;
+            }
+        }
+    }
+}
+
+TEST(GlossaryTest, NoTableWritesAWordItsGlossaryTurnsAway) {
+    for (std::string_view language : tableLanguages) {
+        SCOPED_TRACE(std::string(language));
+        const Glossary glossary = readGlossary(language);
+        const auto table = readTable(test::tablePath(language));
+        for (const Glossary::Avoided& avoided : glossary.avoided) {
+            const QRegularExpression pattern = expression(avoided.pattern);
+            for (const auto& [source, entry] : table)
+                for (const std::string& text : entry.texts())
+                    EXPECT_FALSE(holds(pattern, text)) << source << " → " << text << ": write " << avoided.instead;
+        }
+    }
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,58 @@
+#pragma once
+
+// What a screen reader hears as the keys move: the elements the window tells it took the focus,
+// in order. A screen reader follows these events, not the tree's focused element, so a control
+// the keys reach that is never told is never said.
+
+#include <QAccessible>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+namespace kelvo::test {
+
+/// Turns the platform's accessibility on (`true`), as a screen reader that starts listening
+/// does, or off again: until it is on, Qt tells nothing. The offscreen platform has no screen
+/// reader to turn it on.
+void listenAsAScreenReader(bool on);
+
+/// Listens, while it lives, to what the window tells assistive technologies took the focus.
+/// One at a time; Qt's own handler is put back when it goes.
+class FocusNews {
+public:
+    FocusNews() {
+        current() = this;
+        previous_ = QAccessible::installUpdateHandler(&FocusNews::update);
+        listenAsAScreenReader(true);
+    }
+    ~FocusNews() {
+        listenAsAScreenReader(false);
+        QAccessible::installUpdateHandler(previous_);
+        current() = nullptr;
+    }
+    FocusNews(const FocusNews&) = delete;
+    FocusNews& operator=(const FocusNews&) = delete;
+
+    /// The names of the elements told focused since the last `clear`, the latest last.
+    [[nodiscard]] const QStringList& heard() const { return heard_; }
+    /// The name of the element told focused last; empty when none was.
+    [[nodiscard]] std::string last() const { return heard_.isEmpty() ? std::string() : heard_.back().toStdString(); }
+    void clear() { heard_.clear(); }
+
+private:
+    static FocusNews*& current() {
+        static FocusNews* listening = nullptr;
+        return listening;
+    }
+    static void update(QAccessibleEvent* event) {
+        FocusNews* news = current();
+        if (!news || event->type() != QAccessible::Focus) return;
+        QAccessibleInterface* face = event->accessibleInterface();
+        if (face && face->isValid()) news->heard_.push_back(face->text(QAccessible::Name));
+    }
+    QAccessible::UpdateHandler previous_ = nullptr;
+    QStringList heard_;
+};
+
+} // namespace kelvo::test
