@@ -22124,5 +22124,262 @@
         <source>Value [worth]</source>
         <translation>القيمة</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>لا يمكن هنا سوى قراءة هذه الدفاتر: لا يستطيع Kelvo الحفظ في مجلدها. لتعديلها، صدّر نسخة إلى مجلد يمكنك الكتابة فيه ثم افتح النسخة.</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>التعديلات</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>التنبيهات</translation>
+    </message>
+    <message>
+        <source>Attached file</source>
+        <translation>الملف المرفق</translation>
+    </message>
+    <message>
+        <source>Attached to</source>
+        <translation>مرفق بـ</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>أرقام فواتير الموردين</translation>
+    </message>
+    <message>
+        <source>Closing screen shown</source>
+        <translation>عُرضت الشاشة الختامية</translation>
+    </message>
+    <message>
+        <source>Converted to</source>
+        <translation>حُوّل إلى</translation>
+    </message>
+    <message>
+        <source>Count from the start</source>
+        <translation>العدّ من نقطة البداية</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>الموعد النهائي</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>الاتجاه</translation>
+    </message>
+    <message>
+        <source>Done by</source>
+        <translation>أنجزه</translation>
+    </message>
+    <message>
+        <source>Drafted by</source>
+        <translation>صاغه</translation>
+    </message>
+    <message>
+        <source>Drafted on</source>
+        <translation>تاريخ الصياغة</translation>
+    </message>
+    <message>
+        <source>Entry numbers</source>
+        <translation>أرقام القيود</translation>
+    </message>
+    <message>
+        <source>Exchange rate</source>
+        <translation>سعر الصرف</translation>
+    </message>
+    <message>
+        <source>Files handed over</source>
+        <translation>الملفات المسلَّمة</translation>
+    </message>
+    <message>
+        <source>Filing schedule</source>
+        <translation>جدول تقديم الإقرارات</translation>
+    </message>
+    <message>
+        <source>Income tax paid</source>
+        <translation>ضريبة الدخل المدفوعة</translation>
+    </message>
+    <message>
+        <source>Income type</source>
+        <translation>نوع الدخل</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>سعر الفائدة</translation>
+    </message>
+    <message>
+        <source>Investment income account</source>
+        <translation>حساب إيرادات الاستثمار</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>أرقام فواتير المبيعات</translation>
+    </message>
+    <message>
+        <source>Linked to an entry</source>
+        <translation>مرتبط بقيد</translation>
+    </message>
+    <message>
+        <source>Made through</source>
+        <translation>أُنشئ حتى</translation>
+    </message>
+    <message>
+        <source>Marked done</source>
+        <translation>مُعلَّمة كمنجزة</translation>
+    </message>
+    <message>
+        <source>Number of times</source>
+        <translation>عدد المرات</translation>
+    </message>
+    <message>
+        <source>Prepared by</source>
+        <translation>أعدّه</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>الأسعار</translation>
+    </message>
+    <message>
+        <source>Quote status</source>
+        <translation>حالة عرض السعر</translation>
+    </message>
+    <message>
+        <source>Realized gains account</source>
+        <translation>حساب الأرباح المحققة</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>التقرير</translation>
+    </message>
+    <message>
+        <source>Setup checklist</source>
+        <translation>قائمة الإعداد</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Start again each year from</source>
+        <translation>البدء من جديد كل سنة اعتبارًا من</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>تاريخ البدء</translation>
+    </message>
+    <message>
+        <source>Starting value</source>
+        <translation>قيمة البداية</translation>
+    </message>
+    <message>
+        <source>Statement file</source>
+        <translation>ملف الكشف</translation>
+    </message>
+    <message>
+        <source>Tax account</source>
+        <translation>حساب الضريبة</translation>
+    </message>
+    <message>
+        <source>Tax rate</source>
+        <translation>نسبة الضريبة</translation>
+    </message>
+    <message>
+        <source>Times used</source>
+        <translation>مرات الاستخدام</translation>
+    </message>
+    <message>
+        <source>Unmatched statement lines</source>
+        <translation>بنود الكشف غير المطابقة</translation>
+    </message>
+    <message>
+        <source>Unrealized gains account</source>
+        <translation>حساب الأرباح غير المحققة</translation>
+    </message>
+    <message>
+        <source>Value at the start</source>
+        <translation>القيمة عند البداية</translation>
+    </message>
+    <message>
+        <source>Value changes</source>
+        <translation>تغيّرات القيمة</translation>
+    </message>
+    <message>
+        <source>Withheld tax account</source>
+        <translation>حساب الضريبة المقتطعة</translation>
+    </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>شراء %@ · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>تم تغيير عملية على %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>تم تسجيل %@ مملوكة عند البداية · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>تم تسجيل %@ في تسوية %@ حتى %@</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>تم تسجيل رسوم على %@</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>تم تسجيل تجزئة %@</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>تم تسجيل دخل من %@</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>تمت إزالة عملية على %@</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>بيع %@ · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>استثمار</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>تم إنشاء %ld من العناصر المتكررة</numerusform>
+            <numerusform>تم إنشاء واحد من العناصر المتكررة</numerusform>
+            <numerusform>تم إنشاء اثنين من العناصر المتكررة</numerusform>
+            <numerusform>تم إنشاء %ld من العناصر المتكررة</numerusform>
+            <numerusform>تم إنشاء %ld من العناصر المتكررة</numerusform>
+            <numerusform>تم إنشاء %ld من العناصر المتكررة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>تم إنشاء %ld من العنصر المتكرر «%@»</numerusform>
+            <numerusform>تم إنشاء واحد من العنصر المتكرر «%2$@»</numerusform>
+            <numerusform>تم إنشاء اثنين من العنصر المتكرر «%2$@»</numerusform>
+            <numerusform>تم إنشاء %ld من العنصر المتكرر «%@»</numerusform>
+            <numerusform>تم إنشاء %ld من العنصر المتكرر «%@»</numerusform>
+            <numerusform>تم إنشاء %ld من العنصر المتكرر «%@»</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>تم تسجيل %ld قيد في تسوية %@ حتى %@</numerusform>
+            <numerusform>تم تسجيل قيد واحد في تسوية %2$@ حتى %3$@</numerusform>
+            <numerusform>تم تسجيل قيدين في تسوية %2$@ حتى %3$@</numerusform>
+            <numerusform>تم تسجيل %ld قيود في تسوية %@ حتى %@</numerusform>
+            <numerusform>تم تسجيل %ld قيدًا في تسوية %@ حتى %@</numerusform>
+            <numerusform>تم تسجيل %ld قيد في تسوية %@ حتى %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

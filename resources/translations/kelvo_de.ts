@@ -21232,5 +21232,250 @@
         <source>Value [worth]</source>
         <translation>Wert</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Diese Bücher können hier nur gelesen werden: Kelvo kann in ihrem Ordner nicht speichern. Um sie zu ändern, exportieren Sie eine Kopie in einen Ordner mit Schreibrechten und öffnen Sie die Kopie.</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>Anpassungen</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Attached file</source>
+        <translation>Angehängte Datei</translation>
+    </message>
+    <message>
+        <source>Attached to</source>
+        <translation>Angehängt an</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>Nummern der Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>Closing screen shown</source>
+        <translation>Abschlussseite gezeigt</translation>
+    </message>
+    <message>
+        <source>Converted to</source>
+        <translation>Umgewandelt in</translation>
+    </message>
+    <message>
+        <source>Count from the start</source>
+        <translation>Ab dem Startwert zählen</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Frist</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Done by</source>
+        <translation>Erledigt von</translation>
+    </message>
+    <message>
+        <source>Drafted by</source>
+        <translation>Entworfen von</translation>
+    </message>
+    <message>
+        <source>Drafted on</source>
+        <translation>Entworfen am</translation>
+    </message>
+    <message>
+        <source>Entry numbers</source>
+        <translation>Buchungsnummern</translation>
+    </message>
+    <message>
+        <source>Exchange rate</source>
+        <translation>Wechselkurs</translation>
+    </message>
+    <message>
+        <source>Files handed over</source>
+        <translation>Übergebene Dateien</translation>
+    </message>
+    <message>
+        <source>Filing schedule</source>
+        <translation>Abgabeturnus</translation>
+    </message>
+    <message>
+        <source>Income tax paid</source>
+        <translation>Gezahlte Einkommensteuer</translation>
+    </message>
+    <message>
+        <source>Income type</source>
+        <translation>Ertragsart</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Investment income account</source>
+        <translation>Konto für Kapitalerträge</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>Rechnungsnummern</translation>
+    </message>
+    <message>
+        <source>Linked to an entry</source>
+        <translation>Mit einer Buchung verknüpft</translation>
+    </message>
+    <message>
+        <source>Made through</source>
+        <translation>Erstellt bis</translation>
+    </message>
+    <message>
+        <source>Marked done</source>
+        <translation>Als erledigt markiert</translation>
+    </message>
+    <message>
+        <source>Number of times</source>
+        <translation>Anzahl der Wiederholungen</translation>
+    </message>
+    <message>
+        <source>Prepared by</source>
+        <translation>Vorbereitet von</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Kurse</translation>
+    </message>
+    <message>
+        <source>Quote status</source>
+        <translation>Angebotsstatus</translation>
+    </message>
+    <message>
+        <source>Realized gains account</source>
+        <translation>Konto für realisierte Gewinne</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Setup checklist</source>
+        <translation>Einrichtungs-Checkliste</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Start again each year from</source>
+        <translation>Jährlich neu beginnen ab</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Starting value</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Statement file</source>
+        <translation>Auszugsdatei</translation>
+    </message>
+    <message>
+        <source>Tax account</source>
+        <translation>Steuerkonto</translation>
+    </message>
+    <message>
+        <source>Tax rate</source>
+        <translation>Steuersatz</translation>
+    </message>
+    <message>
+        <source>Times used</source>
+        <translation>Wie oft verwendet</translation>
+    </message>
+    <message>
+        <source>Unmatched statement lines</source>
+        <translation>Nicht zugeordnete Auszugszeilen</translation>
+    </message>
+    <message>
+        <source>Unrealized gains account</source>
+        <translation>Konto für nicht realisierte Gewinne</translation>
+    </message>
+    <message>
+        <source>Value at the start</source>
+        <translation>Wert zu Beginn</translation>
+    </message>
+    <message>
+        <source>Value changes</source>
+        <translation>Wertänderungen</translation>
+    </message>
+    <message>
+        <source>Withheld tax account</source>
+        <translation>Konto für einbehaltene Steuer</translation>
+    </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>Kauf von %@ · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>Transaktion von %@ geändert</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>Anfangsbestand von %@ erfasst · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>%@ in der Abstimmung von %@ zum %@ erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>Gebühr für %@ erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>Aktiensplit von %@ erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>Ertrag aus %@ erfasst</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>Transaktion von %@ entfernt</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>Verkauf von %@ · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>eine Position</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>%ld aus wiederkehrenden Posten erstellt</numerusform>
+            <numerusform>%ld aus wiederkehrenden Posten erstellt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>%ld aus dem wiederkehrenden Posten „%@“ erstellt</numerusform>
+            <numerusform>%ld aus dem wiederkehrenden Posten „%@“ erstellt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>%ld Buchung in der Abstimmung von %@ zum %@ erfasst</numerusform>
+            <numerusform>%ld Buchungen in der Abstimmung von %@ zum %@ erfasst</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

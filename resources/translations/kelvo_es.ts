@@ -21232,5 +21232,250 @@
         <source>Value [worth]</source>
         <translation>Valor</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Estos libros solo se pueden leer aquí: Kelvo no puede guardar en su carpeta. Para modificarlos, exporte una copia a una carpeta en la que pueda escribir y abra la copia.</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Attached file</source>
+        <translation>Archivo adjunto</translation>
+    </message>
+    <message>
+        <source>Attached to</source>
+        <translation>Adjunto a</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>Números de facturas de proveedor</translation>
+    </message>
+    <message>
+        <source>Closing screen shown</source>
+        <translation>Pantalla final mostrada</translation>
+    </message>
+    <message>
+        <source>Converted to</source>
+        <translation>Convertido en</translation>
+    </message>
+    <message>
+        <source>Count from the start</source>
+        <translation>Contar desde el inicio</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Fecha límite</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Done by</source>
+        <translation>Hecho por</translation>
+    </message>
+    <message>
+        <source>Drafted by</source>
+        <translation>Redactado por</translation>
+    </message>
+    <message>
+        <source>Drafted on</source>
+        <translation>Redactado el</translation>
+    </message>
+    <message>
+        <source>Entry numbers</source>
+        <translation>Números de asiento</translation>
+    </message>
+    <message>
+        <source>Exchange rate</source>
+        <translation>Tipo de cambio</translation>
+    </message>
+    <message>
+        <source>Files handed over</source>
+        <translation>Archivos entregados</translation>
+    </message>
+    <message>
+        <source>Filing schedule</source>
+        <translation>Periodicidad de declaración</translation>
+    </message>
+    <message>
+        <source>Income tax paid</source>
+        <translation>Impuesto sobre la renta pagado</translation>
+    </message>
+    <message>
+        <source>Income type</source>
+        <translation>Tipo de ingreso</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>Tipo de interés</translation>
+    </message>
+    <message>
+        <source>Investment income account</source>
+        <translation>Cuenta de ingresos de inversiones</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>Números de factura</translation>
+    </message>
+    <message>
+        <source>Linked to an entry</source>
+        <translation>Vinculado a un asiento</translation>
+    </message>
+    <message>
+        <source>Made through</source>
+        <translation>Generado hasta</translation>
+    </message>
+    <message>
+        <source>Marked done</source>
+        <translation>Marcados como hechos</translation>
+    </message>
+    <message>
+        <source>Number of times</source>
+        <translation>Número de veces</translation>
+    </message>
+    <message>
+        <source>Prepared by</source>
+        <translation>Preparado por</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Precios</translation>
+    </message>
+    <message>
+        <source>Quote status</source>
+        <translation>Estado del presupuesto</translation>
+    </message>
+    <message>
+        <source>Realized gains account</source>
+        <translation>Cuenta de ganancias realizadas</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Setup checklist</source>
+        <translation>Lista de configuración</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Start again each year from</source>
+        <translation>Empezar de nuevo cada año desde</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Fecha de inicio</translation>
+    </message>
+    <message>
+        <source>Starting value</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>Statement file</source>
+        <translation>Archivo del extracto</translation>
+    </message>
+    <message>
+        <source>Tax account</source>
+        <translation>Cuenta del impuesto</translation>
+    </message>
+    <message>
+        <source>Tax rate</source>
+        <translation>Tipo impositivo</translation>
+    </message>
+    <message>
+        <source>Times used</source>
+        <translation>Veces usada</translation>
+    </message>
+    <message>
+        <source>Unmatched statement lines</source>
+        <translation>Líneas del extracto sin casar</translation>
+    </message>
+    <message>
+        <source>Unrealized gains account</source>
+        <translation>Cuenta de ganancias no realizadas</translation>
+    </message>
+    <message>
+        <source>Value at the start</source>
+        <translation>Valor al inicio</translation>
+    </message>
+    <message>
+        <source>Value changes</source>
+        <translation>Cambios de valor</translation>
+    </message>
+    <message>
+        <source>Withheld tax account</source>
+        <translation>Cuenta de retenciones</translation>
+    </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>Compra de %@ · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>Se cambió una operación de %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>Se registró la tenencia inicial de %@ · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>Se registró %@ en la conciliación de %@ al %@</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>Se registró una comisión de %@</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>Se registró un desdoblamiento de %@</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>Se registró un ingreso de %@</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>Se eliminó una operación de %@</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>Venta de %@ · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>una inversión</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>Se creó %ld a partir de elementos recurrentes</numerusform>
+            <numerusform>Se crearon %ld a partir de elementos recurrentes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>Se creó %ld a partir del elemento recurrente «%@»</numerusform>
+            <numerusform>Se crearon %ld a partir del elemento recurrente «%@»</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>Se registró %ld asiento en la conciliación de %@ al %@</numerusform>
+            <numerusform>Se registraron %ld asientos en la conciliación de %@ al %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

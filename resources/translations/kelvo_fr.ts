@@ -21232,5 +21232,250 @@
         <source>Value [worth]</source>
         <translation>Valeur</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Ces livres ne peuvent être que consultés ici : Kelvo ne peut pas enregistrer dans leur dossier. Pour les modifier, exportez une copie dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>Ajustements</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Alertes</translation>
+    </message>
+    <message>
+        <source>Attached file</source>
+        <translation>Fichier joint</translation>
+    </message>
+    <message>
+        <source>Attached to</source>
+        <translation>Joint à</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>Numéros des factures fournisseurs</translation>
+    </message>
+    <message>
+        <source>Closing screen shown</source>
+        <translation>Écran final affiché</translation>
+    </message>
+    <message>
+        <source>Converted to</source>
+        <translation>Converti en</translation>
+    </message>
+    <message>
+        <source>Count from the start</source>
+        <translation>Compter depuis le départ</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Done by</source>
+        <translation>Fait par</translation>
+    </message>
+    <message>
+        <source>Drafted by</source>
+        <translation>Rédigé par</translation>
+    </message>
+    <message>
+        <source>Drafted on</source>
+        <translation>Rédigé le</translation>
+    </message>
+    <message>
+        <source>Entry numbers</source>
+        <translation>Numéros des écritures</translation>
+    </message>
+    <message>
+        <source>Exchange rate</source>
+        <translation>Taux de change</translation>
+    </message>
+    <message>
+        <source>Files handed over</source>
+        <translation>Fichiers remis</translation>
+    </message>
+    <message>
+        <source>Filing schedule</source>
+        <translation>Périodicité des déclarations</translation>
+    </message>
+    <message>
+        <source>Income tax paid</source>
+        <translation>Impôt sur le revenu payé</translation>
+    </message>
+    <message>
+        <source>Income type</source>
+        <translation>Type de revenu</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>Taux d’intérêt</translation>
+    </message>
+    <message>
+        <source>Investment income account</source>
+        <translation>Compte de produits financiers</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>Numéros des factures</translation>
+    </message>
+    <message>
+        <source>Linked to an entry</source>
+        <translation>Lié à une écriture</translation>
+    </message>
+    <message>
+        <source>Made through</source>
+        <translation>Généré jusqu’au</translation>
+    </message>
+    <message>
+        <source>Marked done</source>
+        <translation>Marqués comme faits</translation>
+    </message>
+    <message>
+        <source>Number of times</source>
+        <translation>Nombre de fois</translation>
+    </message>
+    <message>
+        <source>Prepared by</source>
+        <translation>Préparé par</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>Quote status</source>
+        <translation>Statut du devis</translation>
+    </message>
+    <message>
+        <source>Realized gains account</source>
+        <translation>Compte de plus-values réalisées</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Setup checklist</source>
+        <translation>Liste de mise en place</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Start again each year from</source>
+        <translation>Recommencer chaque année à partir de</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Starting value</source>
+        <translation>Valeur de départ</translation>
+    </message>
+    <message>
+        <source>Statement file</source>
+        <translation>Fichier du relevé</translation>
+    </message>
+    <message>
+        <source>Tax account</source>
+        <translation>Compte de taxe</translation>
+    </message>
+    <message>
+        <source>Tax rate</source>
+        <translation>Taux de taxe</translation>
+    </message>
+    <message>
+        <source>Times used</source>
+        <translation>Nombre d’utilisations</translation>
+    </message>
+    <message>
+        <source>Unmatched statement lines</source>
+        <translation>Lignes du relevé non rapprochées</translation>
+    </message>
+    <message>
+        <source>Unrealized gains account</source>
+        <translation>Compte de plus-values latentes</translation>
+    </message>
+    <message>
+        <source>Value at the start</source>
+        <translation>Valeur au départ</translation>
+    </message>
+    <message>
+        <source>Value changes</source>
+        <translation>Variations de valeur</translation>
+    </message>
+    <message>
+        <source>Withheld tax account</source>
+        <translation>Compte de retenues à la source</translation>
+    </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>Achat de %@ · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>Opération sur %@ modifiée</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>Détention initiale de %@ enregistrée · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>%@ enregistrée dans le rapprochement de %@ au %@</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>Frais sur %@ enregistrés</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>Division de %@ enregistrée</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>Revenu de %@ enregistré</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>Opération sur %@ supprimée</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>Vente de %@ · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>un placement</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>%ld créé à partir d’éléments récurrents</numerusform>
+            <numerusform>%ld créés à partir d’éléments récurrents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>%ld créé à partir de l’élément récurrent « %@ »</numerusform>
+            <numerusform>%ld créés à partir de l’élément récurrent « %@ »</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>%ld écriture enregistrée dans le rapprochement de %@ au %@</numerusform>
+            <numerusform>%ld écritures enregistrées dans le rapprochement de %@ au %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -21009,5 +21009,247 @@
         <source>Value [worth]</source>
         <translation>Nilai</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Pembukuan ini hanya dapat dibaca di sini: Kelvo tidak dapat menyimpan di foldernya. Untuk mengubahnya, ekspor salinan ke folder yang dapat Anda tulisi, lalu buka salinan itu.</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>Penyesuaian</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Peringatan</translation>
+    </message>
+    <message>
+        <source>Attached file</source>
+        <translation>Berkas terlampir</translation>
+    </message>
+    <message>
+        <source>Attached to</source>
+        <translation>Dilampirkan pada</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>Nomor tagihan pemasok</translation>
+    </message>
+    <message>
+        <source>Closing screen shown</source>
+        <translation>Layar penutup ditampilkan</translation>
+    </message>
+    <message>
+        <source>Converted to</source>
+        <translation>Diubah menjadi</translation>
+    </message>
+    <message>
+        <source>Count from the start</source>
+        <translation>Hitung dari awal</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Tenggat</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Arah</translation>
+    </message>
+    <message>
+        <source>Done by</source>
+        <translation>Diselesaikan oleh</translation>
+    </message>
+    <message>
+        <source>Drafted by</source>
+        <translation>Disusun oleh</translation>
+    </message>
+    <message>
+        <source>Drafted on</source>
+        <translation>Disusun pada</translation>
+    </message>
+    <message>
+        <source>Entry numbers</source>
+        <translation>Nomor jurnal</translation>
+    </message>
+    <message>
+        <source>Exchange rate</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Files handed over</source>
+        <translation>Berkas yang diserahkan</translation>
+    </message>
+    <message>
+        <source>Filing schedule</source>
+        <translation>Jadwal pelaporan</translation>
+    </message>
+    <message>
+        <source>Income tax paid</source>
+        <translation>Pajak penghasilan yang dibayar</translation>
+    </message>
+    <message>
+        <source>Income type</source>
+        <translation>Jenis pendapatan</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>Suku bunga</translation>
+    </message>
+    <message>
+        <source>Investment income account</source>
+        <translation>Akun pendapatan investasi</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>Nomor faktur</translation>
+    </message>
+    <message>
+        <source>Linked to an entry</source>
+        <translation>Tertaut ke jurnal</translation>
+    </message>
+    <message>
+        <source>Made through</source>
+        <translation>Dibuat hingga</translation>
+    </message>
+    <message>
+        <source>Marked done</source>
+        <translation>Ditandai selesai</translation>
+    </message>
+    <message>
+        <source>Number of times</source>
+        <translation>Jumlah kali</translation>
+    </message>
+    <message>
+        <source>Prepared by</source>
+        <translation>Disiapkan oleh</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Harga</translation>
+    </message>
+    <message>
+        <source>Quote status</source>
+        <translation>Status penawaran</translation>
+    </message>
+    <message>
+        <source>Realized gains account</source>
+        <translation>Akun laba terealisasi</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Laporan</translation>
+    </message>
+    <message>
+        <source>Setup checklist</source>
+        <translation>Daftar periksa penyiapan</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Ukuran</translation>
+    </message>
+    <message>
+        <source>Start again each year from</source>
+        <translation>Mulai ulang setiap tahun sejak</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Tanggal mulai</translation>
+    </message>
+    <message>
+        <source>Starting value</source>
+        <translation>Nilai awal</translation>
+    </message>
+    <message>
+        <source>Statement file</source>
+        <translation>Berkas laporan rekening</translation>
+    </message>
+    <message>
+        <source>Tax account</source>
+        <translation>Akun pajak</translation>
+    </message>
+    <message>
+        <source>Tax rate</source>
+        <translation>Tarif pajak</translation>
+    </message>
+    <message>
+        <source>Times used</source>
+        <translation>Jumlah pemakaian</translation>
+    </message>
+    <message>
+        <source>Unmatched statement lines</source>
+        <translation>Baris rekening koran yang tidak cocok</translation>
+    </message>
+    <message>
+        <source>Unrealized gains account</source>
+        <translation>Akun laba belum terealisasi</translation>
+    </message>
+    <message>
+        <source>Value at the start</source>
+        <translation>Nilai di awal</translation>
+    </message>
+    <message>
+        <source>Value changes</source>
+        <translation>Perubahan nilai</translation>
+    </message>
+    <message>
+        <source>Withheld tax account</source>
+        <translation>Akun pajak yang dipotong</translation>
+    </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>Membeli %@ · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>Mengubah transaksi %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>Mencatat %@ yang dimiliki di awal · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>Mencatat %@ dalam rekonsiliasi %@ sampai %@</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>Mencatat biaya atas %@</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>Mencatat pemecahan %@</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>Mencatat pendapatan dari %@</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>Menghapus transaksi %@</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>Menjual %@ · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>aset investasi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>Membuat %ld dari item berulang</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>Membuat %ld dari item berulang “%@”</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>Mencatat %ld jurnal dalam rekonsiliasi %@ sampai %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

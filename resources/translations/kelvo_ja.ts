@@ -21009,5 +21009,247 @@
         <source>Value [worth]</source>
         <translation>評価額</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>この帳簿はここでは閲覧のみ可能です。Kelvo はそのフォルダーに保存できません。変更するには、書き込み可能なフォルダーにコピーを書き出し、そのコピーを開いてください。</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Attached file</source>
+        <translation>添付ファイル</translation>
+    </message>
+    <message>
+        <source>Attached to</source>
+        <translation>添付先</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>支払請求書の番号</translation>
+    </message>
+    <message>
+        <source>Closing screen shown</source>
+        <translation>完了画面を表示済み</translation>
+    </message>
+    <message>
+        <source>Converted to</source>
+        <translation>変換先</translation>
+    </message>
+    <message>
+        <source>Count from the start</source>
+        <translation>開始値から数える</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>期限</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Done by</source>
+        <translation>完了した人</translation>
+    </message>
+    <message>
+        <source>Drafted by</source>
+        <translation>作成者</translation>
+    </message>
+    <message>
+        <source>Drafted on</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Entry numbers</source>
+        <translation>仕訳番号</translation>
+    </message>
+    <message>
+        <source>Exchange rate</source>
+        <translation>為替レート</translation>
+    </message>
+    <message>
+        <source>Files handed over</source>
+        <translation>渡したファイル</translation>
+    </message>
+    <message>
+        <source>Filing schedule</source>
+        <translation>申告の周期</translation>
+    </message>
+    <message>
+        <source>Income tax paid</source>
+        <translation>納付済みの所得税</translation>
+    </message>
+    <message>
+        <source>Income type</source>
+        <translation>収益の種類</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>利率</translation>
+    </message>
+    <message>
+        <source>Investment income account</source>
+        <translation>投資収益の勘定</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>請求書番号</translation>
+    </message>
+    <message>
+        <source>Linked to an entry</source>
+        <translation>仕訳にリンク</translation>
+    </message>
+    <message>
+        <source>Made through</source>
+        <translation>作成済みの期間</translation>
+    </message>
+    <message>
+        <source>Marked done</source>
+        <translation>完了済みにした項目</translation>
+    </message>
+    <message>
+        <source>Number of times</source>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>Prepared by</source>
+        <translation>準備した人</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>価格</translation>
+    </message>
+    <message>
+        <source>Quote status</source>
+        <translation>見積書の状態</translation>
+    </message>
+    <message>
+        <source>Realized gains account</source>
+        <translation>実現損益の勘定</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>Setup checklist</source>
+        <translation>設定チェックリスト</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Start again each year from</source>
+        <translation>毎年リセットの開始年</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>Starting value</source>
+        <translation>開始値</translation>
+    </message>
+    <message>
+        <source>Statement file</source>
+        <translation>取引明細書のファイル</translation>
+    </message>
+    <message>
+        <source>Tax account</source>
+        <translation>税金の勘定</translation>
+    </message>
+    <message>
+        <source>Tax rate</source>
+        <translation>税率</translation>
+    </message>
+    <message>
+        <source>Times used</source>
+        <translation>使用回数</translation>
+    </message>
+    <message>
+        <source>Unmatched statement lines</source>
+        <translation>照合できなかった明細行</translation>
+    </message>
+    <message>
+        <source>Unrealized gains account</source>
+        <translation>評価損益の勘定</translation>
+    </message>
+    <message>
+        <source>Value at the start</source>
+        <translation>開始時点の評価額</translation>
+    </message>
+    <message>
+        <source>Value changes</source>
+        <translation>評価額の変動</translation>
+    </message>
+    <message>
+        <source>Withheld tax account</source>
+        <translation>源泉徴収税の勘定</translation>
+    </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>%@ を購入 · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>%@ の取引を変更</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>開始時点で保有の %@ を記録 · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>%2$@ の %3$@ までの照合で %1$@ を記録</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>%@ の手数料を記録</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>%@ の分割を記録</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>%@ の収益を記録</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>%@ の取引を削除</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>%@ を売却 · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>保有資産</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>定期項目から %ld 件を作成</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>定期項目「%2$@」から %1$ld 件を作成</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>%2$@ の %3$@ までの照合で %1$ld 件の仕訳を記録</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

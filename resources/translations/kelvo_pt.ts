@@ -21232,5 +21232,250 @@
         <source>Value [worth]</source>
         <translation>Valor</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>Estes livros só podem ser lidos aqui: o Kelvo não consegue salvar na pasta deles. Para alterá-los, exporte uma cópia para uma pasta em que você possa gravar e abra a cópia.</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Attached file</source>
+        <translation>Arquivo anexado</translation>
+    </message>
+    <message>
+        <source>Attached to</source>
+        <translation>Anexado a</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>Números das faturas de fornecedor</translation>
+    </message>
+    <message>
+        <source>Closing screen shown</source>
+        <translation>Tela final exibida</translation>
+    </message>
+    <message>
+        <source>Converted to</source>
+        <translation>Convertido em</translation>
+    </message>
+    <message>
+        <source>Count from the start</source>
+        <translation>Contar a partir do início</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Prazo</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Done by</source>
+        <translation>Feito por</translation>
+    </message>
+    <message>
+        <source>Drafted by</source>
+        <translation>Redigido por</translation>
+    </message>
+    <message>
+        <source>Drafted on</source>
+        <translation>Redigido em</translation>
+    </message>
+    <message>
+        <source>Entry numbers</source>
+        <translation>Números dos lançamentos</translation>
+    </message>
+    <message>
+        <source>Exchange rate</source>
+        <translation>Taxa de câmbio</translation>
+    </message>
+    <message>
+        <source>Files handed over</source>
+        <translation>Arquivos entregues</translation>
+    </message>
+    <message>
+        <source>Filing schedule</source>
+        <translation>Periodicidade da declaração</translation>
+    </message>
+    <message>
+        <source>Income tax paid</source>
+        <translation>Imposto de renda pago</translation>
+    </message>
+    <message>
+        <source>Income type</source>
+        <translation>Tipo de rendimento</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>Taxa de juros</translation>
+    </message>
+    <message>
+        <source>Investment income account</source>
+        <translation>Conta de receitas de investimentos</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>Números das faturas</translation>
+    </message>
+    <message>
+        <source>Linked to an entry</source>
+        <translation>Vinculado a um lançamento</translation>
+    </message>
+    <message>
+        <source>Made through</source>
+        <translation>Gerado até</translation>
+    </message>
+    <message>
+        <source>Marked done</source>
+        <translation>Marcados como feitos</translation>
+    </message>
+    <message>
+        <source>Number of times</source>
+        <translation>Número de vezes</translation>
+    </message>
+    <message>
+        <source>Prepared by</source>
+        <translation>Preparado por</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Preços</translation>
+    </message>
+    <message>
+        <source>Quote status</source>
+        <translation>Status do orçamento</translation>
+    </message>
+    <message>
+        <source>Realized gains account</source>
+        <translation>Conta de ganhos realizados</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>Setup checklist</source>
+        <translation>Lista de configuração</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Start again each year from</source>
+        <translation>Recomeçar a cada ano a partir de</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Data de início</translation>
+    </message>
+    <message>
+        <source>Starting value</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>Statement file</source>
+        <translation>Arquivo do extrato</translation>
+    </message>
+    <message>
+        <source>Tax account</source>
+        <translation>Conta do imposto</translation>
+    </message>
+    <message>
+        <source>Tax rate</source>
+        <translation>Alíquota</translation>
+    </message>
+    <message>
+        <source>Times used</source>
+        <translation>Vezes usada</translation>
+    </message>
+    <message>
+        <source>Unmatched statement lines</source>
+        <translation>Linhas do extrato não conciliadas</translation>
+    </message>
+    <message>
+        <source>Unrealized gains account</source>
+        <translation>Conta de ganhos não realizados</translation>
+    </message>
+    <message>
+        <source>Value at the start</source>
+        <translation>Valor no início</translation>
+    </message>
+    <message>
+        <source>Value changes</source>
+        <translation>Variações de valor</translation>
+    </message>
+    <message>
+        <source>Withheld tax account</source>
+        <translation>Conta de imposto retido</translation>
+    </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>Compra de %@ · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>Operação de %@ alterada</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>Posição inicial de %@ registrada · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>%@ registrado na reconciliação de %@ até %@</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>Taxa sobre %@ registrada</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>Desdobramento de %@ registrado</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>Rendimento de %@ registrado</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>Operação de %@ removida</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>Venda de %@ · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>uma posição</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>%ld criado a partir de itens recorrentes</numerusform>
+            <numerusform>%ld criados a partir de itens recorrentes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>%ld criado a partir do item recorrente “%@”</numerusform>
+            <numerusform>%ld criados a partir do item recorrente “%@”</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>%ld lançamento registrado na reconciliação de %@ até %@</numerusform>
+            <numerusform>%ld lançamentos registrados na reconciliação de %@ até %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

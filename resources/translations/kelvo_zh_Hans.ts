@@ -21009,5 +21009,247 @@
         <source>Value [worth]</source>
         <translation>价值</translation>
     </message>
+    <message>
+        <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
+        <translation>这些账簿在此处只能查看：Kelvo 无法在其所在文件夹中保存。若要修改，请将副本导出到您可写入的文件夹，然后打开该副本。</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Attached file</source>
+        <translation>附件文件</translation>
+    </message>
+    <message>
+        <source>Attached to</source>
+        <translation>附加到</translation>
+    </message>
+    <message>
+        <source>Bill numbers</source>
+        <translation>供应商账单编号</translation>
+    </message>
+    <message>
+        <source>Closing screen shown</source>
+        <translation>已显示完成页面</translation>
+    </message>
+    <message>
+        <source>Converted to</source>
+        <translation>已转换为</translation>
+    </message>
+    <message>
+        <source>Count from the start</source>
+        <translation>从起点计算</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>截止日期</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Done by</source>
+        <translation>完成人</translation>
+    </message>
+    <message>
+        <source>Drafted by</source>
+        <translation>起草人</translation>
+    </message>
+    <message>
+        <source>Drafted on</source>
+        <translation>起草日期</translation>
+    </message>
+    <message>
+        <source>Entry numbers</source>
+        <translation>分录编号</translation>
+    </message>
+    <message>
+        <source>Exchange rate</source>
+        <translation>汇率</translation>
+    </message>
+    <message>
+        <source>Files handed over</source>
+        <translation>已提交的文件</translation>
+    </message>
+    <message>
+        <source>Filing schedule</source>
+        <translation>申报周期</translation>
+    </message>
+    <message>
+        <source>Income tax paid</source>
+        <translation>已缴所得税</translation>
+    </message>
+    <message>
+        <source>Income type</source>
+        <translation>收益类型</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>利率</translation>
+    </message>
+    <message>
+        <source>Investment income account</source>
+        <translation>投资收益科目</translation>
+    </message>
+    <message>
+        <source>Invoice numbers</source>
+        <translation>发票编号</translation>
+    </message>
+    <message>
+        <source>Linked to an entry</source>
+        <translation>已关联凭证</translation>
+    </message>
+    <message>
+        <source>Made through</source>
+        <translation>已生成至</translation>
+    </message>
+    <message>
+        <source>Marked done</source>
+        <translation>已标记完成</translation>
+    </message>
+    <message>
+        <source>Number of times</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>Prepared by</source>
+        <translation>准备人</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>价格</translation>
+    </message>
+    <message>
+        <source>Quote status</source>
+        <translation>报价单状态</translation>
+    </message>
+    <message>
+        <source>Realized gains account</source>
+        <translation>已实现损益科目</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报表</translation>
+    </message>
+    <message>
+        <source>Setup checklist</source>
+        <translation>设置清单</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Start again each year from</source>
+        <translation>每年重新编号起始年</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>Starting value</source>
+        <translation>起始值</translation>
+    </message>
+    <message>
+        <source>Statement file</source>
+        <translation>对账单文件</translation>
+    </message>
+    <message>
+        <source>Tax account</source>
+        <translation>税费科目</translation>
+    </message>
+    <message>
+        <source>Tax rate</source>
+        <translation>税率</translation>
+    </message>
+    <message>
+        <source>Times used</source>
+        <translation>使用次数</translation>
+    </message>
+    <message>
+        <source>Unmatched statement lines</source>
+        <translation>未匹配的对账单行</translation>
+    </message>
+    <message>
+        <source>Unrealized gains account</source>
+        <translation>公允价值变动损益科目</translation>
+    </message>
+    <message>
+        <source>Value at the start</source>
+        <translation>期初价值</translation>
+    </message>
+    <message>
+        <source>Value changes</source>
+        <translation>价值变动</translation>
+    </message>
+    <message>
+        <source>Withheld tax account</source>
+        <translation>代扣税款科目</translation>
+    </message>
+    <message>
+        <source>Bought %@ · %@</source>
+        <translation>买入了 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Changed a trade of %@</source>
+        <translation>更改了 %@ 的交易</translation>
+    </message>
+    <message>
+        <source>Recorded %@ held at the start · %@</source>
+        <translation>记录了期初持有的 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Recorded %@ in the reconciliation of %@ to %@</source>
+        <translation>在 %2$@ 截至 %3$@ 的对账中记录了 %1$@</translation>
+    </message>
+    <message>
+        <source>Recorded a fee on %@</source>
+        <translation>记录了 %@ 的手续费</translation>
+    </message>
+    <message>
+        <source>Recorded a split of %@</source>
+        <translation>记录了 %@ 的拆分</translation>
+    </message>
+    <message>
+        <source>Recorded income from %@</source>
+        <translation>记录了 %@ 的收益</translation>
+    </message>
+    <message>
+        <source>Removed a trade of %@</source>
+        <translation>移除了 %@ 的交易</translation>
+    </message>
+    <message>
+        <source>Sold %@ · %@</source>
+        <translation>卖出了 %@ · %@</translation>
+    </message>
+    <message>
+        <source>a holding</source>
+        <translation>某持仓</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from recurring items</source>
+        <translation>
+            <numerusform>从定期项目生成了 %ld 项</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made %ld from the recurring item “%@”</source>
+        <translation>
+            <numerusform>从定期项目“%2$@”生成了 %1$ld 项</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
+        <translation>
+            <numerusform>在 %2$@ 截至 %3$@ 的对账中记录了 %1$ld 笔分录</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

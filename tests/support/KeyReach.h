@@ -20,7 +20,6 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/ChoiceGroup.h"
-#include "app/views/kit/controls/FilterChip.h"
 #include "support/AccessibleTree.h"
 #include "support/UserInput.h"
 
@@ -118,11 +117,9 @@ inline std::set<std::string> untabbedControls(QWidget* keys, QWidget* region) {
     return found;
 }
 
-/// Whether `widget` is a button that destroys or removes (the kit draws it in the negative fill,
-/// or as a menu's row in the negative colour).
+/// Whether `widget` is a button that destroys or removes (the kit draws it in the negative fill).
 inline bool isDestructive(const QWidget* widget) {
     if (const auto* button = qobject_cast<const StyledButton*>(widget)) return button->props().destructive;
-    if (const auto* row = qobject_cast<const MenuRow*>(widget)) return row->props().destructive;
     return false;
 }
 

@@ -50,14 +50,19 @@ namespace kelvo {
 /// One undo step: the change set it undoes. Its first `redo` is the push, which does nothing
 /// (the change is already in the books); every later `undo` or `redo` undoes the set it points
 /// at as a new change set, and the step is re-pointed at that new set, so Undo then Redo leaves
-/// three change sets. The step keeps the name of the change it was made for, so the Edit menu
-/// says "Undo Recorded JE-0123" and then "Redo Recorded JE-0123", never the name of the undo in
-/// between. A change undone outside the menu (its history row, the activity log) becomes a step
+/// three change sets. The step keeps naming the change it was made for, so the Edit menu says
+/// "Undo Recorded JE-0123" and then "Redo Recorded JE-0123", never the name of the undo in
+/// between; it is named afresh, in the words of the moment, when the interface language
+/// changes. A change undone outside the menu (its history row, the activity log) becomes a step
 /// that starts undone, so the menu offers "Redo" with that change's name. Holds the store weakly.
 class ChangeCommand : public QUndoCommand {
 public:
-    ChangeCommand(AppStore& store, const ChangeSet& set, const QString& title)
-        : QUndoCommand(title), store_(&store), setID_(set.id) {}
+    using Naming = std::function<QString(const AppStore&)>;
+
+    /// Named `shown`, or by `naming` when that is empty.
+    ChangeCommand(AppStore& store, const ChangeSet& set, Naming naming, const QString& shown)
+        : QUndoCommand(shown.isEmpty() ? naming(store) : shown), store_(&store), setID_(set.id),
+          naming_(std::move(naming)) {}
 
     void undo() override {
         if (startsUndone_) {
@@ -78,6 +83,12 @@ public:
 
     [[nodiscard]] const Uuid& setID() const noexcept { return setID_; }
     void repoint(const Uuid& setID) { setID_ = setID; }
+    /// Names the step again from the books as they are, in the interface language of the
+    /// moment; keeps its name when what named it is no longer in the books' history.
+    void rename() {
+        if (!store_) return;
+        if (const QString name = naming_(*store_); !name.isEmpty()) setText(name);
+    }
 
 private:
     void run() {
@@ -90,6 +101,7 @@ private:
 
     QPointer<AppStore> store_;
     Uuid setID_;
+    Naming naming_;
     bool pushed_ = true;
     bool startsUndone_ = false;
 };
@@ -147,12 +159,13 @@ std::string accentFrom(const JSONValue& value) {
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // What happened when another program writes the books file again between every read and write.
-QString keepsChanging(const WorkspaceFile& file) {
-    return kelvo::tr("Another program keeps changing “%@”. Try again in a moment.", file.name());
+// The books are named by their own name, as every other message names them, not by the file's.
+QString keepsChanging(const std::string& books) {
+    return kelvo::tr("Another program keeps changing “%@”. Try again in a moment.", books);
 }
 
 // Why the books file another program changed cannot be taken in: the sentence, what happened in
-// a few words, and whether its way out is a copy saved elsewhere.
+// a few words, and whether its way out is a copy saved elsewhere. `name` is the books' own name.
 struct ReadingFailure {
     QString reason;
     QString happened;
@@ -169,6 +182,13 @@ ReadingFailure readingFailure(const std::exception& error, const std::string& na
     }
     const QString said = store.describe(error);
     return {said, said, false};
+}
+
+// Whether a save failed because the books can only be read here: retrying cannot help, a copy
+// elsewhere can.
+bool onlyReadable(const std::exception& error) {
+    const auto* refused = dynamic_cast<const WorkspaceError*>(&error);
+    return refused != nullptr && refused->errorCase() == WorkspaceError::Case::readOnly;
 }
 
 // Assigns `value` to `field`; emits `signal` only when the value differs.
@@ -283,6 +303,7 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     selectedEntryID_ = lastPostedEntry(workspace_);
     if (file_) {
         if (const std::optional<std::string> note = file_->otherNamesNote()) noteOtherNames(*note);
+        if (file_->canOnlyRead()) noteReadOnly();
     }
 
     saveTimer_.setSingleShot(true);
@@ -453,6 +474,8 @@ void AppStore::setLanguage(std::string language) {
     if (hooks_.applyRegion) {
         hooks_.applyRegion();
     }
+    // The Edit menu names its steps in the new language too.
+    renameUndoSteps();
     if (changed) Q_EMIT languageChanged();
 }
 
@@ -841,7 +864,7 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
         if (++backgroundAttempts_ >= saveAttempts) {
             backgroundAttempts_ = 0;
             failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."),
-                     job.wasFailed, false, keepsChanging(*file_));
+                     job.wasFailed, false, keepsChanging(workspace_.name));
             return;
         }
         saveAgain_ = true;
@@ -853,10 +876,10 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
         } catch (const std::exception& error) {
             // The reader is there once the write found another program's file and read it.
             if (job.reader) {
-                const ReadingFailure failure = readingFailure(error, job.reader->name(), *this);
+                const ReadingFailure failure = readingFailure(error, workspace_.name, *this);
                 failSave(failure.reason, job.wasFailed, failure.offerCopy, failure.happened);
             } else {
-                failSave(describe(error), job.wasFailed);
+                failSave(describe(error), job.wasFailed, onlyReadable(error));
             }
         }
         return;
@@ -904,7 +927,7 @@ bool AppStore::saveNow() {
             return true;
         } catch (const WorkspaceError& error) {
             if (error.errorCase() != WorkspaceError::Case::changedOnDisk) {
-                failSave(describe(error), wasFailed);
+                failSave(describe(error), wasFailed, onlyReadable(error));
                 return false;
             }
         } catch (const std::exception& error) {
@@ -917,7 +940,7 @@ bool AppStore::saveNow() {
         }
     }
     failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."), wasFailed, false,
-             keepsChanging(*file_));
+             keepsChanging(workspace_.name));
     return false;
 }
 
@@ -933,7 +956,7 @@ bool AppStore::mergeFromDisk(bool wasFailed) {
     try {
         onDisk = reader.load();
     } catch (const std::exception& error) {
-        const ReadingFailure failure = readingFailure(error, reader.name(), *this);
+        const ReadingFailure failure = readingFailure(error, workspace_.name, *this);
         failSave(failure.reason, wasFailed, failure.offerCopy, failure.happened);
         return false;
     }
@@ -950,8 +973,8 @@ bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFaile
         failSave(
             kelvo::tr(
                 "Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.",
-                reader.name()),
-            wasFailed, false, kelvo::tr("Another program put other books in “%@”.", reader.name()));
+                workspace_.name),
+            wasFailed, false, kelvo::tr("Another program put other books in “%@”.", workspace_.name));
         return false;
     }
     *file_ = std::move(reader);
@@ -1052,13 +1075,25 @@ void AppStore::activateStack() {
         it = stacks_.emplace(key, stack).first;
     }
     undoGroup_->setActiveStack(it->second);
+    // Steps of books shown again are named in the language of the moment.
+    renameUndoSteps();
 }
 
 QString AppStore::changeTitle(const ChangeSet& set) const {
     return hooks_.changeTitle ? hooks_.changeTitle(set) : ChangeTexts::changeTitle(workspace_, set);
 }
 
-void AppStore::registerUndo(const ChangeSet& set, const std::optional<QString>& title) {
+namespace {
+
+const ChangeSet* setWithID(const Workspace& books, const Uuid& id) {
+    for (std::size_t i = books.history.size(); i-- > 0;)
+        if (books.history[i].id == id) return &books.history[i];
+    return nullptr;
+}
+
+} // namespace
+
+void AppStore::registerUndo(const ChangeSet& set, std::function<QString(const AppStore&)> naming, const QString& shown) {
     QUndoStack* stack = undoGroup_->activeStack();
     if (!stack || set.id == lastRegisteredUndo_) {
         return;
@@ -1072,13 +1107,25 @@ void AppStore::registerUndo(const ChangeSet& set, const std::optional<QString>& 
     // An undo made elsewhere is named as the menu names the change it took back, and stands
     // undone when it left that change undone: "Redo Recorded JE-0123", not "Undo Undid: …".
     const std::optional<ChangeTexts::UndoChain> chain = ChangeTexts::undoChain(workspace_, set);
-    QString name = title ? *title : chain ? changeTitle(*chain->change) : changeTitle(set);
-    auto* command = new ChangeCommand(*this, set, name);
+    if (!naming) {
+        naming = [named = chain ? chain->change->id : set.id](const AppStore& store) {
+            const ChangeSet* found = setWithID(store.workspace(), named);
+            return found ? store.changeTitle(*found) : QString();
+        };
+    }
+    auto* command = new ChangeCommand(*this, set, std::move(naming), shown);
     stack->push(command);
     if (chain && chain->undos % 2 == 1) {
         command->startUndone();
         stack->undo();
     }
+}
+
+void AppStore::renameUndoSteps() {
+    QUndoStack* stack = undoGroup_->activeStack();
+    if (!stack) return;
+    for (int i = 0; i < stack->count(); ++i)
+        if (auto* step = dynamic_cast<ChangeCommand*>(const_cast<QUndoCommand*>(stack->command(i)))) step->rename();
 }
 
 void AppStore::runUndoStep(ChangeCommand& command) {
@@ -1182,7 +1229,9 @@ void AppStore::showRedoToast(const QString& text, const Uuid& undoSetID, bool re
     setToast(std::move(toast));
 }
 
-void AppStore::undoRecord(const std::string& recordID, Uuid setID, const QString& name) {
+void AppStore::undoRecord(const std::string& record, Uuid setID, const QString& name) {
+    // Copied: callers hand the id of a record in the books this replaces.
+    const std::string recordID = record;
     Workspace copy = workspace_;
     try {
         const ChangeSet set =
@@ -1192,7 +1241,14 @@ void AppStore::undoRecord(const std::string& recordID, Uuid setID, const QString
         forgetPlacesOfUndone(setID);
         scheduleSave();
         // The menu's step is the one record, as the toast names it.
-        registerUndo(set, name);
+        registerUndo(set, [setID, recordID](const AppStore& store) {
+            const ChangeSet* undone = setWithID(store.workspace(), setID);
+            if (!undone) return QString();
+            for (const RecordChange& change : undone->changes)
+                if (change.id == recordID)
+                    return ChangeTexts::recordName(store.workspace(), change).value_or(kelvo::tr("this record"));
+            return QString();
+        }, name);
         showRedoToast(kelvo::tr("Undid “%@”", name), set.id);
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t undo"), describe(error)});
@@ -1203,6 +1259,20 @@ void AppStore::undoRecord(const std::string& recordID, Uuid setID, const QString
 
 void AppStore::noteOtherNames(const std::string& note) {
     setToast(Toast{Uuid::random(), QStringLiteral("link"), QString::fromStdString(note), std::nullopt, {}});
+}
+
+void AppStore::noteReadOnly() {
+    // Lasting: the books stay as they are for as long as they are open, and the way to change
+    // them is a copy elsewhere.
+    Toast toast{Uuid::random(), QStringLiteral("lock"),
+                kelvo::tr("These books can only be read here: Kelvo can’t save in their folder. To change them, export a "
+                          "copy to a folder you can write to and open the copy."),
+                kelvo::tr("Export a Copy…"),
+                [self = QPointer<AppStore>(this)] {
+                    if (self) self->exportCopy();
+                }};
+    toast.lasting = true;
+    setToast(std::move(toast));
 }
 
 } // namespace kelvo

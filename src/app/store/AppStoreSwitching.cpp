@@ -128,6 +128,7 @@ void AppStore::install(Workspace workspace, std::optional<WorkspaceFile> file) {
     billDueTerms();
     if (file_) {
         if (const std::optional<std::string> note = file_->otherNamesNote()) noteOtherNames(*note);
+        if (file_->canOnlyRead()) noteReadOnly();
     }
 }
 
@@ -208,10 +209,10 @@ void AppStore::finishWelcome() {
 }
 
 void AppStore::backUp() {
-    if (!file_) return;
+    // Books that can only be read here are never written: there is nothing to keep a copy of.
+    if (!file_ || file_->canOnlyRead()) return;
     try {
-        // Named by the books' today, as their history stamps are: books that pin a day back up
-        // under that day.
+        // Named by the books' today: books that pin a day back up under that day.
         (void)file_->backUpIfNeeded(today_, backupsKept);
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), describe(error)});
@@ -219,6 +220,9 @@ void AppStore::backUp() {
 }
 
 void AppStore::billDueTerms() {
+    // Terms billed on books that can only be read here could not be kept: they are billed where
+    // the books can be saved.
+    if (file_ && file_->canOnlyRead()) return;
     if (!hasDueTerm(workspace_, today_)) return;
     BilledTerms terms;
     const LocalDate day = today_;

@@ -29,4 +29,14 @@ WorkspaceError WorkspaceError::busy(std::string path) {
     return WorkspaceError(Case::busy, sentence, 0, std::move(path));
 }
 
+WorkspaceError WorkspaceError::readOnly(std::string path) {
+    // Said as what it means for the books: the lock and temporary files that could not be made
+    // are this program's own business.
+    const std::string sentence = "The books file \"" + path +
+                                 "\" can only be read here: Kelvo may not write in its folder (a read-only disk or "
+                                 "share, or a folder without write permission), so changes to these books can't be "
+                                 "saved. To change them, copy the file to a folder you can write to and open the copy.";
+    return WorkspaceError(Case::readOnly, sentence, 0, std::move(path));
+}
+
 } // namespace kelvo

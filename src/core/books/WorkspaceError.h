@@ -19,6 +19,10 @@ public:
         changedOnDisk,
         /// Another program held the books file's lock for too long; nothing was read or written.
         busy,
+        /// The books' folder takes no writes from this program (no permission to write there, or
+        /// a read-only disk or share): the books can be read here but not saved; nothing was
+        /// written.
+        readOnly,
     };
 
     /// A file of format `version`, above the highest this program reads.
@@ -29,6 +33,8 @@ public:
     [[nodiscard]] static WorkspaceError changedOnDisk(std::string path);
     /// The lock of the file at `path` could not be taken in time.
     [[nodiscard]] static WorkspaceError busy(std::string path);
+    /// The books file at `path` can only be read here: its folder takes no new file.
+    [[nodiscard]] static WorkspaceError readOnly(std::string path);
 
     /// What went wrong.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }

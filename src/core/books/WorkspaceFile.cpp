@@ -67,6 +67,10 @@ fs::path lockPathFor(const fs::path& file) {
     return file.parent_path() / fittedFileName("." + file.filename().string(), ".lock");
 }
 
+// Whether `error`, met making a file in a folder or opening one there for writing, says that the
+// folder takes no writes from this program: no permission, or a read-only file system.
+bool refusesWriting(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
 // The status of the file now, or none when nothing is there.
 std::optional<FileStatus> currentStatus(const fs::path& file) {
     try {
@@ -139,7 +143,8 @@ public:
     enum class Kind { shared, exclusive };
 
     // Takes the lock, waiting up to `timeout` for another holder. When the lock file cannot be
-    // made and `required` is false (a read from a read-only folder), proceeds without a lock.
+    // made and `required` is false (a read from a read-only folder), proceeds without a lock:
+    // `held` is false then, and `readOnly` tells whether the folder refused it a file.
     Lock(const fs::path& lockPath, const fs::path& booksPath, Kind kind, std::chrono::milliseconds timeout,
          bool required)
         : path_(lockPath) {
@@ -148,15 +153,25 @@ public:
         while (true) {
             fd_ = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
             made_ = false;
+            bool making = false;
             if (fd_ < 0 && errno == ENOENT) {
+                making = true;
                 fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
                 made_ = fd_ >= 0;
                 // Another program made it in between: take theirs.
-                if (fd_ < 0 && errno == EEXIST) fd_ = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+                if (fd_ < 0 && errno == EEXIST) {
+                    making = false;
+                    fd_ = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+                }
             }
             if (fd_ < 0) {
+                const int error = errno;
+                // A lock file of someone else's that this user may not open is no sign of the
+                // folder's: only a refused new file, or a read-only file system, is.
+                readOnly_ = making ? refusesWriting(error) : error == EROFS;
+                error_ = error;
                 if (required) {
-                    throw FileError(FileError::Case::write, lockPath, errno);
+                    throw FileError(FileError::Case::write, lockPath, error);
                 }
                 return;
             }
@@ -191,6 +206,13 @@ public:
         ::flock(fd_, LOCK_UN);
         ::close(fd_);
     }
+    // Whether the lock is held; false when it was not required and its file could not be had.
+    [[nodiscard]] bool held() const noexcept { return fd_ >= 0; }
+    // Whether the lock file could not be had because the folder takes no writes from this
+    // program (see `refusesWriting`).
+    [[nodiscard]] bool readOnly() const noexcept { return readOnly_; }
+    // The system's error number when the lock file could not be had; 0 when held.
+    [[nodiscard]] int error() const noexcept { return error_; }
     // Removes the lock file again when this lock made it: a file refused as books leaves
     // nothing of this program beside it.
     void removeIfMade() const noexcept {
@@ -226,6 +248,8 @@ private:
     fs::path path_;
     int fd_ = -1;
     bool made_ = false;
+    bool readOnly_ = false;
+    int error_ = 0;
 };
 
 // The text to hash and, for large books, the thread hashing it; then the digest. Shared by the
@@ -450,6 +474,9 @@ Workspace WorkspaceFile::load() {
     const fs::path file = existingBooksFile(path_);
     std::optional<Lock> lock;
     if (!held_) lock.emplace(lockPathFor(file), path_, Lock::Kind::shared, lockTimeout_, false);
+    // Read all the same from a folder that takes no lock file: nothing here can change the
+    // books, and the save says why it cannot.
+    const bool readOnly = lock && !lock->held() && lock->readOnly();
     removeAbandonedTemporaryFiles(file);
     std::shared_ptr<const FileSnapshot> snapshot;
     Workspace books;
@@ -466,6 +493,7 @@ Workspace WorkspaceFile::load() {
     lastSeen_ = BooksFileState{snapshot->status(), BooksDigest(snapshot, snapshot->text()), snapshot->readAt(),
                                snapshot->links()};
     loaded_ = snapshot;
+    if (!held_) canOnlyRead_ = readOnly;
     // The books read share no storage with those last saved here: their runs are made anew,
     // beside, for large books.
     runs_.reset();
@@ -542,7 +570,17 @@ BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
     // temporary file with `writer`.
     // Only the chunks of records this save does not share with the last one are encoded; the
     // pieces written are kept for the digest, taken only if a later look at the file needs it.
-    AtomicFileWriter writer(file);
+    std::optional<AtomicFileWriter> made;
+    try {
+        made.emplace(file);
+    } catch (const FileError& error) {
+        // The folder takes no new file: said as what it means for the books, not as the
+        // temporary file that could not be made.
+        if (!refusesWriting(error.errorNumber())) throw;
+        canOnlyRead_ = true;
+        throw WorkspaceError::readOnly(path_.string());
+    }
+    AtomicFileWriter& writer = *made;
     JsonFileSink sink(writer, JsonFileSink::Keep::pieces);
     if (!runs_ && prepared_) runs_ = prepared_->takeIfReady();
     prepared_.reset();
@@ -578,6 +616,7 @@ BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
     // digest is taken beside at once.
     const bool stamps = (lock ? *lock : *held_).stampsEveryChange();
     lastSeen_ = BooksFileState{*writer.committed(), BooksDigest(std::move(written.pieces), !stamps), before, 1, stamps};
+    canOnlyRead_ = false;
     return saved;
 }
 
@@ -590,7 +629,14 @@ BooksFileHold WorkspaceFile::hold(std::chrono::milliseconds timeout) {
         // A hold comes before the load: a path that leads nowhere (a looping link) stops the read.
         throw FileError(FileError::Case::read, path_, error.errorNumber());
     }
-    held_ = std::make_shared<Lock>(lockPathFor(file), path_, Lock::Kind::exclusive, timeout, true);
+    auto lock = std::make_shared<Lock>(lockPathFor(file), path_, Lock::Kind::exclusive, timeout, false);
+    if (!lock->held()) {
+        // Books in a folder that takes no writes are only read: there is no save to guard.
+        if (!lock->readOnly()) throw FileError(FileError::Case::write, lockPathFor(file), lock->error());
+        canOnlyRead_ = true;
+        return BooksFileHold();
+    }
+    held_ = std::move(lock);
     return BooksFileHold(this);
 }
 

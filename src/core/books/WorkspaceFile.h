@@ -132,7 +132,9 @@ class BooksFileHold;
 ///   `BooksFileState::provesUnchanged`); otherwise its content is compared.
 ///
 /// Temporary files that saves killed half-way left beside the books are removed by the next
-/// load or save. Names too long for the lock, backup or temporary names are shortened with a
+/// load or save. Books in a folder that takes no writes from this program (a read-only disk or
+/// share, a folder without write permission) are read all the same, without a lock, and leave
+/// nothing beside them; their save is refused as books that can only be read here. Names too long for the lock, backup or temporary names are shortened with a
 /// digest (`fittedFileName`), so any books name the file system accepts can be saved.
 ///
 /// Not thread-safe: one object belongs to one thread at a time.
@@ -184,18 +186,25 @@ public:
     /// disk is the one last seen here (or absent), then renames the temporary file over it. When
     /// the check fails and `mode` is `guarded`, throws `WorkspaceError::changedOnDisk`. On
     /// success the written file becomes `lastSeen`. Throws `FileError`, `JsonError`,
-    /// `WorkspaceError` (changedOnDisk, busy); on any failure the file on disk is unchanged and
-    /// the temporary file is removed. The result tells of the replaced file's other names.
+    /// `WorkspaceError` (changedOnDisk, busy, and readOnly when the folder takes no new file);
+    /// on any failure the file on disk is unchanged and the temporary file is removed. The result tells of the replaced file's other names.
     BooksSaved save(const Workspace& books, SaveMode mode = SaveMode::guarded);
 
     /// Takes the advisory lock for a load, change and save that no other program's save may
     /// split, waiting up to `timeout` for another holder; throws `WorkspaceError::busy` after
     /// that, `FileError` of case `read` when the path leads to no file (a looping link: the
     /// load the hold is for cannot read it) and of case `write` when the lock file cannot be
-    /// made. Until the hold ends, `load` and
+    /// had. Books whose folder takes no writes (see `canOnlyRead`) get an empty hold instead:
+    /// they can be read, and no save of theirs needs guarding. Until the hold ends, `load` and
     /// `save` of this object (and its copies) take no lock of their own, and other programs' loads
     /// and saves wait. The object must outlive the hold.
     [[nodiscard]] BooksFileHold hold(std::chrono::milliseconds timeout);
+
+    /// Whether the books can only be read here: their folder refused this program a file of its
+    /// own (no permission to write there, or a read-only disk or share) at the last load, hold
+    /// or save. Such books load as any others, without a lock and leaving nothing beside them;
+    /// their save throws `WorkspaceError::readOnly`. A successful save clears it.
+    [[nodiscard]] bool canOnlyRead() const noexcept { return canOnlyRead_; }
 
     /// The sentence for the user when the file last read has other names (hard links): a save
     /// leaves them behind. None for a file with one name, or before the first load.
@@ -256,6 +265,7 @@ private:
     // Mutable so that `changedOnDisk` can record a content it compared and found unchanged.
     mutable std::optional<BooksFileState> lastSeen_;
     std::chrono::milliseconds lockTimeout_{10000};
+    bool canOnlyRead_ = false;
     // The lock of a hold while it lasts, shared with copies made meanwhile.
     std::shared_ptr<Lock> held_;
     // The bytes the last load read, while its digest still holds them (until hashed): a backup

@@ -14,7 +14,7 @@ struct Workspace;
 /// author of the change that ticked it. A tick put back by an undo (or a redo) keeps the author
 /// who ticked it before, so the user's undo and redo of an agent's ticks leave them the
 /// agent's. Lines ticked before the history begins (pruned, or books made without one) are
-/// left out. One walk of the history, reading the images of this reconciliation only.
+/// left out, also once an undo has put their tick back. One walk of the history, reading the images of this reconciliation only.
 [[nodiscard]] std::unordered_map<Uuid, ChangeAuthor> tickAuthors(const Workspace& books,
                                                                  const Reconciliation& reconciliation);
 

@@ -197,13 +197,7 @@ WorkspaceTarget AgentWorkspaces::resolve(const std::optional<std::string>& name)
                             ") is shared with agents. The user can change this in " + std::string(settingsPlace) + ".");
         }
     }
-    std::shared_ptr<CachedBooksFile> file = cached(found->path);
-    return WorkspaceTarget{found->name,
-                           [file] { return file->load(); },
-                           [file](const Workspace& books) { file->save(books); },
-                           std::filesystem::path(found->path),
-                           [file](std::chrono::milliseconds wait) { return file->hold(wait); },
-                           [file] { return file->note(); }};
+    return booksFileTarget(found->name, cached(found->path));
 }
 
 // MARK: Creating books

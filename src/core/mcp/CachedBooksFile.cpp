@@ -38,4 +38,15 @@ std::optional<std::string> CachedBooksFile::note() const {
     return file_.otherNamesNote();
 }
 
+WorkspaceTarget booksFileTarget(std::string name, std::shared_ptr<CachedBooksFile> file) {
+    std::filesystem::path path = file->path();
+    return WorkspaceTarget{std::move(name),
+                           [file] { return file->load(); },
+                           [file](const Workspace& books) { file->save(books); },
+                           std::move(path),
+                           [file](std::chrono::milliseconds wait) { return file->hold(wait); },
+                           [file] { return file->note(); },
+                           [file] { return file->canOnlyRead(); }};
+}
+
 } // namespace kelvo

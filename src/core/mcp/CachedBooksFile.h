@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/mcp/MCPServer.h"
 #include "core/platform/FileIO.h"
 
 namespace kelvo {
@@ -43,6 +45,9 @@ public:
     /// none when it has one name.
     [[nodiscard]] std::optional<std::string> note() const;
 
+    /// Whether the books can only be read here (`WorkspaceFile::canOnlyRead`).
+    [[nodiscard]] bool canOnlyRead() const noexcept { return file_.canOnlyRead(); }
+
     /// Whether the last `load` was answered from the kept books, for tests and measurements.
     [[nodiscard]] bool lastLoadWasCached() const noexcept { return lastLoadWasCached_; }
 
@@ -54,5 +59,10 @@ private:
     bool lastLoadWasCached_ = false;
     std::string saveNote_; // the last save's note since the last load
 };
+
+/// The MCP server's target over `file`, named `name`: its load and guarded save, its lock held
+/// for each call, its notes passed on and whether it can only be read here. The target shares
+/// `file`.
+[[nodiscard]] WorkspaceTarget booksFileTarget(std::string name, std::shared_ptr<CachedBooksFile> file);
 
 } // namespace kelvo

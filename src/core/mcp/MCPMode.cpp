@@ -87,12 +87,7 @@ int run(std::span<const std::string> arguments, std::string_view version, AgentN
 
         std::optional<MCPServer> server;
         if (const std::optional<std::filesystem::path> file = fixedFile(arguments)) {
-            auto books = std::make_shared<CachedBooksFile>(*file);
-            server.emplace(MCPServer::forFile(
-                WorkspaceTarget{"", [books] { return books->load(); }, [books](const Workspace& w) { books->save(w); },
-                                *file, [books](std::chrono::milliseconds wait) { return books->hold(wait); },
-                                [books] { return books->note(); }},
-                today, via));
+            server.emplace(MCPServer::forFile(booksFileTarget("", std::make_shared<CachedBooksFile>(*file)), today, via));
             say("Kelvo MCP server · " + file->string());
         } else {
             server.emplace([workspaces](const std::optional<std::string>& name) { return workspaces->resolve(name); },

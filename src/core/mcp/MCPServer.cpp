@@ -431,6 +431,18 @@ MCPServer::Answer MCPServer::toolsCall(const JSONValue& params) {
     return Answer{runToolboxTool(name, arguments)};
 }
 
+namespace {
+
+// Whether the target's books can only be read here, as its last load found.
+bool readOnlyHere(const WorkspaceTarget& target) { return target.canOnlyRead && target.canOnlyRead(); }
+
+// The refusal of a change to books that can only be read here, naming their file.
+WorkspaceError readOnlyError(const WorkspaceTarget& target) {
+    return WorkspaceError::readOnly(target.url ? target.url->string() : target.name);
+}
+
+} // namespace
+
 JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* arguments) {
     JSONValue input = arguments != nullptr ? *arguments : JSONValue(JSONValue::Object{});
     std::optional<std::string> workspace;
@@ -523,12 +535,18 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
                 if (!capped) throw ToolError(std::string(askOnlyRefusal));
                 permission = *capped;
             }
+            // Books that can only be read here answer every reading tool; a tool that changes
+            // them is refused before it runs (and leaves nothing beside them, an attachment say).
+            if (readOnlyHere(target) && AgentToolbox::changesBooks(name)) throw readOnlyError(target);
             std::optional<AgentToolbox::BooksURLBinding> binding;
             if (target.url) binding.emplace(*target.url);
             outcome = AgentToolbox::run(name, input, books, today, clientName_, permission);
         } catch (const std::exception& error) {
             return refusal(describe(error));
         }
+        // What a reading tool keeps of its own (the setup notes it reads) waits for books that
+        // can be written: its answer stands without it.
+        if (outcome.changed && !AgentToolbox::changesBooks(name) && readOnlyHere(target)) outcome.changed = false;
         if (outcome.changed) {
             // That the app uses these books is written with its changes only: a call that
             // changes nothing leaves the file as it is.
@@ -538,12 +556,18 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
                 // The save takes the lock itself unless the call holds it already.
                 target.save(books);
             } catch (const WorkspaceError& error) {
-                if (error.errorCase() != WorkspaceError::Case::changedOnDisk) return refusal(describe(error));
-                if (!raceLost) deadline = std::chrono::steady_clock::now() + booksWait;
-                raceLost = true;
-                holdWhole = static_cast<bool>(target.hold);
-                if (std::chrono::steady_clock::now() < deadline) continue;
-                break;
+                // A folder found only now to take no writes (it let the lock file be had, not the
+                // save) leaves a reading tool's answer standing.
+                const bool readingToolsOwn =
+                    error.errorCase() == WorkspaceError::Case::readOnly && !AgentToolbox::changesBooks(name);
+                if (!readingToolsOwn) {
+                    if (error.errorCase() != WorkspaceError::Case::changedOnDisk) return refusal(describe(error));
+                    if (!raceLost) deadline = std::chrono::steady_clock::now() + booksWait;
+                    raceLost = true;
+                    holdWhole = static_cast<bool>(target.hold);
+                    if (std::chrono::steady_clock::now() < deadline) continue;
+                    break;
+                }
             } catch (const std::exception& error) {
                 return refusal(describe(error));
             }

@@ -203,8 +203,20 @@ bool isTemporaryName(std::string_view name, std::string_view prefix) {
                        [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
+// Whether the name `path` still leads to the file open as `fd`.
+bool namesOpenFile(const fs::path& path, int fd) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
 // Creates a new, empty temporary file beside `target` (never an existing one), locked for the
 // writer's life, and returns its descriptor, with its name in `temporary`; or -1 with errno set.
+// The lock is what tells a live writer's file from a killed one's (the system lets go of it with
+// the process): `removeAbandonedTemporaryFiles` removes only files it can lock, and only while
+// it holds their lock. Between the file's making and its locking here a cleaner may have taken
+// it: then the name no longer leads to the file locked, and another name is tried.
 int createTemporaryBeside(const fs::path& target, fs::path& temporary) {
     const std::string prefix = temporaryPrefixFor(target);
     for (int attempt = 0; attempt < 16; ++attempt) {
@@ -216,9 +228,7 @@ int createTemporaryBeside(const fs::path& target, fs::path& temporary) {
             if (errno == EEXIST) continue;
             return fd;
         }
-        // Locked at once; a cleaner that got in first (it only takes files some seconds old,
-        // so this is next to impossible) makes us try another name.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && namesOpenFile(temporary, fd)) return fd;
         (void)::close(fd);
     }
     errno = EEXIST;
@@ -601,19 +611,19 @@ void removeAbandonedTemporaryFiles(const std::filesystem::path& target) noexcept
         const fs::path folder = folderOf(target);
         Descriptor folderFd(openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!folderFd.isOpen()) return;
-        // A writer locks its file right after making it; one this young may not have yet.
-        constexpr std::int64_t minimumAgeSeconds = 10;
-        const FileTime now = systemTimeNow();
         std::error_code error;
         for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
             const std::string name = it->path().filename().string();
             if (!isTemporaryName(name, prefix)) continue;
             Descriptor file(::openat(folderFd.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
             struct stat info {};
+            // A live writer holds the lock on its file; one this process or another holds is
+            // left alone, however old. The lock is let go only when its writer ends.
             if (!file.isOpen() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-                info.st_mtim.tv_sec + minimumAgeSeconds > now.seconds || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+                ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
                 continue;
-            // Unlinked while locked here, so no writer can be mid-way in it.
+            // Unlinked while locked here, so no writer can be mid-way in it; a writer that made
+            // it just now and locks it after this finds its name gone and takes another.
             struct stat current {};
             if (::fstatat(folderFd.get(), name.c_str(), &current, AT_SYMLINK_NOFOLLOW) == 0 &&
                 current.st_ino == info.st_ino && current.st_dev == info.st_dev)

@@ -173,9 +173,10 @@ enum class NewFileName : std::uint8_t { numbered, exact };
 [[nodiscard]] std::filesystem::path ownFolder(const std::filesystem::path& parent, std::string_view name);
 
 /// Removes the temporary files that `AtomicFileWriter`s of `target` left when their process
-/// was killed: files beside `target` named as its temporary files, no longer locked by a
-/// writer and not modified for a few seconds (a writer locks its file right after making it).
-/// Never fails: what cannot be removed stays for a later call.
+/// was killed: files beside `target` named as its temporary files and no longer locked by a
+/// writer (every live writer, in any process, holds the lock on its file; the system lets go of
+/// it when the process ends, however it ends), at once after the kill. Another process's save
+/// in progress is never touched. Never fails: what cannot be removed stays for a later call.
 void removeAbandonedTemporaryFiles(const std::filesystem::path& target) noexcept;
 
 /// Makes a write past the process's file-size limit (`ulimit -f`) fail with "File too large",

@@ -9,6 +9,7 @@
 #include "core/samples/SampleData.h"
 #include "support/EditingBooks.h"
 #include "support/TempFolder.h"
+#include "support/UnwritableFolder.h"
 
 namespace kelvo {
 namespace {
@@ -185,6 +186,51 @@ TEST(AppLaunchTest, BooksThatNoLongerOpenFallBackToTheDemoInMemoryAndAreTriedAga
         EXPECT_TRUE(f.recent().empty());
         EXPECT_EQ(std::filesystem::exists(path) ? readFile(path) : "", before);
     }
+}
+
+// Books in a folder this program may not write in open as any others and say, in a toast that
+// lasts and offers a copy, that they can only be read here: no backup is tried, nothing is made
+// beside them. An edit stays in memory; its save is refused in those words, not in a hidden
+// file's, with the copy offered again, and the file stays as it was.
+TEST(AppLaunchTest, BooksThatCanOnlyBeReadOpenSaySoAndAreNeverWritten) {
+    LaunchFixture f;
+    const std::filesystem::path books = f.folder / "Books";
+    std::filesystem::create_directory(books);
+    const std::filesystem::path path = books / "Corner Shop.kelvo";
+    WorkspaceFile(path).save(test::EditingBooks().books);
+    const std::string before = readFile(path);
+    f.preferences.set("lastWorkspacePath", JSONValue(path.string()));
+    const test::UnwritableFolder closed(books);
+    ASSERT_TRUE(closed.binds()) << "the folder still takes new files";
+    const auto listed = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(books)) names.push_back(entry.path().filename().string());
+        return names;
+    };
+
+    const auto store = AppLaunch::launch(f.setting());
+    ASSERT_TRUE(store->file());
+    EXPECT_EQ(store->workspace().name, "Shop");
+    EXPECT_FALSE(store->alert()) << store->alert()->title.toStdString() << ": " << store->alert()->message.toStdString();
+    ASSERT_TRUE(store->toast());
+    EXPECT_EQ(store->toast()->text, QStringLiteral("These books can only be read here: Kelvo can’t save in their folder. "
+                                                   "To change them, export a copy to a folder you can write to and open "
+                                                   "the copy."));
+    EXPECT_EQ(store->toast()->actionTitle, QStringLiteral("Export a Copy…"));
+    EXPECT_TRUE(store->toast()->lasting);
+    EXPECT_EQ(listed(), std::vector<std::string>{"Corner Shop.kelvo"});
+
+    store->update([](Workspace& w) { w.name = "Corner Shop Ltd"; });
+    EXPECT_FALSE(store->saveNow());
+    EXPECT_EQ(store->workspace().name, "Corner Shop Ltd");
+    ASSERT_TRUE(store->saveStatus().isFailed());
+    const QString said = store->saveStatus().reason;
+    EXPECT_TRUE(said.contains(QStringLiteral("can only be read here"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral(".lock")) || said.contains(QStringLiteral(".tmp"))) << said.toStdString();
+    ASSERT_TRUE(store->toast());
+    EXPECT_EQ(store->toast()->actionTitle, QStringLiteral("Export a Copy…"));
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(listed(), std::vector<std::string>{"Corner Shop.kelvo"});
 }
 
 TEST(AppLaunchTest, WithoutDemoBooksAFirstRunStartsOnBlankBooksInMemory) {

@@ -260,7 +260,7 @@ TEST(StoreDiskWatchTest, AFileThatDoesNotReadChangesNothingAndIsNotWrittenOver) 
     f.store->reloadIfChangedOnDisk();
     // Told at once, when the change is found: the toast says what happened to the file, not
     // where its parser stopped, and offers the way to keep the edits: a copy under another name.
-    const QString name = QString::fromStdString(f.path.stem().string());
+    const QString name = QString::fromStdString(f.store->workspace().name);
     const QString told = QStringLiteral("Save failed · Another program changed “%1”, and it no longer holds books.").arg(name);
     ASSERT_TRUE(f.store->toast());
     EXPECT_EQ(f.store->toast()->text, told);
@@ -292,7 +292,7 @@ TEST(StoreDiskWatchTest, TheTickTellsAtOnceThatTheFileNoLongerHoldsBooks) {
     while (!f.store->toast() && timer.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_TRUE(f.store->toast());
     const QString told = QStringLiteral("Another program changed “%1”, and it no longer holds books.")
-                             .arg(QString::fromStdString(f.path.stem().string()));
+                             .arg(QString::fromStdString(f.store->workspace().name));
     EXPECT_EQ(f.store->toast()->text, told);
     EXPECT_EQ(f.store->toast()->actionTitle, QStringLiteral("Export a Copy…"));
     EXPECT_EQ(f.store->saveStatus(), SaveStatus::failed(told));
@@ -312,8 +312,7 @@ TEST(StoreDiskWatchTest, OtherBooksAtThePathNeverReplaceUnsavedEdits) {
     EXPECT_TRUE(f.store->saveStatus().isFailed());
     EXPECT_EQ(readBooksFile(f.path).name, "Other");
     ASSERT_TRUE(f.store->toast());
-    EXPECT_EQ(f.store->toast()->text, QStringLiteral("Save failed · Another program put other books in “%1”.")
-                                          .arg(QString::fromStdString(f.path.stem().string())));
+    EXPECT_EQ(f.store->toast()->text, QStringLiteral("Save failed · Another program put other books in “Shop”."));
 }
 
 TEST(StoreDiskWatchTest, TheTickFindsTheAgentsWrite) {

@@ -28,6 +28,7 @@
 #include "support/FullBooks.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/TempFolder.h"
+#include "support/UnwritableFolder.h"
 
 namespace kelvo {
 namespace {
@@ -151,6 +152,49 @@ TEST(WorkspaceFileTest, RefusedSavesLeaveNoTemporaryFile) {
 
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{".Acme.kelvo.lock", "Acme.kelvo"}));
+}
+
+// Books in a folder this program may not write in (a read-only disk or share, a folder without
+// write permission) are read as any others, and held for a call with nothing to hold; their save
+// is refused as books that can only be read here, never as a lock or temporary file that could
+// not be made; and nothing is written beside them: no lock, temporary or backup file. Also when a
+// lock file was left there before the folder closed.
+TEST(WorkspaceFileTest, BooksInAFolderThatTakesNoWritesAreReadAndNeverWritten) {
+    for (const bool lockLeft : {false, true}) {
+        SCOPED_TRACE(lockLeft ? "a lock file left behind" : "no lock file");
+        TempFolder folder;
+        const fs::path path = folder / "Acme.kelvo";
+        const Workspace books = emptyBooks("Acme", CurrencyCode::eur());
+        WorkspaceFile(path).save(books);
+        if (lockLeft) test::writeText(folder / ".Acme.kelvo.lock", "");
+        const std::vector<fs::path> names = namesIn(folder.path());
+        const std::string before = readFile(path);
+        const test::UnwritableFolder closed(folder.path());
+        ASSERT_TRUE(closed.binds()) << "the folder still takes new files";
+
+        WorkspaceFile file(path);
+        EXPECT_EQ(file.load().name, "Acme");
+        EXPECT_EQ(file.canOnlyRead(), !lockLeft) << "known from the lock file it could not make";
+        {
+            const BooksFileHold held = file.hold(std::chrono::milliseconds(100));
+            EXPECT_EQ(file.load().name, "Acme");
+        }
+        Workspace changed = books;
+        changed.name = "Acme Ltd";
+        try {
+            file.save(changed);
+            ADD_FAILURE() << "saved in a folder that takes no writes";
+        } catch (const WorkspaceError& error) {
+            EXPECT_EQ(error.errorCase(), WorkspaceError::Case::readOnly);
+            const std::string said = error.what();
+            EXPECT_NE(said.find("can only be read here"), std::string::npos) << said;
+            EXPECT_EQ(said.find(".lock"), std::string::npos) << said;
+            EXPECT_EQ(said.find(".tmp"), std::string::npos) << said;
+        }
+        EXPECT_TRUE(file.canOnlyRead());
+        EXPECT_EQ(readFile(path), before);
+        EXPECT_EQ(namesIn(folder.path()), names);
+    }
 }
 
 // The lock file lasts only while someone holds the lock: none is left after a read, a save, a
@@ -930,6 +974,8 @@ TEST(WorkspaceFileTest, BooksAtALoopingLinkCannotBeRead) {
     }
 }
 
+// A program killed during a save (an MCP server, say) leaves a temporary file up to the size of
+// the books; the next program to open or save them removes it, also the moment after the kill.
 TEST(WorkspaceFileTest, TheNextLoadOrSaveRemovesWhatKilledSavesLeft) {
     for (const bool bySave : {false, true}) {
         TempFolder folder;
@@ -945,9 +991,6 @@ TEST(WorkspaceFileTest, TheNextLoadOrSaveRemovesWhatKilledSavesLeft) {
         });
         ASSERT_TRUE(WIFSIGNALED(status));
         ASSERT_EQ(namesIn(folder.path()).size(), 2u); // the books and the cut-short temporary file
-        for (const auto& name : namesIn(folder.path())) {
-            setModificationTimeBack(folder / name, 60);
-        }
         if (bySave) {
             file.save(books);
         } else {

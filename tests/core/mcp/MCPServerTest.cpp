@@ -21,6 +21,7 @@
 #include "core/platform/FileIO.h"
 #include "core/records/ChangeSet.h"
 #include "core/records/Contact.h"
+#include "support/UnwritableFolder.h"
 
 namespace kelvo::test {
 namespace {
@@ -481,6 +482,39 @@ TEST(MCPServerTest, ToolCallsPassTheChecksInOrder) {
     EXPECT_TRUE(fixture.onDisk().entries.empty());
     EXPECT_EQ(fileStatus(fixture.path), asked);
     EXPECT_TRUE(fixture.onDisk().agentSettings.apps.empty());
+}
+
+// Books in a folder the server may not write in: every reading tool answers (one that keeps
+// notes of its own too), a tool that changes the books is told they can only be read here, not
+// that a hidden lock file could not be made, and nothing is written beside them.
+TEST(MCPServerTest, BooksThatCanOnlyBeReadAnswerReadingToolsAndRefuseChanges) {
+    McpFixture fixture;
+    const std::vector<std::filesystem::path> names = [&] {
+        std::vector<std::filesystem::path> listed;
+        for (const auto& entry : std::filesystem::directory_iterator(fixture.folder.path())) listed.push_back(entry.path());
+        std::sort(listed.begin(), listed.end());
+        return listed;
+    }();
+    const std::string before = readFile(fixture.path);
+    const UnwritableFolder closed(fixture.folder.path());
+    ASSERT_TRUE(closed.binds()) << "the folder still takes new files";
+    for (const char* tool : {"get_overview", "list_accounts", "get_setup", "list_activity"}) {
+        const JSONValue answer = fixture.call(tool);
+        EXPECT_FALSE(McpFixture::isError(answer)) << tool << ": " << McpFixture::text(answer);
+    }
+    for (const auto& [tool, arguments] : std::vector<std::pair<std::string, std::string>>{
+             {"save_contact", R"({"name":"Acme","kind":"customer"})"}, {"draft_journal_entry", postedSale}}) {
+        const JSONValue answer = fixture.call(tool, arguments);
+        EXPECT_TRUE(McpFixture::isError(answer)) << tool;
+        const std::string said = McpFixture::text(answer);
+        EXPECT_NE(said.find("can only be read here"), std::string::npos) << tool << ": " << said;
+        EXPECT_EQ(said.find(".lock"), std::string::npos) << tool << ": " << said;
+    }
+    std::vector<std::filesystem::path> after;
+    for (const auto& entry : std::filesystem::directory_iterator(fixture.folder.path())) after.push_back(entry.path());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, names);
+    EXPECT_EQ(readFile(fixture.path), before);
 }
 
 TEST(MCPServerTest, AReadOnlyAppRunsNoToolThatChangesTheBooks) {

@@ -35,12 +35,9 @@ struct McpFixture {
     }
     /// A server over `file` as the "--file" mode makes it: the books lock held for each call, the
     /// file's notes passed on.
-    static MCPServer make(const std::shared_ptr<CachedBooksFile>& file, const std::filesystem::path& path) {
-        return MCPServer::forFile(
-            WorkspaceTarget{"", [file] { return file->load(); }, [file](const Workspace& w) { file->save(w); }, path,
-                            [file](std::chrono::milliseconds wait) { return file->hold(wait); },
-                            [file] { return file->note(); }},
-            [](const Workspace&) { return LocalDate(2026, 3, 10); }, std::nullopt);
+    static MCPServer make(const std::shared_ptr<CachedBooksFile>& file, const std::filesystem::path&) {
+        return MCPServer::forFile(booksFileTarget("", file), [](const Workspace&) { return LocalDate(2026, 3, 10); },
+                                  std::nullopt);
     }
 
     /// The books as on disk now.

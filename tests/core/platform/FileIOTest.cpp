@@ -452,6 +452,9 @@ TEST(FileIOTest, ResolvedPathsOfOneFileAreEqual) {
         test::fileErrorOf(FileError::Case::inspect, [&] { (void)resolvedPath(folder / "no" / "x"); }).isMissing());
 }
 
+// A writer's lock tells its file from a killed writer's, whatever their ages: the killed one's
+// goes at once (the books may be opened again the moment after), a live one's stays however
+// old, and so do files of other names.
 TEST(FileIOTest, RemovesOnlyTheTemporaryFilesOfKilledWriters) {
     TempFolder folder;
     const fs::path books = folder / "Books.kelvo";
@@ -464,25 +467,25 @@ TEST(FileIOTest, RemovesOnlyTheTemporaryFilesOfKilledWriters) {
         return 0;
     });
     ASSERT_TRUE(WIFEXITED(status));
-    std::vector<std::string> leftovers = namesIn(folder.path());
+    const std::vector<std::string> leftovers = namesIn(folder.path());
     ASSERT_EQ(leftovers.size(), 2u);
     const std::string killed = leftovers[0] == "Books.kelvo" ? leftovers[1] : leftovers[0];
 
-    removeAbandonedTemporaryFiles(books);
-    EXPECT_EQ(namesIn(folder.path()).size(), 2u) << "a young file may belong to a writer that has not locked it yet";
-
-    setModificationTimeBack(folder / killed, 60);
     AtomicFileWriter live(books);
     live.append("a save in progress");
-    for (const auto& name : namesIn(folder.path()))
-        if (name != "Books.kelvo") setModificationTimeBack(folder / name, 60);
+    std::string living;
+    for (const auto& name : namesIn(folder.path())) {
+        if (name == "Books.kelvo" || name == killed) continue;
+        living = name;
+        setModificationTimeBack(folder / name, 3600);
+    }
+    ASSERT_FALSE(living.empty());
     writeFileAtomically(folder / ".Other.kelvo.tmp-0123456789abcdef0123", "another file's");
-    setModificationTimeBack(folder / ".Other.kelvo.tmp-0123456789abcdef0123", 60);
 
     removeAbandonedTemporaryFiles(books);
-    const std::vector<std::string> after = namesIn(folder.path());
-    EXPECT_EQ(after.size(), 3u);
-    EXPECT_EQ(std::count(after.begin(), after.end(), killed), 0);
+    std::vector<std::string> kept{".Other.kelvo.tmp-0123456789abcdef0123", "Books.kelvo", living};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(namesIn(folder.path()), kept);
     live.commit();
     EXPECT_EQ(readFile(books), "a save in progress");
 }

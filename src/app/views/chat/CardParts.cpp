@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -225,6 +227,12 @@ QWidget* pieceView(const Piece& piece, QWidget* parent) {
         piece);
 }
 
+// A card to assistive technologies: a group of what it holds, called by its state.
+QAccessibleInterface* cardFactory(const QString&, QObject* object) {
+    auto* card = dynamic_cast<ResultCard*>(object);
+    return card ? new QAccessibleWidget(card, QAccessible::Grouping) : nullptr;
+}
+
 } // namespace
 
 // MARK: - LinesLabel
@@ -384,7 +392,18 @@ void CardButton::paintEvent(QPaintEvent*) {
 
 ResultCard::ResultCard(const Card& card, std::function<void(Action)> act, QWidget* parent)
     : QWidget(parent), card_(card) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&cardFactory);
+        return true;
+    }();
+    (void)installed;
     setObjectName(QStringLiteral("resultCard"));
+    // The card takes the keys itself, before its buttons, and says what it holds.
+    setFocusPolicy(Qt::TabFocus);
+    const Cards::Spoken said = Cards::spoken(card);
+    setAccessibleName(said.name);
+    setAccessibleDescription(said.description);
+    ChatParts::showsKeysRing(this);
     const CardLayout::Look look = CardLayout::look(card.tone);
     auto* layout = ChatParts::column(this, 0);
     // The header line.

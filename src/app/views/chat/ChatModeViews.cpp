@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
@@ -18,6 +20,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
@@ -89,6 +92,9 @@ public:
     ModeRow(const ModeModel::Row& row, QWidget* parent) : TappableRow(parent), current_(row.current) {
         setObjectName(QStringLiteral("modeRow"));
         setAccessibleName(row.title);
+        // One of the menu's group of modes: heard as a radio button, checked while it is the mode
+        // in force, rather than as a row that can be selected.
+        setCheckable(false);
         // A button's height is fixed to its hint by default; the note wraps, so the row takes
         // the height of its width.
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -131,6 +137,7 @@ public:
     }
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override { return ChatParts::heightAt(layout(), width); }
+    [[nodiscard]] bool current() const { return current_; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -158,6 +165,7 @@ ChatModeMenu::ChatModeMenu(ChatEnvironment& environment, ChatCeiling ceiling, st
         ModeModel::menu(ceiling, chat.mode(), chat.isRunning(), QString::fromStdString(chat.agentName()));
     auto* column = ChatParts::column(this, 2);
     column->addWidget(menuSection(textKey("Chat mode"), this));
+    std::vector<ModeRow*> lines;
     for (const ModeModel::Row& row : menu.rows) {
         auto* line = new ModeRow(row, this);
         const ChatMode mode = row.mode;
@@ -166,7 +174,12 @@ ChatModeMenu::ChatModeMenu(ChatEnvironment& environment, ChatCeiling ceiling, st
             close();
         };
         column->addWidget(line);
+        lines.push_back(line);
     }
+    // The modes are one choice: one Tab stop on the mode in force, the arrows among them, each
+    // heard as a radio button checked while it is the one.
+    auto* modes = new ChoiceGroup(this, lines);
+    modes->chooseWhere(lines, [](const ModeRow* line) { return line->current(); });
     auto* rule = new QWidget(this);
     auto* ruleColumn = ChatParts::column(rule, 0);
     ruleColumn->setContentsMargins(0, 4, 0, 4);

@@ -125,16 +125,21 @@ private:
 };
 
 // One message of the thread, shown by its role: the question, the reply (with the limit card
-// of a reply stopped by a spending limit), or the error.
+// of a reply stopped by a spending limit), or the error. The message takes the keys itself and
+// is said by its words (and who they are from), before the controls in it.
 class MessageRow : public QWidget {
 public:
     MessageRow(ChatEnvironment& environment, bool openSteps, std::function<void()> edit, QWidget* parent)
         : QWidget(parent), environment_(environment), openSteps_(openSteps), edit_(std::move(edit)) {
         setObjectName(QStringLiteral("messageRow"));
+        setFocusPolicy(Qt::TabFocus);
         column_ = ChatParts::column(this, 10);
+        ChatParts::showsKeysRing(this);
     }
 
     void show(const ChatMessage& message, const PanelModel::Bubble& bubble) {
+        setAccessibleName(PanelModel::spoken(message, environment_.chat.writingID() == message.id));
+        setAccessibleDescription(PanelModel::from(message));
         const bool sameKind = built_ && bubble.kind == bubble_.kind && bubble.limit == bubble_.limit &&
                               bubble.reply == bubble_.reply && bubble.midReply == bubble_.midReply &&
                               bubble.kind != PanelModel::Bubble::Kind::error;
@@ -288,6 +293,7 @@ ChatPanel::ChatPanel(AppStore& store, AgentChat& chat, AIProviderStore& provider
     rows.make = [this](std::size_t index, QWidget* parent) { return makeRow(index, parent); };
     rows.update = [this](QWidget* widget, std::size_t index) { updateRow(widget, index); };
     rows.estimate = [this](std::size_t index, int width) { return estimate(index, width); };
+    rows.spoken = [this](std::size_t index) { return spoken(index); };
     shown_ = chat.messages();
     running_ = chat.isRunning();
     list_ = new MessageList(context, std::move(rows), this);
@@ -385,6 +391,15 @@ void ChatPanel::updateRow(QWidget* widget, std::size_t index) {
     const std::optional<Uuid> lastQuestion = PanelModel::lastQuestion(shown_);
     const ChatMessage& shown = shown_[message];
     row->show(shown, PanelModel::bubble(shown, message + 1 == shown_.size(), lastQuestion == shown.id, running_));
+}
+
+std::optional<QString> ChatPanel::spoken(std::size_t index) const {
+    const AppStore& store = environment_.store;
+    if (index == 0) return PanelModel::contextLine(store.screen(), store.shownPeriod(), store.today());
+    if (shown_.empty() && index == 1) return PanelModel::welcomeTitle(store.workspace().name);
+    const std::size_t message = index - firstMessageRow();
+    if (message >= shown_.size()) return std::nullopt;
+    return PanelModel::spoken(shown_[message], environment_.chat.writingID() == shown_[message].id);
 }
 
 int ChatPanel::estimate(std::size_t index, int width) const {

@@ -67,6 +67,8 @@ private:
     [[nodiscard]] QWidget* makeRow(std::size_t index, QWidget* parent);
     void updateRow(QWidget* widget, std::size_t index);
     [[nodiscard]] int estimate(std::size_t index, int width) const;
+    /// What row `index` says to assistive technologies (none for the end marker).
+    [[nodiscard]] std::optional<QString> spoken(std::size_t index) const;
     [[nodiscard]] std::size_t firstMessageRow() const;
 
     ChatEnvironment environment_;

@@ -1,11 +1,13 @@
 #include "app/views/chat/ChatParts.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/views/kit/KeysWatch.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -182,6 +184,55 @@ void setOpacity(QWidget* widget, double opacity) {
     auto* effect = new QGraphicsOpacityEffect(widget);
     effect->setOpacity(opacity);
     widget->setGraphicsEffect(effect);
+}
+
+namespace {
+
+// The ring over its owner, shown while the owner has the keys by keys.
+class KeysRing : public QWidget {
+public:
+    explicit KeysRing(QWidget* owner) : QWidget(owner) {
+        setObjectName(QStringLiteral("keysRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+        owner->installEventFilter(this);
+        connect(&KeysWatch::instance(), &KeysWatch::changed, this, &KeysRing::follow);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::Resize) follow();
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::keysRing(painter, QRectF(rect()));
+    }
+
+private:
+    void follow() {
+        QWidget* owner = parentWidget();
+        const bool shown = owner->hasFocus() && KeysWatch::byKeys();
+        if (shown) {
+            setGeometry(owner->rect());
+            raise();
+        }
+        setVisible(shown);
+    }
+};
+
+} // namespace
+
+void showsKeysRing(QWidget* owner) { (void)new KeysRing(owner); }
+
+void giveKeysToHolder(QWidget* widget) {
+    for (QWidget* up = widget; up && !up->isWindow(); up = up->parentWidget())
+        if ((up->focusPolicy() & Qt::TabFocus) && up->isVisible() && up->isEnabled()) {
+            up->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 } // namespace kelvo::ChatParts

@@ -124,6 +124,15 @@ private:
 /// A widget that draws its children at `opacity` (the body of a quiet card, a locked row).
 void setOpacity(QWidget* widget, double opacity);
 
+/// Draws the keys' ring around `owner` (a part that takes the keys itself: a message, a card)
+/// while it has the focus and the user works by keys, over the parts it holds, as the kit's
+/// buttons show theirs. The ring and its watch are children of `owner`.
+void showsKeysRing(QWidget* owner);
+
+/// Gives the keys to the nearest part around `widget` that takes them itself (the message it
+/// stands in), when a control that had them went with a part made again.
+void giveKeysToHolder(QWidget* widget);
+
 } // namespace ChatParts
 
 } // namespace kelvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@
 #include "app/views/chat/ReplyText.h"
 #include "app/views/chat/ResultCards.h"
 #include "app/views/chat/model/LimitModel.h"
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/SelectableText.h"
@@ -97,8 +99,17 @@ UserMessage::UserMessage(const ChatMessage& message, bool canEdit, std::function
     editButton_ = editButton;
     row->addWidget(editButton);
     editButton_->setVisible(canEdit_);
+    // Shown while the pointer is over the question, and while the keys are on one of them.
+    copy->installEventFilter(this);
+    editButton->installEventFilter(this);
     showActions(false);
     Painting::followTheme(this);
+}
+
+bool UserMessage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) showActions(true);
+    if (event->type() == QEvent::FocusOut) showActions(underMouse());
+    return QWidget::eventFilter(watched, event);
 }
 
 void UserMessage::setMessage(const ChatMessage& message, bool canEdit) {
@@ -113,7 +124,7 @@ void UserMessage::setMessage(const ChatMessage& message, bool canEdit) {
 void UserMessage::showActions(bool shown) { ChatParts::setOpacity(actions_, shown ? 1 : 0); }
 
 void UserMessage::enterEvent(QEnterEvent*) { showActions(true); }
-void UserMessage::leaveEvent(QEvent*) { showActions(false); }
+void UserMessage::leaveEvent(QEvent*) { showActions(actions_->isAncestorOf(QApplication::focusWidget())); }
 
 // The bubble is as wide as its text needs, at most the width less 40 points, at the trailing
 // edge; the action row under it, 4 points apart.
@@ -186,6 +197,9 @@ bool AgentReply::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AgentReply::refresh(bool force) {
+    // Where the keys are, when on a part made again below: the same part made anew takes them.
+    const std::optional<FocusPlace> keys = FocusPlace::inside(this);
+    const bool hadKeys = isAncestorOf(QApplication::focusWidget());
     const AgentChat& chat = environment_.chat;
     const bool writing = chat.writingID() == message_.id;
     const bool running = chat.isRunning();
@@ -233,6 +247,9 @@ void AgentReply::refresh(bool force) {
         if (part != text_ && part != cards_) part->show();
     }
     updateGeometry();
+    // A part gone with the keys (Retry once a reply runs) leaves them to the message.
+    if (hadKeys && !isAncestorOf(QApplication::focusWidget()) && !(keys && keys->restoreIn(this)))
+        ChatParts::giveKeysToHolder(this);
 }
 
 QWidget* AgentReply::workBlock() {

@@ -18,7 +18,8 @@ class ReplyText;
 class SelectableText;
 
 /// The user's question: a bubble at the trailing edge with its text as typed (selectable), and
-/// Copy and, for the last question while nothing runs, Edit, shown while the pointer is over it.
+/// Copy and, for the last question while nothing runs, Edit, shown while the pointer is over it
+/// or the keys are on one of them.
 class UserMessage : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void place();

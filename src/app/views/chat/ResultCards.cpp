@@ -1,5 +1,6 @@
 #include "app/views/chat/ResultCards.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "app/views/chat/CardParts.h"
 #include "app/views/chat/ChatEnvironment.h"
 #include "app/views/chat/ChatParts.h"
+#include "app/views/kit/TabOrder.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/books/WorkspaceCore.h"
@@ -110,6 +112,12 @@ void ReplyCardsView::refreshNow() {
     const std::shared_ptr<const BooksIndex> index = environment_.index();
     std::vector<Item> next = Cards::items(context(*index), message_);
     if (next == items_ && widgets_.size() == next.size()) return;
+    // The item whose widget has the keys (its button was just pressed, say): made again, it
+    // keeps them.
+    std::optional<std::string> keysIn;
+    for (std::size_t j = 0; j < items_.size() && j < widgets_.size(); ++j)
+        if (QWidget* focus = QApplication::focusWidget(); widgets_[j] && focus && (widgets_[j] == focus || widgets_[j]->isAncestorOf(focus)))
+            keysIn = items_[j].key;
     // A card that stays the same keeps its widget; the others are made again.
     std::vector<QPointer<QWidget>> widgets(next.size());
     for (std::size_t i = 0; i < next.size(); ++i) {
@@ -157,6 +165,19 @@ void ReplyCardsView::refreshNow() {
     items_ = std::move(next);
     setVisible(!items_.empty());
     updateGeometry();
+    // The card made again for the item takes the keys (it says its new state); where the
+    // item went, the message the cards stand under does.
+    if (keysIn) {
+        QWidget* again = card(*keysIn);
+        QWidget* focus = QApplication::focusWidget();
+        if (again && !(focus && (again == focus || again->isAncestorOf(focus)))) {
+            if (again->focusPolicy() & Qt::TabFocus) again->setFocus(Qt::OtherFocusReason);
+            else if (const std::vector<QWidget*> stops = TabOrder::shownStops(again); !stops.empty())
+                stops.front()->setFocus(Qt::OtherFocusReason);
+        } else if (!again) {
+            ChatParts::giveKeysToHolder(parentWidget());
+        }
+    }
 }
 
 QWidget* ReplyCardsView::card(const std::string& key) const {

@@ -52,6 +52,13 @@ void chainAsLaidOut(QWidget* root) {
 
 void afterItsChildren(QWidget* control) { control->setProperty(afterChildrenMark, true); }
 
+std::vector<QWidget*> shownStops(QWidget* root) {
+    std::vector<QWidget*> stops;
+    stopsIn(root, stops, false);
+    std::erase_if(stops, [](const QWidget* w) { return !w->isVisible() || !w->isEnabled(); });
+    return stops;
+}
+
 QWidget* nextShownStop(QWidget* root, const QWidget* from) {
     std::vector<QWidget*> stops;
     stopsIn(root, stops, true);

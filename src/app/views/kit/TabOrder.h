@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class QWidget;
 
 namespace kelvo::TabOrder {
@@ -14,6 +16,11 @@ void chainAsLaidOut(QWidget* root);
 /// Puts `control` after the controls it holds in the chain: a chart whose picker stands above
 /// the months it draws is reached after the picker, as it is read.
 void afterItsChildren(QWidget* control);
+
+/// The shown, enabled controls Tab stops on under `root` (itself included), in the order its
+/// layouts lay them out, as `chainAsLaidOut` chains them: for a part that moves the keys through
+/// its own pieces (a list whose rows are made as they come near).
+[[nodiscard]] std::vector<QWidget*> shownStops(QWidget* root);
 
 /// The shown, enabled control Tab stops on that is laid out next after `from` under `root`
 /// (`from` may be hidden: where it stands counts), else the first such control of `root`; none

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
@@ -37,13 +38,12 @@ public:
 
     void setProps(TransactionListView::Props props, double width) {
         beginResetModel();
+        if (indexed_) reindex(props_.weeks, props.weeks);
         props_ = std::move(props);
         width_ = width;
         weekRows_.clear();
         lastWeek_ = 0;
-        // Given up, not cleared: clearing a map keeps and wipes every bucket it grew to.
-        positions_ = {};
-        views_ = {};
+        views_.clear();
         weekRows_.reserve(props_.weeks.size());
         int rows = 0;
         for (const TransactionsList::SharedWeek& week : props_.weeks) {
@@ -105,39 +105,64 @@ public:
         return found->second;
     }
     [[nodiscard]] std::optional<int> rowOf(const Uuid& id) const {
-        if (positions_.empty() && rowCount_ > 0) {
-            positions_.reserve(static_cast<std::size_t>(rowCount_));
-            for (std::size_t w = 0; w < props_.weeks.size(); ++w) {
-                const std::vector<TransactionsList::Entry>& entries = props_.weeks[w]->entries;
-                for (std::size_t e = 0; e < entries.size(); ++e)
-                    positions_.emplace(entries[e]->id, weekRows_[w] + 1 + static_cast<int>(e));
-            }
+        if (!indexed_) {
+            indexed_ = true;
+            reindex({}, props_.weeks);
         }
-        const auto found = positions_.find(id);
-        return found == positions_.end() ? std::nullopt : std::optional<int>(found->second);
+        const auto found = listed_.find(id);
+        return found == listed_.end() ? std::nullopt : placeOf(*found->second);
     }
     /// The row of `listed`'s id, found by its place in list order (the week of its date, then
     /// its date and number) when it still has them, else by id.
-    [[nodiscard]] std::optional<int> rowOf(const JournalEntry& listed, int weekStart) const {
-        const LocalDate start = DatePreset::weekStart(listed.date, weekStart);
-        const auto week = std::lower_bound(props_.weeks.begin(), props_.weeks.end(), start,
-                                           [](const TransactionsList::SharedWeek& w, LocalDate day) { return w->start > day; });
-        if (week != props_.weeks.end() && (*week)->start == start) {
-            const std::vector<TransactionsList::Entry>& entries = (*week)->entries;
-            const auto before = [](const TransactionsList::Entry& a, const JournalEntry& b) {
-                return TransactionsList::listedBefore(*a, b);
-            };
-            auto at = std::lower_bound(entries.begin(), entries.end(), listed, before);
-            for (; at != entries.end() && !TransactionsList::listedBefore(listed, **at); ++at)
-                if ((*at)->id == listed.id)
-                    return weekRows_[static_cast<std::size_t>(week - props_.weeks.begin())] + 1 +
-                           static_cast<int>(at - entries.begin());
-        }
+    [[nodiscard]] std::optional<int> rowOf(const JournalEntry& listed) const {
+        if (const std::optional<int> row = placeOf(listed)) return row;
         return rowOf(listed.id);
     }
     [[nodiscard]] const TransactionListView::Props& props() const { return props_; }
 
 private:
+    // The row of the entry listed as `listed` is, by its place in list order: the week of its
+    // date, then its date and number; none when no entry with its id stands there.
+    [[nodiscard]] std::optional<int> placeOf(const JournalEntry& listed) const {
+        const LocalDate start = DatePreset::weekStart(listed.date, props_.weekStart);
+        const auto week = std::lower_bound(props_.weeks.begin(), props_.weeks.end(), start,
+                                           [](const TransactionsList::SharedWeek& w, LocalDate day) { return w->start > day; });
+        if (week == props_.weeks.end() || (*week)->start != start) return std::nullopt;
+        const std::vector<TransactionsList::Entry>& entries = (*week)->entries;
+        const auto before = [](const TransactionsList::Entry& a, const JournalEntry& b) {
+            return TransactionsList::listedBefore(*a, b);
+        };
+        for (auto at = std::lower_bound(entries.begin(), entries.end(), listed, before);
+             at != entries.end() && !TransactionsList::listedBefore(listed, **at); ++at)
+            if ((*at)->id == listed.id)
+                return weekRows_[static_cast<std::size_t>(week - props_.weeks.begin())] + 1 +
+                       static_cast<int>(at - entries.begin());
+        return std::nullopt;
+    }
+
+    // Brings the listed entries by id from the weeks `before` to the weeks `after`: an edit of
+    // the books makes again only the weeks it touched, and only their entries are looked at.
+    void reindex(const std::vector<TransactionsList::SharedWeek>& before,
+                 const std::vector<TransactionsList::SharedWeek>& after) const {
+        std::unordered_set<const TransactionsList::Week*> kept;
+        kept.reserve(after.size());
+        for (const TransactionsList::SharedWeek& week : after) kept.insert(week.get());
+        std::unordered_set<const TransactionsList::Week*> had;
+        had.reserve(before.size());
+        for (const TransactionsList::SharedWeek& week : before) {
+            had.insert(week.get());
+            if (kept.contains(week.get())) continue;
+            for (const TransactionsList::Entry& entry : week->entries) {
+                const auto found = listed_.find(entry->id);
+                if (found != listed_.end() && found->second == entry) listed_.erase(found);
+            }
+        }
+        for (const TransactionsList::SharedWeek& week : after) {
+            if (had.contains(week.get())) continue;
+            for (const TransactionsList::Entry& entry : week->entries) listed_.insert_or_assign(entry->id, entry);
+        }
+    }
+
     TransactionListView::Props props_;
     double width_ = 800;
     int rowCount_ = 0;
@@ -145,8 +170,10 @@ private:
     std::vector<int> weekRows_;
     /// The week of the row last asked for.
     mutable std::size_t lastWeek_ = 0;
-    /// The row of each entry by id, made when first asked for.
-    mutable std::unordered_map<Uuid, int> positions_;
+    /// Every listed entry by id, made when a row is first asked for by id and from then on kept
+    /// with the weeks (see `reindex`), so a change of the list costs the weeks it touched.
+    mutable bool indexed_ = false;
+    mutable std::unordered_map<Uuid, TransactionsList::Entry> listed_;
     mutable std::unordered_map<int, TransactionRows::RowView> views_;
 };
 
@@ -375,7 +402,7 @@ void TransactionListView::setProps(Props props) {
     }
     model_->setProps(std::move(props), viewport()->width() > 0 ? viewport()->width() : width());
     if (top) {
-        if (const std::optional<int> row = model_->rowOf(*top, model_->props().weekStart)) {
+        if (const std::optional<int> row = model_->rowOf(*top)) {
             scrollTo(model_->index(*row), PositionAtTop);
             verticalScrollBar()->setValue(verticalScrollBar()->value() - offset);
         }

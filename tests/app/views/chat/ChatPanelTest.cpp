@@ -41,6 +41,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/provider/AICatalog.h"
 #include "core/samples/SampleData.h"
+#include "PendingChat.h"
 #include "support/SavedProvider.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
@@ -50,67 +51,7 @@
 namespace kelvo {
 namespace {
 
-// The number of the demo books' first issued bill without payments.
-std::string unpaidBill(const Workspace& books) {
-    for (const BusinessDocument& document : books.documents)
-        if (document.kind == DocumentKind::bill && document.status == DocumentStatus::issued && document.payments.empty())
-            return document.number;
-    return {};
-}
-
-// Demo books after a reply that left the void of an unpaid bill waiting for approval, a store
-// over them, and a chat of its own folders that shows the question and the reply.
-struct PendingChat {
-    test::TempFolder folder;
-    Preferences preferences{folder / "preferences.json"};
-    MemoryKeyring keyring;
-    AIProviderStore providers{preferences, folder / "data", keyring};
-    Snapshot::ChatFixture fixture{SampleData::demo(), SampleData::demoToday()};
-    std::string bill = unpaidBill(fixture.workspace);
-    ChatMessage question = ChatMessage::make(ChatMessage::Role::user, "Void " + bill + ", they sent it twice");
-    ChatMessage reply = Snapshot::ChatValues::reply(
-        fixture, "The void waits for you.", ChatMode::approve,
-        {{"void_document", JSONValue(JSONValue::Object{{"number", JSONValue(bill)}, {"reason", JSONValue(std::string("Sent twice"))}})}});
-    std::unique_ptr<AppStore> store;
-    std::unique_ptr<AgentChat> chat;
-    ViewContext context;
-    /// The changes of the demo books that wait besides the reply's.
-    std::size_t othersWaiting = 0;
-
-    PendingChat() {
-        AppStoreOptions options;
-        options.preferences = &preferences;
-        store = std::make_unique<AppStore>(fixture.workspace, std::nullopt, options);
-        store->setToday(fixture.today);
-        othersWaiting = store->workspace().pending.size() - 1;
-        AgentChat::Options chatOptions;
-        chatOptions.preferences = &preferences;
-        chatOptions.dataFolder = folder / "data";
-        chatOptions.home = folder / "home";
-        chatOptions.providers = &providers;
-        chatOptions.findProgram = [](AgentBackend) -> std::optional<std::filesystem::path> { return std::nullopt; };
-        chat = std::make_unique<AgentChat>(std::move(chatOptions));
-        chat->setMessages({question, reply});
-    }
-
-    [[nodiscard]] Uuid pendingID() const { return reply.pendingChangeIDs.value().at(0); }
-    /// Whether the reply's change still waits.
-    [[nodiscard]] bool waits() const {
-        for (const PendingChange& change : store->workspace().pending)
-            if (change.id == pendingID()) return true;
-        return false;
-    }
-    /// Whether the bill is voided in the store's books.
-    [[nodiscard]] bool voided() const {
-        for (const BusinessDocument& document : store->workspace().documents)
-            if (document.number == bill) return document.status == DocumentStatus::voided;
-        return false;
-    }
-    [[nodiscard]] std::size_t decisions() const {
-        const std::optional<std::vector<ChatDecision>>& made = chat->messages().back().decisions;
-        return made ? made->size() : 0;
-    }
-};
+using test::PendingChat;
 
 // The card of the pending change under the reply.
 ResultCard* pendingCard(ReplyCardsView& view, const Uuid& id) {

@@ -62,6 +62,7 @@
 #include "support/ScopedLanguage.h"
 #include "support/ScreenListTesting.h"
 #include "support/TempFolder.h"
+#include "support/UnwritableFolder.h"
 
 namespace kelvo {
 namespace {
@@ -836,8 +837,9 @@ TEST_F(ShellWindowTest, ALanguageChangeRebuildsTheBaseAndKeepsTheSheet) {
 }
 
 // The books file changed by another program into one that no longer holds books, the user
-// having saved nothing: the toast says what happened, not that a save failed, and says it
-// whole, on more lines where one does not hold it, at both sizes, with its way out on screen.
+// having saved nothing: the toast says what happened, not that a save failed, naming the books
+// by their own name as every toast does (not by the file's), and says it whole, on more lines
+// where one does not hold it, at both sizes, with its way out on screen.
 TEST_F(ShellWindowTest, BooksBrokenOnDiskByAnotherProgramAreToldWholeAndNotAsAFailedSave) {
     window.reset();
     store.reset();
@@ -858,7 +860,7 @@ TEST_F(ShellWindowTest, BooksBrokenOnDiskByAnotherProgramAreToldWholeAndNotAsAFa
         settleWindow();
         ASSERT_TRUE(store->toast());
         EXPECT_EQ(store->toast()->text,
-                  QStringLiteral("Another program changed “Kelvo Sample”, and it no longer holds books."));
+                  QStringLiteral("Another program changed “Kelvo Studio”, and it no longer holds books."));
         ToastView* toast = root().toast();
         auto* text = toast->findChild<TextLabel*>(QStringLiteral("toastText"));
         auto* action = toast->findChild<QWidget*>(QStringLiteral("toastAction"));
@@ -869,6 +871,48 @@ TEST_F(ShellWindowTest, BooksBrokenOnDiskByAnotherProgramAreToldWholeAndNotAsAFa
         EXPECT_TRUE(test::isOnScreen(action));
         EXPECT_TRUE(window->rect().contains(QRect(toast->mapTo(window.get(), QPoint()), toast->size())));
     }
+}
+
+// Books opened from a folder this program may not write in say so, whole, at both sizes, with
+// the way to change them (a copy) on screen and named, and no alert in the way.
+TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
+    window.reset();
+    store.reset();
+    const std::filesystem::path books = folder / "Books";
+    std::filesystem::create_directory(books);
+    const std::filesystem::path path = books / "Kelvo Sample.kelvo";
+    writeBooksFile(test::demoSample(), path);
+    const test::UnwritableFolder closed(books);
+    ASSERT_TRUE(closed.binds()) << "the folder still takes new files";
+    WorkspaceFile file(path);
+    Workspace opened = file.load();
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.snapshotRun = true;
+    store = std::make_unique<AppStore>(std::move(opened), std::move(file), std::move(options));
+    store->backUp();
+    window = std::make_unique<MainWindow>(*store, services);
+    window->show();
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        settleWindow();
+        EXPECT_FALSE(store->alert());
+        ToastView* toast = root().toast();
+        auto* text = toast->findChild<TextLabel*>(QStringLiteral("toastText"));
+        auto* action = toast->findChild<QAbstractButton*>(QStringLiteral("toastAction"));
+        ASSERT_TRUE(toast->isVisible() && text && action);
+        EXPECT_EQ(text->shownText(), QStringLiteral("These books can only be read here: Kelvo can’t save in their folder. "
+                                                    "To change them, export a copy to a folder you can write to and "
+                                                    "open the copy."));
+        const bool whole = text->wordWrap() ? text->height() >= text->heightForWidth(text->width())
+                                            : text->fontMetrics().horizontalAdvance(text->text()) <= text->width();
+        EXPECT_TRUE(whole) << "the toast is cut: " << text->shownText().toStdString();
+        EXPECT_TRUE(test::isOnScreen(action));
+        EXPECT_EQ(action->accessibleName().isEmpty() ? action->text() : action->accessibleName(),
+                  QStringLiteral("Export a Copy…"));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(books), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(ShellWindowTest, TheToastLeavesAfterFiveSecondsUnlessReplaced) {

@@ -1,5 +1,7 @@
 #include "app/views/chat/model/CardModels.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 #include "app/l10n/MomentText.h"
@@ -909,6 +911,24 @@ std::vector<Item> items(const Context& context, const ChatMessage& message) {
             result.push_back(suggestionLine(context, *suggestion));
     }
     return result;
+}
+
+Spoken spoken(const Card& card) {
+    Spoken said;
+    said.name = card.number ? card.state + QStringLiteral(", ") + *card.number : card.state;
+    QStringList words;
+    for (const Piece& piece : card.pieces) {
+        if (const auto* title = std::get_if<Title>(&piece))
+            words << (title->amount ? title->title + u' ' + *title->amount : title->title);
+        else if (const auto* reason = std::get_if<Reason>(&piece))
+            words << reason->text;
+        else if (const auto* note = std::get_if<Note>(&piece))
+            words << note->text;
+        else if (const auto* figures = std::get_if<Figures>(&piece))
+            words << figures->text;
+    }
+    said.description = words.join(QStringLiteral(", "));
+    return said;
 }
 
 } // namespace kelvo::Cards

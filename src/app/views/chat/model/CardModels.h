@@ -183,6 +183,15 @@ struct Card {
     friend bool operator==(const Card&, const Card&) = default;
 };
 
+/// What a screen reader says of a card as the keys come to it: its state (and number) as its
+/// name, the words of its title, reason, notes and figures as its description.
+struct Spoken {
+    QString name;
+    QString description;
+    friend bool operator==(const Spoken&, const Spoken&) = default;
+};
+[[nodiscard]] Spoken spoken(const Card& card);
+
 /// One item under a reply: a card, the line of further posted entries, or the follow-up.
 struct Item {
     enum class Kind { card, moreEntries, suggestion };

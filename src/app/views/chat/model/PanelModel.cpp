@@ -3,7 +3,9 @@
 #include <QUrl>
 
 #include "app/l10n/Tr.h"
+#include "app/views/chat/model/MessageModel.h"
 #include "app/views/chat/model/PickerModel.h"
+#include "app/views/chat/model/ReplyTextModel.h"
 #include "app/views/kit/model/PeriodText.h"
 #include "core/money/Format.h"
 
@@ -80,6 +82,27 @@ std::vector<std::string> droppedFiles(const std::vector<QString>& urls) {
         if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
     }
     return files;
+}
+
+QString spoken(const ChatMessage& message, bool writing) {
+    switch (message.role) {
+    case ChatMessage::Role::user: return QString::fromStdString(message.text);
+    case ChatMessage::Role::error: return tr(std::string_view(message.text));
+    case ChatMessage::Role::assistant: break;
+    }
+    if (const QString text = ReplyTextModel::spokenText(ChatBlock::parse(message.text)); !text.trimmed().isEmpty()) return text;
+    if (writing) return tr("Thinking…");
+    if (message.stopped.value_or(false)) return tr("Stopped by you.");
+    return MessageModel::summary(message, MessageModel::steps(message));
+}
+
+QString from(const ChatMessage& message) {
+    switch (message.role) {
+    case ChatMessage::Role::user: return tr("You");
+    case ChatMessage::Role::error: return {};
+    case ChatMessage::Role::assistant: break;
+    }
+    return QString::fromStdString(message.agent ? *message.agent : message.model.value_or(""));
 }
 
 } // namespace kelvo::PanelModel

@@ -61,6 +61,15 @@ struct Bubble {
 };
 [[nodiscard]] Bubble bubble(const ChatMessage& message, bool isLast, bool isLastQuestion, bool running);
 
+/// What a screen reader says of a message of the thread: a question as typed, a reply's text
+/// without its markup (while it has none: that it is thinking, that the user stopped it, else
+/// the summary of its work), an error's sentence (translated). `writing`: the reply is still
+/// being written.
+[[nodiscard]] QString spoken(const ChatMessage& message, bool writing);
+/// Who a message is from, said after it: "You" for a question, the agent or model of a reply;
+/// empty for an error.
+[[nodiscard]] QString from(const ChatMessage& message);
+
 /// The files among dropped addresses, in order: only local files count.
 [[nodiscard]] std::vector<std::string> droppedFiles(const std::vector<QString>& urls);
 

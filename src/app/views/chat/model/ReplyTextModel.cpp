@@ -1,5 +1,6 @@
 #include "app/views/chat/model/ReplyTextModel.h"
 
+#include <QStringList>
 #include <QUrl>
 
 namespace kelvo::ReplyTextModel {
@@ -142,6 +143,35 @@ QString plainText(const std::vector<Run>& runs) {
     QString text;
     for (const Run& run : runs) text += run.text;
     return text;
+}
+
+QString spokenText(const std::vector<ChatBlock>& blocks) {
+    const auto plain = [](const std::string& text) { return plainText(inlineRuns(QString::fromStdString(text))); };
+    const auto cells = [&plain](const std::vector<std::string>& row) {
+        QStringList said;
+        for (const std::string& cell : row) said << plain(cell);
+        return said.join(QStringLiteral(", "));
+    };
+    QStringList lines;
+    for (const ChatBlock& block : blocks) {
+        switch (block.kind) {
+        case ChatBlock::Kind::paragraph: lines << plain(block.text); break;
+        case ChatBlock::Kind::code: lines << QString::fromStdString(block.text); break;
+        case ChatBlock::Kind::bullets:
+            for (const std::string& item : block.items) lines << plain(item);
+            break;
+        case ChatBlock::Kind::numbered: {
+            int number = block.start;
+            for (const std::string& item : block.items) lines << QStringLiteral("%1. %2").arg(number++).arg(plain(item));
+            break;
+        }
+        case ChatBlock::Kind::table:
+            if (!block.header.empty()) lines << cells(block.header);
+            for (const std::vector<std::string>& row : block.rows) lines << cells(row);
+            break;
+        }
+    }
+    return lines.join(u'\n');
 }
 
 bool opensLink(const QUrl& url) {

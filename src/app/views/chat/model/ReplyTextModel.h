@@ -40,6 +40,11 @@ struct Run {
 /// The text without its markup, as the runs show it.
 [[nodiscard]] QString plainText(const std::vector<Run>& runs);
 
+/// What a screen reader says of a reply: its blocks without their markup, one line each for a
+/// paragraph, a list item (a numbered one after its number), a table's header and each of its
+/// rows (cells joined by commas) and a code block.
+[[nodiscard]] QString spokenText(const std::vector<ChatBlock>& blocks);
+
 /// Whether a link may be opened: an http or https address with a host.
 [[nodiscard]] bool opensLink(const QUrl& url);
 

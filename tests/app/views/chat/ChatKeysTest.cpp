@@ -1,0 +1,360 @@
+// The chat panel by keys and through the accessibility tree, in a real window at the default and
+// the least size: its messages and cards reached and worked by keys, each message heard by its
+// text, and the mode menu a group of choices.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PendingChat.h"
+#include "app/screens/ScreenList.h"
+#include "app/views/chat/ChatComposer.h"
+#include "app/views/chat/ChatPanel.h"
+#include "app/views/chat/MessageList.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/shell/MainWindow.h"
+#include "app/views/shell/RootView.h"
+#include "app/views/shell/ShellView.h"
+#include "core/records/ChangeSet.h"
+#include "support/AccessibleTree.h"
+#include "support/OnScreen.h"
+#include "support/TestWindow.h"
+#include "support/UserInput.h"
+
+namespace kelvo {
+namespace {
+
+using test::PendingChat;
+
+// The chat panel beside a page in a real window of `size`, as the shell shows it.
+struct PanelInWindow {
+    test::TestWindow window;
+    QLineEdit* page;
+    ChatPanel* panel;
+
+    PanelInWindow(PendingChat& f, test::WindowSize size) : window(size) {
+        auto* row = new QHBoxLayout(window.content());
+        page = new QLineEdit(window.content());
+        page->setAccessibleName(QStringLiteral("Page"));
+        row->addWidget(page, 1);
+        panel = new ChatPanel(*f.store, *f.chat, f.providers, f.context, {}, window.content());
+        row->addWidget(panel);
+        test::letEventsRun();
+    }
+    /// Presses Tab (or Shift+Tab) until `reached` holds for the focused widget, at most `most`
+    /// times; the widget, or none.
+    template <typename Reached>
+    QWidget* tabUntil(Reached reached, bool forward = true, int most = 40) {
+        for (int press = 0; press < most; ++press) {
+            if (QWidget* focus = QApplication::focusWidget(); focus && reached(focus)) return focus;
+            test::pressKey(&window, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+        QWidget* focus = QApplication::focusWidget();
+        return focus && reached(focus) ? focus : nullptr;
+    }
+};
+
+bool named(const QWidget* widget, const char* name) { return widget->objectName() == QLatin1String(name); }
+
+QAccessibleInterface* elementOf(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
+
+// The mode menu is one group of choices: the keys come to the mode in force, heard as a checked
+// radio button among unchecked ones; Down goes to the next mode and Return chooses it, and the
+// menu opened again comes to that one.
+TEST(ChatModeMenuKeys, TheModesAreOneChoiceTheKeysMoveAlongAndChoose) {
+    for (const test::WindowSize size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        PendingChat f;
+        f.chat->setMode(ChatMode::approve);
+        PanelInWindow shown(f, size);
+        shown.page->setFocus();
+        const auto isModeRow = [](const QWidget* w) { return named(w, "modeRow"); };
+        for (const ChatMode expected : {ChatMode::approve, ChatMode::autoMode}) {
+            QWidget* pill = shown.tabUntil([](const QWidget* w) { return named(w, "modePill"); });
+            ASSERT_NE(pill, nullptr);
+            test::pressKey(&shown.window, Qt::Key_Return);
+            QWidget* mode = shown.tabUntil(isModeRow, true, 3);
+            ASSERT_NE(mode, nullptr) << "Tab never comes to a mode";
+            std::vector<std::pair<QString, bool>> heard;
+            for (QWidget* row : shown.window.findChildren<QWidget*>(QStringLiteral("modeRow"))) {
+                QAccessibleInterface* face = elementOf(row);
+                EXPECT_EQ(face->role(), QAccessible::RadioButton) << face->text(QAccessible::Name).toStdString();
+                heard.emplace_back(face->text(QAccessible::Name), face->state().checked);
+            }
+            const std::vector<std::pair<QString, bool>> modes = {{QStringLiteral("Ask only"), false},
+                                                                 {QStringLiteral("Needs permission"), expected == ChatMode::approve},
+                                                                 {QStringLiteral("Auto"), expected == ChatMode::autoMode}};
+            EXPECT_EQ(heard, modes);
+            EXPECT_EQ(elementOf(mode)->text(QAccessible::Name),
+                      expected == ChatMode::approve ? QStringLiteral("Needs permission") : QStringLiteral("Auto"));
+            if (expected == ChatMode::autoMode) {
+                test::pressKey(&shown.window, Qt::Key_Escape);
+                break;
+            }
+            // One stop: Tab from the mode goes out of the group.
+            test::pressKey(&shown.window, Qt::Key_Tab);
+            EXPECT_FALSE(isModeRow(QApplication::focusWidget()));
+            test::pressKey(&shown.window, Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), mode);
+            test::pressKey(&shown.window, Qt::Key_Down);
+            EXPECT_EQ(elementOf(QApplication::focusWidget())->text(QAccessible::Name), QStringLiteral("Auto"));
+            test::pressKey(&shown.window, Qt::Key_Return);
+            EXPECT_EQ(f.chat->mode(), ChatMode::autoMode);
+            EXPECT_TRUE(OverlayLayer::of(&shown.window)->popovers().empty()) << "choosing left the menu open";
+        }
+    }
+}
+
+
+// The place of the focused widget, for a finding.
+std::string focusPlace() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? test::widgetPlace(focus) : "nothing";
+}
+
+// The element the keys are on, as a screen reader hears it: its name.
+QString heard() {
+    QAccessibleInterface* face = test::focusedElement();
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// Whether the keys' widget in `list` is in sight: whole, or its top where it is taller than
+// the list.
+bool inSight(QWidget* widget, MessageList* list) {
+    const QRect view = list->viewport()->rect();
+    const QRect at(widget->mapTo(list->viewport(), QPoint(0, 0)), widget->size());
+    if (at.height() > view.height()) return at.top() >= view.top() && at.top() < view.bottom();
+    return view.contains(at);
+}
+
+// A pending change of the chat approved by keys alone: from the question field Shift+Tab goes
+// back through the reply to its card's Approve, which shows on screen, the keys never leaving
+// the panel; Return approves it, once, and the keys stay on the card, which now says so.
+TEST(ChatCardKeys, APendingChangeIsApprovedFromItsCardByKeys) {
+    for (const test::WindowSize size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        PendingChat f;
+        PanelInWindow shown(f, size);
+        QPlainTextEdit* field = shown.panel->composer()->field();
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        test::letEventsRun();
+        QWidget* approve = nullptr;
+        for (int press = 0; press < 12 && !approve; ++press) {
+            test::pressKey(&shown.window, Qt::Key_Backtab, Qt::ShiftModifier);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && shown.panel->isAncestorOf(focus)) << "Shift+Tab left the panel for " << focusPlace();
+            if (heard() == QStringLiteral("Approve")) approve = focus;
+        }
+        ASSERT_NE(approve, nullptr) << "Shift+Tab from the question never comes to Approve";
+        EXPECT_TRUE(test::isOnScreen(approve));
+        test::pressKey(&shown.window, Qt::Key_Return);
+        EXPECT_TRUE(f.voided());
+        EXPECT_FALSE(f.waits());
+        EXPECT_EQ(f.decisions(), 1U);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && shown.panel->isAncestorOf(focus)) << "the keys fell to " << focusPlace();
+        EXPECT_EQ(focus->objectName(), QStringLiteral("resultCard")) << focusPlace();
+        EXPECT_TRUE(heard().startsWith(QStringLiteral("Approved"))) << heard().toStdString();
+        EXPECT_TRUE(test::isOnScreen(focus));
+        // A second Return on the card approves nothing more.
+        test::pressKey(&shown.window, Qt::Key_Return);
+        EXPECT_EQ(f.decisions(), 1U);
+    }
+}
+
+// Every message is an item of the list a screen reader reads, said by its words: the question
+// as typed, the reply without its markup. Shift+Tab from the question field goes back through
+// the reply's card, the reply and the question, each heard and in sight as it is reached, then
+// on to the panel's header.
+TEST(ChatMessageKeys, EachMessageIsHeardByItsWordsAndReachedInOrder) {
+    for (const test::WindowSize size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        PendingChat f;
+        ChatMessage answer = f.reply;
+        answer.text = "The void **waits** for you:\n\n- Approve it, or\n- decline it.";
+        f.chat->setMessages({f.question, answer});
+        PanelInWindow shown(f, size);
+        auto* list = shown.panel->findChild<MessageList*>(QStringLiteral("messageList"));
+        ASSERT_NE(list, nullptr);
+        QAccessibleInterface* face = elementOf(list);
+        EXPECT_EQ(face->role(), QAccessible::List);
+        const QString question = QString::fromStdString(f.question.text);
+        const QString reply = QStringLiteral("The void waits for you:\nApprove it, or\ndecline it.");
+        std::vector<QString> items;
+        for (int at = 0; at < face->childCount(); ++at) {
+            QAccessibleInterface* item = face->child(at);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->role(), QAccessible::ListItem);
+            EXPECT_EQ(item->parent(), face);
+            items.push_back(item->text(QAccessible::Name));
+        }
+        ASSERT_EQ(items.size(), 3U);
+        EXPECT_TRUE(items[0].startsWith(QStringLiteral("Sees: "))) << items[0].toStdString();
+        EXPECT_EQ(items[1], question);
+        EXPECT_EQ(items[2], reply);
+        // Every word the messages draw is said by an element of the tree.
+        EXPECT_EQ(test::drawnButMissing(list), std::set<std::string>{});
+
+        // Back from the question field: the reply's controls, the reply, the question, and on
+        // to the panel's header.
+        shown.panel->composer()->field()->setFocus();
+        std::vector<QString> reached;
+        for (int press = 0; press < 20; ++press) {
+            test::pressKey(&shown.window, Qt::Key_Backtab, Qt::ShiftModifier);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && shown.panel->isAncestorOf(focus)) << "Shift+Tab left the panel for " << focusPlace();
+            if (!list->isAncestorOf(focus)) break;
+            reached.push_back(heard());
+            EXPECT_TRUE(inSight(focus, list)) << heard().toStdString();
+        }
+        const auto at = [&reached](const QString& name) {
+            return std::find(reached.begin(), reached.end(), name) - reached.begin();
+        };
+        ASSERT_LT(at(question), static_cast<std::ptrdiff_t>(reached.size())) << "Shift+Tab never comes to the question";
+        ASSERT_LT(at(reply), static_cast<std::ptrdiff_t>(reached.size())) << "Shift+Tab never comes to the reply";
+        ASSERT_LT(at(QStringLiteral("Approve")), static_cast<std::ptrdiff_t>(reached.size()));
+        EXPECT_LT(at(QStringLiteral("Approve")), at(QStringLiteral("Decline")));
+        EXPECT_LT(at(QStringLiteral("Decline")), at(reply));
+        EXPECT_LT(at(reply), at(question));
+        EXPECT_EQ(reached.back(), question) << "the keys went on from the question into the list";
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("closeChat")) << focusPlace();
+    }
+}
+
+
+// The window of the program over `f`'s books and chat, with the chat panel open beside the page
+// and the store's prompts shown over it, as the user has them.
+struct ChatInShell {
+    ScreenList screens;
+    MainWindow window;
+
+    ChatInShell(PendingChat& f, test::WindowSize size)
+        : screens(ScreenListInputs{.chat = [&f]() -> AgentChat& { return *f.chat; }, .agentsPageChat = f.chat.get(), .writesFiles = false}),
+          window(*f.store, screens.services()) {
+        window.resize(size.size);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        f.store->setChatOpen(true);
+        test::letEventsRun();
+    }
+    [[nodiscard]] ChatPanel* panel() const { return window.findChild<ChatPanel*>(); }
+};
+
+// A reply that posted the workshop sale: its card offers Undo.
+ChatMessage postedSale(PendingChat& f) {
+    using namespace Snapshot::ChatValues;
+    ChatMessage sale = reply(f.fixture, "Recorded the sale.", ChatMode::autoMode, {{"record_transactions", saleArguments()}});
+    for (const JournalEntry& entry : f.fixture.workspace.entries)
+        if (entry.memo == "Workshop seats") sale.postedEntryIDs = std::vector<Uuid>{entry.id};
+    return sale;
+}
+
+// A card's Undo by keys alone in the program's window: Shift+Tab from the question field comes
+// to it, Return asks first, the keys confirm, and the posting is undone; the keys stay on the
+// card, which says so, never on the window's first control.
+TEST(ChatCardKeys, ACardsUndoIsDoneByKeys) {
+    for (const test::WindowSize size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        PendingChat f;
+        const ChatMessage sale = postedSale(f);
+        ASSERT_TRUE(sale.postedEntryIDs && sale.postedEntryIDs->size() == 1);
+        const Uuid posted = sale.postedEntryIDs->front();
+        AppStoreOptions options;
+        options.preferences = &f.preferences;
+        f.store = std::make_unique<AppStore>(f.fixture.workspace, std::nullopt, options);
+        f.store->setToday(f.fixture.today);
+        f.chat->setMessages({Snapshot::ChatValues::saleQuestion(), sale});
+        ChatInShell shown(f, size);
+        ChatPanel* panel = shown.panel();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->composer()->field()->hasFocus()) << focusPlace();
+        QWidget* undo = nullptr;
+        for (int press = 0; press < 12 && !undo; ++press) {
+            test::pressKey(&shown.window, Qt::Key_Backtab, Qt::ShiftModifier);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && panel->isAncestorOf(focus)) << "Shift+Tab left the panel for " << focusPlace();
+            if (heard() == QStringLiteral("Undo")) undo = focus;
+        }
+        ASSERT_NE(undo, nullptr) << "Shift+Tab from the question never comes to Undo";
+        EXPECT_TRUE(test::isOnScreen(undo));
+        test::pressKey(&shown.window, Qt::Key_Return);
+        ASSERT_TRUE(f.store->confirmation()) << "Undo did not ask first";
+        QWidget* confirm = nullptr;
+        for (int press = 0; press < 4 && !confirm; ++press) {
+            if (heard() == f.store->confirmation()->button) confirm = QApplication::focusWidget();
+            else test::pressKey(&shown.window, Qt::Key_Tab);
+        }
+        ASSERT_NE(confirm, nullptr) << "the keys never come to the prompt's " << f.store->confirmation()->button.toStdString();
+        test::pressKey(&shown.window, Qt::Key_Return);
+        EXPECT_FALSE(f.store->confirmation());
+        const bool stillPosted = std::any_of(f.store->workspace().entries.begin(), f.store->workspace().entries.end(),
+                                             [&](const JournalEntry& entry) { return entry.id == posted && entry.status == EntryStatus::posted; });
+        EXPECT_FALSE(stillPosted) << "the posting stands";
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && panel->isAncestorOf(focus)) << "the keys fell to " << focusPlace();
+        EXPECT_EQ(focus->objectName(), QStringLiteral("resultCard")) << focusPlace();
+        EXPECT_TRUE(heard().startsWith(QStringLiteral("Undone"))) << heard().toStdString();
+    }
+}
+
+// A long thread, most of it far from sight and not made: a screen reader still finds every
+// message in the list, by its words; Shift+Tab from the question field comes to each message in
+// turn, back to the first question, bringing each into sight, the keys never leaving the list.
+TEST(ChatMessageKeys, EveryMessageOfALongThreadIsHeardAndReached) {
+    PendingChat f;
+    std::vector<ChatMessage> thread;
+    std::vector<QString> texts;
+    const std::string filler = " The figures of the month, account by account, with what changed since the last one and why.";
+    for (int turn = 1; turn <= 15; ++turn) {
+        std::string asked = "Question " + std::to_string(turn) + ":";
+        std::string answered = "Answer " + std::to_string(turn) + ":";
+        for (int line = 0; line < 6; ++line) answered += filler;
+        thread.push_back(ChatMessage::make(ChatMessage::Role::user, asked));
+        thread.push_back(ChatMessage::make(ChatMessage::Role::assistant, answered));
+        texts.push_back(QString::fromStdString(asked));
+        texts.push_back(QString::fromStdString(answered));
+    }
+    f.chat->setMessages(thread);
+    PanelInWindow shown(f, test::windowSizes[1]);
+    auto* list = shown.panel->findChild<MessageList*>(QStringLiteral("messageList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_LT(list->madeRows(), texts.size() + 2) << "every row is made: nothing to try";
+    QAccessibleInterface* face = elementOf(list);
+    std::vector<QString> items;
+    for (int at = 1; at < face->childCount(); ++at) items.push_back(face->child(at)->text(QAccessible::Name));
+    EXPECT_EQ(items, texts);
+
+    shown.panel->composer()->field()->setFocus();
+    std::vector<QString> reached;
+    for (int press = 0; press < 80 && reached.size() < texts.size(); ++press) {
+        test::pressKey(&shown.window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && list->isAncestorOf(focus)) << "Shift+Tab left the list for " << focusPlace();
+        EXPECT_TRUE(inSight(focus, list)) << heard().toStdString();
+        if (focus->objectName() == QStringLiteral("messageRow")) reached.push_back(heard());
+    }
+    std::vector<QString> backwards(texts.rbegin(), texts.rend());
+    EXPECT_EQ(reached, backwards);
+    // Up and Down go from message to message; Home to the first, End to the last.
+    test::pressKey(&shown.window, Qt::Key_Down);
+    EXPECT_EQ(heard(), texts[1]);
+    test::pressKey(&shown.window, Qt::Key_End);
+    EXPECT_EQ(heard(), texts.back());
+    EXPECT_TRUE(inSight(QApplication::focusWidget(), list));
+    test::pressKey(&shown.window, Qt::Key_Up);
+    EXPECT_EQ(heard(), texts[texts.size() - 2]);
+}
+
+} // namespace
+} // namespace kelvo
