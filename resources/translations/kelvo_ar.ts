@@ -22346,7 +22346,7 @@
     </message>
     <message>
         <source>a holding</source>
-        <translation>استثمار</translation>
+        <translation>حيازة</translation>
     </message>
     <message numerus="yes">
         <source>Made %ld from recurring items</source>

@@ -21234,7 +21234,7 @@
     </message>
     <message>
         <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
-        <translation>Estos libros solo se pueden leer aquí: Kelvo no puede guardar en su carpeta. Para modificarlos, exporte una copia a una carpeta en la que pueda escribir y abra la copia.</translation>
+        <translation>Estos libros solo se pueden leer aquí: Kelvo no puede guardar en su carpeta. Para modificarlos, exporta una copia a una carpeta en la que puedas escribir y abre la copia.</translation>
     </message>
     <message>
         <source>Adjustments</source>
@@ -21454,7 +21454,7 @@
     </message>
     <message>
         <source>a holding</source>
-        <translation>una inversión</translation>
+        <translation>una posición</translation>
     </message>
     <message numerus="yes">
         <source>Made %ld from recurring items</source>

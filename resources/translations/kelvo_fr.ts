@@ -21454,7 +21454,7 @@
     </message>
     <message>
         <source>a holding</source>
-        <translation>un placement</translation>
+        <translation>une position</translation>
     </message>
     <message numerus="yes">
         <source>Made %ld from recurring items</source>

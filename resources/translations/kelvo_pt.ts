@@ -21430,7 +21430,7 @@
     </message>
     <message>
         <source>Recorded %@ in the reconciliation of %@ to %@</source>
-        <translation>%@ registrado na reconciliação de %@ até %@</translation>
+        <translation>%@ registrado na conciliação de %@ até %@</translation>
     </message>
     <message>
         <source>Recorded a fee on %@</source>
@@ -21473,8 +21473,8 @@
     <message numerus="yes">
         <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
         <translation>
-            <numerusform>%ld lançamento registrado na reconciliação de %@ até %@</numerusform>
-            <numerusform>%ld lançamentos registrados na reconciliação de %@ até %@</numerusform>
+            <numerusform>%ld lançamento registrado na conciliação de %@ até %@</numerusform>
+            <numerusform>%ld lançamentos registrados na conciliação de %@ até %@</numerusform>
         </translation>
     </message>
 </context>

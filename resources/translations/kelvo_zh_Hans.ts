@@ -21011,7 +21011,7 @@
     </message>
     <message>
         <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
-        <translation>这些账簿在此处只能查看：Kelvo 无法在其所在文件夹中保存。若要修改，请将副本导出到您可写入的文件夹，然后打开该副本。</translation>
+        <translation>这些账簿在此处只能查看：Kelvo 无法在其所在文件夹中保存。若要修改，请将副本导出到你可写入的文件夹，然后打开该副本。</translation>
     </message>
     <message>
         <source>Adjustments</source>
@@ -21103,7 +21103,7 @@
     </message>
     <message>
         <source>Linked to an entry</source>
-        <translation>已关联凭证</translation>
+        <translation>已关联分录</translation>
     </message>
     <message>
         <source>Made through</source>
