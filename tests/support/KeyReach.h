@@ -123,12 +123,17 @@ inline bool isDestructive(const QWidget* widget) {
     return false;
 }
 
-/// Empty when the keys, as a sheet or a question has just opened, are on one of its controls
-/// and not on a button that destroys; else what is wrong.
+/// Empty when the keys, as a sheet, a question or a popover has just opened, are on one of its
+/// controls (never on the sheet or the popover itself, nor on a frame that only holds its
+/// controls) that says what it is, and not on a button that destroys; else what is wrong.
 inline std::string firstFocusIn(QWidget* sheet) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) return "the keys are nowhere";
     if (focus != sheet && !sheet->isAncestorOf(focus)) return "the keys are outside it, on " + widgetPlace(focus);
+    if (focus == sheet) return "the keys are on the sheet itself, on no control of it";
+    if (focus->focusPolicy() == Qt::NoFocus) return "the keys start on " + widgetPlace(focus) + ", which is no control";
+    if (QAccessibleInterface* face = focusedElement(); !face || face->text(QAccessible::Name).trimmed().isEmpty())
+        return "the keys start on " + widgetPlace(focus) + ", which says no name";
     if (isDestructive(focus)) return "the keys start on the destructive " + widgetPlace(focus);
     return {};
 }

@@ -214,14 +214,17 @@ void askEachDestructiveButton(Window& w, Findings& findings, QWidget* sheet, con
     }
 }
 
-// The sheet or popover over the page looked at: a sheet opens with the keys on one of its
-// controls, not on a destructive button; Tab and Shift+Tab go round it; each date field and
-// menu in it is worked by keys, and each destructive button's question looked at.
+// The sheet or popover over the page looked at: a sheet or a popover opens with the keys on one
+// of its controls, not on a destructive button; Tab and Shift+Tab go round it; each date field
+// and menu in it is worked by keys, and each destructive button's question looked at.
 void lookAtOverlay(Window& w, Findings& findings, const std::string& where) {
     QWidget* sheet = w.layer().sheet();
     if (sheet) {
         ++findings.sheets;
         if (const std::string failed = firstFocusIn(sheet); !failed.empty()) findings.add(where, failed);
+    } else if (!w.layer().popovers().empty()) {
+        if (const std::string failed = firstFocusIn(w.layer().popovers().back()); !failed.empty())
+            findings.add(where, "popover: " + failed);
     }
     findings.look(w, where);
     if (!sheet) return;
