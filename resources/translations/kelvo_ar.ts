@@ -1158,7 +1158,7 @@
     </message>
     <message>
         <source>Names for the starter accounts and tax codes, and the default language for invoices. The app itself keeps its own language, and you can rename anything later.</source>
-        <translation>أسماء الحسابات ورموز الضرائب الأولية، واللغة الافتراضية للفواتير. يحتفظ التطبيق نفسه بلغته، ويمكنك إعادة تسمية أي شيء لاحقًا.</translation>
+        <translation>أسماء الحسابات والرموز الضريبية الأولية، واللغة الافتراضية للفواتير. يحتفظ التطبيق نفسه بلغته، ويمكنك إعادة تسمية أي شيء لاحقًا.</translation>
     </message>
     <message>
         <source>Navigate</source>
@@ -1322,12 +1322,12 @@
     <message numerus="yes">
         <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
         <translation>
-            <numerusform>يبدأ بـ %ld حساب ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</numerusform>
-            <numerusform>يبدأ بحساب واحد ورموز الضرائب %2$@. غيّر أيًّا منها لاحقًا.</numerusform>
-            <numerusform>يبدأ بحسابين ورموز الضرائب %2$@. غيّر أيًّا منها لاحقًا.</numerusform>
-            <numerusform>يبدأ بـ %ld حسابات ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</numerusform>
-            <numerusform>يبدأ بـ %ld حسابًا ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</numerusform>
-            <numerusform>يبدأ بـ %ld حساب ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بـ %ld حساب والرموز الضريبية %@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بحساب واحد والرموز الضريبية %2$@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بحسابين والرموز الضريبية %2$@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بـ %ld حسابات والرموز الضريبية %@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بـ %ld حسابًا والرموز الضريبية %@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بـ %ld حساب والرموز الضريبية %@. غيّر أيًّا منها لاحقًا.</numerusform>
         </translation>
     </message>
     <message>
@@ -3335,7 +3335,7 @@
     </message>
     <message>
         <source>Chart of accounts, opening balances, tax codes, business details</source>
-        <translation>دليل الحسابات والأرصدة الافتتاحية ورموز الضرائب وبيانات النشاط</translation>
+        <translation>دليل الحسابات والأرصدة الافتتاحية والرموز الضريبية وبيانات النشاط</translation>
     </message>
     <message>
         <source>Create, edit, issue, credit and void them; payments and refunds</source>
@@ -6579,7 +6579,7 @@
     </message>
     <message>
         <source>Check my tax codes</source>
-        <translation>راجع رموز الضرائب لدي</translation>
+        <translation>راجع الرموز الضريبية لدي</translation>
     </message>
     <message>
         <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
@@ -14173,7 +14173,7 @@
     </message>
     <message>
         <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
-        <translation>أيام قبل مواعيد الإقرار والدفع من رموز الضرائب لديك، مع المستحق حتى الآن</translation>
+        <translation>أيام قبل مواعيد الإقرار والدفع من الرموز الضريبية لديك، مع المستحق حتى الآن</translation>
     </message>
     <message>
         <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>

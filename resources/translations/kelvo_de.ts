@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>trade file layouts</source>
-        <translation>Layouts der Handelsdateien</translation>
+        <translation>Layouts der Transaktionsdateien</translation>
     </message>
     <message>
         <source>Your changes couldn’t be saved</source>
@@ -3290,7 +3290,7 @@
     </message>
     <message>
         <source>Holdings, trades, prices and month-end revaluation</source>
-        <translation>Positionen, Trades, Kurse und Neubewertung zum Monatsende</translation>
+        <translation>Positionen, Transaktionen, Kurse und Neubewertung zum Monatsende</translation>
     </message>
     <message>
         <source>Income tax rate</source>
@@ -5566,7 +5566,7 @@
     </message>
     <message>
         <source>%@ was made by a trade on Investments. Change the trade there.</source>
-        <translation>%@ stammt aus einem Handel unter Geldanlagen. Ändern Sie den Handel dort.</translation>
+        <translation>%@ stammt aus einer Transaktion unter Geldanlagen. Ändern Sie die Transaktion dort.</translation>
     </message>
     <message>
         <source>%@ was removed while you were editing it</source>
@@ -5887,7 +5887,7 @@
     </message>
     <message>
         <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
-        <translation>Erfasst durch einen Handel unter Geldanlagen. Bearbeiten oder löschen Sie den Handel dort.</translation>
+        <translation>Erfasst durch eine Transaktion unter Geldanlagen. Bearbeiten oder löschen Sie die Transaktion dort.</translation>
     </message>
     <message>
         <source>Recorded by you</source>
@@ -6023,7 +6023,7 @@
     </message>
     <message>
         <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
-        <translation>Mit ihrer Rechnung, Zahlung oder ihrem Handel storniert. Sie zählt nicht in Salden oder Berichten.</translation>
+        <translation>Mit ihrer Rechnung, Zahlung oder Transaktion storniert. Sie zählt nicht in Salden oder Berichten.</translation>
     </message>
     <message>
         <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
@@ -10883,7 +10883,7 @@
     </message>
     <message>
         <source>Couldn’t record the trade</source>
-        <translation>Handel konnte nicht erfasst werden</translation>
+        <translation>Transaktion konnte nicht erfasst werden</translation>
     </message>
     <message>
         <source>Declined by you at %@ · the AI is told</source>
@@ -11254,7 +11254,7 @@
     </message>
     <message>
         <source>Recorded a trade</source>
-        <translation>Handel erfasst</translation>
+        <translation>Transaktion erfasst</translation>
     </message>
     <message>
         <source>Recorded transactions</source>
@@ -11266,7 +11266,7 @@
     </message>
     <message>
         <source>Recording a trade</source>
-        <translation>Handel wird erfasst</translation>
+        <translation>Transaktion wird erfasst</translation>
     </message>
     <message>
         <source>Recording transactions</source>
@@ -11585,7 +11585,7 @@
     </message>
     <message>
         <source>record trade</source>
-        <translation>Handel erfassen</translation>
+        <translation>Transaktion erfassen</translation>
     </message>
     <message>
         <source>save contact</source>
@@ -11601,7 +11601,7 @@
     </message>
     <message>
         <source>trade recorded</source>
-        <translation>Handel erfasst</translation>
+        <translation>Transaktion erfasst</translation>
     </message>
     <message>
         <source>transfer</source>
@@ -11724,8 +11724,8 @@
     <message numerus="yes">
         <source>%ld transactions added to %@</source>
         <translation>
-            <numerusform>%ld Transaktion zu %@ hinzugefügt</numerusform>
-            <numerusform>%ld Transaktionen zu %@ hinzugefügt</numerusform>
+            <numerusform>%ld Umsatz zu %@ hinzugefügt</numerusform>
+            <numerusform>%ld Umsätze zu %@ hinzugefügt</numerusform>
         </translation>
     </message>
     <message>
@@ -11818,7 +11818,7 @@
     </message>
     <message>
         <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
-        <translation>Übernehmen Sie Transaktionen aus einer Kontoauszugsdatei. Regeln wählen die Kategorie; Kelvo lernt außerdem aus Ihren früheren Entscheidungen.</translation>
+        <translation>Übernehmen Sie Umsätze aus einer Kontoauszugsdatei. Regeln wählen die Kategorie; Kelvo lernt außerdem aus Ihren früheren Entscheidungen.</translation>
     </message>
     <message>
         <source>By currency</source>
@@ -11943,13 +11943,13 @@
     <message numerus="yes">
         <source>Import %ld transactions</source>
         <translation>
-            <numerusform>%ld Transaktion importieren</numerusform>
-            <numerusform>%ld Transaktionen importieren</numerusform>
+            <numerusform>%ld Umsatz importieren</numerusform>
+            <numerusform>%ld Umsätze importieren</numerusform>
         </translation>
     </message>
     <message>
         <source>Import 1 transaction</source>
-        <translation>1 Transaktion importieren</translation>
+        <translation>1 Umsatz importieren</translation>
     </message>
     <message>
         <source>Import a statement</source>
@@ -12411,7 +12411,7 @@
     </message>
     <message>
         <source>Add missing transaction…</source>
-        <translation>Fehlende Transaktion hinzufügen…</translation>
+        <translation>Fehlenden Umsatz hinzufügen…</translation>
     </message>
     <message>
         <source>Add missing…</source>
@@ -17417,7 +17417,7 @@
     </message>
     <message>
         <source>All %ld in Transactions</source>
-        <translation>Alle %ld in Transaktionen</translation>
+        <translation>Alle %ld unter Umsätze</translation>
     </message>
     <message>
         <source>Already held at the start: %@</source>
@@ -17537,7 +17537,7 @@
     </message>
     <message>
         <source>In Transactions</source>
-        <translation>In Transaktionen</translation>
+        <translation>Unter Umsätze</translation>
     </message>
     <message>
         <source>Income · %@</source>
@@ -19625,7 +19625,7 @@
     </message>
     <message>
         <source>Record a trade</source>
-        <translation>Handel erfassen</translation>
+        <translation>Transaktion erfassen</translation>
     </message>
     <message>
         <source>Record journal entries</source>
@@ -20319,7 +20319,7 @@
     </message>
     <message>
         <source>Trade file layouts</source>
-        <translation>Layouts der Handelsdateien</translation>
+        <translation>Layouts der Transaktionsdateien</translation>
     </message>
     <message>
         <source>CSV and Excel files</source>
@@ -20383,7 +20383,7 @@
     </message>
     <message>
         <source>%@ has trades, so its type and currency can’t change.</source>
-        <translation>%@ hat Trades, daher können Typ und Währung nicht geändert werden.</translation>
+        <translation>%@ hat Transaktionen, daher können Typ und Währung nicht geändert werden.</translation>
     </message>
     <message>
         <source>It was deleted while this editor was open, so nothing was saved.</source>

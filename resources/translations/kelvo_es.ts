@@ -4686,7 +4686,7 @@
     </message>
     <message>
         <source>Enter vendor credit</source>
-        <translation>Registrar nota de crédito</translation>
+        <translation>Registrar nota de crédito del proveedor</translation>
     </message>
     <message>
         <source>Every</source>

@@ -11585,7 +11585,7 @@
     </message>
     <message>
         <source>record trade</source>
-        <translation>enregistrer l’opération</translation>
+        <translation>enregistrer une opération</translation>
     </message>
     <message>
         <source>save contact</source>

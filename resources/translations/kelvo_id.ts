@@ -3499,7 +3499,7 @@
     </message>
     <message>
         <source>%@ is overdue</source>
-        <translation>%@ sudah lewat jatuh tempo</translation>
+        <translation>%@ sudah terlambat</translation>
     </message>
     <message>
         <source>%@ matures %@</source>
@@ -3570,7 +3570,7 @@
     <message numerus="yes">
         <source>%ld invoices overdue</source>
         <translation>
-            <numerusform>%ld faktur lewat jatuh tempo</numerusform>
+            <numerusform>%ld faktur terlambat</numerusform>
         </translation>
     </message>
     <message>
@@ -3655,7 +3655,7 @@
     </message>
     <message>
         <source>Overdue invoices under %@ of receivables</source>
-        <translation>Faktur lewat jatuh tempo di bawah %@ piutang</translation>
+        <translation>Faktur terlambat di bawah %@ piutang</translation>
     </message>
     <message>
         <source>Pay</source>
@@ -6899,7 +6899,7 @@
     </message>
     <message>
         <source>What’s overdue?</source>
-        <translation>Apa yang sudah lewat jatuh tempo?</translation>
+        <translation>Apa yang sudah terlambat?</translation>
     </message>
     <message>
         <source>Which goal is most at risk?</source>
@@ -6907,7 +6907,7 @@
     </message>
     <message>
         <source>Which invoices are overdue?</source>
-        <translation>Faktur mana yang sudah lewat jatuh tempo?</translation>
+        <translation>Faktur mana yang sudah terlambat?</translation>
     </message>
     <message>
         <source>Which vendors cost the most?</source>
@@ -8970,7 +8970,7 @@
     <message numerus="yes">
         <source>%ld overdue</source>
         <translation>
-            <numerusform>%ld jatuh tempo</numerusform>
+            <numerusform>%ld terlambat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -10817,7 +10817,7 @@
     </message>
     <message>
         <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
-        <translation>Buat draf pengingat pembayaran singkat untuk faktur yang telat, yang terlama dulu.</translation>
+        <translation>Buat draf pengingat pembayaran singkat untuk faktur yang terlambat, yang terlama dulu.</translation>
     </message>
     <message>
         <source>Drafted an entry</source>
@@ -10995,7 +10995,7 @@
     </message>
     <message>
         <source>No bill is overdue now.</source>
-        <translation>Tidak ada tagihan yang telat saat ini.</translation>
+        <translation>Tidak ada tagihan yang terlambat saat ini.</translation>
     </message>
     <message>
         <source>No chat matches.</source>
@@ -11023,7 +11023,7 @@
     </message>
     <message>
         <source>Nothing is overdue now.</source>
-        <translation>Tidak ada yang telat saat ini.</translation>
+        <translation>Tidak ada yang terlambat saat ini.</translation>
     </message>
     <message>
         <source>Nothing was sent, and nothing in your books changed.</source>
@@ -11059,11 +11059,11 @@
     </message>
     <message>
         <source>Overdue bills</source>
-        <translation>Tagihan telat</translation>
+        <translation>Tagihan terlambat</translation>
     </message>
     <message>
         <source>Overdue invoices</source>
-        <translation>Faktur telat</translation>
+        <translation>Faktur terlambat</translation>
     </message>
     <message>
         <source>Raise the limit</source>
@@ -11473,7 +11473,7 @@
     </message>
     <message>
         <source>record trade</source>
-        <translation>catat transaksi efek</translation>
+        <translation>catat transaksi</translation>
     </message>
     <message>
         <source>save contact</source>
@@ -15859,7 +15859,7 @@
     </message>
     <message>
         <source>How much of what’s overdue to expect next month.</source>
-        <translation>Berapa banyak yang sudah lewat jatuh tempo yang diharapkan bulan depan.</translation>
+        <translation>Berapa banyak dari yang terlambat yang diharapkan masuk bulan depan.</translation>
     </message>
     <message>
         <source>Interest due</source>

@@ -3499,7 +3499,7 @@
     </message>
     <message>
         <source>%@ is overdue</source>
-        <translation>%@ は期限切れです</translation>
+        <translation>%@ は期限超過です</translation>
     </message>
     <message>
         <source>%@ matures %@</source>
@@ -3570,7 +3570,7 @@
     <message numerus="yes">
         <source>%ld invoices overdue</source>
         <translation>
-            <numerusform>期限切れの請求書 %ld 件</numerusform>
+            <numerusform>期限超過の請求書 %ld 件</numerusform>
         </translation>
     </message>
     <message>
@@ -3655,7 +3655,7 @@
     </message>
     <message>
         <source>Overdue invoices under %@ of receivables</source>
-        <translation>期限切れの請求書を売掛金の %@ 未満に</translation>
+        <translation>期限超過の請求書を売掛金の %@ 未満に</translation>
     </message>
     <message>
         <source>Pay</source>
@@ -6899,7 +6899,7 @@
     </message>
     <message>
         <source>What’s overdue?</source>
-        <translation>期限切れのものは？</translation>
+        <translation>期限超過のものは？</translation>
     </message>
     <message>
         <source>Which goal is most at risk?</source>
@@ -6907,7 +6907,7 @@
     </message>
     <message>
         <source>Which invoices are overdue?</source>
-        <translation>期限切れの請求書は？</translation>
+        <translation>期限超過の請求書は？</translation>
     </message>
     <message>
         <source>Which vendors cost the most?</source>
@@ -8501,7 +8501,7 @@
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>未実現損益（未売却の保有資産）はここではなく、貸借対照表と損益計算書にあります。</translation>
+        <translation>評価損益（未売却の保有資産）はここではなく、貸借対照表と損益計算書にあります。</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -8601,7 +8601,7 @@
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
-        <translation>未実現損益は貸借対照表と損益計算書にあります</translation>
+        <translation>評価損益は貸借対照表と損益計算書にあります</translation>
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
@@ -9427,7 +9427,7 @@
     </message>
     <message>
         <source>Less unrealized gains · not cash</source>
-        <translation>未実現損益を控除 · 非資金</translation>
+        <translation>評価損益を控除 · 非資金</translation>
     </message>
     <message>
         <source>Matches the change in your bank balances</source>
@@ -10817,7 +10817,7 @@
     </message>
     <message>
         <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
-        <translation>期限切れの請求書について、古い順に短い支払督促を下書きしてください。</translation>
+        <translation>期限超過の請求書について、古い順に短い支払督促を下書きしてください。</translation>
     </message>
     <message>
         <source>Drafted an entry</source>
@@ -10995,7 +10995,7 @@
     </message>
     <message>
         <source>No bill is overdue now.</source>
-        <translation>現在、期限切れの支払請求書はありません。</translation>
+        <translation>現在、期限超過の支払請求書はありません。</translation>
     </message>
     <message>
         <source>No chat matches.</source>
@@ -11023,7 +11023,7 @@
     </message>
     <message>
         <source>Nothing is overdue now.</source>
-        <translation>現在、期限切れのものはありません。</translation>
+        <translation>現在、期限超過のものはありません。</translation>
     </message>
     <message>
         <source>Nothing was sent, and nothing in your books changed.</source>
@@ -11059,11 +11059,11 @@
     </message>
     <message>
         <source>Overdue bills</source>
-        <translation>期限切れの支払請求書</translation>
+        <translation>期限超過の支払請求書</translation>
     </message>
     <message>
         <source>Overdue invoices</source>
-        <translation>期限切れの請求書</translation>
+        <translation>期限超過の請求書</translation>
     </message>
     <message>
         <source>Raise the limit</source>
@@ -11473,7 +11473,7 @@
     </message>
     <message>
         <source>record trade</source>
-        <translation>売買を記録</translation>
+        <translation>取引を記録</translation>
     </message>
     <message>
         <source>save contact</source>
@@ -14988,7 +14988,7 @@
     <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
         <translation>
-            <numerusform>%1$ld 件の請求書が期限切れです：未回収 %3$@ のうち %2$@。</numerusform>
+            <numerusform>%1$ld 件の請求書が期限超過です：未回収 %3$@ のうち %2$@。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -15359,7 +15359,7 @@
     </message>
     <message>
         <source>One invoice is overdue: %@ of %@ owed to you.</source>
-        <translation>期限切れの請求書が 1 件あります：未回収 %2$@ のうち %1$@。</translation>
+        <translation>期限超過の請求書が 1 件あります：未回収 %2$@ のうち %1$@。</translation>
     </message>
     <message>
         <source>Operating costs</source>
@@ -15387,7 +15387,7 @@
     </message>
     <message>
         <source>Overdue share of receivables</source>
-        <translation>売掛金の延滞割合</translation>
+        <translation>売掛金の期限超過割合</translation>
     </message>
     <message>
         <source>Pick an account to save.</source>
@@ -15513,7 +15513,7 @@
     </message>
     <message>
         <source>What’s overdue</source>
-        <translation>期限切れのもの</translation>
+        <translation>期限超過のもの</translation>
     </message>
     <message>
         <source>Where it is</source>
@@ -15859,7 +15859,7 @@
     </message>
     <message>
         <source>How much of what’s overdue to expect next month.</source>
-        <translation>期日超過分のうち翌月に見込む割合。</translation>
+        <translation>期限超過分のうち翌月に見込む割合。</translation>
     </message>
     <message>
         <source>Interest due</source>
@@ -16835,7 +16835,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
-        <translation>未決済の請求書と支払請求書は期日に、期限切れのものは最初の月に。</translation>
+        <translation>未決済の請求書と支払請求書は期日に、期限超過のものは最初の月に。</translation>
     </message>
     <message>
         <source>Other currencies at the latest rate you entered.</source>

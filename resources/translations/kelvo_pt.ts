@@ -3522,7 +3522,7 @@
     </message>
     <message>
         <source>%@ is overdue</source>
-        <translation>%@ está vencida</translation>
+        <translation>%@ está em atraso</translation>
     </message>
     <message>
         <source>%@ matures %@</source>
@@ -3596,8 +3596,8 @@
     <message numerus="yes">
         <source>%ld invoices overdue</source>
         <translation>
-            <numerusform>%ld fatura vencida</numerusform>
-            <numerusform>%ld faturas vencidas</numerusform>
+            <numerusform>%ld fatura em atraso</numerusform>
+            <numerusform>%ld faturas em atraso</numerusform>
         </translation>
     </message>
     <message>
@@ -3682,7 +3682,7 @@
     </message>
     <message>
         <source>Overdue invoices under %@ of receivables</source>
-        <translation>Faturas vencidas abaixo de %@ dos recebíveis</translation>
+        <translation>Faturas em atraso abaixo de %@ dos recebíveis</translation>
     </message>
     <message>
         <source>Pay</source>
@@ -10927,7 +10927,7 @@
     </message>
     <message>
         <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
-        <translation>Redija lembretes de pagamento curtos para as faturas vencidas, as mais antigas primeiro.</translation>
+        <translation>Redija lembretes de pagamento curtos para as faturas em atraso, as mais antigas primeiro.</translation>
     </message>
     <message>
         <source>Drafted an entry</source>
@@ -11106,7 +11106,7 @@
     </message>
     <message>
         <source>No bill is overdue now.</source>
-        <translation>Nenhuma fatura de fornecedor está vencida agora.</translation>
+        <translation>Nenhuma fatura de fornecedor está em atraso agora.</translation>
     </message>
     <message>
         <source>No chat matches.</source>
@@ -11134,7 +11134,7 @@
     </message>
     <message>
         <source>Nothing is overdue now.</source>
-        <translation>Nada está vencido agora.</translation>
+        <translation>Nada está em atraso agora.</translation>
     </message>
     <message>
         <source>Nothing was sent, and nothing in your books changed.</source>
@@ -11170,11 +11170,11 @@
     </message>
     <message>
         <source>Overdue bills</source>
-        <translation>Faturas de fornecedores vencidas</translation>
+        <translation>Faturas de fornecedores em atraso</translation>
     </message>
     <message>
         <source>Overdue invoices</source>
-        <translation>Faturas vencidas</translation>
+        <translation>Faturas em atraso</translation>
     </message>
     <message>
         <source>Raise the limit</source>
@@ -15129,8 +15129,8 @@
     <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
         <translation>
-            <numerusform>Uma fatura está vencida: %2$@ de %3$@ que devem a você.</numerusform>
-            <numerusform>%ld faturas estão vencidas: %@ de %@ que devem a você.</numerusform>
+            <numerusform>Uma fatura está em atraso: %2$@ de %3$@ que devem a você.</numerusform>
+            <numerusform>%ld faturas estão em atraso: %@ de %@ que devem a você.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -15502,7 +15502,7 @@
     </message>
     <message>
         <source>One invoice is overdue: %@ of %@ owed to you.</source>
-        <translation>Uma fatura está vencida: %@ de %@ que devem a você.</translation>
+        <translation>Uma fatura está em atraso: %@ de %@ que devem a você.</translation>
     </message>
     <message>
         <source>Operating costs</source>
@@ -15530,7 +15530,7 @@
     </message>
     <message>
         <source>Overdue share of receivables</source>
-        <translation>Parcela vencida dos recebíveis</translation>
+        <translation>Parcela em atraso dos recebíveis</translation>
     </message>
     <message>
         <source>Pick an account to save.</source>
@@ -15657,7 +15657,7 @@
     </message>
     <message>
         <source>What’s overdue</source>
-        <translation>O que está vencido</translation>
+        <translation>O que está em atraso</translation>
     </message>
     <message>
         <source>Where it is</source>
@@ -16988,7 +16988,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
-        <translation>Faturas e faturas de fornecedores em aberto nos vencimentos; as vencidas no primeiro mês.</translation>
+        <translation>Faturas e faturas de fornecedores em aberto nos vencimentos; as em atraso, no primeiro mês.</translation>
     </message>
     <message>
         <source>Other currencies at the latest rate you entered.</source>

@@ -1823,11 +1823,11 @@
     </message>
     <message>
         <source>Assets = Liabilities + Equity + Income − expenses</source>
-        <translation>资产 = 负债 + 权益 + 收入 − 费用</translation>
+        <translation>资产 = 负债 + 所有者权益 + 收入 − 费用</translation>
     </message>
     <message>
         <source>Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.</source>
-        <translation>资产不等于 负债 + 权益 + 收入 − 费用。有已过账分录借贷不平。</translation>
+        <translation>资产不等于 负债 + 所有者权益 + 收入 − 费用。有已过账分录借贷不平。</translation>
     </message>
     <message>
         <source>Balanced</source>
@@ -3291,7 +3291,7 @@
     </message>
     <message>
         <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
-        <translation>新账户 %@ 需要名称和类型(资产、负债、权益、收入或费用)。</translation>
+        <translation>新账户 %@ 需要名称和类型(资产、负债、所有者权益、收入或费用)。</translation>
     </message>
     <message>
         <source>New value</source>
@@ -4773,7 +4773,7 @@
     </message>
     <message>
         <source>Journal entry %@</source>
-        <translation>凭证 %@</translation>
+        <translation>日记账分录 %@</translation>
     </message>
     <message>
         <source>Label</source>
@@ -8177,7 +8177,7 @@
     </message>
     <message>
         <source>Balanced · assets = liabilities + equity</source>
-        <translation>平衡 · 资产 = 负债 + 权益</translation>
+        <translation>平衡 · 资产 = 负债 + 所有者权益</translation>
     </message>
     <message>
         <source>Balanced · debits = credits</source>
@@ -8361,7 +8361,7 @@
     </message>
     <message>
         <source>Off by %@ · assets differ from liabilities + equity</source>
-        <translation>相差 %@ · 资产与负债 + 权益不符</translation>
+        <translation>相差 %@ · 资产与负债 + 所有者权益不符</translation>
     </message>
     <message>
         <source>Off by %@ · debits and credits differ</source>
@@ -8597,7 +8597,7 @@
     </message>
     <message>
         <source>overpayments and credits are listed apart</source>
-        <translation>多付款和贷项单独列出</translation>
+        <translation>多付款和贷项通知单独列出</translation>
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
@@ -9355,7 +9355,7 @@
     </message>
     <message>
         <source>Assets equal liabilities plus equity</source>
-        <translation>资产等于负债加权益</translation>
+        <translation>资产等于负债加所有者权益</translation>
     </message>
     <message>
         <source>Bought investments</source>
@@ -9523,7 +9523,7 @@
     </message>
     <message>
         <source>Total equity</source>
-        <translation>权益合计</translation>
+        <translation>所有者权益合计</translation>
     </message>
     <message>
         <source>Total from investments</source>
@@ -9539,7 +9539,7 @@
     </message>
     <message>
         <source>Total liabilities &amp; equity</source>
-        <translation>负债和权益合计</translation>
+        <translation>负债和所有者权益合计</translation>
     </message>
     <message>
         <source>Total operating expenses</source>
@@ -13215,7 +13215,7 @@
     </message>
     <message>
         <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
-        <translation>草稿没有编号：发票或贷项单在开具时获得下一个编号，因此删除草稿不会留下空号。报价单在创建时编号，因为它们以草稿形式发送。</translation>
+        <translation>草稿没有编号：发票或贷项通知单在开具时获得下一个编号，因此删除草稿不会留下空号。报价单在创建时编号，因为它们以草稿形式发送。</translation>
     </message>
     <message>
         <source>Enter a rate above zero.</source>
@@ -13509,7 +13509,7 @@
     </message>
     <message>
         <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
-        <translation>报价有效期截止前几天，客户仍可接受时</translation>
+        <translation>报价单有效期截止前几天，客户仍可接受时</translation>
     </message>
     <message>
         <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
@@ -13549,7 +13549,7 @@
     </message>
     <message>
         <source>Quotes about to expire</source>
-        <translation>即将过期的报价</translation>
+        <translation>即将过期的报价单</translation>
     </message>
     <message>
         <source>Ready to make or confirm</source>
