@@ -295,11 +295,16 @@ inline std::set<std::string> arrowChoiceFaults(QWidget* keys, QWidget* region) {
         letEventsRun();
         if (QApplication::focusWidget() != stop) continue; // it stands where the keys cannot be now
         const std::string place = widgetPlace(stop);
-        // The way the keys go while the arrows press: every control that takes them.
+        // A choice of this group, or of the group built anew in its place: one where it stands.
+        const std::string groupPlace = widgetPlace(stop->parentWidget());
+        const auto ofTheGroup = [&groupPlace](const QWidget* widget) {
+            return widget && isGroupedChoice(widget) && widgetPlace(widget->parentWidget()) == groupPlace;
+        };
+        // The way the keys go while the arrows press: every other control that takes them.
         std::vector<std::string> passed;
         const QMetaObject::Connection watch =
-            QObject::connect(qApp, &QApplication::focusChanged, [&passed](QWidget*, QWidget* now) {
-                if (now && !isGroupedChoice(now)) passed.push_back(widgetPlace(now));
+            QObject::connect(qApp, &QApplication::focusChanged, [&passed, &ofTheGroup](QWidget*, QWidget* now) {
+                if (now && !ofTheGroup(now)) passed.push_back(widgetPlace(now));
             });
         QPointer<QWidget> reached;
         const QPointer<QWidget> leftOne(stop);
@@ -308,7 +313,7 @@ inline std::set<std::string> arrowChoiceFaults(QWidget* keys, QWidget* region) {
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
             pressKey(keys, key);
             QWidget* now = QApplication::focusWidget();
-            if (now && now != stop && isGroupedChoice(now)) {
+            if (now && now != stop && ofTheGroup(now)) {
                 reached = now;
                 used = key;
                 break;
@@ -339,7 +344,7 @@ inline std::set<std::string> arrowChoiceFaults(QWidget* keys, QWidget* region) {
         pressKey(keys, wayBack(used));
         QObject::disconnect(watch);
         QWidget* back = QApplication::focusWidget();
-        if (!back || !isGroupedChoice(back) || !isChosenChoice(back) ||
+        if (!ofTheGroup(back) || !isChosenChoice(back) ||
             back->objectName() + QLatin1Char('|') + back->accessibleName() != left)
             faults.insert("the arrow back did not choose the first again, the keys are on " +
                           (back ? widgetPlace(back) : "nothing") + ": " + place);

@@ -93,6 +93,15 @@ bool FocusPlace::restoreIn(QWidget* root) const {
     return true;
 }
 
+bool FocusPlace::moveInto(const QWidget* old, QWidget* fresh) const {
+    const auto at = std::find(chain_.begin(), chain_.end(), old);
+    if (!old || !fresh || at == chain_.end()) return false;
+    QWidget* same = samePlaceIn(fresh, static_cast<std::size_t>(at - chain_.begin()));
+    if (!same) return false;
+    same->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 bool FocusPlace::liesIn(const QWidget* part) const {
     return part && std::any_of(chain_.begin(), chain_.end(), [part](const QPointer<QWidget>& w) { return w == part; });
 }

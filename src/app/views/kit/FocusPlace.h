@@ -40,6 +40,12 @@ public:
     /// one stood, for a part built anew at once: the control itself while shown, else the one
     /// of the same names, or of the same kind and name. Returns whether one took them.
     bool restoreIn(QWidget* root) const;
+    /// Gives the keys to the control of `fresh`, a part built to stand in the place of `old` (a
+    /// part this place lies in), that stands in it where this one stood in `old`: the one of the
+    /// same names, or of the same kind and name. For the owner that builds the new part before
+    /// the old one goes, so the keys never pass on to whatever follows the old one. Returns
+    /// whether one took them.
+    bool moveInto(const QWidget* old, QWidget* fresh) const;
 
     /// Gives the keys to the control in `part` that stands for what it shows: the chosen row of a
     /// list in it, else the first control of its detail panel, else its first control outside a

@@ -201,11 +201,13 @@ void SelectableText::setDocument(std::unique_ptr<QTextDocument> document) {
 }
 
 void SelectableText::documentChanged() {
+    const std::vector<Link> before = links();
     links_.reset();
     const std::size_t count = links().size();
     if (current_ && *current_ >= count) current_ = count > 0 ? std::optional<std::size_t>(count - 1) : std::nullopt;
     takeKeysForLinks();
-    if (QAccessible::isActive()) {
+    // Told only when the links changed: a text filled again in place changes at every run.
+    if (links() != before && QAccessible::isActive()) {
         if (auto* element = dynamic_cast<TextElement*>(QAccessible::queryAccessibleInterface(this))) element->drop();
         QAccessibleEvent event(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&event);

@@ -47,6 +47,7 @@ public:
         int from = 0;
         int to = 0;
         QString href;
+        friend bool operator==(const Link&, const Link&) = default;
     };
     /// The text's links in reading order; none without `onLink`.
     [[nodiscard]] const std::vector<Link>& links() const;
