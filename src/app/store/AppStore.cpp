@@ -589,6 +589,8 @@ std::string AppStore::historyKey(const RecordList<ChangeSet>& history) {
 
 double AppStore::now() { return Clock::now(); }
 
+double AppStore::toldFrom() const { return rendersSnapshots_ ? today_.utcDate() + 12 * 3600 : now(); }
+
 std::optional<Uuid> AppStore::lastPostedEntry(const Workspace& books) {
     for (std::size_t i = books.entries.size(); i-- > 0;) {
         if (books.entries[i].status == EntryStatus::posted) {

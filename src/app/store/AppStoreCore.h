@@ -340,6 +340,9 @@ public:
     [[nodiscard]] bool isLaunching() const noexcept { return isLaunching_; }
     /// Whether the process was started with "--snapshot" (see `AppStoreOptions`).
     [[nodiscard]] bool rendersSnapshots() const noexcept { return rendersSnapshots_; }
+    /// The moment times are told from ("2 hours ago", "yesterday"): now, and in a snapshot run
+    /// noon of the books' today, so that no shot depends on the day it is rendered.
+    [[nodiscard]] double toldFrom() const;
     void setLaunching(bool launching);
     [[nodiscard]] bool isSidebarCollapsed() const noexcept { return isSidebarCollapsed_; }
     [[nodiscard]] bool keepsSidebarOpen() const noexcept { return keepsSidebarOpen_; }
