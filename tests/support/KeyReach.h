@@ -20,7 +20,6 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/ChoiceGroup.h"
-#include "app/views/kit/controls/FilterChip.h"
 #include "support/AccessibleTree.h"
 #include "support/UserInput.h"
 
@@ -118,20 +117,23 @@ inline std::set<std::string> untabbedControls(QWidget* keys, QWidget* region) {
     return found;
 }
 
-/// Whether `widget` is a button that destroys or removes (the kit draws it in the negative fill,
-/// or as a menu's row in the negative colour).
+/// Whether `widget` is a button that destroys or removes (the kit draws it in the negative fill).
 inline bool isDestructive(const QWidget* widget) {
     if (const auto* button = qobject_cast<const StyledButton*>(widget)) return button->props().destructive;
-    if (const auto* row = qobject_cast<const MenuRow*>(widget)) return row->props().destructive;
     return false;
 }
 
-/// Empty when the keys, as a sheet or a question has just opened, are on one of its controls
-/// and not on a button that destroys; else what is wrong.
+/// Empty when the keys, as a sheet, a question or a popover has just opened, are on one of its
+/// controls (never on the sheet or the popover itself, nor on a frame that only holds its
+/// controls) that says what it is, and not on a button that destroys; else what is wrong.
 inline std::string firstFocusIn(QWidget* sheet) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) return "the keys are nowhere";
     if (focus != sheet && !sheet->isAncestorOf(focus)) return "the keys are outside it, on " + widgetPlace(focus);
+    if (focus == sheet) return "the keys are on the sheet itself, on no control of it";
+    if (focus->focusPolicy() == Qt::NoFocus) return "the keys start on " + widgetPlace(focus) + ", which is no control";
+    if (QAccessibleInterface* face = focusedElement(); !face || face->text(QAccessible::Name).trimmed().isEmpty())
+        return "the keys start on " + widgetPlace(focus) + ", which says no name";
     if (isDestructive(focus)) return "the keys start on the destructive " + widgetPlace(focus);
     return {};
 }

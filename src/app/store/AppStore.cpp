@@ -50,14 +50,19 @@ namespace kelvo {
 /// One undo step: the change set it undoes. Its first `redo` is the push, which does nothing
 /// (the change is already in the books); every later `undo` or `redo` undoes the set it points
 /// at as a new change set, and the step is re-pointed at that new set, so Undo then Redo leaves
-/// three change sets. The step keeps the name of the change it was made for, so the Edit menu
-/// says "Undo Recorded JE-0123" and then "Redo Recorded JE-0123", never the name of the undo in
-/// between. A change undone outside the menu (its history row, the activity log) becomes a step
+/// three change sets. The step keeps naming the change it was made for, so the Edit menu says
+/// "Undo Recorded JE-0123" and then "Redo Recorded JE-0123", never the name of the undo in
+/// between; it is named afresh, in the words of the moment, when the interface language
+/// changes. A change undone outside the menu (its history row, the activity log) becomes a step
 /// that starts undone, so the menu offers "Redo" with that change's name. Holds the store weakly.
 class ChangeCommand : public QUndoCommand {
 public:
-    ChangeCommand(AppStore& store, const ChangeSet& set, const QString& title)
-        : QUndoCommand(title), store_(&store), setID_(set.id) {}
+    using Naming = std::function<QString(const AppStore&)>;
+
+    /// Named `shown`, or by `naming` when that is empty.
+    ChangeCommand(AppStore& store, const ChangeSet& set, Naming naming, const QString& shown)
+        : QUndoCommand(shown.isEmpty() ? naming(store) : shown), store_(&store), setID_(set.id),
+          naming_(std::move(naming)) {}
 
     void undo() override {
         if (startsUndone_) {
@@ -78,6 +83,12 @@ public:
 
     [[nodiscard]] const Uuid& setID() const noexcept { return setID_; }
     void repoint(const Uuid& setID) { setID_ = setID; }
+    /// Names the step again from the books as they are, in the interface language of the
+    /// moment; keeps its name when what named it is no longer in the books' history.
+    void rename() {
+        if (!store_) return;
+        if (const QString name = naming_(*store_); !name.isEmpty()) setText(name);
+    }
 
 private:
     void run() {
@@ -90,6 +101,7 @@ private:
 
     QPointer<AppStore> store_;
     Uuid setID_;
+    Naming naming_;
     bool pushed_ = true;
     bool startsUndone_ = false;
 };
@@ -462,6 +474,8 @@ void AppStore::setLanguage(std::string language) {
     if (hooks_.applyRegion) {
         hooks_.applyRegion();
     }
+    // The Edit menu names its steps in the new language too.
+    renameUndoSteps();
     if (changed) Q_EMIT languageChanged();
 }
 
@@ -1063,13 +1077,25 @@ void AppStore::activateStack() {
         it = stacks_.emplace(key, stack).first;
     }
     undoGroup_->setActiveStack(it->second);
+    // Steps of books shown again are named in the language of the moment.
+    renameUndoSteps();
 }
 
 QString AppStore::changeTitle(const ChangeSet& set) const {
     return hooks_.changeTitle ? hooks_.changeTitle(set) : ChangeTexts::changeTitle(workspace_, set);
 }
 
-void AppStore::registerUndo(const ChangeSet& set, const std::optional<QString>& title) {
+namespace {
+
+const ChangeSet* setWithID(const Workspace& books, const Uuid& id) {
+    for (std::size_t i = books.history.size(); i-- > 0;)
+        if (books.history[i].id == id) return &books.history[i];
+    return nullptr;
+}
+
+} // namespace
+
+void AppStore::registerUndo(const ChangeSet& set, std::function<QString(const AppStore&)> naming, const QString& shown) {
     QUndoStack* stack = undoGroup_->activeStack();
     if (!stack || set.id == lastRegisteredUndo_) {
         return;
@@ -1083,13 +1109,25 @@ void AppStore::registerUndo(const ChangeSet& set, const std::optional<QString>& 
     // An undo made elsewhere is named as the menu names the change it took back, and stands
     // undone when it left that change undone: "Redo Recorded JE-0123", not "Undo Undid: …".
     const std::optional<ChangeTexts::UndoChain> chain = ChangeTexts::undoChain(workspace_, set);
-    QString name = title ? *title : chain ? changeTitle(*chain->change) : changeTitle(set);
-    auto* command = new ChangeCommand(*this, set, name);
+    if (!naming) {
+        naming = [named = chain ? chain->change->id : set.id](const AppStore& store) {
+            const ChangeSet* found = setWithID(store.workspace(), named);
+            return found ? store.changeTitle(*found) : QString();
+        };
+    }
+    auto* command = new ChangeCommand(*this, set, std::move(naming), shown);
     stack->push(command);
     if (chain && chain->undos % 2 == 1) {
         command->startUndone();
         stack->undo();
     }
+}
+
+void AppStore::renameUndoSteps() {
+    QUndoStack* stack = undoGroup_->activeStack();
+    if (!stack) return;
+    for (int i = 0; i < stack->count(); ++i)
+        if (auto* step = dynamic_cast<ChangeCommand*>(const_cast<QUndoCommand*>(stack->command(i)))) step->rename();
 }
 
 void AppStore::runUndoStep(ChangeCommand& command) {
@@ -1193,7 +1231,9 @@ void AppStore::showRedoToast(const QString& text, const Uuid& undoSetID, bool re
     setToast(std::move(toast));
 }
 
-void AppStore::undoRecord(const std::string& recordID, Uuid setID, const QString& name) {
+void AppStore::undoRecord(const std::string& record, Uuid setID, const QString& name) {
+    // Copied: callers hand the id of a record in the books this replaces.
+    const std::string recordID = record;
     Workspace copy = workspace_;
     try {
         const ChangeSet set =
@@ -1203,7 +1243,14 @@ void AppStore::undoRecord(const std::string& recordID, Uuid setID, const QString
         forgetPlacesOfUndone(setID);
         scheduleSave();
         // The menu's step is the one record, as the toast names it.
-        registerUndo(set, name);
+        registerUndo(set, [setID, recordID](const AppStore& store) {
+            const ChangeSet* undone = setWithID(store.workspace(), setID);
+            if (!undone) return QString();
+            for (const RecordChange& change : undone->changes)
+                if (change.id == recordID)
+                    return ChangeTexts::recordName(store.workspace(), change).value_or(kelvo::tr("this record"));
+            return QString();
+        }, name);
         showRedoToast(kelvo::tr("Undid “%@”", name), set.id);
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t undo"), describe(error)});

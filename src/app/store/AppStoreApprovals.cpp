@@ -59,14 +59,14 @@ std::optional<ChangeSet> AppStore::recordAgentChange(Workspace& books, const Wor
 bool AppStore::approvePending(const std::vector<Uuid>& ids) {
     Workspace running = workspace_;
     std::vector<ChangeSet> recorded;
-    std::vector<QString> approvals;
+    std::vector<PendingChange> approvals;
     for (const Uuid& id : ids) {
         const Workspace before = running;
         try {
             const PendingChange approved = approve(running, id, today_);
             if (std::optional<ChangeSet> set = recordAgentChange(running, before, approved.agent, "mcp")) {
                 recorded.push_back(std::move(*set));
-                approvals.push_back(approvalTitle(approved));
+                approvals.push_back(approved);
             }
         } catch (const std::exception& error) {
             // The approvals before this one stay applied and recorded; they get no undo step.
@@ -81,7 +81,8 @@ bool AppStore::approvePending(const std::vector<Uuid>& ids) {
     }
     setWorkspace(std::move(running));
     scheduleSave();
-    for (std::size_t at = 0; at < recorded.size(); ++at) registerUndo(recorded[at], approvals[at]);
+    for (std::size_t at = 0; at < recorded.size(); ++at)
+        registerUndo(recorded[at], [approved = approvals[at]](const AppStore&) { return approvalTitle(approved); });
     if (!recorded.empty()) {
         const Uuid last = recorded.back().id;
         const QString text = recorded.size() == 1
@@ -99,18 +100,17 @@ CardOutcome AppStore::approveFromChat(const Uuid& id) {
     const Workspace before = workspace_;
     Workspace working = workspace_;
     std::optional<ChangeSet> set;
-    QString title;
+    std::optional<PendingChange> approved;
     try {
-        const PendingChange approved = approve(working, id, today_);
-        set = recordAgentChange(working, before, approved.agent, "chat");
-        title = approvalTitle(approved);
+        approved = approve(working, id, today_);
+        set = recordAgentChange(working, before, approved->agent, "chat");
     } catch (const std::exception& error) {
         ToolFailureText text = failureText(error, errorText(error));
         return CardOutcome{std::nullopt, std::move(text.sentence), std::move(text.detail)};
     }
     setWorkspace(std::move(working));
     scheduleSave();
-    if (set) registerUndo(*set, title);
+    if (set) registerUndo(*set, [approved = *approved](const AppStore&) { return approvalTitle(approved); });
     return CardOutcome{std::move(set), std::nullopt};
 }
 

@@ -552,13 +552,19 @@ public:
     /// Gives whether the books are now safely on disk (true also for books without a file).
     bool saveNow();
     /// Gives the change set an undo step in the open books' stack (none for the set that got
-    /// the last one, so folded edits share one step), titled `title` in the Edit menu, or by
-    /// the set's own title without one.
-    void registerUndo(const ChangeSet& set, const std::optional<QString>& title = std::nullopt);
+    /// the last one, so folded edits share one step), named in the Edit menu `shown`, else by
+    /// `naming`, else by the title of the change it stands for; named again by `naming` (or that
+    /// title) whenever the interface language changes. `naming` gives an empty text for a name
+    /// it cannot find.
+    void registerUndo(const ChangeSet& set, std::function<QString(const AppStore&)> naming = {},
+                      const QString& shown = {});
+    /// Names every step of the open books' stack again, in the interface language of the moment.
+    void renameUndoSteps();
     /// Undoes the change set as a new change by the user; false, with an alert, when refused.
     /// The id is taken by value: callers hand the id of a set in the books it replaces.
     bool undoChange(Uuid setID, bool force);
-    /// Undoes one record of a change set as a new change by the user (the id by value, as above).
+    /// Undoes one record of a change set as a new change by the user (the ids may be those of
+    /// the books it replaces, as above).
     void undoRecord(const std::string& recordID, Uuid setID, const QString& name);
     /// The group whose active stack the Edit menu's Undo and Redo follow. Owned by the store.
     [[nodiscard]] QUndoGroup* undoGroup() const noexcept { return undoGroup_; }

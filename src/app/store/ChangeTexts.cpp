@@ -10,6 +10,7 @@
 #include "app/store/ErrorTexts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/HoldingTexts.h"
 #include "app/views/kit/model/PeriodText.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
@@ -30,20 +31,9 @@ namespace {
 
 using Action = ChangeSummary::Action;
 
-constexpr std::array<std::pair<std::string_view, const char*>, 10> settingNames{{
-    {"profile", textKey("Business details")},
-    {"rates", textKey("Exchange rates")},
-    {"tax", textKey("Tax settings")},
-    {"numbering", textKey("Numbering")},
-    {"name", textKey("Workspace name")},
-    {"controlAccounts", textKey("Accounts used by invoices and bills")},
-    {"closedThrough", textKey("Closing date")},
-    {"investmentSettings", textKey("Investment settings")},
-    {"statementMappings", textKey("Statement layouts")},
-    {"tradeMappings", textKey("Trade file layouts")},
-}};
-
-constexpr std::array<std::pair<std::string_view, const char*>, 59> fieldNames{{
+// Every key of the records and settings the history watches, with the words the forms that
+// edit them use where a form names the field.
+constexpr std::array<std::pair<std::string_view, const char*>, 163> fieldNames{{
     {"clearedLineIDs", textKey("Ticked lines")},
     {"statementDate", textKey("Statement date")},
     {"statementBalance", textKey("Statement balance")},
@@ -83,14 +73,18 @@ constexpr std::array<std::pair<std::string_view, const char*>, 59> fieldNames{{
     {"invoiceAccent", textKey("Invoice design")},
     {"invoiceStyle", textKey("Invoice design")},
     {"style", textKey("Invoice design")},
+    {"template", textKey("Invoice design")},
     {"invoiceFooter", textKey("Footer note")},
     {"footer", textKey("Footer note")},
     {"prefix", textKey("Invoice prefix")},
     {"brandID", textKey("Brand")},
     {"reference", textKey("Reference")},
     {"kind", textKey("Type")},
+    {"type", textKey("Type")},
     {"currency", textKey("Currency")},
+    {"currencies", textKey("Currencies")},
     {"isArchived", textKey("Archived")},
+    {"archived", textKey("Archived")},
     {"voidNote", textKey("Void reason")},
     {"notes", textKey("Notes")},
     {"unit", textKey("Unit")},
@@ -100,9 +94,137 @@ constexpr std::array<std::pair<std::string_view, const char*>, 59> fieldNames{{
     {"price", textKey("Price")},
     {"amount", textKey("Amount")},
     {"interval", textKey("Repeats")},
+    {"frequency", textKey("Repeats")},
     {"plan", textKey("Payment plan")},
     {"credits", textKey("Credits")},
     {"color", textKey("Colour")},
+    // Accounts and entries.
+    {"isBank", textKey("Bank account")},
+    {"number", textKey("Number")},
+    {"source", textKey("Source")},
+    {"entryID", textKey("Entry")},
+    {"accountID", textKey("Account")},
+    {"rate", textKey("Exchange rate")},
+    // Contacts and tax codes.
+    {"contactPerson", textKey("Contact person")},
+    {"paymentTermsDays", textKey("Payment terms")},
+    {"filing", textKey("Filing schedule")},
+    {"payableAccountID", textKey("Tax account")},
+    // Recurring items.
+    {"amountVaries", textKey("The amount changes each time")},
+    {"debitAccountID", textKey("For (debit)")},
+    {"creditAccountID", textKey("Paid from (credit)")},
+    {"dueAction", textKey("When it’s due")},
+    {"start", textKey("Starts")},
+    {"end", textKey("Ends")},
+    {"generatedThrough", textKey("Made through")},
+    {"invoice", textKey("Invoice")},
+    {"isPaused", textKey("Paused")},
+    {"shift", textKey("If it falls on a weekend")},
+    {"times", textKey("Number of times")},
+    // Documents.
+    {"convertedTo", textKey("Converted to")},
+    {"creditFor", textKey("Credit note for")},
+    {"quoteStatus", textKey("Quote status")},
+    {"repeatID", textKey("Recurring item")},
+    // Reconciliations and tax filings.
+    {"preparedBy", textKey("Prepared by")},
+    {"statementFile", textKey("Statement file")},
+    {"unmatched", textKey("Unmatched statement lines")},
+    {"filedOn", textKey("Filed on")},
+    {"laterPayments", textKey("Payments")},
+    {"linked", textKey("Linked to an entry")},
+    {"matchedAutomatically", textKey("Matched automatically")},
+    {"notPaid", textKey("Not paid yet")},
+    {"paidOn", textKey("Paid on")},
+    {"period", textKey("Period")},
+    // Report notes and scenarios.
+    {"changes", textKey("Changes")},
+    {"created", textKey("Drafted on")},
+    {"drafter", textKey("Drafted by")},
+    {"edited", textKey("Edited")},
+    {"includeInExport", textKey("Include in export")},
+    {"key", textKey("Report")},
+    {"nextSteps", textKey("Next steps")},
+    {"summary", textKey("Summary")},
+    {"watch", textKey("Watch")},
+    {"adjustments", textKey("Adjustments")},
+    // Budgets and goals.
+    {"alertSetting", textKey("Alerts")},
+    {"monthly", textKey("Monthly limit")},
+    {"countFromStart", textKey("Count from the start")},
+    {"deadline", textKey("Deadline")},
+    {"direction", textKey("Direction")},
+    {"metric", textKey("Measure")},
+    {"startDate", textKey("Start date")},
+    {"startValue", textKey("Starting value")},
+    {"target", textKey("Target")},
+    // Import rules and attachments.
+    {"text", textKey("Text")},
+    {"uses", textKey("Times used")},
+    {"added", textKey("Added")},
+    {"addedBy", textKey("Added by")},
+    {"file", textKey("Attached file")},
+    {"recordID", textKey("Attached to")},
+    {"size", textKey("Size")},
+    // Holdings and trades.
+    {"maturity", textKey("Matures")},
+    {"paymentEveryMonths", textKey("Pays")},
+    {"prices", textKey("Prices")},
+    {"valuation", textKey("Valued at")},
+    {"agent", textKey("Agent")},
+    {"cashAccountID", textKey("Money moved through")},
+    {"costMethod", textKey("Cost method")},
+    {"fees", textKey("Fees")},
+    {"holdingID", textKey("Holding")},
+    {"incomeKind", textKey("Income type")},
+    {"openingValue", textKey("Value at the start")},
+    {"reinvested", textKey("Reinvested")},
+    {"splitRatio", textKey("New units per old one")},
+    {"taxWithheld", textKey("Tax withheld")},
+    // Investment settings.
+    {"incomeAccountID", textKey("Investment income account")},
+    {"realizedAccountID", textKey("Realized gains account")},
+    {"unrealizedAccountID", textKey("Unrealized gains account")},
+    {"taxAccountID", textKey("Withheld tax account")},
+    // The setup checklist.
+    {"byHand", textKey("Set up by hand")},
+    {"doneBy", textKey("Done by")},
+    {"files", textKey("Files handed over")},
+    {"isSkipped", textKey("Set aside")},
+    {"markedDone", textKey("Marked done")},
+    {"notNeeded", textKey("Not needed")},
+    {"readyShown", textKey("Closing screen shown")},
+    {"startingPoint", textKey("Starting point")},
+    // Tax settings, numbering and the accounts invoices and bills use.
+    {"fiscalYearStartMonth", textKey("Fiscal year starts")},
+    {"incomeTaxRate", textKey("Income tax rate")},
+    {"paidByYear", textKey("Income tax paid")},
+    {"invoices", textKey("Invoice numbers")},
+    {"bills", textKey("Bill numbers")},
+    {"entries", textKey("Entry numbers")},
+    {"yearly", textKey("Start again each year")},
+    {"yearlyFrom", textKey("Start again each year from")},
+    {"receivable", textKey("Receivables")},
+    {"payable", textKey("Payables")},
+    {"exchange", textKey("Exchange gain/loss")},
+    // A part of the exchange rates.
+    {"reporting", textKey("Reporting currency")},
+}};
+
+// A key whose field means something else in one kind of record: a tax code's rate is its tax,
+// a holding's its interest, a report note's changes what changed, a revaluation's the values
+// it moved.
+struct OwnLabel {
+    std::string_view collection;
+    std::string_view key;
+    const char* label;
+};
+constexpr std::array<OwnLabel, 4> ownLabels{{
+    {"taxCodes", "rate", textKey("Tax rate")},
+    {"holdings", "rate", textKey("Interest rate")},
+    {"reportNotes", "changes", textKey("What changed")},
+    {"revaluations", "changes", textKey("Value changes")},
 }};
 
 template <std::size_t N>
@@ -124,19 +246,6 @@ const ChangeSet* setWithID(const Workspace& books, const Uuid& id) {
 QString joined(const QStringList& parts, const QString& separator) { return parts.join(separator); }
 
 const QString dot = QStringLiteral(" · ");
-
-// A budget is named by the account it limits ("the budget for Software"); the stored label
-// says only "Budget". The account's name as it is now, or the label when it is gone.
-QString budgetName(const TitleIndex& index, const ChangeSet& set) {
-    for (const RecordChange& change : set.changes) {
-        std::optional<Budget> budget = readRecordSide<Budget>(change.after);
-        if (!budget) budget = readRecordSide<Budget>(change.before);
-        if (!budget) continue;
-        if (const std::string* name = index.accountName(budget->accountID))
-            return kelvo::tr("the budget for %@", QString::fromStdString(*name));
-    }
-    return QString::fromStdString(set.summary.target);
-}
 
 // "Memo Lunch → Dinner". A right-to-left line is read from its right end, so there the arrow
 // points left, from the old value to the new, and each value sits in its own isolate so a Latin
@@ -161,23 +270,6 @@ QString tradeWord(TradeKind kind) {
     case TradeKind::split: return kelvo::tr("Split");
     }
     return {};
-}
-
-// The collections whose records are labelled with a day.
-bool isDated(std::string_view collection) {
-    return collection == "trades" || collection == "revaluations" || collection == "reconciliations" ||
-           collection == "taxFilings";
-}
-
-// The one change of `collection` in `set`; none when it has none or several.
-const RecordChange* onlyChangeOf(const ChangeSet& set, std::string_view collection) {
-    const RecordChange* found = nullptr;
-    for (const RecordChange& change : set.changes) {
-        if (change.collection != collection) continue;
-        if (found != nullptr) return nullptr;
-        found = &change;
-    }
-    return found;
 }
 
 // The record of a change as it is after it, or before it when the change removed it.
@@ -273,9 +365,36 @@ QString entryDetails(const Workspace& books, const ChangeSet& set, const RecordC
     }
 }
 
-} // namespace
+// A value of a title as the screens write it.
+FormatArgument titleArgument(const TitleValue& value) {
+    using Kind = TitleValue::Kind;
+    switch (value.kind) {
+    case Kind::text: return value.text;
+    case Kind::count: return value.count;
+    case Kind::date: return dateText(value.day).toStdString();
+    case Kind::period: return PeriodText::returnPeriod(value.day, value.end).toStdString();
+    case Kind::quantity:
+        if (value.holding) return HoldingTexts::quantityText(*value.holding, value.amount).toStdString();
+        return value.amount.toString();
+    case Kind::phrase: return L10n::text(value.text);
+    case Kind::setting: {
+        const std::optional<const char*> setting = settingName(value.text);
+        return L10n::text(setting ? std::string_view(*setting) : std::string_view(value.text));
+    }
+    case Kind::title: return value.inner ? titleText(*value.inner).toStdString() : std::string();
+    case Kind::joined: {
+        QStringList parts;
+        for (const TitleValue& part : value.parts) {
+            const FormatArgument shown = titleArgument(part);
+            parts << QString::fromStdString(shown.text());
+        }
+        return BidiText::joined(parts).toStdString();
+    }
+    }
+    return value.text;
+}
 
-std::optional<const char*> settingName(std::string_view id) { return lookUp(settingNames, id); }
+} // namespace
 
 std::optional<const char*> fieldName(std::string_view key) { return lookUp(fieldNames, key); }
 
@@ -305,6 +424,12 @@ QString fieldLabel(std::string_view key) {
     return humanize(key);
 }
 
+QString fieldLabel(std::string_view collection, std::string_view key) {
+    for (const OwnLabel& own : ownLabels)
+        if (own.collection == collection && own.key == key) return kelvo::tr(own.label);
+    return fieldLabel(key);
+}
+
 std::optional<UndoChain> undoChain(const Workspace& books, const ChangeSet& set) {
     UndoChain chain{&set, 0};
     while (chain.change->summary.action == Action::undid && chain.change->undoes) {
@@ -323,147 +448,21 @@ bool bringsBack(const Workspace& books, const ChangeSet& set) {
     return chain && chain->undos % 2 == 0;
 }
 
-const ChangeSet* TitleIndex::set(const Uuid& id) const {
-    if (!sets_) {
-        sets_.emplace();
-        sets_->reserve(books_.history.size());
-        for (const ChangeSet& set : books_.history) sets_->emplace(set.id, &set);
-    }
-    const auto found = sets_->find(id);
-    return found == sets_->end() ? nullptr : found->second;
-}
-
-std::optional<DocumentKind> TitleIndex::documentKind(const std::string& number) const {
-    if (!documentKinds_) {
-        // The first document of a number names it, as a look down the list finds it.
-        documentKinds_.emplace();
-        for (const BusinessDocument& document : books_.documents) documentKinds_->emplace(document.number, document.kind);
-    }
-    const auto found = documentKinds_->find(number);
-    if (found == documentKinds_->end()) return std::nullopt;
-    return found->second;
-}
-
-const std::string* TitleIndex::accountName(const Uuid& id) const {
-    if (!accountNames_) {
-        accountNames_.emplace();
-        for (const Account& account : books_.accounts) accountNames_->emplace(account.id, &account.name);
-    }
-    const auto found = accountNames_->find(id);
-    return found == accountNames_->end() ? nullptr : found->second;
-}
-
 QString changeTitle(const Workspace& books, const ChangeSet& set) { return changeTitle(books, set, TitleIndex(books)); }
 
 QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleIndex& index) {
-    const ChangeSummary& s = set.summary;
-    if (s.action == Action::closedBooks || s.action == Action::reopenedBooks) {
-        if (s.action == Action::closedBooks && !set.changes.empty() && set.changes.front().after) {
-            std::string_view text = *set.changes.front().after;
-            while (!text.empty() && text.front() == '"') text.remove_prefix(1);
-            while (!text.empty() && text.back() == '"') text.remove_suffix(1);
-            if (const std::optional<LocalDate> date = LocalDate::parse(text))
-                return kelvo::tr("Closed the books through %@", dateText(*date));
-        }
-        return kelvo::tr("Reopened the books");
-    }
-    if (s.action == Action::restored && s.collection == backupCollection) {
-        if (const std::optional<LocalDate> day = LocalDate::parse(s.target))
-            return kelvo::tr("Restored the backup of %@", dateText(*day));
-        return kelvo::tr("Restored a backup");
-    }
-    if (s.action == Action::undid && set.undoes) {
-        if (const ChangeSet* undone = index.set(*set.undoes)) {
-            // An undo of an undo brings the change back: it is named as that change.
-            if (undone->summary.action == Action::undid && undone->undoes)
-                if (const ChangeSet* original = index.set(*undone->undoes)) return changeTitle(books, *original, index);
-            return kelvo::tr("Undid: %@", changeTitle(books, *undone, index));
-        }
-    }
-    // An import, a reconciliation and a tax filing are named by what their records say.
-    const ActivityFacts facts = activityFacts(set);
-    if (facts.import && s.action != Action::undid) {
-        return kelvo::trn("Imported %ld entries from %@", "Imported 1 entry from %2$@",
-                          static_cast<long>(facts.import->entries), QString::fromStdString(facts.import->source));
-    }
-    if (facts.voided) return kelvo::tr("Voided %@", QString::fromStdString(facts.voided->label));
-    if (facts.credited) {
-        const QString note = QString::fromStdString(facts.credited->note.number);
-        if (facts.credited->creditedNumber.empty()) return kelvo::tr("Issued credit note %@", note);
-        return kelvo::tr("Issued credit note %@ on %@", note, QString::fromStdString(facts.credited->creditedNumber));
-    }
-    if (facts.reconciled) {
-        const Reconciliation& r = facts.reconciled->reconciliation;
-        const std::string* account = index.accountName(r.accountID);
-        const QString name = account ? QString::fromStdString(*account) : kelvo::tr("a bank account");
-        const QString day = dateText(r.statementDate);
-        switch (facts.reconciled->kind) {
-        case RecordChange::Kind::added:
-            return r.completedOn ? kelvo::tr("Reconciled %@ to %@", name, day)
-                                 : kelvo::tr("Started reconciling %@ to %@", name, day);
-        case RecordChange::Kind::removed: return kelvo::tr("Removed the reconciliation of %@ to %@", name, day);
-        case RecordChange::Kind::changed: break;
-        }
-        if (facts.reconciled->finished) return kelvo::tr("Reconciled %@ to %@", name, day);
-        if (facts.reconciled->reopened) return kelvo::tr("Reopened the reconciliation of %@ to %@", name, day);
-        if (facts.reconciled->ticked > 0) return kelvo::tr("Ticked lines in the reconciliation of %@ to %@", name, day);
-        if (facts.reconciled->ticked < 0) return kelvo::tr("Unticked lines in the reconciliation of %@ to %@", name, day);
-        return kelvo::tr("Changed the reconciliation of %@ to %@", name, day);
-    }
-    if (facts.filed) {
-        const QString period = periodName(facts.filed->filing.period);
-        switch (facts.filed->step) {
-        case ActivityFacts::Filed::Step::filed: return kelvo::tr("Filed the tax return for %@", period);
-        case ActivityFacts::Filed::Step::paid: return kelvo::tr("Recorded a payment on the tax return for %@", period);
-        case ActivityFacts::Filed::Step::refunded: return kelvo::tr("Recorded a refund on the tax return for %@", period);
-        case ActivityFacts::Filed::Step::removed: return kelvo::tr("Removed the filing of the tax return for %@", period);
-        case ActivityFacts::Filed::Step::changed: break;
-        }
-        return kelvo::tr("Changed the tax return for %@", period);
-    }
-    if (s.count >= 2 && s.target.empty()) {
-        const auto count = static_cast<long>(s.count);
-        switch (s.action) {
-        // Entries added together were recorded, whatever their status.
-        case Action::added:
-            if (s.collection == "entries") return kelvo::trn("Recorded %ld entries", "Recorded 1 entry", count);
-            return kelvo::trn("Added %ld items", "Added 1 item", count);
-        case Action::removed: return kelvo::trn("Removed %ld items", "Removed 1 item", count);
-        case Action::posted: return kelvo::trn("Recorded %ld entries", "Recorded 1 entry", count);
-        default: return kelvo::trn("Changed %ld items", "Changed 1 item", count);
-        }
-    }
-    QString name = QString::fromStdString(s.target);
-    // The target is the one record's label as stored (a trade's beside the entry that books
-    // it); a dated one is named with the day as the interface writes it.
-    if (s.action != Action::undid && isDated(s.collection))
-        if (const RecordChange* named = onlyChangeOf(set, s.collection))
-            if (const std::optional<QString> shown = recordName(books, *named)) name = *shown;
-    if (s.collection == "budgets") name = budgetName(index, set);
-    if (s.collection == "settings") {
-        const std::optional<const char*> setting = settingName(s.target);
-        name = setting ? kelvo::tr(*setting) : kelvo::tr(s.target);
-    }
-    switch (s.action) {
-    case Action::added: return kelvo::tr("Added %@", name);
-    case Action::changed: return kelvo::tr("Changed %@", name);
-    case Action::removed: return kelvo::tr("Removed %@", name);
-    case Action::posted: return kelvo::tr("Recorded %@", name);
-    case Action::issued:
-        if (index.documentKind(s.target) == DocumentKind::bill) return kelvo::tr("Issued bill %@", name);
-        return kelvo::tr("Issued invoice %@", name);
-    case Action::voided: return kelvo::tr("Voided %@", name);
-    case Action::paid:
-        // A customer's payment on an invoice is money received, a payment on a bill money paid
-        // out: the languages that say which apart have an entry for the money coming in.
-        if (index.documentKind(s.target) == DocumentKind::invoice)
-            return kelvo::trc("Recorded a payment on %@", "money in", name);
-        return kelvo::tr("Recorded a payment on %@", name);
-    case Action::imported: return kelvo::tr("Imported %@", name);
-    case Action::edited: return kelvo::tr("Edited %@", name);
-    case Action::restored: return kelvo::tr("Restored %@", name);
-    default: return kelvo::tr("Changed %@", name);
-    }
+    return titleText(titleOfChange(books, set, index));
+}
+
+QString titleText(const ChangeTitle& title) {
+    std::vector<FormatArgument> arguments;
+    arguments.reserve(title.values.size());
+    for (const TitleValue& value : title.values) arguments.push_back(titleArgument(value));
+    if (title.one != nullptr && !title.values.empty() && title.values.front().kind == TitleValue::Kind::count)
+        return QString::fromStdString(L10n::countText(title.key.view(), title.one, title.values.front().count, arguments));
+    if (title.context != nullptr)
+        return QString::fromStdString(L10n::textInContext(title.key.view(), title.context, arguments));
+    return QString::fromStdString(L10n::text(title.key.view(), arguments));
 }
 
 std::optional<QString> recordName(const Workspace& books, const RecordChange& change) {
@@ -501,7 +500,7 @@ QStringList fieldList(const RecordChange& change) {
         const auto a = old->find(key);
         const auto b = now->find(key);
         if (a != old->end() && b != now->end() && a->second == b->second) continue;
-        const QString label = fieldLabel(key);
+        const QString label = fieldLabel(change.collection, key);
         if (!labels.contains(label)) labels << label;
     }
     return labels;
@@ -509,18 +508,25 @@ QStringList fieldList(const RecordChange& change) {
 
 QString changeDetails(const Workspace& books, const ChangeSet& set) {
     const ActivityFacts facts = activityFacts(set);
-    if (set.summary.collection == "documents" || facts.credited) {
+    const TitleIndex index(books);
+    const bool withEntry = std::any_of(set.changes.begin(), set.changes.end(),
+                                       [](const RecordChange& c) { return c.collection == "entries"; });
+    const auto moneyOf = [&] {
+        const std::optional<Money> amount = changeAmount(books, set, index);
+        return amount ? BidiText::leftToRight(QString::fromStdString(Format::money(amount->amount, amount->currency)))
+                      : QString();
+    };
+    const bool oneDocumentMade = facts.ran && facts.ran->entries.empty() && facts.ran->documents.size() == 1;
+    if (set.summary.collection == "documents" || facts.credited || oneDocumentMade) {
         const auto found = std::find_if(set.changes.begin(), set.changes.end(),
                                         [](const RecordChange& c) { return c.collection == "documents"; });
         std::optional<BusinessDocument> document;
-        std::optional<BusinessDocument> before;
         if (facts.credited) {
             // A credit is told by the credit note, not by the document it credits.
             document = facts.credited->note;
         } else if (found != set.changes.end()) {
             document =
                 found->after ? readRecordSide<BusinessDocument>(found->after) : readRecordSide<BusinessDocument>(found->before);
-            before = readRecordSide<BusinessDocument>(found->before);
         }
         if (document) {
             QStringList parts;
@@ -530,26 +536,18 @@ QString changeDetails(const Workspace& books, const ChangeSet& set) {
                         parts << BidiText::firstStrong(QString::fromStdString(contact.name));
                         break;
                     }
-            const std::vector<TaxCode> codes(books.taxCodes.begin(), books.taxCodes.end());
-            Decimal amount = document->subtotal() + document->tax(codes);
             // A payment is told by what was paid, not by the document's total.
-            if (set.summary.action == Action::paid && before) {
-                Decimal paid;
-                bool any = false;
-                for (const Payment& payment : document->payments)
-                    if (std::none_of(before->payments.begin(), before->payments.end(),
-                                     [&](const Payment& old) { return old.id == payment.id; })) {
-                        paid = paid + payment.amount;
-                        any = true;
-                    }
-                if (any) amount = paid;
-            }
-            parts << BidiText::leftToRight(QString::fromStdString(Format::money(amount, document->currency)));
-            if (std::any_of(set.changes.begin(), set.changes.end(),
-                            [](const RecordChange& c) { return c.collection == "entries"; }))
-                parts << kelvo::tr("with its entry");
+            parts << moneyOf();
+            if (withEntry) parts << kelvo::tr("with its entry");
             return joined(parts, dot);
         }
+    }
+    // A trade is told by the money it moved and its entry.
+    if (facts.traded && facts.traded->kind != RecordChange::Kind::removed) {
+        QStringList parts;
+        if (const QString money = moneyOf(); !money.isEmpty()) parts << money;
+        if (withEntry) parts << kelvo::tr("with its entry");
+        return joined(parts, dot);
     }
     // A filing, a payment or a refund of a tax return is told as a document's payment is: the
     // return, the money it moved and its entry.
@@ -560,9 +558,7 @@ QString changeDetails(const Workspace& books, const ChangeSet& set) {
         if (!facts.filed->paid.isZero())
             parts << BidiText::leftToRight(
                 QString::fromStdString(Format::money(facts.filed->paid.magnitude(), books.reporting)));
-        if (std::any_of(set.changes.begin(), set.changes.end(),
-                        [](const RecordChange& c) { return c.collection == "entries"; }))
-            parts << kelvo::tr("with its entry");
+        if (withEntry) parts << kelvo::tr("with its entry");
         return joined(parts, dot);
     }
     if (facts.voided) {
@@ -572,17 +568,17 @@ QString changeDetails(const Workspace& books, const ChangeSet& set) {
     // A finished reconciliation says when it was finished, not only that the day changed.
     if (facts.reconciled && facts.reconciled->finished && facts.reconciled->reconciliation.completedOn)
         return kelvo::tr("Finished on %@", dateText(*facts.reconciled->reconciliation.completedOn));
-    // Ticking that booked what the statement showed missing names the entries it recorded.
-    if (facts.reconciled && !facts.reconciled->finished) {
-        std::vector<const RecordChange*> recorded;
+    // An entry recorded on its own, by a statement line ticked in or by a recurring item, is
+    // told as a recorded entry is: its amount, its categories and its bank.
+    const std::vector<std::string>* made = facts.ran && facts.ran->documents.empty() ? &facts.ran->entries
+                                           : facts.reconciled && !facts.reconciled->finished
+                                               ? &facts.reconciled->recorded
+                                               : nullptr;
+    if (made && made->size() == 1)
         for (const RecordChange& change : set.changes)
-            if (change.collection == "entries" && change.kind() == RecordChange::Kind::added) recorded.push_back(&change);
-        if (recorded.size() == 1)
-            if (const std::optional<QString> name = recordName(books, *recorded.front()))
-                return kelvo::tr("Recorded %@", *name);
-        if (recorded.size() > 1)
-            return kelvo::trn("Recorded %ld entries", "Recorded 1 entry", static_cast<long>(recorded.size()));
-    }
+            if (change.collection == "entries" && change.kind() == RecordChange::Kind::added)
+                if (const std::optional<JournalEntry> entry = readRecordSide<JournalEntry>(change.after))
+                    if (recordLabel(change).value_or(change.id) == made->front()) return recordedSummary(books, *entry);
     if (set.changes.size() != 1) return kelvo::trn("%ld changes", "1 change", static_cast<long>(set.changes.size()));
     const RecordChange& change = set.changes.front();
     if (change.collection == "entries") return entryDetails(books, set, change);

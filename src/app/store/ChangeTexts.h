@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/history/ChangeTitle.h"
 #include "core/history/HistoryError.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/ChangeSet.h"
@@ -25,8 +26,8 @@ struct Workspace;
 namespace ChangeTexts {
 
 /// The English name of a settings record ("profile" is "Business details"); none for an id
-/// the table does not know.
-[[nodiscard]] std::optional<const char*> settingName(std::string_view id);
+/// the table does not know (core/history/ChangeTitle.h).
+[[nodiscard]] inline std::optional<const char*> settingName(std::string_view id) { return kelvo::settingName(id); }
 /// The English label of a record field key ("memo" is "Description"); none for a key the
 /// table does not know.
 [[nodiscard]] std::optional<const char*> fieldName(std::string_view key);
@@ -34,31 +35,22 @@ namespace ChangeTexts {
 /// letter, lower-cased with the first letter capitalised ("registrationNumber" gives
 /// "Registration number").
 [[nodiscard]] QString humanize(std::string_view key);
-/// The translated label of a field key: its table label, else `humanize`.
+/// The translated label of a field key: its table label, else `humanize` (a key only a newer
+/// program or a hand-edited file writes).
 [[nodiscard]] QString fieldLabel(std::string_view key);
+/// The same for a field of a record of `collection`, where a key means something of its own
+/// there (a tax code's "rate" is its tax rate).
+[[nodiscard]] QString fieldLabel(std::string_view collection, std::string_view key);
 
-/// What titles look up in the books, found once for the titles of many change sets over the same
-/// books (a list of the history): the sets by id, the documents' kinds by number and the
-/// accounts' names by id, each table made at its first look-up. It points into `books`, which
-/// outlive it unchanged.
-class TitleIndex {
-public:
-    explicit TitleIndex(const Workspace& books) : books_(books) {}
-    [[nodiscard]] const ChangeSet* set(const Uuid& id) const;
-    /// The kind of the first document numbered `number`; none without one.
-    [[nodiscard]] std::optional<DocumentKind> documentKind(const std::string& number) const;
-    [[nodiscard]] const std::string* accountName(const Uuid& id) const;
+/// What titles look up in the books (core/history/ChangeTitle.h).
+using TitleIndex = kelvo::TitleIndex;
 
-private:
-    const Workspace& books_;
-    mutable std::optional<std::unordered_map<Uuid, const ChangeSet*>> sets_;
-    mutable std::optional<std::unordered_map<std::string, DocumentKind>> documentKinds_;
-    mutable std::optional<std::unordered_map<Uuid, const std::string*>> accountNames_;
-};
-
-/// The one-line title of `set` in the interface language; undo sets name the set they undid
-/// as the books' history still holds it.
+/// The one-line title of `set` in the interface language (`kelvo::changeTitle` in the interface
+/// language's words); undo sets name the set they undid as the books' history still holds it.
 [[nodiscard]] QString changeTitle(const Workspace& books, const ChangeSet& set);
+/// A title of the change history written in the interface language: each value as the screens
+/// write it (dates, a return's period, a holding's quantity, the tables' phrases).
+[[nodiscard]] QString titleText(const ChangeTitle& title);
 /// The same, looking the books up through `index` (made from the same books).
 [[nodiscard]] QString changeTitle(const Workspace& books, const ChangeSet& set, const TitleIndex& index);
 /// A chain of undos over undos: the change its first undo took back, and how many undos lie
@@ -72,9 +64,8 @@ struct UndoChain {
 [[nodiscard]] std::optional<UndoChain> undoChain(const Workspace& books, const ChangeSet& set);
 /// Whether `set` undoes an undo, so bringing a change back (a redo).
 [[nodiscard]] bool bringsBack(const Workspace& books, const ChangeSet& set);
-/// The summary collection of a restore of the books from a backup, whose target is the
-/// backup's day ("2026-06-14", empty when unknown): titled "Restored the backup of …".
-inline constexpr std::string_view backupCollection = "backup";
+/// The summary collection of a restore of the books from a backup (core/history/ChangeTitle.h).
+inline constexpr std::string_view backupCollection = kelvo::backupCollection;
 /// The name of the record `change` touched, as the screens write it: its label, with the days
 /// of a dated record (a trade, a revaluation) written as the interface writes dates, not as
 /// stored; a reconciliation by its account and statement day ("Reconciliation of Mercury

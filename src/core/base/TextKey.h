@@ -29,4 +29,27 @@ private:
     const char* key_;
 };
 
+/// A count text kept where it is written and shown elsewhere: `many`, its English form for every
+/// count but one and the key of its numerus entry in the tables, and `one`, its English form for
+/// one. The translation tables' check and `scripts/update-translations` collect it as they
+/// collect the count texts of `trn`.
+struct CountKey {
+    TextKey many;
+    const char* one;
+};
+
+[[nodiscard]] constexpr CountKey countKey(const char* many, const char* one) noexcept { return {TextKey(many), one}; }
+
+/// A text the tables translate apart for the place `context` names (the key "Recorded a payment
+/// on %@" with the context "money in"), kept where it is written; shown as `trc` shows it. The
+/// translation tables' check and `scripts/update-translations` collect it as they collect `trc`.
+struct ContextKey {
+    TextKey key;
+    const char* context;
+};
+
+[[nodiscard]] constexpr ContextKey contextKey(const char* key, const char* context) noexcept {
+    return {TextKey(key), context};
+}
+
 } // namespace kelvo

@@ -1,49 +1,15 @@
 #include "core/history/ActivityTitle.h"
 
+#include <unordered_set>
+
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
-#include "core/money/Format.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo {
 
 namespace {
-
-using Action = ChangeSummary::Action;
-
-std::string accountName(const Workspace& books, const Uuid& id) {
-    for (const Account& account : books.accounts)
-        if (account.id == id) return account.name;
-    return "a bank account";
-}
-
-std::string counted(std::int64_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-std::string closedThroughTitle(const ChangeSet& set) {
-    if (set.summary.action == Action::closedBooks && !set.changes.empty()) {
-        if (const auto date = readRecordSide<std::optional<LocalDate>>(set.changes.front().after); date && *date)
-            return "Closed the books through " + (*date)->toString();
-    }
-    return "Reopened the books";
-}
-
-std::string reconciledTitle(const Workspace& books, const ActivityFacts::Reconciled& facts) {
-    const std::string of =
-        accountName(books, facts.reconciliation.accountID) + " to " + facts.reconciliation.statementDate.toString();
-    switch (facts.kind) {
-    case RecordChange::Kind::added:
-        return facts.reconciliation.completedOn ? "Reconciled " + of : "Started reconciling " + of;
-    case RecordChange::Kind::removed: return "Removed the reconciliation of " + of;
-    case RecordChange::Kind::changed: break;
-    }
-    if (facts.finished) return "Reconciled " + of;
-    if (facts.reopened) return "Reopened the reconciliation of " + of;
-    if (facts.ticked > 0) return "Ticked lines in the reconciliation of " + of;
-    if (facts.ticked < 0) return "Unticked lines in the reconciliation of " + of;
-    return "Changed the reconciliation of " + of;
-}
 
 // The sum of the payments of `filing` from the `from`-th on.
 Decimal paymentsFrom(const TaxFiling& filing, std::size_t from) {
@@ -92,22 +58,6 @@ std::optional<ActivityFacts::Filed> filedOf(const ChangeSet& set) {
     return ActivityFacts::Filed{std::move(*after), step, paid};
 }
 
-std::string filedTitle(const Workspace& books, const ActivityFacts::Filed& facts) {
-    const std::string period = facts.filing.period.start.toString() + "\u2013" + facts.filing.period.end.toString();
-    const auto money = [&] { return Format::csv(facts.paid.magnitude(), books.reporting.minorUnits()) + " " +
-                                    books.reporting.rawValue(); };
-    switch (facts.step) {
-    case ActivityFacts::Filed::Step::filed: return "Filed the tax return for " + period;
-    case ActivityFacts::Filed::Step::paid:
-        return "Recorded a payment of " + money() + " on the tax return for " + period;
-    case ActivityFacts::Filed::Step::refunded:
-        return "Recorded a refund of " + money() + " on the tax return for " + period;
-    case ActivityFacts::Filed::Step::removed: return "Removed the filing of the tax return for " + period;
-    case ActivityFacts::Filed::Step::changed: break;
-    }
-    return "Changed the tax return for " + period;
-}
-
 // A credit note that the set issued (added as issued, or issued from its draft), with besides it
 // only entries and the document it credits.
 std::optional<ActivityFacts::Credited> creditedOf(const ChangeSet& set) {
@@ -132,6 +82,67 @@ std::optional<ActivityFacts::Credited> creditedOf(const ChangeSet& set) {
         if (credited) found->creditedNumber = credited->number;
     }
     return found;
+}
+
+// One trade changed, and besides it only what booking it touches: entries, accounts made, the
+// result accounts the settings remember, the holding added with it.
+std::optional<ActivityFacts::Traded> tradedOf(const ChangeSet& set) {
+    const RecordChange* trade = nullptr;
+    for (const RecordChange& change : set.changes) {
+        const std::string& c = change.collection;
+        if (c == "trades") {
+            if (trade != nullptr) return std::nullopt;
+            trade = &change;
+        } else if (c != "entries" && !(c == "settings" && change.id == "investmentSettings") &&
+                   !((c == "accounts" || c == "holdings") && change.kind() == RecordChange::Kind::added)) {
+            return std::nullopt;
+        }
+    }
+    if (trade == nullptr) return std::nullopt;
+    std::optional<InvestmentTrade> read =
+        trade->after ? readRecordSide<InvestmentTrade>(trade->after) : readRecordSide<InvestmentTrade>(trade->before);
+    if (!read) return std::nullopt;
+    return ActivityFacts::Traded{std::move(*read), trade->kind()};
+}
+
+// One holding added, and besides it only the accounts made for it.
+std::optional<Holding> holdingAddedOf(const ChangeSet& set) {
+    std::optional<Holding> added;
+    for (const RecordChange& change : set.changes) {
+        if (change.collection == "accounts" && change.kind() == RecordChange::Kind::added) continue;
+        if (change.collection != "holdings" || change.kind() != RecordChange::Kind::added || added) return std::nullopt;
+        added = readRecordSide<Holding>(change.after);
+        if (!added) return std::nullopt;
+    }
+    return added;
+}
+
+// Recurring items moved on, and besides them only the entries and documents they made.
+std::optional<ActivityFacts::Ran> ranOf(const ChangeSet& set) {
+    ActivityFacts::Ran ran;
+    std::vector<const RecordChange*> entries;
+    for (const RecordChange& change : set.changes) {
+        const bool added = change.kind() == RecordChange::Kind::added;
+        if (change.collection == "recurring" && change.kind() == RecordChange::Kind::changed) {
+            if (const std::optional<RecurringItem> item = readRecordSide<RecurringItem>(change.after))
+                ran.items.push_back(item->name);
+        } else if (change.collection == "entries" && added) {
+            entries.push_back(&change);
+        } else if (change.collection == "documents" && added) {
+            if (std::optional<BusinessDocument> document = readRecordSide<BusinessDocument>(change.after))
+                ran.documents.push_back(std::move(*document));
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (ran.items.empty() || (entries.empty() && ran.documents.empty())) return std::nullopt;
+    // A document's own entries are told by the document.
+    std::unordered_set<std::string> posted;
+    for (const BusinessDocument& document : ran.documents)
+        for (const Uuid& id : document.postedEntryIDs()) posted.insert(id.toString());
+    for (const RecordChange* entry : entries)
+        if (!posted.contains(entry->id)) ran.entries.push_back(recordLabel(*entry).value_or(entry->id));
+    return ran;
 }
 
 } // namespace
@@ -184,61 +195,19 @@ ActivityFacts activityFacts(const ChangeSet& set) {
         }
     }
     if (source && !otherEntries) facts.import = ActivityFacts::Import{*source, imported};
+    if (facts.reconciled)
+        for (const RecordChange& change : set.changes)
+            if (change.collection == "entries" && change.kind() == RecordChange::Kind::added)
+                facts.reconciled->recorded.push_back(recordLabel(change).value_or(change.id));
     facts.credited = creditedOf(set);
+    facts.traded = tradedOf(set);
+    facts.holdingAdded = holdingAddedOf(set);
+    facts.ran = ranOf(set);
     facts.filed = filedOf(set);
     if (voiding && entryChanges == 1 && onlyReconciliations && facts.reconciled)
         if (std::optional<JournalEntry> entry = readRecordSide<JournalEntry>(voiding->after))
             facts.voided = ActivityFacts::Voided{std::move(*entry), recordLabel(*voiding).value_or(voiding->id)};
     return facts;
-}
-
-std::string activityTitle(const Workspace& books, const ChangeSet& set,
-                          const std::function<const ChangeSet*(const Uuid&)>& find) {
-    const ChangeSummary& s = set.summary;
-    if (s.action == Action::closedBooks || s.action == Action::reopenedBooks) return closedThroughTitle(set);
-    if (s.action == Action::undid && set.undoes) {
-        if (const ChangeSet* undone = find(*set.undoes)) {
-            // An undo of an undo brings the change back: it is named as that change.
-            if (undone->summary.action == Action::undid && undone->undoes)
-                if (const ChangeSet* original = find(*undone->undoes)) return activityTitle(books, *original, find);
-            return "Undid: " + activityTitle(books, *undone, find);
-        }
-        return "Undid a change";
-    }
-    const ActivityFacts facts = activityFacts(set);
-    if (facts.import && s.action != Action::undid)
-        return "Imported " + counted(facts.import->entries, "entry", "entries") + " from " + facts.import->source;
-    if (facts.voided) return "Voided " + facts.voided->label;
-    if (facts.credited) {
-        const std::string note = "Issued credit note " + facts.credited->note.number;
-        return facts.credited->creditedNumber.empty() ? note : note + " on " + facts.credited->creditedNumber;
-    }
-    if (facts.reconciled) return reconciledTitle(books, *facts.reconciled);
-    if (facts.filed) return filedTitle(books, *facts.filed);
-
-    if (s.count >= 2 && s.target.empty()) {
-        const bool entries = s.collection == "entries";
-        const std::string what = entries ? counted(s.count, "entry", "entries") : counted(s.count, "record", "records");
-        switch (s.action) {
-        case Action::added: return (entries ? "Recorded " : "Added ") + what;
-        case Action::removed: return "Removed " + what;
-        case Action::posted: return "Recorded " + what;
-        default: return "Changed " + what;
-        }
-    }
-    const std::string& name = s.target;
-    switch (s.action) {
-    case Action::added: return "Added " + name;
-    case Action::removed: return "Removed " + name;
-    case Action::posted: return "Recorded " + name;
-    case Action::issued: return "Issued " + name;
-    case Action::voided: return "Voided " + name;
-    case Action::paid: return "Recorded a payment on " + name;
-    case Action::imported: return "Imported " + name;
-    case Action::edited: return "Edited " + name;
-    case Action::restored: return "Restored " + name;
-    default: return "Changed " + name;
-    }
 }
 
 } // namespace kelvo

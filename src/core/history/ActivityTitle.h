@@ -1,12 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/records/BusinessDocument.h"
 #include "core/records/ChangeSet.h"
+#include "core/records/Holding.h"
+#include "core/records/InvestmentTrade.h"
 #include "core/records/Journal.h"
 #include "core/records/Reconciliation.h"
 #include "core/records/TaxFiling.h"
@@ -16,9 +17,9 @@ namespace kelvo {
 struct Workspace;
 
 /// What a change set did to the records a row of the activity log names by more than a label:
-/// a statement import, a reconciliation or a tax filing. Read from the set's record images, so
-/// the window and the agents' list name the row alike. None of the three: the set's summary
-/// says it.
+/// a statement import, a reconciliation, a tax filing, a void, a credit, a trade, a new holding
+/// or a run of recurring items. Read from the set's record images, so the window and the
+/// agents' list name the row alike. None of them: the set's summary says it.
 struct ActivityFacts {
     /// A statement or trade file imported: its name and the entries it added.
     struct Import {
@@ -33,6 +34,9 @@ struct ActivityFacts {
         bool finished = false;   ///< completed by this change
         bool reopened = false;   ///< no longer completed after this change
         std::int64_t ticked = 0; ///< lines ticked (positive) or unticked (negative)
+        /// The entries the change recorded with it (a statement line booked and ticked), as the
+        /// history labels them, in the set's order.
+        std::vector<std::string> recorded;
     };
     /// A tax filing added, changed or removed, as it is after the change (before it for a
     /// removal), and what the change did to its return.
@@ -61,25 +65,34 @@ struct ActivityFacts {
         std::string creditedNumber; ///< the credited document's number; empty when the set lacks it
     };
 
+    /// One trade recorded, changed or removed, with what booking it touched besides: its
+    /// entry, accounts made for it, the result accounts the settings remember, later sales of
+    /// the holding booked again, the holding added with it. The change is the trade.
+    struct Traded {
+        InvestmentTrade trade; ///< as after the change; before it for a removal
+        RecordChange::Kind kind = RecordChange::Kind::added;
+    };
+
+    /// Recurring items run: what they made; the items themselves only moved on to their next
+    /// date. The change is what was made.
+    struct Ran {
+        std::vector<std::string> items;          ///< the names of the items run, in the set's order
+        std::vector<std::string> entries;        ///< labels of the entries made apart from documents
+        std::vector<BusinessDocument> documents; ///< the invoices and bills made
+    };
+
     std::optional<Import> import;
     std::optional<Reconciled> reconciled;
     std::optional<Filed> filed;
     std::optional<Voided> voided;
     std::optional<Credited> credited;
+    std::optional<Traded> traded;
+    /// One holding added, with the account made for it: the change is the holding.
+    std::optional<Holding> holdingAdded;
+    std::optional<Ran> ran;
 };
 
 /// The facts of `set` (see `ActivityFacts`); reads its images, never fails.
 [[nodiscard]] ActivityFacts activityFacts(const ChangeSet& set);
-
-/// What a change set did, in the English sentence an agent reads in the activity list: the
-/// action with what it acted on in the user's words ("Recorded a payment on BILL-0007",
-/// "Imported 15 entries from march.csv", "Ticked lines in the reconciliation of Checking to
-/// 2026-03-31", "Filed the tax return for 2026-01-01–2026-03-31", "Voided JE-0042 · Rent",
-/// "Issued credit note CN-0001 on INV-0002", "Recorded a payment of 500.00 USD on the tax return
-/// for 2026-01-01–2026-03-31", "Undid: …"), never a field's name or a bare date. Account names
-/// and the reporting currency are read from `books`; dates are YYYY-MM-DD. `find`
-/// gives the set of the history with an id (an undo names what it undid), or null.
-[[nodiscard]] std::string activityTitle(const Workspace& books, const ChangeSet& set,
-                                        const std::function<const ChangeSet*(const Uuid&)>& find);
 
 } // namespace kelvo

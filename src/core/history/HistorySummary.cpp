@@ -113,17 +113,28 @@ std::optional<ChangeSummary> documentSummary(const std::vector<RecordChange>& ch
                          static_cast<std::int64_t>(changes.size()), "documents"};
 }
 
+// What booking a trade or a revaluation makes on the way: an account made for it, the result
+// accounts the investment settings remember.
+bool madeOnTheWay(const RecordChange& change) {
+    return (change.collection == "accounts" && change.kind() == RecordChange::Kind::added) ||
+           (change.collection == "settings" && change.id == "investmentSettings");
+}
+
 // One trade or revaluation changed together with journal entries only (the entry that books
-// it): the summary names that record, by the kind of its change, as it names it alone.
+// it) and what booking it makes on the way, or one holding added with the account made for it:
+// the summary names that record, by the kind of its change, as it names it alone.
 std::optional<ChangeSummary> bookedRecordSummary(const std::vector<RecordChange>& changes) {
     const RecordChange* record = nullptr;
+    bool entries = false;
     for (const RecordChange& change : changes) {
-        if (change.collection == "entries") continue;
-        if (record != nullptr || (change.collection != "trades" && change.collection != "revaluations"))
-            return std::nullopt;
+        if (change.collection == "entries") entries = true;
+        if (change.collection == "entries" || madeOnTheWay(change)) continue;
+        const bool booked = change.collection == "trades" || change.collection == "revaluations" ||
+                            (change.collection == "holdings" && change.kind() == RecordChange::Kind::added);
+        if (record != nullptr || !booked) return std::nullopt;
         record = &change;
     }
-    if (record == nullptr) return std::nullopt;
+    if (record == nullptr || (record->collection == "holdings" && entries)) return std::nullopt;
     Action action = Action::changed;
     if (record->kind() == RecordChange::Kind::added) action = Action::added;
     if (record->kind() == RecordChange::Kind::removed) action = Action::removed;

@@ -332,6 +332,9 @@ struct RecordCoding {
     /// Fills `value`, which holds a default-constructed record, in place (lists of records use
     /// it to spare a move of each record).
     static void decodeInto(JsonPullReader& reader, T& value, DecodeContext& context);
+    /// The keys of the record's fields in key order: every key its JSON object can hold, for
+    /// those that name what a record's keys mean to the user (the change history's labels).
+    static std::vector<std::string_view> keys();
 };
 
 template <JsonRecord T>
@@ -356,6 +359,15 @@ template <typename T>
 void RecordCoding<T>::decodeInto(JsonPullReader& reader, T& value, DecodeContext& context) {
     static constexpr auto fields = T::jsonFields();
     detail::decodeFields(reader, &value, fields.entries.data(), fields.entries.size(), context);
+}
+
+template <typename T>
+std::vector<std::string_view> RecordCoding<T>::keys() {
+    static constexpr auto fields = T::jsonFields();
+    std::vector<std::string_view> keys;
+    keys.reserve(fields.entries.size());
+    for (const detail::JsonFieldEntry& entry : fields.entries) keys.push_back(entry.key);
+    return keys;
 }
 
 /// `value` as JSON text (compact unless `options` say otherwise); throws `JsonError` for values

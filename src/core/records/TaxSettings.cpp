@@ -47,6 +47,13 @@ void JsonCoding<TaxSettings>::encode(JsonWriter& writer, const TaxSettings& sett
     writer.endObject();
 }
 
+std::vector<std::string_view> JsonCoding<TaxSettings>::keys() {
+    static constexpr auto fields = TaxSettings::jsonFields();
+    std::vector<std::string_view> keys;
+    for (const detail::JsonFieldEntry& entry : fields.entries) keys.push_back(entry.key);
+    return keys;
+}
+
 namespace {
 
 /// The settings as stored, older files included: "paidThisYear" is read but never written.

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/Decimal.h"
 #include "core/dates/LocalDate.h"
@@ -68,6 +69,8 @@ template <>
 struct JsonCoding<TaxSettings> {
     static void encode(JsonWriter& writer, const TaxSettings& settings);
     static TaxSettings decode(JsonPullReader& reader, DecodeContext& context);
+    /// The keys written, as `RecordCoding::keys` gives a record's.
+    static std::vector<std::string_view> keys();
 };
 
 } // namespace kelvo

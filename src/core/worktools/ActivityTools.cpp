@@ -3,7 +3,8 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
-#include "core/history/ActivityTitle.h"
+#include "core/history/ChangeTitle.h"
+#include "core/money/Format.h"
 #include "core/records/AgentProposal.h"
 #include "core/records/ChangeSet.h"
 #include "core/records/Contact.h"
@@ -33,10 +34,17 @@ std::string filledIn(std::string summary, const std::vector<std::string>& argume
     return summary;
 }
 
-JSONValue activityItem(const Workspace& books, const ChangeSet& set,
-                       const std::function<const ChangeSet*(const Uuid&)>& find) {
+// The money a change moved as decimal text and its currency code ("500.00 USD"); null for none.
+JSONValue amountOf(const Workspace& books, const ChangeSet& set, const TitleIndex& index) {
+    const std::optional<Money> amount = changeAmount(books, set, index);
+    if (!amount) return JSONValue();
+    return JSONValue(Format::csv(amount->amount, amount->currency.minorUnits()) + " " + amount->currency.rawValue());
+}
+
+JSONValue activityItem(const Workspace& books, const ChangeSet& set, const TitleIndex& index) {
     return JSONValue::makeObject({{"date", JSONValue(isoTime(set.date))},
-                                  {"title", JSONValue(activityTitle(books, set, find))},
+                                  {"title", JSONValue(englishText(titleOfChange(books, set, index)))},
+                                  {"amount", amountOf(books, set, index)},
                                   {"by", JSONValue(set.author.isAgent() ? set.author.name : std::string("the user"))},
                                   {"action", JSONValue(enumName(set.summary.action))},
                                   {"what", JSONValue(set.summary.target)},
@@ -70,23 +78,16 @@ JSONValue activityList(const JSONValue& input, const Workspace& books) {
         return found->second;
     };
 
-    // The sets by id, made on the first undo listed: an undo is named by what it undid.
-    std::optional<std::unordered_map<Uuid, const ChangeSet*>> byID;
-    const auto find = [&](const Uuid& id) -> const ChangeSet* {
-        if (!byID) {
-            byID.emplace();
-            for (const ChangeSet& set : books.history) byID->emplace(set.id, &set);
-        }
-        const auto found = byID->find(id);
-        return found == byID->end() ? nullptr : found->second;
-    };
+    // What the titles look up, each table made at its first use: an undo is named by what it
+    // undid, a trade by its holding.
+    const TitleIndex index(books);
     JSONValue::Array items;
     const auto& sets = books.history.elements();
     for (auto each = sets.rbegin(); each != sets.rend() && std::ssize(items) < limit; ++each) {
         const ChangeSet& set = **each;
         if (unreviewed && (!set.author.isAgent() || set.reviewed || set.isUndone())) continue;
         if (!byAgent(set.author)) continue;
-        items.push_back(activityItem(books, set, find));
+        items.push_back(activityItem(books, set, index));
     }
     return JSONValue(std::move(items));
 }

@@ -32,11 +32,13 @@ namespace fs = std::filesystem;
 // variable where it is written, and the `TextKey` a control's props take.
 constexpr std::array<std::string_view, 8> keyCalls = {"tr(",       "trKit(",       "textKey(",    "TextKey(",
                                                       "perform(",  "L10n::string(", "L10n::text(", "localize("};
-// The calls whose first two arguments are a key and the place it is shown in.
-constexpr std::array<std::string_view, 2> contextCalls = {"trc(", "L10n::textInContext("};
+// The calls whose first two arguments are a key and the place it is shown in; `contextKey`
+// keeps one where it is written, for a caller that shows it.
+constexpr std::array<std::string_view, 3> contextCalls = {"trc(", "L10n::textInContext(", "contextKey("};
 // The calls of count texts: the first literal is the key of a numerus entry, the second the
-// English form for one.
-constexpr std::array<std::string_view, 3> countCalls = {"trn(", "L10n::countText(", "L10n::countString("};
+// English form for one; `countKey` keeps one where it is written, for a caller that shows it.
+constexpr std::array<std::string_view, 4> countCalls = {"trn(", "L10n::countText(", "L10n::countString(",
+                                                        "countKey("};
 // The plural forms Qt's rules give each table's language, so each numerus entry's count of forms.
 const std::map<std::string_view, std::size_t> formsOfLanguage = {{"ar", 6}, {"de", 2}, {"es", 2}, {"fr", 2},
                                                                  {"id", 1}, {"ja", 1}, {"pt", 2}, {"zh_Hans", 1}};
@@ -209,7 +211,8 @@ TEST(TranslationTablesTest, CountKeysAreTheFirstLiteralWithTheFormForOneBeside) 
     std::map<std::string, std::set<std::string>> keys;
     collectCountKeys(R"(trn("%ld days", "1 day", n); kelvo::trn( "%ld rows, %@",
         "1 row, %@", rows, name); tr("Plain"); trn(late ? "%ld days late" : "%ld days early", late ? "1 day late"
-        : "1 day early", n); xtrn("no", "no", 1); trn(key, "no", 2); L10n::countText("%ld pages", "1 page", n, a))",
+        : "1 day early", n); xtrn("no", "no", 1); trn(key, "no", 2); L10n::countText("%ld pages", "1 page", n, a);
+        countKey("%ld notes", "1 note"))",
                      keys);
     const std::map<std::string, std::set<std::string>> expected = {
         {"%ld days", {"1 day"}},
@@ -217,6 +220,7 @@ TEST(TranslationTablesTest, CountKeysAreTheFirstLiteralWithTheFormForOneBeside) 
         {"%ld days late", {"1 day late", "1 day early"}},
         {"%ld days early", {"1 day late", "1 day early"}},
         {"%ld pages", {"1 page"}},
+        {"%ld notes", {"1 note"}},
     };
     EXPECT_EQ(keys, expected);
     std::set<std::string> plain;
@@ -251,9 +255,10 @@ TEST(TranslationTablesTest, ContextKeysJoinKeyAndContextInBrackets) {
     std::set<std::string> keys;
     collectContextKeys(R"(trc("Debits", "ledger"); kelvo::trc( "From",
         "period \"x\""); trc(key, "no"); xtrc("no", "no"); trc("Alone"); L10n::textInContext(wide ? "Wide" : "Narrow",
-        "menu"))",
+        "menu"); contextKey("Paid", "money in"))",
                        keys);
-    EXPECT_EQ(keys, (std::set<std::string>{"Debits [ledger]", "From [period \"x\"]", "Wide [menu]", "Narrow [menu]"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"Debits [ledger]", "From [period \"x\"]", "Wide [menu]", "Narrow [menu]",
+                                           "Paid [money in]"}));
 }
 
 // Each table holds every key of the sources, translated and finished, with the same
@@ -412,7 +417,7 @@ TEST(TranslationTablesTest, PortugueseKeepsToItsBrazilianWords) {
         {"regist(o|os|ar|a|am|e|ou|ad[oa]s?)", "registro, registrar"},
         {"elimin(ar|a|e|ou|ad[oa]s?)", "excluir"},
         {"palavras?-passe", "senha"},
-        {"contact(o|os|ar)", "contato"},
+        {"contact(o|os|ar|e)", "contato"},
         {"definições", "Ajustes"},
         {"predefinid[oa]s?", "padrão"},
         {"partilh(ar|a|ado|ada)", "compartilhar"},
@@ -444,6 +449,11 @@ TEST(TranslationTablesTest, PortugueseKeepsToItsBrazilianWords) {
                 EXPECT_FALSE(european.match(QString::fromStdString(text)).hasMatch())
                     << source << " → " << text << ": Brazilian Portuguese writes " << word.brazilian;
         }
+        // The help pages speak the same Portuguese as the screens they explain.
+        test::forEachHelpLine("pt", [&](const std::string& page, int number, const std::string& line) {
+            EXPECT_FALSE(european.match(QString::fromStdString(line)).hasMatch())
+                << page << ":" << number << ": " << line << ": Brazilian Portuguese writes " << word.brazilian;
+        });
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "app/l10n/L10n.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/PlannerState.h"
@@ -19,6 +20,7 @@
 #include "core/dates/TodayPin.h"
 #include "core/history/HistoryError.h"
 #include "core/history/HistoryRecording.h"
+#include "core/history/HistoryUndo.h"
 #include "core/import/ImportError.h"
 #include "core/json/JSONValue.h"
 #include "core/platform/Clock.h"
@@ -28,6 +30,7 @@
 #include "core/samples/SampleData.h"
 #include "support/EditingBooks.h"
 #include "support/SampleBooks.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -858,6 +861,43 @@ TEST(AppStoreUndoTest, AChangeUndoneElsewhereIsOfferedByTheMenuAsItsRedo) {
     EXPECT_EQ(group->redoText(), "Elm");
     group->redo();
     EXPECT_EQ(store->workspace().contacts.size(), 6u);
+}
+
+// The Edit menu names its steps in the language the interface speaks now: a step made in German
+// reads in English once the user switches, and back again, for a change, its redo and one
+// record undone alone.
+TEST(AppStoreUndoTest, TheMenuNamesItsStepsInTheLanguageOfTheMoment) {
+    // Whatever the store switches to, the tests after this one speak English again.
+    const test::ScopedLanguage restored(AppLanguage::en);
+    StoreFixture fixture;
+    AppStoreOptions options = fixture.options();
+    options.hooks.useLanguage = [](const std::string& code) {
+        L10n::use(enumFromName<AppLanguage>(code).value_or(AppLanguage::en));
+    };
+    auto store = std::make_unique<AppStore>(fixture.shop.books, std::nullopt, options);
+    store->setLanguage("de");
+    QUndoGroup* group = store->undoGroup();
+    store->update([](Workspace& books) { books.contacts.append(makeContact("Acme")); });
+    EXPECT_EQ(group->undoText(), "Acme hinzugefügt");
+    store->setLanguage("en");
+    EXPECT_EQ(group->undoText(), "Added Acme");
+    group->undo();
+    store->setLanguage("de");
+    EXPECT_EQ(group->redoText(), "Acme hinzugefügt");
+    group->redo();
+
+    store->update([](Workspace& books) {
+        books.contacts.append(makeContact("Elm"));
+        books.contacts.append(makeContact("Fir"));
+    });
+    const ChangeSet& both = store->workspace().history.back();
+    const RecordChange& elm = *std::find_if(both.changes.begin(), both.changes.end(),
+                                            [](const RecordChange& change) { return recordLabel(change) == "Elm"; });
+    store->undoRecord(elm.id, both.id, QStringLiteral("Elm"));
+    store->setLanguage("ja");
+    EXPECT_EQ(group->redoText(), "Elm");
+    group->undo();
+    EXPECT_EQ(group->redoText(), "2 件の項目を追加しました");
 }
 
 // Undoing a delete puts the record back at its place in its list: after the undo, and after

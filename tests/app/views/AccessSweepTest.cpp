@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/l10n/AccountGroupText.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/banking/BankingFixture.h"
 #include "app/store/AppStoreCore.h"
@@ -28,6 +29,7 @@
 #include "app/store/state/SettingsSection.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/calendar/CalendarGridView.h"
+#include "app/views/chart/ChartList.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
@@ -40,6 +42,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/pickers/ListPeriodPicker.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
+#include "app/views/planner/model/ScenarioModel.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/PageArea.h"
@@ -211,14 +214,17 @@ void askEachDestructiveButton(Window& w, Findings& findings, QWidget* sheet, con
     }
 }
 
-// The sheet or popover over the page looked at: a sheet opens with the keys on one of its
-// controls, not on a destructive button; Tab and Shift+Tab go round it; each date field and
-// menu in it is worked by keys, and each destructive button's question looked at.
+// The sheet or popover over the page looked at: a sheet or a popover opens with the keys on one
+// of its controls, not on a destructive button; Tab and Shift+Tab go round it; each date field
+// and menu in it is worked by keys, and each destructive button's question looked at.
 void lookAtOverlay(Window& w, Findings& findings, const std::string& where) {
     QWidget* sheet = w.layer().sheet();
     if (sheet) {
         ++findings.sheets;
         if (const std::string failed = firstFocusIn(sheet); !failed.empty()) findings.add(where, failed);
+    } else if (!w.layer().popovers().empty()) {
+        if (const std::string failed = firstFocusIn(w.layer().popovers().back()); !failed.empty())
+            findings.add(where, "popover: " + failed);
     }
     findings.look(w, where);
     if (!sheet) return;
@@ -377,7 +383,7 @@ void walkTabs(Window& w, Findings& findings, const std::string& where) {
 }
 
 // The store's editor sheets, new and of a record of the demo books each.
-std::vector<std::pair<std::string, EditorSheet>> editorSheets(const Workspace& books) {
+std::vector<std::pair<std::string, EditorSheet>> editorSheets(const Workspace& books, LocalDate today) {
     using namespace sheets;
     std::vector<std::pair<std::string, EditorSheet>> made = {
         {"new money out", NewEntry{TransactionKind::moneyOut, std::nullopt}},
@@ -415,6 +421,12 @@ std::vector<std::pair<std::string, EditorSheet>> editorSheets(const Workspace& b
     if (!books.holdings.empty()) {
         made.emplace_back("holding", EditHolding{books.holdings.front()});
         made.emplace_back("trade", NewTrade{books.holdings.front().id, TradeKind::buy});
+    }
+    if (!books.scenarios.empty()) {
+        const Scenario& scenario = books.scenarios.front();
+        made.emplace_back("new scenario change", EditAdjustment{scenario.id, ScenarioModel::newChange(today)});
+        if (!scenario.adjustments.empty())
+            made.emplace_back("scenario change", EditAdjustment{scenario.id, scenario.adjustments.front()});
     }
     return made;
 }
@@ -544,7 +556,7 @@ void sweepSettings(Window& w, Findings& findings, const std::string& at) {
 void sweepSheets(Window& w, Findings& findings, const std::string& at, std::size_t from, std::size_t to) {
     w.store->setScreen(Screen::overview);
     letEventsRun();
-    std::vector<std::pair<std::string, EditorSheet>> sheets = editorSheets(w.store->workspace());
+    std::vector<std::pair<std::string, EditorSheet>> sheets = editorSheets(w.store->workspace(), w.store->today());
     for (std::size_t index = from; index < std::min(to, sheets.size()); ++index) {
         auto& [name, sheet] = sheets[index];
         w.store->setSheet(sheet);
@@ -707,6 +719,96 @@ TEST(AccessKeysTest, TheInvestmentsMenuIsWorkedByKeysAlone) {
         QWidget* sheet = w.layer().sheet();
         ASSERT_TRUE(sheet) << "Return on the highlighted row opened nothing";
         EXPECT_EQ(sheet->objectName(), QStringLiteral("holdingEditor"));
+    }
+}
+
+// The accounts of `books` of `type` in `group`, by id.
+std::set<std::string> groupAccounts(const Workspace& books, AccountType type, const std::string& group) {
+    std::set<std::string> ids;
+    for (const Account& account : books.accounts)
+        if (account.type == type && account.group == group) ids.insert(account.id.toString());
+    return ids;
+}
+
+// A group of the chart renamed, then merged into another, by keys alone: Tab to the list, Down
+// to the group's row, Return opens its menu with the keys in its rows, each named; Down and
+// Return on "Rename group…" open the rename sheet, where the new name is typed and Return
+// renames; back on the row, "Merge into…" opens the merge sheet, the group to merge into is
+// picked by keys and the merge pressed by Return.
+TEST(AccessKeysTest, AGroupIsRenamedAndMergedByKeysAlone) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Window w(size);
+        // Two groups of one type: the first is renamed and merged into another.
+        std::optional<AccountType> type;
+        std::string renamed;
+        for (const Account& account : w.store->workspace().accounts)
+            if (!type && account.group && !account.isArchived)
+                for (const Account& other : w.store->workspace().accounts)
+                    if (other.type == account.type && other.group && other.group != account.group && !other.isArchived) {
+                        type = account.type;
+                        renamed = *account.group;
+                    }
+        ASSERT_TRUE(type) << "the demo books have no two groups of one type";
+        const std::set<std::string> moved = groupAccounts(w.store->workspace(), *type, renamed);
+        w.store->setScreen(Screen::chartOfAccounts);
+        letEventsRun();
+        auto* list = qobject_cast<ChartList*>(
+            tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ChartList*>(focus) != nullptr; }));
+        ASSERT_TRUE(list) << "Tab did not reach the accounts";
+        // Down to the group's row and Return: its menu, the keys in its rows.
+        const auto openMenuOf = [&](const std::string& group) -> DropdownListView* {
+            const QString lead = accountGroupText(group) + QStringLiteral(", ");
+            const auto onRow = [&] {
+                QAccessibleInterface* face = focusedElement();
+                return face && face->text(QAccessible::Name).startsWith(lead);
+            };
+            for (int press = 0; press < 200 && !onRow(); ++press) pressKey(w.window.get(), Qt::Key_Down);
+            if (!onRow()) return nullptr;
+            pressKey(w.window.get(), Qt::Key_Return);
+            return qobject_cast<DropdownListView*>(QApplication::focusWidget());
+        };
+        DropdownListView* menu = openMenuOf(renamed);
+        ASSERT_TRUE(menu) << "Return on the group's row did not bring the keys into its menu";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name), QStringLiteral("Group actions"));
+        EXPECT_TRUE(isOnScreen(menu));
+        for (const char* title : {"Rename group…", "Merge into…", "Add account here", "Remove group…"})
+            EXPECT_EQ(elementsNamed(menu, QString::fromUtf8(title)), 1) << title;
+        pressKey(w.window.get(), Qt::Key_Down);
+        EXPECT_EQ(focusedElement()->text(QAccessible::Name), QStringLiteral("Rename group…"));
+        pressKey(w.window.get(), Qt::Key_Return);
+        QWidget* sheet = w.layer().sheet();
+        ASSERT_TRUE(sheet && sheet->objectName() == QStringLiteral("renameGroupSheet")) << "Rename group… opened no sheet";
+        pressKey(w.window.get(), Qt::Key_A, Qt::ControlModifier);
+        typeText(w.window.get(), QStringLiteral("Renamed by keys"));
+        pressKey(w.window.get(), Qt::Key_Return);
+        EXPECT_FALSE(w.layer().sheet()) << "Return did not rename";
+        EXPECT_EQ(groupAccounts(w.store->workspace(), *type, "Renamed by keys"), moved);
+
+        list = qobject_cast<ChartList*>(
+            tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ChartList*>(focus) != nullptr; }));
+        ASSERT_TRUE(list) << "Tab did not reach the accounts again";
+        menu = openMenuOf("Renamed by keys");
+        ASSERT_TRUE(menu) << "the renamed group's menu did not take the keys";
+        pressKey(w.window.get(), Qt::Key_Down);
+        pressKey(w.window.get(), Qt::Key_Down);
+        EXPECT_EQ(focusedElement()->text(QAccessible::Name), QStringLiteral("Merge into…"));
+        pressKey(w.window.get(), Qt::Key_Return);
+        sheet = w.layer().sheet();
+        ASSERT_TRUE(sheet && sheet->objectName() == QStringLiteral("mergeGroupSheet")) << "Merge into… opened no sheet";
+        auto* target = qobject_cast<ASelect*>(tabTo(w, QStringLiteral("mergeTarget"), 10));
+        ASSERT_TRUE(target) << "Tab did not reach the group to merge into";
+        pressKey(w.window.get(), Qt::Key_Space);
+        pressKey(w.window.get(), Qt::Key_Down);
+        pressKey(w.window.get(), Qt::Key_Return);
+        ASSERT_TRUE(target->props().selection.isValid()) << "no group was picked";
+        const std::string into = target->props().selection.toString().toStdString();
+        ASSERT_TRUE(tabTo(w, QStringLiteral("sheetConfirm"), 10)) << "Tab did not reach Merge";
+        pressKey(w.window.get(), Qt::Key_Return);
+        EXPECT_FALSE(w.layer().sheet()) << "Return did not merge";
+        EXPECT_TRUE(groupAccounts(w.store->workspace(), *type, "Renamed by keys").empty());
+        const std::set<std::string> merged = groupAccounts(w.store->workspace(), *type, into);
+        EXPECT_TRUE(std::ranges::includes(merged, moved)) << "the accounts did not go into " << into;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "app/views/kit/lists/ListView.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/platform/Clock.h"
+#include "support/AccessibleTree.h"
 #include "support/DemoWindow.h"
 #include "support/OnScreen.h"
 #include "support/TestWindow.h"
@@ -367,10 +369,11 @@ TEST(KeysSheetsTest, TabGoesRoundInsideEverySheet) {
     }
 }
 
-// A sheet opens on its first field, a field picked from as well as one typed into (the
-// invoice's customer, the trade's holding), and closing it gives the keys back to the control
-// that opened it: a header's button, or the button of the menu it was chosen from.
-TEST(KeysSheetsTest, ASheetOpensOnItsFirstFieldAndGivesTheKeysBackToItsOpener) {
+// A sheet opens on its first control in reading order, a field picked from as well as one typed
+// into (the invoice's customer), a choice above the fields (the trade's Buy or Sell), and
+// closing it gives the keys back to the control that opened it: a header's button, or the
+// button of the menu it was chosen from.
+TEST(KeysSheetsTest, ASheetOpensOnItsFirstControlAndGivesTheKeysBackToItsOpener) {
     using namespace sheets;
     const struct {
         const char* name;
@@ -378,7 +381,7 @@ TEST(KeysSheetsTest, ASheetOpensOnItsFirstFieldAndGivesTheKeysBackToItsOpener) {
         const char* first;
     } firsts[] = {
         {"new invoice", Document{DocumentKind::invoice, std::nullopt}, "Customer"},
-        {"record trade", NewTrade{std::nullopt, TradeKind::buy}, "Holding"},
+        {"record trade", NewTrade{std::nullopt, TradeKind::buy}, "Buy"},
         {"new contact", EditContact{}, "Name"},
     };
     for (const WindowSize& size : windowSizes) {
@@ -389,7 +392,8 @@ TEST(KeysSheetsTest, ASheetOpensOnItsFirstFieldAndGivesTheKeysBackToItsOpener) {
             letEventsRun();
             QWidget* focus = QApplication::focusWidget();
             ASSERT_TRUE(w.layer().sheet() && focus && w.layer().sheet()->isAncestorOf(focus));
-            EXPECT_EQ(focus->accessibleName(), QString::fromUtf8(c.first)) << "the sheet opens on " << called(focus);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name), QString::fromUtf8(c.first))
+                << "the sheet opens on " << called(focus);
             EXPECT_TRUE(isOnScreen(focus));
             w.store->setSheet(std::nullopt);
             letEventsRun();
@@ -637,6 +641,173 @@ TEST(KeysSheetsTest, NothingBehindASheetTakesAShortcutOrTheFocus) {
         pressKey(w.window.get(), Qt::Key_Comma, Qt::ControlModifier);
         EXPECT_EQ(w.store->screen(), Screen::settings) << "Ctrl+, does nothing once the sheet is gone";
     }
+}
+
+} // namespace
+} // namespace kelvo::keys_sweep_test
+
+namespace kelvo::keys_sweep_test {
+namespace {
+
+// What is wrong with where the keys are once an action is done: they are on a control of the
+// page (the row or the panel of the record the action made or changed, or the control that
+// opened what closed), shown whole in the window; never nowhere, nor on the window's start (the
+// sidebar, the page header's Hide sidebar), from where the user Tabs back round the window.
+std::string keysOnThePage(DemoWindow& w) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return "the keys are nowhere";
+    if (!w.page() || !w.page()->isAncestorOf(focus)) return "the keys went to " + called(focus);
+    if (focus->objectName() == QLatin1String("sidebarToggle")) return "the keys went to the window's start, Hide sidebar";
+    if (!(focus->focusPolicy() & Qt::TabFocus) || focus->focusProxy()) return "the keys are on " + called(focus) + ", no control";
+    if (const ::testing::AssertionResult shown = isOnScreen(focus); !shown) return shown.message();
+    return {};
+}
+
+// Where the keys stand, in words and by name, for a finding.
+std::string keysAt() {
+    QWidget* focus = QApplication::focusWidget();
+    QAccessibleInterface* face = focusedElement();
+    return called(focus) + (face ? " heard as \"" + face->text(QAccessible::Name).toStdString() + "\"" : "");
+}
+
+// The shown button of the page called `name` (by object name).
+QAbstractButton* pageButton(DemoWindow& w, const char* name) {
+    for (QAbstractButton* button : w.page()->findChildren<QAbstractButton*>(QLatin1String(name)))
+        if (button->isVisible()) return button;
+    return nullptr;
+}
+
+// Tab in the page to the row of its list that says `words`; false when Tab or Down never came.
+bool toRow(DemoWindow& w, const QString& words) {
+    if (!tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; })) return false;
+    for (int step = 0; step < 40; ++step) {
+        if (QAccessibleInterface* row = focusedElement(); row && row->text(QAccessible::Name).contains(words)) return true;
+        pressKey(w.window.get(), Qt::Key_Down);
+    }
+    return false;
+}
+
+// One action of the user's that closes or builds anew what had the keys.
+struct ActionCase {
+    const char* name;
+    Screen screen;
+    /// Does it as the user does, from the screen shown with the keys in the sidebar; false when
+    /// a step could not be taken (it says which).
+    std::function<::testing::AssertionResult(DemoWindow&)> act;
+    /// Where the keys are to be: the control of this object name or a part of it; any control
+    /// of the page where none.
+    const char* lands = nullptr;
+};
+
+::testing::AssertionResult opened(DemoWindow& w) {
+    return w.layer().sheet() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "no sheet opened";
+}
+
+// Clicks the page's button `name` and leaves the sheet it opens by Escape.
+::testing::AssertionResult clickedAndLeft(DemoWindow& w, const char* name) {
+    QAbstractButton* button = pageButton(w, name);
+    if (!button) return ::testing::AssertionFailure() << "no " << name;
+    click(button);
+    if (!opened(w)) return opened(w);
+    pressKey(w.window.get(), Qt::Key_Escape);
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<ActionCase> actionCases() {
+    const auto keys = [](DemoWindow& w, std::initializer_list<Qt::Key> pressed) {
+        for (const Qt::Key key : pressed) pressKey(w.window.get(), key);
+    };
+    const auto left = [](const char* name) { return [name](DemoWindow& w) { return clickedAndLeft(w, name); }; };
+    return {
+        {"a new contact opened by a click and saved", Screen::contacts,
+         [](DemoWindow& w) {
+             QAbstractButton* button = pageButton(w, "newContact");
+             if (!button) return ::testing::AssertionFailure() << "no New contact";
+             click(button);
+             if (!opened(w)) return opened(w);
+             typeText(w.window.get(), QStringLiteral("Harbor & Pine"));
+             pressKey(w.window.get(), Qt::Key_Return);
+             return ::testing::AssertionSuccess();
+         }},
+        {"a new invoice opened by a click and left", Screen::invoices, left("newDocument"), "newDocument"},
+        {"a trade opened by a click and left", Screen::investments, left("investmentsRecordTrade"),
+         "investmentsRecordTrade"},
+        {"the company value opened by a click on its tile and left", Screen::overview, left("overviewValueTile"),
+         "overviewValueTile"},
+        {"a new recurring item from the palette, left", Screen::recurring,
+         [keys](DemoWindow& w) {
+             if (!tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }))
+                 return ::testing::AssertionFailure() << "Tab did not reach the list";
+             pressKey(w.window.get(), Qt::Key_K, Qt::ControlModifier);
+             typeText(w.window.get(), QStringLiteral("New recurring"));
+             keys(w, {Qt::Key_Return});
+             if (!opened(w)) return opened(w);
+             keys(w, {Qt::Key_Escape});
+             return ::testing::AssertionSuccess();
+         },
+         "recurringRows"},
+        {"a draft invoice issued from its panel", Screen::invoices,
+         [keys](DemoWindow& w) {
+             if (!toRow(w, QStringLiteral("Draft"))) return ::testing::AssertionFailure() << "no draft's row";
+             keys(w, {Qt::Key_Return});
+             if (!tabInPageTo(w, [](QWidget* focus) { return focus->objectName() == QLatin1String("documentMainAction"); }))
+                 return ::testing::AssertionFailure() << "Tab did not reach Issue";
+             keys(w, {Qt::Key_Space});
+             return ::testing::AssertionSuccess();
+         },
+         "documentPanel"},
+        {"an issued invoice's payment recorded from its panel", Screen::invoices,
+         [keys](DemoWindow& w) {
+             if (!toRow(w, QStringLiteral("days late"))) return ::testing::AssertionFailure() << "no late invoice's row";
+             keys(w, {Qt::Key_Return});
+             if (!tabInPageTo(w, [](QWidget* focus) { return focus->objectName() == QLatin1String("documentMainAction"); }))
+                 return ::testing::AssertionFailure() << "Tab did not reach Record payment";
+             keys(w, {Qt::Key_Space});
+             if (!opened(w)) return opened(w);
+             keys(w, {Qt::Key_Return});
+             if (w.layer().sheet())
+                 return ::testing::AssertionFailure() << "Return did not record the payment in "
+                                                      << w.layer().sheet()->objectName().toStdString() << " at " << keysAt() << ": "
+                                                      << (w.store->alert() ? w.store->alert()->message.toStdString() : "");
+             return ::testing::AssertionSuccess();
+         },
+         "documentPanel"},
+        {"the offer to close the books declined by Escape", Screen::transactions,
+         [keys](DemoWindow& w) {
+             if (!tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }))
+                 return ::testing::AssertionFailure() << "Tab did not reach the list";
+             w.store->setCloseOffer(LocalDate(2026, 11, 30));
+             letEventsRun();
+             if (!opened(w)) return opened(w);
+             keys(w, {Qt::Key_Escape});
+             return ::testing::AssertionSuccess();
+         },
+         "transactionRows"},
+    };
+}
+
+// After an action that closes or builds anew what had the keys (a sheet saved or left, an
+// invoice issued, a payment recorded, an offer declined), opened by a click as by the keys, the
+// keys are on the record it made or changed or on the control that opened it, at both sizes:
+// never nowhere or on the window's start.
+TEST(KeysBackTest, AfterAnActionTheKeysAreOnTheRecordOrTheControlThatOpenedIt) {
+    for (const WindowSize& size : windowSizes)
+        for (const ActionCase& c : actionCases()) {
+            SCOPED_TRACE(std::string(size.name) + " " + c.name);
+            DemoWindow w(size.size);
+            w.store->setToday(SampleData::demoToday());
+            show(w, c.screen);
+            ASSERT_TRUE(c.act(w));
+            letEventsRun();
+            EXPECT_FALSE(w.layer().sheet()) << "a sheet is still up";
+            EXPECT_EQ(keysOnThePage(w), "") << "at " << keysAt();
+            if (c.lands) {
+                bool within = false;
+                for (QWidget* up = QApplication::focusWidget(); up && !within; up = up->parentWidget())
+                    within = up->objectName() == QLatin1String(c.lands);
+                EXPECT_TRUE(within) << "the keys are at " << keysAt() << ", not in " << c.lands;
+            }
+        }
 }
 
 } // namespace

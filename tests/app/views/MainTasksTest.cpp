@@ -1,6 +1,7 @@
 // The main tasks of the books done by keys alone in the window, as a user without a pointer does
 // them: each key pressed with the event loop running after it, each task read back from the
-// books file (or the file it exported) once it is done.
+// books file (or the file it exported) once it is done, the keys left on the page where it was
+// done, never on the window's start.
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -185,6 +186,17 @@ public:
         press(Qt::Key_Return);
         return true;
     }
+    /// What is wrong with where the keys are once a task's action is done: on a control of the
+    /// page (the record the action made or changed, or the control that opened what closed),
+    /// never nowhere nor on the window's start (the sidebar, the page header's Hide sidebar).
+    [[nodiscard]] std::string keysOnThePage() const {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) return "the keys are nowhere";
+        if (!page() || !page()->isAncestorOf(focus))
+            return "the keys went to " + focus->objectName().toStdString() + " \"" + heard().toStdString() + "\"";
+        if (focus->objectName() == QLatin1String("sidebarToggle")) return "the keys went to Hide sidebar";
+        return {};
+    }
     /// The shown control of type T called `name`.
     template <typename T>
     [[nodiscard]] T* find(const char* name) const {
@@ -218,15 +230,16 @@ const JournalEntry* entryDescribed(const Workspace& books, const std::string& me
     return nullptr;
 }
 
-// A money-out with its category typed: Ctrl+Shift+N opens a new transaction on its amount, the
-// description typed, Tab to the category, Space opens its list with the keys in its search,
+// A money-out with its category typed: Ctrl+Shift+N opens a new transaction on its kind, Money
+// out; Tab to the amount, typed, the description typed, Tab to the category, Space opens its list with the keys in its search,
 // "trav" finds Travel, Return picks it, Ctrl+Return saves. The books file holds the entry:
 // Travel debited and the bank credited the amount.
 TEST(MainTasksTest, AMoneyOutWithItsCategoryTyped) {
     Desk desk(QSize(1440, 900));
     desk.press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(desk.layer().sheet()) << "Ctrl+Shift+N opened no sheet";
-    ASSERT_TRUE(desk.within("amountText")) << "the keys are not on the amount";
+    ASSERT_EQ(desk.heard(), QStringLiteral("Money out")) << "the sheet does not open on its kind";
+    ASSERT_TRUE(desk.tabTo("amountText", 2)) << "Tab does not go on from the kind to the amount";
     desk.type(QStringLiteral("84.20"));
     ASSERT_TRUE(desk.tabTo("memoField"));
     desk.type(QStringLiteral("Train to the client"));
@@ -269,6 +282,7 @@ TEST(MainTasksTest, ACustomer) {
     EXPECT_FALSE(desk.layer().sheet()) << "Ctrl+Return did not save";
     EXPECT_GE(rowsStartingWith(desk.window.get(), QStringLiteral("Harbor & Pine")), 1)
         << "the list does not show the contact";
+    EXPECT_EQ(desk.keysOnThePage(), "");
 
     const Workspace books = desk.saved();
     const auto contact = std::ranges::find_if(books.contacts, [](const Contact& c) { return c.name == "Harbor & Pine"; });
@@ -313,6 +327,7 @@ void issueTwoLineInvoice(Desk& desk) {
     }
     desk.press(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(desk.layer().sheet()) << "Ctrl+Return did not issue the invoice";
+    EXPECT_EQ(desk.keysOnThePage(), "");
 }
 
 // The invoice of the books to Kestrel Media for the brand workshop.
@@ -379,6 +394,8 @@ TEST(MainTasksTest, APartPaymentOfIt) {
     desk.type(QStringLiteral("1000"));
     desk.press(Qt::Key_Return);
     EXPECT_FALSE(desk.layer().sheet()) << "Return did not record the payment";
+    EXPECT_EQ(desk.keysOnThePage(), "");
+    EXPECT_TRUE(desk.within("documentPanel")) << "the keys left the invoice's panel";
 
     const Workspace books = desk.saved();
     const BusinessDocument* invoice = workshopInvoice(books);
@@ -467,6 +484,7 @@ TEST(MainTasksTest, AStatementImportedWithTwoRowsCategorised) {
     EXPECT_EQ(sheet->step(), ImportStatementSheet::Step::result);
     desk.press(Qt::Key_Return);
     EXPECT_FALSE(desk.layer().sheet()) << "Return did not end the import";
+    EXPECT_EQ(desk.keysOnThePage(), "");
 
     const Workspace books = desk.saved();
     ASSERT_EQ(books.entries.size(), before + 2) << "not two lines imported";
@@ -518,6 +536,7 @@ TEST(MainTasksTest, AReconciliationTickedToItsClosingBalance) {
     ASSERT_TRUE(desk.tabTo("summaryFinish", 30)) << "Tab does not reach Finish";
     EXPECT_EQ(desk.heard(), QStringLiteral("Finish reconciliation"));
     desk.press(Qt::Key_Space);
+    EXPECT_EQ(desk.keysOnThePage(), "");
 
     const Workspace books = desk.saved();
     const Uuid mercury = accountCoded(books, "1010").id;
@@ -531,7 +550,7 @@ TEST(MainTasksTest, AReconciliationTickedToItsClosingBalance) {
 }
 
 // A monthly recurring item by keys, its start picked in the date picker by the arrows: on
-// Recurring, "New recurring", the name and amount typed, what it is for and what pays it picked,
+// Recurring, "New recurring", which opens on what it makes (an entry), the name and amount typed, what it is for and what pays it picked,
 // "month" as it repeats; on the start, Space opens the calendar, Down a week on and Right a day
 // more, Return picks; Ctrl+Return saves. The books file holds the item monthly from that day.
 TEST(MainTasksTest, AMonthlyRecurringItemStartingOnADayPickedByArrows) {
@@ -540,7 +559,9 @@ TEST(MainTasksTest, AMonthlyRecurringItemStartingOnADayPickedByArrows) {
     ASSERT_TRUE(desk.tabTo("newRecurring"));
     desk.press(Qt::Key_Space);
     ASSERT_TRUE(desk.layer().sheet()) << "Space on New recurring opened no sheet";
-    ASSERT_TRUE(desk.within("recurringName"));
+    // It opens on what the item makes, its first control, chosen an entry; Tab to the name.
+    ASSERT_EQ(desk.heard(), QStringLiteral("Entry")) << "the sheet does not open on what the item makes";
+    ASSERT_TRUE(desk.tabTo("recurringName", 2));
     desk.type(QStringLiteral("Studio cleaning"));
     ASSERT_TRUE(desk.tabTo("recurringAmount", 2));
     desk.type(QStringLiteral("240"));
@@ -565,6 +586,7 @@ TEST(MainTasksTest, AMonthlyRecurringItemStartingOnADayPickedByArrows) {
     EXPECT_TRUE(desk.within("recurringStart")) << "the keys did not come back to the start";
     desk.press(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(desk.layer().sheet()) << "Ctrl+Return did not save";
+    EXPECT_EQ(desk.keysOnThePage(), "");
 
     const Workspace books = desk.saved();
     const auto item = std::ranges::find_if(books.recurring, [](const RecurringItem& r) { return r.name == "Studio cleaning"; });
@@ -599,6 +621,7 @@ TEST(MainTasksTest, ATaxReturnFiled) {
     ASSERT_TRUE(desk.tabTo("taxFilingFile", 4));
     desk.press(Qt::Key_Space);
     EXPECT_FALSE(desk.layer().sheet()) << "Mark as filed did not file";
+    EXPECT_EQ(desk.keysOnThePage(), "");
 
     const Workspace books = desk.saved();
     const Uuid withholding = accountCoded(books, "2150").id;
@@ -634,6 +657,7 @@ TEST(MainTasksTest, AReportExportedAsPDF) {
     };
     desk.press(Qt::Key_Return);
     EXPECT_FALSE(desk.layer().sheet()) << "Return did not export";
+    EXPECT_EQ(desk.keysOnThePage(), "");
     EXPECT_TRUE(askedForPDF);
     ASSERT_TRUE(std::filesystem::exists(file)) << "no file was written";
     const std::string pdf = fileText(file);

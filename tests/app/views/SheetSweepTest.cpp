@@ -1,4 +1,3 @@
-#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
@@ -7,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/GrowingTextField.h"
 #include "app/views/kit/controls/Select.h"
@@ -272,51 +274,40 @@ void expectPlacedByTheLayer(QWidget* sheet, const char* when) {
     EXPECT_LE(sheet->geometry().bottom() + 1, window - OverlayLayer::sheetMargin) << when;
 }
 
-// Whether `sheet` holds no control the Tab key reaches but buttons that act when pressed.
-bool onlyPushButtons(QWidget* sheet) {
-    for (QWidget* w : sheet->findChildren<QWidget*>()) {
-        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
-            qobject_cast<QAbstractScrollArea*>(w))
-            continue;
-        const auto* button = qobject_cast<QAbstractButton*>(w);
-        const auto* kit = qobject_cast<KitButton*>(w);
-        if (!button || button->isCheckable() || (kit && kit->isFieldLike())) return false;
-    }
-    return true;
+// Whether `widget` is a push button: what it does happens at a key (Save, Discard), unlike a
+// field, a choice or a check box.
+bool isPushButton(const QWidget* widget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    const auto* kit = qobject_cast<const KitButton*>(widget);
+    return button && !button->isCheckable() && !(kit && kit->isFieldLike()) && !isGroupedChoice(widget);
 }
 
-// Whether `widget` is a sheet's default button: the primary one, which Return presses (a
-// request's "Allow"), never one that destroys.
-bool isDefaultButton(const QWidget* widget) {
-    const auto* button = qobject_cast<const StyledButton*>(widget);
-    return button && button->props().primary && !button->props().destructive;
-}
-
-// The sheet opens with the focus on one of its controls, one that takes what is typed or the
-// Tab key (not the frame that scrolls its form), so keys go somewhere; never on a button, where
-// a key typed at once would press it: a sheet of buttons alone holds the focus itself, or opens
-// on its default button, as Return would press it anyway.
+// The sheet opens with the focus on a control, never on the sheet itself or the frame that
+// scrolls its form: on its first control in reading order (its first Tab stop) that is no push
+// button, where a key typed at once would press it; a sheet of buttons alone on a button that
+// does not destroy.
 void expectFocusedInAControl(QWidget* sheet) {
     QWidget* focus = QApplication::focusWidget();
-    if ((focus == sheet || (isDefaultButton(focus) && sheet->isAncestorOf(focus))) && onlyPushButtons(sheet)) return;
-    ASSERT_TRUE(focus && sheet->isAncestorOf(focus)) << "the focus is not in the sheet";
-    EXPECT_FALSE(qobject_cast<QAbstractButton*>(focus) && !static_cast<QAbstractButton*>(focus)->isCheckable() &&
-                 !(qobject_cast<KitButton*>(focus) && static_cast<KitButton*>(focus)->isFieldLike()))
-        << "the sheet opens on the button " << described(focus);
+    ASSERT_TRUE(focus && sheet->isAncestorOf(focus)) << "the focus is not on a control of the sheet";
     const bool scrollFrame = qobject_cast<QAbstractScrollArea*>(focus) && !qobject_cast<QPlainTextEdit*>(focus);
     EXPECT_FALSE(scrollFrame) << "the focus is on " << described(focus);
     EXPECT_TRUE(focus->focusPolicy() & Qt::TabFocus) << "the focus is on " << described(focus);
-    // Where the sheet has fields (typed into, or picked from in the field's frame: a select, a
-    // date), the focus is in one of them.
-    const auto isField = [](const QWidget* w) {
-        if (const auto* line = qobject_cast<const QLineEdit*>(w)) return !line->isReadOnly();
-        if (const auto* text = qobject_cast<const QPlainTextEdit*>(w)) return !text->isReadOnly();
-        if (qobject_cast<const QAbstractSpinBox*>(w)) return true;
-        const auto* kit = qobject_cast<const KitButton*>(w);
-        return kit && kit->isFieldLike();
-    };
-    if (!shownIn<QLineEdit>(sheet).empty() && shownIn<QPlainTextEdit>(sheet).empty())
-        EXPECT_TRUE(isField(focus)) << "the sheet has fields, and the focus is on " << described(focus);
+    QWidget* first = nullptr;
+    for (QWidget* w = sheet->nextInFocusChain(); w && w != sheet && !first; w = w->nextInFocusChain())
+        if (sheet->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy() && !qobject_cast<QScrollArea*>(w) && !isPushButton(w))
+            first = w;
+    if (!first) {
+        EXPECT_FALSE(qobject_cast<StyledButton*>(focus) && static_cast<StyledButton*>(focus)->props().destructive)
+            << "the sheet opens on the destructive " << described(focus);
+        return;
+    }
+    // The first of like choices side by side is the chosen one, as Tab comes to them.
+    const auto* chosen = qobject_cast<QAbstractButton*>(focus);
+    const bool likeChoice = chosen && first->parentWidget() == focus->parentWidget() && chosen->isChecked() &&
+                            first->metaObject() == focus->metaObject();
+    EXPECT_TRUE(focus == first || likeChoice)
+        << "the sheet opens on " << described(focus) << ", not on its first control " << described(first);
 }
 
 void typeEveryField(QWidget* sheet) {
@@ -344,6 +335,38 @@ void typeEveryField(QWidget* sheet) {
         EXPECT_EQ(editor->toPlainText().toStdString(), text.toStdString());
         EXPECT_TRUE(editor->hasFocus());
         EXPECT_EQ(editor->textCursor().position(), editor->toPlainText().size()) << "caret at the end";
+    }
+}
+
+// What hides `widget` in the areas that scroll it: the first view it does not lie whole inside,
+// where it fits that view (a long list taller than the view cannot); empty when none.
+std::string scrolledOutOfSight(const QWidget* widget) {
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(up);
+        if (!area || widget->height() > area->viewport()->height() || widget->width() > area->viewport()->width())
+            continue;
+        const QRect place(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+        if (!area->viewport()->rect().contains(place))
+            return described(widget) + " stands at " + std::to_string(place.y()) + " in a view " +
+                   std::to_string(area->viewport()->height()) + " high";
+    }
+    return {};
+}
+
+// Tab round the sheet, from its form scrolled to its end as the user left it: each control
+// that takes the keys is in sight, round from the footer to the first as well.
+void expectEveryStopInSight(QWidget* window, QWidget* sheet) {
+    for (QScrollArea* area : sheet->findChildren<QScrollArea*>())
+        if (area->isVisible()) area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    letEventsRun();
+    int stops = 0;
+    for (QWidget* w : sheet->findChildren<QWidget*>())
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) ++stops;
+    for (int press = 0; press <= stops; ++press) {
+        pressKey(window, Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !sheet->isAncestorOf(focus) || !OverlayLayer::of(sheet)->popovers().empty()) return;
+        EXPECT_EQ(scrolledOutOfSight(focus), "") << "Tab took the keys out of sight";
     }
 }
 
@@ -391,6 +414,7 @@ TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
         expectFooterOnScreen(sheet, "after the form grew and was typed in");
         expectPlacedByTheLayer(sheet, "after the form grew and was typed in");
         expectNamed(sheet);
+        expectEveryStopInSight(&sweep.window, sheet);
         expectEscapeCloses(sweep, sheet);
         while (sweep.sheet()) OverlayLayer::of(&sweep.window)->closeSheet(sweep.sheet());
         letEventsRun();

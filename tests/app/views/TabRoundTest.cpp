@@ -21,6 +21,7 @@
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/controls/ColorDot.h"
 #include "app/views/kit/controls/SymbolCell.h"
+#include "app/views/planner/model/ScenarioModel.h"
 #include "app/views/settings/model/SettingsSections.h"
 #include "core/base/EnumCases.h"
 #include "support/AccessibleTree.h"
@@ -178,10 +179,18 @@ bool heardChecked(QWidget* widget) {
     return face && face->state().checked;
 }
 
+// The symbol cell of `w`'s page that shows `symbol`: the picker may be made again with the books.
+SymbolCell* symbolCell(DemoWindow& w, const std::string& symbol) {
+    for (SymbolCell* cell : w.page()->findChildren<SymbolCell*>())
+        if (cell->isVisible() && cell->symbol().toStdString() == symbol) return cell;
+    return nullptr;
+}
+
 // The icon's symbols and its colours are a stop each: Tab passes each group in one step, the
-// arrows go along and down the symbols, Space picks the one the keys are on, which is then
-// heard as the chosen one and is where Tab comes back to.
-TEST(ChoiceKeysTest, TheIconsSymbolsAndColoursAreAStopEachWorkedByTheArrows) {
+// arrows go along and down the symbols choosing the one they reach, as a radio group's do,
+// which is then heard as the chosen one and is where Tab comes back to; the arrows choose a
+// colour the same way.
+TEST(ChoiceKeysTest, TheIconsSymbolsAndColoursAreAStopEachTheArrowsChoose) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
         DemoWindow w(size.size);
@@ -193,7 +202,6 @@ TEST(ChoiceKeysTest, TheIconsSymbolsAndColoursAreAStopEachWorkedByTheArrows) {
         EXPECT_TRUE(isOnScreen(first));
         // The demo's symbol is none of the picker's: the group's stop is its first.
         const QList<SymbolCell*> cells = first->parentWidget()->findChildren<SymbolCell*>();
-        const std::optional<std::string> stored = w.store->workspace().profile.logoSymbol;
         ASSERT_GE(cells.size(), 10);
         EXPECT_EQ(first, cells.front());
         EXPECT_EQ(QAccessible::queryAccessibleInterface(first)->role(), QAccessible::RadioButton);
@@ -206,32 +214,43 @@ TEST(ChoiceKeysTest, TheIconsSymbolsAndColoursAreAStopEachWorkedByTheArrows) {
         pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
         ASSERT_EQ(QApplication::focusWidget(), first);
 
+        const std::string second = cells[1]->symbol().toStdString();
         pressKey(w.window.get(), Qt::Key_Right);
+        EXPECT_EQ(w.store->workspace().profile.logoSymbol, second) << "Right did not choose the next symbol";
         auto* right = qobject_cast<SymbolCell*>(QApplication::focusWidget());
         ASSERT_TRUE(right) << "Right left the symbols";
-        EXPECT_EQ(right, cells[1]);
+        EXPECT_EQ(right->symbol().toStdString(), second);
         pressKey(w.window.get(), Qt::Key_Down);
         auto* below = qobject_cast<SymbolCell*>(QApplication::focusWidget());
         ASSERT_TRUE(below) << "Down left the symbols";
         EXPECT_GT(below->y(), right->y()) << "Down did not go to the row below";
         EXPECT_EQ(below->x(), right->x()) << "Down did not keep the column";
-        EXPECT_EQ(w.store->workspace().profile.logoSymbol, stored) << "an arrow picked a symbol";
-
         const std::string picked = below->symbol().toStdString();
-        pressKey(w.window.get(), Qt::Key_Space);
-        EXPECT_EQ(w.store->workspace().profile.logoSymbol, picked);
-        // The picker may be made again with the books: the chosen cell is looked up anew.
-        SymbolCell* chosen = nullptr;
-        for (SymbolCell* cell : w.page()->findChildren<SymbolCell*>())
-            if (cell->isVisible() && cell->symbol().toStdString() == picked) chosen = cell;
+        EXPECT_EQ(w.store->workspace().profile.logoSymbol, picked) << "Down did not choose the symbol below";
+        SymbolCell* chosen = symbolCell(w, picked);
         ASSERT_TRUE(chosen);
         EXPECT_TRUE(heardChecked(chosen)) << "the chosen symbol is not heard as chosen";
-        EXPECT_FALSE(heardChecked(cells.front()));
+        EXPECT_FALSE(heardChecked(symbolCell(w, second)));
+        // Space on the chosen one keeps it.
+        pressKey(w.window.get(), Qt::Key_Space);
+        EXPECT_EQ(w.store->workspace().profile.logoSymbol, picked);
         // Tab out and back comes to the chosen one.
-        chosen->setFocus(Qt::TabFocusReason);
         pressKey(w.window.get(), Qt::Key_Tab);
         pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(QApplication::focusWidget(), chosen);
+        EXPECT_EQ(QApplication::focusWidget(), symbolCell(w, picked));
+
+        // The colours: Tab to the chosen one, Right chooses the next.
+        pressKey(w.window.get(), Qt::Key_Tab);
+        auto* dot = qobject_cast<ColorDot*>(QApplication::focusWidget());
+        ASSERT_TRUE(dot) << "Tab did not reach the colours";
+        EXPECT_EQ(w.store->workspace().profile.logoColor, std::optional(dot->color()));
+        const std::optional<std::string> before = w.store->workspace().profile.logoColor;
+        pressKey(w.window.get(), Qt::Key_Right);
+        auto* next = qobject_cast<ColorDot*>(QApplication::focusWidget());
+        ASSERT_TRUE(next) << "Right left the colours";
+        EXPECT_NE(w.store->workspace().profile.logoColor, before) << "Right did not choose the next colour";
+        EXPECT_EQ(w.store->workspace().profile.logoColor, std::optional(next->color()));
+        EXPECT_TRUE(heardChecked(next));
     }
 }
 
@@ -275,6 +294,117 @@ TEST(ChoiceKeysTest, TheSettingsSectionsAreOneStopTheArrowsOpenEach) {
         EXPECT_TRUE(heardChecked(QApplication::focusWidget()) ||
                     QAccessible::queryAccessibleInterface(QApplication::focusWidget())->state().selected)
             << "the open section is not heard as chosen";
+    }
+}
+
+// The shown buttons of `sheet` whose names start with `prefix`: a group of choices.
+std::vector<QWidget*> groupIn(QWidget* sheet, const QString& prefix) {
+    std::vector<QWidget*> found;
+    for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->objectName().startsWith(prefix)) found.push_back(button);
+    return found;
+}
+
+// The groups of like choices of the sheets, each one stop of the keys on the chosen one, heard
+// as radio buttons called by their words: one Tab passes the group and Shift+Tab comes back to
+// it; an arrow takes the keys to the next choice and chooses it, as a click does, and the one
+// left is no longer heard as chosen.
+TEST(ChoiceKeysTest, ASheetsGroupsOfLikeChoicesAreOneStopTheArrowsChoose) {
+    using namespace sheets;
+    const auto sheet = [](EditorSheet opened) { return [opened](AppStore& store) { store.setSheet(opened); }; };
+    const auto newChange = [](AppStore& store) {
+        store.setSheet(EditAdjustment{store.workspace().scenarios.front().id, ScenarioModel::newChange(store.today())});
+    };
+    const struct {
+        const char* name;
+        std::function<void(AppStore&)> open;
+        const char* group;
+        Qt::Key key;
+    } cases[] = {
+        {"company value's bases", sheet(CompanyValue{}), "companyValueBasis-", Qt::Key_Down},
+        {"company value's multiples", sheet(CompanyValue{}), "companyValueChip", Qt::Key_Right},
+        {"new workspace's kinds", [](AppStore& store) { store.setCreatingWorkspace(true); }, "template-", Qt::Key_Right},
+        {"what a recurring item makes", sheet(Recurring{}), "recurringKind", Qt::Key_Right},
+        {"what a recurring entry does when due", sheet(Recurring{}), "recurringDue_", Qt::Key_Down},
+        {"a scenario change's kinds", newChange, "adjustmentMode", Qt::Key_Right},
+    };
+    for (const WindowSize& size : windowSizes) {
+        DemoWindow w(size.size);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(size.name) + " " + c.name);
+            c.open(*w.store);
+            letEventsRun();
+            QWidget* front = w.layer().sheet();
+            ASSERT_TRUE(front) << "the sheet did not open";
+            const QString prefix = QString::fromLatin1(c.group);
+            const auto inGroup = [&prefix](const QWidget* focus) { return focus && focus->objectName().startsWith(prefix); };
+            for (int press = 0; press < 60 && !inGroup(QApplication::focusWidget()); ++press)
+                pressKey(w.window.get(), Qt::Key_Tab);
+            QWidget* stop = QApplication::focusWidget();
+            ASSERT_TRUE(inGroup(stop)) << "Tab did not reach the group";
+            const std::vector<QWidget*> group = groupIn(front, prefix);
+            ASSERT_GE(group.size(), 2U);
+            for (QWidget* choice : group) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(choice);
+                EXPECT_EQ(face->role(), QAccessible::RadioButton) << widgetPlace(choice);
+                EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty()) << widgetPlace(choice);
+            }
+            // The keys come to the chosen one, where one is.
+            const long chosen = std::ranges::count_if(group, heardChecked);
+            EXPECT_LE(chosen, 1);
+            if (chosen == 1) EXPECT_TRUE(heardChecked(stop)) << "the keys came to a choice not chosen";
+            pressKey(w.window.get(), Qt::Key_Tab);
+            EXPECT_FALSE(inGroup(QApplication::focusWidget())) << "one Tab did not pass the group";
+            pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), stop) << "Shift+Tab did not come back to the group's stop";
+
+            pressKey(w.window.get(), c.key);
+            QWidget* next = QApplication::focusWidget();
+            ASSERT_TRUE(inGroup(next)) << "the arrow left the group";
+            ASSERT_NE(next, stop) << "the arrow did not move";
+            EXPECT_TRUE(heardChecked(next)) << "the arrow did not choose " << widgetPlace(next);
+            EXPECT_FALSE(heardChecked(stop)) << "the choice left is still heard as chosen";
+            EXPECT_TRUE(isOnScreen(next));
+            w.escape();
+        }
+    }
+}
+
+// A new workspace's icon chosen by keys in the order the sheet reads: Tab from the way to make
+// the logo ("Choose icon", chosen by Space) goes to the symbols, whose arrows choose, then to
+// the colours, then on to the business name.
+TEST(ChoiceKeysTest, ANewWorkspacesIconIsChosenByKeysAsTheSheetReads) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        w.store->setCreatingWorkspace(true);
+        letEventsRun();
+        QWidget* sheet = w.layer().sheet();
+        ASSERT_TRUE(sheet);
+        auto* modes = sheet->findChild<QWidget*>(QStringLiteral("logoMode"));
+        ASSERT_TRUE(modes);
+        for (int press = 0; press < 30 && !modes->isAncestorOf(QApplication::focusWidget()); ++press)
+            pressKey(w.window.get(), Qt::Key_Tab);
+        ASSERT_TRUE(modes->isAncestorOf(QApplication::focusWidget())) << "Tab did not reach the logo's ways";
+        pressKey(w.window.get(), Qt::Key_Right);
+        pressKey(w.window.get(), Qt::Key_Space);
+        pressKey(w.window.get(), Qt::Key_Tab);
+        auto* symbol = qobject_cast<SymbolCell*>(QApplication::focusWidget());
+        ASSERT_TRUE(symbol) << "Tab from the logo's ways went to " << widgetPlace(QApplication::focusWidget());
+        EXPECT_TRUE(heardChecked(symbol)) << "the keys came to a symbol not chosen";
+        pressKey(w.window.get(), Qt::Key_Right);
+        auto* next = qobject_cast<SymbolCell*>(QApplication::focusWidget());
+        ASSERT_TRUE(next && next != symbol) << "Right did not move along the symbols";
+        EXPECT_TRUE(heardChecked(next)) << "Right did not choose the symbol";
+        EXPECT_FALSE(heardChecked(symbol));
+        pressKey(w.window.get(), Qt::Key_Tab);
+        EXPECT_TRUE(qobject_cast<ColorDot*>(QApplication::focusWidget())) << "Tab did not go on to the colours";
+        pressKey(w.window.get(), Qt::Key_Tab);
+        QWidget* name = sheet->findChild<QWidget*>(QStringLiteral("businessName"));
+        ASSERT_TRUE(name && QApplication::focusWidget());
+        EXPECT_TRUE(name == QApplication::focusWidget() || name->isAncestorOf(QApplication::focusWidget()))
+            << "Tab from the colours went to " << widgetPlace(QApplication::focusWidget());
+        w.escape();
     }
 }
 

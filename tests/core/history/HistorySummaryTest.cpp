@@ -5,6 +5,7 @@
 
 #include "core/history/HistorySummary.h"
 #include "core/history/RecordImage.h"
+#include "core/records/Holding.h"
 #include "core/records/InvestmentTrade.h"
 #include "support/HistoryRecords.h"
 
@@ -68,6 +69,9 @@ TEST(HistorySummaryTest, SummarizesNewSets) {
     InvestmentTrade other2 = buy;
     other2.id = id(10);
     const std::string buyLabel = "Buy \u00B7 2026-12-31";
+    Holding acmeShares;
+    acmeShares.id = id(11);
+    acmeShares.name = "Acme shares";
     const std::string boughtLabel = "Buy \u00B7 2026-12-30";
 
     const std::vector<SummaryRow> rows = {
@@ -135,6 +139,14 @@ TEST(HistorySummaryTest, SummarizesNewSets) {
          {},
          {Action::changed, boughtLabel, 2, "trades"}},
         {"trade, entry and contact", {added("trades", buy), newEntry, added("contacts", acme)}, {}, {Action::added, "", 3, "records"}},
+        // A sale that makes the account of its gains and remembers it is still named by the sale;
+        // a holding added with the account made for it by the holding.
+        {"trade with the accounts it made",
+         {added("trades", buy), newEntry, added("accounts", cash),
+          RecordChange{"settings", "investmentSettings", "{}", R"({"realizedAccountID":"A"})"}},
+         {},
+         {Action::added, buyLabel, 4, "trades"}},
+        {"holding with its account", {added("holdings", acmeShares), added("accounts", cash)}, {}, {Action::added, "Acme shares", 2, "holdings"}},
         {"two trades", {added("trades", buy), added("trades", other2)}, {}, {Action::added, "", 2, "trades"}},
         {"document, entry and contact",
          {changed("documents", invoice, issued), newEntry, added("contacts", acme)},

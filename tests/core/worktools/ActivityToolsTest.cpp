@@ -53,7 +53,7 @@ TEST(ActivityToolsTest, ListsNewestFirstWithEveryKey) {
     EXPECT_EQ(whats(outcome),
               (std::vector<std::string>{"open", "by codex", "the undo", "undone", "reviewed", "by user"}));
     const JSONValue& first = (*outcome.result.array())[0];
-    EXPECT_EQ(first.text(), "{\"action\":\"added\",\"by\":\"Claude Code\",\"date\":\"2002-01-01T01:01:01Z\","
+    EXPECT_EQ(first.text(), "{\"action\":\"added\",\"amount\":null,\"by\":\"Claude Code\",\"date\":\"2002-01-01T01:01:01Z\","
                             "\"is_an_undo\":false,\"kind\":\"entries\",\"records\":1,\"reviewed\":false,"
                             "\"title\":\"Added open\",\"undone\":false,\"what\":\"open\"}");
     const JSONValue& undo = (*outcome.result.array())[2];
@@ -63,9 +63,11 @@ TEST(ActivityToolsTest, ListsNewestFirstWithEveryKey) {
     EXPECT_EQ(shop.run("list_activity", args("{}"), AgentPermission::allow).result.text(), outcome.result.text());
 }
 
-// Each row's title says what changed in the user's words: an import by its file and entries, a
-// reconciliation's tick by its account and statement date, a tax filing by its period, a
-// payment by its bill and its undo by what it undid; never a field's name or a bare date.
+// Each row's title says what changed in the user's words, as the window's log says it in
+// English: an import by its file and entries, a reconciliation's tick by its account and
+// statement date, a tax filing by its period as the taxes page names it, a payment by its bill,
+// its undo by what it undid and the redo by the payment it brought back; never a field's name
+// or a bare date. The money a change moved stands beside its title.
 TEST(ActivityToolsTest, TitlesSayWhatChangedInTheUsersWords) {
     WorkShop shop;
     Workspace& books = shop.books;
@@ -123,20 +125,24 @@ TEST(ActivityToolsTest, TitlesSayWhatChangedInTheUsersWords) {
     const Uuid billID = bill.id;
     const std::string number = bill.number;
     change([&](Workspace&) { (void)shop.paid(billID, "2026-03-10", "40"); });
-    (void)undo(books, books.history.back().id, ChangeAuthor::user(), false, now += 60);
+    const ChangeSet undid = undo(books, books.history.back().id, ChangeAuthor::user(), false, now += 60);
+    (void)undo(books, undid.id, ChangeAuthor::user(), false, now += 60);
 
     const ToolOutcome outcome = shop.run("list_activity", args("{}"), AgentPermission::allow);
-    std::vector<std::string> titles;
-    for (const JSONValue& item : *outcome.result.array()) titles.push_back(*item["title"]->string());
-    EXPECT_EQ(titles, (std::vector<std::string>{
-                          "Undid: Recorded a payment on " + number,
-                          "Recorded a payment on " + number,
-                          "Issued credit note " + noteNumber + " on " + invoiceNumber,
-                          "Voided IMP-0 · Card sale",
-                          "Filed the tax return for 2026-01-01\u20132026-03-31",
-                          "Ticked lines in the reconciliation of Bank account to 2026-03-31",
-                          "Started reconciling Bank account to 2026-03-31",
-                          "Imported 15 entries from march.csv",
+    std::vector<std::pair<std::string, std::string>> titles;
+    for (const JSONValue& item : *outcome.result.array())
+        titles.emplace_back(*item["title"]->string(), item["amount"]->string().value_or("-"));
+    const std::string usd = " " + books.reporting.rawValue();
+    EXPECT_EQ(titles, (std::vector<std::pair<std::string, std::string>>{
+                          {"Recorded a payment on " + number, "40.00" + usd},
+                          {"Undid: Recorded a payment on " + number, "40.00" + usd},
+                          {"Recorded a payment on " + number, "40.00" + usd},
+                          {"Issued credit note " + noteNumber + " on " + invoiceNumber, "500.00" + usd},
+                          {"Voided IMP-0 · Card sale", "10.00" + usd},
+                          {"Filed the tax return for Q1 2026", "-"},
+                          {"Ticked lines in the reconciliation of Bank account to Mar 31, 2026", "-"},
+                          {"Started reconciling Bank account to Mar 31, 2026", "-"},
+                          {"Imported 15 entries from march.csv", "-"},
                       }));
 }
 
@@ -179,14 +185,18 @@ TEST(ActivityToolsTest, EachStepOfATaxFilingSaysWhatItDid) {
     const ToolOutcome outcome = shop.run("list_activity", args("{}"), AgentPermission::allow);
     std::vector<std::string> titles;
     for (const JSONValue& item : *outcome.result.array()) titles.push_back(*item["title"]->string());
-    const std::string period = "2026-01-01\u20132026-03-31";
+    std::vector<std::string> amounts;
+    for (const JSONValue& item : *outcome.result.array()) amounts.push_back(item["amount"]->string().value_or("-"));
+    const std::string period = "Q1 2026";
     const std::string currency = " " + books.reporting.rawValue();
     EXPECT_EQ(titles, (std::vector<std::string>{"Removed the filing of the tax return for " + period,
-                                                "Recorded a refund of 0.50" + currency + " on the tax return for " + period,
-                                                "Recorded a payment of 15.50" + currency + " on the tax return for " + period,
-                                                "Recorded a payment of 5.00" + currency + " on the tax return for " + period,
+                                                "Recorded a refund on the tax return for " + period,
+                                                "Recorded a payment on the tax return for " + period,
+                                                "Recorded a payment on the tax return for " + period,
                                                 "Filed the tax return for " + period,
                                                 "Filed the tax return for " + period}));
+    EXPECT_EQ(amounts, (std::vector<std::string>{"20.00" + currency, "0.50" + currency, "15.50" + currency,
+                                                 "5.00" + currency, "-", "-"}));
 }
 
 TEST(ActivityToolsTest, FiltersAndLimits) {

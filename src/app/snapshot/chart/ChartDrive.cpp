@@ -11,6 +11,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/views/chart/ChartOfAccountsView.h"
+#include "app/views/kit/controls/Dropdown.h"
 #include "core/base/EnumCases.h"
 
 namespace kelvo::Snapshot::ChartDrive {
@@ -54,6 +55,16 @@ QWidget* control(const Drive& drive, std::string_view name) {
     for (QWidget* widget : drive.window().findChildren<QWidget*>(wanted))
         if (widget->isVisible()) found = widget;
     return found;
+}
+
+void clickMenuRow(Drive& drive, const QString& title) {
+    auto* rows = qobject_cast<DropdownListView*>(control(drive, "dropdownRows"));
+    if (!rows) return;
+    for (std::size_t row = 0; row < rows->items().size(); ++row)
+        if (rows->items()[row].title == title) {
+            click(drive, rows, rows->rowRect(row));
+            return;
+        }
 }
 
 void type(Drive& drive, const QString& text, bool replace) {

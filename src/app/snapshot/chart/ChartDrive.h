@@ -44,6 +44,8 @@ void click(Drive& drive, QWidget* widget, std::optional<QRect> area = std::nullo
 /// The visible control named `name` in the drive's window, its popovers and sheets included
 /// (the one on top when several are); null when there is none.
 [[nodiscard]] QWidget* control(const Drive& drive, std::string_view name);
+/// Clicks the row titled `title` of the open menu (a group's); nothing when no menu shows it.
+void clickMenuRow(Drive& drive, const QString& title);
 /// Types `text` into the control that has the focus, as key presses do, after selecting what
 /// it holds when `replace`; then settles. Nothing when no text control has the focus.
 void type(Drive& drive, const QString& text, bool replace = false);

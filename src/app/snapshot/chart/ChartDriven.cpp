@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/l10n/Tr.h"
 #include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
@@ -19,6 +20,7 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/pickers/AsOfPicker.h"
+#include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 
 namespace kelvo::Snapshot {
@@ -27,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ChartDrive::click;
+using ChartDrive::clickMenuRow;
 using ChartDrive::control;
 
 // The page window of one step: a fresh store over `books` (the base books when none) on the
@@ -163,10 +166,10 @@ void renderChartDriven(const fs::path& folder, const ChartFixture& fixture, bool
     }
     // 11. Rename and add from the group menu: which sheet the store was asked for.
     for (const auto& [label, item] : std::array<std::pair<std::string_view, std::string_view>, 2>{
-             {{"rename", "groupRename"}, {"add", "groupAddAccount"}}}) {
+             {{"rename", textKey("Rename group…")}, {"add", textKey("Add account here")}}}) {
         PageWindow window = pageWindow(fixture, nullptr, std::nullopt);
         clickGroupMenu(*window.drive, AccountType::asset, "Cash and bank");
-        if (window.drive->popover()) click(*window.drive, control(*window.drive, item));
+        if (window.drive->popover()) clickMenuRow(*window.drive, kelvo::tr(item));
         say("group menu " + std::string(label) + " → store.sheet = " + ChartDrive::sheetText(*window.store));
         window.drive->close();
     }
@@ -175,7 +178,7 @@ void renderChartDriven(const fs::path& folder, const ChartFixture& fixture, bool
              {{"many", "Cash and bank"}, {"single", "Current assets"}}}) {
         PageWindow window = pageWindow(fixture, nullptr, std::nullopt);
         clickGroupMenu(*window.drive, AccountType::asset, group);
-        if (window.drive->popover()) click(*window.drive, control(*window.drive, "groupRemove"));
+        if (window.drive->popover()) clickMenuRow(*window.drive, kelvo::tr("Remove group…"));
         window.drive->shotSheet(folder / ("alert-remove-group-" + std::string(name) + ".png"));
         window.drive->close();
     }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/l10n/Tr.h"
 #include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
@@ -198,7 +199,7 @@ void renderChartStressDriven(const fs::path& folder, const ChartStressBooks& str
     {
         Window w = open(std::nullopt);
         groupMenu(*w.drive);
-        if (w.drive->popover()) ChartDrive::click(*w.drive, ChartDrive::control(*w.drive, "groupRemove"));
+        if (w.drive->popover()) ChartDrive::clickMenuRow(*w.drive, kelvo::tr("Remove group…"));
         w.drive->shotSheet(folder / "alert-remove-group-long.png");
         w.drive->close();
     }

@@ -30,7 +30,6 @@
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/lists/SummaryBar.h"
 #include "app/views/kit/pickers/AsOfPicker.h"
-#include "app/views/kit/pickers/PickerParts.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
@@ -527,42 +526,19 @@ void ChartOfAccountsView::openNewAccount(std::optional<std::string> group, Accou
 }
 
 void ChartOfAccountsView::openGroupMenu(AccountType type, const std::string& name, QRect anchor) {
-    auto* spot = new QWidget(list_);
-    spot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    spot->setGeometry(anchor);
-    spot->show();
-    OverlayLayer* layer = OverlayLayer::of(this);
-    if (!layer) return;
-    QPointer<QWidget> spotGuard(spot);
-    const auto factory = [this, type, name, layer]() -> QWidget* {
-        auto* menu = new QWidget;
-        menu->setFixedWidth(220);
-        auto* column = new QVBoxLayout(menu);
-        column->setContentsMargins(4, 4, 4, 4);
-        column->setSpacing(0);
-        const auto row = [&](const char* symbol, const char* title, bool destructive, const char* objectName,
-                             std::function<void()> action) {
-            auto* item = new MenuRow(menu);
-            item->setObjectName(QString::fromLatin1(objectName));
-            item->setProps({QString::fromLatin1(symbol), QString::fromUtf8(title), destructive});
-            item->onClick = [layer, action = std::move(action)] {
-                layer->dismissPopovers();
-                action();
-            };
-            column->addWidget(item);
-        };
-        row("pencil", textKey("Rename group…"), false, "groupRename",
-            [this, type, name] { store_.setSheet(EditorSheet{sheets::RenameGroup{type, name}}); });
-        row("arrow.triangle.merge", textKey("Merge into…"), false, "groupMerge",
-            [this, type, name] { openMerge(type, name); });
-        row("plus", textKey("Add account here"), false, "groupAddAccount",
-            [this, type, name] { openNewAccount(name, type); });
-        PickerParts::addDivider(column);
-        row("folder.badge.minus", textKey("Remove group…"), true, "groupRemove",
-            [this, type, name] { confirmRemoveGroup(type, name); });
-        return menu;
+    const auto row = [](const char* symbol, const char* title, bool destructive, std::function<void()> action) {
+        DropdownItem item{kelvo::tr(title), QString::fromLatin1(symbol), destructive, std::nullopt, false, std::move(action)};
+        item.dividerBefore = destructive;
+        return item;
     };
-    layer->openPopover(spot, Edge::bottom, factory, [spotGuard] { delete spotGuard.data(); });
+    std::vector<DropdownItem> items{
+        row("pencil", textKey("Rename group…"), false,
+            [this, type, name] { store_.setSheet(EditorSheet{sheets::RenameGroup{type, name}}); }),
+        row("arrow.triangle.merge", textKey("Merge into…"), false, [this, type, name] { openMerge(type, name); }),
+        row("plus", textKey("Add account here"), false, [this, type, name] { openNewAccount(name, type); }),
+        row("folder.badge.minus", textKey("Remove group…"), true, [this, type, name] { confirmRemoveGroup(type, name); }),
+    };
+    openDropdownMenu(list_, anchor, kelvo::tr("Group actions"), std::move(items), 220);
 }
 
 void ChartOfAccountsView::openMerge(AccountType type, const std::string& name) {

@@ -8,6 +8,7 @@
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/FormParts.h"
@@ -98,6 +99,7 @@ KindPicker::KindPicker(QWidget* parent) : QWidget(parent) {
         row->addWidget(segment, 1);
         segments_.push_back(segment);
     }
+    choice_ = new ChoiceGroup(this, segments_);
     setSelection(selection_);
     Painting::followTheme(this);
 }
@@ -105,6 +107,7 @@ KindPicker::KindPicker(QWidget* parent) : QWidget(parent) {
 void KindPicker::setSelection(TransactionKind kind) {
     selection_ = kind;
     for (std::size_t i = 0; i < segments_.size(); ++i) segments_[i]->setChecked(kindSegments[i].kind == kind);
+    choice_->chooseWhere(segments_, [](const QAbstractButton* segment) { return segment->isChecked(); });
 }
 
 QAbstractButton* KindPicker::segment(TransactionKind kind) const {

@@ -15,6 +15,8 @@ class QLabel;
 
 namespace kelvo {
 
+class ChoiceGroup;
+
 class ASelect;
 class TextLabel;
 
@@ -37,6 +39,8 @@ protected:
 
 private:
     std::vector<QAbstractButton*> segments_;
+    /// The kinds as one stop of the keys, on the chosen one; the arrows go to the others.
+    ChoiceGroup* choice_ = nullptr;
     TransactionKind selection_ = TransactionKind::moneyOut;
 };
 

@@ -123,7 +123,7 @@ void GoalPanel::paintEvent(QPaintEvent*) {
     CardPaint::surface(painter, QRectF(rect()), false);
 }
 
-void GoalPanel::openMenu() { openGoalMenu(more_, goalMenuItems(actions_, status_.goal, false), 200, {}); }
+void GoalPanel::openMenu() { openDropdownMenu(more_, goalMenuItems(actions_, status_.goal, false), 200); }
 
 void GoalPanel::setView(const GoalStatus& status, GoalPanelView view) {
     status_ = status;

@@ -66,21 +66,6 @@ std::vector<DropdownItem> goalMenuItems(const GoalActions& actions, const Goal& 
     return items;
 }
 
-void openGoalMenu(QWidget* anchor, std::vector<DropdownItem> items, int width, std::function<void()> closed) {
-    OverlayLayer* layer = OverlayLayer::of(anchor);
-    if (!layer) return;
-    const auto factory = [items = std::move(items), layer, width]() -> QWidget* {
-        auto* view = new DropdownListView(items, width);
-        view->onPick = [items, layer](std::size_t index) {
-            const auto action = items.at(index).action;
-            layer->dismissPopovers();
-            if (action) action();
-        };
-        return view;
-    };
-    layer->openPopover(anchor, Edge::bottom, factory, std::move(closed));
-}
-
 GoalBar::GoalBar(QWidget* parent) : QWidget(parent) {
     setFixedHeight(12);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

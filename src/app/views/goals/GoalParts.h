@@ -26,9 +26,6 @@ void paintGoalBar(QPainter& painter, const QRectF& rect, const GoalBarModel& bar
 /// The goal's menu: "Open" (when asked), "Edit…", "Archive" or "Restore", "Delete…", each
 /// through `actions`.
 [[nodiscard]] std::vector<DropdownItem> goalMenuItems(const GoalActions& actions, const Goal& goal, bool withOpen);
-/// Opens `items` as a menu under `anchor`; a pick closes it, then runs; `closed` runs when it is
-/// dismissed.
-void openGoalMenu(QWidget* anchor, std::vector<DropdownItem> items, int width, std::function<void()> closed);
 
 /// The progress bar of one goal as a widget, 6 thick and 12 high.
 class GoalBar : public QWidget {

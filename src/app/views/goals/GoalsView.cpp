@@ -139,12 +139,8 @@ void GoalsView::setSelectedID(std::optional<Uuid> id) {
 void GoalsView::openRowMenu(GoalRowList* list, const Uuid& id, QRect anchor) {
     for (const GoalRowView& row : list->rows()) {
         if (row.id != id) continue;
-        auto* spot = new QWidget(list);
-        spot->setAttribute(Qt::WA_TransparentForMouseEvents);
-        spot->setGeometry(anchor);
-        spot->show();
-        QPointer<QWidget> spotGuard(spot);
-        openGoalMenu(spot, goalMenuItems(actions_, row.status.goal, true), 220, [spotGuard] { delete spotGuard.data(); });
+        openDropdownMenu(list, anchor, QString::fromStdString(row.status.goal.name), goalMenuItems(actions_, row.status.goal, true),
+                         220);
         return;
     }
 }

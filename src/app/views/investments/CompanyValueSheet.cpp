@@ -16,6 +16,7 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
@@ -68,23 +69,41 @@ private:
     bool on_ = false;
 };
 
+/// A choice of a group that says which of it is chosen (`ChoiceGroup`): it shows its own state
+/// and is heard as a radio button.
+class GroupedChoice : public TappableRow {
+public:
+    explicit GroupedChoice(QWidget* parent) : TappableRow(parent) {
+        setCheckable(false);
+        setCursor(Qt::PointingHandCursor);
+        Painting::followTheme(this);
+    }
+    void setChosen(bool chosen) {
+        if (chosen == chosen_) return;
+        chosen_ = chosen;
+        update();
+    }
+    [[nodiscard]] bool chosen() const { return chosen_; }
+
+private:
+    bool chosen_ = false;
+};
+
 /// One basis the value is worked out from: a radio mark, its title and what it stands for.
-class BasisRow : public TappableRow {
+class BasisRow : public GroupedChoice {
 public:
     BasisRow(QString title, QString detail, QWidget* parent)
-        : TappableRow(parent), title_(std::move(title)), detail_(std::move(detail)) {
+        : GroupedChoice(parent), title_(std::move(title)), detail_(std::move(detail)) {
         setFixedHeight(36);
-        setCursor(Qt::PointingHandCursor);
         setAccessibleName(title_);
         setAccessibleDescription(detail_);
-        Painting::followTheme(this);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setLayoutDirection(layoutDirection());
-        const bool chosen = isChecked();
+        const bool chosen = this->chosen();
         Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(chosen ? ColorRole::accentSubtle : ColorRole::bgSurface),
                              Theme::color(chosen ? ColorRole::accentMark : ColorRole::border), 1);
         const QPixmap mark = Painting::symbol(this, chosen ? QStringLiteral("largecircle.fill.circle") : QStringLiteral("circle"),
@@ -119,19 +138,17 @@ private:
 };
 
 /// A multiple offered in one click ("3×").
-class MultipleChip : public TappableRow {
+class MultipleChip : public GroupedChoice {
 public:
-    MultipleChip(QString text, QWidget* parent) : TappableRow(parent), text_(std::move(text)) {
+    MultipleChip(QString text, QWidget* parent) : GroupedChoice(parent), text_(std::move(text)) {
         setFixedHeight(28);
         setFixedWidth(Painting::textWidth(Theme::uiMedium(), text_) + 20);
-        setCursor(Qt::PointingHandCursor);
-        Painting::followTheme(this);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const bool chosen = isChecked();
+        const bool chosen = this->chosen();
         Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(chosen ? ColorRole::accentSubtle : ColorRole::bgElevated),
                              Theme::color(ColorRole::border), 1);
         painter.setFont(Theme::uiMedium());
@@ -171,6 +188,17 @@ private:
     TextLabel* label_;
     TextLabel* amount_;
 };
+
+// Makes `choices` (children of `owner`) one stop of the keys whose arrows choose, standing on
+// the one the form chose at each refresh of `form`, after the choices' own.
+template <typename Choice>
+void chooseByArrows(FormBindings& form, QWidget* owner, const std::vector<Choice*>& choices) {
+    auto* group = new ChoiceGroup(owner, choices);
+    group->arrowsChoose = true;
+    form.onRefresh(group, [group, choices] {
+        group->chooseWhere(choices, [](const Choice* choice) { return choice->chosen(); });
+    });
+}
 
 } // namespace
 
@@ -219,22 +247,22 @@ void CompanyValueSheet::buildBases(QVBoxLayout* column, QWidget* content) {
     auto* list = new QVBoxLayout(bases);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(6);
+    std::vector<BasisRow*> rows;
     for (const auto& [basis, stored] : enumCases(CompanyValuation::Basis{})) {
-        (void)stored;
         const QString detail = basis == CompanyValuation::Basis::fixed
                                    ? kelvo::tr("e.g. a buyer’s offer or your last round")
                                    : InvestmentTexts::money(basisAmount(analytics, basis, store_.today()), books.reporting);
         auto* row = new BasisRow(CompanyValueForm::basisTitle(basis), detail, bases);
-        row->setCheckable(true);
+        row->setObjectName(QStringLiteral("companyValueBasis-") +
+                           QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())));
         const CompanyValuation::Basis picked = basis;
         row->onClick = host_->editor([picked](CompanyValueForm& f) { f.basis = picked; });
-        host_->onRefresh(row, [this, row, picked] {
-            // A click toggles the row by itself: the form says again which is chosen.
-            row->setChecked(host_->form().basis == picked);
-            row->update();
-        });
+        host_->onRefresh(row, [this, row, picked] { row->setChosen(host_->form().basis == picked); });
         list->addWidget(row);
+        rows.push_back(row);
     }
+    // The bases are one stop of the keys, on the chosen one, and the arrows choose among them.
+    chooseByArrows(*host_, bases, rows);
     column->addWidget(new FormRow(TextKey("Based on"), bases, std::nullopt, content));
 }
 
@@ -266,19 +294,21 @@ void CompanyValueSheet::buildMultiple(QVBoxLayout* column, QWidget* content) {
     multiple->editor()->setFont(Theme::amount(13));
     multiple->onEdited = host_->editor([](CompanyValueForm& f, const QString& text) { f.multiple = text.toStdString(); });
     chipsRow->addWidget(multiple);
+    std::vector<MultipleChip*> chips;
     for (const char* offered : {"1", "3", "5", "8"}) {
         auto* chip = new MultipleChip(CompanyValueForm::chipText(offered), times);
         chip->setObjectName(QStringLiteral("companyValueChip"));
         chip->setAccessibleName(CompanyValueForm::chipText(offered));
-        chip->setCheckable(true);
         const std::string text = offered;
         chip->onClick = host_->editor([text](CompanyValueForm& f) { f.multiple = text; });
         host_->onRefresh(chip, [this, chip, text] {
-            chip->setChecked(host_->form().chipChosen(text, Format::state().locale));
-            chip->update();
+            chip->setChosen(host_->form().chipChosen(text, Format::state().locale));
         });
         chipsRow->addWidget(chip);
+        chips.push_back(chip);
     }
+    // The offered multiples are one stop after the field, the arrows choosing among them.
+    chooseByArrows(*host_, times, chips);
     chipsRow->addStretch(1);
     timesColumn->addLayout(chipsRow);
     timesColumn->addWidget(muted(kelvo::tr("SaaS often 3–8× ARR; services 1–2× revenue."), times));

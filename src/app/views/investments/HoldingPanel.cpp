@@ -417,7 +417,8 @@ void HoldingPanel::addActivity(QVBoxLayout* bodyColumn, const HoldingPanelInputs
                                  false, [store, entryID] { InvestmentActions::openEntry(*store, *entryID); }});
             items.push_back({kelvo::tr("Delete trade"), QStringLiteral("trash"), true, std::nullopt, false,
                              [store, copy] { InvestmentActions::confirmDeleteTrade(*store, copy); }});
-            openMenu(line, std::move(items));
+            const int width = menuWidth(items);
+            openDropdownMenu(line, std::move(items), width);
         });
         lines->addWidget(line);
     }

@@ -124,25 +124,13 @@ void IconTile::paintEvent(QPaintEvent*) {
     painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), shown);
 }
 
-void openMenu(QWidget* anchor, std::vector<DropdownItem> items) {
-    OverlayLayer* layer = OverlayLayer::of(anchor);
-    if (!layer) return;
+int menuWidth(const std::vector<DropdownItem>& items) {
     // Wide enough for the longest entry (a name in "Rename “…”…" in a long language), within
     // bounds: a long name is still cut short rather than widening the menu past the page.
     int width = 240;
     const QFontMetrics metrics(Theme::ui());
     for (const DropdownItem& item : items) width = std::max(width, metrics.horizontalAdvance(item.title) + 60);
-    width = std::min(width, 380);
-    const auto factory = [items, layer, width]() -> QWidget* {
-        auto* view = new DropdownListView(items, width);
-        view->onPick = [items, layer](std::size_t index) {
-            const auto action = items.at(index).action;
-            layer->dismissPopovers();
-            if (action) action();
-        };
-        return view;
-    };
-    layer->openPopover(anchor, Edge::bottom, factory, [] {});
+    return std::min(width, 380);
 }
 
 } // namespace kelvo::InvestmentsParts

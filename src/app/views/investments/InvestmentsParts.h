@@ -100,8 +100,8 @@ private:
     QString symbol_;
 };
 
-/// Opens a dropdown of `items` under `anchor` in the window's overlay layer.
-void openMenu(QWidget* anchor, std::vector<DropdownItem> items);
+/// How wide a menu of `items` is: its longest title's width, within bounds.
+[[nodiscard]] int menuWidth(const std::vector<DropdownItem>& items);
 
 } // namespace InvestmentsParts
 

@@ -4,7 +4,6 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/l10n/L10n.h"
@@ -268,13 +267,8 @@ void InvestmentsView::openRowMenu(const Uuid& id, QRect anchor) {
         {kelvo::tr("Edit holding"), QStringLiteral("pencil"), false, std::nullopt, false,
          [store, copy] { store->setSheet(EditorSheet{sheets::EditHolding{copy}}); }},
     };
-    auto* spot = new QWidget(table_->viewport());
-    spot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    spot->setGeometry(anchor);
-    spot->show();
-    InvestmentsParts::openMenu(spot, std::move(items));
-    QPointer<QWidget> guard(spot);
-    QTimer::singleShot(30000, spot, [guard] { delete guard.data(); });
+    const int width = InvestmentsParts::menuWidth(items);
+    openDropdownMenu(table_->viewport(), anchor, QString::fromStdString(copy.name), std::move(items), width);
 }
 
 void InvestmentsView::openNameMenu(const HoldingNameRef& name, QRect anchor) {
@@ -294,13 +288,8 @@ void InvestmentsView::openNameMenu(const HoldingNameRef& name, QRect anchor) {
         {kelvo::tr("Remove name…"), QStringLiteral("folder.badge.minus"), true, std::nullopt, false,
          [this, kind, value] { confirmRemoval(InvestmentsPage::removal(store_.workspace(), kind, value)); }},
     };
-    auto* spot = new QWidget(table_->viewport());
-    spot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    spot->setGeometry(anchor);
-    spot->show();
-    InvestmentsParts::openMenu(spot, std::move(items));
-    QPointer<QWidget> guard(spot);
-    QTimer::singleShot(30000, spot, [guard] { delete guard.data(); });
+    const int width = InvestmentsParts::menuWidth(items);
+    openDropdownMenu(table_->viewport(), anchor, QString::fromStdString(value), std::move(items), width);
 }
 
 void InvestmentsView::confirmRemoval(const HoldingNameRemoval& removal) {

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QScrollArea>
-#include <QTimer>
+
+#include <algorithm>
+
+#include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/lists/ListView.h"
 
 namespace kelvo {
 
@@ -12,39 +16,147 @@ namespace {
 // "languageSettings"): enough for the kit's repeated inner names ("editor" of a field).
 constexpr std::size_t namesKept = 3;
 
-// The names of `widget` and its named parts up to `root` (not included), nearest first.
-std::vector<QString> namesOf(const QWidget* widget, const QWidget* root) {
+// A name the program gave, not one Qt gives its own parts.
+bool ownName(const QString& name) { return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")); }
+
+// The names of `widget` and its named parts up to `part` (not included), nearest first.
+std::vector<QString> namesUpTo(const QWidget* widget, const QWidget* part) {
     std::vector<QString> names;
-    for (const QWidget* w = widget; w && w != root && names.size() < namesKept; w = w->parentWidget())
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            names.push_back(w->objectName());
+    for (const QWidget* w = widget; w && w != part && names.size() < namesKept; w = w->parentWidget())
+        if (ownName(w->objectName())) names.push_back(w->objectName());
     return names;
+}
+
+bool isInside(const QWidget* widget, const QWidget* part) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w == part) return true;
+    return false;
+}
+
+// What the Tab key stops on: shown, enabled, taking the Tab key, not standing in for another.
+bool isStop(const QWidget* widget) {
+    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+           !widget->focusProxy();
+}
+
+// Whether the keys can be given to `widget` (itself or through its proxy).
+bool takesKeys(const QWidget* widget) {
+    return widget && widget->isVisible() && widget->isEnabled() &&
+           (widget->focusPolicy() != Qt::NoFocus || widget->focusProxy());
+}
+
+// The first stop of `part` in the window's Tab order that passes `wanted`; the frames that
+// scroll a form are no controls.
+template <typename Wanted>
+QWidget* firstStop(QWidget* part, Wanted wanted) {
+    for (QWidget* w = part->nextInFocusChain(); w && w != part; w = w->nextInFocusChain())
+        if (isInside(w, part) && isStop(w) && !qobject_cast<QScrollArea*>(w) && wanted(w)) return w;
+    return nullptr;
+}
+
+bool inScreenHeader(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (qobject_cast<const ScreenHeader*>(w)) return true;
+    return false;
 }
 
 } // namespace
 
-std::optional<FocusPlace> FocusPlace::inside(const QWidget* root) {
-    const QWidget* focus = QApplication::focusWidget();
-    if (!root || !focus || !root->isAncestorOf(focus) || focus->objectName().isEmpty()) return std::nullopt;
+FocusPlace FocusPlace::of(QWidget* control) {
     FocusPlace place;
-    place.names_ = namesOf(focus, root);
+    if (!control) return place;
+    for (QWidget* w = control; w && !w->isWindow(); w = w->parentWidget()) {
+        place.chain_.emplace_back(w);
+        place.names_.push_back(w->objectName());
+    }
+    place.kind_ = QString::fromLatin1(control->metaObject()->className());
+    place.name_ = control->accessibleName();
     return place;
 }
 
+std::optional<FocusPlace> FocusPlace::inside(const QWidget* root) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!root || !focus || !root->isAncestorOf(focus)) return std::nullopt;
+    return of(focus);
+}
+
 bool FocusPlace::restoreIn(QWidget* root) const {
-    if (!root || names_.empty()) return false;
-    for (QWidget* candidate : root->findChildren<QWidget*>(names_.front())) {
-        if (!candidate->isVisible() || !candidate->isEnabled() || candidate->focusPolicy() == Qt::NoFocus) continue;
-        if (namesOf(candidate, root) != names_) continue;
-        candidate->setFocus(Qt::OtherFocusReason);
-        // Into sight in the areas that scroll it, once the new part is laid out this turn.
-        QTimer::singleShot(0, candidate, [candidate] {
-            for (QWidget* up = candidate->parentWidget(); up; up = up->parentWidget())
-                if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(candidate, 0, 16);
-        });
+    const auto at = std::find(chain_.begin(), chain_.end(), root);
+    if (!root || at == chain_.end()) return false;
+    if (QWidget* itself = control(); takesKeys(itself) && root->isAncestorOf(itself)) {
+        itself->setFocus(Qt::OtherFocusReason);
         return true;
     }
+    QWidget* same = samePlaceIn(root, static_cast<std::size_t>(at - chain_.begin()));
+    if (!same) return false;
+    same->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool FocusPlace::liesIn(const QWidget* part) const {
+    return part && std::any_of(chain_.begin(), chain_.end(), [part](const QPointer<QWidget>& w) { return w == part; });
+}
+
+QWidget* FocusPlace::survivingPart() const {
+    for (std::size_t at = 1; at < chain_.size(); ++at)
+        if (chain_[at] && chain_[at]->isVisible()) return chain_[at];
+    return nullptr;
+}
+
+QWidget* FocusPlace::samePlaceIn(QWidget* part, std::size_t depth) const {
+    // The names of the control and of its named parts inside `part`, nearest first.
+    std::vector<QString> names;
+    for (std::size_t at = 0; at < depth && names.size() < namesKept; ++at)
+        if (ownName(names_[at])) names.push_back(names_[at]);
+    if (!names.empty() && ownName(names_.front()))
+        for (QWidget* candidate : part->findChildren<QWidget*>(names.front()))
+            if (takesKeys(candidate) && namesUpTo(candidate, part) == names) return candidate;
+    // A control of no name of its own (a row's button): one of its kind called the same.
+    if (!name_.isEmpty())
+        for (QWidget* candidate : part->findChildren<QWidget*>())
+            if (takesKeys(candidate) && candidate->accessibleName() == name_ &&
+                kind_ == QLatin1String(candidate->metaObject()->className()))
+                return candidate;
+    return nullptr;
+}
+
+bool FocusPlace::restore() const {
+    if (QWidget* itself = control(); takesKeys(itself)) {
+        itself->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    for (std::size_t at = 1; at < chain_.size(); ++at) {
+        QWidget* part = chain_[at];
+        if (!part || !part->isVisible()) continue;
+        if (QWidget* same = samePlaceIn(part, at)) {
+            same->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (focusRecordIn(part)) return true;
+    }
     return false;
+}
+
+bool FocusPlace::focusRecordIn(QWidget* part) {
+    if (!part) return false;
+    // The chosen row of a list: the record the part shows.
+    for (ListView* list : part->findChildren<ListView*>())
+        if (isStop(list) && list->showsChoice()) {
+            list->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    // The detail panel of a record, shown in the list's place or beside it.
+    for (QWidget* panel : part->findChildren<QWidget*>(QStringLiteral("detailPanel")))
+        if (panel->isVisible() && panel->width() > 0)
+            if (QWidget* first = firstStop(panel, [](QWidget*) { return true; })) {
+                first->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+    QWidget* first = firstStop(part, [](QWidget* w) { return !inScreenHeader(w); });
+    if (!first) first = firstStop(part, [](QWidget*) { return true; });
+    if (!first) return false;
+    first->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 } // namespace kelvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -8,22 +9,51 @@
 
 namespace kelvo {
 
-/// Where the keys are in a part of the window that is about to be built anew (a page in new
-/// formats, the window in a new language): the focused control's object name and those of the
-/// named parts it stands in, so the control of the same place in the new part takes the keys,
-/// rather than whatever follows the old part in the window. A value; holds no widget.
+/// Where a control stands in its window: the control, the parts it stands in up to the window,
+/// and what tells it apart again once the part around it is built anew (its object name and
+/// those of the named parts around it, else its kind and accessible name). A value; it holds
+/// the widgets by guarded pointers only, so it outlives them.
 class FocusPlace {
 public:
-    /// The place of the focused control when it is inside `root`; none otherwise, or when the
-    /// control has no name to be found again by.
+    FocusPlace() = default;
+    /// The place of `control`; empty for none.
+    [[nodiscard]] static FocusPlace of(QWidget* control);
+    /// The place of the control with the keys when it is inside `root`; none otherwise.
     [[nodiscard]] static std::optional<FocusPlace> inside(const QWidget* root);
-    /// Gives the keys to the shown control of `root` at the same place, if there is one.
-    /// Returns whether one took them.
+    [[nodiscard]] bool empty() const { return chain_.empty(); }
+    /// The control itself, while it is there.
+    [[nodiscard]] QWidget* control() const { return chain_.empty() ? nullptr : chain_.front().data(); }
+    /// Whether the place lies in `part` (the control or a part it stood in is `part`).
+    [[nodiscard]] bool liesIn(const QWidget* part) const;
+    /// The nearest of the parts the control stood in that is still there and shown; none when
+    /// every one went.
+    [[nodiscard]] QWidget* survivingPart() const;
+
+    /// Gives the keys back to this place: to the control when it is still there and shown; else
+    /// in the nearest part still shown, to the control that stands where it stood (the same
+    /// names, else the same kind and name), else to the record that part shows (the chosen row
+    /// of a list, the detail panel), else to its first control outside a screen's header; a
+    /// part with no control leaves it to the one around it. Returns whether a control took
+    /// the keys.
+    bool restore() const;
+    /// Gives the keys to the control of `root` (a part the place lies in) that stands where this
+    /// one stood, for a part built anew at once: the control itself while shown, else the one
+    /// of the same names, or of the same kind and name. Returns whether one took them.
     bool restoreIn(QWidget* root) const;
 
+    /// Gives the keys to the control in `part` that stands for what it shows: the chosen row of a
+    /// list in it, else the first control of its detail panel, else its first control outside a
+    /// screen's header, else its first control. Returns whether one took them.
+    static bool focusRecordIn(QWidget* part);
+
 private:
-    /// The control's name, then the names of the named parts around it, nearest first.
-    std::vector<QString> names_;
+    // The shown control of `part` that stands where this one stood, if any.
+    [[nodiscard]] QWidget* samePlaceIn(QWidget* part, std::size_t depth) const;
+
+    std::vector<QPointer<QWidget>> chain_; // the control, then its parents up to its window
+    std::vector<QString> names_;           // the object name of each, empty where it has none
+    QString kind_;                         // the control's class
+    QString name_;                         // its accessible name
 };
 
 } // namespace kelvo

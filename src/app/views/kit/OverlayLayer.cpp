@@ -1,29 +1,27 @@
 #include "app/views/kit/OverlayLayer.h"
 
-#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/form/StepBack.h"
 
@@ -46,15 +44,6 @@ bool isInsideOf(const QWidget* widget, const QWidget* ancestor) {
     return false;
 }
 
-// A field the user types into: a line, a number, a text.
-bool isTypingField(const QWidget* widget) {
-    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return !line->isReadOnly();
-    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) return !spin->isReadOnly();
-    if (const auto* text = qobject_cast<const QTextEdit*>(widget)) return !text->isReadOnly();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) return !plain->isReadOnly();
-    return false;
-}
-
 // The first control of `sheet` in the focus chain that the user can tab to and that passes
 // `wanted`, if any; the frames that scroll a form are no controls.
 QWidget* firstInFocusChain(QWidget* sheet, bool (*wanted)(const QWidget*)) {
@@ -65,19 +54,26 @@ QWidget* firstInFocusChain(QWidget* sheet, bool (*wanted)(const QWidget*)) {
     return nullptr;
 }
 
-// A push button: what it does happens at a key (Save, Discard, Allow), so a sheet never opens
-// with the focus on one, where a Return or Space typed at once would press it.
+// A push button: what it does happens at a key (Save, Discard, Allow), so a sheet with other
+// controls never opens with the focus on one, where a Return or Space typed at once would press
+// it. A choice of a group of like choices is no push button: it picks.
 bool isPushButton(const QWidget* widget) {
     const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    if (!button || button->isCheckable()) return false;
+    if (!button || button->isCheckable() || isGroupedChoice(button)) return false;
     const auto* kit = qobject_cast<const KitButton*>(button);
     return !kit || !kit->isFieldLike();
 }
 
-// A control drawn as a field that picks rather than takes typing: a select, a date, a picker.
-bool isFieldLike(const QWidget* widget) {
-    const auto* kit = qobject_cast<const KitButton*>(widget);
-    return kit && kit->isFieldLike();
+// The chosen one of the like choices `first` stands among (cards side by side, each checked
+// while chosen), as Tab comes to a group of choices on its chosen one; else `first`.
+QWidget* chosenAmongLikeChoices(QWidget* first) {
+    const auto* button = qobject_cast<QAbstractButton*>(first);
+    if (!button || !button->isCheckable() || button->isChecked() || !first->parentWidget()) return first;
+    for (QAbstractButton* like : first->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (like->isChecked() && like->isVisible() && like->isEnabled() && (like->focusPolicy() & Qt::TabFocus) &&
+            like->metaObject() == first->metaObject())
+            return like;
+    return first;
 }
 
 // True when `widget` is alive, shown and can hold the focus (itself or through its proxy).
@@ -223,6 +219,7 @@ OverlayLayer::OverlayLayer(QWidget* window) : QWidget(window) {
     hide();
     window->installEventFilter(this);
     qApp->installEventFilter(this);
+    (void)FocusKeeper::of(window); // gives the keys back as sheets and popovers close
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocusIn(now); });
     Painting::followTheme(this); // the shadows take the appearance's opacity
 }
@@ -247,12 +244,20 @@ PopoverSurface* OverlayLayer::openPopover(QWidget* anchor, Edge edge, const std:
     const Edge onScreen = physical(edge, anchor->layoutDirection());
     const QPointer<QWidget> focusBefore(QApplication::focusWidget());
     auto* surface = new PopoverSurface(factory(), onScreen, this);
-    open_.push_back({surface, anchor, std::move(closed), onScreen, focusBefore});
+    open_.push_back({surface, anchor, std::move(closed), onScreen, focusBefore, FocusPlace::of(anchor)});
     surface->adjustSize();
     place(open_.back());
     surface->show();
     relayout();
-    surface->content()->setFocus(Qt::PopupFocusReason);
+    // The keys go to a control of it: the one its content chose, else the content where it
+    // takes them itself (a list), else its first control; never to a frame around them.
+    QWidget* content = surface->content();
+    QWidget* chosen = content->focusWidget();
+    if (!chosen || !isInside(chosen, content) || !chosen->isVisible())
+        chosen = content->focusPolicy() != Qt::NoFocus || content->focusProxy()
+                     ? content
+                     : firstInFocusChain(content, [](const QWidget*) { return true; });
+    (chosen ? chosen : content)->setFocus(Qt::PopupFocusReason);
     return surface;
 }
 
@@ -371,19 +376,36 @@ void OverlayLayer::giveFocusBack(const std::vector<Open>& closing) {
         first.anchor->setFocus(Qt::PopupFocusReason);
     else if (takes(first.focusBefore))
         first.focusBefore->setFocus(Qt::PopupFocusReason);
-    else if (QWidget* front = sheet(); front && !held_)
+    else if (QWidget* front = sheet(); front && !held_ && !first.anchorPlace.liesIn(front))
         focusSheet(front);
+    else if (!held_ && !FocusKeeper::of(this)->giveBack(first.anchorPlace) && front)
+        focusSheet(front); // the anchor's place is gone: where it stood, else the sheet
 }
 
 void OverlayLayer::focusFirstField(QWidget* sheet) {
-    // The field is reached as the Tab key reaches it, as a dialog's first field is: a text it
-    // opens with (an edit of what is saved) is all selected, so the keys typed at once replace
-    // it rather than land inside it.
-    // A sheet of buttons alone keeps the focus itself: Return is its default action there and
-    // Tab goes on to its first button.
-    QWidget* first = firstInFocusChain(sheet, [](const QWidget* w) { return isTypingField(w) || isFieldLike(w); });
-    if (!first) first = firstInFocusChain(sheet, [](const QWidget* w) { return !isPushButton(w); });
-    (first ? first : sheet)->setFocus(first ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    // The first control in reading order (as Tab reaches it) that is not a push button: a field,
+    // a select, a group of choices, a check box, a list. It is reached as the Tab key reaches it,
+    // as a dialog's first field is: a text it opens with (an edit of what is saved) is all
+    // selected, so the keys typed at once replace it rather than land inside it.
+    if (QWidget* first = firstInFocusChain(sheet, [](const QWidget* w) { return !isPushButton(w); })) {
+        chosenAmongLikeChoices(first)->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // A sheet of buttons alone (an alert, a question) opens on the button Return presses: its
+    // default one, unless that destroys, then on the first that does not (Cancel).
+    const auto safe = [](const QWidget* w) {
+        const auto* button = qobject_cast<const StyledButton*>(w);
+        return !button || !button->props().destructive;
+    };
+    QWidget* button = firstInFocusChain(sheet, [](const QWidget* w) {
+        const auto* styled = qobject_cast<const StyledButton*>(w);
+        return styled && styled->props().primary && !styled->props().destructive;
+    });
+    if (!button) button = firstInFocusChain(sheet, safe);
+    if (button)
+        button->setFocus(Qt::TabFocusReason);
+    else
+        sheet->setFocus(Qt::OtherFocusReason);
 }
 
 void OverlayLayer::openSheet(QWidget* sheet, std::function<void()> dismiss) {
@@ -412,47 +434,40 @@ void OverlayLayer::closeSheet(QWidget* sheet) {
     const bool frontmost = found + 1 == sheets_.end();
     if (frontmost) dismissPopovers();
     const Placed closing = *found;
+    // A sheet in front opened from this one (a question it asked) goes back to where this one
+    // was opened from.
+    for (auto later = found + 1; later != sheets_.end(); ++later)
+        if (later->opener.liesIn(sheet)) later->opener = closing.opener;
     sheets_.erase(found);
     // Its forms stop following the books: the sheet goes on the next turn.
     for (FormBindings* form : sheet->findChildren<FormBindings*>()) form->retire();
+    // The keys go back before the sheet hides, so they never pass to whatever follows it in the
+    // window: to the control it was opened from (inside the sheet behind, where one is still
+    // up), else to that control's place.
+    if (frontmost && !held_) {
+        QWidget* next = this->sheet();
+        if (!next || closing.opener.liesIn(next)) {
+            if (!FocusKeeper::of(this)->giveBack(closing.opener) && next) focusSheet(next);
+        } else {
+            focusSheet(next);
+        }
+    }
     sheet->hide();
     sheet->deleteLater();
     relayout();
-    if (!frontmost || held_) return;
-    // Back to the control it was opened from, inside the sheet behind where one is still up.
-    QWidget* next = this->sheet();
-    if (!focusOpener(closing, next) && next) focusSheet(next);
 }
 
-std::vector<QPointer<QWidget>> OverlayLayer::openerNow() const {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != parentWidget()) return {};
+FocusPlace OverlayLayer::openerNow() const {
+    QWidget* from = PressingControl::now();
+    if (!from || from->window() != parentWidget()) from = QApplication::focusWidget();
+    if (!from || from->window() != parentWidget()) return {};
     // A sheet opened from a menu's row is the menu button's.
     for (const Open& open : open_)
-        if (open.surface && isInside(focus, open.surface)) {
-            focus = open_.front().anchor;
+        if (open.surface && isInside(from, open.surface)) {
+            if (open_.front().anchor) from = open_.front().anchor;
             break;
         }
-    std::vector<QPointer<QWidget>> chain;
-    for (QWidget* w = focus; w && w != parentWidget() && w != this; w = w->parentWidget()) chain.emplace_back(w);
-    return chain;
-}
-
-bool OverlayLayer::focusOpener(const Placed& placed, QWidget* within) {
-    for (const QPointer<QWidget>& part : placed.opener) {
-        if (!part || !part->isVisible()) continue;
-        if (within && !isInside(part, within)) return false;
-        if (canTakeFocus(part)) {
-            part->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        // The opener went (a page rebuilt): the first control of the part it stood in.
-        if (QWidget* first = firstInFocusChain(part, [](const QWidget*) { return true; })) {
-            first->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-    }
-    return false;
+    return FocusPlace::of(from);
 }
 
 QWidget* OverlayLayer::sheet() const {
@@ -608,9 +623,39 @@ bool OverlayLayer::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+std::vector<QWidget*> OverlayLayer::stopsIn(QWidget* part) {
+    // As Qt's own walk of the chain takes them: shown, enabled, taking the Tab key, not standing
+    // in for another (its proxy is reached itself); the frames that scroll a form are no stops.
+    std::vector<QWidget*> stops;
+    for (QWidget* w = part->nextInFocusChain(); w && w != part; w = w->nextInFocusChain())
+        if (isInside(w, part) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy() && !qobject_cast<QScrollArea*>(w))
+            stops.push_back(w);
+    return stops;
+}
+
 bool OverlayLayer::focusNextPrevChild(bool next) {
     QWidget* front = sheet();
     QWidget* focus = QApplication::focusWidget();
+    // Tab in the front popover: round its controls where it has several (a panel of rows, a
+    // menu of buttons), as in a sheet; from one of a single stop (a list, a search over a list)
+    // on past the control that opened it, the popover closing as a click elsewhere closes it.
+    if (!held_ && focus && focus->window() == parentWidget() && !open_.empty() && open_.back().surface &&
+        isInside(focus, open_.back().surface)) {
+        const std::vector<QWidget*> stops = stopsIn(open_.back().surface);
+        if (stops.size() > 1) {
+            const auto at = std::find(stops.begin(), stops.end(), focus);
+            const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(stops.size());
+            const std::ptrdiff_t index = at == stops.end() ? (next ? -1 : 0) : at - stops.begin();
+            stops[static_cast<std::size_t>((index + (next ? 1 : count - 1)) % count)]->setFocus(
+                next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+        const QPointer<QWidget> anchor = open_.back().anchor;
+        closeFrom(0, true);
+        if (anchor && anchor->hasFocus()) return focusNextPrevChild(next);
+        return true;
+    }
     if (held_ || !front || !focus || focus->window() != parentWidget()) return QWidget::focusNextPrevChild(next);
     // What Tab reaches, as Qt's own walk of the chain takes it: shown, enabled, taking the Tab
     // key, not standing in for another (its proxy is reached itself); the frames that scroll a

@@ -11,6 +11,7 @@ class QKeyEvent;
 #include <optional>
 #include <vector>
 
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/model/Layout.h"
 
 namespace kelvo {
@@ -109,18 +110,20 @@ public:
     /// Shows `sheet` modally over the window and any sheet already up, with the focus
     /// where `focusFirstField` puts it,
     /// unless the sheet focused one of its own controls already; the layer owns it until
-    /// `closeSheet`, which gives the focus back to the control that had it when the sheet opened
-    /// (the opener of a menu it was opened from). `dismiss` is what Escape does when the sheet has no step to go back to (a
+    /// `closeSheet`, which gives the focus back (FocusKeeper) to the control it was opened from:
+    /// the one pressed to open it, else the one with the keys then (the opener of a menu it was
+    /// opened from). `dismiss` is what Escape does when the sheet has no step to go back to (a
     /// sheet of steps is a `StepBack`): the opener's close, which may ask first; without one
     /// Escape closes the sheet.
     void openSheet(QWidget* sheet, std::function<void()> dismiss = {});
     /// Closes `sheet` (and, when it is the frontmost, any popover over it) and deletes it later;
     /// the sheet behind it takes input again.
     void closeSheet(QWidget* sheet);
-    /// Puts the focus in `sheet`'s first field (one typed into, or a select, a date or a picker
-    /// drawn as a field), else its first control that takes the Tab key and is no push button (a
-    /// list, a tab), else on the sheet itself, as a sheet opening does: for a sheet that shows a
-    /// new page of itself (a step) or gets the keyboard back from a panel of the desktop.
+    /// Puts the focus on `sheet`'s first control in reading order that is no push button (a
+    /// field, a select, a group of choices, a list), else, in a sheet of buttons alone, on the
+    /// one Return presses (its default, or the first that does not destroy), as a sheet opening
+    /// does: for a sheet that shows a new page of itself (a step) or gets the keyboard back from
+    /// a panel of the desktop.
     static void focusFirstField(QWidget* sheet);
     /// The frontmost sheet, if any.
     [[nodiscard]] QWidget* sheet() const;
@@ -143,31 +146,34 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     /// Tab and Shift+Tab from inside the front sheet, climbed up to the layer: the next control
-    /// of the sheet or its popovers in the focus chain, round past the last to the first.
+    /// of the sheet or its popovers in the focus chain, round past the last to the first. In a
+    /// popover of several controls, round them; from one of a single stop (a list, a search over
+    /// a list), on from the control that opened it, the popover closed.
     bool focusNextPrevChild(bool next) override;
 
 private:
     explicit OverlayLayer(QWidget* window);
     bool focusLeftQueued_ = false; // a look at where the focus went is due this turn
+    // The Tab stops of `part` in the order Tab reaches them.
+    [[nodiscard]] static std::vector<QWidget*> stopsIn(QWidget* part);
     struct Open {
         QPointer<PopoverSurface> surface;
         QPointer<QWidget> anchor;
         std::function<void()> closed;
         Edge asked = Edge::bottom; // the side the opener asked for, on screen
         QPointer<QWidget> focusBefore; // had the focus when the popover opened
+        FocusPlace anchorPlace;        // where the anchor stood, should it be built anew
     };
     // A sheet and what Escape does to it.
     struct Placed {
         QPointer<QWidget> sheet;
         std::function<void()> dismiss;
-        // What had the focus when it opened and the parts it stands in, nearest first: the
-        // focus goes back to the first of them still there.
-        std::vector<QPointer<QWidget>> opener;
+        // The control it was opened from: the focus goes back to it, or to its place.
+        FocusPlace opener;
     };
-    // The control a sheet opening now is opened from, with the parts it stands in.
-    [[nodiscard]] std::vector<QPointer<QWidget>> openerNow() const;
-    // Gives the focus back to what `placed` was opened from; false when nothing of it is left.
-    bool focusOpener(const Placed& placed, QWidget* within);
+    // The control a sheet opening now is opened from: the one pressed, else the one with the
+    // keys; a popover's, the control that opened the popover.
+    [[nodiscard]] FocusPlace openerNow() const;
     void closeFrom(std::size_t index, bool dismissal, bool focusBack = true);
     // Gives the focus back from the popovers `closing` (the first opened first).
     void giveFocusBack(const std::vector<Open>& closing);

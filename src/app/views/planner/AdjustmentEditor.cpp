@@ -1,7 +1,9 @@
 #include "app/views/planner/AdjustmentEditor.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -14,6 +16,7 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -32,71 +35,157 @@ namespace kelvo {
 
 using Mode = AdjustmentForm::Mode;
 
-/// The four kinds of change as cards in two columns; the chosen one is filled and outlined.
-class ModeCards : public QWidget {
+/// One kind of change as a card: its symbol, its title and what it does in the chosen direction;
+/// the chosen one is filled and outlined. One of the group of kinds, heard as a radio button
+/// called by its title, with what it does as its description.
+class ModeCard : public KitButton {
 public:
-    explicit ModeCards(QWidget* parent) : QWidget(parent) {
-        setFixedHeight(2 * 64 + 8);
+    ModeCard(QString symbol, QString title, QWidget* parent)
+        : KitButton(parent), symbol_(std::move(symbol)), title_(std::move(title)) {
+        setFixedHeight(64);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setCursor(Qt::PointingHandCursor);
+        setAccessibleName(title_);
         Painting::followTheme(this);
     }
-    void setState(Mode mode, bool incoming) {
-        mode_ = mode;
-        incoming_ = incoming;
+    void setState(bool chosen, const QString& line) {
+        if (chosen == chosen_ && line == line_) return;
+        chosen_ = chosen;
+        line_ = line;
+        setAccessibleDescription(line_);
         update();
     }
-    std::function<void(Mode)> onPick;
+    [[nodiscard]] bool chosen() const { return chosen_; }
+    [[nodiscard]] QSize sizeHint() const override { return {200, 64}; }
 
 protected:
-    [[nodiscard]] QRectF cardRect(std::size_t i) const {
-        const double w = (width() - 8) / 2.0;
-        const QRectF box((w + 8) * static_cast<double>(i % 2), (64 + 8) * static_cast<double>(i / 2), w, 64);
-        return CardPaint::visual(this, QRectF(rect()), box);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        for (std::size_t i = 0; i < 4; ++i)
-            if (cardRect(i).contains(event->position()) && onPick) onPick(static_cast<Mode>(i));
-    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const struct {
-            const char* symbol;
-            QString title;
-            QString in;
-            QString out;
-        } cards[] = {
-            {"calendar.badge.plus", kelvo::tr("Monthly amount"), kelvo::tr("New income each month"),
-             kelvo::tr("New cost each month")},
-            {"percent", kelvo::tr("Change by %"), kelvo::tr("Grow or shrink all income"), kelvo::tr("Raise or cut costs")},
-            {"nosign", kelvo::tr("Stop a recurring item"), kelvo::tr("A client or retainer ends"),
-             kelvo::tr("Cancel a subscription")},
-            {"bolt", kelvo::tr("One-time"), kelvo::tr("A single payment in"), kelvo::tr("A single payment out")},
-        };
-        for (std::size_t i = 0; i < 4; ++i) {
-            const bool chosen = static_cast<std::size_t>(mode_) == i;
-            const QRectF box = cardRect(i);
-            Painting::roundedBox(painter, box.adjusted(0.75, 0.75, -0.75, -0.75), 8,
-                                 Theme::color(chosen ? ColorRole::bgActive : ColorRole::bgSurface),
-                                 Theme::color(chosen ? ColorRole::borderStrong : ColorRole::border), chosen ? 1.5 : 1);
-            const RowPaint::Mirror m{box.adjusted(10, 0, -10, 0), layoutDirection() == Qt::RightToLeft};
-            const double inner = box.width() - 20;
-            RowPaint::symbol(painter, m.at(0, box.top() + 10, 13, 14), QString::fromLatin1(cards[i].symbol), 11,
-                             chosen ? ColorRole::textPrimary : ColorRole::textTertiary, layoutDirection(),
-                             devicePixelRatioF());
-            RowPaint::line(painter, m.at(0, box.top() + 26, inner, 17), cards[i].title, Theme::uiMedium(),
-                           chosen ? ColorRole::textPrimary : ColorRole::textSecondary);
-            RowPaint::line(painter, m.at(0, box.top() + 44, inner, 14), incoming_ ? cards[i].in : cards[i].out,
-                           Theme::system(11), ColorRole::textTertiary);
-        }
+        feedback_.apply(painter);
+        const QRectF box(rect());
+        Painting::roundedBox(painter, box.adjusted(0.75, 0.75, -0.75, -0.75), 8,
+                             Theme::color(chosen_ ? ColorRole::bgActive : ColorRole::bgSurface),
+                             Theme::color(chosen_ ? ColorRole::borderStrong : ColorRole::border), chosen_ ? 1.5 : 1);
+        const RowPaint::Mirror m{box.adjusted(10, 0, -10, 0), layoutDirection() == Qt::RightToLeft};
+        const double inner = box.width() - 20;
+        RowPaint::symbol(painter, m.at(0, 10, 13, 14), symbol_, 11,
+                         chosen_ ? ColorRole::textPrimary : ColorRole::textTertiary, layoutDirection(),
+                         devicePixelRatioF());
+        RowPaint::line(painter, m.at(0, 26, inner, 17), title_, Theme::uiMedium(),
+                       chosen_ ? ColorRole::textPrimary : ColorRole::textSecondary);
+        RowPaint::line(painter, m.at(0, 44, inner, 14), line_, Theme::system(11), ColorRole::textTertiary);
     }
 
 private:
-    Mode mode_ = Mode::monthly;
-    bool incoming_ = false;
+    QString symbol_;
+    QString title_;
+    QString line_;
+    bool chosen_ = false;
 };
 
-/// The recurring items of one direction, each a row with its choice circle, name and amount.
+/// The four kinds of change as cards in two columns, one stop of the keys whose arrows choose.
+class ModeCards : public QWidget {
+public:
+    explicit ModeCards(QWidget* parent) : QWidget(parent) {
+        auto* grid = new QGridLayout(this);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(8);
+        const struct {
+            const char* symbol;
+            const char* title;
+            const char* name;
+        } kinds[] = {{"calendar.badge.plus", textKey("Monthly amount"), "adjustmentModeMonthly"},
+                     {"percent", textKey("Change by %"), "adjustmentModePercent"},
+                     {"nosign", textKey("Stop a recurring item"), "adjustmentModeStop"},
+                     {"bolt", textKey("One-time"), "adjustmentModeOnce"}};
+        for (std::size_t i = 0; i < std::size(kinds); ++i) {
+            auto* card = new ModeCard(QString::fromLatin1(kinds[i].symbol), kelvo::tr(kinds[i].title), this);
+            card->setObjectName(QString::fromLatin1(kinds[i].name));
+            card->onClick = [this, i] {
+                if (onPick) onPick(static_cast<Mode>(i)); // may refresh the sheet
+            };
+            grid->addWidget(card, static_cast<int>(i / 2), static_cast<int>(i % 2));
+            cards_.push_back(card);
+        }
+        choice_ = new ChoiceGroup(this, cards_);
+        choice_->arrowsChoose = true;
+    }
+    void setState(Mode mode, bool incoming) {
+        const QString lines[][2] = {
+            {kelvo::tr("New income each month"), kelvo::tr("New cost each month")},
+            {kelvo::tr("Grow or shrink all income"), kelvo::tr("Raise or cut costs")},
+            {kelvo::tr("A client or retainer ends"), kelvo::tr("Cancel a subscription")},
+            {kelvo::tr("A single payment in"), kelvo::tr("A single payment out")},
+        };
+        for (std::size_t i = 0; i < cards_.size(); ++i)
+            cards_[i]->setState(static_cast<std::size_t>(mode) == i, lines[i][incoming ? 0 : 1]);
+        choice_->setChosen(cards_.at(static_cast<std::size_t>(mode)));
+    }
+    std::function<void(Mode)> onPick;
+
+private:
+    std::vector<ModeCard*> cards_;
+    ChoiceGroup* choice_;
+};
+
+/// One recurring item the change may stop: its choice circle, name and amount, the chosen one
+/// filled. One of the list's group of choices, heard as a radio button called by the name, its
+/// amount said as its description.
+class ItemRow : public KitButton {
+public:
+    explicit ItemRow(QWidget* parent) : KitButton(parent) {
+        setFixedHeight(34);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setCursor(Qt::PointingHandCursor);
+        Painting::followTheme(this);
+    }
+    void setRow(const Uuid& id, const QString& name, const QString& amount, bool chosen) {
+        id_ = id;
+        name_ = name;
+        amount_ = amount;
+        chosen_ = chosen;
+        setAccessibleName(name_);
+        setAccessibleDescription(amount_);
+        update();
+    }
+    [[nodiscard]] const Uuid& id() const { return id_; }
+    [[nodiscard]] bool chosen() const { return chosen_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (chosen_) {
+            // Filled inside the list's outline, its corners kept round at the list's ends.
+            painter.save();
+            QPainterPath clip;
+            clip.addRoundedRect(QRectF(parentWidget()->rect()).adjusted(1, 1, -1, -1).translated(-QPointF(pos())), 5, 5);
+            painter.setClipPath(clip);
+            painter.fillRect(rect(), Theme::color(ColorRole::bgActive));
+            painter.restore();
+        }
+        const RowPaint::Mirror m{QRectF(rect()).adjusted(10, 0, -10, 0), layoutDirection() == Qt::RightToLeft};
+        const QRectF circle = m.at(0, 11, 12, 12);
+        painter.setPen(QPen(Theme::color(chosen_ ? ColorRole::accentMark : ColorRole::borderStrong), 1.5));
+        painter.setBrush(chosen_ ? QBrush(Theme::color(ColorRole::accentMark)) : Qt::NoBrush);
+        painter.drawEllipse(circle.adjusted(0.75, 0.75, -0.75, -0.75));
+        const double amount = RowPaint::width(Theme::amount(11), amount_);
+        RowPaint::line(painter, m.at(22, 0, width() - 20 - 22 - amount - 10, 34), name_, Theme::ui(),
+                       chosen_ ? ColorRole::textPrimary : ColorRole::textSecondary);
+        RowPaint::line(painter, m.at(width() - 20 - amount, 0, amount, 34), amount_, Theme::amount(11),
+                       ColorRole::textTertiary, Qt::AlignTrailing);
+    }
+
+private:
+    Uuid id_;
+    QString name_;
+    QString amount_;
+    bool chosen_ = false;
+};
+
+/// The recurring items of one direction in an outlined box, one row each, or a line saying
+/// there are none. The rows are one stop of the keys whose arrows choose.
 class ItemList : public QWidget {
 public:
     struct Row {
@@ -105,63 +194,65 @@ public:
         QString amount;
     };
     explicit ItemList(QWidget* parent) : QWidget(parent) {
-        setCursor(Qt::PointingHandCursor);
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        empty_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, this);
+        empty_->setContentsMargins(10, 0, 10, 0);
+        empty_->setFixedHeight(36);
+        column->addWidget(empty_);
         Painting::followTheme(this);
     }
-    void setRows(std::vector<Row> rows, std::optional<Uuid> chosen, QString empty) {
-        rows_ = std::move(rows);
-        chosen_ = chosen;
-        empty_ = std::move(empty);
-        setFixedHeight(rows_.empty() ? 36 : static_cast<int>(34 * rows_.size()));
-        update();
+    void setRows(const std::vector<Row>& rows, std::optional<Uuid> chosen, const QString& empty) {
+        empty_->setText(empty);
+        empty_->setVisible(rows.empty());
+        // The rows are made again only when the items listed change (the other direction, or
+        // the books); the group of choices goes with them.
+        const bool same = std::ranges::equal(rows, rows_, [](const Row& row, const ItemRow* shown) { return row.id == shown->id(); });
+        if (!same) {
+            for (ItemRow* row : rows_) {
+                row->hide();
+                row->deleteLater();
+            }
+            rows_.clear();
+            if (choice_) choice_->deleteLater(); // may be filtering the key that asked for new rows
+            choice_ = nullptr;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                auto* row = new ItemRow(this);
+                row->setObjectName(QStringLiteral("adjustmentItem"));
+                const Uuid id = rows[i].id;
+                row->onClick = [this, id] {
+                    if (onPick) onPick(id); // may refresh the sheet
+                };
+                layout()->addWidget(row);
+                rows_.push_back(row);
+            }
+            if (!rows_.empty()) {
+                choice_ = new ChoiceGroup(this, rows_);
+                choice_->arrowsChoose = true;
+            }
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows_[i]->setRow(rows[i].id, rows[i].name, rows[i].amount, chosen == rows[i].id);
+        if (choice_) choice_->chooseWhere(rows_, [](const ItemRow* row) { return row->chosen(); });
     }
     std::function<void(const Uuid&)> onPick;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        const auto index = static_cast<std::size_t>(event->position().y() / 34);
-        if (index < rows_.size() && onPick) onPick(rows_[index].id);
-    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF bounds(rect());
-        Painting::roundedBox(painter, bounds, 6, Theme::color(ColorRole::bgSurface), Theme::color(ColorRole::border), 1);
-        const RowPaint::Mirror m{bounds.adjusted(10, 0, -10, 0), layoutDirection() == Qt::RightToLeft};
-        if (rows_.empty()) {
-            RowPaint::line(painter, m.at(0, 0, width() - 20, height()), empty_, Theme::uiSmall(), ColorRole::textTertiary);
-            return;
-        }
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
-            const double top = 34 * static_cast<double>(i);
-            const bool chosen = chosen_ == rows_[i].id;
-            if (chosen) {
-                painter.save();
-                QPainterPath clip;
-                clip.addRoundedRect(bounds.adjusted(1, 1, -1, -1), 5, 5);
-                painter.setClipPath(clip);
-                painter.fillRect(QRectF(0, top, width(), 34), Theme::color(ColorRole::bgActive));
-                painter.restore();
-            }
-            const QRectF circle = m.at(0, top + 11, 12, 12);
-            painter.setPen(QPen(Theme::color(chosen ? ColorRole::accentMark : ColorRole::borderStrong), 1.5));
-            painter.setBrush(chosen ? QBrush(Theme::color(ColorRole::accentMark)) : Qt::NoBrush);
-            painter.drawEllipse(circle.adjusted(0.75, 0.75, -0.75, -0.75));
-            const double amount = RowPaint::width(Theme::amount(11), rows_[i].amount);
-            RowPaint::line(painter, m.at(22, top, width() - 20 - 22 - amount - 10, 34), rows_[i].name, Theme::ui(),
-                           chosen ? ColorRole::textPrimary : ColorRole::textSecondary);
-            RowPaint::line(painter, m.at(width() - 20 - amount, top, amount, 34), rows_[i].amount, Theme::amount(11),
-                           ColorRole::textTertiary, Qt::AlignTrailing);
-        }
+        Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgSurface), Theme::color(ColorRole::border), 1);
     }
 
 private:
-    std::vector<Row> rows_;
-    std::optional<Uuid> chosen_;
-    QString empty_;
+    std::vector<ItemRow*> rows_;
+    TextLabel* empty_;
+    ChoiceGroup* choice_ = nullptr;
 };
 
-/// "Cash by …" with the ending cash and, for a valid change, what it changes.
+/// "Cash by …" with the ending cash and, for a valid change, what it changes; said by the
+/// accessibility tree as it reads.
 class PreviewLine : public QWidget {
 public:
     explicit PreviewLine(QWidget* parent) : QWidget(parent) {
@@ -171,6 +262,10 @@ public:
     void setPreview(std::optional<AdjustmentPreview> preview) {
         preview_ = std::move(preview);
         setVisible(preview_.has_value());
+        if (preview_) {
+            setAccessibleName(preview_->label + QStringLiteral(" ") + preview_->amount);
+            setAccessibleDescription(preview_->chip ? preview_->chip->text : QString());
+        }
         update();
     }
 
@@ -393,7 +488,7 @@ QWidget* AdjustmentEditor::buildForm() {
                 rows.push_back({item.id, QString::fromStdString(item.name),
                                 PlannerText::money(item.amount.amount, item.amount.currency) + QStringLiteral(" / ") +
                                     frequencyShort(item)});
-        items->setRows(std::move(rows), f.recurringItemID,
+        items->setRows(rows, f.recurringItemID,
                        f.incoming ? kelvo::tr("No recurring income yet.") : kelvo::tr("No recurring costs yet."));
     });
     auto* itemsRow = new FormRow(TextKey("Which item stops"), items, std::nullopt, content);

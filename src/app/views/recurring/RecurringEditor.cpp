@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numeric>
 
@@ -18,6 +19,7 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
@@ -126,14 +128,16 @@ public:
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(title);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        // One of a group of choices, heard as a radio button: the group says which is chosen.
+        setCheckable(false);
         Painting::followTheme(this);
     }
     void setChosen(bool chosen) {
         chosen_ = chosen;
         icon_->setRole(chosen ? ColorRole::textPrimary : ColorRole::textTertiary);
-        setSelected(chosen);
         update();
     }
+    [[nodiscard]] bool chosen() const { return chosen_; }
     [[nodiscard]] QSize sizeHint() const override { return layout()->sizeHint(); }
     [[nodiscard]] QSize minimumSizeHint() const override { return layout()->minimumSize(); }
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
@@ -158,7 +162,8 @@ private:
     bool chosen_ = false;
 };
 
-// A field with the needed mark: a 1.5 warning outline over it and "Needed to save" under it.
+// A field with the needed mark: a 1.5 warning outline over it and "Needed to save" under it,
+// whose line stays kept while the mark is elsewhere, so the fields below never move as it goes.
 class Needed : public QWidget {
 public:
     Needed(QWidget* field, QWidget* parent) : QWidget(parent), field_(field) {
@@ -167,6 +172,9 @@ public:
         column->setSpacing(4);
         column->addWidget(field);
         note_ = label(Theme::uiSmall(), ColorRole::warning, kelvo::tr("Needed to save"), this);
+        QSizePolicy kept = note_->sizePolicy();
+        kept.setRetainSizeWhenHidden(true);
+        note_->setSizePolicy(kept);
         column->addWidget(note_);
         note_->hide();
         Painting::followTheme(this);
@@ -508,6 +516,8 @@ QWidget* RecurringEditor::buildKind(QWidget* parent) {
     } kinds[] = {{Form::Makes::entry, "book", textKey("Entry"), "recurringKindEntry"},
                  {Form::Makes::invoice, "doc.text", textKey("Invoice"), "recurringKindInvoice"},
                  {Form::Makes::bill, "doc.plaintext", textKey("Bill"), "recurringKindBill"}};
+    std::vector<KindButton*> buttons;
+    std::vector<Form::Makes> made;
     for (const auto& kind : kinds) {
         auto* button = new KindButton(QString::fromLatin1(kind.symbol), kelvo::tr(kind.label), bar);
         button->setObjectName(QString::fromLatin1(kind.name));
@@ -517,7 +527,16 @@ QWidget* RecurringEditor::buildKind(QWidget* parent) {
         // The bar shares its width in proportion to what each text needs, so a long
         // translation gets the room the short ones leave.
         barRow->addWidget(button, button->sizeHint().width());
+        buttons.push_back(button);
+        made.push_back(makes);
     }
+    // The kinds are one stop of the keys, on the chosen one, and the arrows choose among them.
+    auto* choice = new ChoiceGroup(bar, buttons);
+    choice->arrowsChoose = true;
+    host_->onRefresh(bar, [this, choice, buttons, made] {
+        const auto at = std::ranges::find(made, host_->form().makes) - made.begin();
+        choice->setChosen(at < std::ssize(buttons) ? buttons[static_cast<std::size_t>(at)] : nullptr);
+    });
     auto* row = new FormRow(TextKey("What it makes"), bar, std::nullopt, parent);
     host_->onRefresh(row, [this, row] { row->setHintText(host_->form().kindHint()); });
     return row;
@@ -927,9 +946,11 @@ QWidget* RecurringEditor::buildStartAndWeekend(QWidget* parent) {
         const bool running = f.isRunning(books);
         startRow->setLabelText(running ? kelvo::tr("Next on") : kelvo::tr("Starts"));
         const bool startsTomorrow = !f.isSaved(books) && f.start == store_.today().addingDays(1);
+        // The hint's lines stay kept as it goes, so the fields below stay where they are.
         startRow->setHintText(running          ? kelvo::tr("Moving it moves the runs after it.")
                               : startsTomorrow ? kelvo::tr("Starts tomorrow, so nothing is due at once.")
-                                               : QString());
+                                               : QString(),
+                              true);
     });
     whenRow->addWidget(startRow, 1, Qt::AlignTop);
     auto* shift = host_->bind(new ASelect(when), [](const Form& f) {
@@ -1069,6 +1090,8 @@ QWidget* RecurringEditor::buildDue(QWidget* parent) {
     QHBoxLayout* documentRow = nullptr;
     QWidget* dueRow = hbox(dueBox, 8, documentRow);
     documentRow->setAlignment(Qt::AlignTop);
+    // The choices of each kind of item, which show alone.
+    std::map<Form::Makes, std::vector<DueOption*>> kinds;
     for (const auto& each : choices) {
         const bool entries = each.makes == Form::Makes::entry;
         auto* choice = new DueOption(QString::fromLatin1(each.symbol), kelvo::tr(each.title), kelvo::tr(each.detail),
@@ -1084,6 +1107,15 @@ QWidget* RecurringEditor::buildDue(QWidget* parent) {
         });
         if (entries) entryColumn->addWidget(choice);
         else documentRow->addWidget(choice, 1);
+        kinds[makes].push_back(choice);
+    }
+    // The choices of a kind are one stop of the keys, on the chosen one, and the arrows choose.
+    for (const auto& [makes, options] : kinds) {
+        auto* group = new ChoiceGroup(dueBox, options);
+        group->arrowsChoose = true;
+        host_->onRefresh(group, [group, options] {
+            group->chooseWhere(options, [](const DueOption* option) { return option->chosen(); });
+        });
     }
     due->addWidget(dueRow);
     host_->onRefresh(dueBox, [this, variesNotice, dueColumn, dueRow] {

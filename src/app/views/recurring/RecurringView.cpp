@@ -448,21 +448,7 @@ void RecurringView::openMenu(const Uuid& id, QRect anchor) {
     std::vector<DropdownItem> items;
     for (RecurringMenuItem& entry : actions.menuItems(true, static_cast<std::size_t>(facts->records)))
         items.push_back({entry.title, entry.symbol, entry.destructive, std::nullopt, false, std::move(entry.action)});
-    auto* spot = new QWidget(list_->viewport());
-    spot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    spot->setGeometry(anchor);
-    spot->show();
-    QPointer<QWidget> spotGuard(spot);
-    const auto factory = [items, layer]() -> QWidget* {
-        auto* view = new DropdownListView(items, 240);
-        view->onPick = [items, layer](std::size_t index) {
-            const auto action = items.at(index).action;
-            layer->dismissPopovers();
-            if (action) action();
-        };
-        return view;
-    };
-    layer->openPopover(spot, Edge::bottom, factory, [spotGuard] { delete spotGuard.data(); });
+    openDropdownMenu(list_->viewport(), anchor, QString::fromStdString(facts->item->name), std::move(items), 240);
 }
 
 } // namespace kelvo

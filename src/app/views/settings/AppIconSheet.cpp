@@ -93,8 +93,9 @@ AppIconSheet::AppIconSheet(QByteArray source, std::optional<std::string> accent,
         dots.push_back(swatch);
     }
     swatchRow->addStretch(1);
-    // The backgrounds are one stop of the keys, the arrows going among them.
+    // The backgrounds are one stop of the keys, the arrows choosing among them.
     auto* choice = new ChoiceGroup(swatches, dots);
+    choice->arrowsChoose = true;
     host_->onRefresh(swatches, [this, choice, dots] {
         choice->chooseWhere(dots, [this](const ColorDot* dot) { return dot->color() == background(); });
     });

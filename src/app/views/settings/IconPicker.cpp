@@ -61,9 +61,10 @@ IconPicker::IconPicker(QWidget* parent) : QWidget(parent) {
     colors->addStretch(1);
     rows->addLayout(colors);
     // The symbols are one stop of the keys and the palette's colours another (the custom colour,
-    // which opens a panel, a third): the arrows go among them.
+    // which opens a panel, a third): the arrows choose among them.
     symbolChoice_ = new ChoiceGroup(this, symbolTiles_);
     colorChoice_ = new ChoiceGroup(this, colorDots_);
+    symbolChoice_->arrowsChoose = colorChoice_->arrowsChoose = true;
     setProps(props_);
 }
 

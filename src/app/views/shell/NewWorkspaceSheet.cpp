@@ -11,6 +11,7 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/LogoField.h"
@@ -29,20 +30,20 @@ namespace kelvo {
 namespace {
 
 // One card of the kind of business: its symbol, title and tagline; chosen, it takes the
-// accent's tint and mark.
+// accent's tint and mark. One of a group of choices, heard as a radio button.
 class TemplateChoice : public KitButton {
 public:
     TemplateChoice(const TemplateCard& card, QWidget* parent) : KitButton(parent), card_(card) {
         setObjectName(QStringLiteral("template-") + QString::fromUtf8(enumName(card.chartTemplate)));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         setAccessibleName(kelvo::tr(card.title));
+        setAccessibleDescription(kelvo::tr(card.tagline));
     }
     void setOn(bool on) {
         on_ = on;
-        setCheckable(true);
-        setChecked(on);
         update();
     }
+    [[nodiscard]] bool isOn() const { return on_; }
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override {
         const int text = width - 20;
@@ -156,13 +157,21 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     auto* cardRow = new QHBoxLayout(cards);
     cardRow->setContentsMargins(0, 0, 0, 0);
     cardRow->setSpacing(8);
+    std::vector<TemplateChoice*> choices;
     for (const TemplateCard& card : templateCards()) {
         auto* choice = new TemplateChoice(card, cards);
         const ChartTemplate chosen = card.chartTemplate;
         choice->onClick = [this, chosen] { host_->edit([chosen](Form& f) { f.chartTemplate = chosen; }); };
         host_->onRefresh(choice, [this, choice, chosen] { choice->setOn(host_->form().chartTemplate == chosen); });
         cardRow->addWidget(choice, 1);
+        choices.push_back(choice);
     }
+    // The kinds are one stop of the keys, on the chosen one, and the arrows choose among them.
+    auto* kinds = new ChoiceGroup(cards, choices);
+    kinds->arrowsChoose = true;
+    host_->onRefresh(kinds, [kinds, choices] {
+        kinds->chooseWhere(choices, [](const TemplateChoice* choice) { return choice->isOn(); });
+    });
     column->addWidget(new FormRow(TextKey("Kind of business"), cards));
 
     std::vector<QString> taxLabels;

@@ -6,7 +6,6 @@
 #include "app/store/ScreenRegistry.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/RecurringScreenState.h"
-#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/shell/PlaceholderPage.h"
 
@@ -31,8 +30,6 @@ void PageArea::refresh() {
     if (sameRoute && formatVersion_ == store_.formatVersion()) return;
     route_ = std::move(route);
     formatVersion_ = store_.formatVersion();
-    // The same page built anew keeps the keys where they were (on the number style chosen).
-    const std::optional<FocusPlace> keys = sameRoute ? FocusPlace::inside(page_) : std::nullopt;
     if (sameRoute) {
         // The same page built again in new formats: the change may come from a click still
         // running in the old one (a language or a number style chosen on a settings page), so
@@ -55,8 +52,9 @@ void PageArea::refresh() {
     }
     page_->setParent(this);
     page_->setGeometry(rect());
+    // The keys, where they were in the page that went, go to the same place in this one (the
+    // window's FocusKeeper), or to the record it shows.
     page_->show();
-    if (keys) keys->restoreIn(page_);
 }
 
 void PageArea::resizeEvent(QResizeEvent* event) {

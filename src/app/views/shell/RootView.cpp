@@ -1,5 +1,6 @@
 #include "app/views/shell/RootView.h"
 
+#include <QApplication>
 #include <QGraphicsBlurEffect>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,7 +10,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/ScreenRegistry.h"
 #include "app/views/kit/AlertCard.h"
-#include "app/views/kit/FocusPlace.h"
+#include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ViewContext.h"
@@ -119,10 +120,6 @@ void RootView::rebuildBase() {
     // The language is the base's identity: a new language builds every screen afresh.
     const bool welcome = store_.isWelcomeOpen();
     if (base_ && welcome == baseIsWelcome_ && baseLanguage_ == store_.language()) return;
-    // The window built anew in another language keeps the keys where they were (on the
-    // language chosen); from the welcome to the books they start afresh.
-    const std::optional<FocusPlace> keys =
-        base_ && welcome == baseIsWelcome_ ? FocusPlace::inside(base_) : std::nullopt;
     if (base_) {
         base_->hide();
         base_->deleteLater(); // it may hold the control whose click brought us here
@@ -138,8 +135,9 @@ void RootView::rebuildBase() {
     base_->show();
     base_->installEventFilter(this);
     followLock();
+    // The window built anew in another language keeps the keys where they were, on the
+    // language chosen (the window's FocusKeeper).
     restack();
-    if (keys) keys->restoreIn(base_);
 }
 
 void RootView::followLock() {
@@ -193,6 +191,8 @@ void RootView::followPalette() {
         return;
     }
     if (open && !palette_) {
+        // The keys go back where they were once it closes, before what it runs opens from there.
+        paletteOpener_ = FocusPlace::of(QApplication::focusWidget());
         palette_ = new CommandPalette(store_, *context_, paletteLayer_);
         palette_->onClose = [this] { store_.setCommandMenuOpen(false); };
         palette_->onRun = [this](const PaletteAction& action) {
@@ -219,6 +219,7 @@ void RootView::followPalette() {
         restack();
         palette_->focusSearch();
     } else if (!open && palette_) {
+        if (palette_->isAncestorOf(QApplication::focusWidget())) FocusKeeper::of(this)->giveBack(paletteOpener_);
         // Each opening starts afresh: the query is gone the next time.
         palette_->deleteLater();
         palette_ = nullptr;

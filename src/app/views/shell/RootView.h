@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "app/views/kit/FocusPlace.h"
+
 namespace kelvo {
 
 class AppStore;
@@ -83,6 +85,7 @@ private:
     LaunchScreen* launch_ = nullptr;
     QWidget* paletteLayer_;
     CommandPalette* palette_ = nullptr;
+    FocusPlace paletteOpener_; // had the keys when the palette opened
     LockScreen* lock_;
     ToastView* toast_;
     SheetHost* sheets_;

@@ -9,6 +9,7 @@
 
 #include "app/store/AppStoreCore.h"
 #include "app/store/ScreenRegistry.h"
+#include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ViewContext.h"
@@ -57,6 +58,8 @@ ShellView::ShellView(AppStore& store, ViewContext& context, const ShellServices&
     setObjectName(QStringLiteral("shell"));
     sidebar_ = new SidebarView(store, context, this);
     page_ = new PageArea(store, context, services, this);
+    // The keys left with nowhere else to go go to the page, never to the window's start.
+    FocusKeeper::of(this)->setMainPart(page_);
     handle_ = new ChatResizeHandle(store, this);
     handle_->hide();
     for (auto signal : {&AppStore::pageRoomChanged, &AppStore::isSidebarCollapsedChanged,

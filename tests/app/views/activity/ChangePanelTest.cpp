@@ -288,7 +288,7 @@ TEST(ChangePanelTest, ScalarsAndFieldsShowShortTextsAndNameTheRest) {
     EXPECT_EQ(card.symbol, QStringLiteral("person"));
     ASSERT_EQ(card.diffs.size(), 2U);
     EXPECT_EQ(card.diffs[0], (DiffRow{QStringLiteral("Logo"), QStringLiteral("a"), QStringLiteral("b"), false}));
-    EXPECT_EQ(card.diffs[1], (DiffRow{QStringLiteral("Payment terms days"), QStringLiteral("—"), QStringLiteral("30"), false}));
+    EXPECT_EQ(card.diffs[1], (DiffRow{QStringLiteral("Payment terms"), QStringLiteral("—"), QStringLiteral("30"), false}));
     EXPECT_EQ(card.changedLine, QStringLiteral("Changed: Amounts and accounts, Logo"));
 
     const RecordCardView setting = cardOver(*books.store, stored.changes[1], stored, false);

@@ -11,11 +11,33 @@
 #include "core/base/EnumCases.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceEditing.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
+#include "core/history/TrackedCollection.h"
+#include "core/investments/Holdings.h"
+#include "core/investments/TradeRecording.h"
 #include "core/records/Account.h"
+#include "core/records/Attachment.h"
+#include "core/records/Brand.h"
+#include "core/records/BusinessProfile.h"
+#include "core/records/Contact.h"
+#include "core/records/ControlAccounts.h"
+#include "core/records/Goal.h"
+#include "core/records/Holding.h"
+#include "core/records/ImportRule.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/InvestmentSettings.h"
+#include "core/records/Journal.h"
+#include "core/records/NumberingSettings.h"
+#include "core/records/RecurringItem.h"
+#include "core/records/ReportNote.h"
+#include "core/records/Scenario.h"
+#include "core/records/Setup.h"
+#include "core/records/TaxCode.h"
+#include "core/records/TaxSettings.h"
 #include "core/records/Budget.h"
 #include "core/records/InvestmentTrade.h"
 #include "core/records/Reconciliation.h"
@@ -23,10 +45,13 @@
 #include "core/tax/TaxReturn.h"
 #include "core/tax/TaxReturnActions.h"
 #include "core/money/Format.h"
+#include "core/recurring/DueRecurring.h"
 #include "support/HistoryRecords.h"
 #include "support/InvestmentBooks.h"
-#include "support/WorkToolBooks.h"
+#include "support/JournalRecords.h"
+#include "support/RecurringBooks.h"
 #include "support/ScopedLanguage.h"
+#include "support/WorkToolBooks.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -198,8 +223,88 @@ TEST(ChangeTextsTest, FieldKeysReadAsLabels) {
     };
     for (const auto& [key, label] : cases) EXPECT_EQ(ChangeTexts::humanize(key), QString::fromUtf8(label)) << key;
     EXPECT_EQ(ChangeTexts::fieldLabel("isArchived"), QStringLiteral("Archived")); // the table wins
-    EXPECT_EQ(ChangeTexts::fieldLabel("paymentTermsDays"), QStringLiteral("Payment terms days"));
+    EXPECT_EQ(ChangeTexts::fieldLabel("paymentTermsDays"), QStringLiteral("Payment terms"));
+    // A key no record of this program has (a newer program's) reads by the rule.
+    EXPECT_EQ(ChangeTexts::fieldLabel("lateFeePercent"), QStringLiteral("Late fee percent"));
+    // A key of its own meaning in one kind of record.
+    EXPECT_EQ(ChangeTexts::fieldLabel("taxCodes", "rate"), QStringLiteral("Tax rate"));
+    EXPECT_EQ(ChangeTexts::fieldLabel("documents", "rate"), QStringLiteral("Exchange rate"));
     EXPECT_EQ(ChangeTexts::fieldLabel("clearedLineIDs"), QStringLiteral("Ticked lines"));
+}
+
+// Every field that a change of the books can touch has a label of the tables, so the log
+// never shows a key spelt out in English ("Realized account", "Done by"); every setting has its
+// name. The record types are those of the watched parts of the books: a part added to them
+// without its labels fails here.
+TEST(ChangeTextsTest, EveryFieldOfEveryWatchedRecordHasALabelOfTheTables) {
+    const std::map<std::string_view, std::vector<std::string_view>> keysOf{
+        {"accounts", RecordCoding<Account>::keys()},
+        {"entries", RecordCoding<JournalEntry>::keys()},
+        {"contacts", RecordCoding<Contact>::keys()},
+        {"taxCodes", RecordCoding<TaxCode>::keys()},
+        {"recurring", RecordCoding<RecurringItem>::keys()},
+        {"documents", RecordCoding<BusinessDocument>::keys()},
+        {"reconciliations", RecordCoding<Reconciliation>::keys()},
+        {"taxFilings", RecordCoding<TaxFiling>::keys()},
+        {"reportNotes", RecordCoding<ReportNote>::keys()},
+        {"scenarios", RecordCoding<Scenario>::keys()},
+        {"budgets", RecordCoding<Budget>::keys()},
+        {"goals", RecordCoding<Goal>::keys()},
+        {"importRules", RecordCoding<ImportRule>::keys()},
+        {"attachments", RecordCoding<Attachment>::keys()},
+        {"brands", RecordCoding<Brand>::keys()},
+        {"holdings", RecordCoding<Holding>::keys()},
+        {"trades", RecordCoding<InvestmentTrade>::keys()},
+        {"revaluations", RecordCoding<InvestmentRevaluation>::keys()},
+        {"investmentSettings", RecordCoding<InvestmentSettings>::keys()},
+        {"setup", RecordCoding<SetupProgress>::keys()},
+        {"tax", JsonCoding<TaxSettings>::keys()},
+        {"profile", RecordCoding<BusinessProfile>::keys()},
+        {"numbering", RecordCoding<NumberingSettings>::keys()},
+        {"controlAccounts", RecordCoding<ControlAccounts>::keys()},
+        // Recorded in parts: the reporting currency and each day's rates.
+        {"rates", {"reporting"}},
+        // A value of no fields of its own: a text, a date, a table by account or by layout.
+        {"name", {}},
+        {"closedThrough", {}},
+        {"statementMappings", {}},
+        {"tradeMappings", {}},
+    };
+    for (const TrackedCollection& collection : tracked()) {
+        const std::string_view part = collection.key.empty() ? std::string_view(collection.name) : collection.key;
+        SCOPED_TRACE(std::string(part));
+        if (!collection.key.empty()) EXPECT_TRUE(ChangeTexts::settingName(part)) << "no name for the setting";
+        const auto keys = keysOf.find(part);
+        if (keys == keysOf.end()) {
+            ADD_FAILURE() << "a watched part this test does not know";
+            continue;
+        }
+        for (const std::string_view key : keys->second)
+            if (key != "id") EXPECT_TRUE(ChangeTexts::fieldName(key)) << "no label for " << key;
+    }
+}
+
+// The fields the log showed in English in German books read in German.
+TEST(ChangeTextsTest, ChangedFieldsReadInTheInterfaceLanguage) {
+    const test::ScopedLanguage german(AppLanguage::de);
+    const Workspace books;
+    const struct {
+        RecordChange change;
+        const char* details;
+    } cases[] = {
+        {recordChange("settings", "investmentSettings", R"({"realizedAccountID":"A"})", R"({"realizedAccountID":"B"})"),
+         "Konto für realisierte Gewinne"},
+        {recordChange("settings", "setup", R"({"isSkipped":false,"markedDone":[]})",
+                      R"({"isSkipped":false,"markedDone":["profile"],"doneBy":{"profile":"Claude"}})"),
+         "Erledigt von, Als erledigt markiert"},
+        {recordChange("trades", test::idText(4), R"({"costMethod":"average","fees":1})",
+                      R"({"costMethod":"fifo","fees":1})"),
+         "Kostenmethode"},
+    };
+    for (const auto& c : cases) {
+        const ChangeSet changed = set(1, A::changed, c.change.id, 1, c.change.collection, {c.change});
+        EXPECT_EQ(ChangeTexts::changeDetails(books, changed), QString::fromUtf8(c.details)) << c.change.id;
+    }
 }
 
 // A reconciliation's tick, a tax filing and an import are named by what their records say, not
@@ -236,14 +341,13 @@ TEST(ChangeTextsTest, ReconciliationsFilingsAndImportsAreNamedByTheirRecords) {
     imported.push_back(recordChange("settings", "statementMappings", "{}", "{\"a\":1}"));
     const ChangeSet import = set(3, A::changed, "", 16, "records", imported);
     // A record labelled with its day is named with the day as the screens write it.
-    InvestmentTrade split;
-    split.id = test::id(44);
-    split.kind = TradeKind::split;
-    split.date = LocalDate(2026, 12, 31);
-    const ChangeSet trade = set(4, A::added, "Split · 2026-12-31", 1, "trades",
-                                {recordChange("trades", split.id.toString(), {}, recordImage(split))});
+    InvestmentRevaluation revaluation;
+    revaluation.id = test::id(44);
+    revaluation.date = LocalDate(2026, 12, 31);
+    const ChangeSet revalued = set(4, A::added, "Revaluation · 2026-12-31", 1, "revaluations",
+                                   {recordChange("revaluations", revaluation.id.toString(), {}, recordImage(revaluation))});
     const std::pair<const ChangeSet*, const char*> cases[] = {
-        {&trade, "Added Split · Dec 31, 2026"},
+        {&revalued, "Added Revaluation · Dec 31, 2026"},
         {&tick, "Ticked lines in the reconciliation of Checking to Mar 31, 2026"},
         {&filed, "Filed the tax return for Q1 2026"},
         {&import, "Imported 15 entries from march.csv"},
@@ -259,16 +363,29 @@ TEST(ChangeTextsTest, ReconciliationsFilingsAndImportsAreNamedByTheirRecords) {
     EXPECT_EQ(ChangeTexts::changeTitle(books, finish), QStringLiteral("Reconciled Checking to Mar 31, 2026"));
     EXPECT_EQ(ChangeTexts::changeDetails(books, finish), QStringLiteral("Finished on Apr 2, 2026"));
 
-    // A line of the statement booked and ticked in one: the tick names the entry it recorded.
+    // A line of the statement booked and ticked in one names the entry it recorded, and so
+    // does its undo, which takes the entry out again; the line tells the entry's amount.
     JournalEntry fee;
     fee.id = test::id(45);
     fee.number = "JE-0125";
     fee.memo = "Wire fee";
+    Account fees;
+    fees.id = test::id(46);
+    fees.name = "Bank fees";
+    books.accounts.append(fees);
+    fee.lines = {test::line(fees, "12", "0"), test::line(bank, "0", "12")};
     const ChangeSet added = set(6, A::changed, "", 2, "records",
                                 {recordChange("entries", fee.id.toString(), {}, recordImage(fee)), tick.changes[0]});
+    books.history.append(added);
     EXPECT_EQ(ChangeTexts::changeTitle(books, added),
-              QStringLiteral("Ticked lines in the reconciliation of Checking to Mar 31, 2026"));
-    EXPECT_EQ(ChangeTexts::changeDetails(books, added), QStringLiteral("Recorded JE-0125 · Wire fee"));
+              QStringLiteral("Recorded JE-0125 · Wire fee in the reconciliation of Checking to Mar 31, 2026"));
+    const QString details = ChangeTexts::changeDetails(books, added);
+    EXPECT_TRUE(details.startsWith(QStringLiteral("12.00")) && details.contains(QStringLiteral("Bank fees")))
+        << details.toStdString();
+    ChangeSet undid = set(7, A::undid, "changed 2 records", 2, "records");
+    undid.undoes = added.id;
+    EXPECT_EQ(ChangeTexts::changeTitle(books, undid),
+              QStringLiteral("Undid: Recorded JE-0125 · Wire fee in the reconciliation of Checking to Mar 31, 2026"));
 }
 
 TEST(ChangeTextsTest, TheFieldListNamesEachChangedLabelOnceInKeyOrder) {
@@ -276,8 +393,8 @@ TEST(ChangeTextsTest, TheFieldListNamesEachChangedLabelOnceInKeyOrder) {
                                             R"({"logoPNG":"b","logoCrop":2,"memo":"x"})")),
               QStringList{QStringLiteral("Logo")});
     EXPECT_EQ(ChangeTexts::fieldList(recordChange("documents", "x", R"({"issueDate":"2024-01-01","date":"a"})",
-                                            R"({"issueDate":"2024-01-02","date":"b","paymentTermsDays":30})")),
-              (QStringList{QStringLiteral("Date"), QStringLiteral("Payment terms days")}));
+                                            R"({"issueDate":"2024-01-02","date":"b","lateFeePercent":30})")),
+              (QStringList{QStringLiteral("Date"), QStringLiteral("Late fee percent")}));
     EXPECT_TRUE(ChangeTexts::fieldList(recordChange("settings", "x", "\"2024-01-01\"", "\"2024-02-01\"")).isEmpty());
     EXPECT_TRUE(ChangeTexts::fieldList(recordChange("contacts", "x", {}, R"({"name":"a"})")).isEmpty());
     EXPECT_TRUE(ChangeTexts::fieldList(recordChange("contacts", "x", "{not json", R"({"name":"a"})")).isEmpty());
@@ -453,9 +570,86 @@ TEST(ChangeTextsTest, ATradeWithItsEntryIsNamedByTheTrade) {
     const InvestmentTrade buy = b.trade(TradeKind::buy, fund, "2026-12-31", "1", "719");
     const ChangeSet bought = change([&](Workspace& w) { (void)record(w, buy, EntrySource::manual()); });
     ASSERT_EQ(bought.changes.size(), 2u);
-    EXPECT_EQ(ChangeTexts::changeTitle(b.books, bought), QStringLiteral("Added Buy · Dec 31, 2026"));
+    EXPECT_EQ(ChangeTexts::changeTitle(b.books, bought), QStringLiteral("Bought 1 share · Index fund"));
     const ChangeSet removed = change([&](Workspace& w) { deleteTrade(w, buy.id); });
-    EXPECT_EQ(ChangeTexts::changeTitle(b.books, removed), QStringLiteral("Removed Buy · Dec 31, 2026"));
+    EXPECT_EQ(ChangeTexts::changeTitle(b.books, removed), QStringLiteral("Removed a trade of Index fund"));
+}
+
+// A new holding, a sale that made the account of its gains and a run of a recurring item are
+// named by what they did, with the money they moved beside them, not as counts of items; the
+// agents' activity list names every change as the window does in English, and the window in
+// Japanese in its own words.
+TEST(ChangeTextsTest, HoldingsTradesAndRecurringRunsAreNamedByWhatTheyDid) {
+    test::WorkShop shop;
+    Workspace& books = shop.books;
+    books.history = {};
+    double now = 1000;
+    const auto change = [&](const std::function<void(Workspace&)>& edit) {
+        const Workspace before = books;
+        edit(books);
+        return *recordChange(books, before, ChangeAuthor::user(), now += 60, ChangeRecording{});
+    };
+    Holding acme;
+    acme.id = test::id(60);
+    acme.name = "Acme";
+    acme.type = InvestmentType::stocks;
+    acme.currency = CurrencyCode::usd();
+    const ChangeSet added = change([&](Workspace& w) { save(w, acme); });
+    const auto trade = [&](TradeKind kind, const char* date, const char* quantity, const char* price) {
+        InvestmentTrade made;
+        made.id = Uuid::random();
+        made.holdingID = acme.id;
+        made.kind = kind;
+        made.date = test::day(date);
+        made.quantity = test::dec(quantity);
+        made.price = test::dec(price);
+        made.rate = test::dec("1");
+        made.cashAccountID = shop.account("Bank account").id;
+        return made;
+    };
+    const auto recorded = [&](const InvestmentTrade& made) {
+        return change([&](Workspace& w) { (void)record(w, made, EntrySource::manual()); });
+    };
+    const ChangeSet bought = recorded(trade(TradeKind::buy, "2026-03-01", "10", "50"));
+    const ChangeSet sold = recorded(trade(TradeKind::sell, "2026-03-02", "4", "60"));
+    ASSERT_GE(sold.changes.size(), 4u) << "the sale made its gains account and remembered it";
+    RecurringItem rent = test::recurringItem(shop, "Office rent", frequency::Monthly{1}, "2026-03-01");
+    rent.dueAction = DueAction::record;
+    (void)change([&](Workspace& w) { save(w, rent); });
+    const ChangeSet ran = change([&](Workspace& w) { (void)runDueRecurring(w, test::day("2026-03-05"), {}); });
+    ASSERT_EQ(ran.changes.size(), 2u);
+
+    const struct {
+        const ChangeSet* set;
+        std::string title;
+        const char* details;
+    } cases[] = {
+        {&added, "Added Acme", nullptr},
+        {&bought, "Bought 10 shares · Acme", "$500.00 · with its entry"},
+        {&sold, "Sold 4 shares · Acme", "$240.00 · with its entry"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChangeTexts::changeTitle(books, *c.set).toStdString(), c.title);
+        if (c.details) EXPECT_EQ(ChangeTexts::changeDetails(books, *c.set).toStdString(), c.details) << c.title;
+    }
+    const QString runTitle = ChangeTexts::changeTitle(books, ran);
+    EXPECT_TRUE(runTitle.startsWith(QStringLiteral("Recorded JE-"))) << runTitle.toStdString();
+    const QString runDetails = ChangeTexts::changeDetails(books, ran);
+    EXPECT_TRUE(runDetails.startsWith(QStringLiteral("$100.00"))) << runDetails.toStdString();
+
+    // The agents read what the window shows, in English.
+    const ToolOutcome listed = shop.run("list_activity", test::args("{}"), AgentPermission::allow);
+    const auto& items = *listed.result.array();
+    ASSERT_EQ(items.size(), books.history.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(*items[i]["title"]->string(),
+                  ChangeTexts::changeTitle(books, books.history[books.history.size() - 1 - i]).toStdString());
+    EXPECT_EQ(items[0]["amount"]->string(), std::optional<std::string>("100.00 USD"));
+    EXPECT_EQ(items[2]["amount"]->string(), std::optional<std::string>("240.00 USD"));
+
+    const test::ScopedLanguage japanese(AppLanguage::ja);
+    EXPECT_EQ(ChangeTexts::changeTitle(books, sold).toStdString(), "4 株 を売却 · Acme");
+    EXPECT_EQ(ChangeTexts::changeTitle(books, added).toStdString(), "Acme を追加");
 }
 
 // A recorded entry's details name Latin account labels inside the interface's words: in Arabic

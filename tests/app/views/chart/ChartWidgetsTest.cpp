@@ -27,6 +27,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/FilterChip.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/controls/Select.h"
@@ -322,11 +323,13 @@ TEST_F(ChartWidgets, RemovingAGroupFromTheMenuUngroupsOnlyTheExactNameOfItsType)
     ASSERT_FALSE(button.isEmpty());
     QTest::mouseClick(page.list(), Qt::LeftButton, Qt::NoModifier, button.center());
     settle();
-    QWidget* remove = nullptr;
-    for (QWidget* row : page.window()->findChildren<QWidget*>(QStringLiteral("groupRemove")))
-        if (row->isVisible()) remove = row;
-    ASSERT_TRUE(remove);
-    QTest::mouseClick(remove, Qt::LeftButton);
+    DropdownListView* menu = nullptr;
+    for (DropdownListView* rows : page.window()->findChildren<DropdownListView*>())
+        if (rows->isVisible()) menu = rows;
+    ASSERT_TRUE(menu) << "the group's menu did not open";
+    ASSERT_EQ(menu->items().size(), 4U);
+    EXPECT_EQ(menu->items().back().title, QStringLiteral("Remove group…"));
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->rowRect(3).center());
     settle();
     ASSERT_TRUE(store.confirmation());
     // Two expense accounts carry exactly "Office", one of them archived and hidden.

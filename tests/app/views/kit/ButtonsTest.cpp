@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -109,6 +110,44 @@ TEST(TabsTest, SelectionCountsAndPicks) {
         QTest::mouseClick(tabs.tab(QStringLiteral("All")), Qt::LeftButton);
         EXPECT_EQ(picked, QStringLiteral("All"));
     }
+}
+
+// To a screen reader a tab is a page tab, the open one selected and checked and no other; its
+// action, press or toggle alike, opens it as a click does, and it is checked once its owner
+// opens it, the one before it not.
+TEST(TabsTest, ATabsActionOpensItAndOnlyTheOpenTabIsChecked) {
+    Tabs tabs;
+    const auto show = [&tabs](const QString& selection) {
+        tabs.setProps({{QStringLiteral("Unpaid"), QStringLiteral("Paid"), QStringLiteral("All")}, selection, {}, {}});
+    };
+    show(QStringLiteral("Unpaid"));
+    tabs.onSelect = [&show](const QString& item) { show(item); };
+    const auto checked = [&tabs] {
+        std::vector<QString> found;
+        for (const char* item : {"Unpaid", "Paid", "All"}) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(tabs.tab(QString::fromLatin1(item)));
+            EXPECT_EQ(face->role(), QAccessible::PageTab) << item;
+            EXPECT_EQ(face->state().checked, face->state().selected) << item;
+            if (face->state().checked) found.emplace_back(QString::fromLatin1(item));
+        }
+        return found;
+    };
+    EXPECT_EQ(checked(), std::vector<QString>{QStringLiteral("Unpaid")});
+    for (const auto& [item, action] : {std::pair{"Paid", QAccessibleActionInterface::pressAction()},
+                                       std::pair{"All", QAccessibleActionInterface::toggleAction()}}) {
+        SCOPED_TRACE(item);
+        QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(tabs.tab(QString::fromLatin1(item)));
+        ASSERT_TRUE(tab->actionInterface());
+        EXPECT_TRUE(tab->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        tab->actionInterface()->doAction(action);
+        EXPECT_EQ(checked(), std::vector<QString>{QString::fromLatin1(item)});
+    }
+    // An owner that keeps the tab it has leaves the one asked for unchecked.
+    tabs.onSelect = [](const QString&) {};
+    QAccessible::queryAccessibleInterface(tabs.tab(QStringLiteral("Unpaid")))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(checked(), std::vector<QString>{QStringLiteral("All")});
 }
 
 TEST(TabsTest, ASelectionMatchingNoItemSelectsNoTab) {

@@ -186,11 +186,12 @@ TEST(OptionListModelTest, DetailsOfFiguresAndCodesKeepTheAmountFaceAndWordsTakeT
 }
 
 // Letters typed in a row mark the first title that begins with all of them, ignoring case and
-// accents; a pause longer than the typing pause starts the text anew, and a key within it goes
+// accents, a coded title by its code or by its name after it; a pause longer than the typing pause starts the text anew, and a key within it goes
 // on with the text (a Space between words).
 TEST(TypeAheadTest, LettersTypedInARowMarkTheFirstTitleThatBeginsWithThem) {
     const std::vector<std::string> titles = {"Acme Robotics", "Birch & Co", "Acorn Studio", "École Verte",
-                                             "Kestrel Media", "Kestrel Mining"};
+                                             "Kestrel Media", "Kestrel Mining", "1010 · Mercury Checking",
+                                             "1020 · Wise"};
     const auto first = [&titles](std::string_view typed) {
         return TypeAhead::firstBeginning(titles.size(), [&titles](std::size_t i) { return titles[i]; }, typed);
     };
@@ -199,7 +200,8 @@ TEST(TypeAheadTest, LettersTypedInARowMarkTheFirstTitleThatBeginsWithThem) {
         std::optional<std::size_t> marks;
     } cases[] = {
         {"a", 0}, {"ACO", 2}, {"ecole", 3}, {"É", 3}, {"kestrel mi", 5}, {"robotics", std::nullopt},
-        {"acmx", std::nullopt}, {"", std::nullopt},
+        {"acmx", std::nullopt}, {"", std::nullopt}, {"102", 7}, {"wise", 7}, {"Merc", 6}, {"checking", std::nullopt},
+        {"· wise", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(first(c.typed), c.marks) << c.typed;
 

@@ -333,6 +333,7 @@ protected:
         TextField* name = nullptr;
         TextField* code = nullptr;
         QLabel* note = nullptr; // shows while no popover is open
+        StyledButton* save = nullptr;
     };
     // `fields`: none makes a form of buttons alone.
     Sheet openSheet(bool fields = true, const std::function<void(Sheet&)>& beforeOpening = {}) {
@@ -353,9 +354,9 @@ protected:
         made.note = new QLabel(QStringLiteral("A note that takes room"));
         made.note->setFixedHeight(120);
         column->addWidget(made.note);
-        auto* save = new StyledButton;
-        save->setProps({QStringLiteral("Save"), true});
-        made.sheet = new SheetScaffold(form, save);
+        made.save = new StyledButton;
+        made.save->setProps({QStringLiteral("Save"), true});
+        made.sheet = new SheetScaffold(form, made.save);
         made.sheet->setProps({QStringLiteral("Edit")});
         for (const auto& [keys, count] : {std::pair{QKeySequence(Qt::Key_Escape), &escapes},
                                           std::pair{QKeySequence(Qt::CTRL | Qt::Key_Return), &confirms}}) {
@@ -422,12 +423,17 @@ TEST_P(SheetInWindowTest, ASheetOpensWithTheFocusInItsFirstFieldUnlessItChoseOne
     layer->closeSheet(chosen.sheet);
     test::letEventsRun();
 
-    // Without a field and with buttons alone, the sheet holds the focus itself, so a key typed
-    // at once presses no button; Tab goes on to its first button.
+    // Without a field and with buttons alone (an alert, a question), the sheet opens on the
+    // button Return presses, its default one, never on the sheet itself; where the default
+    // destroys, on the first that does not.
     const Sheet buttons = openSheet(false);
-    EXPECT_EQ(QApplication::focusWidget(), buttons.sheet);
-    test::pressKey(window.get(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), buttons.help);
+    EXPECT_EQ(QApplication::focusWidget(), buttons.save);
+    layer->closeSheet(buttons.sheet);
+    test::letEventsRun();
+    const Sheet question = openSheet(false, [](Sheet& sheet) {
+        sheet.save->setProps({QStringLiteral("Delete"), true, true});
+    });
+    EXPECT_EQ(QApplication::focusWidget(), question.help);
 }
 
 TEST_P(SheetInWindowTest, APopoverGivesTheFocusBackToItsFieldHoweverItCloses) {

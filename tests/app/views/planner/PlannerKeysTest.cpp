@@ -157,5 +157,95 @@ TEST(PlannerKeysTest, AScenariosChangeIsOpenedFromItsRowByKeys) {
     }
 }
 
+// The changes of every scenario of `books`.
+std::vector<Adjustment> allChanges(const Workspace& books) {
+    std::vector<Adjustment> changes;
+    for (const Scenario& scenario : books.scenarios)
+        changes.insert(changes.end(), scenario.adjustments.begin(), scenario.adjustments.end());
+    return changes;
+}
+
+// A change of each kind added to the scenario shown by keys alone: Tab to "Add change", Return
+// opens the sheet, Tab to the kinds (one stop, on the monthly amount, said as a radio button
+// with its name and state), Right to the kind, Tab to what it needs and type it (or Space on
+// the item that stops), and save by Return; the scenario holds the change of that kind.
+TEST(PlannerKeysTest, AChangeOfEachKindIsAddedByKeysAlone) {
+    const struct {
+        const char* name;
+        int rights;           // Right presses from the monthly amount to the kind
+        const char* field;    // the field typed into, or the item list's rows
+        const char* typed;    // what is typed; none: Space picks the item the keys are on
+        Adjustment::Kind kind;
+        Decimal value;
+    } kinds[] = {
+        {"monthly amount", 0, "adjustmentMonthlyAmount", "1200", Adjustment::Kind::addExpense, Decimal(1200)},
+        {"change by %", 1, "adjustmentPercent", "10", Adjustment::Kind::changeExpenses, Decimal::parse("0.1").value()},
+        {"stop a recurring item", 2, "adjustmentItem", nullptr, Adjustment::Kind::removeRecurring, Decimal()},
+        {"one-time", 3, "adjustmentOnceAmount", "500", Adjustment::Kind::oneTime, Decimal(-500)},
+    };
+    for (const WindowSize& size : windowSizes) {
+        DemoWindow w(size.size);
+        w.store->setScreen(Screen::planner);
+        letEventsRun();
+        showScenarios(w);
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(std::string(size.name) + " " + kind.name);
+            const std::vector<Adjustment> before = allChanges(w.store->workspace());
+            QWidget* add = tabToNamed(w, QStringLiteral("plannerAddChange"));
+            ASSERT_TRUE(add) << "Tab did not reach Add change";
+            pressKey(w.window.get(), Qt::Key_Return);
+            auto* editor = qobject_cast<AdjustmentEditor*>(w.layer().sheet());
+            ASSERT_TRUE(editor) << "Return opened no change";
+            const auto onKind = [] {
+                const QWidget* focus = QApplication::focusWidget();
+                return focus && focus->objectName().startsWith(QLatin1String("adjustmentMode"));
+            };
+            for (int press = 0; press < 20 && !onKind(); ++press) pressKey(w.window.get(), Qt::Key_Tab);
+            ASSERT_TRUE(onKind()) << "Tab did not reach the kinds";
+            QAccessibleInterface* monthly = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+            EXPECT_EQ(monthly->role(), QAccessible::RadioButton);
+            EXPECT_EQ(monthly->text(QAccessible::Name), QStringLiteral("Monthly amount"));
+            EXPECT_TRUE(monthly->state().checked);
+            for (int press = 0; press < kind.rights; ++press) pressKey(w.window.get(), Qt::Key_Right);
+            ASSERT_TRUE(onKind());
+            EXPECT_TRUE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->state().checked);
+            EXPECT_EQ(static_cast<int>(editor->form().mode), kind.rights) << "the arrows did not choose the kind";
+
+            const QString field = QString::fromLatin1(kind.field);
+            const auto onField = [&field] {
+                const QWidget* focus = QApplication::focusWidget();
+                for (const QWidget* up = focus; up; up = up->parentWidget())
+                    if (up->objectName() == field) return true;
+                return false;
+            };
+            for (int press = 0; press < 20 && !onField(); ++press) pressKey(w.window.get(), Qt::Key_Tab);
+            ASSERT_TRUE(onField()) << "Tab did not reach " << kind.field;
+            EXPECT_TRUE(isOnScreen(QApplication::focusWidget()));
+            if (kind.typed) {
+                typeText(w.window.get(), QString::fromLatin1(kind.typed));
+                pressKey(w.window.get(), Qt::Key_Return);
+            } else {
+                pressKey(w.window.get(), Qt::Key_Space);
+                EXPECT_TRUE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->state().checked)
+                    << "Space did not choose the item";
+                ASSERT_TRUE(editor->form().recurringItemID.has_value());
+                ASSERT_TRUE(tabTo(w, QStringLiteral("adjustmentSave"), 20)) << "Tab did not reach Add change";
+                pressKey(w.window.get(), Qt::Key_Return);
+            }
+            EXPECT_FALSE(w.layer().sheet()) << "the change was not saved";
+            const std::vector<Adjustment> after = allChanges(w.store->workspace());
+            ASSERT_EQ(after.size(), before.size() + 1) << "no change was added";
+            const auto made = std::ranges::find_if(after, [&](const Adjustment& change) {
+                return std::ranges::none_of(before, [&](const Adjustment& was) { return was.id == change.id; });
+            });
+            ASSERT_NE(made, after.end());
+            EXPECT_EQ(made->kind, kind.kind);
+            if (kind.kind == Adjustment::Kind::removeRecurring) EXPECT_TRUE(made->recurringItemID.has_value());
+            else EXPECT_EQ(made->value, kind.value);
+            w.escape();
+        }
+    }
+}
+
 } // namespace
 } // namespace kelvo::planner_keys_test

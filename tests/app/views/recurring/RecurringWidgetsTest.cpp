@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/layout/PanelParts.h"
+#include "app/store/EditorSheet.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/recurring/RecurringEditor.h"
@@ -19,6 +22,7 @@
 #include "app/views/recurring/RecurringView.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "support/BidiMarks.h"
+#include "support/DemoWindow.h"
 #include "support/OnScreen.h"
 #include "support/RecurringBooks.h"
 #include "support/ScopedLanguage.h"
@@ -567,6 +571,63 @@ TEST_F(RecurringWidgets, TheHeadersTabsAndButtonsKeepTheirWholeTextWithItemsDue)
             EXPECT_GE(button->width(), button->sizeHint().width());
         }
         EXPECT_LE(bell->mapTo(&page, QPoint(bell->width(), 0)).x(), width);
+    }
+}
+
+// Where `widget` stands in the form it scrolls in, wherever the form is scrolled to.
+QPoint placeInForm(const QWidget* widget) {
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+        if (const auto* area = qobject_cast<const QScrollArea*>(up); area && area->widget())
+            return widget->mapTo(area->widget(), QPoint());
+    return widget->mapTo(widget->window(), QPoint());
+}
+
+// Whether `root` shows a label reading `text`.
+bool showsLabel(const QWidget* root, const QString& text) {
+    for (const QLabel* label : root->findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == text) return true;
+    return false;
+}
+
+// A new recurring entry filled in by keys keeps its fields where they are: the debit account
+// picked moves "Needed to save" from under it to under "Paid from", and the start moved off
+// tomorrow takes "Starts tomorrow…" away, and neither moves a field below.
+TEST(RecurringKeysTest, NoFieldMovesAsTheMarkAndTheHintComeAndGo) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        w.store->setSheet(sheets::Recurring{});
+        letEventsRun();
+        QWidget* sheet = w.layer().sheet();
+        ASSERT_TRUE(sheet);
+        auto* credit = sheet->findChild<QWidget*>(QStringLiteral("recurringCredit"));
+        auto* ends = sheet->findChild<QWidget*>(QStringLiteral("recurringEnds"));
+        ASSERT_TRUE(credit && ends);
+        const QPoint creditAt = placeInForm(credit);
+
+        auto* debit = qobject_cast<ASelect*>(tabTo(w, QStringLiteral("recurringDebit"), 30));
+        ASSERT_TRUE(debit) << "Tab did not reach the debit account";
+        ASSERT_TRUE(showsLabel(sheet, QStringLiteral("Needed to save")));
+        pressKey(w.window.get(), Qt::Key_Space);
+        pressKey(w.window.get(), Qt::Key_Down);
+        pressKey(w.window.get(), Qt::Key_Return);
+        letEventsRun();
+        ASSERT_TRUE(debit->props().selection.isValid() && !debit->props().selection.toString().isEmpty())
+            << "no debit account was picked";
+        EXPECT_EQ(placeInForm(credit), creditAt) << "\"Paid from\" moved as the mark went from the debit";
+
+        auto* start = qobject_cast<ADateField*>(tabTo(w, QStringLiteral("recurringStart"), 30));
+        ASSERT_TRUE(start) << "Tab did not reach the start";
+        const QString tomorrow = QStringLiteral("Starts tomorrow, so nothing is due at once.");
+        ASSERT_TRUE(showsLabel(sheet, tomorrow)) << "a new item does not start tomorrow";
+        const QPoint endsBefore = placeInForm(ends);
+        pressKey(w.window.get(), Qt::Key_Space);
+        pressKey(w.window.get(), Qt::Key_Right);
+        pressKey(w.window.get(), Qt::Key_Return);
+        letEventsRun();
+        EXPECT_FALSE(showsLabel(sheet, tomorrow)) << "the start did not move off tomorrow";
+        EXPECT_EQ(placeInForm(ends), endsBefore) << "the fields below the start moved as its hint went";
+        w.escape();
     }
 }
 

@@ -640,6 +640,7 @@ TEST_F(ShellWindowTest, TheNewWorkspaceSheetCreatesOnReturnAndOnCtrlReturn) {
         ASSERT_NE(sheet, nullptr);
         auto* name = sheet->findChild<QWidget*>(QStringLiteral("businessName"))->findChild<QLineEdit*>();
         ASSERT_NE(name, nullptr);
+        QTest::mouseClick(name, Qt::LeftButton);
         for (const char c : std::string_view("Harbor")) {
             QTest::keyClicks(name, QString(QChar::fromLatin1(c)));
             settleWindow();

@@ -55,7 +55,7 @@ const ActivitySetFacts& ActivityBasis::facts(const ChangeSet& set) const {
     if (found != facts_.end()) return found->second;
     // One index of the books for every title: an undo's or an issue's title finds what it
     // names without a walk of the history or the documents.
-    if (!titles_) titles_ = std::make_unique<ChangeTexts::TitleIndex>(books_);
+    if (!titles_) titles_ = std::make_unique<TitleIndex>(books_);
     ActivitySetFacts made{ChangeTexts::changeTitle(books_, set, *titles_), ChangeTexts::changeDetails(books_, set),
                           std::nullopt};
     if (!set.isUndone() && !set.undoes) {

@@ -20,9 +20,7 @@
 
 namespace kelvo {
 
-namespace ChangeTexts {
 class TitleIndex;
-} // namespace ChangeTexts
 
 class UndoChecks;
 
@@ -84,7 +82,7 @@ private:
     mutable std::unordered_map<const ChangeSet*, ActivitySetFacts> facts_;
     mutable std::unique_ptr<UndoChecks> checks_;
     /// The look-ups of every row's title, over `books_`.
-    mutable std::unique_ptr<ChangeTexts::TitleIndex> titles_;
+    mutable std::unique_ptr<TitleIndex> titles_;
 };
 
 /// One day of the list: its date and its rows, newest first.

@@ -87,7 +87,11 @@ QString cardTitle(const Workspace& books, const AccountIndex& accounts, const Re
         const std::optional<const char*> name = ChangeTexts::settingName(key);
         const QString setting = name ? kelvo::tr(*name) : ChangeTexts::humanize(key);
         if (dot == std::string_view::npos) return setting;
-        return BidiText::joined({setting, ChangeTexts::fieldLabel(id.substr(dot + 1))});
+        // The rates are recorded by day: a day's part is that day, as the interface writes it.
+        const std::string_view part = id.substr(dot + 1);
+        if (const std::optional<LocalDate> day = LocalDate::parse(part))
+            return BidiText::joined({setting, QString::fromStdString(Format::date(*day, "yMMMd"))});
+        return BidiText::joined({setting, ChangeTexts::fieldLabel(part)});
     }
     // The record as the books hold it now, found through the lists' id indexes: a change panel
     // of many cards costs what its cards name, not a walk of the books per card.
@@ -214,8 +218,8 @@ void fieldsBox(RecordCardView& card, const Workspace& books, const AccountIndex&
             if (!y) y = fieldText(key, second, nowImage, nowCurrency);
             const bool amount = isAmountField(key) && (!first || first->kind() == JSONValue::Kind::number) &&
                                 (!second || second->kind() == JSONValue::Kind::number);
-            if (x && y) card.diffs.push_back({ChangeTexts::fieldLabel(key), *x, *y, amount});
-            else others.insert(ChangeTexts::fieldLabel(key));
+            if (x && y) card.diffs.push_back({ChangeTexts::fieldLabel(change.collection, key), *x, *y, amount});
+            else others.insert(ChangeTexts::fieldLabel(change.collection, key));
         }
         if (!others.empty()) {
             const QStringList labels(others.begin(), others.end());

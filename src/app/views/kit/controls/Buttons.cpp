@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include "app/l10n/L10n.h"
+#include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/KeysWatch.h"
 #include "app/views/kit/Painting.h"
@@ -86,6 +87,7 @@ public:
     KitButtonAccessible(QAbstractButton* button, bool combines)
         : QAccessibleWidget(button, QAccessible::Button), combines_(combines) {}
     [[nodiscard]] QAccessible::Role role() const override {
+        if (dynamic_cast<const TabButton*>(widget())) return QAccessible::PageTab;
         if (isRadioChoice(widget())) return QAccessible::RadioButton;
         if (combines_) return QAccessible::Button;
         if (const auto* kit = qobject_cast<const KitButton*>(widget()); kit && (kit->isFieldLike() || kit->holdsChoice()))
@@ -128,16 +130,20 @@ public:
         } else if (self->isCheckable()) {
             state.checkable = true;
             state.checked = self->isChecked();
-            if (combines_) state.selected = self->isChecked();
+            if (combines_ || role() == QAccessible::PageTab) state.selected = self->isChecked();
         }
         return state;
     }
     [[nodiscard]] QStringList actionNames() const override {
-        if (role() != QAccessible::Button && role() != QAccessible::RadioButton) return QAccessibleWidget::actionNames();
+        const QAccessible::Role shown = role();
+        if (shown != QAccessible::Button && shown != QAccessible::RadioButton && shown != QAccessible::PageTab)
+            return QAccessibleWidget::actionNames();
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
     void doAction(const QString& name) override {
-        if (name == pressAction() && widget()->isEnabled()) {
+        // A tab's press, or its toggle as a screen reader may ask it, opens it as a click does:
+        // its owner then marks it the chosen one and the others not.
+        if ((name == pressAction() || name == toggleAction()) && widget()->isEnabled()) {
             static_cast<QAbstractButton*>(widget())->click(); // may delete the button
             return;
         }
@@ -163,8 +169,22 @@ private:
     bool combines_;
 };
 
+// The keys' ring (below) only outlines the button it stands in: nothing for a screen reader.
+class DecorationAccessible : public QAccessibleWidget {
+public:
+    explicit DecorationAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
 QAccessibleInterface* kitButtonFactory(const QString&, QObject* object) {
+    if (object->objectName() == QLatin1String("keysRing") && qobject_cast<KitButton*>(object->parent()))
+        return new DecorationAccessible(static_cast<QWidget*>(object));
     if (auto* row = qobject_cast<TappableRow*>(object)) return new KitButtonAccessible(row, true);
+    if (auto* tab = dynamic_cast<TabButton*>(object)) return new KitButtonAccessible(tab, false);
     if (auto* symbol = qobject_cast<SymbolButton*>(object)) return new KitButtonAccessible(symbol, false);
     if (auto* choice = qobject_cast<KitButton*>(object); choice && isRadioChoice(choice))
         return new KitButtonAccessible(choice, false);
@@ -264,7 +284,10 @@ KitButton::KitButton(QWidget* parent) : QAbstractButton(parent), feedback_(this)
     setCursor(Qt::ArrowCursor);
     Painting::followTheme(this);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (onClick) onClick(); // may delete this button: nothing follows
+        if (!onClick) return;
+        // What it opens is opened from it, by a click as by the keys.
+        const PressingControl pressing(this);
+        onClick(); // may delete this button: nothing follows
     });
 }
 

@@ -140,7 +140,11 @@ bool ChoiceGroup::eventFilter(QObject* watched, QEvent* event) {
                 area->ensureWidgetVisible(next, 0, 8);
                 break;
             }
-        if (onMove) onMove(next); // may rebuild what stands around the group
+        // Either may rebuild what stands around the group, this group with it.
+        const QPointer<QAbstractButton> reached(next);
+        const bool chooses = arrowsChoose;
+        if (onMove) onMove(next);
+        if (chooses && reached) reached->click();
     }
     return true; // the keys stay in the group at its ends
 }

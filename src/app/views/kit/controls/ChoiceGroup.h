@@ -17,7 +17,8 @@ namespace kelvo {
 /// the chosen one (the first while none is), the arrows move the keys among them (Left and Right
 /// in the reading direction, Up and Down to the nearest one in the row above or below, or along
 /// a single row or column; Home and End to the ends), and Space or Return picks the one the keys
-/// are on, as a click does. Each is heard as a radio button, checked while it is the chosen one.
+/// are on, as a click does (an arrow too, with `arrowsChoose`). Each is heard as a radio button,
+/// checked while it is the chosen one.
 ///
 /// Owned by `owner` (a QObject child); the buttons are the owner's and must live as long as it.
 /// The owner says which one is chosen through `setChosen` whenever its props change.
@@ -40,6 +41,11 @@ public:
     /// Runs with the button an arrow took the keys to, for a group whose choices open as they are
     /// reached (a column of sections); unset, an arrow only moves the keys.
     std::function<void(QAbstractButton*)> onMove;
+    /// Set for a group of which one is chosen at a time and choosing costs nothing (the kinds of
+    /// a form, the symbols of an icon): an arrow also chooses the button it takes the keys to,
+    /// as a click does, as the arrows do in a group of radio buttons. Unset, an arrow only moves
+    /// the keys and Space chooses (a group of which several may be on).
+    bool arrowsChoose = false;
     [[nodiscard]] const std::vector<QAbstractButton*>& choices() const { return choices_; }
 
 protected:

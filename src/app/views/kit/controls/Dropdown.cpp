@@ -23,12 +23,15 @@ constexpr int rowHeight = 28;
 constexpr int dropdownRowGap = 1;
 constexpr int margin = 4;
 constexpr int dropdownMaxHeight = 320;
+// A divider's room: its hairline with `margin` above and below.
+constexpr int dividerRoom = 2 * margin + 1;
 
 } // namespace
 
 DropdownListView::DropdownListView(std::vector<DropdownItem> items, int width, QWidget* parent)
     : QWidget(parent), items_(std::move(items)), width_(width) {
     setObjectName(QStringLiteral("dropdownRows"));
+    countDividers();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     Painting::followTheme(this);
@@ -43,6 +46,7 @@ DropdownListView::DropdownListView(std::vector<DropdownItem> items, int width, Q
 
 void DropdownListView::setItems(std::vector<DropdownItem> items) {
     items_ = std::move(items);
+    countDividers();
     if (hovered_ && *hovered_ >= items_.size()) hovered_.reset();
     updateGeometry();
     update();
@@ -94,13 +98,23 @@ void DropdownListView::keyPressEvent(QKeyEvent* event) {
 }
 
 QSize DropdownListView::sizeHint() const {
-    const int count = static_cast<int>(items_.size());
-    return QSize(width_, 2 * margin + count * rowHeight + std::max(0, count - 1) * dropdownRowGap);
+    if (items_.empty()) return QSize(width_, 2 * margin);
+    return QSize(width_, rowTop(items_.size() - 1) + rowHeight + margin);
+}
+
+int DropdownListView::rowTop(std::size_t index) const {
+    const int dividers = index < dividersAbove_.size() ? dividersAbove_[index] : 0;
+    return margin + static_cast<int>(index) * (rowHeight + dropdownRowGap) + dividers * dividerRoom;
+}
+
+void DropdownListView::countDividers() {
+    dividersAbove_.assign(items_.size(), 0);
+    for (std::size_t at = 1; at < items_.size(); ++at)
+        dividersAbove_[at] = dividersAbove_[at - 1] + (items_[at].dividerBefore ? 1 : 0);
 }
 
 QRect DropdownListView::rowRect(std::size_t index) const {
-    const QRect logical(margin, margin + static_cast<int>(index) * (rowHeight + dropdownRowGap), width() - 2 * margin,
-                        rowHeight);
+    const QRect logical(margin, rowTop(index), width() - 2 * margin, rowHeight);
     return QStyle::visualRect(layoutDirection(), rect(), logical);
 }
 
@@ -130,7 +144,13 @@ void DropdownListView::mouseReleaseEvent(QMouseEvent* event) {
 void DropdownListView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::color(ColorRole::bgElevated));
-    for (std::size_t i = 0; i < items_.size(); ++i) paintRow(painter, i);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (i > 0 && items_[i].dividerBefore) {
+            const int y = rowTop(i) - margin - 1;
+            painter.fillRect(QRect(margin, y, width() - 2 * margin, 1), Theme::color(ColorRole::border));
+        }
+        paintRow(painter, i);
+    }
 }
 
 void DropdownListView::paintRow(QPainter& painter, std::size_t index) const {
@@ -284,6 +304,36 @@ void ADropdown::pick(std::size_t index) {
     if (!self) return;
     if (props_.staysOpen && item.isOn) return;
     popover_.close();
+}
+
+void openDropdownMenu(QWidget* anchor, std::vector<DropdownItem> items, int width, std::function<void()> closed) {
+    OverlayLayer* layer = OverlayLayer::of(anchor);
+    if (!layer) return;
+    const auto factory = [items = std::move(items), layer, width, name = anchor->accessibleName()]() -> QWidget* {
+        auto* view = new DropdownListView(items, width);
+        view->setAccessibleName(name);
+        view->onPick = [items, layer](std::size_t index) {
+            const std::function<void()> action = items.at(index).action;
+            layer->dismissPopovers(); // takes the list with it
+            if (action) action();
+        };
+        return view;
+    };
+    layer->openPopover(anchor, Edge::bottom, factory, std::move(closed));
+}
+
+void openDropdownMenu(QWidget* within, const QRect& place, const QString& name, std::vector<DropdownItem> items,
+                      int width) {
+    // What the menu hangs from: a spot over the place that takes no clicks, gone with the menu.
+    auto* spot = new QWidget(within);
+    spot->setAccessibleName(name);
+    spot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    spot->setGeometry(place);
+    spot->show();
+    const QPointer<QWidget> guard(spot);
+    openDropdownMenu(spot, std::move(items), width, [guard] {
+        if (guard) guard->deleteLater();
+    });
 }
 
 DropdownButtonLabel::DropdownButtonLabel(QString symbol, std::optional<QString> title, QWidget* parent)

@@ -26,6 +26,8 @@ struct DropdownItem {
     bool selected = false;
     /// What choosing the row does; runs before the list closes and may rebuild the screen.
     std::function<void()> action;
+    /// A divider stands above the row, setting it apart from those before (a row that removes).
+    bool dividerBefore = false;
 };
 
 /// The open list of a dropdown: rows of 28 painted in one widget, the row under the pointer
@@ -40,6 +42,7 @@ public:
     /// Takes new items while open (a toggle row changed), keeping the highlight.
     void setItems(std::vector<DropdownItem> items);
     [[nodiscard]] QRect rowRect(std::size_t index) const;
+    [[nodiscard]] const std::vector<DropdownItem>& items() const { return items_; }
     [[nodiscard]] std::optional<std::size_t> hovered() const { return hovered_; }
     /// `text` typed at the list: highlights the first row whose title begins with all typed in
     /// a row, none when no title does.
@@ -59,14 +62,29 @@ protected:
 
 private:
     [[nodiscard]] std::optional<std::size_t> rowAt(QPoint point) const;
+    /// Where row `index` starts, below the rows and dividers before it.
+    [[nodiscard]] int rowTop(std::size_t index) const;
+    void countDividers();
     /// Highlights row `index` from the keys and scrolls it into view.
     void highlight(std::size_t index);
     void paintRow(class QPainter& painter, std::size_t index) const;
     std::vector<DropdownItem> items_;
+    // How many dividers stand above each row.
+    std::vector<int> dividersAbove_;
     int width_;
     std::optional<std::size_t> hovered_;
     TypeAhead typed_;
 };
+
+/// Opens `items` as a menu `width` wide in a popover below `anchor`, as a dropdown's list with
+/// the keys in its rows, called by the anchor's name; choosing a row closes the menu, then runs
+/// the row's action. `closed` runs once the menu has gone, whichever way. The focus goes back
+/// where it was.
+void openDropdownMenu(QWidget* anchor, std::vector<DropdownItem> items, int width, std::function<void()> closed = {});
+/// The same below `place`, a rectangle of `within` where the menu stands for something painted
+/// (a row's button, the point of a right click); the menu is called `name`, the thing it acts on.
+void openDropdownMenu(QWidget* within, const QRect& place, const QString& name, std::vector<DropdownItem> items,
+                      int width);
 
 /// The click-to-open menu: a button showing the caller's label widget, and a list of items on
 /// the overlay layer below it. Choosing a row runs its action, then closes the list, unless the

@@ -92,41 +92,6 @@ void FilterChip::paintEvent(QPaintEvent*) {
     }
 }
 
-MenuRow::MenuRow(QWidget* parent) : KitButton(parent) {
-    setAttribute(Qt::WA_Hover);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(30);
-    Painting::followTheme(this);
-}
-
-void MenuRow::setProps(const Props& props) {
-    if (props == props_) return;
-    props_ = props;
-    setAccessibleName(trKit(props_.title.toStdString()));
-    updateGeometry();
-    update();
-}
-
-QSize MenuRow::sizeHint() const {
-    return {8 + 16 + 8 + Painting::textWidth(Theme::ui(), trKit(props_.title.toStdString())) + 8, 30};
-}
-
-void MenuRow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (underMouse()) Painting::roundedBox(painter, QRectF(rect()), 5, Theme::color(ColorRole::bgHover), {}, 0);
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const QPixmap icon = Painting::symbol(this, props_.symbol, 12, Icons::Weight::regular,
-                                          props_.destructive ? ColorRole::negative : ColorRole::textSecondary);
-    const QSizeF iconSize = icon.deviceIndependentSize();
-    const double slotX = rtl ? width() - 8 - 16 : 8;
-    painter.drawPixmap(QPointF(slotX + (16 - iconSize.width()) / 2, (height() - iconSize.height()) / 2), icon);
-    painter.setFont(Theme::ui());
-    painter.setPen(Theme::color(props_.destructive ? ColorRole::negative : ColorRole::textPrimary));
-    const double textX = 8 + 16 + 8;
-    Painting::drawText(painter, QRectF(rtl ? 8 : textX, 0, width() - textX - 8, height()),
-                       Qt::AlignVCenter | Qt::AlignLeading, trKit(props_.title.toStdString()));
-}
-
 } // namespace kelvo
 
 #include "moc_FilterChip.cpp"

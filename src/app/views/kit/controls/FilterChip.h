@@ -38,27 +38,4 @@ private:
     Props props_;
 };
 
-/// One clickable row of a popover menu: a symbol, the label, the hover fill; destructive rows
-/// in the negative colour. The row does not close its menu: the action does what is needed.
-class MenuRow : public KitButton {
-    Q_OBJECT
-public:
-    struct Props {
-        QString symbol;
-        QString title; ///< English key, translated
-        bool destructive = false;
-        friend bool operator==(const Props&, const Props&) = default;
-    };
-    explicit MenuRow(QWidget* parent = nullptr);
-    void setProps(const Props& props);
-    [[nodiscard]] const Props& props() const { return props_; }
-    [[nodiscard]] QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Props props_;
-};
-
 } // namespace kelvo

@@ -121,6 +121,13 @@ private:
     bool targeted_ = false;
 };
 
+namespace {
+
+// The segments of the two ways to make a logo, the icon's chosen or the upload's.
+ASegmented::Props modeProps(bool icon) { return {{kelvo::tr("Upload image"), kelvo::tr("Choose icon")}, icon ? 1u : 0u}; }
+
+} // namespace
+
 LogoField::LogoField(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("logoField"));
     auto* column = new QVBoxLayout(this);
@@ -140,6 +147,8 @@ LogoField::LogoField(QWidget* parent) : QWidget(parent) {
     modes_->setObjectName(QStringLiteral("logoMode"));
     modes_->setFixedWidth(260);
     modes_->onPick = [this](std::size_t index) { setMode(index == 0 ? Mode::image : Mode::icon); };
+    // Its segments made now, before the controls under it, so that Tab reaches them first.
+    modes_->setProps(modeProps(false));
     controls->addWidget(modes_, 0, Qt::AlignLeading);
 
     imageControls_ = new QWidget(this);
@@ -223,9 +232,10 @@ LogoField::LogoField(QWidget* parent) : QWidget(parent) {
         dots->addWidget(dot);
     }
     dots->addStretch(1);
-    // The symbols are one stop of the keys and the colours another: the arrows go among them.
+    // The symbols are one stop of the keys and the colours another: the arrows choose among them.
     symbolChoice_ = new ChoiceGroup(this, cells_);
     colorChoice_ = new ChoiceGroup(this, dots_);
+    symbolChoice_->arrowsChoose = colorChoice_->arrowsChoose = true;
     gridColumn->addWidget(colorRow_);
     panel->setColorRow(colorRow_);
     column->addWidget(grid_);
@@ -299,7 +309,7 @@ void LogoField::refresh() {
     else
         // The letter tile of an image-less upload stands on the accent, not on the icon's colour.
         tile_->image->setPicture(props_.image, std::nullopt, std::nullopt, name);
-    modes_->setProps({{kelvo::tr("Upload image"), kelvo::tr("Choose icon")}, icon ? 1u : 0u});
+    modes_->setProps(modeProps(icon));
     imageControls_->setVisible(!icon);
     choose_->setProps({QString::fromUtf8(props_.image ? textKey("Change…") : textKey("Choose…")), false, false, true,
                        QStringLiteral("square.and.arrow.up")});

@@ -92,9 +92,14 @@ void FormRow::setHintText(const QString& shown, bool keepRoom) {
         hint_->setWordWrap(true);
         layout()->addWidget(hint_);
     }
-    hint_->setText(shown);
+    // A row that keeps its room holds the hint it showed last, unseen and unsaid, so the lines
+    // it took stay taken; before any, one line.
+    QSizePolicy policy = hint_->sizePolicy();
+    policy.setRetainSizeWhenHidden(keepRoom);
+    hint_->setSizePolicy(policy);
+    if (!shown.isEmpty() || !keepRoom) hint_->setText(shown);
     hint_->setMinimumHeight(keepRoom ? QFontMetrics(hint_->font()).height() : 0);
-    hint_->setVisible(!shown.isEmpty() || keepRoom);
+    hint_->setVisible(!shown.isEmpty());
 }
 
 EmptyState::EmptyState(const QString& symbol, const QString& title, const std::optional<QString>& message,

@@ -23,8 +23,8 @@ public:
     /// `label` is shown as it is (a label made of figures or names, already translated).
     FormRow(const QString& label, QWidget* content, QWidget* parent = nullptr);
     /// Shows `shown` as the hint, as it is (an empty text: no hint). With `keepRoom` the row
-    /// keeps the hint's line while it shows none, so that a hint coming and going as the user
-    /// types moves nothing below it.
+    /// keeps the room of the hint it showed last (one line before any) while it shows none, so
+    /// that a hint coming and going as the user types moves nothing below it.
     void setHintText(const QString& shown, bool keepRoom = false);
     /// Shows `shown` as the label, as it is.
     void setLabelText(const QString& shown);

@@ -31,6 +31,8 @@ public:
     /// The screen's choice moved (a click, the panel's arrows, a link) without the rows being
     /// set anew: the keys go to its row. Called when the choice changed, not at every refresh.
     void followChoice();
+    /// Whether one of its rows stands for the screen's choice (a record whose panel is open).
+    [[nodiscard]] bool showsChoice() const { return chosenRow() >= 0; }
 
 protected:
     /// Hides the vertical scroll bar while `context` renders a snapshot (which shows the start of

@@ -34,8 +34,15 @@ std::optional<std::size_t> TypeAhead::firstBeginning(std::size_t count,
                                                       std::string_view typed) {
     if (typed.empty()) return std::nullopt;
     const std::string wanted = UnicodeText::folded(typed, true);
-    for (std::size_t i = 0; i < count; ++i)
-        if (UnicodeText::folded(title(i), true).starts_with(wanted)) return i;
+    // A coded title ("1020 · Wise") begins with its code, and with its name after the mark.
+    static constexpr std::string_view mark = " \u00B7 ";
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string folded = UnicodeText::folded(title(i), true);
+        if (folded.starts_with(wanted)) return i;
+        if (const std::size_t at = folded.find(mark); at != std::string::npos &&
+                                                      std::string_view(folded).substr(at + mark.size()).starts_with(wanted))
+            return i;
+    }
     return std::nullopt;
 }
 

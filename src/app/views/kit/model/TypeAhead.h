@@ -12,7 +12,7 @@
 namespace kelvo {
 
 /// The letters typed in a row at a list without a search field (a short select, a menu), which
-/// mark the first choice whose title begins with them. A pause longer than `pauseMs` between two
+/// mark the first choice whose title (or name after its code) begins with them. A pause longer than `pauseMs` between two
 /// keys starts the text anew. Owned by the open list; lives as long as one opening.
 class TypeAhead {
 public:
@@ -26,8 +26,9 @@ public:
     /// doing what it does alone (a Space picks).
     [[nodiscard]] bool goesOn(std::int64_t atMs) const;
     [[nodiscard]] bool goesOn() const;
-    /// Of `count` choices, read by `title`, the first whose title begins with `typed`, ignoring
-    /// letter case and accents; none for an empty `typed` or when none does.
+    /// Of `count` choices, read by `title`, the first whose title begins with `typed`, or whose
+    /// name after its code does ("Wise" in "1020 · Wise"), ignoring letter case and accents; none
+    /// for an empty `typed` or when none does.
     [[nodiscard]] static std::optional<std::size_t> firstBeginning(std::size_t count,
                                                                    const std::function<std::string(std::size_t)>& title,
                                                                    std::string_view typed);

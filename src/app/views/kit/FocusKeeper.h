@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "app/views/kit/FocusPlace.h"
+
+namespace kelvo {
+
+/// The one place that gives the keys back in a window, wherever what held them went: a sheet or
+/// an alert closed, a panel or a page built anew, a control hidden. When the control with the
+/// focus goes (deleted, or hidden so Qt passes the keys on to whatever follows it in the
+/// window, often the window's first control), the keys go, once this turn's rebuilding is done,
+/// to the control at the same place in the part built anew, else to the record that part shows
+/// (a list's chosen row, its detail panel), else to its first control; unless the program gave
+/// them to a control of its choosing meanwhile. A sheet closing gives them back here to the
+/// control that opened it, else to the same kind of place, else to the window's main part (the
+/// page): never to the window's start. A control that takes the keys inside a scroll area is
+/// brought into sight. One keeper per window, a child of it, made on first use.
+class FocusKeeper : public QObject {
+    Q_OBJECT
+public:
+    /// The keeper of `widget`'s top-level window.
+    [[nodiscard]] static FocusKeeper* of(QWidget* widget);
+
+    /// The part of the window the keys go to when nothing else is left to take them (the page
+    /// beside the sidebar); none: the window.
+    void setMainPart(QWidget* part) { main_ = part; }
+
+    /// The place of the last control outside the overlay layer that had the keys: the page's,
+    /// the sidebar's, the chat's.
+    [[nodiscard]] const FocusPlace& home() const { return home_; }
+
+    /// Gives the keys back to `place` (`FocusPlace::restore`), else to the last control outside
+    /// the overlay layer that had them, else to the record of the main part. Returns whether a
+    /// control took them.
+    bool giveBack(const FocusPlace& place);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit FocusKeeper(QWidget* window);
+    void followFocus(QWidget* old, QWidget* now);
+    // After a turn in which the control with the keys went: gives them back unless a control
+    // took them meanwhile.
+    void settle();
+    // Whether `widget` is a control that holds the keys for the user: not the window, a layer
+    // or a sheet's frame that only keeps them from the window behind.
+    [[nodiscard]] bool isControl(const QWidget* widget) const;
+
+    QWidget* window_;
+    QPointer<QWidget> main_;
+    FocusPlace last_;                  // the control with the keys now, or that had them last
+    FocusPlace home_;                  // the same, outside the overlay layer
+    FocusPlace lost_;                  // the control that went with the keys, while they are to be given back
+    QPointer<QWidget> movedTo_;        // where Qt passed the keys on from a control hidden
+    QPointer<QWidget> hiddenWithKeys_; // hid (or a part of it did) while it had the keys
+    bool settleQueued_ = false;
+};
+
+/// While alive, `control`'s press runs: a sheet it opens is opened from it, though a click left
+/// the keys elsewhere. Kit buttons set it around their click; nests.
+class PressingControl {
+public:
+    explicit PressingControl(QWidget* control);
+    ~PressingControl();
+    PressingControl(const PressingControl&) = delete;
+    PressingControl& operator=(const PressingControl&) = delete;
+    /// The control whose press runs now, if any.
+    [[nodiscard]] static QWidget* now();
+
+private:
+    QPointer<QWidget> before_;
+};
+
+} // namespace kelvo
