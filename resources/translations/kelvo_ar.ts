@@ -1158,7 +1158,7 @@
     </message>
     <message>
         <source>Names for the starter accounts and tax codes, and the default language for invoices. The app itself keeps its own language, and you can rename anything later.</source>
-        <translation>أسماء الحسابات ورموز الضرائب الأولية، واللغة الافتراضية للفواتير. يحتفظ التطبيق نفسه بلغته، ويمكنك إعادة تسمية أي شيء لاحقًا.</translation>
+        <translation>أسماء الحسابات والرموز الضريبية الأولية، واللغة الافتراضية للفواتير. يحتفظ التطبيق نفسه بلغته، ويمكنك إعادة تسمية أي شيء لاحقًا.</translation>
     </message>
     <message>
         <source>Navigate</source>
@@ -1322,12 +1322,12 @@
     <message numerus="yes">
         <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
         <translation>
-            <numerusform>يبدأ بـ %ld حساب ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</numerusform>
-            <numerusform>يبدأ بحساب واحد ورموز الضرائب %2$@. غيّر أيًّا منها لاحقًا.</numerusform>
-            <numerusform>يبدأ بحسابين ورموز الضرائب %2$@. غيّر أيًّا منها لاحقًا.</numerusform>
-            <numerusform>يبدأ بـ %ld حسابات ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</numerusform>
-            <numerusform>يبدأ بـ %ld حسابًا ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</numerusform>
-            <numerusform>يبدأ بـ %ld حساب ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بـ %ld حساب والرموز الضريبية %@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بحساب واحد والرموز الضريبية %2$@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بحسابين والرموز الضريبية %2$@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بـ %ld حسابات والرموز الضريبية %@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بـ %ld حسابًا والرموز الضريبية %@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بـ %ld حساب والرموز الضريبية %@. غيّر أيًّا منها لاحقًا.</numerusform>
         </translation>
     </message>
     <message>
@@ -1508,7 +1508,7 @@
     </message>
     <message>
         <source>Holding</source>
-        <translation>استثمار</translation>
+        <translation>حيازة</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1628,7 +1628,7 @@
     </message>
     <message>
         <source>New holding</source>
-        <translation>استثمار جديد</translation>
+        <translation>حيازة جديدة</translation>
     </message>
     <message>
         <source>Record trade</source>
@@ -3335,7 +3335,7 @@
     </message>
     <message>
         <source>Chart of accounts, opening balances, tax codes, business details</source>
-        <translation>دليل الحسابات والأرصدة الافتتاحية ورموز الضرائب وبيانات النشاط</translation>
+        <translation>دليل الحسابات والأرصدة الافتتاحية والرموز الضريبية وبيانات النشاط</translation>
     </message>
     <message>
         <source>Create, edit, issue, credit and void them; payments and refunds</source>
@@ -3689,12 +3689,12 @@
     <message numerus="yes">
         <source>%ld holdings at market haven’t been revalued for the month end</source>
         <translation>
-            <numerusform>لم يُعَد تقييم %ld استثمار بسعر السوق لنهاية الشهر</numerusform>
-            <numerusform>لم يُعَد تقييم استثمار واحد بسعر السوق لنهاية الشهر</numerusform>
-            <numerusform>لم يُعَد تقييم استثمارين بسعر السوق لنهاية الشهر</numerusform>
-            <numerusform>لم يُعَد تقييم %ld استثمارات بسعر السوق لنهاية الشهر</numerusform>
-            <numerusform>لم يُعَد تقييم %ld استثمارًا بسعر السوق لنهاية الشهر</numerusform>
-            <numerusform>لم يُعَد تقييم %ld استثمار بسعر السوق لنهاية الشهر</numerusform>
+            <numerusform>لم يُعَد تقييم %ld حيازة بسعر السوق لنهاية الشهر</numerusform>
+            <numerusform>لم يُعَد تقييم حيازة واحدة بسعر السوق لنهاية الشهر</numerusform>
+            <numerusform>لم يُعَد تقييم حيازتين بسعر السوق لنهاية الشهر</numerusform>
+            <numerusform>لم يُعَد تقييم %ld حيازات بسعر السوق لنهاية الشهر</numerusform>
+            <numerusform>لم يُعَد تقييم %ld حيازةً بسعر السوق لنهاية الشهر</numerusform>
+            <numerusform>لم يُعَد تقييم %ld حيازة بسعر السوق لنهاية الشهر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3831,17 +3831,17 @@
     <message numerus="yes">
         <source>Revalue %ld holdings at %@ market prices?</source>
         <translation>
-            <numerusform>إعادة تقييم %ld استثمار بأسعار السوق في %@؟</numerusform>
-            <numerusform>إعادة تقييم استثمار واحد بأسعار السوق في %2$@؟</numerusform>
-            <numerusform>إعادة تقييم استثمارين بأسعار السوق في %2$@؟</numerusform>
-            <numerusform>إعادة تقييم %ld استثمارات بأسعار السوق في %@؟</numerusform>
-            <numerusform>إعادة تقييم %ld استثمارًا بأسعار السوق في %@؟</numerusform>
-            <numerusform>إعادة تقييم %ld استثمار بأسعار السوق في %@؟</numerusform>
+            <numerusform>إعادة تقييم %ld حيازة بأسعار السوق في %@؟</numerusform>
+            <numerusform>إعادة تقييم حيازة واحدة بأسعار السوق في %2$@؟</numerusform>
+            <numerusform>إعادة تقييم حيازتين بأسعار السوق في %2$@؟</numerusform>
+            <numerusform>إعادة تقييم %ld حيازات بأسعار السوق في %@؟</numerusform>
+            <numerusform>إعادة تقييم %ld حيازةً بأسعار السوق في %@؟</numerusform>
+            <numerusform>إعادة تقييم %ld حيازة بأسعار السوق في %@؟</numerusform>
         </translation>
     </message>
     <message>
         <source>Revalue 1 holding at %@ market prices?</source>
-        <translation>إعادة تقييم استثمار واحد بأسعار السوق في %@؟</translation>
+        <translation>إعادة تقييم حيازة واحدة بأسعار السوق في %@؟</translation>
     </message>
     <message>
         <source>Revalue investments for %@</source>
@@ -4133,7 +4133,7 @@
     </message>
     <message>
         <source>Matches Profit &amp; loss for %@</source>
-        <translation>يطابق الأرباح والخسائر لـ %@</translation>
+        <translation>يطابق قائمة الدخل لـ %@</translation>
     </message>
     <message>
         <source>Money in</source>
@@ -6579,7 +6579,7 @@
     </message>
     <message>
         <source>Check my tax codes</source>
-        <translation>راجع رموز الضرائب لدي</translation>
+        <translation>راجع الرموز الضريبية لدي</translation>
     </message>
     <message>
         <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
@@ -8759,7 +8759,7 @@
     </message>
     <message>
         <source>Investments differ from your holdings by %@</source>
-        <translation>تختلف الاستثمارات عن ممتلكاتك بمقدار %@</translation>
+        <translation>تختلف الاستثمارات عن حيازاتك بمقدار %@</translation>
     </message>
     <message>
         <source>Matches %@</source>
@@ -8871,7 +8871,7 @@
     </message>
     <message>
         <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
-        <translation>تمتلئ الأرباح والخسائر بمجرد تسجيل إيراد أو مصروف. سجّل معاملة أو أنشئ فاتورة أو استورد كشف حساب بنكي.</translation>
+        <translation>تمتلئ قائمة الدخل بمجرد تسجيل إيراد أو مصروف. سجّل معاملة أو أنشئ فاتورة أو استورد كشف حساب بنكي.</translation>
     </message>
     <message>
         <source>Profit and loss</source>
@@ -8927,7 +8927,7 @@
     </message>
     <message>
         <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
-        <translation>تمتلئ الميزانية بمجرد تسجيل رصيد افتتاحي أو معاملة.</translation>
+        <translation>تمتلئ الميزانية العمومية بمجرد تسجيل رصيد افتتاحي أو معاملة.</translation>
     </message>
     <message>
         <source>The books are closed for this whole period</source>
@@ -8951,7 +8951,7 @@
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>الأرباح غير المحققة (الممتلكات غير المبيعة) تظهر في الميزانية والأرباح والخسائر، لا هنا.</translation>
+        <translation>الأرباح غير المحققة (الحيازات غير المبيعة) تظهر في الميزانية العمومية وقائمة الدخل، لا هنا.</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -9051,7 +9051,7 @@
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
-        <translation>الأرباح غير المحققة في الميزانية والأرباح والخسائر</translation>
+        <translation>الأرباح غير المحققة في الميزانية العمومية وقائمة الدخل</translation>
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
@@ -9583,7 +9583,7 @@
     </message>
     <message>
         <source>Holdings at market are at their %@ prices.</source>
-        <translation>الاستثمارات بالقيمة السوقية مقيّمة بأسعار %@.</translation>
+        <translation>الحيازات المقيّمة بالقيمة السوقية مقيّمة بأسعار %@.</translation>
     </message>
     <message>
         <source>Invoiced this year</source>
@@ -9910,7 +9910,7 @@
     </message>
     <message>
         <source>Investments match your holdings</source>
-        <translation>الاستثمارات تطابق ممتلكاتك</translation>
+        <translation>الاستثمارات تطابق حيازاتك</translation>
     </message>
     <message>
         <source>Less income reinvested · not cash</source>
@@ -10115,12 +10115,12 @@
     <message numerus="yes">
         <source>%ld holdings</source>
         <translation>
-            <numerusform>%ld استثمار</numerusform>
-            <numerusform>استثمار واحد</numerusform>
-            <numerusform>استثماران</numerusform>
-            <numerusform>%ld استثمارات</numerusform>
-            <numerusform>%ld استثمارًا</numerusform>
-            <numerusform>%ld استثمار</numerusform>
+            <numerusform>%ld حيازة</numerusform>
+            <numerusform>حيازة واحدة</numerusform>
+            <numerusform>حيازتان</numerusform>
+            <numerusform>%ld حيازات</numerusform>
+            <numerusform>%ld حيازةً</numerusform>
+            <numerusform>%ld حيازة</numerusform>
         </translation>
     </message>
     <message>
@@ -10208,7 +10208,7 @@
     </message>
     <message>
         <source>Holdings at market value</source>
-        <translation>الاستثمارات بالقيمة السوقية</translation>
+        <translation>الحيازات بالقيمة السوقية</translation>
     </message>
     <message>
         <source>Income over the past 12 months</source>
@@ -11419,7 +11419,7 @@
     </message>
     <message>
         <source>Export the profit and loss from %@ to %@ as a PDF.</source>
-        <translation>صدّر الأرباح والخسائر من %@ إلى %@ بصيغة PDF.</translation>
+        <translation>صدّر قائمة الدخل من %@ إلى %@ بصيغة PDF.</translation>
     </message>
     <message>
         <source>For %@</source>
@@ -11638,7 +11638,7 @@
     </message>
     <message>
         <source>Read profit and loss</source>
-        <translation>قرأ الأرباح والخسائر</translation>
+        <translation>قرأ قائمة الدخل</translation>
     </message>
     <message>
         <source>Read the balance sheet</source>
@@ -11666,7 +11666,7 @@
     </message>
     <message>
         <source>Reading profit and loss</source>
-        <translation>يقرأ الأرباح والخسائر</translation>
+        <translation>يقرأ قائمة الدخل</translation>
     </message>
     <message>
         <source>Reading the balance sheet</source>
@@ -11921,7 +11921,7 @@
     </message>
     <message>
         <source>You can also export this profit and loss.</source>
-        <translation>يمكنك أيضًا تصدير هذه الأرباح والخسائر.</translation>
+        <translation>يمكنك أيضًا تصدير قائمة الدخل هذه.</translation>
     </message>
     <message>
         <source>You can also make an invoice for this sale.</source>
@@ -14173,7 +14173,7 @@
     </message>
     <message>
         <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
-        <translation>أيام قبل مواعيد الإقرار والدفع من رموز الضرائب لديك، مع المستحق حتى الآن</translation>
+        <translation>أيام قبل مواعيد الإقرار والدفع من الرموز الضريبية لديك، مع المستحق حتى الآن</translation>
     </message>
     <message>
         <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
@@ -15958,7 +15958,7 @@
     </message>
     <message>
         <source>Holdings at their latest prices</source>
-        <translation>الأصول بأحدث أسعارها</translation>
+        <translation>الحيازات بأحدث أسعارها</translation>
     </message>
     <message>
         <source>Investment income this year</source>
@@ -18000,23 +18000,23 @@
     <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
         <translation>
-            <numerusform>%ld استثمار بيع بالكامل، لذلك تخفيه القائمة.</numerusform>
-            <numerusform>استثمار واحد بيع بالكامل، لذلك تخفيه القائمة.</numerusform>
-            <numerusform>استثماران بيعا بالكامل، لذلك تخفيهما القائمة.</numerusform>
-            <numerusform>%ld استثمارات بيعت بالكامل، لذلك تخفيها القائمة.</numerusform>
-            <numerusform>%ld استثمارًا بيعت بالكامل، لذلك تخفيها القائمة.</numerusform>
-            <numerusform>%ld استثمار بيعت بالكامل، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>%ld حيازة بيعت بالكامل، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>حيازة واحدة بيعت بالكامل، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>حيازتان بيعتا بالكامل، لذلك تخفيهما القائمة.</numerusform>
+            <numerusform>%ld حيازات بيعت بالكامل، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>%ld حيازةً بيعت بالكامل، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>%ld حيازة بيعت بالكامل، لذلك تخفيها القائمة.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
         <translation>
-            <numerusform>%ld استثمار بلا صفقات بعد، لذلك تخفيه القائمة.</numerusform>
-            <numerusform>استثمار واحد بلا صفقات بعد، لذلك تخفيه القائمة.</numerusform>
-            <numerusform>استثماران بلا صفقات بعد، لذلك تخفيهما القائمة.</numerusform>
-            <numerusform>%ld استثمارات بلا صفقات بعد، لذلك تخفيها القائمة.</numerusform>
-            <numerusform>%ld استثمارًا بلا صفقات بعد، لذلك تخفيها القائمة.</numerusform>
-            <numerusform>%ld استثمار بلا صفقات بعد، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>%ld حيازة بلا صفقات بعد، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>حيازة واحدة بلا صفقات بعد، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>حيازتان بلا صفقات بعد، لذلك تخفيهما القائمة.</numerusform>
+            <numerusform>%ld حيازات بلا صفقات بعد، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>%ld حيازةً بلا صفقات بعد، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>%ld حيازة بلا صفقات بعد، لذلك تخفيها القائمة.</numerusform>
         </translation>
     </message>
     <message>
@@ -18121,11 +18121,11 @@
     </message>
     <message>
         <source>Edit holding</source>
-        <translation>تعديل الاستثمار</translation>
+        <translation>تعديل الحيازة</translation>
     </message>
     <message>
         <source>Edit holding…</source>
-        <translation>تعديل الاستثمار…</translation>
+        <translation>تعديل الحيازة…</translation>
     </message>
     <message>
         <source>Edit trade</source>
@@ -18177,15 +18177,15 @@
     </message>
     <message>
         <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>تبقى استثماراته الـ %ld دون أي قيمة في %@. لا يتغير شيء في الدفاتر، ويمكنك التراجع عنه في النشاط.</translation>
+        <translation>تبقى حيازاته الـ %ld دون أي قيمة في %@. لا يتغير شيء في الدفاتر، ويمكنك التراجع عنه في النشاط.</translation>
     </message>
     <message>
         <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
-        <translation>يُحذف قيدها أيضًا، وتُرحَّل مبيعات هذا الاستثمار اللاحقة من جديد بالتكلفة الجديدة. يمكنك التراجع عن ذلك في النشاط.</translation>
+        <translation>يُحذف قيدها أيضًا، وتُرحَّل مبيعات هذه الحيازة اللاحقة من جديد بالتكلفة الجديدة. يمكنك التراجع عن ذلك في النشاط.</translation>
     </message>
     <message>
         <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>يبقى استثماره دون أي قيمة في %@. لا يتغير شيء في الدفاتر، ويمكنك التراجع عنه في النشاط.</translation>
+        <translation>تبقى حيازته دون أي قيمة في %@. لا يتغير شيء في الدفاتر، ويمكنك التراجع عنه في النشاط.</translation>
     </message>
     <message>
         <source>Last price</source>
@@ -18194,17 +18194,17 @@
     <message numerus="yes">
         <source>List · %ld holdings</source>
         <translation>
-            <numerusform>القائمة · %ld استثمار</numerusform>
-            <numerusform>القائمة · استثمار واحد</numerusform>
-            <numerusform>القائمة · استثماران</numerusform>
-            <numerusform>القائمة · %ld استثمارات</numerusform>
-            <numerusform>القائمة · %ld استثمارًا</numerusform>
-            <numerusform>القائمة · %ld استثمار</numerusform>
+            <numerusform>القائمة · %ld حيازة</numerusform>
+            <numerusform>القائمة · حيازة واحدة</numerusform>
+            <numerusform>القائمة · حيازتان</numerusform>
+            <numerusform>القائمة · %ld حيازات</numerusform>
+            <numerusform>القائمة · %ld حيازةً</numerusform>
+            <numerusform>القائمة · %ld حيازة</numerusform>
         </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
-        <translation>القائمة · استثمار واحد</translation>
+        <translation>القائمة · حيازة واحدة</translation>
     </message>
     <message>
         <source>Market value</source>
@@ -18228,11 +18228,11 @@
     </message>
     <message>
         <source>New holding here…</source>
-        <translation>استثمار جديد هنا…</translation>
+        <translation>حيازة جديدة هنا…</translation>
     </message>
     <message>
         <source>New holding…</source>
-        <translation>استثمار جديد…</translation>
+        <translation>حيازة جديدة…</translation>
     </message>
     <message>
         <source>Next coupon</source>
@@ -18319,7 +18319,7 @@
     </message>
     <message>
         <source>Show every holding</source>
-        <translation>عرض كل الاستثمارات</translation>
+        <translation>عرض كل الحيازات</translation>
     </message>
     <message>
         <source>Show sold</source>
@@ -18339,7 +18339,7 @@
     </message>
     <message>
         <source>Sold-out holdings and holdings with no trades yet</source>
-        <translation>الاستثمارات المُباعة بالكامل والتي بلا صفقات بعد</translation>
+        <translation>الحيازات المُباعة بالكامل والتي بلا صفقات بعد</translation>
     </message>
     <message>
         <source>Staking reward</source>
@@ -18522,7 +18522,7 @@
     </message>
     <message>
         <source>+ New holding…</source>
-        <translation>+ استثمار جديد…</translation>
+        <translation>+ حيازة جديدة…</translation>
     </message>
     <message>
         <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
@@ -18558,7 +18558,7 @@
     </message>
     <message>
         <source>Choose holding</source>
-        <translation>اختر الاستثمار</translation>
+        <translation>اختر الحيازة</translation>
     </message>
     <message>
         <source>Cost of %@ · %@, %@ each</source>
@@ -18750,7 +18750,7 @@
     </message>
     <message>
         <source>Add holding</source>
-        <translation>إضافة الاستثمار</translation>
+        <translation>إضافة الحيازة</translation>
     </message>
     <message>
         <source>At maturity</source>
@@ -18758,11 +18758,11 @@
     </message>
     <message>
         <source>Couldn’t save the holding</source>
-        <translation>تعذّر حفظ الاستثمار</translation>
+        <translation>تعذّر حفظ الحيازة</translation>
     </message>
     <message>
         <source>Edit holding · %@</source>
-        <translation>تعديل الاستثمار · %@</translation>
+        <translation>تعديل الحيازة · %@</translation>
     </message>
     <message>
         <source>Every digit is kept: 7.125 stays 7.125.</source>
@@ -18837,7 +18837,7 @@
     </message>
     <message>
         <source>Month end revalues holdings at market with these prices.</source>
-        <translation>يعيد إقفال الشهر تقييم الاستثمارات بسعر السوق بهذه الأسعار.</translation>
+        <translation>يعيد إقفال الشهر تقييم الحيازات بسعر السوق بهذه الأسعار.</translation>
     </message>
     <message>
         <source>New price</source>
@@ -18845,7 +18845,7 @@
     </message>
     <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
-        <translation>غير مدرج: استثمار واحد مقيّم بالتكلفة (%@).</translation>
+        <translation>غير مدرجة: حيازة واحدة مقيّمة بالتكلفة (%@).</translation>
     </message>
     <message>
         <source>Prices dated</source>
@@ -18872,11 +18872,11 @@
     </message>
     <message>
         <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
-        <translation>لا يغيّر سعرها شيئًا في الدفاتر؛ حدّده من لوحة الاستثمار إن أردت رؤيته.</translation>
+        <translation>لا يغيّر سعرها شيئًا في الدفاتر؛ حدّده من لوحة الحيازة إن أردت رؤيته.</translation>
     </message>
     <message>
         <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
-        <translation>سعر اليوم لكل استثمار مقيّم بسعر السوق. لا يجلب Kelvo الأسعار أبدًا: تكتبها أنت أو يبحث عنها وكيلك.</translation>
+        <translation>سعر اليوم لكل حيازة مقيّمة بسعر السوق. لا يجلب Kelvo الأسعار أبدًا: تكتبها أنت أو يبحث عنها وكيلك.</translation>
     </message>
     <message>
         <source>Update price · %@</source>
@@ -18920,11 +18920,11 @@
     </message>
     <message>
         <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
-        <translation>كيف تُقيَّم الاستثمارات في دفاترك. تسري التغييرات من إعادة التقييم التالية؛ وتبقى الأشهر المقفلة كما هي.</translation>
+        <translation>كيف تُقيَّم الحيازات في دفاترك. تسري التغييرات من إعادة التقييم التالية؛ وتبقى الأشهر المقفلة كما هي.</translation>
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>القيمة السوقية: يُعاد تقييمها نهاية كل شهر، والأرباح غير المحققة في 7200. التكلفة: تبقى على ما دفعته حتى البيع؛ وسعرها للعلم فقط ولا ينبّه عند قِدمه. يمكن للاستثمار تجاوز إعداد نوعه.</translation>
+        <translation>القيمة السوقية: يُعاد تقييمها نهاية كل شهر، والأرباح غير المحققة في 7200. التكلفة: تبقى على ما دفعته حتى البيع؛ وسعرها للعلم فقط ولا ينبّه عند قِدمه. يمكن للحيازة تجاوز إعداد نوعها.</translation>
     </message>
     <message>
         <source>then</source>
@@ -18932,7 +18932,7 @@
     </message>
     <message>
         <source>New holding here</source>
-        <translation>استثمار جديد هنا</translation>
+        <translation>حيازة جديدة هنا</translation>
     </message>
     <message>
         <source>Rename and merge</source>
@@ -18949,21 +18949,21 @@
     <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
         <translation>
-            <numerusform>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
-            <numerusform>يعيد تسميته في استثماره. يمكنك التراجع عنه في النشاط.</numerusform>
-            <numerusform>يعيد تسميته في كلا الاستثمارين. يمكنك التراجع عنه في النشاط.</numerusform>
-            <numerusform>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
-            <numerusform>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
-            <numerusform>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في كل الحيازات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في حيازته. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في كلتا الحيازتين. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في كل الحيازات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في كل الحيازات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في كل الحيازات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
         </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
-        <translation>يعيد تسميته في استثماره. يمكنك التراجع عنه في النشاط.</translation>
+        <translation>يعيد تسميته في حيازته. يمكنك التراجع عنه في النشاط.</translation>
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
-        <translation>«%@» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.</translation>
+        <translation>«%@» مستخدم بالفعل في حيازة واحدة: يصبح الاثنان واحدًا.</translation>
     </message>
     <message>
         <source>Add “%@”</source>
@@ -18975,7 +18975,7 @@
     </message>
     <message>
         <source>Holdings held at the same place group together on Investments.</source>
-        <translation>تُجمَّع الاستثمارات المحفوظة في المكان نفسه معًا في الاستثمارات.</translation>
+        <translation>تُجمَّع الحيازات المحفوظة في المكان نفسه معًا في الاستثمارات.</translation>
     </message>
     <message>
         <source>No groups yet. Type a name, e.g. Company treasury.</source>
@@ -19206,7 +19206,7 @@
     </message>
     <message>
         <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
-        <translation>يمكن تصفية قائمة الفواتير حسب العلامة التجارية. للحصول على أرباح وخسائر منفصلة، احتفظ بالعلامة التجارية في مساحة عمل خاصة بها.</translation>
+        <translation>يمكن تصفية قائمة الفواتير حسب العلامة التجارية. للحصول على قائمة دخل منفصلة، احتفظ بالعلامة التجارية في مساحة عمل خاصة بها.</translation>
     </message>
     <message>
         <source>e.g. FIT-</source>
@@ -19257,7 +19257,7 @@
     </message>
     <message>
         <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
-        <translation>يُتخطّى الصف الموجود في الدفاتر مسبقًا (الاستثمار والتاريخ والنوع والكمية نفسها). أما الصف الذي يبيع أكثر مما كان محتفظًا به فينتظرك: سجّل الشراء الناقص أولًا، ثم استورد مرة أخرى.</translation>
+        <translation>يُتخطّى الصف الموجود في الدفاتر مسبقًا (الحيازة والتاريخ والنوع والكمية نفسها). أما الصف الذي يبيع أكثر مما كان محتفظًا به فينتظرك: سجّل الشراء الناقص أولًا، ثم استورد مرة أخرى.</translation>
     </message>
     <message>
         <source>Already in the books</source>
@@ -19332,11 +19332,11 @@
     </message>
     <message>
         <source>New holdings</source>
-        <translation>استثمارات جديدة</translation>
+        <translation>حيازات جديدة</translation>
     </message>
     <message>
         <source>New holdings are</source>
-        <translation>نوع الاستثمارات الجديدة</translation>
+        <translation>نوع الحيازات الجديدة</translation>
     </message>
     <message>
         <source>New · %@</source>
@@ -19348,22 +19348,22 @@
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
-        <translation>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه.</translation>
+        <translation>تنضم الصفوف ذات الرمز الذي تملكه إلى تلك الحيازة؛ ويصبح الرمز الجديد حيازةً جديدة من النوع أعلاه.</translation>
     </message>
     <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
         <translation>
-            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صف ليس صفقة (مجاميع أو ملاحظات) ولذلك يُستبعد.</numerusform>
-            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. صف واحد ليس صفقة (مجاميع أو ملاحظات) ولذلك يُستبعد.</numerusform>
-            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. صفان ليسا صفقتين (مجاميع أو ملاحظات) ولذلك يُستبعدان.</numerusform>
-            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صفوف ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
-            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صفًا ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
-            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صف ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى تلك الحيازة؛ ويصبح الرمز الجديد حيازةً جديدة من النوع أعلاه. %ld صف ليس صفقة (مجاميع أو ملاحظات) ولذلك يُستبعد.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى تلك الحيازة؛ ويصبح الرمز الجديد حيازةً جديدة من النوع أعلاه. صف واحد ليس صفقة (مجاميع أو ملاحظات) ولذلك يُستبعد.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى تلك الحيازة؛ ويصبح الرمز الجديد حيازةً جديدة من النوع أعلاه. صفان ليسا صفقتين (مجاميع أو ملاحظات) ولذلك يُستبعدان.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى تلك الحيازة؛ ويصبح الرمز الجديد حيازةً جديدة من النوع أعلاه. %ld صفوف ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى تلك الحيازة؛ ويصبح الرمز الجديد حيازةً جديدة من النوع أعلاه. %ld صفًا ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى تلك الحيازة؛ ويصبح الرمز الجديد حيازةً جديدة من النوع أعلاه. %ld صف ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
-        <translation>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. صف واحد ليس صفقة (مجموع أو ملاحظة) ولذلك يُستبعد.</translation>
+        <translation>تنضم الصفوف ذات الرمز الذي تملكه إلى تلك الحيازة؛ ويصبح الرمز الجديد حيازةً جديدة من النوع أعلاه. صف واحد ليس صفقة (مجموع أو ملاحظة) ولذلك يُستبعد.</translation>
     </message>
     <message>
         <source>Same layout as last time</source>
@@ -19805,7 +19805,7 @@
     </message>
     <message>
         <source>Holdings</source>
-        <translation>الاستثمارات المملوكة</translation>
+        <translation>الحيازات</translation>
     </message>
     <message>
         <source>Its balance moves only through trades and month-end revaluation on Investments.</source>
@@ -20209,7 +20209,7 @@
     </message>
     <message>
         <source>List holdings</source>
-        <translation>عرض الاستثمارات المملوكة</translation>
+        <translation>عرض الحيازات</translation>
     </message>
     <message>
         <source>List import rules</source>
@@ -20313,7 +20313,7 @@
     </message>
     <message>
         <source>Rename a holding</source>
-        <translation>إعادة تسمية استثمار مملوك</translation>
+        <translation>إعادة تسمية حيازة</translation>
     </message>
     <message>
         <source>Rename an account group</source>
@@ -20321,7 +20321,7 @@
     </message>
     <message>
         <source>Revalue holdings</source>
-        <translation>إعادة تقييم الاستثمارات المملوكة</translation>
+        <translation>إعادة تقييم الحيازات</translation>
     </message>
     <message>
         <source>Run a report</source>
@@ -20345,7 +20345,7 @@
     </message>
     <message>
         <source>Save a holding</source>
-        <translation>حفظ استثمار مملوك</translation>
+        <translation>حفظ حيازة</translation>
     </message>
     <message>
         <source>Save a recurring item</source>
@@ -20449,7 +20449,7 @@
     </message>
     <message>
         <source>Add the holding “%@”</source>
-        <translation>إضافة الاستثمار «%@»</translation>
+        <translation>إضافة الحيازة «%@»</translation>
     </message>
     <message>
         <source>Budget %@ a month for %@</source>
@@ -20469,7 +20469,7 @@
     </message>
     <message>
         <source>Change the holding “%@”</source>
-        <translation>تعديل الاستثمار «%@»</translation>
+        <translation>تعديل الحيازة «%@»</translation>
     </message>
     <message>
         <source>Delete draft %@</source>
@@ -20581,7 +20581,7 @@
     </message>
     <message>
         <source>Set prices for %@ holdings</source>
-        <translation>تعيين الأسعار لعدد %@ من الاستثمارات</translation>
+        <translation>تعيين الأسعار لعدد %@ من الحيازات</translation>
     </message>
     <message>
         <source>Set the %@ rate to %@ per %@ on %@</source>
@@ -20779,12 +20779,12 @@
     <message numerus="yes">
         <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
         <translation>
-            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمار: يصبح الاثنان واحدًا.</numerusform>
-            <numerusform>«%2$@» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.</numerusform>
-            <numerusform>«%2$@» مستخدم بالفعل في استثمارين: يصبح الاثنان واحدًا.</numerusform>
-            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمارات: يصبح الاثنان واحدًا.</numerusform>
-            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمارًا: يصبح الاثنان واحدًا.</numerusform>
-            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمار: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld حيازة: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في حيازة واحدة: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في حيازتين: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld حيازات: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld حيازةً: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld حيازة: يصبح الاثنان واحدًا.</numerusform>
         </translation>
     </message>
     <message>
@@ -21406,12 +21406,12 @@
     <message numerus="yes">
         <source>Not listed: %ld holdings valued at cost (%@).</source>
         <translation>
-            <numerusform>غير مدرجة: %ld استثمار مقيّم بالتكلفة (%@).</numerusform>
-            <numerusform>غير مدرج: استثمار واحد مقيّم بالتكلفة (%2$@).</numerusform>
-            <numerusform>غير مدرجين: استثماران مقيّمان بالتكلفة (%2$@).</numerusform>
-            <numerusform>غير مدرجة: %ld استثمارات مقيّمة بالتكلفة (%@).</numerusform>
-            <numerusform>غير مدرجة: %ld استثمارًا مقيّمًا بالتكلفة (%@).</numerusform>
-            <numerusform>غير مدرجة: %ld استثمار مقيّم بالتكلفة (%@).</numerusform>
+            <numerusform>غير مدرجة: %ld حيازة مقيّمة بالتكلفة (%@).</numerusform>
+            <numerusform>غير مدرجة: حيازة واحدة مقيّمة بالتكلفة (%2$@).</numerusform>
+            <numerusform>غير مدرجتين: حيازتان مقيّمتان بالتكلفة (%2$@).</numerusform>
+            <numerusform>غير مدرجة: %ld حيازات مقيّمة بالتكلفة (%@).</numerusform>
+            <numerusform>غير مدرجة: %ld حيازةً مقيّمة بالتكلفة (%@).</numerusform>
+            <numerusform>غير مدرجة: %ld حيازة مقيّمة بالتكلفة (%@).</numerusform>
         </translation>
     </message>
     <message>
@@ -22121,6 +22121,10 @@
         <translation>الأرباح والخسائر غير المحققة</translation>
     </message>
     <message>
+        <source>Value [worth]</source>
+        <translation>القيمة</translation>
+    </message>
+    <message>
         <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
         <translation>لا يمكن هنا سوى قراءة هذه الدفاتر: لا يستطيع Kelvo الحفظ في مجلدها. لتعديلها، صدّر نسخة إلى مجلد يمكنك الكتابة فيه ثم افتح النسخة.</translation>
     </message>
@@ -22342,7 +22346,7 @@
     </message>
     <message>
         <source>a holding</source>
-        <translation>استثمار</translation>
+        <translation>حيازة</translation>
     </message>
     <message numerus="yes">
         <source>Made %ld from recurring items</source>

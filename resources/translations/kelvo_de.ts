@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>trade file layouts</source>
-        <translation>Layouts der Handelsdateien</translation>
+        <translation>Layouts der Transaktionsdateien</translation>
     </message>
     <message>
         <source>Your changes couldn’t be saved</source>
@@ -2405,7 +2405,7 @@
     </message>
     <message>
         <source>Try Export PDF instead.</source>
-        <translation>Versuche stattdessen „PDF exportieren“.</translation>
+        <translation>Versuchen Sie stattdessen „PDF exportieren“.</translation>
     </message>
     <message>
         <source>Couldn’t export</source>
@@ -3290,7 +3290,7 @@
     </message>
     <message>
         <source>Holdings, trades, prices and month-end revaluation</source>
-        <translation>Bestände, Trades, Kurse und Neubewertung zum Monatsende</translation>
+        <translation>Positionen, Transaktionen, Kurse und Neubewertung zum Monatsende</translation>
     </message>
     <message>
         <source>Income tax rate</source>
@@ -4391,7 +4391,7 @@
     </message>
     <message>
         <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
-        <translation>Fügen Sie zuerst eine Position mit Preis hinzu. Die Raten teilen die Rechnungssumme auf, es gibt also noch nichts aufzuteilen.</translation>
+        <translation>Fügen Sie zuerst eine Zeile mit Preis hinzu. Die Raten teilen die Rechnungssumme auf, es gibt also noch nichts aufzuteilen.</translation>
     </message>
     <message>
         <source>Add discount</source>
@@ -4399,7 +4399,7 @@
     </message>
     <message>
         <source>Add line</source>
-        <translation>Position hinzufügen</translation>
+        <translation>Zeile hinzufügen</translation>
     </message>
     <message>
         <source>Add term</source>
@@ -5313,7 +5313,7 @@
     </message>
     <message>
         <source>Type 10% for a percentage, or an amount off the line.</source>
-        <translation>Geben Sie 10 % für einen Prozentsatz ein oder einen Betrag, der von der Position abgeht.</translation>
+        <translation>Geben Sie 10 % für einen Prozentsatz ein oder einen Betrag, der von der Zeile abgeht.</translation>
     </message>
     <message>
         <source>Type a number</source>
@@ -5566,7 +5566,7 @@
     </message>
     <message>
         <source>%@ was made by a trade on Investments. Change the trade there.</source>
-        <translation>%@ stammt aus einem Handel unter Anlagen. Ändern Sie den Handel dort.</translation>
+        <translation>%@ stammt aus einer Transaktion unter Geldanlagen. Ändern Sie die Transaktion dort.</translation>
     </message>
     <message>
         <source>%@ was removed while you were editing it</source>
@@ -5843,7 +5843,7 @@
     </message>
     <message>
         <source>Open Investments</source>
-        <translation>Anlagen öffnen</translation>
+        <translation>Geldanlagen öffnen</translation>
     </message>
     <message>
         <source>Open Taxes</source>
@@ -5887,7 +5887,7 @@
     </message>
     <message>
         <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
-        <translation>Erfasst durch einen Handel unter Anlagen. Bearbeiten oder löschen Sie den Handel dort.</translation>
+        <translation>Erfasst durch eine Transaktion unter Geldanlagen. Bearbeiten oder löschen Sie die Transaktion dort.</translation>
     </message>
     <message>
         <source>Recorded by you</source>
@@ -6023,7 +6023,7 @@
     </message>
     <message>
         <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
-        <translation>Mit ihrer Rechnung, Zahlung oder ihrem Handel storniert. Sie zählt nicht in Salden oder Berichten.</translation>
+        <translation>Mit ihrer Rechnung, Zahlung oder Transaktion storniert. Sie zählt nicht in Salden oder Berichten.</translation>
     </message>
     <message>
         <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
@@ -6173,8 +6173,8 @@
     <message numerus="yes">
         <source>(Stopped after %ld steps. Ask again to carry on.)</source>
         <translation>
-            <numerusform>(Nach %ld Schritt angehalten. Frag noch einmal, um weiterzumachen.)</numerusform>
-            <numerusform>(Nach %ld Schritten angehalten. Frag noch einmal, um weiterzumachen.)</numerusform>
+            <numerusform>(Nach %ld Schritt angehalten. Fragen Sie noch einmal, um weiterzumachen.)</numerusform>
+            <numerusform>(Nach %ld Schritten angehalten. Fragen Sie noch einmal, um weiterzumachen.)</numerusform>
         </translation>
     </message>
     <message>
@@ -8399,7 +8399,7 @@
     </message>
     <message>
         <source>Investments differ from your holdings by %@</source>
-        <translation>Die Anlagen weichen um %@ von Ihren Beständen ab</translation>
+        <translation>Die Geldanlagen weichen um %@ von Ihren Positionen ab</translation>
     </message>
     <message>
         <source>Matches %@</source>
@@ -8443,7 +8443,7 @@
     </message>
     <message>
         <source>Nothing sold or earned on investments yet.</source>
-        <translation>Noch nichts verkauft oder mit Anlagen verdient.</translation>
+        <translation>Noch nichts verkauft oder mit Geldanlagen verdient.</translation>
     </message>
     <message>
         <source>Off by %@ against the banks</source>
@@ -8583,7 +8583,7 @@
     </message>
     <message>
         <source>The trial balance lists every account once something is posted.</source>
-        <translation>Die Saldenliste zeigt jedes Konto, sobald etwas gebucht ist.</translation>
+        <translation>Die Summen- und Saldenliste zeigt jedes Konto, sobald etwas gebucht ist.</translation>
     </message>
     <message>
         <source>Unpaid bills</source>
@@ -8591,7 +8591,7 @@
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>Nicht realisierte Gewinne (nicht verkaufte Bestände) stehen in der Bilanz und in der GuV, nicht hier.</translation>
+        <translation>Nicht realisierte Gewinne (nicht verkaufte Positionen) stehen in der Bilanz und in der GuV, nicht hier.</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -9191,7 +9191,7 @@
     </message>
     <message>
         <source>Holdings at market are at their %@ prices.</source>
-        <translation>Zum Marktwert bewertete Anlagen stehen auf ihren Kursen vom %@.</translation>
+        <translation>Zum Marktwert bewertete Positionen stehen auf ihren Kursen vom %@.</translation>
     </message>
     <message>
         <source>Invoiced this year</source>
@@ -9315,7 +9315,7 @@
     </message>
     <message>
         <source>Revalue investments</source>
-        <translation>Anlagen neu bewerten</translation>
+        <translation>Geldanlagen neu bewerten</translation>
     </message>
     <message>
         <source>Sales [tax kind]</source>
@@ -9458,7 +9458,7 @@
     </message>
     <message>
         <source>Bought investments</source>
-        <translation>Gekaufte Anlagen</translation>
+        <translation>Gekaufte Geldanlagen</translation>
     </message>
     <message>
         <source>Cash at the end</source>
@@ -9514,7 +9514,7 @@
     </message>
     <message>
         <source>Investments match your holdings</source>
-        <translation>Die Anlagen stimmen mit Ihren Beständen überein</translation>
+        <translation>Die Geldanlagen stimmen mit Ihren Positionen überein</translation>
     </message>
     <message>
         <source>Less income reinvested · not cash</source>
@@ -9586,7 +9586,7 @@
     </message>
     <message>
         <source>Other income · investments</source>
-        <translation>Sonstige Erträge · Anlagen</translation>
+        <translation>Sonstige Erträge · Geldanlagen</translation>
     </message>
     <message>
         <source>Proceeds</source>
@@ -9610,7 +9610,7 @@
     </message>
     <message>
         <source>Sold investments</source>
-        <translation>Verkaufte Anlagen</translation>
+        <translation>Verkaufte Geldanlagen</translation>
     </message>
     <message>
         <source>Total assets</source>
@@ -9626,7 +9626,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>Summe aus Anlagen</translation>
+        <translation>Summe aus Geldanlagen</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -9686,7 +9686,7 @@
     </message>
     <message>
         <source>%@ months if you sold investments</source>
-        <translation>%@ Monate, wenn Sie Anlagen verkaufen</translation>
+        <translation>%@ Monate, wenn Sie Geldanlagen verkaufen</translation>
     </message>
     <message>
         <source>%@ profit</source>
@@ -9864,7 +9864,7 @@
     </message>
     <message>
         <source>Plus investments</source>
-        <translation>Plus Anlagen</translation>
+        <translation>Plus Geldanlagen</translation>
     </message>
     <message>
         <source>Profit (12 mo)</source>
@@ -9948,7 +9948,7 @@
     </message>
     <message>
         <source>plus investments</source>
-        <translation>plus Anlagen</translation>
+        <translation>plus Geldanlagen</translation>
     </message>
     <message>
         <source>prices %@</source>
@@ -10883,7 +10883,7 @@
     </message>
     <message>
         <source>Couldn’t record the trade</source>
-        <translation>Handel konnte nicht erfasst werden</translation>
+        <translation>Transaktion konnte nicht erfasst werden</translation>
     </message>
     <message>
         <source>Declined by you at %@ · the AI is told</source>
@@ -11254,7 +11254,7 @@
     </message>
     <message>
         <source>Recorded a trade</source>
-        <translation>Handel erfasst</translation>
+        <translation>Transaktion erfasst</translation>
     </message>
     <message>
         <source>Recorded transactions</source>
@@ -11266,7 +11266,7 @@
     </message>
     <message>
         <source>Recording a trade</source>
-        <translation>Handel wird erfasst</translation>
+        <translation>Transaktion wird erfasst</translation>
     </message>
     <message>
         <source>Recording transactions</source>
@@ -11585,7 +11585,7 @@
     </message>
     <message>
         <source>record trade</source>
-        <translation>Handel erfassen</translation>
+        <translation>Transaktion erfassen</translation>
     </message>
     <message>
         <source>save contact</source>
@@ -11601,7 +11601,7 @@
     </message>
     <message>
         <source>trade recorded</source>
-        <translation>Handel erfasst</translation>
+        <translation>Transaktion erfasst</translation>
     </message>
     <message>
         <source>transfer</source>
@@ -11724,8 +11724,8 @@
     <message numerus="yes">
         <source>%ld transactions added to %@</source>
         <translation>
-            <numerusform>%ld Transaktion zu %@ hinzugefügt</numerusform>
-            <numerusform>%ld Transaktionen zu %@ hinzugefügt</numerusform>
+            <numerusform>%ld Umsatz zu %@ hinzugefügt</numerusform>
+            <numerusform>%ld Umsätze zu %@ hinzugefügt</numerusform>
         </translation>
     </message>
     <message>
@@ -11818,7 +11818,7 @@
     </message>
     <message>
         <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
-        <translation>Übernehmen Sie Transaktionen aus einer Kontoauszugsdatei. Regeln wählen die Kategorie; Kelvo lernt außerdem aus Ihren früheren Entscheidungen.</translation>
+        <translation>Übernehmen Sie Umsätze aus einer Kontoauszugsdatei. Regeln wählen die Kategorie; Kelvo lernt außerdem aus Ihren früheren Entscheidungen.</translation>
     </message>
     <message>
         <source>By currency</source>
@@ -11943,13 +11943,13 @@
     <message numerus="yes">
         <source>Import %ld transactions</source>
         <translation>
-            <numerusform>%ld Transaktion importieren</numerusform>
-            <numerusform>%ld Transaktionen importieren</numerusform>
+            <numerusform>%ld Umsatz importieren</numerusform>
+            <numerusform>%ld Umsätze importieren</numerusform>
         </translation>
     </message>
     <message>
         <source>Import 1 transaction</source>
-        <translation>1 Transaktion importieren</translation>
+        <translation>1 Umsatz importieren</translation>
     </message>
     <message>
         <source>Import a statement</source>
@@ -12411,7 +12411,7 @@
     </message>
     <message>
         <source>Add missing transaction…</source>
-        <translation>Fehlende Transaktion hinzufügen…</translation>
+        <translation>Fehlenden Umsatz hinzufügen…</translation>
     </message>
     <message>
         <source>Add missing…</source>
@@ -12925,7 +12925,7 @@
     </message>
     <message>
         <source>Suggested from your import rules</source>
-        <translation>Aus deinen Importregeln vorgeschlagen</translation>
+        <translation>Aus Ihren Importregeln vorgeschlagen</translation>
     </message>
     <message>
         <source>The account being reconciled</source>
@@ -12933,7 +12933,7 @@
     </message>
     <message>
         <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
-        <translation>Es gibt keinen %@-Kurs für den %@. Füge einen unter Einstellungen → Währungen hinzu und versuche es erneut.</translation>
+        <translation>Es gibt keinen %@-Kurs für den %@. Fügen Sie einen unter Einstellungen → Währungen hinzu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>What the statement says</source>
@@ -15386,7 +15386,7 @@
     </message>
     <message>
         <source>Holdings at their latest prices</source>
-        <translation>Bestände zu den letzten Kursen</translation>
+        <translation>Positionen zu den letzten Kursen</translation>
     </message>
     <message>
         <source>Investment income this year</source>
@@ -15394,7 +15394,7 @@
     </message>
     <message>
         <source>Investments value</source>
-        <translation>Wert der Anlagen</translation>
+        <translation>Wert der Geldanlagen</translation>
     </message>
     <message>
         <source>It leaves Goals and Overview. You can undo this from Activity, or archive it instead to keep it out of the way.</source>
@@ -15645,7 +15645,7 @@
     </message>
     <message>
         <source>Unrealized gain on investments</source>
-        <translation>Nicht realisierter Gewinn auf Anlagen</translation>
+        <translation>Nicht realisierter Gewinn auf Geldanlagen</translation>
     </message>
     <message>
         <source>What moves it</source>
@@ -16054,7 +16054,7 @@
     </message>
     <message>
         <source>Maturities</source>
-        <translation>Fälligkeiten von Anlagen</translation>
+        <translation>Fälligkeiten von Geldanlagen</translation>
     </message>
     <message>
         <source>Months losing cash</source>
@@ -17384,15 +17384,15 @@
     <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
         <translation>
-            <numerusform>%ld Anlage ist ausverkauft, daher blendet die Liste sie aus.</numerusform>
-            <numerusform>%ld Anlagen sind ausverkauft, daher blendet die Liste sie aus.</numerusform>
+            <numerusform>%ld Position ist ausverkauft, daher blendet die Liste sie aus.</numerusform>
+            <numerusform>%ld Positionen sind ausverkauft, daher blendet die Liste sie aus.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
         <translation>
-            <numerusform>%ld Anlage hat noch keine Transaktionen, daher blendet die Liste sie aus.</numerusform>
-            <numerusform>%ld Anlagen haben noch keine Transaktionen, daher blendet die Liste sie aus.</numerusform>
+            <numerusform>%ld Position hat noch keine Transaktionen, daher blendet die Liste sie aus.</numerusform>
+            <numerusform>%ld Positionen haben noch keine Transaktionen, daher blendet die Liste sie aus.</numerusform>
         </translation>
     </message>
     <message>
@@ -17417,7 +17417,7 @@
     </message>
     <message>
         <source>All %ld in Transactions</source>
-        <translation>Alle %ld in Transaktionen</translation>
+        <translation>Alle %ld unter Umsätze</translation>
     </message>
     <message>
         <source>Already held at the start: %@</source>
@@ -17497,11 +17497,11 @@
     </message>
     <message>
         <source>Edit holding</source>
-        <translation>Anlage bearbeiten</translation>
+        <translation>Position bearbeiten</translation>
     </message>
     <message>
         <source>Edit holding…</source>
-        <translation>Anlage bearbeiten…</translation>
+        <translation>Position bearbeiten…</translation>
     </message>
     <message>
         <source>Edit trade</source>
@@ -17537,7 +17537,7 @@
     </message>
     <message>
         <source>In Transactions</source>
-        <translation>In Transaktionen</translation>
+        <translation>Unter Umsätze</translation>
     </message>
     <message>
         <source>Income · %@</source>
@@ -17553,15 +17553,15 @@
     </message>
     <message>
         <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>Die %ld Anlagen bleiben, ohne Eintrag unter %@. In der Buchhaltung ändert sich nichts, und Sie können es unter Aktivität rückgängig machen.</translation>
+        <translation>Die %ld Positionen bleiben, ohne Eintrag unter %@. In der Buchhaltung ändert sich nichts, und Sie können es unter Aktivität rückgängig machen.</translation>
     </message>
     <message>
         <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
-        <translation>Ihre Buchung wird ebenfalls gelöscht, und spätere Verkäufe dieser Anlage werden mit den neuen Kosten neu gebucht. Sie können das unter Aktivität rückgängig machen.</translation>
+        <translation>Ihre Buchung wird ebenfalls gelöscht, und spätere Verkäufe dieser Position werden mit den neuen Kosten neu gebucht. Sie können das unter Aktivität rückgängig machen.</translation>
     </message>
     <message>
         <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>Die Anlage bleibt, ohne Eintrag unter %@. In der Buchhaltung ändert sich nichts, und Sie können es unter Aktivität rückgängig machen.</translation>
+        <translation>Die Position bleibt, ohne Eintrag unter %@. In der Buchhaltung ändert sich nichts, und Sie können es unter Aktivität rückgängig machen.</translation>
     </message>
     <message>
         <source>Last price</source>
@@ -17570,13 +17570,13 @@
     <message numerus="yes">
         <source>List · %ld holdings</source>
         <translation>
-            <numerusform>Liste · %ld Anlage</numerusform>
-            <numerusform>Liste · %ld Anlagen</numerusform>
+            <numerusform>Liste · %ld Position</numerusform>
+            <numerusform>Liste · %ld Positionen</numerusform>
         </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
-        <translation>Liste · 1 Anlage</translation>
+        <translation>Liste · 1 Position</translation>
     </message>
     <message>
         <source>Market value</source>
@@ -17600,11 +17600,11 @@
     </message>
     <message>
         <source>New holding here…</source>
-        <translation>Neue Anlage hier…</translation>
+        <translation>Neue Position hier…</translation>
     </message>
     <message>
         <source>New holding…</source>
-        <translation>Neue Anlage…</translation>
+        <translation>Neue Position…</translation>
     </message>
     <message>
         <source>Next coupon</source>
@@ -17612,7 +17612,7 @@
     </message>
     <message>
         <source>No investments yet</source>
-        <translation>Noch keine Anlagen</translation>
+        <translation>Noch keine Geldanlagen</translation>
     </message>
     <message>
         <source>No trades yet</source>
@@ -17687,7 +17687,7 @@
     </message>
     <message>
         <source>Show every holding</source>
-        <translation>Alle Anlagen zeigen</translation>
+        <translation>Alle Positionen zeigen</translation>
     </message>
     <message>
         <source>Show sold</source>
@@ -17707,7 +17707,7 @@
     </message>
     <message>
         <source>Sold-out holdings and holdings with no trades yet</source>
-        <translation>Ausverkaufte Anlagen und Anlagen ohne Transaktionen</translation>
+        <translation>Ausverkaufte Positionen und Positionen ohne Transaktionen</translation>
     </message>
     <message>
         <source>Staking reward</source>
@@ -17886,7 +17886,7 @@
     </message>
     <message>
         <source>+ New holding…</source>
-        <translation>+ Neue Anlage…</translation>
+        <translation>+ Neue Position…</translation>
     </message>
     <message>
         <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
@@ -17922,7 +17922,7 @@
     </message>
     <message>
         <source>Choose holding</source>
-        <translation>Anlage wählen</translation>
+        <translation>Position wählen</translation>
     </message>
     <message>
         <source>Cost of %@ · %@, %@ each</source>
@@ -17990,7 +17990,7 @@
     </message>
     <message>
         <source>Other investments</source>
-        <translation>Sonstige Anlagen</translation>
+        <translation>Sonstige Geldanlagen</translation>
     </message>
     <message>
         <source>Paid (% of face)</source>
@@ -18114,7 +18114,7 @@
     </message>
     <message>
         <source>Add holding</source>
-        <translation>Anlage hinzufügen</translation>
+        <translation>Position hinzufügen</translation>
     </message>
     <message>
         <source>At maturity</source>
@@ -18122,11 +18122,11 @@
     </message>
     <message>
         <source>Couldn’t save the holding</source>
-        <translation>Die Anlage konnte nicht gesichert werden</translation>
+        <translation>Die Position konnte nicht gesichert werden</translation>
     </message>
     <message>
         <source>Edit holding · %@</source>
-        <translation>Anlage bearbeiten · %@</translation>
+        <translation>Position bearbeiten · %@</translation>
     </message>
     <message>
         <source>Every digit is kept: 7.125 stays 7.125.</source>
@@ -18153,7 +18153,7 @@
     </message>
     <message>
         <source>Made for you the first time, under 1600 Investments.</source>
-        <translation>Wird beim ersten Mal für Sie angelegt, unter 1600 Anlagen.</translation>
+        <translation>Wird beim ersten Mal für Sie angelegt, unter 1600 Geldanlagen.</translation>
     </message>
     <message>
         <source>Pays</source>
@@ -18197,7 +18197,7 @@
     </message>
     <message>
         <source>Month end revalues holdings at market with these prices.</source>
-        <translation>Das Monatsende bewertet Anlagen zum Marktwert mit diesen Preisen neu.</translation>
+        <translation>Das Monatsende bewertet Positionen zum Marktwert mit diesen Preisen neu.</translation>
     </message>
     <message>
         <source>New price</source>
@@ -18205,7 +18205,7 @@
     </message>
     <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
-        <translation>Nicht aufgeführt: 1 zu Kosten bewertete Anlage (%@).</translation>
+        <translation>Nicht aufgeführt: 1 zu Kosten bewertete Position (%@).</translation>
     </message>
     <message>
         <source>Prices dated</source>
@@ -18228,11 +18228,11 @@
     </message>
     <message>
         <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
-        <translation>Ihr Preis ändert nichts in der Buchhaltung; setzen Sie ihn im Bereich der Anlage, wenn Sie ihn sehen möchten.</translation>
+        <translation>Ihr Preis ändert nichts in der Buchhaltung; setzen Sie ihn im Bereich der Position, wenn Sie ihn sehen möchten.</translation>
     </message>
     <message>
         <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
-        <translation>Der heutige Preis jeder zum Marktwert bewerteten Anlage. Kelvo ruft nie selbst Preise ab: Sie geben sie ein oder Ihr Agent sucht sie.</translation>
+        <translation>Der heutige Preis jeder zum Marktwert bewerteten Position. Kelvo ruft nie selbst Preise ab: Sie geben sie ein oder Ihr Agent sucht sie.</translation>
     </message>
     <message>
         <source>Update price · %@</source>
@@ -18244,7 +18244,7 @@
     </message>
     <message>
         <source>1600 Investments · one account per type you use</source>
-        <translation>1600 Anlagen · ein Konto je genutztem Typ</translation>
+        <translation>1600 Geldanlagen · ein Konto je genutztem Typ</translation>
     </message>
     <message>
         <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
@@ -18276,11 +18276,11 @@
     </message>
     <message>
         <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
-        <translation>Wie Anlagen in Ihrer Buchhaltung bewertet werden. Änderungen gelten ab der nächsten Neubewertung; abgeschlossene Monate bleiben unverändert.</translation>
+        <translation>Wie Positionen in Ihrer Buchhaltung bewertet werden. Änderungen gelten ab der nächsten Neubewertung; abgeschlossene Monate bleiben unverändert.</translation>
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>Marktwert: zu jedem Monatsende neu bewertet, unrealisierte Gewinne auf 7200. Kosten: bleiben beim Bezahlten bis zum Verkauf; der Preis dient nur zur Information und warnt nie, wenn er alt ist. Eine Anlage kann ihren Typ übersteuern.</translation>
+        <translation>Marktwert: zu jedem Monatsende neu bewertet, unrealisierte Gewinne auf 7200. Kosten: bleiben beim Bezahlten bis zum Verkauf; der Preis dient nur zur Information und warnt nie, wenn er alt ist. Eine Position kann ihren Typ übersteuern.</translation>
     </message>
     <message>
         <source>then</source>
@@ -18288,7 +18288,7 @@
     </message>
     <message>
         <source>New holding here</source>
-        <translation>Neue Anlage hier</translation>
+        <translation>Neue Position hier</translation>
     </message>
     <message>
         <source>Rename and merge</source>
@@ -18305,17 +18305,17 @@
     <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
         <translation>
-            <numerusform>Benennt ihn bei seiner Anlage um. Sie können es unter Aktivität rückgängig machen.</numerusform>
-            <numerusform>Benennt ihn bei allen %ld Anlagen um. Sie können es unter Aktivität rückgängig machen.</numerusform>
+            <numerusform>Benennt ihn bei seiner Position um. Sie können es unter Aktivität rückgängig machen.</numerusform>
+            <numerusform>Benennt ihn bei allen %ld Positionen um. Sie können es unter Aktivität rückgängig machen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
-        <translation>Benennt ihn bei seiner Anlage um. Sie können es unter Aktivität rückgängig machen.</translation>
+        <translation>Benennt ihn bei seiner Position um. Sie können es unter Aktivität rückgängig machen.</translation>
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
-        <translation>„%@“ wird schon von 1 Anlage verwendet: Beide werden eins.</translation>
+        <translation>„%@“ wird schon von 1 Position verwendet: Beide werden eins.</translation>
     </message>
     <message>
         <source>Add “%@”</source>
@@ -18327,7 +18327,7 @@
     </message>
     <message>
         <source>Holdings held at the same place group together on Investments.</source>
-        <translation>Anlagen am selben Verwahrort stehen unter Anlagen beisammen.</translation>
+        <translation>Positionen am selben Verwahrort stehen unter Geldanlagen beisammen.</translation>
     </message>
     <message>
         <source>No groups yet. Type a name, e.g. Company treasury.</source>
@@ -18343,7 +18343,7 @@
     </message>
     <message>
         <source>+ Investments at market</source>
-        <translation>+ Anlagen zum Marktwert</translation>
+        <translation>+ Geldanlagen zum Marktwert</translation>
     </message>
     <message>
         <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
@@ -18355,7 +18355,7 @@
     </message>
     <message>
         <source>Add investments at market value (those at cost count at what you paid)</source>
-        <translation>Anlagen zum Marktwert addieren (zu Kosten bewertete zählen mit dem Bezahlten)</translation>
+        <translation>Geldanlagen zum Marktwert addieren (zu Kosten bewertete zählen mit dem Bezahlten)</translation>
     </message>
     <message>
         <source>Based on</source>
@@ -18601,7 +18601,7 @@
     </message>
     <message>
         <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
-        <translation>Eine Zeile, die schon in der Buchhaltung steht (gleiche Anlage, gleiches Datum, gleiche Art und Menge), wird übersprungen. Eine Zeile, die mehr verkaufen würde als gehalten, wartet auf Sie: Erfassen Sie zuerst den fehlenden Kauf und importieren Sie dann erneut.</translation>
+        <translation>Eine Zeile, die schon in der Buchhaltung steht (gleiche Position, gleiches Datum, gleiche Art und Menge), wird übersprungen. Eine Zeile, die mehr verkaufen würde als gehalten, wartet auf Sie: Erfassen Sie zuerst den fehlenden Kauf und importieren Sie dann erneut.</translation>
     </message>
     <message>
         <source>Already in the books</source>
@@ -18672,11 +18672,11 @@
     </message>
     <message>
         <source>New holdings</source>
-        <translation>Neue Anlagen</translation>
+        <translation>Neue Positionen</translation>
     </message>
     <message>
         <source>New holdings are</source>
-        <translation>Neue Anlagen sind</translation>
+        <translation>Neue Positionen sind</translation>
     </message>
     <message>
         <source>New · %@</source>
@@ -18688,18 +18688,18 @@
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
-        <translation>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Anlage; ein neues Symbol wird eine neue Anlage des oben gewählten Typs.</translation>
+        <translation>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Position; ein neues Symbol wird eine neue Position des oben gewählten Typs.</translation>
     </message>
     <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
         <translation>
-            <numerusform>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Anlage; ein neues Symbol wird eine neue Anlage des oben gewählten Typs. %ld Zeile ist keine Transaktion (Summe oder Notiz) und bleibt außen vor.</numerusform>
-            <numerusform>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Anlage; ein neues Symbol wird eine neue Anlage des oben gewählten Typs. %ld Zeilen sind keine Transaktionen (Summen oder Notizen) und bleiben außen vor.</numerusform>
+            <numerusform>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Position; ein neues Symbol wird eine neue Position des oben gewählten Typs. %ld Zeile ist keine Transaktion (Summe oder Notiz) und bleibt außen vor.</numerusform>
+            <numerusform>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Position; ein neues Symbol wird eine neue Position des oben gewählten Typs. %ld Zeilen sind keine Transaktionen (Summen oder Notizen) und bleiben außen vor.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
-        <translation>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Anlage; ein neues Symbol wird eine neue Anlage des oben gewählten Typs. 1 Zeile ist keine Transaktion (eine Summe oder Notiz) und bleibt außen vor.</translation>
+        <translation>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Position; ein neues Symbol wird eine neue Position des oben gewählten Typs. 1 Zeile ist keine Transaktion (eine Summe oder Notiz) und bleibt außen vor.</translation>
     </message>
     <message>
         <source>Same layout as last time</source>
@@ -18759,11 +18759,11 @@
     </message>
     <message>
         <source>An icon from an earlier version of Kelvo. Replace it with an image of your logo.</source>
-        <translation>Ein Symbol aus einer früheren Version von Kelvo. Ersetze es durch ein Bild deines Logos.</translation>
+        <translation>Ein Symbol aus einer früheren Version von Kelvo. Ersetzen Sie es durch ein Bild Ihres Logos.</translation>
     </message>
     <message>
         <source>App icon from your logo</source>
-        <translation>App-Symbol aus deinem Logo</translation>
+        <translation>App-Symbol aus Ihrem Logo</translation>
     </message>
     <message>
         <source>Background</source>
@@ -18779,15 +18779,15 @@
     </message>
     <message>
         <source>Crop away empty space and place your logo. The original is kept, so you can change this any time.</source>
-        <translation>Schneide leeren Rand weg und platziere dein Logo. Das Original bleibt erhalten, du kannst das jederzeit ändern.</translation>
+        <translation>Schneiden Sie leeren Rand weg und platzieren Sie Ihr Logo. Das Original bleibt erhalten, Sie können das also jederzeit ändern.</translation>
     </message>
     <message>
         <source>Drag the square onto the part of your logo that should be the icon, usually the mark.</source>
-        <translation>Zieh das Quadrat auf den Teil deines Logos, der das Symbol sein soll, meist das Zeichen.</translation>
+        <translation>Ziehen Sie das Quadrat auf den Teil Ihres Logos, der das Symbol sein soll, meist das Zeichen.</translation>
     </message>
     <message>
         <source>Drop a picture file of your logo here.</source>
-        <translation>Leg hier eine Bilddatei deines Logos ab.</translation>
+        <translation>Legen Sie hier eine Bilddatei Ihres Logos ab.</translation>
     </message>
     <message>
         <source>Icon &amp; colour</source>
@@ -18847,7 +18847,7 @@
     </message>
     <message>
         <source>This file isn’t a picture that can be read. Choose a PNG, JPG or SVG of your logo.</source>
-        <translation>Diese Datei ist kein lesbares Bild. Wähle ein PNG, JPG oder SVG deines Logos.</translation>
+        <translation>Diese Datei ist kein lesbares Bild. Wählen Sie ein PNG, JPG oder SVG Ihres Logos.</translation>
     </message>
     <message>
         <source>This picture couldn’t be turned into a logo. Try a PNG or JPG of it.</source>
@@ -18855,7 +18855,7 @@
     </message>
     <message>
         <source>This picture is too large. Choose a file under 25 MB and 12,000 pixels on each side.</source>
-        <translation>Dieses Bild ist zu groß. Wähle eine Datei unter 25 MB und 12.000 Pixeln je Seite.</translation>
+        <translation>Dieses Bild ist zu groß. Wählen Sie eine Datei unter 25 MB und 12.000 Pixeln je Seite.</translation>
     </message>
     <message>
         <source>Tile background</source>
@@ -18879,7 +18879,7 @@
     </message>
     <message>
         <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
-        <translation>Dein Logo ist quadratisch und damit das App-Symbol, außer du schneidest ein Quadrat daraus. Für Symbol und Farbe entferne das Logo.</translation>
+        <translation>Ihr Logo ist quadratisch und damit das App-Symbol, außer Sie schneiden ein Quadrat daraus. Für Symbol und Farbe entfernen Sie das Logo.</translation>
     </message>
     <message>
         <source>Free [shape]</source>
@@ -19241,7 +19241,7 @@
     </message>
     <message>
         <source>Connect once: agents reach every workspace in your list, so switching books never needs a reconnect. Each app can have full access, read only, or be off.</source>
-        <translation>Einmal verbinden: Agenten erreichen jeden Arbeitsbereich in deiner Liste, ein Wechsel der Bücher braucht also nie eine neue Verbindung. Jede App kann vollen Zugriff haben, nur lesen oder aus sein.</translation>
+        <translation>Einmal verbinden: Agenten erreichen jeden Arbeitsbereich in Ihrer Liste, ein Wechsel der Bücher braucht also nie eine neue Verbindung. Jede App kann vollen Zugriff haben, nur lesen oder aus sein.</translation>
     </message>
     <message>
         <source>Hidden from agents</source>
@@ -19257,7 +19257,7 @@
     </message>
     <message>
         <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
-        <translation>Noch keine App hat sich verbunden. Nutze „App verbinden“ und frag sie dann etwas zu deinen Büchern.</translation>
+        <translation>Noch keine App hat sich verbunden. Nutzen Sie „App verbinden“ und fragen Sie sie dann etwas zu Ihren Büchern.</translation>
     </message>
     <message>
         <source>Compare: [report]</source>
@@ -19625,7 +19625,7 @@
     </message>
     <message>
         <source>Record a trade</source>
-        <translation>Handel erfassen</translation>
+        <translation>Transaktion erfassen</translation>
     </message>
     <message>
         <source>Record journal entries</source>
@@ -19885,11 +19885,11 @@
     </message>
     <message>
         <source>Revalue investments at %@ prices</source>
-        <translation>Anlagen zu den Kursen vom %@ neu bewerten</translation>
+        <translation>Geldanlagen zu den Kursen vom %@ neu bewerten</translation>
     </message>
     <message>
         <source>Revalue investments at today’s prices</source>
-        <translation>Anlagen zu den heutigen Kursen neu bewerten</translation>
+        <translation>Geldanlagen zu den heutigen Kursen neu bewerten</translation>
     </message>
     <message>
         <source>Save the goal “%@”</source>
@@ -20079,8 +20079,8 @@
     <message numerus="yes">
         <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
         <translation>
-            <numerusform>„%2$@“ wird schon von %1$ld Anlage verwendet: Beide werden eins.</numerusform>
-            <numerusform>„%2$@“ wird schon von %1$ld Anlagen verwendet: Beide werden eins.</numerusform>
+            <numerusform>„%2$@“ wird schon von %1$ld Position verwendet: Beide werden eins.</numerusform>
+            <numerusform>„%2$@“ wird schon von %1$ld Positionen verwendet: Beide werden eins.</numerusform>
         </translation>
     </message>
     <message>
@@ -20251,8 +20251,8 @@
     <message numerus="yes">
         <source>%2$@ is waiting for you: %1$ld changes</source>
         <translation>
-            <numerusform>%2$@ wartet auf dich: %1$ld Änderung</numerusform>
-            <numerusform>%2$@ wartet auf dich: %1$ld Änderungen</numerusform>
+            <numerusform>%2$@ wartet auf Sie: %1$ld Änderung</numerusform>
+            <numerusform>%2$@ wartet auf Sie: %1$ld Änderungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20319,7 +20319,7 @@
     </message>
     <message>
         <source>Trade file layouts</source>
-        <translation>Layouts der Handelsdateien</translation>
+        <translation>Layouts der Transaktionsdateien</translation>
     </message>
     <message>
         <source>CSV and Excel files</source>
@@ -20359,7 +20359,7 @@
     </message>
     <message>
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
-        <translation>Diese Bilddatei ist unvollständig: sie endet, bevor das Bild zu Ende ist. Wähle die vollständige Datei deines Logos.</translation>
+        <translation>Diese Bilddatei ist unvollständig: sie endet, bevor das Bild zu Ende ist. Wählen Sie die vollständige Datei Ihres Logos.</translation>
     </message>
     <message>
         <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
@@ -20383,7 +20383,7 @@
     </message>
     <message>
         <source>%@ has trades, so its type and currency can’t change.</source>
-        <translation>%@ hat Trades, daher können Typ und Währung nicht geändert werden.</translation>
+        <translation>%@ hat Transaktionen, daher können Typ und Währung nicht geändert werden.</translation>
     </message>
     <message>
         <source>It was deleted while this editor was open, so nothing was saved.</source>
@@ -20542,8 +20542,8 @@
     <message numerus="yes">
         <source>Not listed: %ld holdings valued at cost (%@).</source>
         <translation>
-            <numerusform>Nicht aufgeführt: %ld zu Kosten bewertete Anlage (%@).</numerusform>
-            <numerusform>Nicht aufgeführt: %ld zu Kosten bewertete Anlagen (%@).</numerusform>
+            <numerusform>Nicht aufgeführt: %ld zu Kosten bewertete Position (%@).</numerusform>
+            <numerusform>Nicht aufgeführt: %ld zu Kosten bewertete Positionen (%@).</numerusform>
         </translation>
     </message>
     <message>
@@ -20887,7 +20887,7 @@
     </message>
     <message>
         <source>The connection broke off before the service answered. Check this computer’s internet connection, then try again.</source>
-        <translation>Die Verbindung brach ab, bevor der Dienst antwortete. Prüfe die Internetverbindung dieses Computers und versuche es dann erneut.</translation>
+        <translation>Die Verbindung brach ab, bevor der Dienst antwortete. Prüfen Sie die Internetverbindung dieses Computers und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>%@ ’%@ [a quarter and its year’s last two digits]</source>
@@ -21227,6 +21227,10 @@
     <message>
         <source>Unrealized gains and losses</source>
         <translation>Nicht realisierte Gewinne und Verluste</translation>
+    </message>
+    <message>
+        <source>Value [worth]</source>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Amounts can’t be negative. Use the other column instead.</source>
-        <translation>Los importes no pueden ser negativos. Use la otra columna.</translation>
+        <translation>Los importes no pueden ser negativos. Usa la otra columna.</translation>
     </message>
     <message>
         <source>An entry needs at least two lines.</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Another program keeps changing the books file. Try again in a moment.</source>
-        <translation>Otro programa sigue cambiando el archivo de los libros. Inténtelo de nuevo en un momento.</translation>
+        <translation>Otro programa sigue cambiando el archivo de los libros. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <source>Changed in two places</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Choose a bank or card account to import into.</source>
-        <translation>Elija una cuenta bancaria o de tarjeta a la que importar.</translation>
+        <translation>Elige una cuenta bancaria o de tarjeta a la que importar.</translation>
     </message>
     <message>
         <source>Couldn’t undo</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Pick an account for every line.</source>
-        <translation>Elija una cuenta para cada línea.</translation>
+        <translation>Elige una cuenta para cada línea.</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>To is before From. Pick a date on or after %@.</source>
-        <translation>Hasta es anterior a Desde. Elija una fecha igual o posterior al %@.</translation>
+        <translation>Hasta es anterior a Desde. Elige una fecha igual o posterior al %@.</translation>
     </message>
     <message>
         <source>Backup failed</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Quarters and years follow your fiscal year (starts %@) · Settings › Fiscal year &amp; closing</source>
-        <translation>Los trimestres y los años siguen su ejercicio fiscal (empieza en %@) · Ajustes › Ejercicio fiscal y cierre</translation>
+        <translation>Los trimestres y los años siguen tu ejercicio fiscal (empieza en %@) · Ajustes › Ejercicio fiscal y cierre</translation>
     </message>
     <message>
         <source>As of %@</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.</source>
-        <translation>Otro programa puso otros libros en “%@”. Sus cambios se conservan aquí: guárdelos en otro lugar con Exportar una copia.</translation>
+        <translation>Otro programa puso otros libros en «%@». Tus cambios se conservan aquí: guárdalos en otro lugar con Exportar una copia.</translation>
     </message>
     <message>
         <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
@@ -273,11 +273,11 @@
     </message>
     <message>
         <source>Your changes couldn’t be saved</source>
-        <translation>No se pudieron guardar sus cambios</translation>
+        <translation>No se pudieron guardar tus cambios</translation>
     </message>
     <message>
         <source>Switching anyway drops the changes that weren’t saved. Cancel keeps these books open, so you can try again or export a copy.</source>
-        <translation>Si cambia de todos modos, se perderán los cambios que no se guardaron. Cancelar mantiene abiertos estos libros para que pueda intentarlo de nuevo o exportar una copia.</translation>
+        <translation>Si cambias de todos modos, se perderán los cambios que no se guardaron. Cancelar mantiene abiertos estos libros para que puedas intentarlo de nuevo o exportar una copia.</translation>
     </message>
     <message>
         <source>Switch Anyway</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>%@ is waiting for you</source>
-        <translation>%@ le está esperando</translation>
+        <translation>%@ te está esperando</translation>
     </message>
     <message numerus="yes">
         <source>%ld changes to approve</source>
@@ -296,11 +296,11 @@
     </message>
     <message>
         <source>%@ is waiting for you: %@</source>
-        <translation>%@ le está esperando: %@</translation>
+        <translation>%@ te está esperando: %@</translation>
     </message>
     <message>
         <source>%@ is waiting for you: %ld changes</source>
-        <translation>%@ le está esperando: %ld cambios</translation>
+        <translation>%@ te está esperando: %ld cambios</translation>
     </message>
     <message>
         <source>%@ proposed a setup for %@</source>
@@ -353,11 +353,11 @@
     </message>
     <message>
         <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
-        <translation>%@ está casado con una conciliación bancaria terminada. Reabra primero esa conciliación.</translation>
+        <translation>%@ está casado con una conciliación bancaria terminada. Reabre primero esa conciliación.</translation>
     </message>
     <message>
         <source>An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
-        <translation>Un agente cambió %@ mientras usted editaba. Se conservó su versión; el cambio del agente está en el registro de actividad.</translation>
+        <translation>Un agente cambió %@ mientras editabas. Se conservó tu versión; el cambio del agente está en el registro de actividad.</translation>
     </message>
     <message>
         <source>Debits (%@) and credits (%@) must be equal.</source>
@@ -365,11 +365,11 @@
     </message>
     <message>
         <source>The books are closed through %@. Pick a later date.</source>
-        <translation>Los libros están cerrados hasta el %@. Elija una fecha posterior.</translation>
+        <translation>Los libros están cerrados hasta el %@. Elige una fecha posterior.</translation>
     </message>
     <message>
         <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then import again.</source>
-        <translation>No hay tipo %@ para el %@. Añada uno en Ajustes → Monedas y vuelva a importar.</translation>
+        <translation>No hay tipo %@ para el %@. Añade uno en Ajustes → Monedas y vuelve a importar.</translation>
     </message>
     <message>
         <source>Save failed · %@</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>The books changed since it was asked; decline it and ask again.</source>
-        <translation>Los libros cambiaron desde que se pidió; rechácelo y vuelva a pedirlo.</translation>
+        <translation>Los libros cambiaron desde que se pidió; recházalo y vuelve a pedirlo.</translation>
     </message>
     <message numerus="yes">
         <source>Approved %ld changes</source>
@@ -611,11 +611,11 @@
     </message>
     <message>
         <source>Already in your books: %ld</source>
-        <translation>Ya en sus libros: %ld</translation>
+        <translation>Ya en tus libros: %ld</translation>
     </message>
     <message>
         <source>Different from your copy (your version was kept): %ld</source>
-        <translation>Distintos de su copia (se conservó su versión): %ld</translation>
+        <translation>Distintos de tu copia (se conservó tu versión): %ld</translation>
     </message>
     <message>
         <source>Imported “%@”</source>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>You can undo this from Activity.</source>
-        <translation>Puede deshacerlo desde Actividad.</translation>
+        <translation>Puedes deshacerlo desde Actividad.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>Every record these changes touched goes back the way it was, each as a change you can redo.</source>
-        <translation>Cada registro que tocaron estos cambios vuelve a como estaba, cada uno como un cambio que puede rehacer.</translation>
+        <translation>Cada registro que tocaron estos cambios vuelve a como estaba, cada uno como un cambio que puedes rehacer.</translation>
     </message>
     <message>
         <source>Undo all</source>
@@ -659,11 +659,11 @@
     </message>
     <message>
         <source>You</source>
-        <translation>Usted</translation>
+        <translation>Tú</translation>
     </message>
     <message>
         <source>%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.</source>
-        <translation>%@ hizo este cambio el %@. Deshacerlo devuelve cada registro a como estaba, como un cambio nuevo que puede rehacer.</translation>
+        <translation>%@ hizo este cambio el %@. Deshacerlo devuelve cada registro a como estaba, como un cambio nuevo que puedes rehacer.</translation>
     </message>
     <message>
         <source>Records it touches: %ld.</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>Undoing takes it out of the books completely. To keep a trace, void it instead.</source>
-        <translation>Deshacerlo lo saca de los libros por completo. Para dejar rastro, anúlelo en su lugar.</translation>
+        <translation>Deshacerlo lo saca de los libros por completo. Para dejar rastro, anúlalo en su lugar.</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -871,11 +871,11 @@
     </message>
     <message>
         <source>Needs you: %ld</source>
-        <translation>Requiere su atención: %ld</translation>
+        <translation>Requiere tu atención: %ld</translation>
     </message>
     <message>
         <source>Nothing needs you</source>
-        <translation>Nada requiere su atención</translation>
+        <translation>Nada requiere tu atención</translation>
     </message>
     <message>
         <source>Open the AI panel (Ctrl+J)</source>
@@ -895,15 +895,15 @@
     </message>
     <message>
         <source>Or type your own in the field.</source>
-        <translation>O escriba el suyo en el campo.</translation>
+        <translation>O escribe el tuyo en el campo.</translation>
     </message>
     <message>
         <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
-        <translation>%1 está casado con una conciliación bancaria terminada. Reabra primero esa conciliación.</translation>
+        <translation>%1 está casado con una conciliación bancaria terminada. Reabre primero esa conciliación.</translation>
     </message>
     <message>
         <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
-        <translation>Un agente cambió %1 mientras usted editaba. Se conservó su versión; el cambio del agente está en el registro de actividad.</translation>
+        <translation>Un agente cambió %1 mientras editabas. Se conservó tu versión; el cambio del agente está en el registro de actividad.</translation>
     </message>
     <message>
         <source>Debits (%1) and credits (%2) must be equal.</source>
@@ -915,11 +915,11 @@
     </message>
     <message>
         <source>The books are closed through %1. Pick a later date.</source>
-        <translation>Los libros están cerrados hasta el %1. Elija una fecha posterior.</translation>
+        <translation>Los libros están cerrados hasta el %1. Elige una fecha posterior.</translation>
     </message>
     <message>
         <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
-        <translation>No hay tipo %1 para %2. Añada uno en Ajustes → Monedas y vuelva a importar.</translation>
+        <translation>No hay tipo %1 para %2. Añade uno en Ajustes → Monedas y vuelve a importar.</translation>
     </message>
     <message>
         <source>Undid “%1”</source>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>Holding</source>
-        <translation>Inversión</translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1592,7 +1592,7 @@
     </message>
     <message>
         <source>New holding</source>
-        <translation>Nueva inversión</translation>
+        <translation>Nueva posición</translation>
     </message>
     <message>
         <source>Record trade</source>
@@ -2711,7 +2711,7 @@
     </message>
     <message>
         <source>Draft · not issued yet, don’t pay it.</source>
-        <translation>Borrador · aún no emitido, no lo pagues.</translation>
+        <translation>Borrador · aún no emitido, no lo pague.</translation>
     </message>
     <message>
         <source>Due</source>
@@ -2895,7 +2895,7 @@
     </message>
     <message>
         <source>This invoice was voided. Don’t pay it.</source>
-        <translation>Esta factura fue anulada. No la pagues.</translation>
+        <translation>Esta factura fue anulada. No la pague.</translation>
     </message>
     <message>
         <source>This payment closes invoice %@.</source>
@@ -3589,8 +3589,8 @@
     <message numerus="yes">
         <source>%ld holdings at market haven’t been revalued for the month end</source>
         <translation>
-            <numerusform>%ld inversión a valor de mercado no se ha revalorizado al cierre de mes</numerusform>
-            <numerusform>%ld inversiones a valor de mercado no se han revalorizado al cierre de mes</numerusform>
+            <numerusform>%ld posición a valor de mercado no se ha revalorizado al cierre de mes</numerusform>
+            <numerusform>%ld posiciones a valor de mercado no se han revalorizado al cierre de mes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3723,13 +3723,13 @@
     <message numerus="yes">
         <source>Revalue %ld holdings at %@ market prices?</source>
         <translation>
-            <numerusform>¿Revalorizar %ld inversión a precios de mercado del %@?</numerusform>
-            <numerusform>¿Revalorizar %ld inversiones a precios de mercado del %@?</numerusform>
+            <numerusform>¿Revalorizar %ld posición a precios de mercado del %@?</numerusform>
+            <numerusform>¿Revalorizar %ld posiciones a precios de mercado del %@?</numerusform>
         </translation>
     </message>
     <message>
         <source>Revalue 1 holding at %@ market prices?</source>
-        <translation>¿Revalorizar 1 inversión a precios de mercado del %@?</translation>
+        <translation>¿Revalorizar 1 posición a precios de mercado del %@?</translation>
     </message>
     <message>
         <source>Revalue investments for %@</source>
@@ -3921,7 +3921,7 @@
     </message>
     <message>
         <source>Earnings from earlier years aren’t posted: Kelvo works them out from income and expenses, as the Trial balance and Balance sheet do, and adds them to this account here. Nothing in your books changes.</source>
-        <translation>Los resultados de años anteriores no están registrados: Kelvo los calcula a partir de ingresos y gastos, como hacen el balance de comprobación y el balance general, y los suma aquí a esta cuenta. Nada cambia en tus libros.</translation>
+        <translation>Los resultados de años anteriores no están registrados: Kelvo los calcula a partir de ingresos y gastos, como hacen el balance de comprobación y el balance de situación, y los suma aquí a esta cuenta. Nada cambia en tus libros.</translation>
     </message>
     <message>
         <source>Edited</source>
@@ -3945,7 +3945,7 @@
     </message>
     <message>
         <source>Expense accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
-        <translation>Las cuentas de gasto vuelven a cero el primer día de cada ejercicio (%@). Los %@ de años anteriores forman parte del patrimonio en el balance general, no de este saldo.</translation>
+        <translation>Las cuentas de gasto vuelven a cero el primer día de cada ejercicio (%@). Los %@ de años anteriores forman parte del patrimonio neto en el balance de situación, no de este saldo.</translation>
     </message>
     <message>
         <source>Export…</source>
@@ -3969,7 +3969,7 @@
     </message>
     <message>
         <source>Income accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
-        <translation>Las cuentas de ingresos vuelven a cero el primer día de cada ejercicio (%@). Los %@ de años anteriores forman parte del patrimonio en el balance general, no de este saldo.</translation>
+        <translation>Las cuentas de ingresos vuelven a cero el primer día de cada ejercicio (%@). Los %@ de años anteriores forman parte del patrimonio neto en el balance de situación, no de este saldo.</translation>
     </message>
     <message>
         <source>Journal entry</source>
@@ -4192,15 +4192,15 @@
     </message>
     <message>
         <source>%@ due back to you</source>
-        <translation>%@ a devolverle a usted</translation>
+        <translation>%@ a devolverte</translation>
     </message>
     <message>
         <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
-        <translation>%@ tiene pagos o notas de crédito. Aún puede cambiar descripciones, notas y fechas futuras. Para cambiar un importe, quite primero el pago o registre una nota de crédito del proveedor.</translation>
+        <translation>%@ tiene pagos o notas de crédito. Aún puedes cambiar descripciones, notas y fechas futuras. Para cambiar un importe, quita primero el pago o registra una nota de crédito del proveedor.</translation>
     </message>
     <message>
         <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
-        <translation>%@ tiene pagos o notas de crédito. Aún puede cambiar descripciones, notas y fechas futuras. Para cambiar un importe, quite primero el pago o emita una nota de crédito.</translation>
+        <translation>%@ tiene pagos o notas de crédito. Aún puedes cambiar descripciones, notas y fechas futuras. Para cambiar un importe, quita primero el pago o emite una nota de crédito.</translation>
     </message>
     <message>
         <source>%@ is already used</source>
@@ -4236,7 +4236,7 @@
     </message>
     <message>
         <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
-        <translation>%@ le debe %@: las notas de crédito llegaron después de que pagara el total. Registre el reembolso cuando llegue a su banco.</translation>
+        <translation>%@ te debe %@: las notas de crédito llegaron después de que pagaras el total. Registra el reembolso cuando llegue a tu banco.</translation>
     </message>
     <message>
         <source>%@ paid of %@</source>
@@ -4256,7 +4256,7 @@
     </message>
     <message>
         <source>%@ was already paid, so they owe you a refund.</source>
-        <translation>%@ ya estaba pagada, así que le deben un reembolso.</translation>
+        <translation>%@ ya estaba pagada, así que te deben un reembolso.</translation>
     </message>
     <message numerus="yes">
         <source>%ld bills</source>
@@ -4371,11 +4371,11 @@
     </message>
     <message>
         <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
-        <translation>Un presupuesto es el precio que envía antes de empezar el trabajo. Cuando el cliente acepte, conviértalo en factura con un clic.</translation>
+        <translation>Un presupuesto es el precio que envías antes de empezar el trabajo. Cuando el cliente acepte, conviértelo en factura con un clic.</translation>
     </message>
     <message>
         <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
-        <translation>Un presupuesto no está en sus libros. Cuando el cliente acepte, conviértalo en factura.</translation>
+        <translation>Un presupuesto no está en tus libros. Cuando el cliente acepte, conviértelo en factura.</translation>
     </message>
     <message>
         <source>Accepted</source>
@@ -4391,7 +4391,7 @@
     </message>
     <message>
         <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
-        <translation>Añada primero una línea con precio. Los plazos dividen el total de la factura, así que aún no hay nada que dividir.</translation>
+        <translation>Añade primero una línea con precio. Los plazos dividen el total de la factura, así que aún no hay nada que dividir.</translation>
     </message>
     <message>
         <source>Add discount</source>
@@ -4535,7 +4535,7 @@
     </message>
     <message>
         <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
-        <translation>Cree una factura, emítala para registrarla en sus libros y luego registre los pagos a medida que lleguen.</translation>
+        <translation>Crea una factura, emítela para registrarla en tus libros y luego registra los cobros a medida que lleguen.</translation>
     </message>
     <message>
         <source>Create draft</source>
@@ -4575,7 +4575,7 @@
     </message>
     <message>
         <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
-        <translation>Las notas de crédito llegaron después de pagarse la factura por completo. Registre el reembolso cuando devuelva el dinero.</translation>
+        <translation>Las notas de crédito llegaron después de cobrarse la factura por completo. Registra el reembolso cuando devuelvas el dinero.</translation>
     </message>
     <message>
         <source>Currency</source>
@@ -4610,19 +4610,19 @@
     </message>
     <message>
         <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
-        <translation>Borrador. No está en sus libros hasta que lo registre, así que aún no se debe nada.</translation>
+        <translation>Borrador. No está en tus libros hasta que lo registres, así que aún no se debe nada.</translation>
     </message>
     <message>
         <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
-        <translation>Borrador. No está en sus libros hasta que lo emita, así que aún no se debe nada.</translation>
+        <translation>Borrador. No está en tus libros hasta que lo emitas, así que aún no se debe nada.</translation>
     </message>
     <message>
         <source>Drafted by %@. It isn’t in your books until you enter it.</source>
-        <translation>Redactado por %@. No está en sus libros hasta que lo registre.</translation>
+        <translation>Redactado por %@. No está en tus libros hasta que lo registres.</translation>
     </message>
     <message>
         <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
-        <translation>Redactado por %@. No se envía ni está en sus libros hasta que lo emita.</translation>
+        <translation>Redactado por %@. No se envía ni está en tus libros hasta que lo emitas.</translation>
     </message>
     <message>
         <source>Drafts</source>
@@ -4678,7 +4678,7 @@
     </message>
     <message>
         <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
-        <translation>Registre una factura de proveedor cuando llegue y luego el pago cuando la pague.</translation>
+        <translation>Registra una factura de proveedor cuando llegue y luego el pago cuando la pagues.</translation>
     </message>
     <message>
         <source>Enter bill</source>
@@ -4686,7 +4686,7 @@
     </message>
     <message>
         <source>Enter vendor credit</source>
-        <translation>Registrar nota de crédito</translation>
+        <translation>Registrar nota de crédito del proveedor</translation>
     </message>
     <message>
         <source>Every</source>
@@ -4809,11 +4809,11 @@
     </message>
     <message>
         <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
-        <translation>Reduce lo que usted debe a %@ en %@; no es dinero que entra ni sale.</translation>
+        <translation>Reduce lo que debes a %@ en %@; no es dinero que entra ni sale.</translation>
     </message>
     <message>
         <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
-        <translation>Se anula su asiento bancario %@ en %@ y %@ vuelve a mostrar el importe como pendiente. Deshágalo desde Actividad si fue un error.</translation>
+        <translation>Se anula su asiento bancario %@ en %@ y %@ vuelve a mostrar el importe como pendiente. Deshazlo desde Actividad si fue un error.</translation>
     </message>
     <message>
         <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
@@ -4821,7 +4821,7 @@
     </message>
     <message>
         <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
-        <translation>Se anula su asiento, así que sale de los libros. Un documento anulado no puede volver a emitirse; cree uno nuevo.</translation>
+        <translation>Se anula su asiento, así que sale de los libros. Un documento anulado no puede volver a emitirse; crea uno nuevo.</translation>
     </message>
     <message>
         <source>Journal entry %@</source>
@@ -4873,7 +4873,7 @@
     </message>
     <message>
         <source>Made by %@ · you can undo it in Activity</source>
-        <translation>Hecho por %@ · puede deshacerlo en Actividad</translation>
+        <translation>Hecho por %@ · puedes deshacerlo en Actividad</translation>
     </message>
     <message>
         <source>Mark declined</source>
@@ -4917,7 +4917,7 @@
     </message>
     <message>
         <source>No drafts. A new document stays a draft until you issue it.</source>
-        <translation>No hay borradores. Un documento nuevo sigue siendo borrador hasta que lo emita.</translation>
+        <translation>No hay borradores. Un documento nuevo sigue siendo borrador hasta que lo emitas.</translation>
     </message>
     <message>
         <source>No invoices match</source>
@@ -4937,7 +4937,7 @@
     </message>
     <message>
         <source>No rate for this date yet. Type how many %@ make one %@.</source>
-        <translation>Aún no hay tipo para esta fecha. Escriba cuántos %@ equivalen a un %@.</translation>
+        <translation>Aún no hay tipo para esta fecha. Escribe cuántos %@ equivalen a un %@.</translation>
     </message>
     <message>
         <source>No vendor</source>
@@ -5137,11 +5137,11 @@
     </message>
     <message>
         <source>Refund due to you</source>
-        <translation>Reembolso a su favor</translation>
+        <translation>Reembolso a tu favor</translation>
     </message>
     <message>
         <source>Refund due · you owe this back</source>
-        <translation>Reembolso pendiente · debe devolverlo</translation>
+        <translation>Reembolso pendiente · debes devolverlo</translation>
     </message>
     <message>
         <source>Refund · %@</source>
@@ -5233,15 +5233,15 @@
     </message>
     <message>
         <source>Saved as a draft. Enter it to post it to your books.</source>
-        <translation>Se guarda como borrador. Regístrelo para llevarlo a sus libros.</translation>
+        <translation>Se guarda como borrador. Regístralo para llevarlo a tus libros.</translation>
     </message>
     <message>
         <source>Saved as a draft. Issue it to post it to your books.</source>
-        <translation>Se guarda como borrador. Emítalo para llevarlo a sus libros.</translation>
+        <translation>Se guarda como borrador. Emítelo para llevarlo a tus libros.</translation>
     </message>
     <message>
         <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
-        <translation>Al guardar se registra un asiento corregido y se anula el anterior. %@ conserva su número y puede deshacerlo desde Actividad. El PDF también se actualiza.</translation>
+        <translation>Al guardar se registra un asiento corregido y se anula el anterior. %@ conserva su número y puedes deshacerlo desde Actividad. El PDF también se actualiza.</translation>
     </message>
     <message>
         <source>Scheduled</source>
@@ -5253,7 +5253,7 @@
     </message>
     <message>
         <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
-        <translation>Otra persona guardó un cambio después de que abriera este editor. Guarde el suyo encima, o cancele y revise primero su cambio.</translation>
+        <translation>Otra persona guardó un cambio después de que abrieras este editor. Guarda el tuyo encima, o cancela y revisa primero su cambio.</translation>
     </message>
     <message>
         <source>Split into payments</source>
@@ -5305,7 +5305,7 @@
     </message>
     <message>
         <source>Try another name, number or filter.</source>
-        <translation>Pruebe con otro nombre, número o filtro.</translation>
+        <translation>Prueba con otro nombre, número o filtro.</translation>
     </message>
     <message>
         <source>Turn into invoice</source>
@@ -5313,11 +5313,11 @@
     </message>
     <message>
         <source>Type 10% for a percentage, or an amount off the line.</source>
-        <translation>Escriba 10 % para un porcentaje, o un importe a descontar de la línea.</translation>
+        <translation>Escribe 10 % para un porcentaje, o un importe a descontar de la línea.</translation>
     </message>
     <message>
         <source>Type a number</source>
-        <translation>Escriba un número</translation>
+        <translation>Escribe un número</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -5357,7 +5357,7 @@
     </message>
     <message>
         <source>Voided · not owed, not in your books</source>
-        <translation>Anulada · no se debe, no está en sus libros</translation>
+        <translation>Anulada · no se debe, no está en tus libros</translation>
     </message>
     <message>
         <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
@@ -5397,11 +5397,11 @@
     </message>
     <message>
         <source>a rate you typed</source>
-        <translation>un tipo que escribió</translation>
+        <translation>un tipo que escribiste</translation>
     </message>
     <message>
         <source>back to you</source>
-        <translation>a devolverle</translation>
+        <translation>a devolverte</translation>
     </message>
     <message>
         <source>days</source>
@@ -5424,7 +5424,7 @@
     </message>
     <message>
         <source>from your rates of %@</source>
-        <translation>de sus tipos del %@</translation>
+        <translation>de tus tipos del %@</translation>
     </message>
     <message numerus="yes">
         <source>in %ld days</source>
@@ -5463,7 +5463,7 @@
     </message>
     <message>
         <source>not in your books</source>
-        <translation>no están en sus libros</translation>
+        <translation>no están en tus libros</translation>
     </message>
     <message>
         <source>of %@ left</source>
@@ -8567,7 +8567,7 @@
     </message>
     <message>
         <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
-        <translation>El balance se completa en cuanto registres un saldo inicial o una transacción.</translation>
+        <translation>El balance de situación se completa en cuanto registres un saldo inicial o una transacción.</translation>
     </message>
     <message>
         <source>The books are closed for this whole period</source>
@@ -8591,7 +8591,7 @@
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>Las ganancias no realizadas (posiciones no vendidas) están en el balance y en pérdidas y ganancias, no aquí.</translation>
+        <translation>Las ganancias no realizadas (posiciones no vendidas) están en el balance de situación y en la cuenta de pérdidas y ganancias, no aquí.</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -8691,7 +8691,7 @@
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
-        <translation>las ganancias no realizadas están en el balance y en pérdidas y ganancias</translation>
+        <translation>las ganancias no realizadas están en el balance de situación y en la cuenta de pérdidas y ganancias</translation>
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
@@ -9191,7 +9191,7 @@
     </message>
     <message>
         <source>Holdings at market are at their %@ prices.</source>
-        <translation>Las inversiones a valor de mercado están a sus precios del %@.</translation>
+        <translation>Las posiciones a valor de mercado están a sus precios del %@.</translation>
     </message>
     <message>
         <source>Invoiced this year</source>
@@ -10979,7 +10979,7 @@
     </message>
     <message>
         <source>Export the profit and loss from %@ to %@ as a PDF.</source>
-        <translation>Exporta la cuenta de resultados de %@ a %@ en PDF.</translation>
+        <translation>Exporta la cuenta de pérdidas y ganancias de %@ a %@ en PDF.</translation>
     </message>
     <message>
         <source>For %@</source>
@@ -11198,7 +11198,7 @@
     </message>
     <message>
         <source>Read the balance sheet</source>
-        <translation>Leyó el balance</translation>
+        <translation>Leyó el balance de situación</translation>
     </message>
     <message>
         <source>Read the forecast</source>
@@ -11226,7 +11226,7 @@
     </message>
     <message>
         <source>Reading the balance sheet</source>
-        <translation>Leyendo el balance</translation>
+        <translation>Leyendo el balance de situación</translation>
     </message>
     <message>
         <source>Reading the forecast</source>
@@ -11473,7 +11473,7 @@
     </message>
     <message>
         <source>You can also export this profit and loss.</source>
-        <translation>También puedes exportar esta cuenta de resultados.</translation>
+        <translation>También puedes exportar esta cuenta de pérdidas y ganancias.</translation>
     </message>
     <message>
         <source>You can also make an invoice for this sale.</source>
@@ -11677,7 +11677,7 @@
     </message>
     <message>
         <source>%ld already in your books</source>
-        <translation>%ld ya en sus libros</translation>
+        <translation>%ld ya en tus libros</translation>
     </message>
     <message>
         <source>%ld currencies · in %@ at %@ rates</source>
@@ -11715,7 +11715,7 @@
     </message>
     <message>
         <source>%ld skipped · already in your books</source>
-        <translation>%ld omitidas · ya en sus libros</translation>
+        <translation>%ld omitidas · ya en tus libros</translation>
     </message>
     <message>
         <source>%ld skipped · in a closed period</source>
@@ -11730,7 +11730,7 @@
     </message>
     <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
-        <translation>1 asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Archívela en su lugar: su historial se mantiene en sus informes.</translation>
+        <translation>1 asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Archívala en su lugar: su historial se mantiene en tus informes.</translation>
     </message>
     <message>
         <source>1030</source>
@@ -11738,7 +11738,7 @@
     </message>
     <message>
         <source>A CSV or Excel file downloaded from your bank’s website.</source>
-        <translation>Un archivo CSV o Excel descargado del sitio web de su banco.</translation>
+        <translation>Un archivo CSV o Excel descargado del sitio web de tu banco.</translation>
     </message>
     <message>
         <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
@@ -11762,7 +11762,7 @@
     </message>
     <message>
         <source>Already in your books · %@</source>
-        <translation>Ya en sus libros · %@</translation>
+        <translation>Ya en tus libros · %@</translation>
     </message>
     <message>
         <source>Always use %@ for descriptions containing</source>
@@ -11770,7 +11770,7 @@
     </message>
     <message>
         <source>An import is one change. Undo it from the result or from Activity.</source>
-        <translation>Una importación es un solo cambio. Deshágala desde el resultado o desde Actividad.</translation>
+        <translation>Una importación es un solo cambio. Deshazla desde el resultado o desde Actividad.</translation>
     </message>
     <message>
         <source>Balance (check only)</source>
@@ -11794,7 +11794,7 @@
     </message>
     <message>
         <source>Banking lists the accounts your money sits in, with their balances in every currency. Add one, then import its statements to bring in what happened.</source>
-        <translation>Bancos lista las cuentas donde está su dinero, con sus saldos en cada moneda. Añada una y luego importe sus extractos para traer sus movimientos.</translation>
+        <translation>Bancos lista las cuentas donde está tu dinero, con sus saldos en cada moneda. Añade una y luego importa sus extractos para traer sus movimientos.</translation>
     </message>
     <message>
         <source>Book %@ revaluation</source>
@@ -11846,15 +11846,15 @@
     </message>
     <message>
         <source>Choose a bank account</source>
-        <translation>Elija una cuenta bancaria</translation>
+        <translation>Elige una cuenta bancaria</translation>
     </message>
     <message>
         <source>Choose a category…</source>
-        <translation>Elija una categoría…</translation>
+        <translation>Elige una categoría…</translation>
     </message>
     <message>
         <source>Choose a statement (CSV or Excel) downloaded from your bank’s website</source>
-        <translation>Elija un extracto (CSV o Excel) descargado del sitio web de su banco</translation>
+        <translation>Elige un extracto (CSV o Excel) descargado del sitio web de tu banco</translation>
     </message>
     <message>
         <source>Choose file…</source>
@@ -11902,11 +11902,11 @@
     </message>
     <message>
         <source>Download it from your bank’s website. Kelvo remembers the columns for each account.</source>
-        <translation>Descárguelo del sitio web de su banco. Kelvo recuerda las columnas de cada cuenta.</translation>
+        <translation>Descárgalo del sitio web de tu banco. Kelvo recuerda las columnas de cada cuenta.</translation>
     </message>
     <message>
         <source>Drop a CSV or Excel statement here</source>
-        <translation>Suelte aquí un extracto CSV o Excel</translation>
+        <translation>Suelta aquí un extracto CSV o Excel</translation>
     </message>
     <message>
         <source>Exchange gain/loss</source>
@@ -11934,7 +11934,7 @@
     </message>
     <message>
         <source>From your rule</source>
-        <translation>Según su regla</translation>
+        <translation>Según tu regla</translation>
     </message>
     <message>
         <source>Hidden from pickers and from Banking; kept in reports.</source>
@@ -11993,11 +11993,11 @@
     </message>
     <message>
         <source>Kelvo couldn’t find any rows in it. Check it’s the statement as CSV or Excel.</source>
-        <translation>Kelvo no encontró filas en él. Compruebe que sea el extracto en CSV o Excel.</translation>
+        <translation>Kelvo no encontró filas en él. Comprueba que sea el extracto en CSV o Excel.</translation>
     </message>
     <message>
         <source>Kelvo reads CSV and Excel files. Download the statement from your bank as one of those and try again.</source>
-        <translation>Kelvo lee archivos CSV y Excel. Descargue el extracto de su banco en uno de esos formatos y vuelva a intentarlo.</translation>
+        <translation>Kelvo lee archivos CSV y Excel. Descarga el extracto de tu banco en uno de esos formatos y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Kelvo remembers these choices for %@.</source>
@@ -12060,7 +12060,7 @@
     </message>
     <message>
         <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
-        <translation>No se pudo leer ninguna fecha del archivo con estas opciones. Compruebe qué columna contiene la fecha y cómo está escrita.</translation>
+        <translation>No se pudo leer ninguna fecha del archivo con estas opciones. Comprueba qué columna contiene la fecha y cómo está escrita.</translation>
     </message>
     <message>
         <source>No rate</source>
@@ -12072,7 +12072,7 @@
     </message>
     <message>
         <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
-        <translation>Aún no hay reglas. Marque «Usar siempre» al revisar una importación o añada una aquí.</translation>
+        <translation>Aún no hay reglas. Marca «Usar siempre» al revisar una importación o añade una aquí.</translation>
     </message>
     <message>
         <source>No statement imported yet</source>
@@ -12088,7 +12088,7 @@
     </message>
     <message>
         <source>Or mark an account you already have · asset accounts in Cash and bank</source>
-        <translation>O marque una cuenta que ya tenga · cuentas de activo en Caja y bancos</translation>
+        <translation>O marca una cuenta que ya tengas · cuentas de activo en Caja y bancos</translation>
     </message>
     <message>
         <source>Out %@</source>
@@ -12183,7 +12183,7 @@
     </message>
     <message>
         <source>The choices saved from your %@ import</source>
-        <translation>Las opciones guardadas de su importación de %@</translation>
+        <translation>Las opciones guardadas de tu importación de %@</translation>
     </message>
     <message>
         <source>The saved choices</source>
@@ -12222,19 +12222,19 @@
     </message>
     <message>
         <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
-        <translation>No es un libro de Excel que Kelvo pueda leer. Guárdelo como .xlsx o CSV y vuelva a intentarlo.</translation>
+        <translation>No es un libro de Excel que Kelvo pueda leer. Guárdalo como .xlsx o CSV y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>To bring in its history, import a statement after adding it.</source>
-        <translation>Para traer su historial, importe un extracto después de añadirla.</translation>
+        <translation>Para traer su historial, importa un extracto después de añadirla.</translation>
     </message>
     <message>
         <source>Type the text to match and choose a category.</source>
-        <translation>Escriba el texto que buscar y elija una categoría.</translation>
+        <translation>Escribe el texto que buscar y elige una categoría.</translation>
     </message>
     <message>
         <source>Type the text to match.</source>
-        <translation>Escriba el texto que buscar.</translation>
+        <translation>Escribe el texto que buscar.</translation>
     </message>
     <message>
         <source>USE AS</source>
@@ -12270,7 +12270,7 @@
     </message>
     <message>
         <source>What you will pay to the card issuer</source>
-        <translation>Lo que pagará al emisor de la tarjeta</translation>
+        <translation>Lo que pagarás al emisor de la tarjeta</translation>
     </message>
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
@@ -12399,7 +12399,7 @@
     </message>
     <message>
         <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
-        <translation>Una diferencia cero sin nada marcado puede significar que aún no ha empezado a marcar. Marque lo que aparece en el extracto o confirme que está vacío.</translation>
+        <translation>Una diferencia cero sin nada marcado puede significar que aún no has empezado a marcar. Marca lo que aparece en el extracto o confirma que está vacío.</translation>
     </message>
     <message>
         <source>Accounts that could be reconciled</source>
@@ -12407,7 +12407,7 @@
     </message>
     <message>
         <source>Add it and it comes back dated %@, ticked.</source>
-        <translation>Añádala y volverá con fecha %@, marcada.</translation>
+        <translation>Añádela y volverá con fecha %@, marcada.</translation>
     </message>
     <message>
         <source>Add missing transaction…</source>
@@ -12423,7 +12423,7 @@
     </message>
     <message>
         <source>Added by you</source>
-        <translation>Añadido por usted</translation>
+        <translation>Añadido por ti</translation>
     </message>
     <message>
         <source>Amount owed</source>
@@ -12459,7 +12459,7 @@
     </message>
     <message>
         <source>Copy two things from the %@ statement, then tick each entry on it.</source>
-        <translation>Copie dos datos del extracto de %@ y luego marque cada asiento que aparezca en él.</translation>
+        <translation>Copia dos datos del extracto de %@ y luego marca cada asiento que aparezca en él.</translation>
     </message>
     <message>
         <source>Couldn’t discard</source>
@@ -12503,7 +12503,7 @@
     </message>
     <message>
         <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
-        <translation>Terminada el %@. Estas marcas están bloqueadas; para cambiar una, reabra %@ más abajo.</translation>
+        <translation>Terminada el %@. Estas marcas están bloqueadas; para cambiar una, reabre %@ más abajo.</translation>
     </message>
     <message>
         <source>First statement · %@</source>
@@ -12523,15 +12523,15 @@
     </message>
     <message>
         <source>If both are on your statement, tick them.</source>
-        <translation>Si ambos están en su extracto, márquelos.</translation>
+        <translation>Si ambos están en tu extracto, márcalos.</translation>
     </message>
     <message>
         <source>If it’s on your statement, tick it.</source>
-        <translation>Si está en su extracto, márquelo.</translation>
+        <translation>Si está en tu extracto, márcalo.</translation>
     </message>
     <message>
         <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
-        <translation>Si el extracto muestra intereses, una comisión o un cargo que no ha registrado, añádalo. Compruebe también que el saldo del extracto no tenga errores.</translation>
+        <translation>Si el extracto muestra intereses, una comisión o un cargo que no has registrado, añádelo. Comprueba también que el saldo del extracto no tenga errores.</translation>
     </message>
     <message>
         <source>In progress · %ld of %ld ticked</source>
@@ -12539,11 +12539,11 @@
     </message>
     <message>
         <source>Its ticks are cleared. Your entries don’t change.</source>
-        <translation>Sus marcas se borran. Sus asientos no cambian.</translation>
+        <translation>Sus marcas se borran. Tus asientos no cambian.</translation>
     </message>
     <message>
         <source>Its ticks can be changed again. Finish it again when they’re right.</source>
-        <translation>Sus marcas se pueden volver a cambiar. Termínela de nuevo cuando estén bien.</translation>
+        <translation>Sus marcas se pueden volver a cambiar. Termínala de nuevo cuando estén bien.</translation>
     </message>
     <message>
         <source>Matches the difference</source>
@@ -12606,7 +12606,7 @@
     </message>
     <message>
         <source>Or send the statement to your AI app: it ticks it for you to check.</source>
-        <translation>O envíe el extracto a su aplicación de IA: lo marca por usted para que lo revise.</translation>
+        <translation>O envía el extracto a tu app de IA: lo marca por ti para que lo revises.</translation>
     </message>
     <message>
         <source>Owed at the start</source>
@@ -12666,7 +12666,7 @@
     </message>
     <message>
         <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
-        <translation>La conciliación compara una cuenta bancaria, de caja o de tarjeta con su extracto. Marque una cuenta como tal o añada una nueva.</translation>
+        <translation>La conciliación compara una cuenta bancaria, de caja o de tarjeta con su extracto. Marca una cuenta como tal o añade una nueva.</translation>
     </message>
     <message>
         <source>Reopen this reconciliation?</source>
@@ -12674,7 +12674,7 @@
     </message>
     <message>
         <source>Same amount, different date. If it’s the same, tick it.</source>
-        <translation>Mismo importe, otra fecha. Si es el mismo, márquelo.</translation>
+        <translation>Mismo importe, otra fecha. Si es el mismo, márcalo.</translation>
     </message>
     <message>
         <source>Save for later</source>
@@ -12682,7 +12682,7 @@
     </message>
     <message>
         <source>Saved in your books; carry on where it stopped.</source>
-        <translation>Guardada en sus libros; continúe donde lo dejó.</translation>
+        <translation>Guardada en tus libros; continúa donde lo dejaste.</translation>
     </message>
     <message>
         <source>Search looks at the memo, the number and the amount.</source>
@@ -12717,7 +12717,7 @@
     </message>
     <message>
         <source>Starts from %@, the closing balance of your %@ statement.</source>
-        <translation>Parte de %@, el saldo final de su extracto del %@.</translation>
+        <translation>Parte de %@, el saldo final de tu extracto del %@.</translation>
     </message>
     <message>
         <source>Starts from %@.</source>
@@ -12753,7 +12753,7 @@
     </message>
     <message>
         <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
-        <translation>La diferencia es cero. Revise las marcas y luego termine: terminar le corresponde a usted.</translation>
+        <translation>La diferencia es cero. Revisa las marcas y luego termina: terminar te corresponde a ti.</translation>
     </message>
     <message>
         <source>The statement and the books both show no activity.</source>
@@ -12761,15 +12761,15 @@
     </message>
     <message>
         <source>The statement is %@ above what you’ve ticked.</source>
-        <translation>El extracto está %@ por encima de lo que ha marcado.</translation>
+        <translation>El extracto está %@ por encima de lo que has marcado.</translation>
     </message>
     <message>
         <source>The statement is %@ below what you’ve ticked.</source>
-        <translation>El extracto está %@ por debajo de lo que ha marcado.</translation>
+        <translation>El extracto está %@ por debajo de lo que has marcado.</translation>
     </message>
     <message>
         <source>The statement shows %@ less owed than you’ve ticked.</source>
-        <translation>El extracto muestra %@ menos adeudado de lo que ha marcado.</translation>
+        <translation>El extracto muestra %@ menos adeudado de lo que has marcado.</translation>
     </message>
     <message>
         <source>The statement shows %@ more owed than you’ve ticked.</source>
@@ -12777,7 +12777,7 @@
     </message>
     <message>
         <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
-        <translation>No hay asientos en %@ hasta el %@. Si el extracto muestra intereses o una comisión, añádalos.</translation>
+        <translation>No hay asientos en %@ hasta el %@. Si el extracto muestra intereses o una comisión, añádelos.</translation>
     </message>
     <message>
         <source>This statement</source>
@@ -12801,7 +12801,7 @@
     </message>
     <message>
         <source>Tick or add what’s still missing; finishing is yours.</source>
-        <translation>Marque o añada lo que aún falta; terminar le corresponde a usted.</translation>
+        <translation>Marca o añade lo que aún falta; terminar te corresponde a ti.</translation>
     </message>
     <message>
         <source>Ticked</source>
@@ -12829,7 +12829,7 @@
     </message>
     <message>
         <source>Type the closing balance to start</source>
-        <translation>Escriba el saldo final para empezar</translation>
+        <translation>Escribe el saldo final para empezar</translation>
     </message>
     <message>
         <source>Undo this reconciliation to fix its ticks</source>
@@ -12841,15 +12841,15 @@
     </message>
     <message>
         <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
-        <translation>Lo que la tarjeta dice que debe. Si muestra saldo a su favor, escriba un signo menos.</translation>
+        <translation>Lo que la tarjeta dice que debes. Si muestra saldo a tu favor, escribe un signo menos.</translation>
     </message>
     <message>
         <source>What the card says you owe; a minus sign if you’re in credit.</source>
-        <translation>Lo que la tarjeta dice que debe; un signo menos si tiene saldo a favor.</translation>
+        <translation>Lo que la tarjeta dice que debes; un signo menos si tienes saldo a favor.</translation>
     </message>
     <message>
         <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
-        <translation>Sin nada que marcar, Terminar necesita su confirmación de que el extracto también está vacío.</translation>
+        <translation>Sin nada que marcar, Terminar necesita tu confirmación de que el extracto también está vacío.</translation>
     </message>
     <message>
         <source>Worth %@ at today’s rate (%@)</source>
@@ -12857,7 +12857,7 @@
     </message>
     <message>
         <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
-        <translation>Ha confirmado que el extracto no muestra movimientos; los asientos del periodo siguen sin marcar.</translation>
+        <translation>Has confirmado que el extracto no muestra movimientos; los asientos del periodo siguen sin marcar.</translation>
     </message>
     <message>
         <source>closing balance</source>
@@ -12942,8 +12942,8 @@
     <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
         <translation>
-            <numerusform>%ld cambio de apps de IA espera a que lo revise. Ya está en su contabilidad; deshágalo si no lo quiere.</numerusform>
-            <numerusform>%ld cambios de apps de IA esperan a que los revise. Ya están en su contabilidad; deshaga los que no quiera.</numerusform>
+            <numerusform>%ld cambio de apps de IA espera a que lo revises. Ya está en tu contabilidad; deshazlo si no lo quieres.</numerusform>
+            <numerusform>%ld cambios de apps de IA esperan a que los revises. Ya están en tu contabilidad; deshaz los que no quieras.</numerusform>
         </translation>
     </message>
     <message>
@@ -13030,7 +13030,7 @@
     </message>
     <message>
         <source>Every change to these books, yours and your AI apps’, is listed here for 90 days, and each can be undone.</source>
-        <translation>Cada cambio en esta contabilidad, suyo y de sus apps de IA, aparece aquí durante 90 días y cada uno se puede deshacer.</translation>
+        <translation>Cada cambio en esta contabilidad, tuyo y de tus apps de IA, aparece aquí durante 90 días y cada uno se puede deshacer.</translation>
     </message>
     <message>
         <source>Exchange rates</source>
@@ -13070,7 +13070,7 @@
     </message>
     <message>
         <source>It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.</source>
-        <translation>Está ligado a otro registro de este cambio, como una factura y su asiento. Deshaga el cambio completo.</translation>
+        <translation>Está ligado a otro registro de este cambio, como una factura y su asiento. Deshaz el cambio completo.</translation>
     </message>
     <message>
         <source>Kept 90 days</source>
@@ -13078,7 +13078,7 @@
     </message>
     <message>
         <source>Kept for 90 days in your books file. Changes in a closed period can’t be undone: reverse them with a journal entry, or reopen the period.</source>
-        <translation>Se guarda 90 días en su archivo de contabilidad. Los cambios de un periodo cerrado no se pueden deshacer: reviértalos con un asiento o reabra el periodo.</translation>
+        <translation>Se guarda 90 días en tu archivo de contabilidad. Los cambios de un periodo cerrado no se pueden deshacer: reviértelos con un asiento o reabre el periodo.</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -13126,7 +13126,7 @@
     </message>
     <message>
         <source>Open it where it lives; ‹ brings you back here</source>
-        <translation>Ábralo donde está; ‹ le trae de vuelta aquí</translation>
+        <translation>Ábrelo donde está; ‹ te trae de vuelta aquí</translation>
     </message>
     <message>
         <source>Opening date</source>
@@ -13188,7 +13188,7 @@
     </message>
     <message>
         <source>Some of these are on or before %@, when the books are closed. Reopen the period to undo them; undo the others one by one.</source>
-        <translation>Algunos son del %@ o anteriores, cuando la contabilidad está cerrada. Reabra el periodo para deshacerlos; deshaga los demás uno a uno.</translation>
+        <translation>Algunos son del %@ o anteriores, cuando la contabilidad está cerrada. Reabre el periodo para deshacerlos; deshaz los demás uno a uno.</translation>
     </message>
     <message>
         <source>Symbol</source>
@@ -13212,15 +13212,15 @@
     </message>
     <message>
         <source>This touches %@, and the books are closed through %@. Reopen the period to undo it.</source>
-        <translation>Esto afecta al %@, y la contabilidad está cerrada hasta el %@. Reabra el periodo para deshacerlo.</translation>
+        <translation>Esto afecta al %@, y la contabilidad está cerrada hasta el %@. Reabre el periodo para deshacerlo.</translation>
     </message>
     <message>
         <source>Try another kind or person, or clear the search.</source>
-        <translation>Pruebe otro tipo o persona, o borre la búsqueda.</translation>
+        <translation>Prueba otro tipo o persona, o borra la búsqueda.</translation>
     </message>
     <message>
         <source>Try another word, kind or person.</source>
-        <translation>Pruebe otra palabra, tipo o persona.</translation>
+        <translation>Prueba otra palabra, tipo o persona.</translation>
     </message>
     <message>
         <source>Undid: %@</source>
@@ -13232,11 +13232,11 @@
     </message>
     <message>
         <source>Undo puts %@ back the way it was, as one new change you can redo.</source>
-        <translation>Deshacer devuelve %@ a como estaba, como un cambio nuevo que puede rehacer.</translation>
+        <translation>Deshacer devuelve %@ a como estaba, como un cambio nuevo que puedes rehacer.</translation>
     </message>
     <message>
         <source>Undo puts every record back the way it was, as one new change you can redo.</source>
-        <translation>Deshacer devuelve cada registro a como estaba, como un cambio nuevo que puede rehacer.</translation>
+        <translation>Deshacer devuelve cada registro a como estaba, como un cambio nuevo que puedes rehacer.</translation>
     </message>
     <message>
         <source>Undo this change</source>
@@ -13252,7 +13252,7 @@
     </message>
     <message>
         <source>Undone by you at %@</source>
-        <translation>Deshecho por usted a las %@</translation>
+        <translation>Deshecho por ti a las %@</translation>
     </message>
     <message>
         <source>Void reason</source>
@@ -13268,7 +13268,7 @@
     </message>
     <message>
         <source>You asked</source>
-        <translation>Usted pidió</translation>
+        <translation>Tú pediste</translation>
     </message>
     <message>
         <source>and %ld more · Show all</source>
@@ -14120,7 +14120,7 @@
     </message>
     <message>
         <source>Ask me for my last balance sheet, bank statements or old chart of accounts.</source>
-        <translation>Pídeme mi último balance, los extractos bancarios o el plan de cuentas antiguo.</translation>
+        <translation>Pídeme mi último balance de situación, los extractos bancarios o el plan de cuentas antiguo.</translation>
     </message>
     <message>
         <source>Balances, accounts, contacts and tax from your files.</source>
@@ -14164,7 +14164,7 @@
     </message>
     <message>
         <source>Choose the files your agent should read: balance sheet, statements, chart of accounts</source>
-        <translation>Elige los archivos que debe leer tu agente: balance, extractos, plan de cuentas</translation>
+        <translation>Elige los archivos que debe leer tu agente: balance de situación, extractos, plan de cuentas</translation>
     </message>
     <message>
         <source>Command and arguments (stdio):</source>
@@ -14176,7 +14176,7 @@
     </message>
     <message>
         <source>Connect your agent once, hand it your old balance sheet, bank statements or chart of accounts, and it does the rest. It asks you when something needs your say, and you approve what it changes.</source>
-        <translation>Conecta tu agente una vez, dale tu balance anterior, los extractos bancarios o el plan de cuentas, y hará el resto. Te pregunta cuando algo necesita tu opinión y tú apruebas lo que cambia.</translation>
+        <translation>Conecta tu agente una vez, dale tu balance de situación anterior, los extractos bancarios o el plan de cuentas, y hará el resto. Te pregunta cuando algo necesita tu opinión y tú apruebas lo que cambia.</translation>
     </message>
     <message>
         <source>Copied: paste it in %@</source>
@@ -14196,7 +14196,7 @@
     </message>
     <message>
         <source>Drop last year’s balance sheet, bank statements, an old chart of accounts or a client list. Your agent reads them, asks you about anything it can’t tell, and sends the whole setup for you to approve.</source>
-        <translation>Suelta el balance del año pasado, los extractos bancarios, un plan de cuentas antiguo o una lista de clientes. Tu agente los lee, te pregunta lo que no pueda deducir y envía toda la configuración para que la apruebes.</translation>
+        <translation>Suelta el balance de situación del año pasado, los extractos bancarios, un plan de cuentas antiguo o una lista de clientes. Tu agente los lee, te pregunta lo que no pueda deducir y envía toda la configuración para que la apruebes.</translation>
     </message>
     <message>
         <source>Enter opening balances</source>
@@ -14243,7 +14243,7 @@
     </message>
     <message>
         <source>Help me enter opening balances as of %@. Ask me for each bank, card and loan balance, or read my last balance sheet, then send them in propose_setup.</source>
-        <translation>Ayúdame a introducir los saldos iniciales al %@. Pregúntame el saldo de cada banco, tarjeta y préstamo, o lee mi último balance, y envíalos en propose_setup.</translation>
+        <translation>Ayúdame a introducir los saldos iniciales al %@. Pregúntame el saldo de cada banco, tarjeta y préstamo, o lee mi último balance de situación, y envíalos en propose_setup.</translation>
     </message>
     <message>
         <source>How your books begin: pick the one that’s true for you.</source>
@@ -14686,7 +14686,7 @@
     </message>
     <message>
         <source>24 months groups the bars by quarter so each stays readable. Click a quarter to open its months; hover for the figures.</source>
-        <translation>Con 24 meses las barras se agrupan por trimestre para que se lean bien. Haga clic en un trimestre para abrir sus meses; pase el cursor para ver las cifras.</translation>
+        <translation>Con 24 meses las barras se agrupan por trimestre para que se lean bien. Haz clic en un trimestre para abrir sus meses; pasa el cursor para ver las cifras.</translation>
     </message>
     <message>
         <source>3-month average</source>
@@ -14709,7 +14709,7 @@
     </message>
     <message>
         <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
-        <translation>Añada igualas o suscripciones en Recurrentes y este cuadro mostrará el MRR y qué parte de sus costes cubre.</translation>
+        <translation>Añade igualas o suscripciones en Recurrentes y este cuadro mostrará el MRR y qué parte de tus costes cubre.</translation>
     </message>
     <message>
         <source>All one-off</source>
@@ -14721,7 +14721,7 @@
     </message>
     <message>
         <source>Analytics fills in as you book</source>
-        <translation>Los análisis se completan a medida que registra</translation>
+        <translation>Los análisis se completan a medida que registras</translation>
     </message>
     <message>
         <source>Ask AI why net income moved</source>
@@ -14741,7 +14741,7 @@
     </message>
     <message>
         <source>Booked revenue split into recurring items and everything else. Click a month to open it; hover for the figures.</source>
-        <translation>Ingresos registrados, divididos en elementos recurrentes y todo lo demás. Haga clic en un mes para abrirlo; pase el cursor para ver las cifras.</translation>
+        <translation>Ingresos registrados, divididos en elementos recurrentes y todo lo demás. Haz clic en un mes para abrirlo; pasa el cursor para ver las cifras.</translation>
     </message>
     <message>
         <source>Books start %@</source>
@@ -14781,7 +14781,7 @@
     </message>
     <message>
         <source>Click to open %@</source>
-        <translation>Haga clic para abrir %@</translation>
+        <translation>Haz clic para abrir %@</translation>
     </message>
     <message>
         <source>Clients · %@</source>
@@ -14789,7 +14789,7 @@
     </message>
     <message>
         <source>Comparisons start with your second month, %@. Until then this card shows %@ on its own.</source>
-        <translation>Las comparaciones empiezan con su segundo mes, %@. Hasta entonces esta tarjeta muestra %@ por sí solo.</translation>
+        <translation>Las comparaciones empiezan con tu segundo mes, %@. Hasta entonces esta tarjeta muestra %@ por sí solo.</translation>
     </message>
     <message>
         <source>Costs</source>
@@ -14873,7 +14873,7 @@
     </message>
     <message>
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
-        <translation>No hay coste de ventas registrado, así que el margen bruto es del 100 %. Marque cuentas como coste de ventas en</translation>
+        <translation>No hay coste de ventas registrado, así que el margen bruto es del 100 %. Marca cuentas como coste de ventas en</translation>
     </message>
     <message numerus="yes">
         <source>No full %ld months before to compare</source>
@@ -14924,7 +14924,7 @@
     </message>
     <message>
         <source>Nothing is booked in %@ yet. Each part of this page starts from something you add:</source>
-        <translation>Aún no hay nada registrado en %@. Cada parte de esta página parte de algo que usted añade:</translation>
+        <translation>Aún no hay nada registrado en %@. Cada parte de esta página parte de algo que añades tú:</translation>
     </message>
     <message>
         <source>One-off</source>
@@ -14940,7 +14940,7 @@
     </message>
     <message>
         <source>Only months with books are drawn. Click %@ to open it.</source>
-        <translation>Solo se dibujan los meses con libros. Haga clic en %@ para abrirlo.</translation>
+        <translation>Solo se dibujan los meses con libros. Haz clic en %@ para abrirlo.</translation>
     </message>
     <message>
         <source>Over budget</source>
@@ -17384,15 +17384,15 @@
     <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
         <translation>
-            <numerusform>%ld inversión está vendida del todo, así que la lista la oculta.</numerusform>
-            <numerusform>%ld inversiones están vendidas del todo, así que la lista las oculta.</numerusform>
+            <numerusform>%ld posición está vendida del todo, así que la lista la oculta.</numerusform>
+            <numerusform>%ld posiciones están vendidas del todo, así que la lista las oculta.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
         <translation>
-            <numerusform>%ld inversión aún no tiene operaciones, así que la lista la oculta.</numerusform>
-            <numerusform>%ld inversiones aún no tienen operaciones, así que la lista las oculta.</numerusform>
+            <numerusform>%ld posición aún no tiene operaciones, así que la lista la oculta.</numerusform>
+            <numerusform>%ld posiciones aún no tienen operaciones, así que la lista las oculta.</numerusform>
         </translation>
     </message>
     <message>
@@ -17497,11 +17497,11 @@
     </message>
     <message>
         <source>Edit holding</source>
-        <translation>Editar inversión</translation>
+        <translation>Editar posición</translation>
     </message>
     <message>
         <source>Edit holding…</source>
-        <translation>Editar inversión…</translation>
+        <translation>Editar posición…</translation>
     </message>
     <message>
         <source>Edit trade</source>
@@ -17553,15 +17553,15 @@
     </message>
     <message>
         <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>Sus %ld inversiones se quedan, sin nada en %@. Nada cambia en la contabilidad y puedes deshacerlo en Actividad.</translation>
+        <translation>Sus %ld posiciones se quedan, sin nada en %@. Nada cambia en la contabilidad y puedes deshacerlo en Actividad.</translation>
     </message>
     <message>
         <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
-        <translation>Su asiento también se elimina y las ventas posteriores de esta inversión se vuelven a contabilizar con el nuevo coste. Puedes deshacerlo en Actividad.</translation>
+        <translation>Su asiento también se elimina y las ventas posteriores de esta posición se vuelven a contabilizar con el nuevo coste. Puedes deshacerlo en Actividad.</translation>
     </message>
     <message>
         <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>Su inversión se queda, sin nada en %@. Nada cambia en la contabilidad y puedes deshacerlo en Actividad.</translation>
+        <translation>Su posición se queda, sin nada en %@. Nada cambia en la contabilidad y puedes deshacerlo en Actividad.</translation>
     </message>
     <message>
         <source>Last price</source>
@@ -17570,13 +17570,13 @@
     <message numerus="yes">
         <source>List · %ld holdings</source>
         <translation>
-            <numerusform>Lista · %ld inversión</numerusform>
-            <numerusform>Lista · %ld inversiones</numerusform>
+            <numerusform>Lista · %ld posición</numerusform>
+            <numerusform>Lista · %ld posiciones</numerusform>
         </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
-        <translation>Lista · 1 inversión</translation>
+        <translation>Lista · 1 posición</translation>
     </message>
     <message>
         <source>Market value</source>
@@ -17600,11 +17600,11 @@
     </message>
     <message>
         <source>New holding here…</source>
-        <translation>Nueva inversión aquí…</translation>
+        <translation>Nueva posición aquí…</translation>
     </message>
     <message>
         <source>New holding…</source>
-        <translation>Nueva inversión…</translation>
+        <translation>Nueva posición…</translation>
     </message>
     <message>
         <source>Next coupon</source>
@@ -17687,7 +17687,7 @@
     </message>
     <message>
         <source>Show every holding</source>
-        <translation>Mostrar todas las inversiones</translation>
+        <translation>Mostrar todas las posiciones</translation>
     </message>
     <message>
         <source>Show sold</source>
@@ -17707,7 +17707,7 @@
     </message>
     <message>
         <source>Sold-out holdings and holdings with no trades yet</source>
-        <translation>Inversiones vendidas del todo e inversiones sin operaciones</translation>
+        <translation>Posiciones vendidas del todo y posiciones sin operaciones</translation>
     </message>
     <message>
         <source>Staking reward</source>
@@ -17886,7 +17886,7 @@
     </message>
     <message>
         <source>+ New holding…</source>
-        <translation>+ Nueva inversión…</translation>
+        <translation>+ Nueva posición…</translation>
     </message>
     <message>
         <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
@@ -17922,7 +17922,7 @@
     </message>
     <message>
         <source>Choose holding</source>
-        <translation>Elegir inversión</translation>
+        <translation>Elegir posición</translation>
     </message>
     <message>
         <source>Cost of %@ · %@, %@ each</source>
@@ -18114,7 +18114,7 @@
     </message>
     <message>
         <source>Add holding</source>
-        <translation>Añadir inversión</translation>
+        <translation>Añadir posición</translation>
     </message>
     <message>
         <source>At maturity</source>
@@ -18122,11 +18122,11 @@
     </message>
     <message>
         <source>Couldn’t save the holding</source>
-        <translation>No se pudo guardar la inversión</translation>
+        <translation>No se pudo guardar la posición</translation>
     </message>
     <message>
         <source>Edit holding · %@</source>
-        <translation>Editar inversión · %@</translation>
+        <translation>Editar posición · %@</translation>
     </message>
     <message>
         <source>Every digit is kept: 7.125 stays 7.125.</source>
@@ -18197,7 +18197,7 @@
     </message>
     <message>
         <source>Month end revalues holdings at market with these prices.</source>
-        <translation>El cierre de mes revaloriza las inversiones a mercado con estos precios.</translation>
+        <translation>El cierre de mes revaloriza las posiciones a mercado con estos precios.</translation>
     </message>
     <message>
         <source>New price</source>
@@ -18205,7 +18205,7 @@
     </message>
     <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
-        <translation>No aparece: 1 inversión valorada al coste (%@).</translation>
+        <translation>No aparece: 1 posición valorada al coste (%@).</translation>
     </message>
     <message>
         <source>Prices dated</source>
@@ -18228,11 +18228,11 @@
     </message>
     <message>
         <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
-        <translation>Su precio no cambia nada en la contabilidad; ponlo desde el panel de la inversión si quieres verlo.</translation>
+        <translation>Su precio no cambia nada en la contabilidad; ponlo desde el panel de la posición si quieres verlo.</translation>
     </message>
     <message>
         <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
-        <translation>El precio de hoy de cada inversión valorada a mercado. Kelvo nunca obtiene precios: los escribes tú o los busca tu agente.</translation>
+        <translation>El precio de hoy de cada posición valorada a mercado. Kelvo nunca obtiene precios: los escribes tú o los busca tu agente.</translation>
     </message>
     <message>
         <source>Update price · %@</source>
@@ -18276,11 +18276,11 @@
     </message>
     <message>
         <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
-        <translation>Cómo se valoran las inversiones en tu contabilidad. Los cambios se aplican desde la próxima revalorización; los meses cerrados quedan como estaban.</translation>
+        <translation>Cómo se valoran las posiciones en tu contabilidad. Los cambios se aplican desde la próxima revalorización; los meses cerrados quedan como estaban.</translation>
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>Valor de mercado: se revaloriza cada fin de mes, ganancias no realizadas en 7200. Coste: se mantiene en lo que pagaste hasta la venta; su precio es informativo y nunca avisa cuando es antiguo. Una inversión puede cambiar lo de su tipo.</translation>
+        <translation>Valor de mercado: se revaloriza cada fin de mes, ganancias no realizadas en 7200. Coste: se mantiene en lo que pagaste hasta la venta; su precio es informativo y nunca avisa cuando es antiguo. Cada posición puede tener un criterio distinto del de su tipo.</translation>
     </message>
     <message>
         <source>then</source>
@@ -18288,7 +18288,7 @@
     </message>
     <message>
         <source>New holding here</source>
-        <translation>Nueva inversión aquí</translation>
+        <translation>Nueva posición aquí</translation>
     </message>
     <message>
         <source>Rename and merge</source>
@@ -18305,17 +18305,17 @@
     <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
         <translation>
-            <numerusform>Lo cambia en su inversión. Puedes deshacerlo en Actividad.</numerusform>
-            <numerusform>Lo cambia en las %ld inversiones. Puedes deshacerlo en Actividad.</numerusform>
+            <numerusform>Lo cambia en su posición. Puedes deshacerlo en Actividad.</numerusform>
+            <numerusform>Lo cambia en las %ld posiciones. Puedes deshacerlo en Actividad.</numerusform>
         </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
-        <translation>Lo cambia en su inversión. Puedes deshacerlo en Actividad.</translation>
+        <translation>Lo cambia en su posición. Puedes deshacerlo en Actividad.</translation>
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
-        <translation>«%@» ya lo usa 1 inversión: los dos pasan a ser uno.</translation>
+        <translation>«%@» ya lo usa 1 posición: los dos pasan a ser uno.</translation>
     </message>
     <message>
         <source>Add “%@”</source>
@@ -18327,7 +18327,7 @@
     </message>
     <message>
         <source>Holdings held at the same place group together on Investments.</source>
-        <translation>Las inversiones guardadas en el mismo sitio se agrupan en Inversiones.</translation>
+        <translation>Las posiciones guardadas en el mismo sitio se agrupan en Inversiones.</translation>
     </message>
     <message>
         <source>No groups yet. Type a name, e.g. Company treasury.</source>
@@ -18554,7 +18554,7 @@
     </message>
     <message>
         <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
-        <translation>La lista de facturas se puede filtrar por marca. Para una cuenta de resultados aparte, lleva la marca en su propio espacio de trabajo.</translation>
+        <translation>La lista de facturas se puede filtrar por marca. Para una cuenta de pérdidas y ganancias aparte, lleva la marca en su propio espacio de trabajo.</translation>
     </message>
     <message>
         <source>e.g. FIT-</source>
@@ -18582,7 +18582,7 @@
     </message>
     <message>
         <source>%@ is in a closed period. Pick a later date, or reopen the books.</source>
-        <translation>%@ está en un periodo cerrado. Elija una fecha posterior o reabra los libros.</translation>
+        <translation>%@ está en un periodo cerrado. Elige una fecha posterior o reabre los libros.</translation>
     </message>
     <message>
         <source>%@ · skipped</source>
@@ -18601,7 +18601,7 @@
     </message>
     <message>
         <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
-        <translation>Una fila que ya está en los libros (misma inversión, fecha, tipo y cantidad) se omite. Una fila que vendería más de lo que tenías te espera: registra primero la compra que falta y luego vuelve a importar.</translation>
+        <translation>Una fila que ya está en los libros (misma posición, fecha, tipo y cantidad) se omite. Una fila que vendería más de lo que tenías te espera: registra primero la compra que falta y luego vuelve a importar.</translation>
     </message>
     <message>
         <source>Already in the books</source>
@@ -18672,11 +18672,11 @@
     </message>
     <message>
         <source>New holdings</source>
-        <translation>Inversiones nuevas</translation>
+        <translation>Posiciones nuevas</translation>
     </message>
     <message>
         <source>New holdings are</source>
-        <translation>Las inversiones nuevas son</translation>
+        <translation>Las posiciones nuevas son</translation>
     </message>
     <message>
         <source>New · %@</source>
@@ -18688,18 +18688,18 @@
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
-        <translation>Las filas de un símbolo que ya tienes se suman a esa inversión; un símbolo nuevo se convierte en una inversión nueva del tipo de arriba.</translation>
+        <translation>Las filas de un símbolo que ya tienes se suman a esa posición; un símbolo nuevo se convierte en una posición nueva del tipo de arriba.</translation>
     </message>
     <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
         <translation>
-            <numerusform>Las filas de un símbolo que ya tienes se suman a esa inversión; un símbolo nuevo se convierte en una inversión nueva del tipo de arriba. %ld fila no es una operación (total o nota) y se deja fuera.</numerusform>
-            <numerusform>Las filas de un símbolo que ya tienes se suman a esa inversión; un símbolo nuevo se convierte en una inversión nueva del tipo de arriba. %ld filas no son operaciones (totales o notas) y se dejan fuera.</numerusform>
+            <numerusform>Las filas de un símbolo que ya tienes se suman a esa posición; un símbolo nuevo se convierte en una posición nueva del tipo de arriba. %ld fila no es una operación (total o nota) y se deja fuera.</numerusform>
+            <numerusform>Las filas de un símbolo que ya tienes se suman a esa posición; un símbolo nuevo se convierte en una posición nueva del tipo de arriba. %ld filas no son operaciones (totales o notas) y se dejan fuera.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
-        <translation>Las filas de un símbolo que ya tienes se suman a esa inversión; un símbolo nuevo se convierte en una inversión nueva del tipo de arriba. 1 fila no es una operación (un total o una nota) y se deja fuera.</translation>
+        <translation>Las filas de un símbolo que ya tienes se suman a esa posición; un símbolo nuevo se convierte en una posición nueva del tipo de arriba. 1 fila no es una operación (un total o una nota) y se deja fuera.</translation>
     </message>
     <message>
         <source>Same layout as last time</source>
@@ -19133,7 +19133,7 @@
     </message>
     <message>
         <source>Holdings</source>
-        <translation>Inversiones</translation>
+        <translation>Posiciones</translation>
     </message>
     <message>
         <source>Its balance moves only through trades and month-end revaluation on Investments.</source>
@@ -19537,7 +19537,7 @@
     </message>
     <message>
         <source>List holdings</source>
-        <translation>Listar inversiones</translation>
+        <translation>Listar posiciones</translation>
     </message>
     <message>
         <source>List import rules</source>
@@ -19641,7 +19641,7 @@
     </message>
     <message>
         <source>Rename a holding</source>
-        <translation>Renombrar una inversión</translation>
+        <translation>Renombrar una posición</translation>
     </message>
     <message>
         <source>Rename an account group</source>
@@ -19649,7 +19649,7 @@
     </message>
     <message>
         <source>Revalue holdings</source>
-        <translation>Revalorizar inversiones</translation>
+        <translation>Revalorizar posiciones</translation>
     </message>
     <message>
         <source>Run a report</source>
@@ -19673,7 +19673,7 @@
     </message>
     <message>
         <source>Save a holding</source>
-        <translation>Guardar una inversión</translation>
+        <translation>Guardar una posición</translation>
     </message>
     <message>
         <source>Save a recurring item</source>
@@ -19777,7 +19777,7 @@
     </message>
     <message>
         <source>Add the holding “%@”</source>
-        <translation>Añadir la inversión «%@»</translation>
+        <translation>Añadir la posición «%@»</translation>
     </message>
     <message>
         <source>Budget %@ a month for %@</source>
@@ -19797,7 +19797,7 @@
     </message>
     <message>
         <source>Change the holding “%@”</source>
-        <translation>Cambiar la inversión «%@»</translation>
+        <translation>Cambiar la posición «%@»</translation>
     </message>
     <message>
         <source>Delete draft %@</source>
@@ -19909,7 +19909,7 @@
     </message>
     <message>
         <source>Set prices for %@ holdings</source>
-        <translation>Fijar precios de %@ inversiones</translation>
+        <translation>Fijar precios de %@ posiciones</translation>
     </message>
     <message>
         <source>Set the %@ rate to %@ per %@ on %@</source>
@@ -20072,15 +20072,15 @@
     <message numerus="yes">
         <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
         <translation>
-            <numerusform>Sus opciones guardadas para %2$@ leen 0 de %1$ld fila</numerusform>
-            <numerusform>Sus opciones guardadas para %2$@ leen 0 de %1$ld filas</numerusform>
+            <numerusform>Tus opciones guardadas para %2$@ leen 0 de %1$ld fila</numerusform>
+            <numerusform>Tus opciones guardadas para %2$@ leen 0 de %1$ld filas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
         <translation>
-            <numerusform>«%2$@» ya lo usa %1$ld inversión: los dos pasan a ser uno.</numerusform>
-            <numerusform>«%2$@» ya lo usan %1$ld inversiones: los dos pasan a ser uno.</numerusform>
+            <numerusform>«%2$@» ya lo usa %1$ld posición: los dos pasan a ser uno.</numerusform>
+            <numerusform>«%2$@» ya lo usan %1$ld posiciones: los dos pasan a ser uno.</numerusform>
         </translation>
     </message>
     <message>
@@ -20363,7 +20363,7 @@
     </message>
     <message>
         <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
-        <translation>Deshacer eliminaría %1$@, que %2$@ todavía usa. Cambie o deshaga %2$@ primero.</translation>
+        <translation>Deshacer eliminaría %1$@, que %2$@ todavía usa. Cambia o deshaz %2$@ primero.</translation>
     </message>
     <message>
         <source>Restored the backup of %@</source>
@@ -20500,8 +20500,8 @@
     <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
         <translation>
-            <numerusform>%ld asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Archívela en su lugar: su historial se mantiene en sus informes.</numerusform>
-            <numerusform>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Archívela en su lugar: su historial se mantiene en sus informes.</numerusform>
+            <numerusform>%ld asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Archívala en su lugar: su historial se mantiene en tus informes.</numerusform>
+            <numerusform>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Archívala en su lugar: su historial se mantiene en tus informes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20542,8 +20542,8 @@
     <message numerus="yes">
         <source>Not listed: %ld holdings valued at cost (%@).</source>
         <translation>
-            <numerusform>No aparece: %ld inversión valorada al coste (%@).</numerusform>
-            <numerusform>No aparecen: %ld inversiones valoradas al coste (%@).</numerusform>
+            <numerusform>No aparece: %ld posición valorada al coste (%@).</numerusform>
+            <numerusform>No aparecen: %ld posiciones valoradas al coste (%@).</numerusform>
         </translation>
     </message>
     <message>
@@ -20600,7 +20600,7 @@
     </message>
     <message>
         <source>another program changed it while it was being read. Try again</source>
-        <translation>otro programa lo cambió mientras se leía. Vuelva a intentarlo</translation>
+        <translation>otro programa lo cambió mientras se leía. Vuelve a intentarlo</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -20788,7 +20788,7 @@
     </message>
     <message>
         <source>The statement through %@ is already reconciled. Start a statement that ends after it, or reopen that one.</source>
-        <translation>El extracto hasta el %@ ya está conciliado. Empiece un extracto que termine después o vuelva a abrir ese.</translation>
+        <translation>El extracto hasta el %@ ya está conciliado. Empieza un extracto que termine después o vuelve a abrir ese.</translation>
     </message>
     <message>
         <source>Changed the reconciliation of %@ to %@</source>
@@ -20971,7 +20971,7 @@
     </message>
     <message>
         <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
-        <translation>Deshacerlo lo vuelve a dejar como borrador, así que deja de contar en los libros. Para dejar rastro, anúlelo en su lugar.</translation>
+        <translation>Deshacerlo lo vuelve a dejar como borrador, así que deja de contar en los libros. Para dejar rastro, anúlalo en su lugar.</translation>
     </message>
     <message>
         <source>Return to draft</source>
@@ -21003,13 +21003,13 @@
     </message>
     <message>
         <source>Pick an end date after %@</source>
-        <translation>Elija una fecha de fin posterior al %@</translation>
+        <translation>Elige una fecha de fin posterior al %@</translation>
     </message>
     <message numerus="yes">
         <source>%ld ticked by you</source>
         <translation>
-            <numerusform>%ld marcado por usted</numerusform>
-            <numerusform>%ld marcados por usted</numerusform>
+            <numerusform>%ld marcado por ti</numerusform>
+            <numerusform>%ld marcados por ti</numerusform>
         </translation>
     </message>
     <message>
@@ -21030,11 +21030,11 @@
     </message>
     <message>
         <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
-        <translation>La regla para «%@» se guarda desde otra línea, con %@. Marque esta para guardarla en su lugar.</translation>
+        <translation>La regla para «%@» se guarda desde otra línea, con %@. Marca esta para guardarla en su lugar.</translation>
     </message>
     <message>
         <source>Your rules already have “%@”, with %@. It stays as it is.</source>
-        <translation>Sus reglas ya tienen «%@», con %@. Se queda como está.</translation>
+        <translation>Tus reglas ya tienen «%@», con %@. Se queda como está.</translation>
     </message>
     <message>
         <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
@@ -21050,7 +21050,7 @@
     </message>
     <message>
         <source>Another program keeps changing “%@”. Try again in a moment.</source>
-        <translation>Otro programa sigue cambiando «%@». Inténtelo de nuevo en un momento.</translation>
+        <translation>Otro programa sigue cambiando «%@». Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <source>Another program put other books in “%@”.</source>
@@ -21229,8 +21229,12 @@
         <translation>Ganancias y pérdidas no realizadas</translation>
     </message>
     <message>
+        <source>Value [worth]</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
         <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
-        <translation>Estos libros solo se pueden leer aquí: Kelvo no puede guardar en su carpeta. Para modificarlos, exporte una copia a una carpeta en la que pueda escribir y abra la copia.</translation>
+        <translation>Estos libros solo se pueden leer aquí: Kelvo no puede guardar en su carpeta. Para modificarlos, exporta una copia a una carpeta en la que puedas escribir y abre la copia.</translation>
     </message>
     <message>
         <source>Adjustments</source>
@@ -21450,7 +21454,7 @@
     </message>
     <message>
         <source>a holding</source>
-        <translation>una inversión</translation>
+        <translation>una posición</translation>
     </message>
     <message numerus="yes">
         <source>Made %ld from recurring items</source>

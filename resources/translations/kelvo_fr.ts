@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Investments</source>
-        <translation>Investissements</translation>
+        <translation>Placements</translation>
     </message>
     <message>
         <source>Invoices</source>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>Holding</source>
-        <translation>Placement</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1592,7 +1592,7 @@
     </message>
     <message>
         <source>New holding</source>
-        <translation>Nouveau placement</translation>
+        <translation>Nouvelle position</translation>
     </message>
     <message>
         <source>Record trade</source>
@@ -3510,7 +3510,7 @@
     </message>
     <message>
         <source>%@ in investments</source>
-        <translation>%@ en investissements</translation>
+        <translation>%@ en placements</translation>
     </message>
     <message>
         <source>%@ is a draft</source>
@@ -3589,8 +3589,8 @@
     <message numerus="yes">
         <source>%ld holdings at market haven’t been revalued for the month end</source>
         <translation>
-            <numerusform>%ld placement au cours du marché n’a pas été réévalué à la fin du mois</numerusform>
-            <numerusform>%ld placements au cours du marché n’ont pas été réévalués à la fin du mois</numerusform>
+            <numerusform>%ld position à la valeur de marché n’a pas été réévaluée à la fin du mois</numerusform>
+            <numerusform>%ld positions à la valeur de marché n’ont pas été réévaluées à la fin du mois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3630,7 +3630,7 @@
     </message>
     <message>
         <source>Couldn’t revalue the investments</source>
-        <translation>Impossible de réévaluer les investissements</translation>
+        <translation>Impossible de réévaluer les placements</translation>
     </message>
     <message>
         <source>Customers pay within %@ days</source>
@@ -3650,7 +3650,7 @@
     </message>
     <message>
         <source>Its value on Investments and in your reports is out of date</source>
-        <translation>Sa valeur dans Investissements et dans vos rapports n’est plus à jour</translation>
+        <translation>Sa valeur dans Placements et dans vos rapports n’est plus à jour</translation>
     </message>
     <message>
         <source>Keep %@ under %@ a month</source>
@@ -3723,17 +3723,17 @@
     <message numerus="yes">
         <source>Revalue %ld holdings at %@ market prices?</source>
         <translation>
-            <numerusform>Réévaluer %ld placement aux cours du %@ ?</numerusform>
-            <numerusform>Réévaluer %ld placements aux cours du %@ ?</numerusform>
+            <numerusform>Réévaluer %ld position aux cours du %@ ?</numerusform>
+            <numerusform>Réévaluer %ld positions aux cours du %@ ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Revalue 1 holding at %@ market prices?</source>
-        <translation>Réévaluer 1 placement aux cours du %@ ?</translation>
+        <translation>Réévaluer 1 position aux cours du %@ ?</translation>
     </message>
     <message>
         <source>Revalue investments for %@</source>
-        <translation>Réévaluer les investissements de %@</translation>
+        <translation>Réévaluer les placements de %@</translation>
     </message>
     <message>
         <source>Send a reminder if you need to.</source>
@@ -5566,7 +5566,7 @@
     </message>
     <message>
         <source>%@ was made by a trade on Investments. Change the trade there.</source>
-        <translation>%@ vient d’une opération sur Placements. Modifiez l’opération là-bas.</translation>
+        <translation>%@ vient d’une opération dans Placements. Modifiez l’opération là-bas.</translation>
     </message>
     <message>
         <source>%@ was removed while you were editing it</source>
@@ -5887,7 +5887,7 @@
     </message>
     <message>
         <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
-        <translation>Enregistrée par une opération sur Placements. Modifiez ou supprimez l’opération là-bas.</translation>
+        <translation>Enregistrée par une opération dans Placements. Modifiez ou supprimez l’opération là-bas.</translation>
     </message>
     <message>
         <source>Recorded by you</source>
@@ -8583,7 +8583,7 @@
     </message>
     <message>
         <source>The trial balance lists every account once something is posted.</source>
-        <translation>La balance liste chaque compte dès qu’une écriture est passée.</translation>
+        <translation>La balance générale liste chaque compte dès qu’une écriture est passée.</translation>
     </message>
     <message>
         <source>Unpaid bills</source>
@@ -8890,7 +8890,7 @@
     </message>
     <message>
         <source>Investments · expected, from last year</source>
-        <translation>Investissements · prévu, d’après l’an dernier</translation>
+        <translation>Placements · prévu, d’après l’an dernier</translation>
     </message>
     <message>
         <source>Item</source>
@@ -9191,7 +9191,7 @@
     </message>
     <message>
         <source>Holdings at market are at their %@ prices.</source>
-        <translation>Les placements à la valeur de marché sont à leurs cours du %@.</translation>
+        <translation>Les positions à la valeur de marché sont à leurs cours du %@.</translation>
     </message>
     <message>
         <source>Invoiced this year</source>
@@ -11585,7 +11585,7 @@
     </message>
     <message>
         <source>record trade</source>
-        <translation>enregistrer l’opération</translation>
+        <translation>enregistrer une opération</translation>
     </message>
     <message>
         <source>save contact</source>
@@ -17384,15 +17384,15 @@
     <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
         <translation>
-            <numerusform>%ld placement est entièrement vendu, la liste le masque donc.</numerusform>
-            <numerusform>%ld placements sont entièrement vendus, la liste les masque donc.</numerusform>
+            <numerusform>%ld position est entièrement vendue, la liste la masque donc.</numerusform>
+            <numerusform>%ld positions sont entièrement vendues, la liste les masque donc.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
         <translation>
-            <numerusform>%ld placement n’a encore aucune opération, la liste le masque donc.</numerusform>
-            <numerusform>%ld placements n’ont encore aucune opération, la liste les masque donc.</numerusform>
+            <numerusform>%ld position n’a encore aucune opération, la liste la masque donc.</numerusform>
+            <numerusform>%ld positions n’ont encore aucune opération, la liste les masque donc.</numerusform>
         </translation>
     </message>
     <message>
@@ -17497,11 +17497,11 @@
     </message>
     <message>
         <source>Edit holding</source>
-        <translation>Modifier le placement</translation>
+        <translation>Modifier la position</translation>
     </message>
     <message>
         <source>Edit holding…</source>
-        <translation>Modifier le placement…</translation>
+        <translation>Modifier la position…</translation>
     </message>
     <message>
         <source>Edit trade</source>
@@ -17553,15 +17553,15 @@
     </message>
     <message>
         <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>Ses %ld placements restent, sans rien dans %@. Rien ne change dans la comptabilité, et vous pouvez l’annuler dans Activité.</translation>
+        <translation>Ses %ld positions restent, sans rien dans %@. Rien ne change dans la comptabilité, et vous pouvez l’annuler dans Activité.</translation>
     </message>
     <message>
         <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
-        <translation>Son écriture est supprimée aussi, et les ventes ultérieures de ce placement sont recomptabilisées avec le nouveau coût. Vous pouvez l’annuler dans Activité.</translation>
+        <translation>Son écriture est supprimée aussi, et les ventes ultérieures de cette position sont recomptabilisées avec le nouveau coût. Vous pouvez l’annuler dans Activité.</translation>
     </message>
     <message>
         <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>Son placement reste, sans rien dans %@. Rien ne change dans la comptabilité, et vous pouvez l’annuler dans Activité.</translation>
+        <translation>Sa position reste, sans rien dans %@. Rien ne change dans la comptabilité, et vous pouvez l’annuler dans Activité.</translation>
     </message>
     <message>
         <source>Last price</source>
@@ -17570,13 +17570,13 @@
     <message numerus="yes">
         <source>List · %ld holdings</source>
         <translation>
-            <numerusform>Liste · %ld placement</numerusform>
-            <numerusform>Liste · %ld placements</numerusform>
+            <numerusform>Liste · %ld position</numerusform>
+            <numerusform>Liste · %ld positions</numerusform>
         </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
-        <translation>Liste · 1 placement</translation>
+        <translation>Liste · 1 position</translation>
     </message>
     <message>
         <source>Market value</source>
@@ -17600,11 +17600,11 @@
     </message>
     <message>
         <source>New holding here…</source>
-        <translation>Nouveau placement ici…</translation>
+        <translation>Nouvelle position ici…</translation>
     </message>
     <message>
         <source>New holding…</source>
-        <translation>Nouveau placement…</translation>
+        <translation>Nouvelle position…</translation>
     </message>
     <message>
         <source>Next coupon</source>
@@ -17687,7 +17687,7 @@
     </message>
     <message>
         <source>Show every holding</source>
-        <translation>Afficher tous les placements</translation>
+        <translation>Afficher toutes les positions</translation>
     </message>
     <message>
         <source>Show sold</source>
@@ -17707,7 +17707,7 @@
     </message>
     <message>
         <source>Sold-out holdings and holdings with no trades yet</source>
-        <translation>Placements entièrement vendus et placements sans opération</translation>
+        <translation>Positions entièrement vendues et positions sans opération</translation>
     </message>
     <message>
         <source>Staking reward</source>
@@ -17886,7 +17886,7 @@
     </message>
     <message>
         <source>+ New holding…</source>
-        <translation>+ Nouveau placement…</translation>
+        <translation>+ Nouvelle position…</translation>
     </message>
     <message>
         <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
@@ -17922,7 +17922,7 @@
     </message>
     <message>
         <source>Choose holding</source>
-        <translation>Choisir un placement</translation>
+        <translation>Choisir une position</translation>
     </message>
     <message>
         <source>Cost of %@ · %@, %@ each</source>
@@ -18114,7 +18114,7 @@
     </message>
     <message>
         <source>Add holding</source>
-        <translation>Ajouter le placement</translation>
+        <translation>Ajouter la position</translation>
     </message>
     <message>
         <source>At maturity</source>
@@ -18122,11 +18122,11 @@
     </message>
     <message>
         <source>Couldn’t save the holding</source>
-        <translation>Impossible d’enregistrer le placement</translation>
+        <translation>Impossible d’enregistrer la position</translation>
     </message>
     <message>
         <source>Edit holding · %@</source>
-        <translation>Modifier le placement · %@</translation>
+        <translation>Modifier la position · %@</translation>
     </message>
     <message>
         <source>Every digit is kept: 7.125 stays 7.125.</source>
@@ -18197,7 +18197,7 @@
     </message>
     <message>
         <source>Month end revalues holdings at market with these prices.</source>
-        <translation>La fin de mois réévalue les placements au marché avec ces prix.</translation>
+        <translation>La fin de mois réévalue les positions au marché avec ces prix.</translation>
     </message>
     <message>
         <source>New price</source>
@@ -18205,7 +18205,7 @@
     </message>
     <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
-        <translation>Non listé : 1 placement évalué au coût (%@).</translation>
+        <translation>Non listée : 1 position évaluée au coût (%@).</translation>
     </message>
     <message>
         <source>Prices dated</source>
@@ -18228,11 +18228,11 @@
     </message>
     <message>
         <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
-        <translation>Leur prix ne change rien en comptabilité ; définissez-en un depuis le panneau du placement si vous voulez le voir.</translation>
+        <translation>Leur prix ne change rien en comptabilité ; définissez-en un depuis le panneau de la position si vous voulez le voir.</translation>
     </message>
     <message>
         <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
-        <translation>Le prix du jour de chaque placement évalué au marché. Kelvo ne récupère jamais les prix : vous les saisissez, ou votre agent les cherche.</translation>
+        <translation>Le prix du jour de chaque position évaluée au marché. Kelvo ne récupère jamais les prix : vous les saisissez, ou votre agent les cherche.</translation>
     </message>
     <message>
         <source>Update price · %@</source>
@@ -18276,11 +18276,11 @@
     </message>
     <message>
         <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
-        <translation>Comment les placements sont évalués dans votre comptabilité. Les changements s’appliquent dès la prochaine réévaluation ; les mois clôturés restent tels quels.</translation>
+        <translation>Comment les positions sont évaluées dans votre comptabilité. Les changements s’appliquent dès la prochaine réévaluation ; les mois clôturés restent tels quels.</translation>
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>Valeur de marché : réévaluée à chaque fin de mois, plus-values latentes en 7200. Coût : gardé à ce que vous avez payé jusqu’à la vente ; son prix est indicatif et n’avertit jamais quand il est ancien. Un placement peut remplacer le choix de son type.</translation>
+        <translation>Valeur de marché : réévaluée à chaque fin de mois, plus-values latentes en 7200. Coût : gardé à ce que vous avez payé jusqu’à la vente ; son prix est indicatif et n’avertit jamais quand il est ancien. Une position peut remplacer le choix de son type.</translation>
     </message>
     <message>
         <source>then</source>
@@ -18288,7 +18288,7 @@
     </message>
     <message>
         <source>New holding here</source>
-        <translation>Nouveau placement ici</translation>
+        <translation>Nouvelle position ici</translation>
     </message>
     <message>
         <source>Rename and merge</source>
@@ -18305,17 +18305,17 @@
     <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
         <translation>
-            <numerusform>Le renomme sur son placement. Vous pouvez l’annuler dans Activité.</numerusform>
-            <numerusform>Le renomme sur les %ld placements. Vous pouvez l’annuler dans Activité.</numerusform>
+            <numerusform>Le renomme sur sa position. Vous pouvez l’annuler dans Activité.</numerusform>
+            <numerusform>Le renomme sur les %ld positions. Vous pouvez l’annuler dans Activité.</numerusform>
         </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
-        <translation>Le renomme sur son placement. Vous pouvez l’annuler dans Activité.</translation>
+        <translation>Le renomme sur sa position. Vous pouvez l’annuler dans Activité.</translation>
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
-        <translation>« %@ » est déjà utilisé par 1 placement : les deux n’en font plus qu’un.</translation>
+        <translation>« %@ » est déjà utilisé par 1 position : les deux n’en font plus qu’un.</translation>
     </message>
     <message>
         <source>Add “%@”</source>
@@ -18327,7 +18327,7 @@
     </message>
     <message>
         <source>Holdings held at the same place group together on Investments.</source>
-        <translation>Les placements détenus au même endroit sont regroupés dans Placements.</translation>
+        <translation>Les positions détenues au même endroit sont regroupées dans Placements.</translation>
     </message>
     <message>
         <source>No groups yet. Type a name, e.g. Company treasury.</source>
@@ -18601,7 +18601,7 @@
     </message>
     <message>
         <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
-        <translation>Une ligne déjà dans les comptes (même placement, date, type et quantité) est ignorée. Une ligne qui vendrait plus que détenu vous attend : ajoutez d’abord l’achat manquant, puis importez à nouveau.</translation>
+        <translation>Une ligne déjà dans les comptes (même position, date, type et quantité) est ignorée. Une ligne qui vendrait plus que détenu vous attend : ajoutez d’abord l’achat manquant, puis importez à nouveau.</translation>
     </message>
     <message>
         <source>Already in the books</source>
@@ -18672,11 +18672,11 @@
     </message>
     <message>
         <source>New holdings</source>
-        <translation>Nouveaux placements</translation>
+        <translation>Nouvelles positions</translation>
     </message>
     <message>
         <source>New holdings are</source>
-        <translation>Les nouveaux placements sont</translation>
+        <translation>Les nouvelles positions sont</translation>
     </message>
     <message>
         <source>New · %@</source>
@@ -18688,18 +18688,18 @@
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
-        <translation>Les lignes d’un symbole que vous détenez déjà rejoignent ce placement ; un nouveau symbole devient un nouveau placement du type ci-dessus.</translation>
+        <translation>Les lignes d’un symbole que vous détenez déjà rejoignent cette position ; un nouveau symbole devient une nouvelle position du type ci-dessus.</translation>
     </message>
     <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
         <translation>
-            <numerusform>Les lignes d’un symbole que vous détenez déjà rejoignent ce placement ; un nouveau symbole devient un nouveau placement du type ci-dessus. %ld ligne n’est pas une opération (total ou note) et est laissée de côté.</numerusform>
-            <numerusform>Les lignes d’un symbole que vous détenez déjà rejoignent ce placement ; un nouveau symbole devient un nouveau placement du type ci-dessus. %ld lignes ne sont pas des opérations (totaux ou notes) et sont laissées de côté.</numerusform>
+            <numerusform>Les lignes d’un symbole que vous détenez déjà rejoignent cette position ; un nouveau symbole devient une nouvelle position du type ci-dessus. %ld ligne n’est pas une opération (total ou note) et est laissée de côté.</numerusform>
+            <numerusform>Les lignes d’un symbole que vous détenez déjà rejoignent cette position ; un nouveau symbole devient une nouvelle position du type ci-dessus. %ld lignes ne sont pas des opérations (totaux ou notes) et sont laissées de côté.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
-        <translation>Les lignes d’un symbole que vous détenez déjà rejoignent ce placement ; un nouveau symbole devient un nouveau placement du type ci-dessus. 1 ligne n’est pas une opération (un total ou une note) et est laissée de côté.</translation>
+        <translation>Les lignes d’un symbole que vous détenez déjà rejoignent cette position ; un nouveau symbole devient une nouvelle position du type ci-dessus. 1 ligne n’est pas une opération (un total ou une note) et est laissée de côté.</translation>
     </message>
     <message>
         <source>Same layout as last time</source>
@@ -19133,11 +19133,11 @@
     </message>
     <message>
         <source>Holdings</source>
-        <translation>Placements</translation>
+        <translation>Positions</translation>
     </message>
     <message>
         <source>Its balance moves only through trades and month-end revaluation on Investments.</source>
-        <translation>Son solde ne bouge que par les opérations et la réévaluation de fin de mois dans Investissements.</translation>
+        <translation>Son solde ne bouge que par les opérations et la réévaluation de fin de mois dans Placements.</translation>
     </message>
     <message>
         <source>Matches the account balance</source>
@@ -19145,7 +19145,7 @@
     </message>
     <message>
         <source>Open on Investments</source>
-        <translation>Ouvrir dans Investissements</translation>
+        <translation>Ouvrir dans Placements</translation>
     </message>
     <message>
         <source>Choose icon</source>
@@ -19537,7 +19537,7 @@
     </message>
     <message>
         <source>List holdings</source>
-        <translation>Lister les placements</translation>
+        <translation>Lister les positions</translation>
     </message>
     <message>
         <source>List import rules</source>
@@ -19641,7 +19641,7 @@
     </message>
     <message>
         <source>Rename a holding</source>
-        <translation>Renommer un placement</translation>
+        <translation>Renommer une position</translation>
     </message>
     <message>
         <source>Rename an account group</source>
@@ -19649,7 +19649,7 @@
     </message>
     <message>
         <source>Revalue holdings</source>
-        <translation>Réévaluer les placements</translation>
+        <translation>Réévaluer les positions</translation>
     </message>
     <message>
         <source>Run a report</source>
@@ -19673,7 +19673,7 @@
     </message>
     <message>
         <source>Save a holding</source>
-        <translation>Enregistrer un placement</translation>
+        <translation>Enregistrer une position</translation>
     </message>
     <message>
         <source>Save a recurring item</source>
@@ -19777,7 +19777,7 @@
     </message>
     <message>
         <source>Add the holding “%@”</source>
-        <translation>Ajouter le placement « %@ »</translation>
+        <translation>Ajouter la position « %@ »</translation>
     </message>
     <message>
         <source>Budget %@ a month for %@</source>
@@ -19797,7 +19797,7 @@
     </message>
     <message>
         <source>Change the holding “%@”</source>
-        <translation>Modifier le placement « %@ »</translation>
+        <translation>Modifier la position « %@ »</translation>
     </message>
     <message>
         <source>Delete draft %@</source>
@@ -19909,7 +19909,7 @@
     </message>
     <message>
         <source>Set prices for %@ holdings</source>
-        <translation>Définir les cours de %@ placements</translation>
+        <translation>Définir les cours de %@ positions</translation>
     </message>
     <message>
         <source>Set the %@ rate to %@ per %@ on %@</source>
@@ -20079,8 +20079,8 @@
     <message numerus="yes">
         <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
         <translation>
-            <numerusform>« %2$@ » est déjà utilisé par %1$ld placement : les deux n’en font plus qu’un.</numerusform>
-            <numerusform>« %2$@ » est déjà utilisé par %1$ld placements : les deux n’en font plus qu’un.</numerusform>
+            <numerusform>« %2$@ » est déjà utilisé par %1$ld position : les deux n’en font plus qu’un.</numerusform>
+            <numerusform>« %2$@ » est déjà utilisé par %1$ld positions : les deux n’en font plus qu’un.</numerusform>
         </translation>
     </message>
     <message>
@@ -20542,8 +20542,8 @@
     <message numerus="yes">
         <source>Not listed: %ld holdings valued at cost (%@).</source>
         <translation>
-            <numerusform>Non listé : %ld placement évalué au coût (%@).</numerusform>
-            <numerusform>Non listés : %ld placements évalués au coût (%@).</numerusform>
+            <numerusform>Non listée : %ld position évaluée au coût (%@).</numerusform>
+            <numerusform>Non listées : %ld positions évaluées au coût (%@).</numerusform>
         </translation>
     </message>
     <message>
@@ -20576,11 +20576,11 @@
     </message>
     <message>
         <source>Nothing was held to sell then. Is a buy missing from the file?</source>
-        <translation>Aucune position à vendre alors. Manque-t-il un achat dans le fichier ?</translation>
+        <translation>Rien n’était détenu à vendre alors. Manque-t-il un achat dans le fichier ?</translation>
     </message>
     <message>
         <source>Nothing held to sell on this date</source>
-        <translation>Aucune position à vendre à cette date</translation>
+        <translation>Rien de détenu à vendre à cette date</translation>
     </message>
     <message>
         <source>Could not read the details of the file “%@”: %@.</source>
@@ -21229,6 +21229,10 @@
         <translation>Plus et moins-values latentes</translation>
     </message>
     <message>
+        <source>Value [worth]</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
         <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
         <translation>Ces livres ne peuvent être que consultés ici : Kelvo ne peut pas enregistrer dans leur dossier. Pour les modifier, exportez une copie dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
     </message>
@@ -21450,7 +21454,7 @@
     </message>
     <message>
         <source>a holding</source>
-        <translation>un placement</translation>
+        <translation>une position</translation>
     </message>
     <message numerus="yes">
         <source>Made %ld from recurring items</source>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Quarters and years follow your fiscal year (starts %@) · Settings › Fiscal year &amp; closing</source>
-        <translation>Kuartal dan tahun mengikuti tahun fiskal Anda (mulai %@) · Pengaturan › Tahun fiskal &amp; penutupan</translation>
+        <translation>Kuartal dan tahun mengikuti tahun buku Anda (mulai %@) · Pengaturan › Tahun buku &amp; penutupan</translation>
     </message>
     <message>
         <source>As of %@</source>
@@ -1067,7 +1067,7 @@
     </message>
     <message>
         <source>Fiscal year starts</source>
-        <translation>Awal tahun fiskal</translation>
+        <translation>Awal tahun buku</translation>
     </message>
     <message>
         <source>Folded</source>
@@ -1203,11 +1203,11 @@
     </message>
     <message>
         <source>Reporting currency</source>
-        <translation>Mata uang laporan</translation>
+        <translation>Mata uang pelaporan</translation>
     </message>
     <message>
         <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Laporan, anggaran, dan target memakai mata uang laporan; akun tetap bisa memakai mata uang lain. Saldo awal bertanggal awal pembukuan. Anda akan menambahkan alamat dan NPWP di daftar penyiapan.</translation>
+        <translation>Laporan, anggaran, dan target memakai mata uang pelaporan; akun tetap bisa memakai mata uang lain. Saldo awal bertanggal awal pembukuan. Anda akan menambahkan alamat dan NPWP di daftar penyiapan.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -3041,7 +3041,7 @@
     </message>
     <message>
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>Tahun fiskal pembukuan diatur mulai pada bulan %ld, yang tidak ada, jadi tanggal yang bisa dipilih menghitung tahun dari %@.</translation>
+        <translation>Tahun buku pembukuan diatur mulai pada bulan %ld, yang tidak ada, jadi tanggal yang bisa dipilih menghitung tahun dari %@.</translation>
     </message>
     <message>
         <source>Brand</source>
@@ -3267,7 +3267,7 @@
     </message>
     <message>
         <source>Holdings, trades, prices and month-end revaluation</source>
-        <translation>Kepemilikan, transaksi, harga, dan penilaian ulang akhir bulan</translation>
+        <translation>Aset investasi, transaksi, harga, dan penilaian ulang akhir bulan</translation>
     </message>
     <message>
         <source>Income tax rate</source>
@@ -3499,7 +3499,7 @@
     </message>
     <message>
         <source>%@ is overdue</source>
-        <translation>%@ sudah lewat jatuh tempo</translation>
+        <translation>%@ sudah terlambat</translation>
     </message>
     <message>
         <source>%@ matures %@</source>
@@ -3570,7 +3570,7 @@
     <message numerus="yes">
         <source>%ld invoices overdue</source>
         <translation>
-            <numerusform>%ld faktur lewat jatuh tempo</numerusform>
+            <numerusform>%ld faktur terlambat</numerusform>
         </translation>
     </message>
     <message>
@@ -3655,7 +3655,7 @@
     </message>
     <message>
         <source>Overdue invoices under %@ of receivables</source>
-        <translation>Faktur lewat jatuh tempo di bawah %@ piutang</translation>
+        <translation>Faktur terlambat di bawah %@ piutang</translation>
     </message>
     <message>
         <source>Pay</source>
@@ -6899,7 +6899,7 @@
     </message>
     <message>
         <source>What’s overdue?</source>
-        <translation>Apa yang sudah lewat jatuh tempo?</translation>
+        <translation>Apa yang sudah terlambat?</translation>
     </message>
     <message>
         <source>Which goal is most at risk?</source>
@@ -6907,7 +6907,7 @@
     </message>
     <message>
         <source>Which invoices are overdue?</source>
-        <translation>Faktur mana yang sudah lewat jatuh tempo?</translation>
+        <translation>Faktur mana yang sudah terlambat?</translation>
     </message>
     <message>
         <source>Which vendors cost the most?</source>
@@ -8173,7 +8173,7 @@
     </message>
     <message>
         <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
-        <translation>Akun neraca pada saldonya; pendapatan dan beban untuk tahun fiskal ini.</translation>
+        <translation>Akun neraca pada saldonya; pendapatan dan beban untuk tahun buku ini.</translation>
     </message>
     <message>
         <source>Balanced · assets = liabilities + equity</source>
@@ -8309,7 +8309,7 @@
     </message>
     <message>
         <source>Investments differ from your holdings by %@</source>
-        <translation>Investasi berbeda dari kepemilikan Anda sebesar %@</translation>
+        <translation>Investasi berbeda dari aset investasi Anda sebesar %@</translation>
     </message>
     <message>
         <source>Matches %@</source>
@@ -8461,7 +8461,7 @@
     </message>
     <message>
         <source>Since fiscal year start</source>
-        <translation>Sejak awal tahun fiskal</translation>
+        <translation>Sejak awal tahun buku</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -8485,7 +8485,7 @@
     </message>
     <message>
         <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
-        <translation>Pembukuan ditutup hingga %@, jadi angka ini sudah final. Buka kembali di Pengaturan › Tahun fiskal &amp; penutupan.</translation>
+        <translation>Pembukuan ditutup hingga %@, jadi angka ini sudah final. Buka kembali di Pengaturan › Tahun buku &amp; penutupan.</translation>
     </message>
     <message>
         <source>The columns read %@.</source>
@@ -8501,7 +8501,7 @@
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>Keuntungan belum terealisasi (kepemilikan belum dijual) ada di Neraca dan Laba rugi, bukan di sini.</translation>
+        <translation>Keuntungan belum terealisasi (aset investasi belum dijual) ada di Neraca dan Laba rugi, bukan di sini.</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -8533,7 +8533,7 @@
     </message>
     <message>
         <source>Years are your fiscal year (from %@)</source>
-        <translation>Tahun mengikuti tahun fiskal Anda (mulai %@)</translation>
+        <translation>Tahun mengikuti tahun buku Anda (mulai %@)</translation>
     </message>
     <message>
         <source>You owe</source>
@@ -8557,7 +8557,7 @@
     </message>
     <message>
         <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
-        <translation>akun neraca pada saldonya; pendapatan dan beban untuk tahun fiskal mulai %@</translation>
+        <translation>akun neraca pada saldonya; pendapatan dan beban untuk tahun buku mulai %@</translation>
     </message>
     <message>
         <source>bank and cash accounts %@</source>
@@ -8581,7 +8581,7 @@
     </message>
     <message>
         <source>fiscal year from %@</source>
-        <translation>tahun fiskal mulai %@</translation>
+        <translation>tahun buku mulai %@</translation>
     </message>
     <message>
         <source>lateness counts from the due date</source>
@@ -8645,7 +8645,7 @@
     </message>
     <message>
         <source>Fiscal year &amp; closing</source>
-        <translation>Tahun fiskal &amp; penutupan</translation>
+        <translation>Tahun buku &amp; penutupan</translation>
     </message>
     <message>
         <source>Import statement</source>
@@ -8970,7 +8970,7 @@
     <message numerus="yes">
         <source>%ld overdue</source>
         <translation>
-            <numerusform>%ld jatuh tempo</numerusform>
+            <numerusform>%ld terlambat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -9093,7 +9093,7 @@
     </message>
     <message>
         <source>Holdings at market are at their %@ prices.</source>
-        <translation>Investasi bernilai pasar sudah memakai harga %@.</translation>
+        <translation>Aset investasi bernilai pasar sudah memakai harga %@.</translation>
     </message>
     <message>
         <source>Invoiced this year</source>
@@ -9415,7 +9415,7 @@
     </message>
     <message>
         <source>Investments match your holdings</source>
-        <translation>Investasi cocok dengan kepemilikan Anda</translation>
+        <translation>Investasi cocok dengan aset investasi Anda</translation>
     </message>
     <message>
         <source>Less income reinvested · not cash</source>
@@ -9620,7 +9620,7 @@
     <message numerus="yes">
         <source>%ld holdings</source>
         <translation>
-            <numerusform>%ld kepemilikan</numerusform>
+            <numerusform>%ld aset investasi</numerusform>
         </translation>
     </message>
     <message>
@@ -9703,7 +9703,7 @@
     </message>
     <message>
         <source>Holdings at market value</source>
-        <translation>Kepemilikan pada nilai pasar</translation>
+        <translation>Aset investasi pada nilai pasar</translation>
     </message>
     <message>
         <source>Income over the past 12 months</source>
@@ -9875,7 +9875,7 @@
     </message>
     <message>
         <source>%@ of profit · no profit yet this fiscal year</source>
-        <translation>%@ dari laba · belum ada laba tahun fiskal ini</translation>
+        <translation>%@ dari laba · belum ada laba tahun buku ini</translation>
     </message>
     <message>
         <source>%@ of profit · paid in %@: %@</source>
@@ -9955,7 +9955,7 @@
     </message>
     <message>
         <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
-        <translation>Perkiraan untuk merencanakan kas, bukan nasihat pajak. Dibayar pada %@ mulai lagi dari %@ saat tahun fiskal berikutnya dimulai.</translation>
+        <translation>Perkiraan untuk merencanakan kas, bukan nasihat pajak. Dibayar pada %@ mulai lagi dari %@ saat tahun buku berikutnya dimulai.</translation>
     </message>
     <message>
         <source>Bank and cash</source>
@@ -10209,7 +10209,7 @@
     </message>
     <message>
         <source>Nothing to set aside · no profit yet this fiscal year</source>
-        <translation>Tidak ada yang perlu disisihkan · belum ada laba tahun fiskal ini</translation>
+        <translation>Tidak ada yang perlu disisihkan · belum ada laba tahun buku ini</translation>
     </message>
     <message>
         <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
@@ -10305,7 +10305,7 @@
     </message>
     <message>
         <source>Profit this fiscal year</source>
-        <translation>Laba tahun fiskal ini</translation>
+        <translation>Laba tahun buku ini</translation>
     </message>
     <message>
         <source>Q%ld %@</source>
@@ -10817,7 +10817,7 @@
     </message>
     <message>
         <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
-        <translation>Buat draf pengingat pembayaran singkat untuk faktur yang telat, yang terlama dulu.</translation>
+        <translation>Buat draf pengingat pembayaran singkat untuk faktur yang terlambat, yang terlama dulu.</translation>
     </message>
     <message>
         <source>Drafted an entry</source>
@@ -10995,7 +10995,7 @@
     </message>
     <message>
         <source>No bill is overdue now.</source>
-        <translation>Tidak ada tagihan yang telat saat ini.</translation>
+        <translation>Tidak ada tagihan yang terlambat saat ini.</translation>
     </message>
     <message>
         <source>No chat matches.</source>
@@ -11023,7 +11023,7 @@
     </message>
     <message>
         <source>Nothing is overdue now.</source>
-        <translation>Tidak ada yang telat saat ini.</translation>
+        <translation>Tidak ada yang terlambat saat ini.</translation>
     </message>
     <message>
         <source>Nothing was sent, and nothing in your books changed.</source>
@@ -11059,11 +11059,11 @@
     </message>
     <message>
         <source>Overdue bills</source>
-        <translation>Tagihan telat</translation>
+        <translation>Tagihan terlambat</translation>
     </message>
     <message>
         <source>Overdue invoices</source>
-        <translation>Faktur telat</translation>
+        <translation>Faktur terlambat</translation>
     </message>
     <message>
         <source>Raise the limit</source>
@@ -11473,7 +11473,7 @@
     </message>
     <message>
         <source>record trade</source>
-        <translation>catat transaksi efek</translation>
+        <translation>catat transaksi</translation>
     </message>
     <message>
         <source>save contact</source>
@@ -13733,7 +13733,7 @@
     </message>
     <message>
         <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
-        <translation>Pengaturan mengumpulkan bisnis, mata uang, tahun fiskal, penomoran, bahasa, privasi, notifikasi, dan tampilan di satu tempat</translation>
+        <translation>Pengaturan mengumpulkan bisnis, mata uang, tahun buku, penomoran, bahasa, privasi, notifikasi, dan tampilan di satu tempat</translation>
     </message>
     <message>
         <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
@@ -15243,7 +15243,7 @@
     </message>
     <message>
         <source>Holdings at their latest prices</source>
-        <translation>Kepemilikan pada harga terbaru</translation>
+        <translation>Aset investasi pada harga terbaru</translation>
     </message>
     <message>
         <source>Investment income this year</source>
@@ -15859,7 +15859,7 @@
     </message>
     <message>
         <source>How much of what’s overdue to expect next month.</source>
-        <translation>Berapa banyak yang sudah lewat jatuh tempo yang diharapkan bulan depan.</translation>
+        <translation>Berapa banyak dari yang terlambat yang diharapkan masuk bulan depan.</translation>
     </message>
     <message>
         <source>Interest due</source>
@@ -17230,13 +17230,13 @@
     <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
         <translation>
-            <numerusform>%ld investasi sudah terjual habis, jadi daftar menyembunyikannya.</numerusform>
+            <numerusform>%ld aset investasi sudah terjual habis, jadi daftar menyembunyikannya.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
         <translation>
-            <numerusform>%ld investasi belum punya transaksi, jadi daftar menyembunyikannya.</numerusform>
+            <numerusform>%ld aset investasi belum punya transaksi, jadi daftar menyembunyikannya.</numerusform>
         </translation>
     </message>
     <message>
@@ -17341,11 +17341,11 @@
     </message>
     <message>
         <source>Edit holding</source>
-        <translation>Edit investasi</translation>
+        <translation>Edit aset investasi</translation>
     </message>
     <message>
         <source>Edit holding…</source>
-        <translation>Edit investasi…</translation>
+        <translation>Edit aset investasi…</translation>
     </message>
     <message>
         <source>Edit trade</source>
@@ -17397,15 +17397,15 @@
     </message>
     <message>
         <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>%ld investasinya tetap ada, tanpa isi di %@. Tidak ada yang berubah di pembukuan, dan Anda dapat membatalkannya di Aktivitas.</translation>
+        <translation>%ld aset investasinya tetap ada, tanpa isi di %@. Tidak ada yang berubah di pembukuan, dan Anda dapat membatalkannya di Aktivitas.</translation>
     </message>
     <message>
         <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
-        <translation>Jurnalnya ikut terhapus, dan penjualan berikutnya dari investasi ini diposting ulang dengan biaya baru. Anda dapat membatalkannya di Aktivitas.</translation>
+        <translation>Jurnalnya ikut terhapus, dan penjualan berikutnya dari aset investasi ini diposting ulang dengan biaya baru. Anda dapat membatalkannya di Aktivitas.</translation>
     </message>
     <message>
         <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>Investasinya tetap ada, tanpa isi di %@. Tidak ada yang berubah di pembukuan, dan Anda dapat membatalkannya di Aktivitas.</translation>
+        <translation>Aset investasinya tetap ada, tanpa isi di %@. Tidak ada yang berubah di pembukuan, dan Anda dapat membatalkannya di Aktivitas.</translation>
     </message>
     <message>
         <source>Last price</source>
@@ -17414,12 +17414,12 @@
     <message numerus="yes">
         <source>List · %ld holdings</source>
         <translation>
-            <numerusform>Daftar · %ld investasi</numerusform>
+            <numerusform>Daftar · %ld aset investasi</numerusform>
         </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
-        <translation>Daftar · 1 investasi</translation>
+        <translation>Daftar · 1 aset investasi</translation>
     </message>
     <message>
         <source>Market value</source>
@@ -17443,11 +17443,11 @@
     </message>
     <message>
         <source>New holding here…</source>
-        <translation>Investasi baru di sini…</translation>
+        <translation>Aset investasi baru di sini…</translation>
     </message>
     <message>
         <source>New holding…</source>
-        <translation>Investasi baru…</translation>
+        <translation>Aset investasi baru…</translation>
     </message>
     <message>
         <source>Next coupon</source>
@@ -17529,7 +17529,7 @@
     </message>
     <message>
         <source>Show every holding</source>
-        <translation>Tampilkan semua investasi</translation>
+        <translation>Tampilkan semua aset investasi</translation>
     </message>
     <message>
         <source>Show sold</source>
@@ -17549,7 +17549,7 @@
     </message>
     <message>
         <source>Sold-out holdings and holdings with no trades yet</source>
-        <translation>Investasi yang terjual habis dan yang belum punya transaksi</translation>
+        <translation>Aset investasi yang terjual habis dan yang belum punya transaksi</translation>
     </message>
     <message>
         <source>Staking reward</source>
@@ -17727,7 +17727,7 @@
     </message>
     <message>
         <source>+ New holding…</source>
-        <translation>+ Investasi baru…</translation>
+        <translation>+ Aset investasi baru…</translation>
     </message>
     <message>
         <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
@@ -17763,7 +17763,7 @@
     </message>
     <message>
         <source>Choose holding</source>
-        <translation>Pilih investasi</translation>
+        <translation>Pilih aset investasi</translation>
     </message>
     <message>
         <source>Cost of %@ · %@, %@ each</source>
@@ -17955,7 +17955,7 @@
     </message>
     <message>
         <source>Add holding</source>
-        <translation>Tambah investasi</translation>
+        <translation>Tambah aset investasi</translation>
     </message>
     <message>
         <source>At maturity</source>
@@ -17963,11 +17963,11 @@
     </message>
     <message>
         <source>Couldn’t save the holding</source>
-        <translation>Tidak dapat menyimpan investasi</translation>
+        <translation>Tidak dapat menyimpan aset investasi</translation>
     </message>
     <message>
         <source>Edit holding · %@</source>
-        <translation>Edit investasi · %@</translation>
+        <translation>Edit aset investasi · %@</translation>
     </message>
     <message>
         <source>Every digit is kept: 7.125 stays 7.125.</source>
@@ -18037,7 +18037,7 @@
     </message>
     <message>
         <source>Month end revalues holdings at market with these prices.</source>
-        <translation>Akhir bulan menilai ulang investasi pada pasar dengan harga ini.</translation>
+        <translation>Akhir bulan menilai ulang aset investasi pada pasar dengan harga ini.</translation>
     </message>
     <message>
         <source>New price</source>
@@ -18045,7 +18045,7 @@
     </message>
     <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
-        <translation>Tidak dicantumkan: 1 investasi dinilai pada biaya (%@).</translation>
+        <translation>Tidak dicantumkan: 1 aset investasi dinilai pada biaya (%@).</translation>
     </message>
     <message>
         <source>Prices dated</source>
@@ -18067,11 +18067,11 @@
     </message>
     <message>
         <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
-        <translation>Harganya tidak mengubah apa pun di pembukuan; atur dari panel investasi jika ingin melihatnya.</translation>
+        <translation>Harganya tidak mengubah apa pun di pembukuan; atur dari panel aset investasi jika ingin melihatnya.</translation>
     </message>
     <message>
         <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
-        <translation>Harga hari ini untuk setiap investasi yang dinilai pada pasar. Kelvo tidak pernah mengambil harga: Anda mengetiknya, atau agen Anda mencarinya.</translation>
+        <translation>Harga hari ini untuk setiap aset investasi yang dinilai pada pasar. Kelvo tidak pernah mengambil harga: Anda mengetiknya, atau agen Anda mencarinya.</translation>
     </message>
     <message>
         <source>Update price · %@</source>
@@ -18115,11 +18115,11 @@
     </message>
     <message>
         <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
-        <translation>Cara investasi dinilai di pembukuan Anda. Perubahan berlaku sejak penilaian ulang berikutnya; bulan yang ditutup tetap seperti semula.</translation>
+        <translation>Cara aset investasi dinilai di pembukuan Anda. Perubahan berlaku sejak penilaian ulang berikutnya; bulan yang ditutup tetap seperti semula.</translation>
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>Nilai pasar: dinilai ulang setiap akhir bulan, laba belum terealisasi di 7200. Biaya: tetap sebesar yang Anda bayar sampai dijual; harganya hanya informasi dan tidak pernah memberi peringatan saat lama. Investasi dapat menimpa pilihan jenisnya.</translation>
+        <translation>Nilai pasar: dinilai ulang setiap akhir bulan, laba belum terealisasi di 7200. Biaya: tetap sebesar yang Anda bayar sampai dijual; harganya hanya informasi dan tidak pernah memberi peringatan saat lama. Aset investasi dapat menimpa pilihan jenisnya.</translation>
     </message>
     <message>
         <source>then</source>
@@ -18127,7 +18127,7 @@
     </message>
     <message>
         <source>New holding here</source>
-        <translation>Investasi baru di sini</translation>
+        <translation>Aset investasi baru di sini</translation>
     </message>
     <message>
         <source>Rename and merge</source>
@@ -18144,16 +18144,16 @@
     <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
         <translation>
-            <numerusform>Mengganti namanya pada semua %ld investasi. Anda dapat membatalkannya di Aktivitas.</numerusform>
+            <numerusform>Mengganti namanya pada semua %ld aset investasi. Anda dapat membatalkannya di Aktivitas.</numerusform>
         </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
-        <translation>Mengganti namanya pada investasinya. Anda dapat membatalkannya di Aktivitas.</translation>
+        <translation>Mengganti namanya pada aset investasinya. Anda dapat membatalkannya di Aktivitas.</translation>
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
-        <translation>“%@” sudah dipakai 1 investasi: keduanya menjadi satu.</translation>
+        <translation>“%@” sudah dipakai 1 aset investasi: keduanya menjadi satu.</translation>
     </message>
     <message>
         <source>Add “%@”</source>
@@ -18165,7 +18165,7 @@
     </message>
     <message>
         <source>Holdings held at the same place group together on Investments.</source>
-        <translation>Investasi di tempat yang sama dikelompokkan bersama di Investasi.</translation>
+        <translation>Aset investasi di tempat yang sama dikelompokkan bersama di Investasi.</translation>
     </message>
     <message>
         <source>No groups yet. Type a name, e.g. Company treasury.</source>
@@ -18437,7 +18437,7 @@
     </message>
     <message>
         <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
-        <translation>Baris yang sudah ada di pembukuan (investasi, tanggal, jenis, dan jumlah yang sama) dilewati. Baris yang menjual lebih dari yang dimiliki menunggu Anda: catat dulu pembelian yang hilang, lalu impor lagi.</translation>
+        <translation>Baris yang sudah ada di pembukuan (aset investasi, tanggal, jenis, dan jumlah yang sama) dilewati. Baris yang menjual lebih dari yang dimiliki menunggu Anda: catat dulu pembelian yang hilang, lalu impor lagi.</translation>
     </message>
     <message>
         <source>Already in the books</source>
@@ -18507,11 +18507,11 @@
     </message>
     <message>
         <source>New holdings</source>
-        <translation>Investasi baru</translation>
+        <translation>Aset investasi baru</translation>
     </message>
     <message>
         <source>New holdings are</source>
-        <translation>Investasi baru berjenis</translation>
+        <translation>Aset investasi baru berjenis</translation>
     </message>
     <message>
         <source>New · %@</source>
@@ -18523,17 +18523,17 @@
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
-        <translation>Baris dengan simbol yang sudah Anda miliki bergabung ke investasi itu; simbol baru menjadi investasi baru dengan jenis di atas.</translation>
+        <translation>Baris dengan simbol yang sudah Anda miliki bergabung ke aset investasi itu; simbol baru menjadi aset investasi baru dengan jenis di atas.</translation>
     </message>
     <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
         <translation>
-            <numerusform>Baris dengan simbol yang sudah Anda miliki bergabung ke investasi itu; simbol baru menjadi investasi baru dengan jenis di atas. %ld baris bukan transaksi (total atau catatan) dan tidak diikutkan.</numerusform>
+            <numerusform>Baris dengan simbol yang sudah Anda miliki bergabung ke aset investasi itu; simbol baru menjadi aset investasi baru dengan jenis di atas. %ld baris bukan transaksi (total atau catatan) dan tidak diikutkan.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
-        <translation>Baris dengan simbol yang sudah Anda miliki bergabung ke investasi itu; simbol baru menjadi investasi baru dengan jenis di atas. 1 baris bukan transaksi (total atau catatan) dan tidak diikutkan.</translation>
+        <translation>Baris dengan simbol yang sudah Anda miliki bergabung ke aset investasi itu; simbol baru menjadi aset investasi baru dengan jenis di atas. 1 baris bukan transaksi (total atau catatan) dan tidak diikutkan.</translation>
     </message>
     <message>
         <source>Same layout as last time</source>
@@ -19904,7 +19904,7 @@
     <message numerus="yes">
         <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
         <translation>
-            <numerusform>“%2$@” sudah dipakai %1$ld investasi: keduanya menjadi satu.</numerusform>
+            <numerusform>“%2$@” sudah dipakai %1$ld aset investasi: keduanya menjadi satu.</numerusform>
         </translation>
     </message>
     <message>
@@ -20326,7 +20326,7 @@
     <message numerus="yes">
         <source>Not listed: %ld holdings valued at cost (%@).</source>
         <translation>
-            <numerusform>Tidak dicantumkan: %ld investasi dinilai pada biaya (%@).</numerusform>
+            <numerusform>Tidak dicantumkan: %ld aset investasi dinilai pada biaya (%@).</numerusform>
         </translation>
     </message>
     <message>
@@ -21004,6 +21004,10 @@
     <message>
         <source>Unrealized gains and losses</source>
         <translation>Laba rugi belum terealisasi</translation>
+    </message>
+    <message>
+        <source>Value [worth]</source>
+        <translation>Nilai</translation>
     </message>
     <message>
         <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>

@@ -3499,7 +3499,7 @@
     </message>
     <message>
         <source>%@ is overdue</source>
-        <translation>%@ は期限切れです</translation>
+        <translation>%@ は期限超過です</translation>
     </message>
     <message>
         <source>%@ matures %@</source>
@@ -3570,7 +3570,7 @@
     <message numerus="yes">
         <source>%ld invoices overdue</source>
         <translation>
-            <numerusform>期限切れの請求書 %ld 件</numerusform>
+            <numerusform>期限超過の請求書 %ld 件</numerusform>
         </translation>
     </message>
     <message>
@@ -3655,7 +3655,7 @@
     </message>
     <message>
         <source>Overdue invoices under %@ of receivables</source>
-        <translation>期限切れの請求書を売掛金の %@ 未満に</translation>
+        <translation>期限超過の請求書を売掛金の %@ 未満に</translation>
     </message>
     <message>
         <source>Pay</source>
@@ -6779,7 +6779,7 @@
     </message>
     <message>
         <source>Stress-test my scenario: what could break it?</source>
-        <translation>シナリオをストレステストして：何が崩れる原因になり得ますか？</translation>
+        <translation>シナリオをストレステストしてください：何が崩れる原因になり得ますか？</translation>
     </message>
     <message>
         <source>Suggest 3 goals for my business</source>
@@ -6899,7 +6899,7 @@
     </message>
     <message>
         <source>What’s overdue?</source>
-        <translation>期限切れのものは？</translation>
+        <translation>期限超過のものは？</translation>
     </message>
     <message>
         <source>Which goal is most at risk?</source>
@@ -6907,7 +6907,7 @@
     </message>
     <message>
         <source>Which invoices are overdue?</source>
-        <translation>期限切れの請求書は？</translation>
+        <translation>期限超過の請求書は？</translation>
     </message>
     <message>
         <source>Which vendors cost the most?</source>
@@ -8173,7 +8173,7 @@
     </message>
     <message>
         <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
-        <translation>貸借対照表の勘定は残高で、収益と費用は当事業年度分です。</translation>
+        <translation>貸借対照表の勘定は残高で、収益と費用は当会計年度分です。</translation>
     </message>
     <message>
         <source>Balanced · assets = liabilities + equity</source>
@@ -8309,7 +8309,7 @@
     </message>
     <message>
         <source>Investments differ from your holdings by %@</source>
-        <translation>投資が保有銘柄と %@ 異なります</translation>
+        <translation>投資が保有資産と %@ 異なります</translation>
     </message>
     <message>
         <source>Matches %@</source>
@@ -8461,7 +8461,7 @@
     </message>
     <message>
         <source>Since fiscal year start</source>
-        <translation>事業年度の開始以降</translation>
+        <translation>会計年度の開始以降</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -8485,7 +8485,7 @@
     </message>
     <message>
         <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
-        <translation>%@ まで締め済みのため、これらの数値は確定です。設定 › 事業年度と締めで再開できます。</translation>
+        <translation>%@ まで締め済みのため、これらの数値は確定です。設定 › 会計年度と締めで再開できます。</translation>
     </message>
     <message>
         <source>The columns read %@.</source>
@@ -8501,7 +8501,7 @@
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>未実現損益（未売却の保有分）はここではなく、貸借対照表と損益計算書にあります。</translation>
+        <translation>評価損益（未売却の保有資産）はここではなく、貸借対照表と損益計算書にあります。</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -8533,7 +8533,7 @@
     </message>
     <message>
         <source>Years are your fiscal year (from %@)</source>
-        <translation>年は事業年度です（%@ 開始）</translation>
+        <translation>年は会計年度です（%@ 開始）</translation>
     </message>
     <message>
         <source>You owe</source>
@@ -8557,7 +8557,7 @@
     </message>
     <message>
         <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
-        <translation>貸借対照表の勘定は残高、収益と費用は %@ からの事業年度分</translation>
+        <translation>貸借対照表の勘定は残高、収益と費用は %@ からの会計年度分</translation>
     </message>
     <message>
         <source>bank and cash accounts %@</source>
@@ -8581,7 +8581,7 @@
     </message>
     <message>
         <source>fiscal year from %@</source>
-        <translation>%@ 開始の事業年度</translation>
+        <translation>%@ 開始の会計年度</translation>
     </message>
     <message>
         <source>lateness counts from the due date</source>
@@ -8601,7 +8601,7 @@
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
-        <translation>未実現損益は貸借対照表と損益計算書にあります</translation>
+        <translation>評価損益は貸借対照表と損益計算書にあります</translation>
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
@@ -8645,7 +8645,7 @@
     </message>
     <message>
         <source>Fiscal year &amp; closing</source>
-        <translation>事業年度と締め</translation>
+        <translation>会計年度と締め</translation>
     </message>
     <message>
         <source>Import statement</source>
@@ -9415,7 +9415,7 @@
     </message>
     <message>
         <source>Investments match your holdings</source>
-        <translation>投資は保有銘柄と一致</translation>
+        <translation>投資は保有資産と一致</translation>
     </message>
     <message>
         <source>Less income reinvested · not cash</source>
@@ -9427,7 +9427,7 @@
     </message>
     <message>
         <source>Less unrealized gains · not cash</source>
-        <translation>未実現損益を控除 · 非資金</translation>
+        <translation>評価損益を控除 · 非資金</translation>
     </message>
     <message>
         <source>Matches the change in your bank balances</source>
@@ -9620,7 +9620,7 @@
     <message numerus="yes">
         <source>%ld holdings</source>
         <translation>
-            <numerusform>%ld 銘柄</numerusform>
+            <numerusform>保有資産 %ld 件</numerusform>
         </translation>
     </message>
     <message>
@@ -10817,7 +10817,7 @@
     </message>
     <message>
         <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
-        <translation>期限切れの請求書について、古い順に短い支払督促を下書きしてください。</translation>
+        <translation>期限超過の請求書について、古い順に短い支払督促を下書きしてください。</translation>
     </message>
     <message>
         <source>Drafted an entry</source>
@@ -10995,7 +10995,7 @@
     </message>
     <message>
         <source>No bill is overdue now.</source>
-        <translation>現在、期限切れの支払請求書はありません。</translation>
+        <translation>現在、期限超過の支払請求書はありません。</translation>
     </message>
     <message>
         <source>No chat matches.</source>
@@ -11023,7 +11023,7 @@
     </message>
     <message>
         <source>Nothing is overdue now.</source>
-        <translation>現在、期限切れのものはありません。</translation>
+        <translation>現在、期限超過のものはありません。</translation>
     </message>
     <message>
         <source>Nothing was sent, and nothing in your books changed.</source>
@@ -11059,11 +11059,11 @@
     </message>
     <message>
         <source>Overdue bills</source>
-        <translation>期限切れの支払請求書</translation>
+        <translation>期限超過の支払請求書</translation>
     </message>
     <message>
         <source>Overdue invoices</source>
-        <translation>期限切れの請求書</translation>
+        <translation>期限超過の請求書</translation>
     </message>
     <message>
         <source>Raise the limit</source>
@@ -11083,7 +11083,7 @@
     </message>
     <message>
         <source>Read profit and loss</source>
-        <translation>損益を読みました</translation>
+        <translation>損益計算書を読みました</translation>
     </message>
     <message>
         <source>Read the balance sheet</source>
@@ -11111,7 +11111,7 @@
     </message>
     <message>
         <source>Reading profit and loss</source>
-        <translation>損益を読み込み中</translation>
+        <translation>損益計算書を読み込み中</translation>
     </message>
     <message>
         <source>Reading the balance sheet</source>
@@ -11473,7 +11473,7 @@
     </message>
     <message>
         <source>record trade</source>
-        <translation>売買を記録</translation>
+        <translation>取引を記録</translation>
     </message>
     <message>
         <source>save contact</source>
@@ -13959,7 +13959,7 @@
     </message>
     <message>
         <source>Add my recurring items: rent, payroll, subscriptions and retainers. Ask me what repeats and how often.</source>
-        <translation>定期的な項目を追加して: 家賃、給与、サブスクリプション、顧問料。何がどのくらいの頻度で繰り返すか聞いてください。</translation>
+        <translation>定期的な項目を追加してください: 家賃、給与、サブスクリプション、顧問料。何がどのくらいの頻度で繰り返すか聞いてください。</translation>
     </message>
     <message>
         <source>Add recurring item</source>
@@ -14085,7 +14085,7 @@
     </message>
     <message>
         <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
-        <translation>事業者情報を入力して: 正式名称、住所、税番号。分からないことは私に聞いてください。</translation>
+        <translation>事業者情報を入力してください: 正式名称、住所、税番号。分からないことは私に聞いてください。</translation>
     </message>
     <message>
         <source>Full history brought in</source>
@@ -14109,7 +14109,7 @@
     </message>
     <message>
         <source>Help me enter opening balances as of %@. Ask me for each bank, card and loan balance, or read my last balance sheet, then send them in propose_setup.</source>
-        <translation>%@ 時点の期首残高の入力を手伝って。銀行、カード、借入それぞれの残高を聞くか、最新の貸借対照表を読んで、propose_setup で送ってください。</translation>
+        <translation>%@ 時点の期首残高の入力を手伝ってください。銀行、カード、借入それぞれの残高を聞くか、最新の貸借対照表を読んで、propose_setup で送ってください。</translation>
     </message>
     <message>
         <source>How your books begin: pick the one that’s true for you.</source>
@@ -14988,7 +14988,7 @@
     <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
         <translation>
-            <numerusform>%1$ld 件の請求書が期限切れです：未回収 %3$@ のうち %2$@。</numerusform>
+            <numerusform>%1$ld 件の請求書が期限超過です：未回収 %3$@ のうち %2$@。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -15359,7 +15359,7 @@
     </message>
     <message>
         <source>One invoice is overdue: %@ of %@ owed to you.</source>
-        <translation>期限切れの請求書が 1 件あります：未回収 %2$@ のうち %1$@。</translation>
+        <translation>期限超過の請求書が 1 件あります：未回収 %2$@ のうち %1$@。</translation>
     </message>
     <message>
         <source>Operating costs</source>
@@ -15387,7 +15387,7 @@
     </message>
     <message>
         <source>Overdue share of receivables</source>
-        <translation>売掛金の延滞割合</translation>
+        <translation>売掛金の期限超過割合</translation>
     </message>
     <message>
         <source>Pick an account to save.</source>
@@ -15513,7 +15513,7 @@
     </message>
     <message>
         <source>What’s overdue</source>
-        <translation>期限切れのもの</translation>
+        <translation>期限超過のもの</translation>
     </message>
     <message>
         <source>Where it is</source>
@@ -15859,7 +15859,7 @@
     </message>
     <message>
         <source>How much of what’s overdue to expect next month.</source>
-        <translation>期日超過分のうち翌月に見込む割合。</translation>
+        <translation>期限超過分のうち翌月に見込む割合。</translation>
     </message>
     <message>
         <source>Interest due</source>
@@ -16835,7 +16835,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
-        <translation>未決済の請求書と支払請求書は期日に、期限切れのものは最初の月に。</translation>
+        <translation>未決済の請求書と支払請求書は期日に、期限超過のものは最初の月に。</translation>
     </message>
     <message>
         <source>Other currencies at the latest rate you entered.</source>
@@ -17230,13 +17230,13 @@
     <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
         <translation>
-            <numerusform>%ld 件の保有はすべて売却済みのため、一覧には表示されません。</numerusform>
+            <numerusform>保有資産 %ld 件はすべて売却済みのため、一覧には表示されません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
         <translation>
-            <numerusform>%ld 件の保有にはまだ取引がないため、一覧には表示されません。</numerusform>
+            <numerusform>保有資産 %ld 件にはまだ取引がないため、一覧には表示されません。</numerusform>
         </translation>
     </message>
     <message>
@@ -17341,11 +17341,11 @@
     </message>
     <message>
         <source>Edit holding</source>
-        <translation>保有を編集</translation>
+        <translation>保有資産を編集</translation>
     </message>
     <message>
         <source>Edit holding…</source>
-        <translation>保有を編集…</translation>
+        <translation>保有資産を編集…</translation>
     </message>
     <message>
         <source>Edit trade</source>
@@ -17397,15 +17397,15 @@
     </message>
     <message>
         <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>%ld 件の保有は残り、%@ は空になります。帳簿は何も変わらず、アクティビティで元に戻せます。</translation>
+        <translation>保有資産 %ld 件は残り、%@ は空になります。帳簿は何も変わらず、アクティビティで元に戻せます。</translation>
     </message>
     <message>
         <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
-        <translation>仕訳も削除され、この保有の以後の売却は新しい原価で計上し直されます。アクティビティで元に戻せます。</translation>
+        <translation>仕訳も削除され、この保有資産の以後の売却は新しい原価で計上し直されます。アクティビティで元に戻せます。</translation>
     </message>
     <message>
         <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>保有は残り、%@ は空になります。帳簿は何も変わらず、アクティビティで元に戻せます。</translation>
+        <translation>保有資産は残り、%@ は空になります。帳簿は何も変わらず、アクティビティで元に戻せます。</translation>
     </message>
     <message>
         <source>Last price</source>
@@ -17414,12 +17414,12 @@
     <message numerus="yes">
         <source>List · %ld holdings</source>
         <translation>
-            <numerusform>一覧 · %ld 件</numerusform>
+            <numerusform>一覧 · 保有資産 %ld 件</numerusform>
         </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
-        <translation>一覧 · 1 件</translation>
+        <translation>一覧 · 保有資産 1 件</translation>
     </message>
     <message>
         <source>Market value</source>
@@ -17443,11 +17443,11 @@
     </message>
     <message>
         <source>New holding here…</source>
-        <translation>ここに新しい保有…</translation>
+        <translation>ここに新しい保有資産…</translation>
     </message>
     <message>
         <source>New holding…</source>
-        <translation>新しい保有…</translation>
+        <translation>新しい保有資産…</translation>
     </message>
     <message>
         <source>Next coupon</source>
@@ -17529,7 +17529,7 @@
     </message>
     <message>
         <source>Show every holding</source>
-        <translation>すべての保有を表示</translation>
+        <translation>すべての保有資産を表示</translation>
     </message>
     <message>
         <source>Show sold</source>
@@ -17549,7 +17549,7 @@
     </message>
     <message>
         <source>Sold-out holdings and holdings with no trades yet</source>
-        <translation>売却済みの保有と取引のない保有</translation>
+        <translation>売却済みの保有資産と取引のない保有資産</translation>
     </message>
     <message>
         <source>Staking reward</source>
@@ -17727,7 +17727,7 @@
     </message>
     <message>
         <source>+ New holding…</source>
-        <translation>+ 新しい保有…</translation>
+        <translation>+ 新しい保有資産…</translation>
     </message>
     <message>
         <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
@@ -17763,7 +17763,7 @@
     </message>
     <message>
         <source>Choose holding</source>
-        <translation>保有を選択</translation>
+        <translation>保有資産を選択</translation>
     </message>
     <message>
         <source>Cost of %@ · %@, %@ each</source>
@@ -17955,7 +17955,7 @@
     </message>
     <message>
         <source>Add holding</source>
-        <translation>保有を追加</translation>
+        <translation>保有資産を追加</translation>
     </message>
     <message>
         <source>At maturity</source>
@@ -17963,11 +17963,11 @@
     </message>
     <message>
         <source>Couldn’t save the holding</source>
-        <translation>保有を保存できませんでした</translation>
+        <translation>保有資産を保存できませんでした</translation>
     </message>
     <message>
         <source>Edit holding · %@</source>
-        <translation>保有を編集 · %@</translation>
+        <translation>保有資産を編集 · %@</translation>
     </message>
     <message>
         <source>Every digit is kept: 7.125 stays 7.125.</source>
@@ -18037,7 +18037,7 @@
     </message>
     <message>
         <source>Month end revalues holdings at market with these prices.</source>
-        <translation>月末にこれらの価格で時価評価の保有を再評価します。</translation>
+        <translation>月末にこれらの価格で時価評価の保有資産を再評価します。</translation>
     </message>
     <message>
         <source>New price</source>
@@ -18045,7 +18045,7 @@
     </message>
     <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
-        <translation>一覧外: 原価評価の保有 1 件（%@）。</translation>
+        <translation>一覧外: 原価評価の保有資産 1 件（%@）。</translation>
     </message>
     <message>
         <source>Prices dated</source>
@@ -18067,11 +18067,11 @@
     </message>
     <message>
         <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
-        <translation>その価格は帳簿に影響しません。表示したい場合は保有のパネルから設定してください。</translation>
+        <translation>その価格は帳簿に影響しません。表示したい場合は保有資産のパネルから設定してください。</translation>
     </message>
     <message>
         <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
-        <translation>時価評価の各保有の今日の価格です。Kelvo は価格を自動取得しません。入力するか、エージェントが調べます。</translation>
+        <translation>時価評価の各保有資産の今日の価格です。Kelvo は価格を自動取得しません。入力するか、エージェントが調べます。</translation>
     </message>
     <message>
         <source>Update price · %@</source>
@@ -18115,11 +18115,11 @@
     </message>
     <message>
         <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
-        <translation>帳簿での保有の評価方法です。変更は次の再評価から適用され、締めた月はそのままです。</translation>
+        <translation>帳簿での保有資産の評価方法です。変更は次の再評価から適用され、締めた月はそのままです。</translation>
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>時価: 毎月末に再評価し、評価損益は 7200。原価: 売却まで支払額のまま。価格は参考表示で、古くなっても警告しません。保有ごとに種類の設定を上書きできます。</translation>
+        <translation>時価: 毎月末に再評価し、評価損益は 7200。原価: 売却まで支払額のまま。価格は参考表示で、古くなっても警告しません。保有資産ごとに種類の設定を上書きできます。</translation>
     </message>
     <message>
         <source>then</source>
@@ -18127,7 +18127,7 @@
     </message>
     <message>
         <source>New holding here</source>
-        <translation>ここに新しい保有</translation>
+        <translation>ここに新しい保有資産</translation>
     </message>
     <message>
         <source>Rename and merge</source>
@@ -18144,16 +18144,16 @@
     <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
         <translation>
-            <numerusform>%ld 件すべての保有で名前を変更します。アクティビティで元に戻せます。</numerusform>
+            <numerusform>保有資産 %ld 件すべてで名前を変更します。アクティビティで元に戻せます。</numerusform>
         </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
-        <translation>その保有で名前を変更します。アクティビティで元に戻せます。</translation>
+        <translation>その保有資産で名前を変更します。アクティビティで元に戻せます。</translation>
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
-        <translation>「%@」はすでに 1 件の保有で使われています。2 つは 1 つになります。</translation>
+        <translation>「%@」はすでに保有資産 1 件で使われています。2 つは 1 つになります。</translation>
     </message>
     <message>
         <source>Add “%@”</source>
@@ -18165,7 +18165,7 @@
     </message>
     <message>
         <source>Holdings held at the same place group together on Investments.</source>
-        <translation>同じ保管先の保有は「投資」でまとめて表示されます。</translation>
+        <translation>同じ保管先の保有資産は「投資」でまとめて表示されます。</translation>
     </message>
     <message>
         <source>No groups yet. Type a name, e.g. Company treasury.</source>
@@ -18391,7 +18391,7 @@
     </message>
     <message>
         <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
-        <translation>請求書の一覧はブランドで絞り込めます。損益を分けたい場合は、ブランドを別のワークスペースで管理してください。</translation>
+        <translation>請求書の一覧はブランドで絞り込めます。損益計算書を分けたい場合は、ブランドを別のワークスペースで管理してください。</translation>
     </message>
     <message>
         <source>e.g. FIT-</source>
@@ -18437,7 +18437,7 @@
     </message>
     <message>
         <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
-        <translation>帳簿にすでにある行（同じ銘柄・日付・種類・数量）はスキップされます。保有数を超えて売る行は保留されます。足りない購入を先に記録してから、もう一度インポートしてください。</translation>
+        <translation>帳簿にすでにある行（同じ保有資産・日付・種類・数量）はスキップされます。保有数を超えて売る行は保留されます。足りない購入を先に記録してから、もう一度インポートしてください。</translation>
     </message>
     <message>
         <source>Already in the books</source>
@@ -18507,11 +18507,11 @@
     </message>
     <message>
         <source>New holdings</source>
-        <translation>新しい銘柄</translation>
+        <translation>新しい保有資産</translation>
     </message>
     <message>
         <source>New holdings are</source>
-        <translation>新しい銘柄の種類</translation>
+        <translation>新しい保有資産の種類</translation>
     </message>
     <message>
         <source>New · %@</source>
@@ -18523,17 +18523,17 @@
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
-        <translation>すでに保有している銘柄コードの行はその銘柄に加わり、新しい銘柄コードは上の種類の新しい銘柄になります。</translation>
+        <translation>すでに保有している銘柄コードの行はその保有資産に加わり、新しい銘柄コードは上の種類の新しい保有資産になります。</translation>
     </message>
     <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
         <translation>
-            <numerusform>すでに保有している銘柄コードの行はその銘柄に加わり、新しい銘柄コードは上の種類の新しい銘柄になります。%ld 行は取引ではない（合計またはメモ）ため除外されます。</numerusform>
+            <numerusform>すでに保有している銘柄コードの行はその保有資産に加わり、新しい銘柄コードは上の種類の新しい保有資産になります。%ld 行は取引ではない（合計またはメモ）ため除外されます。</numerusform>
         </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
-        <translation>すでに保有している銘柄コードの行はその銘柄に加わり、新しい銘柄コードは上の種類の新しい銘柄になります。1 行は取引ではない（合計またはメモ）ため除外されます。</translation>
+        <translation>すでに保有している銘柄コードの行はその保有資産に加わり、新しい銘柄コードは上の種類の新しい保有資産になります。1 行は取引ではない（合計またはメモ）ため除外されます。</translation>
     </message>
     <message>
         <source>Same layout as last time</source>
@@ -19904,7 +19904,7 @@
     <message numerus="yes">
         <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
         <translation>
-            <numerusform>「%2$@」はすでに %1$ld 件の保有で使われています。2 つは 1 つになります。</numerusform>
+            <numerusform>「%2$@」はすでに保有資産 %1$ld 件で使われています。2 つは 1 つになります。</numerusform>
         </translation>
     </message>
     <message>
@@ -20326,7 +20326,7 @@
     <message numerus="yes">
         <source>Not listed: %ld holdings valued at cost (%@).</source>
         <translation>
-            <numerusform>一覧外: 原価評価の保有 %ld 件（%@）。</numerusform>
+            <numerusform>一覧外: 原価評価の保有資産 %ld 件（%@）。</numerusform>
         </translation>
     </message>
     <message>
@@ -21004,6 +21004,10 @@
     <message>
         <source>Unrealized gains and losses</source>
         <translation>評価損益</translation>
+    </message>
+    <message>
+        <source>Value [worth]</source>
+        <translation>評価額</translation>
     </message>
     <message>
         <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>

@@ -1074,7 +1074,7 @@
     </message>
     <message>
         <source>Fiscal year starts</source>
-        <translation>Início do ano fiscal</translation>
+        <translation>Início do exercício</translation>
     </message>
     <message>
         <source>Folded</source>
@@ -3027,15 +3027,15 @@
     </message>
     <message>
         <source>Fiscal year %@ · Settings › Fiscal year &amp; closing</source>
-        <translation>Ano fiscal %@ · Ajustes › Exercício e fechamento</translation>
+        <translation>Exercício %@ · Ajustes › Exercício e fechamento</translation>
     </message>
     <message>
         <source>New fiscal year · %@</source>
-        <translation>Novo ano fiscal · %@</translation>
+        <translation>Novo exercício · %@</translation>
     </message>
     <message>
         <source>New fiscal year · %@ · the balance starts again at 0</source>
-        <translation>Novo ano fiscal · %@ · o saldo recomeça em 0</translation>
+        <translation>Novo exercício · %@ · o saldo recomeça em 0</translation>
     </message>
     <message>
         <source>No lines in %@. The balance didn’t move.</source>
@@ -3047,15 +3047,15 @@
     </message>
     <message>
         <source>Profit of the fiscal year that ended %@ · added on %@</source>
-        <translation>Lucro do ano fiscal terminado em %@ · adicionado em %@</translation>
+        <translation>Lucro do exercício terminado em %@ · adicionado em %@</translation>
     </message>
     <message>
         <source>Since fiscal year start · %@</source>
-        <translation>Desde o início do ano fiscal · %@</translation>
+        <translation>Desde o início do exercício · %@</translation>
     </message>
     <message>
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
-        <translation>Lucro de todos os anos fiscais antes de %@, calculado a partir de receitas e despesas · incluído na abertura</translation>
+        <translation>Lucro de todos os exercícios antes de %@, calculado a partir de receitas e despesas · incluído na abertura</translation>
     </message>
     <message>
         <source>Change…</source>
@@ -3434,7 +3434,7 @@
     </message>
     <message>
         <source>The fiscal year can’t start in month %ld; use %ld–%ld.</source>
-        <translation>O ano fiscal não pode começar no mês %ld; use %ld–%ld.</translation>
+        <translation>O exercício não pode começar no mês %ld; use %ld–%ld.</translation>
     </message>
     <message>
         <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
@@ -3522,7 +3522,7 @@
     </message>
     <message>
         <source>%@ is overdue</source>
-        <translation>%@ está vencida</translation>
+        <translation>%@ está em atraso</translation>
     </message>
     <message>
         <source>%@ matures %@</source>
@@ -3596,8 +3596,8 @@
     <message numerus="yes">
         <source>%ld invoices overdue</source>
         <translation>
-            <numerusform>%ld fatura vencida</numerusform>
-            <numerusform>%ld faturas vencidas</numerusform>
+            <numerusform>%ld fatura em atraso</numerusform>
+            <numerusform>%ld faturas em atraso</numerusform>
         </translation>
     </message>
     <message>
@@ -3682,7 +3682,7 @@
     </message>
     <message>
         <source>Overdue invoices under %@ of receivables</source>
-        <translation>Faturas vencidas abaixo de %@ dos recebíveis</translation>
+        <translation>Faturas em atraso abaixo de %@ dos recebíveis</translation>
     </message>
     <message>
         <source>Pay</source>
@@ -3945,7 +3945,7 @@
     </message>
     <message>
         <source>Expense accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
-        <translation>As contas de despesa recomeçam do zero no primeiro dia de cada ano fiscal (%@). Os %@ de anos anteriores fazem parte do patrimônio no balanço patrimonial, não deste saldo.</translation>
+        <translation>As contas de despesa recomeçam do zero no primeiro dia de cada exercício (%@). Os %@ de anos anteriores fazem parte do patrimônio no balanço patrimonial, não deste saldo.</translation>
     </message>
     <message>
         <source>Export…</source>
@@ -3969,7 +3969,7 @@
     </message>
     <message>
         <source>Income accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
-        <translation>As contas de receita recomeçam do zero no primeiro dia de cada ano fiscal (%@). Os %@ de anos anteriores fazem parte do patrimônio no balanço patrimonial, não deste saldo.</translation>
+        <translation>As contas de receita recomeçam do zero no primeiro dia de cada exercício (%@). Os %@ de anos anteriores fazem parte do patrimônio no balanço patrimonial, não deste saldo.</translation>
     </message>
     <message>
         <source>Journal entry</source>
@@ -4005,7 +4005,7 @@
     </message>
     <message>
         <source>Matches Profit &amp; loss for %@</source>
-        <translation>Corresponde a Lucros e perdas de %@</translation>
+        <translation>Corresponde à demonstração do resultado de %@</translation>
     </message>
     <message>
         <source>Money in</source>
@@ -4176,7 +4176,7 @@
     </message>
     <message>
         <source>starts at zero each fiscal year</source>
-        <translation>começa do zero em cada ano fiscal</translation>
+        <translation>começa do zero em cada exercício</translation>
     </message>
     <message>
         <source>%@ back</source>
@@ -8511,7 +8511,7 @@
     </message>
     <message>
         <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
-        <translation>O demonstrativo de resultados é preenchido assim que você registrar uma receita ou despesa. Registre uma transação, crie uma fatura ou importe um extrato bancário.</translation>
+        <translation>A demonstração do resultado é preenchida assim que você registrar uma receita ou despesa. Registre uma transação, crie uma fatura ou importe um extrato bancário.</translation>
     </message>
     <message>
         <source>Profit and loss</source>
@@ -8567,7 +8567,7 @@
     </message>
     <message>
         <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
-        <translation>O balanço é preenchido assim que você registrar um saldo inicial ou uma transação.</translation>
+        <translation>O balanço patrimonial é preenchido assim que você registrar um saldo inicial ou uma transação.</translation>
     </message>
     <message>
         <source>The books are closed for this whole period</source>
@@ -8591,7 +8591,7 @@
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>Ganhos não realizados (posições não vendidas) estão no balanço e no resultado, não aqui.</translation>
+        <translation>Ganhos não realizados (posições não vendidas) estão no balanço patrimonial e na demonstração do resultado, não aqui.</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -8691,7 +8691,7 @@
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
-        <translation>ganhos não realizados estão no balanço e no resultado</translation>
+        <translation>ganhos não realizados estão no balanço patrimonial e na demonstração do resultado</translation>
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
@@ -10927,7 +10927,7 @@
     </message>
     <message>
         <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
-        <translation>Redija lembretes de pagamento curtos para as faturas vencidas, as mais antigas primeiro.</translation>
+        <translation>Redija lembretes de pagamento curtos para as faturas em atraso, as mais antigas primeiro.</translation>
     </message>
     <message>
         <source>Drafted an entry</source>
@@ -10979,7 +10979,7 @@
     </message>
     <message>
         <source>Export the profit and loss from %@ to %@ as a PDF.</source>
-        <translation>Exporte a demonstração de resultados de %@ a %@ em PDF.</translation>
+        <translation>Exporte a demonstração do resultado de %@ a %@ em PDF.</translation>
     </message>
     <message>
         <source>For %@</source>
@@ -11106,7 +11106,7 @@
     </message>
     <message>
         <source>No bill is overdue now.</source>
-        <translation>Nenhuma fatura de fornecedor está vencida agora.</translation>
+        <translation>Nenhuma fatura de fornecedor está em atraso agora.</translation>
     </message>
     <message>
         <source>No chat matches.</source>
@@ -11134,7 +11134,7 @@
     </message>
     <message>
         <source>Nothing is overdue now.</source>
-        <translation>Nada está vencido agora.</translation>
+        <translation>Nada está em atraso agora.</translation>
     </message>
     <message>
         <source>Nothing was sent, and nothing in your books changed.</source>
@@ -11170,11 +11170,11 @@
     </message>
     <message>
         <source>Overdue bills</source>
-        <translation>Faturas de fornecedores vencidas</translation>
+        <translation>Faturas de fornecedores em atraso</translation>
     </message>
     <message>
         <source>Overdue invoices</source>
-        <translation>Faturas vencidas</translation>
+        <translation>Faturas em atraso</translation>
     </message>
     <message>
         <source>Raise the limit</source>
@@ -11194,11 +11194,11 @@
     </message>
     <message>
         <source>Read profit and loss</source>
-        <translation>Leu lucros e perdas</translation>
+        <translation>Leu a demonstração do resultado</translation>
     </message>
     <message>
         <source>Read the balance sheet</source>
-        <translation>Leu o balanço</translation>
+        <translation>Leu o balanço patrimonial</translation>
     </message>
     <message>
         <source>Read the forecast</source>
@@ -11222,11 +11222,11 @@
     </message>
     <message>
         <source>Reading profit and loss</source>
-        <translation>Lendo lucros e perdas</translation>
+        <translation>Lendo a demonstração do resultado</translation>
     </message>
     <message>
         <source>Reading the balance sheet</source>
-        <translation>Lendo o balanço</translation>
+        <translation>Lendo o balanço patrimonial</translation>
     </message>
     <message>
         <source>Reading the forecast</source>
@@ -11473,7 +11473,7 @@
     </message>
     <message>
         <source>You can also export this profit and loss.</source>
-        <translation>Você também pode exportar esta demonstração de resultados.</translation>
+        <translation>Você também pode exportar esta demonstração do resultado.</translation>
     </message>
     <message>
         <source>You can also make an invoice for this sale.</source>
@@ -13865,7 +13865,7 @@
     </message>
     <message>
         <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
-        <translation>Os ajustes reúnem a empresa, as moedas, o ano fiscal, a numeração, o idioma, a privacidade, as notificações e a aparência em um só lugar</translation>
+        <translation>Os ajustes reúnem a empresa, as moedas, o exercício, a numeração, o idioma, a privacidade, as notificações e a aparência em um só lugar</translation>
     </message>
     <message>
         <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
@@ -14120,7 +14120,7 @@
     </message>
     <message>
         <source>Ask me for my last balance sheet, bank statements or old chart of accounts.</source>
-        <translation>Peça meu último balanço, extratos bancários ou plano de contas antigo.</translation>
+        <translation>Peça meu último balanço patrimonial, extratos bancários ou plano de contas antigo.</translation>
     </message>
     <message>
         <source>Balances, accounts, contacts and tax from your files.</source>
@@ -14164,7 +14164,7 @@
     </message>
     <message>
         <source>Choose the files your agent should read: balance sheet, statements, chart of accounts</source>
-        <translation>Escolha os arquivos que seu agente deve ler: balanço, extratos, plano de contas</translation>
+        <translation>Escolha os arquivos que seu agente deve ler: balanço patrimonial, extratos, plano de contas</translation>
     </message>
     <message>
         <source>Command and arguments (stdio):</source>
@@ -14176,7 +14176,7 @@
     </message>
     <message>
         <source>Connect your agent once, hand it your old balance sheet, bank statements or chart of accounts, and it does the rest. It asks you when something needs your say, and you approve what it changes.</source>
-        <translation>Conecte seu agente uma vez, entregue seu balanço antigo, extratos bancários ou plano de contas, e ele faz o resto. Ele pergunta quando algo precisa da sua opinião, e você aprova o que ele muda.</translation>
+        <translation>Conecte seu agente uma vez, entregue seu balanço patrimonial antigo, extratos bancários ou plano de contas, e ele faz o resto. Ele pergunta quando algo precisa da sua opinião, e você aprova o que ele muda.</translation>
     </message>
     <message>
         <source>Copied: paste it in %@</source>
@@ -14196,7 +14196,7 @@
     </message>
     <message>
         <source>Drop last year’s balance sheet, bank statements, an old chart of accounts or a client list. Your agent reads them, asks you about anything it can’t tell, and sends the whole setup for you to approve.</source>
-        <translation>Solte o balanço do ano passado, extratos bancários, um plano de contas antigo ou uma lista de clientes. Seu agente lê tudo, pergunta o que não conseguir saber e envia toda a configuração para você aprovar.</translation>
+        <translation>Solte o balanço patrimonial do ano passado, extratos bancários, um plano de contas antigo ou uma lista de clientes. Seu agente lê tudo, pergunta o que não conseguir saber e envia toda a configuração para você aprovar.</translation>
     </message>
     <message>
         <source>Enter opening balances</source>
@@ -14243,7 +14243,7 @@
     </message>
     <message>
         <source>Help me enter opening balances as of %@. Ask me for each bank, card and loan balance, or read my last balance sheet, then send them in propose_setup.</source>
-        <translation>Ajude-me a inserir os saldos iniciais em %@. Pergunte o saldo de cada banco, cartão e empréstimo, ou leia meu último balanço, e envie em propose_setup.</translation>
+        <translation>Ajude-me a inserir os saldos iniciais em %@. Pergunte o saldo de cada banco, cartão e empréstimo, ou leia meu último balanço patrimonial, e envie em propose_setup.</translation>
     </message>
     <message>
         <source>How your books begin: pick the one that’s true for you.</source>
@@ -15129,8 +15129,8 @@
     <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
         <translation>
-            <numerusform>Uma fatura está vencida: %2$@ de %3$@ que devem a você.</numerusform>
-            <numerusform>%ld faturas estão vencidas: %@ de %@ que devem a você.</numerusform>
+            <numerusform>Uma fatura está em atraso: %2$@ de %3$@ que devem a você.</numerusform>
+            <numerusform>%ld faturas estão em atraso: %@ de %@ que devem a você.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -15502,7 +15502,7 @@
     </message>
     <message>
         <source>One invoice is overdue: %@ of %@ owed to you.</source>
-        <translation>Uma fatura está vencida: %@ de %@ que devem a você.</translation>
+        <translation>Uma fatura está em atraso: %@ de %@ que devem a você.</translation>
     </message>
     <message>
         <source>Operating costs</source>
@@ -15530,7 +15530,7 @@
     </message>
     <message>
         <source>Overdue share of receivables</source>
-        <translation>Parcela vencida dos recebíveis</translation>
+        <translation>Parcela em atraso dos recebíveis</translation>
     </message>
     <message>
         <source>Pick an account to save.</source>
@@ -15657,7 +15657,7 @@
     </message>
     <message>
         <source>What’s overdue</source>
-        <translation>O que está vencido</translation>
+        <translation>O que está em atraso</translation>
     </message>
     <message>
         <source>Where it is</source>
@@ -16988,7 +16988,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
-        <translation>Faturas e faturas de fornecedores em aberto nos vencimentos; as vencidas no primeiro mês.</translation>
+        <translation>Faturas e faturas de fornecedores em aberto nos vencimentos; as em atraso, no primeiro mês.</translation>
     </message>
     <message>
         <source>Other currencies at the latest rate you entered.</source>
@@ -18554,7 +18554,7 @@
     </message>
     <message>
         <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
-        <translation>A lista de faturas pode ser filtrada por marca. Para um resultado separado, mantenha a marca em um espaço de trabalho próprio.</translation>
+        <translation>A lista de faturas pode ser filtrada por marca. Para uma demonstração do resultado separada, mantenha a marca em um espaço de trabalho próprio.</translation>
     </message>
     <message>
         <source>e.g. FIT-</source>
@@ -20218,7 +20218,7 @@
     </message>
     <message>
         <source>Fiscal year %@ · %@</source>
-        <translation>Ano fiscal %@ · %@</translation>
+        <translation>Exercício %@ · %@</translation>
     </message>
     <message numerus="yes">
         <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
@@ -21229,6 +21229,10 @@
         <translation>Ganhos e perdas não realizados</translation>
     </message>
     <message>
+        <source>Value [worth]</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
         <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
         <translation>Estes livros só podem ser lidos aqui: o Kelvo não consegue salvar na pasta deles. Para alterá-los, exporte uma cópia para uma pasta em que você possa gravar e abra a cópia.</translation>
     </message>
@@ -21426,7 +21430,7 @@
     </message>
     <message>
         <source>Recorded %@ in the reconciliation of %@ to %@</source>
-        <translation>%@ registrado na reconciliação de %@ até %@</translation>
+        <translation>%@ registrado na conciliação de %@ até %@</translation>
     </message>
     <message>
         <source>Recorded a fee on %@</source>
@@ -21469,8 +21473,8 @@
     <message numerus="yes">
         <source>Recorded %ld entries in the reconciliation of %@ to %@</source>
         <translation>
-            <numerusform>%ld lançamento registrado na reconciliação de %@ até %@</numerusform>
-            <numerusform>%ld lançamentos registrados na reconciliação de %@ até %@</numerusform>
+            <numerusform>%ld lançamento registrado na conciliação de %@ até %@</numerusform>
+            <numerusform>%ld lançamentos registrados na conciliação de %@ até %@</numerusform>
         </translation>
     </message>
 </context>

@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>unlock your books</source>
-        <translation>解锁您的账簿</translation>
+        <translation>解锁你的账簿</translation>
     </message>
     <message>
         <source>Couldn’t bill the payment plan terms</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Quarters and years follow your fiscal year (starts %@) · Settings › Fiscal year &amp; closing</source>
-        <translation>季度和年度按您的财年计算（%@开始）· 设置 › 财年与结账</translation>
+        <translation>季度和年度按你的会计年度计算（%@开始）· 设置 › 会计年度与结账</translation>
     </message>
     <message>
         <source>As of %@</source>
@@ -205,11 +205,11 @@
     </message>
     <message>
         <source>Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.</source>
-        <translation>另一个程序在“%@”中放入了其他账簿。您的更改保留在这里：请用“导出副本”将其保存到别处。</translation>
+        <translation>另一个程序在“%@”中放入了其他账簿。你的更改保留在这里：请用“导出副本”将其保存到别处。</translation>
     </message>
     <message>
         <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
-        <translation>在此期间另一个程序使用了相同的编号，因此您的编号已改为下一个：%@</translation>
+        <translation>在此期间另一个程序使用了相同的编号，因此你的编号已改为下一个：%@</translation>
     </message>
     <message>
         <source>books name</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Your changes couldn’t be saved</source>
-        <translation>无法保存您的更改</translation>
+        <translation>无法保存你的更改</translation>
     </message>
     <message>
         <source>Switching anyway drops the changes that weren’t saved. Cancel keeps these books open, so you can try again or export a copy.</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>%@ is waiting for you</source>
-        <translation>%@ 正在等您</translation>
+        <translation>%@ 正在等你</translation>
     </message>
     <message numerus="yes">
         <source>%ld changes to approve</source>
@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>%@ is waiting for you: %@</source>
-        <translation>%@ 正在等您：%@</translation>
+        <translation>%@ 正在等你：%@</translation>
     </message>
     <message>
         <source>%@ is waiting for you: %ld changes</source>
-        <translation>%@ 正在等您：%ld 项更改</translation>
+        <translation>%@ 正在等你：%ld 项更改</translation>
     </message>
     <message>
         <source>%@ proposed a setup for %@</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
-        <translation>在您编辑时，一个代理更改了 %@。已保留您的版本；代理的更改在活动日志中。</translation>
+        <translation>在你编辑时，一个代理更改了 %@。已保留你的版本；代理的更改在活动日志中。</translation>
     </message>
     <message>
         <source>Debits (%@) and credits (%@) must be equal.</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>Different from your copy (your version was kept): %ld</source>
-        <translation>与您的副本不同（已保留您的版本）：%ld</translation>
+        <translation>与你的副本不同（已保留你的版本）：%ld</translation>
     </message>
     <message>
         <source>Imported “%@”</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>You can undo this from Activity.</source>
-        <translation>您可以在“活动”中撤销此操作。</translation>
+        <translation>你可以在“活动”中撤销此操作。</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>You</source>
-        <translation>您</translation>
+        <translation>你</translation>
     </message>
     <message>
         <source>%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.</source>
@@ -865,11 +865,11 @@
     </message>
     <message>
         <source>Needs you: %ld</source>
-        <translation>需要您处理：%ld</translation>
+        <translation>需要你处理：%ld</translation>
     </message>
     <message>
         <source>Nothing needs you</source>
-        <translation>没有需要您处理的事项</translation>
+        <translation>没有需要你处理的事项</translation>
     </message>
     <message>
         <source>Open the AI panel (Ctrl+J)</source>
@@ -897,7 +897,7 @@
     </message>
     <message>
         <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
-        <translation>在您编辑时，一个代理更改了 %1。已保留您的版本；代理的更改在活动日志中。</translation>
+        <translation>在你编辑时，一个代理更改了 %1。已保留你的版本；代理的更改在活动日志中。</translation>
     </message>
     <message>
         <source>Debits (%1) and credits (%2) must be equal.</source>
@@ -1067,7 +1067,7 @@
     </message>
     <message>
         <source>Fiscal year starts</source>
-        <translation>财年开始</translation>
+        <translation>会计年度开始</translation>
     </message>
     <message>
         <source>Folded</source>
@@ -1823,11 +1823,11 @@
     </message>
     <message>
         <source>Assets = Liabilities + Equity + Income − expenses</source>
-        <translation>资产 = 负债 + 权益 + 收入 − 费用</translation>
+        <translation>资产 = 负债 + 所有者权益 + 收入 − 费用</translation>
     </message>
     <message>
         <source>Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.</source>
-        <translation>资产不等于 负债 + 权益 + 收入 − 费用。有已过账分录借贷不平。</translation>
+        <translation>资产不等于 负债 + 所有者权益 + 收入 − 费用。有已过账分录借贷不平。</translation>
     </message>
     <message>
         <source>Balanced</source>
@@ -1847,7 +1847,7 @@
     </message>
     <message>
         <source>Bills post what you owe suppliers to this account.</source>
-        <translation>账单会将您欠供应商的款项记入此账户。</translation>
+        <translation>账单会将你欠供应商的款项记入此账户。</translation>
     </message>
     <message>
         <source>Card</source>
@@ -2019,7 +2019,7 @@
     </message>
     <message>
         <source>It’s your only bank account, so Banking and transactions need it.</source>
-        <translation>这是您唯一的银行账户，“银行”和交易都需要它。</translation>
+        <translation>这是你唯一的银行账户，“银行”和交易都需要它。</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -2231,7 +2231,7 @@
     </message>
     <message>
         <source>Your starter chart</source>
-        <translation>您的初始科目表</translation>
+        <translation>你的初始科目表</translation>
     </message>
     <message>
         <source>e.g. Software subscriptions</source>
@@ -2461,7 +2461,7 @@
     </message>
     <message>
         <source>From now on, every new bill posts what you owe to %@.</source>
-        <translation>从现在起，每张新账单都会将您的欠款记入 %@。</translation>
+        <translation>从现在起，每张新账单都会将你的欠款记入 %@。</translation>
     </message>
     <message>
         <source>From now on, every new invoice posts what the customer owes to %@.</source>
@@ -2525,7 +2525,7 @@
     </message>
     <message>
         <source>You can switch back here any time.</source>
-        <translation>您可以随时在此切换回来。</translation>
+        <translation>你可以随时在此切换回来。</translation>
     </message>
     <message>
         <source>Kelvo is trying to %@.</source>
@@ -2565,7 +2565,7 @@
     </message>
     <message>
         <source>Your books stay in %@ (%@).</source>
-        <translation>您的账簿仍使用%@（%@）。</translation>
+        <translation>你的账簿仍使用%@（%@）。</translation>
     </message>
     <message>
         <source>How amounts are written on this invoice</source>
@@ -3005,15 +3005,15 @@
     </message>
     <message>
         <source>Fiscal year %@ · Settings › Fiscal year &amp; closing</source>
-        <translation>财年 %@ · 设置 › 财年与结账</translation>
+        <translation>会计年度 %@ · 设置 › 会计年度与结账</translation>
     </message>
     <message>
         <source>New fiscal year · %@</source>
-        <translation>新财年 · %@</translation>
+        <translation>新会计年度 · %@</translation>
     </message>
     <message>
         <source>New fiscal year · %@ · the balance starts again at 0</source>
-        <translation>新财年 · %@ · 余额从 0 重新开始</translation>
+        <translation>新会计年度 · %@ · 余额从 0 重新开始</translation>
     </message>
     <message>
         <source>No lines in %@. The balance didn’t move.</source>
@@ -3025,15 +3025,15 @@
     </message>
     <message>
         <source>Profit of the fiscal year that ended %@ · added on %@</source>
-        <translation>截至 %@ 的财年利润 · 于 %@ 计入</translation>
+        <translation>截至 %@ 的会计年度利润 · 于 %@ 计入</translation>
     </message>
     <message>
         <source>Since fiscal year start · %@</source>
-        <translation>自财年开始 · %@</translation>
+        <translation>自会计年度开始 · %@</translation>
     </message>
     <message>
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
-        <translation>%@ 之前各财年的利润,由收入和费用计算得出 · 已计入期初余额</translation>
+        <translation>%@ 之前各会计年度的利润,由收入和费用计算得出 · 已计入期初余额</translation>
     </message>
     <message>
         <source>Change…</source>
@@ -3041,7 +3041,7 @@
     </message>
     <message>
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>账簿的财政年度被设为从第 %ld 个月开始，而该月份不存在，因此可选日期从%@起计算年度。</translation>
+        <translation>账簿的会计年度被设为从第 %ld 个月开始，而该月份不存在，因此可选日期从%@起计算年度。</translation>
     </message>
     <message>
         <source>Brand</source>
@@ -3291,7 +3291,7 @@
     </message>
     <message>
         <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
-        <translation>新账户 %@ 需要名称和类型(资产、负债、权益、收入或费用)。</translation>
+        <translation>新账户 %@ 需要名称和类型(资产、负债、所有者权益、收入或费用)。</translation>
     </message>
     <message>
         <source>New value</source>
@@ -3575,7 +3575,7 @@
     </message>
     <message>
         <source>All clear. Nothing needs you right now.</source>
-        <translation>一切就绪，目前没有需要您处理的事项。</translation>
+        <translation>一切就绪，目前没有需要你处理的事项。</translation>
     </message>
     <message>
         <source>Already in your books · each can be undone</source>
@@ -3733,7 +3733,7 @@
     </message>
     <message>
         <source>Needs you</source>
-        <translation>待您处理</translation>
+        <translation>待你处理</translation>
     </message>
     <message>
         <source>%@ at %@</source>
@@ -3829,7 +3829,7 @@
     </message>
     <message>
         <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in Settings › Fiscal year &amp; closing, or post an adjustment in an open month.</source>
-        <translation>账簿已结账至 %@。这些行无法更改。如需更正，请在 设置 › 财年与结账 中重新打开期间，或在未结账的月份过账一笔调整。</translation>
+        <translation>账簿已结账至 %@。这些行无法更改。如需更正，请在 设置 › 会计年度与结账 中重新打开期间，或在未结账的月份过账一笔调整。</translation>
     </message>
     <message>
         <source>Changed by</source>
@@ -3913,7 +3913,7 @@
     </message>
     <message>
         <source>Expense accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
-        <translation>费用科目在每个财年的第一天（%@）从零重新开始。以前年度的 %@ 属于资产负债表中的所有者权益，不属于此余额。</translation>
+        <translation>费用科目在每个会计年度的第一天（%@）从零重新开始。以前年度的 %@ 属于资产负债表中的所有者权益，不属于此余额。</translation>
     </message>
     <message>
         <source>Export…</source>
@@ -3937,7 +3937,7 @@
     </message>
     <message>
         <source>Income accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
-        <translation>收入科目在每个财年的第一天（%@）从零重新开始。以前年度的 %@ 属于资产负债表中的所有者权益，不属于此余额。</translation>
+        <translation>收入科目在每个会计年度的第一天（%@）从零重新开始。以前年度的 %@ 属于资产负债表中的所有者权益，不属于此余额。</translation>
     </message>
     <message>
         <source>Journal entry</source>
@@ -4143,7 +4143,7 @@
     </message>
     <message>
         <source>starts at zero each fiscal year</source>
-        <translation>每个财年从零开始</translation>
+        <translation>每个会计年度从零开始</translation>
     </message>
     <message>
         <source>%@ back</source>
@@ -4155,19 +4155,19 @@
     </message>
     <message>
         <source>%@ changed while you were editing</source>
-        <translation>您编辑期间 %@ 已被更改</translation>
+        <translation>你编辑期间 %@ 已被更改</translation>
     </message>
     <message>
         <source>%@ due back to you</source>
-        <translation>应退还给您 %@</translation>
+        <translation>应退还给你 %@</translation>
     </message>
     <message>
         <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
-        <translation>%@ 已有付款或贷项。您仍可更改描述、备注和未来的日期。要更改金额，请先移除付款或录入供应商贷项。</translation>
+        <translation>%@ 已有付款或贷项。你仍可更改描述、备注和未来的日期。要更改金额，请先移除付款或录入供应商贷项。</translation>
     </message>
     <message>
         <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
-        <translation>%@ 已有付款或贷项。您仍可更改描述、备注和未来的日期。要更改金额，请先移除付款或开具贷项通知单。</translation>
+        <translation>%@ 已有付款或贷项。你仍可更改描述、备注和未来的日期。要更改金额，请先移除付款或开具贷项通知单。</translation>
     </message>
     <message>
         <source>%@ is already used</source>
@@ -4203,7 +4203,7 @@
     </message>
     <message>
         <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
-        <translation>%@ 欠您 %@：您全额付款后才收到贷项。退款到账后请记录。</translation>
+        <translation>%@ 欠你 %@：你全额付款后才收到贷项。退款到账后请记录。</translation>
     </message>
     <message>
         <source>%@ paid of %@</source>
@@ -4223,7 +4223,7 @@
     </message>
     <message>
         <source>%@ was already paid, so they owe you a refund.</source>
-        <translation>%@ 已付清，因此对方应向您退款。</translation>
+        <translation>%@ 已付清，因此对方应向你退款。</translation>
     </message>
     <message numerus="yes">
         <source>%ld bills</source>
@@ -4757,7 +4757,7 @@
     </message>
     <message>
         <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
-        <translation>它减少您在 %2$@ 上欠 %1$@ 的金额；不涉及资金收付。</translation>
+        <translation>它减少你在 %2$@ 上欠 %1$@ 的金额；不涉及资金收付。</translation>
     </message>
     <message>
         <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
@@ -4773,7 +4773,7 @@
     </message>
     <message>
         <source>Journal entry %@</source>
-        <translation>凭证 %@</translation>
+        <translation>日记账分录 %@</translation>
     </message>
     <message>
         <source>Label</source>
@@ -5085,11 +5085,11 @@
     </message>
     <message>
         <source>Refund due to you</source>
-        <translation>应退给您的款项</translation>
+        <translation>应退给你的款项</translation>
     </message>
     <message>
         <source>Refund due · you owe this back</source>
-        <translation>应退款 · 您需退还此款</translation>
+        <translation>应退款 · 你需退还此款</translation>
     </message>
     <message>
         <source>Refund · %@</source>
@@ -5201,7 +5201,7 @@
     </message>
     <message>
         <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
-        <translation>您打开此编辑器后，其他人保存了更改。可以用您的版本覆盖，或取消后先查看对方的更改。</translation>
+        <translation>你打开此编辑器后，其他人保存了更改。可以用你的版本覆盖，或取消后先查看对方的更改。</translation>
     </message>
     <message>
         <source>Split into payments</source>
@@ -5345,11 +5345,11 @@
     </message>
     <message>
         <source>a rate you typed</source>
-        <translation>您输入的汇率</translation>
+        <translation>你输入的汇率</translation>
     </message>
     <message>
         <source>back to you</source>
-        <translation>退还给您</translation>
+        <translation>退还给你</translation>
     </message>
     <message>
         <source>days</source>
@@ -5371,7 +5371,7 @@
     </message>
     <message>
         <source>from your rates of %@</source>
-        <translation>来自您 %@ 的汇率</translation>
+        <translation>来自你 %@ 的汇率</translation>
     </message>
     <message numerus="yes">
         <source>in %ld days</source>
@@ -5557,7 +5557,7 @@
     </message>
     <message>
         <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
-        <translation>此编辑器打开后，另一项更改（来自智能体、撤销或其他程序）影响了 %@。保存会用你在这里输入的内容替换它。</translation>
+        <translation>此编辑器打开后，另一项更改（来自代理、撤销或其他程序）影响了 %@。保存会用你在这里输入的内容替换它。</translation>
     </message>
     <message>
         <source>Attach file…</source>
@@ -7058,7 +7058,7 @@
     <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
         <translation>
-            <numerusform>它生成的 %ld 份草稿正在等您。确认之前不会记入账簿。</numerusform>
+            <numerusform>它生成的 %ld 份草稿正在等你。确认之前不会记入账簿。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -7153,11 +7153,11 @@
     </message>
     <message>
         <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
-        <translation>每个日期生成一张供应商账单，按条款到期，显示在您的应付款中。</translation>
+        <translation>每个日期生成一张供应商账单，按条款到期，显示在你的应付款中。</translation>
     </message>
     <message>
         <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
-        <translation>在您自己的账户之间转账：没有资金流入或流出，因此不计入任何月度合计。规划器仍会在两个余额之间移动它。</translation>
+        <translation>在你自己的账户之间转账：没有资金流入或流出，因此不计入任何月度合计。规划器仍会在两个余额之间移动它。</translation>
     </message>
     <message>
         <source>Active [tab]</source>
@@ -7203,11 +7203,11 @@
     </message>
     <message>
         <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
-        <translation>项目会在结束日期、最后一次之后或您立即结束时结束，历史记录保留在这里。</translation>
+        <translation>项目会在结束日期、最后一次之后或你立即结束时结束，历史记录保留在这里。</translation>
     </message>
     <message>
         <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
-        <translation>此编辑器打开后，“%@”有了其他更改，来自代理、撤销或其他程序。保存将以您在此输入的内容替换它。</translation>
+        <translation>此编辑器打开后，“%@”有了其他更改，来自代理、撤销或其他程序。保存将以你在此输入的内容替换它。</translation>
     </message>
     <message>
         <source>Arrives as</source>
@@ -7295,7 +7295,7 @@
     </message>
     <message>
         <source>Drafts don’t touch the books until you confirm them.</source>
-        <translation>草稿在您确认前不会影响账簿。</translation>
+        <translation>草稿在你确认前不会影响账簿。</translation>
     </message>
     <message>
         <source>Drafts in Transactions</source>
@@ -7595,11 +7595,11 @@
     </message>
     <message>
         <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
-        <translation>仅为提醒：不会生成任何内容。付款后由您自己记录。</translation>
+        <translation>仅为提醒：不会生成任何内容。付款后由你自己记录。</translation>
     </message>
     <message>
         <source>Only a reminder; you record it yourself.</source>
-        <translation>仅为提醒；由您自己记录。</translation>
+        <translation>仅为提醒；由你自己记录。</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -7623,7 +7623,7 @@
     </message>
     <message>
         <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
-        <translation>暂停项目，让它在一段时间内不生成任何内容。它保留日程，并一直显示在这里直到您恢复。</translation>
+        <translation>暂停项目，让它在一段时间内不生成任何内容。它保留日程，并一直显示在这里直到你恢复。</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -7647,7 +7647,7 @@
     </message>
     <message>
         <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
-        <translation>工资、费用、您账户之间的转账。供应商的费用用账单可以跟踪您的欠款。</translation>
+        <translation>工资、费用、你账户之间的转账。供应商的费用用账单可以跟踪你的欠款。</translation>
     </message>
     <message>
         <source>Posted</source>
@@ -7655,7 +7655,7 @@
     </message>
     <message>
         <source>Posted to what you owe on the date.</source>
-        <translation>在当日记入您的应付款。</translation>
+        <translation>在当日记入你的应付款。</translation>
     </message>
     <message>
         <source>Posts on the date without asking.</source>
@@ -7771,7 +7771,7 @@
     </message>
     <message>
         <source>The amount varies, so each one waits as a draft for you to check.</source>
-        <translation>金额会变化，因此每次都作为草稿等待您检查。</translation>
+        <translation>金额会变化，因此每次都作为草稿等待你检查。</translation>
     </message>
     <message>
         <source>The entry it already made stays as it is.</source>
@@ -7819,7 +7819,7 @@
     </message>
     <message>
         <source>Waits in Transactions for you to confirm.</source>
-        <translation>在“交易”中等待您确认。</translation>
+        <translation>在“交易”中等待你确认。</translation>
     </message>
     <message>
         <source>Weekly on %@</source>
@@ -7973,11 +7973,11 @@
     </message>
     <message>
         <source>makes a draft bill for you</source>
-        <translation>为您生成账单草稿</translation>
+        <translation>为你生成账单草稿</translation>
     </message>
     <message>
         <source>makes a draft invoice for you</source>
-        <translation>为您生成发票草稿</translation>
+        <translation>为你生成发票草稿</translation>
     </message>
     <message>
         <source>makes an invoice and issues it</source>
@@ -8045,7 +8045,7 @@
     </message>
     <message>
         <source>waits as a draft for you</source>
-        <translation>作为草稿等待您</translation>
+        <translation>作为草稿等待你</translation>
     </message>
     <message>
         <source>was %@</source>
@@ -8077,11 +8077,11 @@
     </message>
     <message>
         <source>“%@” changed while you were editing it</source>
-        <translation>您编辑时“%@”已被更改</translation>
+        <translation>你编辑时“%@”已被更改</translation>
     </message>
     <message>
         <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
-        <translation>此编辑器打开后，“%@”已从账簿中移除。保存会把您在此输入的内容放回去。</translation>
+        <translation>此编辑器打开后，“%@”已从账簿中移除。保存会把你在此输入的内容放回去。</translation>
     </message>
     <message>
         <source>“%@” posts now, as its item is set to record it.</source>
@@ -8089,7 +8089,7 @@
     </message>
     <message>
         <source>“%@” was removed while you were editing it</source>
-        <translation>您编辑时“%@”已被删除</translation>
+        <translation>你编辑时“%@”已被删除</translation>
     </message>
     <message>
         <source>… last %@ · %ld runs</source>
@@ -8161,7 +8161,7 @@
     </message>
     <message>
         <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
-        <translation>开具发票或录入账单后，账龄分析会列出客户欠您的款项以及您欠供应商的款项。</translation>
+        <translation>开具发票或录入账单后，账龄分析会列出客户欠你的款项以及你欠供应商的款项。</translation>
     </message>
     <message>
         <source>Analyse with %@</source>
@@ -8173,11 +8173,11 @@
     </message>
     <message>
         <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
-        <translation>资产负债表科目按余额；收入和费用按本财年。</translation>
+        <translation>资产负债表科目按余额；收入和费用按本会计年度。</translation>
     </message>
     <message>
         <source>Balanced · assets = liabilities + equity</source>
-        <translation>平衡 · 资产 = 负债 + 权益</translation>
+        <translation>平衡 · 资产 = 负债 + 所有者权益</translation>
     </message>
     <message>
         <source>Balanced · debits = credits</source>
@@ -8261,7 +8261,7 @@
     </message>
     <message>
         <source>FY %@</source>
-        <translation>%@ 财年</translation>
+        <translation>%@ 会计年度</translation>
     </message>
     <message>
         <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
@@ -8309,7 +8309,7 @@
     </message>
     <message>
         <source>Investments differ from your holdings by %@</source>
-        <translation>投资与您的持仓相差 %@</translation>
+        <translation>投资与你的持仓相差 %@</translation>
     </message>
     <message>
         <source>Matches %@</source>
@@ -8361,7 +8361,7 @@
     </message>
     <message>
         <source>Off by %@ · assets differ from liabilities + equity</source>
-        <translation>相差 %@ · 资产与负债 + 权益不符</translation>
+        <translation>相差 %@ · 资产与负债 + 所有者权益不符</translation>
     </message>
     <message>
         <source>Off by %@ · debits and credits differ</source>
@@ -8377,11 +8377,11 @@
     </message>
     <message>
         <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
-        <translation>仅发送本报表的数据和期间，使用您的密钥发送到 %@。不含工具，也不含账簿中的其他数据。</translation>
+        <translation>仅发送本报表的数据和期间，使用你的密钥发送到 %@。不含工具，也不含账簿中的其他数据。</translation>
     </message>
     <message>
         <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
-        <translation>仅本报表的数据和期间，通过本机上的 %@ 应用和您自己的账户发送。不含工具，也不含账簿中的其他数据。Kelvo 本身从不上传任何内容。</translation>
+        <translation>仅本报表的数据和期间，通过本机上的 %@ 应用和你自己的账户发送。不含工具，也不含账簿中的其他数据。Kelvo 本身从不上传任何内容。</translation>
     </message>
     <message>
         <source>Opening [report]</source>
@@ -8461,7 +8461,7 @@
     </message>
     <message>
         <source>Since fiscal year start</source>
-        <translation>自财年开始</translation>
+        <translation>自会计年度开始</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -8485,7 +8485,7 @@
     </message>
     <message>
         <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
-        <translation>账簿已结账至 %@，因此这些数据已最终确定。可在设置 › 财年与结账中重新打开。</translation>
+        <translation>账簿已结账至 %@，因此这些数据已最终确定。可在设置 › 会计年度与结账中重新打开。</translation>
     </message>
     <message>
         <source>The columns read %@.</source>
@@ -8533,7 +8533,7 @@
     </message>
     <message>
         <source>Years are your fiscal year (from %@)</source>
-        <translation>年份为您的财年（自 %@ 起）</translation>
+        <translation>年份为你的会计年度（自 %@ 起）</translation>
     </message>
     <message>
         <source>You owe</source>
@@ -8541,7 +8541,7 @@
     </message>
     <message>
         <source>Your figures are already short: thousands would round them away.</source>
-        <translation>您的数据已经很小：以千计会被舍入掉。</translation>
+        <translation>你的数据已经很小：以千计会被舍入掉。</translation>
     </message>
     <message>
         <source>accounts with no activity are hidden (View)</source>
@@ -8557,7 +8557,7 @@
     </message>
     <message>
         <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
-        <translation>资产负债表科目按余额；收入和费用按自 %@ 起的财年</translation>
+        <translation>资产负债表科目按余额；收入和费用按自 %@ 起的会计年度</translation>
     </message>
     <message>
         <source>bank and cash accounts %@</source>
@@ -8573,7 +8573,7 @@
     </message>
     <message>
         <source>edited by you</source>
-        <translation>由您编辑</translation>
+        <translation>由你编辑</translation>
     </message>
     <message>
         <source>equals total assets</source>
@@ -8581,7 +8581,7 @@
     </message>
     <message>
         <source>fiscal year from %@</source>
-        <translation>财年自 %@ 起</translation>
+        <translation>会计年度自 %@ 起</translation>
     </message>
     <message>
         <source>lateness counts from the due date</source>
@@ -8597,7 +8597,7 @@
     </message>
     <message>
         <source>overpayments and credits are listed apart</source>
-        <translation>多付款和贷项单独列出</translation>
+        <translation>多付款和贷项通知单独列出</translation>
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
@@ -8645,7 +8645,7 @@
     </message>
     <message>
         <source>Fiscal year &amp; closing</source>
-        <translation>财年与结账</translation>
+        <translation>会计年度与结账</translation>
     </message>
     <message>
         <source>Import statement</source>
@@ -8669,7 +8669,7 @@
     </message>
     <message>
         <source>Open in General ledger</source>
-        <translation>在总账中打开</translation>
+        <translation>在总分类账中打开</translation>
     </message>
     <message>
         <source>Show account codes</source>
@@ -9037,7 +9037,7 @@
     </message>
     <message>
         <source>Customers owe you</source>
-        <translation>客户欠您</translation>
+        <translation>客户欠你</translation>
     </message>
     <message>
         <source>Day</source>
@@ -9069,7 +9069,7 @@
     </message>
     <message>
         <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
-        <translation>期初余额之后的所有内容都可以再次被您和代理修改。完成后请重新结账。</translation>
+        <translation>期初余额之后的所有内容都可以再次被你和代理修改。完成后请重新结账。</translation>
     </message>
     <message>
         <source>Exempt [tax kind]</source>
@@ -9145,7 +9145,7 @@
     </message>
     <message>
         <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
-        <translation>该日及之前的任何内容都将无法被您或任何 AI 代理修改。截至该日的报表将成为最终版。不会过账任何分录，也不会有资金变动。“重新打开”可撤销。</translation>
+        <translation>该日及之前的任何内容都将无法被你或任何 AI 代理修改。截至该日的报表将成为最终版。不会过账任何分录，也不会有资金变动。“重新打开”可撤销。</translation>
     </message>
     <message>
         <source>Open balance</source>
@@ -9169,7 +9169,7 @@
     </message>
     <message>
         <source>Owes you</source>
-        <translation>欠您</translation>
+        <translation>欠你</translation>
     </message>
     <message>
         <source>PDF documents</source>
@@ -9245,19 +9245,19 @@
     </message>
     <message>
         <source>The deadline (%@ each year) shows on your Calendar.</source>
-        <translation>截止日期（每年 %@）会显示在您的日历上。</translation>
+        <translation>截止日期（每年 %@）会显示在你的日历上。</translation>
     </message>
     <message>
         <source>The deadline (the %@ after each month) shows on your Calendar.</source>
-        <translation>截止日期（每月结束后的 %@）会显示在您的日历上。</translation>
+        <translation>截止日期（每月结束后的 %@）会显示在你的日历上。</translation>
     </message>
     <message>
         <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
-        <translation>截止日期（每季度结束后的 %@）会显示在您的日历上。</translation>
+        <translation>截止日期（每季度结束后的 %@）会显示在你的日历上。</translation>
     </message>
     <message>
         <source>They still owe you %@.</source>
-        <translation>对方仍欠您 %@。</translation>
+        <translation>对方仍欠你 %@。</translation>
     </message>
     <message>
         <source>Try another tab or filter, or clear the search.</source>
@@ -9269,7 +9269,7 @@
     </message>
     <message>
         <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
-        <translation>使用适用于您业务的税率。用此税码标记发票、账单或工资明细行。</translation>
+        <translation>使用适用于你业务的税率。用此税码标记发票、账单或工资明细行。</translation>
     </message>
     <message>
         <source>Usual account</source>
@@ -9293,11 +9293,11 @@
     </message>
     <message>
         <source>You owe vendors</source>
-        <translation>您欠供应商</translation>
+        <translation>你欠供应商</translation>
     </message>
     <message>
         <source>You still owe them %@.</source>
-        <translation>您仍欠对方 %@。</translation>
+        <translation>你仍欠对方 %@。</translation>
     </message>
     <message>
         <source>change to book %@</source>
@@ -9355,7 +9355,7 @@
     </message>
     <message>
         <source>Assets equal liabilities plus equity</source>
-        <translation>资产等于负债加权益</translation>
+        <translation>资产等于负债加所有者权益</translation>
     </message>
     <message>
         <source>Bought investments</source>
@@ -9523,7 +9523,7 @@
     </message>
     <message>
         <source>Total equity</source>
-        <translation>权益合计</translation>
+        <translation>所有者权益合计</translation>
     </message>
     <message>
         <source>Total from investments</source>
@@ -9539,7 +9539,7 @@
     </message>
     <message>
         <source>Total liabilities &amp; equity</source>
-        <translation>负债和权益合计</translation>
+        <translation>负债和所有者权益合计</translation>
     </message>
     <message>
         <source>Total operating expenses</source>
@@ -9775,7 +9775,7 @@
     </message>
     <message>
         <source>Reporting in %@</source>
-        <translation>报告币种 %@</translation>
+        <translation>报告货币 %@</translation>
     </message>
     <message>
         <source>Revenue</source>
@@ -9875,7 +9875,7 @@
     </message>
     <message>
         <source>%@ of profit · no profit yet this fiscal year</source>
-        <translation>利润的 %@ · 本财年尚无利润</translation>
+        <translation>利润的 %@ · 本会计年度尚无利润</translation>
     </message>
     <message>
         <source>%@ of profit · paid in %@: %@</source>
@@ -9935,7 +9935,7 @@
     </message>
     <message>
         <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
-        <translation>添加您收取的销售税、增值税或预扣税。记账后申报表会显示在这里。</translation>
+        <translation>添加你收取的销售税、增值税或预扣税。记账后申报表会显示在这里。</translation>
     </message>
     <message>
         <source>Adds the tax to the card’s balance</source>
@@ -9955,7 +9955,7 @@
     </message>
     <message>
         <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
-        <translation>用于规划现金的估算，并非税务建议。下一财年开始时，“%1$@ 已付”从 %2$@ 重新计算。</translation>
+        <translation>用于规划现金的估算，并非税务建议。下一会计年度开始时，“%1$@ 已付”从 %2$@ 重新计算。</translation>
     </message>
     <message>
         <source>Bank and cash</source>
@@ -10033,7 +10033,7 @@
     </message>
     <message>
         <source>Filed %@ with nothing to pay. Entries added since mean the tax office owes you %@. If they belong here, file a correction and record the refund when it comes.</source>
-        <translation>于 %1$@ 零税额申报。此后新增的分录意味着税务机关应退您 %2$@。如果它们属于此期间，请提交更正申报，并在收到退款时记录。</translation>
+        <translation>于 %1$@ 零税额申报。此后新增的分录意味着税务机关应退你 %2$@。如果它们属于此期间，请提交更正申报，并在收到退款时记录。</translation>
     </message>
     <message>
         <source>Filed %@ with nothing to pay. Entries added since put %@ into the period. If they belong here, file a correction with your tax office and pay it.</source>
@@ -10101,7 +10101,7 @@
     </message>
     <message>
         <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
-        <translation>Kelvo 根据您的记录计算税款。这不是税务建议：申报前请与会计师或税务机关核对申报表。</translation>
+        <translation>Kelvo 根据你的记录计算税款。这不是税务建议：申报前请与会计师或税务机关核对申报表。</translation>
     </message>
     <message>
         <source>Mark as filed…</source>
@@ -10145,7 +10145,7 @@
     </message>
     <message>
         <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
-        <translation>不生成银行分录。税务账户将与您选择的账户冲销。</translation>
+        <translation>不生成银行分录。税务账户将与你选择的账户冲销。</translation>
     </message>
     <message>
         <source>No paid returns here</source>
@@ -10209,7 +10209,7 @@
     </message>
     <message>
         <source>Nothing to set aside · no profit yet this fiscal year</source>
-        <translation>无需预留 · 本财年尚无利润</translation>
+        <translation>无需预留 · 本会计年度尚无利润</translation>
     </message>
     <message>
         <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
@@ -10237,7 +10237,7 @@
     </message>
     <message>
         <source>Owed back to you</source>
-        <translation>应退给您</translation>
+        <translation>应退给你</translation>
     </message>
     <message>
         <source>Owed now</source>
@@ -10305,7 +10305,7 @@
     </message>
     <message>
         <source>Profit this fiscal year</source>
-        <translation>本财年利润</translation>
+        <translation>本会计年度利润</translation>
     </message>
     <message>
         <source>Q%ld %@</source>
@@ -10313,7 +10313,7 @@
     </message>
     <message>
         <source>Rates are what you set in Tax codes.</source>
-        <translation>税率即您在“税码”中设置的税率。</translation>
+        <translation>税率即你在“税码”中设置的税率。</translation>
     </message>
     <message>
         <source>Ready to pay</source>
@@ -10341,7 +10341,7 @@
     </message>
     <message>
         <source>Returns you pay or mark as filed move here, with periods that had nothing to pay.</source>
-        <translation>您已支付或标记为已申报的申报表会移到这里，无需缴纳的期间也在这里。</translation>
+        <translation>你已支付或标记为已申报的申报表会移到这里，无需缴纳的期间也在这里。</translation>
     </message>
     <message>
         <source>Same amount</source>
@@ -10361,7 +10361,7 @@
     </message>
     <message>
         <source>Stays in To pay until you record the payment.</source>
-        <translation>在您记录付款前保留在“待付”中。</translation>
+        <translation>在你记录付款前保留在“待付”中。</translation>
     </message>
     <message>
         <source>Still owed back</source>
@@ -10409,7 +10409,7 @@
     </message>
     <message>
         <source>That’s more than the tax office owes you on this return.</source>
-        <translation>超过了税务机关就此申报表应退给您的金额。</translation>
+        <translation>超过了税务机关就此申报表应退给你的金额。</translation>
     </message>
     <message>
         <source>That’s more than this return owes. The rest stays as a credit on %@.</source>
@@ -10425,11 +10425,11 @@
     </message>
     <message>
         <source>The payment reminder for %@ is on your Calendar.</source>
-        <translation>%@ 的付款提醒在您的日历中。</translation>
+        <translation>%@ 的付款提醒在你的日历中。</translation>
     </message>
     <message>
         <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
-        <translation>此面板打开后，税率或已付金额在别处被更改。要用您的值覆盖保存吗？</translation>
+        <translation>此面板打开后，税率或已付金额在别处被更改。要用你的值覆盖保存吗？</translation>
     </message>
     <message>
         <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
@@ -10441,7 +10441,7 @@
     </message>
     <message>
         <source>Your rate (%)</source>
-        <translation>您的税率（%）</translation>
+        <translation>你的税率（%）</translation>
     </message>
     <message>
         <source>all back</source>
@@ -10545,7 +10545,7 @@
     </message>
     <message>
         <source>your rate · %@</source>
-        <translation>您的税率 · %@</translation>
+        <translation>你的税率 · %@</translation>
     </message>
     <message>
         <source>Line</source>
@@ -10869,7 +10869,7 @@
     </message>
     <message>
         <source>Export the profit and loss from %@ to %@ as a PDF.</source>
-        <translation>将 %@ 至 %@ 的损益表导出为 PDF。</translation>
+        <translation>将 %@ 至 %@ 的利润表导出为 PDF。</translation>
     </message>
     <message>
         <source>For %@</source>
@@ -11083,7 +11083,7 @@
     </message>
     <message>
         <source>Read profit and loss</source>
-        <translation>已读取损益</translation>
+        <translation>已读取利润表</translation>
     </message>
     <message>
         <source>Read the balance sheet</source>
@@ -11111,7 +11111,7 @@
     </message>
     <message>
         <source>Reading profit and loss</source>
-        <translation>正在读取损益</translation>
+        <translation>正在读取利润表</translation>
     </message>
     <message>
         <source>Reading the balance sheet</source>
@@ -11361,7 +11361,7 @@
     </message>
     <message>
         <source>You can also export this profit and loss.</source>
-        <translation>你也可以导出此损益表。</translation>
+        <translation>你也可以导出此利润表。</translation>
     </message>
     <message>
         <source>You can also make an invoice for this sale.</source>
@@ -11703,7 +11703,7 @@
     </message>
     <message>
         <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
-        <translation>从对账单文件导入交易。规则会选择类别；Kelvo 也会从您之前的选择中学习。</translation>
+        <translation>从对账单文件导入交易。规则会选择类别；Kelvo 也会从你之前的选择中学习。</translation>
     </message>
     <message>
         <source>By currency</source>
@@ -11819,7 +11819,7 @@
     </message>
     <message>
         <source>From your rule</source>
-        <translation>来自您的规则</translation>
+        <translation>来自你的规则</translation>
     </message>
     <message>
         <source>Hidden from pickers and from Banking; kept in reports.</source>
@@ -11869,7 +11869,7 @@
     </message>
     <message>
         <source>In credit: you paid more than you spent</source>
-        <translation>贷方余额：您支付的多于消费的</translation>
+        <translation>贷方余额：你支付的多于消费的</translation>
     </message>
     <message>
         <source>In or out of the amount</source>
@@ -12065,7 +12065,7 @@
     </message>
     <message>
         <source>The choices saved from your %@ import</source>
-        <translation>从您 %@ 的导入中保存的选择</translation>
+        <translation>从你 %@ 的导入中保存的选择</translation>
     </message>
     <message>
         <source>The saved choices</source>
@@ -12151,7 +12151,7 @@
     </message>
     <message>
         <source>What you will pay to the card issuer</source>
-        <translation>您将支付给发卡机构的金额</translation>
+        <translation>你将支付给发卡机构的金额</translation>
     </message>
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
@@ -12301,7 +12301,7 @@
     </message>
     <message>
         <source>Added by you</source>
-        <translation>由您添加</translation>
+        <translation>由你添加</translation>
     </message>
     <message>
         <source>Amount owed</source>
@@ -12401,15 +12401,15 @@
     </message>
     <message>
         <source>If both are on your statement, tick them.</source>
-        <translation>如果两者都在您的对账单上，请勾选它们。</translation>
+        <translation>如果两者都在你的对账单上，请勾选它们。</translation>
     </message>
     <message>
         <source>If it’s on your statement, tick it.</source>
-        <translation>如果它在您的对账单上，请勾选。</translation>
+        <translation>如果它在你的对账单上，请勾选。</translation>
     </message>
     <message>
         <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
-        <translation>如果对账单显示利息、手续费或您未记录的扣款，请添加。同时检查对账单余额是否有输入错误。</translation>
+        <translation>如果对账单显示利息、手续费或你未记录的扣款，请添加。同时检查对账单余额是否有输入错误。</translation>
     </message>
     <message>
         <source>In progress · %ld of %ld ticked</source>
@@ -12417,7 +12417,7 @@
     </message>
     <message>
         <source>Its ticks are cleared. Your entries don’t change.</source>
-        <translation>勾选将被清除。您的分录不会改变。</translation>
+        <translation>勾选将被清除。你的分录不会改变。</translation>
     </message>
     <message>
         <source>Its ticks can be changed again. Finish it again when they’re right.</source>
@@ -12483,7 +12483,7 @@
     </message>
     <message>
         <source>Or send the statement to your AI app: it ticks it for you to check.</source>
-        <translation>或者把对账单发送给您的 AI 应用：它会替您勾选，供您核对。</translation>
+        <translation>或者把对账单发送给你的 AI 应用：它会替你勾选，供你核对。</translation>
     </message>
     <message>
         <source>Owed at the start</source>
@@ -12559,7 +12559,7 @@
     </message>
     <message>
         <source>Saved in your books; carry on where it stopped.</source>
-        <translation>已保存在您的账簿中；可从中断处继续。</translation>
+        <translation>已保存在你的账簿中；可从中断处继续。</translation>
     </message>
     <message>
         <source>Search looks at the memo, the number and the amount.</source>
@@ -12593,7 +12593,7 @@
     </message>
     <message>
         <source>Starts from %@, the closing balance of your %@ statement.</source>
-        <translation>从您 %2$@ 对账单的期末余额 %1$@ 开始。</translation>
+        <translation>从你 %2$@ 对账单的期末余额 %1$@ 开始。</translation>
     </message>
     <message>
         <source>Starts from %@.</source>
@@ -12629,7 +12629,7 @@
     </message>
     <message>
         <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
-        <translation>差额为零。请检查勾选，然后完成：是否完成由您决定。</translation>
+        <translation>差额为零。请检查勾选，然后完成：是否完成由你决定。</translation>
     </message>
     <message>
         <source>The statement and the books both show no activity.</source>
@@ -12637,19 +12637,19 @@
     </message>
     <message>
         <source>The statement is %@ above what you’ve ticked.</source>
-        <translation>对账单比您勾选的多 %@。</translation>
+        <translation>对账单比你勾选的多 %@。</translation>
     </message>
     <message>
         <source>The statement is %@ below what you’ve ticked.</source>
-        <translation>对账单比您勾选的少 %@。</translation>
+        <translation>对账单比你勾选的少 %@。</translation>
     </message>
     <message>
         <source>The statement shows %@ less owed than you’ve ticked.</source>
-        <translation>对账单显示的欠款比您勾选的少 %@。</translation>
+        <translation>对账单显示的欠款比你勾选的少 %@。</translation>
     </message>
     <message>
         <source>The statement shows %@ more owed than you’ve ticked.</source>
-        <translation>对账单显示的欠款比您勾选的多 %@。</translation>
+        <translation>对账单显示的欠款比你勾选的多 %@。</translation>
     </message>
     <message>
         <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
@@ -12677,7 +12677,7 @@
     </message>
     <message>
         <source>Tick or add what’s still missing; finishing is yours.</source>
-        <translation>勾选或添加仍缺少的项目；是否完成由您决定。</translation>
+        <translation>勾选或添加仍缺少的项目；是否完成由你决定。</translation>
     </message>
     <message>
         <source>Ticked</source>
@@ -12717,15 +12717,15 @@
     </message>
     <message>
         <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
-        <translation>卡片显示您欠的金额。如果显示为贷方余额，请输入负号。</translation>
+        <translation>卡片显示你欠的金额。如果显示为贷方余额，请输入负号。</translation>
     </message>
     <message>
         <source>What the card says you owe; a minus sign if you’re in credit.</source>
-        <translation>卡片显示您欠的金额；如有贷方余额请加负号。</translation>
+        <translation>卡片显示你欠的金额；如有贷方余额请加负号。</translation>
     </message>
     <message>
         <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
-        <translation>没有可勾选的项目时，完成需要您确认对账单也为空。</translation>
+        <translation>没有可勾选的项目时，完成需要你确认对账单也为空。</translation>
     </message>
     <message>
         <source>Worth %@ at today’s rate (%@)</source>
@@ -12733,7 +12733,7 @@
     </message>
     <message>
         <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
-        <translation>您已确认对账单没有交易；期间内的分录保持未勾选。</translation>
+        <translation>你已确认对账单没有交易；期间内的分录保持未勾选。</translation>
     </message>
     <message>
         <source>closing balance</source>
@@ -12818,7 +12818,7 @@
     <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
         <translation>
-            <numerusform>AI 应用的 %ld 项更改正等待您查看。它们已在您的账簿中；不需要的可以撤销。</numerusform>
+            <numerusform>AI 应用的 %ld 项更改正等待你查看。它们已在你的账簿中；不需要的可以撤销。</numerusform>
         </translation>
     </message>
     <message>
@@ -12903,7 +12903,7 @@
     </message>
     <message>
         <source>Every change to these books, yours and your AI apps’, is listed here for 90 days, and each can be undone.</source>
-        <translation>这些账簿的每一项更改，无论是您还是 AI 应用所做，都会在这里保留 90 天，且每一项都可撤销。</translation>
+        <translation>这些账簿的每一项更改，无论是你还是 AI 应用所做，都会在这里保留 90 天，且每一项都可撤销。</translation>
     </message>
     <message>
         <source>Exchange rates</source>
@@ -12951,7 +12951,7 @@
     </message>
     <message>
         <source>Kept for 90 days in your books file. Changes in a closed period can’t be undone: reverse them with a journal entry, or reopen the period.</source>
-        <translation>在您的账簿文件中保留 90 天。已结账期间内的更改无法撤销：请用分录冲回，或重新打开该期间。</translation>
+        <translation>在你的账簿文件中保留 90 天。已结账期间内的更改无法撤销：请用分录冲回，或重新打开该期间。</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -13123,7 +13123,7 @@
     </message>
     <message>
         <source>Undone by you at %@</source>
-        <translation>由您于 %@ 撤销</translation>
+        <translation>由你于 %@ 撤销</translation>
     </message>
     <message>
         <source>Void reason</source>
@@ -13139,7 +13139,7 @@
     </message>
     <message>
         <source>You asked</source>
-        <translation>您的请求</translation>
+        <translation>你的请求</translation>
     </message>
     <message>
         <source>and %ld more · Show all</source>
@@ -13215,7 +13215,7 @@
     </message>
     <message>
         <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
-        <translation>草稿没有编号：发票或贷项单在开具时获得下一个编号，因此删除草稿不会留下空号。报价单在创建时编号，因为它们以草稿形式发送。</translation>
+        <translation>草稿没有编号：发票或贷项通知单在开具时获得下一个编号，因此删除草稿不会留下空号。报价单在创建时编号，因为它们以草稿形式发送。</translation>
     </message>
     <message>
         <source>Enter a rate above zero.</source>
@@ -13231,7 +13231,7 @@
     </message>
     <message>
         <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
-        <translation>每个账户、发票和账单都可以使用下列任意货币。报表、预算和目标以您的报告货币显示。</translation>
+        <translation>每个账户、发票和账单都可以使用下列任意货币。报表、预算和目标以你的报告货币显示。</translation>
     </message>
     <message>
         <source>Give it a prefix, like INV-.</source>
@@ -13251,7 +13251,7 @@
     </message>
     <message>
         <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
-        <translation>在您添加之前，月末重估和报表使用 %@ 的汇率（%@）。汇率由您提供；Kelvo 从不自动获取。</translation>
+        <translation>在你添加之前，月末重估和报表使用 %@ 的汇率（%@）。汇率由你提供；Kelvo 从不自动获取。</translation>
     </message>
     <message>
         <source>No %@ rate for %@ yet</source>
@@ -13319,11 +13319,11 @@
     </message>
     <message>
         <source>When your year starts, and how far the books are locked.</source>
-        <translation>您的年度何时开始，以及账簿锁定到何时。</translation>
+        <translation>你的年度何时开始，以及账簿锁定到何时。</translation>
     </message>
     <message>
         <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
-        <translation>您的账簿从次日 %@ 开始。报表对更早的内容显示“—”。</translation>
+        <translation>你的账簿从次日 %@ 开始。报表对更早的内容显示“—”。</translation>
     </message>
     <message>
         <source>About Kelvo</source>
@@ -13385,7 +13385,7 @@
     </message>
     <message>
         <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
-        <translation>任何拿到这台电脑的人都能从磁盘读取您的账簿。请将主文件夹放在加密磁盘上。</translation>
+        <translation>任何拿到这台电脑的人都能从磁盘读取你的账簿。请将主文件夹放在加密磁盘上。</translation>
     </message>
     <message>
         <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
@@ -13445,7 +13445,7 @@
     </message>
     <message>
         <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
-        <translation>可以在导出面板中或由您的代理为 PDF 设置密码。请单独发送密码。</translation>
+        <translation>可以在导出面板中或由你的代理为 PDF 设置密码。请单独发送密码。</translation>
     </message>
     <message>
         <source>Sending</source>
@@ -13453,7 +13453,7 @@
     </message>
     <message>
         <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
-        <translation>应用首次连接时，Kelvo 会请求您允许，并记住是哪个程序。使用相同名称的其他程序会再次询问。</translation>
+        <translation>应用首次连接时，Kelvo 会请求你允许，并记住是哪个程序。使用相同名称的其他程序会再次询问。</translation>
     </message>
     <message>
         <source>This computer</source>
@@ -13465,11 +13465,11 @@
     </message>
     <message>
         <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
-        <translation>您的账簿是这台电脑上的一个文件。这些设置在他人坐在您桌前、电脑丢失以及 AI 应用请求连接时保护账簿的隐私。</translation>
+        <translation>你的账簿是这台电脑上的一个文件。这些设置在他人坐在你桌前、电脑丢失以及 AI 应用请求连接时保护账簿的隐私。</translation>
     </message>
     <message>
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
-        <translation>这台电脑关机或锁定时，您的账簿、备份和导出文件在磁盘上都是加密的。</translation>
+        <translation>这台电脑关机或锁定时，你的账簿、备份和导出文件在磁盘上都是加密的。</translation>
     </message>
     <message>
         <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
@@ -13481,7 +13481,7 @@
     </message>
     <message>
         <source>Agent waiting for you</source>
-        <translation>代理在等您</translation>
+        <translation>代理在等你</translation>
     </message>
     <message>
         <source>Bills to pay</source>
@@ -13509,7 +13509,7 @@
     </message>
     <message>
         <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
-        <translation>报价有效期截止前几天，客户仍可接受时</translation>
+        <translation>报价单有效期截止前几天，客户仍可接受时</translation>
     </message>
     <message>
         <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
@@ -13533,7 +13533,7 @@
     </message>
     <message>
         <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
-        <translation>即使不在前台，Kelvo 也会在款项到期前和代理等待时提醒您。所有提醒集中一处；通知只留在这台电脑上。</translation>
+        <translation>即使不在前台，Kelvo 也会在款项到期前和代理等待时提醒你。所有提醒集中一处；通知只留在这台电脑上。</translation>
     </message>
     <message>
         <source>Money due</source>
@@ -13549,7 +13549,7 @@
     </message>
     <message>
         <source>Quotes about to expire</source>
-        <translation>即将过期的报价</translation>
+        <translation>即将过期的报价单</translation>
     </message>
     <message>
         <source>Ready to make or confirm</source>
@@ -13613,7 +13613,7 @@
     </message>
     <message>
         <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
-        <translation>语言只改变您看到的应用。您的账簿、金额和报表保持不变。</translation>
+        <translation>语言只改变你看到的应用。你的账簿、金额和报表保持不变。</translation>
     </message>
     <message>
         <source>New invoices use the contact’s language, else this</source>
@@ -13661,7 +13661,7 @@
     </message>
     <message>
         <source>How Kelvo looks on this computer. Your books and exports aren’t affected.</source>
-        <translation>Kelvo 在这台电脑上的外观。不影响您的账簿和导出文件。</translation>
+        <translation>Kelvo 在这台电脑上的外观。不影响你的账簿和导出文件。</translation>
     </message>
     <message>
         <source>Light</source>
@@ -13697,7 +13697,7 @@
     </message>
     <message>
         <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
-        <translation>AI 代理在您的电脑上运行，只能通过您在“设置 → AI 代理”中允许的权限查看账簿。</translation>
+        <translation>AI 代理在你的电脑上运行，只能通过你在“设置 → AI 代理”中允许的权限查看账簿。</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -13717,7 +13717,7 @@
     </message>
     <message>
         <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
-        <translation>从打开的页面下载，并按安装 Kelvo 的方式安装。您的账簿不受影响。</translation>
+        <translation>从打开的页面下载，并按安装 Kelvo 的方式安装。你的账簿不受影响。</translation>
     </message>
     <message>
         <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
@@ -13733,11 +13733,11 @@
     </message>
     <message>
         <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
-        <translation>设置将企业、货币、财年、编号、语言、隐私、通知和外观集中在一处</translation>
+        <translation>设置将企业、货币、会计年度、编号、语言、隐私、通知和外观集中在一处</translation>
     </message>
     <message>
         <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
-        <translation>税额根据您的记录计算，并非税务建议。</translation>
+        <translation>税额根据你的记录计算，并非税务建议。</translation>
     </message>
     <message>
         <source>The app lock and its idle time are set under Privacy &amp; security</source>
@@ -13761,11 +13761,11 @@
     </message>
     <message>
         <source>You have %@</source>
-        <translation>您使用的是 %@</translation>
+        <translation>你使用的是 %@</translation>
     </message>
     <message>
         <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
-        <translation>您的账簿是这台电脑上的一个文件。Kelvo 没有账户和服务器，也不会把任何账簿信息发送到任何地方。</translation>
+        <translation>你的账簿是这台电脑上的一个文件。Kelvo 没有账户和服务器，也不会把任何账簿信息发送到任何地方。</translation>
     </message>
     <message>
         <source>You’re up to date</source>
@@ -13793,7 +13793,7 @@
     </message>
     <message>
         <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
-        <translation>在 Kelvo 中与账簿对话，或连接您自己的 AI 应用。AI 所做的每项更改都带有 AI 标记，可在“活动”中撤销。</translation>
+        <translation>在 Kelvo 中与账簿对话，或连接你自己的 AI 应用。AI 所做的每项更改都带有 AI 标记，可在“活动”中撤销。</translation>
     </message>
     <message>
         <source>Connected apps</source>
@@ -13881,7 +13881,7 @@
     </message>
     <message>
         <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
-        <translation>恢复会用备份替换您的账簿，作为一次可在“活动”中撤销的更改。会先备份今天的账簿。</translation>
+        <translation>恢复会用备份替换你的账簿，作为一次可在“活动”中撤销的更改。会先备份今天的账簿。</translation>
     </message>
     <message>
         <source>These books aren’t saved to disk.</source>
@@ -13893,11 +13893,11 @@
     </message>
     <message>
         <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
-        <translation>您的账簿只存放在这台电脑上。如需与会计或合伙人共享，请导出文件，对方将其导入自己的应用。</translation>
+        <translation>你的账簿只存放在这台电脑上。如需与会计或合伙人共享，请导出文件，对方将其导入自己的应用。</translation>
     </message>
     <message>
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
-        <translation>您的账簿将被此备份替换。可在“活动”中撤销。</translation>
+        <translation>你的账簿将被此备份替换。可在“活动”中撤销。</translation>
     </message>
     <message>
         <source>%@ Setup files</source>
@@ -14783,7 +14783,7 @@
     </message>
     <message>
         <source>Nothing is booked in %@ yet. Each part of this page starts from something you add:</source>
-        <translation>%@ 中尚未记录任何内容。此页面的每个部分都从您添加的内容开始：</translation>
+        <translation>%@ 中尚未记录任何内容。此页面的每个部分都从你添加的内容开始：</translation>
     </message>
     <message>
         <source>One-off</source>
@@ -16571,11 +16571,11 @@
     </message>
     <message>
         <source>Fiscal years %@ – %@</source>
-        <translation>财年 %@ – %@</translation>
+        <translation>会计年度 %@ – %@</translation>
     </message>
     <message>
         <source>For spreadsheets and your accountant</source>
-        <translation>适用于电子表格和您的会计师</translation>
+        <translation>适用于电子表格和你的会计师</translation>
     </message>
     <message>
         <source>For the %@ months ended %@</source>
@@ -16615,7 +16615,7 @@
     </message>
     <message>
         <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
-        <translation>一份包含封面、报表及其核对的 PDF，供您的会计师、投资人或银行使用。</translation>
+        <translation>一份包含封面、报表及其核对的 PDF，供你的会计师、投资人或银行使用。</translation>
     </message>
     <message>
         <source>Open · figures can change</source>
@@ -16643,7 +16643,7 @@
     </message>
     <message>
         <source>The return on your letterhead</source>
-        <translation>带您信头的申报表</translation>
+        <translation>带你信头的申报表</translation>
     </message>
     <message>
         <source>The same figures and cards you see on the page, for %@.</source>
@@ -16667,7 +16667,7 @@
     </message>
     <message>
         <source>Your letterhead, landscape</source>
-        <translation>您的信头，横向</translation>
+        <translation>你的信头，横向</translation>
     </message>
     <message>
         <source>generated %@ with Kelvo</source>
@@ -16839,7 +16839,7 @@
     </message>
     <message>
         <source>Other currencies at the latest rate you entered.</source>
-        <translation>其他货币按您最近输入的汇率。</translation>
+        <translation>其他货币按你最近输入的汇率。</translation>
     </message>
     <message>
         <source>Recurring items on their dates.</source>
@@ -17015,7 +17015,7 @@
     </message>
     <message>
         <source>Every chat about these books is deleted from this computer. Your books don’t change.</source>
-        <translation>关于这套账簿的所有聊天都会从这台电脑上删除。您的账簿不会改变。</translation>
+        <translation>关于这套账簿的所有聊天都会从这台电脑上删除。你的账簿不会改变。</translation>
     </message>
     <message>
         <source>For these books: %@</source>
@@ -17143,11 +17143,11 @@
     </message>
     <message>
         <source>Who these books belong to, and your main brand: shown in the sidebar and on invoices, statements and reports.</source>
-        <translation>这套账簿的所有者及您的主品牌：显示在侧边栏以及发票、对账单和报表上。</translation>
+        <translation>这套账簿的所有者及你的主品牌：显示在侧边栏以及发票、对账单和报表上。</translation>
     </message>
     <message>
         <source>Your logo prints on invoices, statements and reports as it is, any shape. The app icon is the small square in the sidebar and switcher.</source>
-        <translation>您的标志会按原样打印在发票、对账单和报表上，形状不限。应用图标是侧边栏和切换器中的小方块。</translation>
+        <translation>你的标志会按原样打印在发票、对账单和报表上，形状不限。应用图标是侧边栏和切换器中的小方块。</translation>
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
@@ -17257,7 +17257,7 @@
     </message>
     <message>
         <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
-        <translation>添加您持有的资产（股票、基金、债券、定期存款、黄金、加密货币或房产），然后记录买入或已持有的数量。也可以导入券商的文件。</translation>
+        <translation>添加你持有的资产（股票、基金、债券、定期存款、黄金、加密货币或房产），然后记录买入或已持有的数量。也可以导入券商的文件。</translation>
     </message>
     <message>
         <source>All %ld in Transactions</source>
@@ -17397,15 +17397,15 @@
     </message>
     <message>
         <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>其 %ld 项持仓会保留，%@ 将为空。账簿不会改变，您可以在“活动”中撤销。</translation>
+        <translation>其 %ld 项持仓会保留，%@ 将为空。账簿不会改变，你可以在“活动”中撤销。</translation>
     </message>
     <message>
         <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
-        <translation>其分录也会删除，此持仓之后的卖出将按新成本重新过账。您可以在“活动”中撤销。</translation>
+        <translation>其分录也会删除，此持仓之后的卖出将按新成本重新过账。你可以在“活动”中撤销。</translation>
     </message>
     <message>
         <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
-        <translation>其持仓会保留，%@ 将为空。账簿不会改变，您可以在“活动”中撤销。</translation>
+        <translation>其持仓会保留，%@ 将为空。账簿不会改变，你可以在“活动”中撤销。</translation>
     </message>
     <message>
         <source>Last price</source>
@@ -17565,7 +17565,7 @@
     </message>
     <message>
         <source>The gap between the lines is your gain.</source>
-        <translation>两条线之间的差距就是您的收益。</translation>
+        <translation>两条线之间的差距就是你的收益。</translation>
     </message>
     <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
@@ -17595,7 +17595,7 @@
     </message>
     <message>
         <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
-        <translation>按成本估值，因此无需维护价格。您输入的估值仅在此作参考显示；在卖出前账簿保留成本。</translation>
+        <translation>按成本估值，因此无需维护价格。你输入的估值仅在此作参考显示；在卖出前账簿保留成本。</translation>
     </message>
     <message>
         <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
@@ -17615,7 +17615,7 @@
     </message>
     <message>
         <source>Your groups</source>
-        <translation>您的分组</translation>
+        <translation>你的分组</translation>
     </message>
     <message>
         <source>amount</source>
@@ -17735,7 +17735,7 @@
     </message>
     <message>
         <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
-        <translation>拆股改变您持有的数量，而非成本。不会过账分录。</translation>
+        <translation>拆股改变你持有的数量，而非成本。不会过账分录。</translation>
     </message>
     <message>
         <source>Add what you held</source>
@@ -17895,7 +17895,7 @@
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>这些账簿开始之前您已持有的资产。以期初余额权益为对方科目入账：不涉及现金，首月也不会出现收益。</translation>
+        <translation>这些账簿开始之前你已持有的资产。以期初余额权益为对方科目入账：不涉及现金，首月也不会出现收益。</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>
@@ -17907,7 +17907,7 @@
     </message>
     <message>
         <source>You pay</source>
-        <translation>您支付</translation>
+        <translation>你支付</translation>
     </message>
     <message>
         <source>average %@</source>
@@ -18001,7 +18001,7 @@
     </message>
     <message>
         <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
-        <translation>您拥有的、有价格或价值的资产。然后记录买入或已持有的数量。</translation>
+        <translation>你拥有的、有价格或价值的资产。然后记录买入或已持有的数量。</translation>
     </message>
     <message>
         <source>Twice a year</source>
@@ -18025,7 +18025,7 @@
     </message>
     <message>
         <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
-        <translation>让您的智能体：“更新我今天的投资价格。”它会用自己的网络工具查询并填入，供您核对。</translation>
+        <translation>让你的代理：“更新我今天的投资价格。”它会用自己的网络工具查询并填入，供你核对。</translation>
     </message>
     <message>
         <source>Couldn’t save the prices</source>
@@ -18071,7 +18071,7 @@
     </message>
     <message>
         <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
-        <translation>每项按市值估值持仓的今日价格。Kelvo 从不自动获取价格：由您输入，或由智能体查询。</translation>
+        <translation>每项按市值估值持仓的今日价格。Kelvo 从不自动获取价格：由你输入，或由代理查询。</translation>
     </message>
     <message>
         <source>Update price · %@</source>
@@ -18185,7 +18185,7 @@
     </message>
     <message>
         <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
-        <translation>买方报价、最近一轮融资，或您信任的任何数字。</translation>
+        <translation>买方报价、最近一轮融资，或你信任的任何数字。</translation>
     </message>
     <message>
         <source>Add cash and take off what the company owes (what an owner would get)</source>
@@ -18201,7 +18201,7 @@
     </message>
     <message>
         <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
-        <translation>仅您可见。不会改变您的账簿、报表或税务。</translation>
+        <translation>仅你可见。不会改变你的账簿、报表或税务。</translation>
     </message>
     <message>
         <source>Remove formula</source>
@@ -18217,7 +18217,7 @@
     </message>
     <message>
         <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
-        <translation>按您自己的规则计算的企业价值：如买方、投资者或您自己那样计算。显示在概览中。</translation>
+        <translation>按你自己的规则计算的企业价值：如买方、投资者或你自己那样计算。显示在概览中。</translation>
     </message>
     <message>
         <source>e.g. a buyer’s offer or your last round</source>
@@ -18391,7 +18391,7 @@
     </message>
     <message>
         <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
-        <translation>发票列表可以按品牌筛选。若要单独核算损益，请把该品牌放在独立的工作区中。</translation>
+        <translation>发票列表可以按品牌筛选。若要单独编制利润表，请把该品牌放在独立的工作区中。</translation>
     </message>
     <message>
         <source>e.g. FIT-</source>
@@ -18809,7 +18809,7 @@
     </message>
     <message>
         <source>From your logo</source>
-        <translation>来自您的标志</translation>
+        <translation>来自你的标志</translation>
     </message>
     <message>
         <source>Full size</source>
@@ -18869,7 +18869,7 @@
     </message>
     <message>
         <source>Printed at the bottom of every invoice, above the line. Leave empty for a thank-you with your email.</source>
-        <translation>打印在每张发票底部的分隔线上方。留空则打印附有您电子邮件的致谢语。</translation>
+        <translation>打印在每张发票底部的分隔线上方。留空则打印附有你电子邮件的致谢语。</translation>
     </message>
     <message>
         <source>Product photo session</source>
@@ -18917,7 +18917,7 @@
     </message>
     <message>
         <source>Turn off when your logo already spells the name.</source>
-        <translation>如果您的标志已包含名称，请关闭。</translation>
+        <translation>如果你的标志已包含名称，请关闭。</translation>
     </message>
     <message>
         <source>Under line</source>
@@ -19898,7 +19898,7 @@
     <message numerus="yes">
         <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
         <translation>
-            <numerusform>您为 %2$@ 保存的选择在 %1$ld 行中读取了 0 行</numerusform>
+            <numerusform>你为 %2$@ 保存的选择在 %1$ld 行中读取了 0 行</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20027,7 +20027,7 @@
     </message>
     <message>
         <source>Fiscal year %@ · %@</source>
-        <translation>财年 %@ · %@</translation>
+        <translation>会计年度 %@ · %@</translation>
     </message>
     <message numerus="yes">
         <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
@@ -20056,7 +20056,7 @@
     <message numerus="yes">
         <source>%2$@ is waiting for you: %1$ld changes</source>
         <translation>
-            <numerusform>%2$@ 正在等您：%1$ld 项更改</numerusform>
+            <numerusform>%2$@ 正在等你：%1$ld 项更改</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20137,7 +20137,7 @@
     </message>
     <message>
         <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
-        <translation>另一个程序更改了磁盘上的“%@”，它已不再是账簿。您的更改仍保留在这里：请用“导出副本”以其他名称保存。</translation>
+        <translation>另一个程序更改了磁盘上的“%@”，它已不再是账簿。你的更改仍保留在这里：请用“导出副本”以其他名称保存。</translation>
     </message>
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
@@ -21006,8 +21006,12 @@
         <translation>公允价值变动损益</translation>
     </message>
     <message>
+        <source>Value [worth]</source>
+        <translation>价值</translation>
+    </message>
+    <message>
         <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
-        <translation>这些账簿在此处只能查看：Kelvo 无法在其所在文件夹中保存。若要修改，请将副本导出到您可写入的文件夹，然后打开该副本。</translation>
+        <translation>这些账簿在此处只能查看：Kelvo 无法在其所在文件夹中保存。若要修改，请将副本导出到你可写入的文件夹，然后打开该副本。</translation>
     </message>
     <message>
         <source>Adjustments</source>
@@ -21099,7 +21103,7 @@
     </message>
     <message>
         <source>Linked to an entry</source>
-        <translation>已关联凭证</translation>
+        <translation>已关联分录</translation>
     </message>
     <message>
         <source>Made through</source>

@@ -2,7 +2,7 @@
 // (resources/translations/glossary_<language>.tsv): the terms of the starter charts, the
 // statements, the documents, their states and the activity log are written as the glossary
 // writes them, a thing named in a sentence is named by its term, and the words the glossary
-// turns away are written nowhere.
+// turns away are written nowhere, neither in the table nor in the language's help pages.
 
 #include <gtest/gtest.h>
 
@@ -221,6 +221,23 @@ TEST(GlossaryTest, NoTableWritesAWordItsGlossaryTurnsAway) {
                 for (const std::string& text : entry.texts())
                     EXPECT_FALSE(holds(pattern, text)) << source << " → " << text << ": write " << avoided.instead;
         }
+    }
+}
+
+// The help explains the program in the program's own words: a page that calls a thing by a word
+// the table no longer uses sends the reader looking for a label that is not there.
+TEST(GlossaryTest, NoHelpPageWritesAWordItsGlossaryTurnsAway) {
+    for (std::string_view language : tableLanguages) {
+        SCOPED_TRACE(std::string(language));
+        const Glossary glossary = readGlossary(language);
+        std::vector<std::pair<QRegularExpression, const Glossary::Avoided*>> patterns;
+        for (const Glossary::Avoided& avoided : glossary.avoided)
+            patterns.emplace_back(expression(avoided.pattern), &avoided);
+        test::forEachHelpLine(language, [&](const std::string& page, int number, const std::string& line) {
+            for (const auto& [pattern, avoided] : patterns)
+                EXPECT_FALSE(holds(pattern, line))
+                    << page << ":" << number << ": " << line << ": write " << avoided->instead;
+        });
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <fstream>
 
 #include "support/ProgramPaths.h"
 
@@ -18,6 +19,23 @@ fs::path translationsFile(std::string_view file) {
 }
 
 fs::path tablePath(std::string_view language) { return translationsFile("kelvo_" + std::string(language) + ".ts"); }
+
+void forEachHelpLine(std::string_view language,
+                     const std::function<void(const std::string& page, int number, const std::string& line)>& each) {
+    std::string tag(language);
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    const fs::path folder = fs::path(sourceFolder()) / "resources" / "Help" / tag;
+    std::vector<fs::path> pages;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder))
+        if (file.is_regular_file() && file.path().extension() == ".md") pages.push_back(file.path());
+    std::sort(pages.begin(), pages.end());
+    if (pages.empty()) ADD_FAILURE() << "no help pages in " << folder;
+    for (const fs::path& page : pages) {
+        std::ifstream in(page);
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) each(page.filename().string(), number, line);
+    }
+}
 
 std::map<std::string, TableEntry> readTable(const fs::path& path) {
     std::map<std::string, TableEntry> entries;

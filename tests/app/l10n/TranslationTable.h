@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,6 +33,12 @@ struct TableEntry {
 
 /// The table of `language` (`kelvo_<language>.ts`).
 [[nodiscard]] std::filesystem::path tablePath(std::string_view language);
+
+/// Calls `each` with every line of the help pages of `language` (`resources/Help/<language>`, its
+/// tag written with a hyphen; English for an empty `language`), page by page in file-name order,
+/// with the page's file name and the line's number; fails the test when there are no pages.
+void forEachHelpLine(std::string_view language,
+                     const std::function<void(const std::string& page, int number, const std::string& line)>& each);
 
 /// The messages of the translation source `path`, by source text; fails the test on XML errors,
 /// on a context other than the one of the plain keys, and on a message with more than one source.

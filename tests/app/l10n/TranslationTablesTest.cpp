@@ -417,7 +417,7 @@ TEST(TranslationTablesTest, PortugueseKeepsToItsBrazilianWords) {
         {"regist(o|os|ar|a|am|e|ou|ad[oa]s?)", "registro, registrar"},
         {"elimin(ar|a|e|ou|ad[oa]s?)", "excluir"},
         {"palavras?-passe", "senha"},
-        {"contact(o|os|ar)", "contato"},
+        {"contact(o|os|ar|e)", "contato"},
         {"definições", "Ajustes"},
         {"predefinid[oa]s?", "padrão"},
         {"partilh(ar|a|ado|ada)", "compartilhar"},
@@ -449,6 +449,11 @@ TEST(TranslationTablesTest, PortugueseKeepsToItsBrazilianWords) {
                 EXPECT_FALSE(european.match(QString::fromStdString(text)).hasMatch())
                     << source << " → " << text << ": Brazilian Portuguese writes " << word.brazilian;
         }
+        // The help pages speak the same Portuguese as the screens they explain.
+        test::forEachHelpLine("pt", [&](const std::string& page, int number, const std::string& line) {
+            EXPECT_FALSE(european.match(QString::fromStdString(line)).hasMatch())
+                << page << ":" << number << ": " << line << ": Brazilian Portuguese writes " << word.brazilian;
+        });
     }
 }
 

@@ -196,7 +196,7 @@ TEST(HelpLibraryTest, ShippedTranslationsMatchTheirEnglishPages) {
 
     EXPECT_EQ(library.topic("settings", "de")->title, "Einstellungen");
     EXPECT_EQ(library.topic("settings")->title, "Settings");
-    EXPECT_EQ(library.search("Abgleich", "de").front().id, "reconciliation");
+    EXPECT_EQ(library.search("Abstimmung", "de").front().id, "reconciliation");
 }
 
 /// A search of the shipped pages: the words typed, in which language (none: English), the page

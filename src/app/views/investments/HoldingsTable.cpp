@@ -147,7 +147,7 @@ struct Titles {
 };
 
 Titles titles(const HoldingsTable::Props& props) {
-    Titles t{kelvo::tr("Name"), {}, {}, {}, kelvo::tr("Value"), kelvo::tr("Gain")};
+    Titles t{kelvo::tr("Name"), {}, {}, {}, kelvo::trc("Value", "worth"), kelvo::tr("Gain")};
     if (props.fit == HoldingsTableFit::full) t.heldAt = kelvo::tr(L::heldAtTitle(props.byPlace));
     if (props.fit != HoldingsTableFit::valueAndGainOnly) {
         t.quantity = kelvo::tr("Quantity");

@@ -49,7 +49,7 @@ QString spokenFigures(const std::vector<ValueCostPoint>& points, const CurrencyC
         if (!monthsLast) continue;
         ChartTooltip month;
         month.title = InvestmentTexts::date(point.date, "yMMMd");
-        month.rows = {{kelvo::tr("Value"), InvestmentTexts::money(Decimal::fromDouble(point.value), reporting)},
+        month.rows = {{kelvo::trc("Value", "worth"), InvestmentTexts::money(Decimal::fromDouble(point.value), reporting)},
                       {kelvo::tr("Cost"), InvestmentTexts::money(Decimal::fromDouble(point.cost), reporting)}};
         months.push_back(std::move(month));
     }
@@ -111,7 +111,7 @@ void ValueVsCostChart::paintEvent(QPaintEvent*) {
         right -= 12;
     };
     legend(kelvo::tr("Cost"), ColorRole::textTertiary);
-    legend(kelvo::tr("Value"), ColorRole::chartLine);
+    legend(kelvo::trc("Value", "worth"), ColorRole::chartLine);
 
     // The plot.
     const double top = titleHeight + 8;

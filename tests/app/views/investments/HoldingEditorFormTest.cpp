@@ -171,8 +171,8 @@ TEST(HoldingEditorFormTest, TheTitleHoldsTheHoldingsNameAsOnePiece) {
     };
     const std::vector<Case> cases{
         {AppLanguage::en, "en", QStringLiteral("Edit holding · ") + name},
-        {AppLanguage::de, "de", QStringLiteral("Anlage bearbeiten · ") + name},
-        {AppLanguage::ar, "ar", QString::fromUtf8("تعديل الاستثمار · ") + isolatedName(name)},
+        {AppLanguage::de, "de", QStringLiteral("Position bearbeiten · ") + name},
+        {AppLanguage::ar, "ar", QString::fromUtf8("تعديل الحيازة · ") + isolatedName(name)},
     };
     for (const Case& c : cases) {
         const QString title = [&] {

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
 #include "app/views/investments/RenameNameSheet.h"
 #include "app/views/investments/CompanyValueSheet.h"
 #include "app/views/investments/HoldingEditor.h"
@@ -153,6 +154,41 @@ TEST_F(InvestmentsWidgets, AHoldingsLineSaysTheColumnsItShows) {
                 << spoken.toStdString();
         }
         EXPECT_TRUE(row);
+    }
+}
+
+// The value column and the chart's line say what a holding is worth, which Japanese and Chinese
+// name apart from the value of a field (値, 值) that the activity log and the provider's headers
+// show.
+TEST_F(InvestmentsWidgets, TheValueColumnSaysWhatAHoldingIsWorth) {
+    struct Case {
+        AppLanguage language;
+        const char* header;
+    };
+    for (const Case& c : {Case{AppLanguage::ja, "名前, 保管先, 数量, 直近の価格, 評価額, 損益"},
+                          Case{AppLanguage::zh, "名称, 托管于, 数量, 最新价格, 价值, 收益"}}) {
+        SCOPED_TRACE(std::string(enumName(c.language)));
+        const test::ScopedLanguage inLanguage(c.language);
+        Books b;
+        const Holding stock = b.holding("Stock");
+        b.put(TradeKind::buy, stock, "2026-01-10", "4", "10");
+        AppStore& store = fixture.over(b.books, b.today);
+        ViewContext context;
+        context.setContentWidth(1400);
+        InvestmentsView page(store, context, {});
+        page.resize(1400, 800);
+        page.show();
+        settle();
+        HoldingsTable* table = page.table();
+        ASSERT_EQ(table->props().fit, HoldingsTableFit::full);
+        const auto& items = table->props().items;
+        const auto header = std::find_if(items.begin(), items.end(), [](const HoldingsTableItem& item) {
+            return item.kind == HoldingsTableItem::Kind::header;
+        });
+        ASSERT_NE(header, items.end());
+        const int line = static_cast<int>(header - items.begin());
+        EXPECT_EQ(table->model()->index(line, 0).data(Qt::AccessibleTextRole).toString(), QString::fromUtf8(c.header));
+        EXPECT_NE(kelvo::tr("Value"), kelvo::trc("Value", "worth")) << "a field's value keeps its own word";
     }
 }
 

@@ -51,11 +51,11 @@ TEST(RenameNameFormTest, TitleAndHintHoldTheNamesAsOnePiece) {
         {AppLanguage::en, "en", QString::fromUtf8("Rename “Schwab (US)”"),
          QString::fromUtf8("“Broker 2” is already used by 1 holding: the two become one.")},
         {AppLanguage::de, "de", QString::fromUtf8("„Schwab (US)“ umbenennen"),
-         QString::fromUtf8("„Broker 2“ wird schon von 1 Anlage verwendet: Beide werden eins.")},
+         QString::fromUtf8("„Broker 2“ wird schon von 1 Position verwendet: Beide werden eins.")},
         {AppLanguage::ar, "ar",
          QString::fromUtf8("إعادة تسمية «") + isolatedName(QStringLiteral("Schwab (US)")) + QString::fromUtf8("»"),
          QString::fromUtf8("«") + isolatedName(QStringLiteral("Broker 2")) +
-             QString::fromUtf8("» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.")},
+             QString::fromUtf8("» مستخدم بالفعل في حيازة واحدة: يصبح الاثنان واحدًا.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);

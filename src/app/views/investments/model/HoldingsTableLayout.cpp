@@ -15,9 +15,9 @@ double measured(const TableMeasure& measure, const QString& text, const TableFon
     return text.isEmpty() ? 0 : std::ceil(measure(text, font)) + 2;
 }
 
-double widest(const TableMeasure& measure, std::string_view title, const std::vector<QString>& texts,
+double widest(const TableMeasure& measure, const QString& title, const std::vector<QString>& texts,
               const TableFont& font) {
-    double width = measured(measure, kelvo::tr(title), TableFont{11, true, false});
+    double width = measured(measure, title, TableFont{11, true, false});
     for (const QString& text : texts) width = std::max(width, measured(measure, text, font));
     return width;
 }
@@ -42,14 +42,14 @@ HoldingsWidths widths(const std::vector<HoldingGroup>& groups, bool byPlace, con
     }
     for (const HoldingGroup& group : groups) values.push_back(InvestmentTexts::money(group.value, reporting));
     HoldingsWidths result;
-    result.heldAt = std::min(widest(measure, heldAtTitle(byPlace), places, {12, false, false}), heldAtMax);
-    result.quantity = widest(measure, textKey("Quantity"), quantities, {12, false, true});
-    result.price = widest(measure, textKey("Last price"), prices, {12, false, true});
+    result.heldAt = std::min(widest(measure, kelvo::tr(heldAtTitle(byPlace)), places, {12, false, false}), heldAtMax);
+    result.quantity = widest(measure, kelvo::tr("Quantity"), quantities, {12, false, true});
+    result.price = widest(measure, kelvo::tr("Last price"), prices, {12, false, true});
     for (const QString& note : priceNotes) result.price = std::max(result.price, measured(measure, note, {10.5, false, false}));
-    result.value = widest(measure, textKey("Value"), values, {12, true, true});
+    result.value = widest(measure, kelvo::trc("Value", "worth"), values, {12, true, true});
     std::vector<QString> gainTexts = gains;
     for (const HoldingGroup& group : groups) gainTexts.push_back(HoldingGroups::gainText(group));
-    result.gain = widest(measure, textKey("Gain"), gainTexts, {12, false, true});
+    result.gain = widest(measure, kelvo::tr("Gain"), gainTexts, {12, false, true});
     for (const QString& note : gainNotes) result.gain = std::max(result.gain, measured(measure, note, {10.5, false, true}));
     return result;
 }

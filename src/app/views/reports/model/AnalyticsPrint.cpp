@@ -237,7 +237,7 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
             onCost = tr("%@ on cost", sign + grouped(*percent, 1) + u'%');
         }
         page.investments = {
-            {tr("Value"), money(summary.value, books), QString()},
+            {trc("Value", "worth"), money(summary.value, books), QString()},
             {tr("Unrealized gain"), money(summary.value - summary.cost, books, true), onCost},
             {tr("Realized · %@", year), money(summary.realized, books, true), QString()},
             {tr("Dividends and interest · %@", year), money(summary.income, books), QString()},
