@@ -212,8 +212,9 @@ void AppStore::backUp() {
     // Books that can only be read here are never written: there is nothing to keep a copy of.
     if (!file_ || file_->canOnlyRead()) return;
     try {
-        // Named by the books' today: books that pin a day back up under that day.
-        (void)file_->backUpIfNeeded(today_, backupsKept);
+        // Named by the day the copy is made, also for books that pin a day of their own: a copy
+        // is kept for each day on the computer, as its name says.
+        (void)file_->backUpIfNeeded(computersToday(), backupsKept);
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), describe(error)});
     }
