@@ -255,4 +255,97 @@ inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
     return faults;
 }
 
+/// What is wrong with the arrows of each group of one choice in `region` (a page, a sheet):
+/// from the group's stop an arrow must take the keys to the next choice and choose it, as a
+/// click does, the keys staying on the group all the while (never passing through another
+/// control on the way, as when the group is built anew), the choice reached heard as the chosen
+/// one and the one left no longer; the arrow back chooses the first again. Each group's stop is
+/// given the keys as Tab gives them; `keys` is the window the keys go to, whose books the
+/// choices change and the arrows back change again.
+inline std::set<std::string> arrowChoiceFaults(QWidget* keys, QWidget* region) {
+    std::set<std::string> faults;
+    const auto heardChecked = [](QWidget* widget) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face && face->state().checked;
+    };
+    const QPointer<QWidget> guard(region);
+    OverlayLayer* layer = OverlayLayer::of(keys);
+    QWidget* sheetBefore = layer ? layer->sheet() : nullptr;
+    // A choice may build the region anew, its groups with it: each is looked for again after one
+    // is walked, and told apart by where its first choice stands.
+    std::set<std::string> walked;
+    const auto nextGroup = [&]() -> ChoiceGroup* {
+        if (!guard) return nullptr;
+        for (ChoiceGroup* group : guard->findChildren<ChoiceGroup*>())
+            if (group->arrows() == ChoiceArrows::choose && !group->choices().empty() &&
+                walked.insert(widgetPlace(group->choices().front())).second)
+                return group;
+        return nullptr;
+    };
+    while (ChoiceGroup* group = nextGroup()) {
+        QAbstractButton* stop = nullptr;
+        int shown = 0;
+        for (QAbstractButton* choice : group->choices()) {
+            if (!choice->isVisible() || !choice->isEnabled()) continue;
+            ++shown;
+            if (choice->focusPolicy() & Qt::TabFocus) stop = choice;
+        }
+        if (shown < 2 || !stop) continue;
+        stop->setFocus(Qt::TabFocusReason);
+        letEventsRun();
+        if (QApplication::focusWidget() != stop) continue; // it stands where the keys cannot be now
+        const std::string place = widgetPlace(stop);
+        // The way the keys go while the arrows press: every control that takes them.
+        std::vector<std::string> passed;
+        const QMetaObject::Connection watch =
+            QObject::connect(qApp, &QApplication::focusChanged, [&passed](QWidget*, QWidget* now) {
+                if (now && !isGroupedChoice(now)) passed.push_back(widgetPlace(now));
+            });
+        QPointer<QWidget> reached;
+        const QPointer<QWidget> leftOne(stop);
+        Qt::Key used = Qt::Key_unknown;
+        const QString left = stop->objectName() + QLatin1Char('|') + stop->accessibleName();
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+            pressKey(keys, key);
+            QWidget* now = QApplication::focusWidget();
+            if (now && now != stop && isGroupedChoice(now)) {
+                reached = now;
+                used = key;
+                break;
+            }
+            if (now != stop) break;
+        }
+        const auto wayBack = [](Qt::Key key) {
+            switch (key) {
+            case Qt::Key_Right: return Qt::Key_Left;
+            case Qt::Key_Left: return Qt::Key_Right;
+            case Qt::Key_Down: return Qt::Key_Up;
+            default: return Qt::Key_Down;
+            }
+        };
+        if (!reached) {
+            QObject::disconnect(watch);
+            QWidget* now = QApplication::focusWidget();
+            faults.insert("an arrow took the keys off the group to " + (now ? widgetPlace(now) : "nothing") + ": " + place);
+            continue;
+        }
+        if (!passed.empty()) faults.insert("an arrow passed the keys through " + passed.front() + ": " + place);
+        if (layer && layer->sheet() != sheetBefore) faults.insert("an arrow opened or closed a sheet: " + place);
+        if (!isChosenChoice(reached) || !heardChecked(reached))
+            faults.insert("an arrow did not choose " + widgetPlace(reached) + ": " + place);
+        if (leftOne && leftOne->isVisible() && heardChecked(leftOne))
+            faults.insert("the choice left is still heard as chosen: " + place);
+        passed.clear();
+        pressKey(keys, wayBack(used));
+        QObject::disconnect(watch);
+        QWidget* back = QApplication::focusWidget();
+        if (!back || !isGroupedChoice(back) || !isChosenChoice(back) ||
+            back->objectName() + QLatin1Char('|') + back->accessibleName() != left)
+            faults.insert("the arrow back did not choose the first again, the keys are on " +
+                          (back ? widgetPlace(back) : "nothing") + ": " + place);
+        if (!passed.empty()) faults.insert("the arrow back passed the keys through " + passed.front() + ": " + place);
+    }
+    return faults;
+}
+
 } // namespace kelvo::test

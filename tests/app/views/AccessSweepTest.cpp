@@ -169,9 +169,9 @@ std::string pickedByKeys(Window& w, ADateField* opened) {
     return {};
 }
 
-/// A menu worked by keys alone: Down opens it with the keys in its rows, every row is in the
-/// accessibility tree by its title, Down and Up move the highlight, Escape closes it and gives
-/// the keys back. Empty when it did all that, else what it did not do.
+/// A menu worked by keys alone: Down opens it with the keys on its first row, which the tree
+/// says, every row is in the accessibility tree by its title, Down and Up move the highlight,
+/// Escape closes it and gives the keys back. Empty when it did all that, else what it did not do.
 std::string menuByKeys(Window& w, ADropdown* menu) {
     const QPointer<ADropdown> guard(menu);
     menu->setFocus(Qt::TabFocusReason);
@@ -183,9 +183,14 @@ std::string menuByKeys(Window& w, ADropdown* menu) {
     if (!list || list->childCount() == 0) return "its rows are not in the accessibility tree";
     for (int row = 0; row < list->childCount(); ++row)
         if (list->child(row)->text(QAccessible::Name).isEmpty()) return "a row has no name";
+    if (rows->hovered() != std::optional<std::size_t>(0)) return "it did not open with the keys on its first row";
+    if (QAccessibleInterface* face = focusedElement(); !face || face->text(QAccessible::Name) != list->child(0)->text(QAccessible::Name))
+        return "the tree does not say the keys are on its first row";
     pressKey(w.window.get(), Qt::Key_Down);
-    if (!rows || rows->hovered() != std::optional<std::size_t>(0)) return "Down did not highlight the first row";
+    if (!rows || (list->childCount() > 1 && rows->hovered() != std::optional<std::size_t>(1)))
+        return "Down did not highlight the second row";
     pressKey(w.window.get(), Qt::Key_Up);
+    if (!rows || rows->hovered() != std::optional<std::size_t>(0)) return "Up did not highlight the first row again";
     pressKey(w.window.get(), Qt::Key_Escape);
     if (guard && guard->isOpen()) return "Escape did not close it";
     if (guard && !guard->hasFocus()) return "the keys did not come back to it";
@@ -692,8 +697,8 @@ TEST(AccessKeysTest, AnEntrysDateIsChangedByKeysAlone) {
     }
 }
 
-// Investments' "⋯" by keys alone: Tab to it, Down opens it, its rows are in the accessibility
-// tree, Down highlights "New holding…", Return picks it and the holding sheet opens.
+// Investments' "⋯" by keys alone: Tab to it, Down opens it on "New holding…", its first row,
+// its rows are in the accessibility tree, Return picks it and the holding sheet opens.
 TEST(AccessKeysTest, TheInvestmentsMenuIsWorkedByKeysAlone) {
     for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
         SCOPED_TRACE(size.width());
@@ -713,7 +718,7 @@ TEST(AccessKeysTest, TheInvestmentsMenuIsWorkedByKeysAlone) {
         ASSERT_TRUE(rows);
         EXPECT_EQ(elementsNamed(rows, QStringLiteral("New holding…")), 1);
         EXPECT_EQ(elementsNamed(rows, QStringLiteral("Import trades…")), 1);
-        pressKey(w.window.get(), Qt::Key_Down);
+        EXPECT_EQ(focusedElement()->text(QAccessible::Name), QStringLiteral("New holding…"));
         pressKey(w.window.get(), Qt::Key_Return);
         EXPECT_FALSE(more->isOpen());
         QWidget* sheet = w.layer().sheet();
@@ -731,10 +736,10 @@ std::set<std::string> groupAccounts(const Workspace& books, AccountType type, co
 }
 
 // A group of the chart renamed, then merged into another, by keys alone: Tab to the list, Down
-// to the group's row, Return opens its menu with the keys in its rows, each named; Down and
-// Return on "Rename group…" open the rename sheet, where the new name is typed and Return
-// renames; back on the row, "Merge into…" opens the merge sheet, the group to merge into is
-// picked by keys and the merge pressed by Return.
+// to the group's row, Return opens its menu with the keys on its first row, "Rename group…",
+// each row named; Return opens the rename sheet, where the new name is typed and Return
+// renames; back on the row, Down and Return on "Merge into…" open the merge sheet, the group to
+// merge into is picked by keys and the merge pressed by Return.
 TEST(AccessKeysTest, AGroupIsRenamedAndMergedByKeysAlone) {
     for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
         SCOPED_TRACE(size.width());
@@ -774,7 +779,6 @@ TEST(AccessKeysTest, AGroupIsRenamedAndMergedByKeysAlone) {
         EXPECT_TRUE(isOnScreen(menu));
         for (const char* title : {"Rename group…", "Merge into…", "Add account here", "Remove group…"})
             EXPECT_EQ(elementsNamed(menu, QString::fromUtf8(title)), 1) << title;
-        pressKey(w.window.get(), Qt::Key_Down);
         EXPECT_EQ(focusedElement()->text(QAccessible::Name), QStringLiteral("Rename group…"));
         pressKey(w.window.get(), Qt::Key_Return);
         QWidget* sheet = w.layer().sheet();
@@ -790,7 +794,6 @@ TEST(AccessKeysTest, AGroupIsRenamedAndMergedByKeysAlone) {
         ASSERT_TRUE(list) << "Tab did not reach the accounts again";
         menu = openMenuOf("Renamed by keys");
         ASSERT_TRUE(menu) << "the renamed group's menu did not take the keys";
-        pressKey(w.window.get(), Qt::Key_Down);
         pressKey(w.window.get(), Qt::Key_Down);
         EXPECT_EQ(focusedElement()->text(QAccessible::Name), QStringLiteral("Merge into…"));
         pressKey(w.window.get(), Qt::Key_Return);

@@ -55,6 +55,7 @@
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/KeyReach.h"
 #include "support/OnScreen.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
@@ -64,7 +65,8 @@
 // Every editor sheet of every area, opened in a real top-level window at the default and the
 // least size and used as a user uses it: each field typed in key by key, each picker chosen in
 // with a click on the control and one on its option, the form grown where it grows, the footer
-// looked for on screen, every control's name for screen readers read, Escape pressed; then a
+// looked for on screen, every control's name for screen readers read, each group of one choice
+// chosen by its arrows and back, Escape pressed; then a
 // fresh sheet typed in and saved with its key, and what was typed read back from the books.
 // The sheets are walked by the kit's control types, so a row says only how to open its sheet
 // and what to type to read back.
@@ -403,6 +405,11 @@ TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
         expectFocusedInAControl(sheet);
         expectFooterOnScreen(sheet, "as it opens");
         expectNamed(sheet);
+        for (const std::string& fault : arrowChoiceFaults(&sweep.window, sheet)) ADD_FAILURE() << fault;
+        if (sweep.sheet() != sheet) {
+            ADD_FAILURE() << "the sheet went while its choices were made by the arrows";
+            continue;
+        }
         choosePickers(sheet);
         grow(sheet);
         typeEveryField(sheet);

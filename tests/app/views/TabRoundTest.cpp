@@ -20,12 +20,14 @@
 #include "app/store/state/SettingsSection.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/controls/ColorDot.h"
+#include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/SymbolCell.h"
 #include "app/views/planner/model/ScenarioModel.h"
 #include "app/views/settings/model/SettingsSections.h"
 #include "core/base/EnumCases.h"
 #include "support/AccessibleTree.h"
 #include "support/DemoWindow.h"
+#include "support/KeyReach.h"
 #include "support/OnScreen.h"
 #include "support/ScopedLanguage.h"
 #include "support/TestWindow.h"
@@ -166,6 +168,29 @@ TEST_P(TabRoundTest, TabGoesDownEverySettingsSectionAsItReads) {
             store.openSettings(section);
             return true;
         });
+    EXPECT_TRUE(faults.empty()) << GetParam().name() << listed(faults);
+}
+
+// Every group of one choice on every screen and settings section (a screen's tabs, segments,
+// swatches, templates, sections) is chosen by the arrows, the keys staying on it all the while.
+TEST_P(TabRoundTest, EveryGroupOfOneChoiceIsChosenByItsArrows) {
+    const ScopedLanguage language(GetParam().rightToLeft ? AppLanguage::ar : AppLanguage::en);
+    DemoWindow w(GetParam().size.size);
+    std::set<std::string> faults;
+    const auto walk = [&](const std::string& name) {
+        letEventsRun();
+        for (const std::string& fault : arrowChoiceFaults(w.window.get(), w.pageArea())) faults.insert(name + ": " + fault);
+        w.escape();
+    };
+    for (const auto& screen : enumCases(Screen{})) {
+        if (screen.value == Screen::settings) continue;
+        w.store->setScreen(screen.value);
+        walk(std::string(screen.name));
+    }
+    for (const auto& section : enumCases(SettingsSection{})) {
+        w.store->openSettings(section.value);
+        walk("settings " + std::string(section.name));
+    }
     EXPECT_TRUE(faults.empty()) << GetParam().name() << listed(faults);
 }
 
@@ -408,9 +433,10 @@ TEST(ChoiceKeysTest, ANewWorkspacesIconIsChosenByKeysAsTheSheetReads) {
     }
 }
 
-// A new bill's due days are one stop, on the chosen one (30): one Tab passes them, Right moves
-// to 45 without choosing it, Space chooses it and the due date follows.
-TEST(ChoiceKeysTest, ABillsDueDaysAreOneStopTheArrowsMoveSpaceChooses) {
+// A new bill's due days are one stop, on the chosen one (30): one Tab passes them, Right chooses
+// 45 as a click does and the due date shown follows, Left chooses 30 again; the keys stay on
+// the days.
+TEST(ChoiceKeysTest, ABillsDueDaysAreOneStopTheArrowsChoose) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
         DemoWindow w(size.size);
@@ -418,6 +444,10 @@ TEST(ChoiceKeysTest, ABillsDueDaysAreOneStopTheArrowsMoveSpaceChooses) {
         letEventsRun();
         QWidget* sheet = w.layer().sheet();
         ASSERT_TRUE(sheet);
+        auto* dueDate = sheet->findChild<ADateField*>(QStringLiteral("editorDueDate"));
+        auto* issueDate = sheet->findChild<ADateField*>(QStringLiteral("editorIssueDate"));
+        ASSERT_TRUE(dueDate && issueDate);
+        const auto dueIn = [&](std::int64_t days) { return issueDate->props().date.addingDays(days); };
         const auto onDays = [] {
             const QWidget* focus = QApplication::focusWidget();
             return focus && focus->objectName().startsWith(QLatin1String("dueChip"));
@@ -432,14 +462,18 @@ TEST(ChoiceKeysTest, ABillsDueDaysAreOneStopTheArrowsMoveSpaceChooses) {
         ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("dueChip30"));
         QWidget* thirty = QApplication::focusWidget();
         EXPECT_TRUE(heardChecked(thirty));
+        EXPECT_EQ(dueDate->props().date, dueIn(30));
 
         pressKey(w.window.get(), Qt::Key_Right);
         QWidget* fortyFive = QApplication::focusWidget();
         ASSERT_EQ(fortyFive->objectName(), QStringLiteral("dueChip45"));
-        EXPECT_TRUE(heardChecked(thirty)) << "an arrow chose the days";
-        pressKey(w.window.get(), Qt::Key_Space);
-        EXPECT_TRUE(heardChecked(fortyFive));
+        EXPECT_TRUE(heardChecked(fortyFive)) << "Right did not choose 45 days";
         EXPECT_FALSE(heardChecked(thirty));
+        EXPECT_EQ(dueDate->props().date, dueIn(45)) << "the due date did not follow the days chosen";
+        pressKey(w.window.get(), Qt::Key_Left);
+        EXPECT_EQ(QApplication::focusWidget(), thirty);
+        EXPECT_TRUE(heardChecked(thirty));
+        EXPECT_EQ(dueDate->props().date, dueIn(30));
         w.escape();
     }
 }

@@ -176,9 +176,10 @@ ChatModeMenu::ChatModeMenu(ChatEnvironment& environment, ChatCeiling ceiling, st
         column->addWidget(line);
         lines.push_back(line);
     }
-    // The modes are one choice: one Tab stop on the mode in force, the arrows among them, each
-    // heard as a radio button checked while it is the one.
-    auto* modes = new ChoiceGroup(this, lines);
+    // The modes are one choice: one Tab stop on the mode in force, each heard as a radio button
+    // checked while it is the one. They are a menu's rows: the arrows move among them and Return
+    // or Space takes one, which closes the menu.
+    auto* modes = new ChoiceGroup(this, lines, ChoiceArrows::move);
     modes->chooseWhere(lines, [](const ModeRow* line) { return line->current(); });
     auto* rule = new QWidget(this);
     auto* ruleColumn = ChatParts::column(rule, 0);

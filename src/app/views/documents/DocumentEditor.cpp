@@ -490,7 +490,7 @@ QWidget* DocumentEditor::buildBillRow(QWidget* parent) {
         });
         chips->addWidget(chip);
     }
-    // The due days are one choice: one Tab stop, the arrows among them.
+    // The due days are one choice: one Tab stop, the arrows choosing among them.
     auto* dueDays = new ChoiceGroup(billRow, dayChips);
     host_->onRefresh(billRow, [dueDays, dayChips] {
         dueDays->chooseWhere(dayChips, [](const DayChip* chip) { return chip->outlined(); });

@@ -39,7 +39,7 @@ protected:
 
 private:
     std::vector<QAbstractButton*> segments_;
-    /// The kinds as one stop of the keys, on the chosen one; the arrows go to the others.
+    /// The kinds as one stop of the keys, on the chosen one; the arrows choose the others.
     ChoiceGroup* choice_ = nullptr;
     TransactionKind selection_ = TransactionKind::moneyOut;
 };

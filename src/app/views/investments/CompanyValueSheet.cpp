@@ -194,7 +194,6 @@ private:
 template <typename Choice>
 void chooseByArrows(FormBindings& form, QWidget* owner, const std::vector<Choice*>& choices) {
     auto* group = new ChoiceGroup(owner, choices);
-    group->arrowsChoose = true;
     form.onRefresh(group, [group, choices] {
         group->chooseWhere(choices, [](const Choice* choice) { return choice->chosen(); });
     });

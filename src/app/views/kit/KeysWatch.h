@@ -11,6 +11,9 @@ class KeysWatch : public QObject {
     Q_OBJECT
 public:
     [[nodiscard]] static bool byKeys();
+    /// Whether the user's last press was of a key rather than of the pointer: what opens now
+    /// (a menu) opens from the keys, a menu with the keys on a row.
+    [[nodiscard]] static bool lastPressByKey();
     /// The one watch, installed on the application.
     [[nodiscard]] static KeysWatch& instance();
 
@@ -25,6 +28,7 @@ private:
     KeysWatch() = default;
     void setByKeys(bool on);
     bool byKeys_ = false;
+    bool lastPressByKey_ = false;
 };
 
 } // namespace kelvo

@@ -109,7 +109,6 @@ public:
             cards_.push_back(card);
         }
         choice_ = new ChoiceGroup(this, cards_);
-        choice_->arrowsChoose = true;
     }
     void setState(Mode mode, bool incoming) {
         const QString lines[][2] = {
@@ -229,7 +228,6 @@ public:
             }
             if (!rows_.empty()) {
                 choice_ = new ChoiceGroup(this, rows_);
-                choice_->arrowsChoose = true;
             }
         }
         for (std::size_t i = 0; i < rows.size(); ++i)

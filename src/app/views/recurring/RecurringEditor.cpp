@@ -532,7 +532,6 @@ QWidget* RecurringEditor::buildKind(QWidget* parent) {
     }
     // The kinds are one stop of the keys, on the chosen one, and the arrows choose among them.
     auto* choice = new ChoiceGroup(bar, buttons);
-    choice->arrowsChoose = true;
     host_->onRefresh(bar, [this, choice, buttons, made] {
         const auto at = std::ranges::find(made, host_->form().makes) - made.begin();
         choice->setChosen(at < std::ssize(buttons) ? buttons[static_cast<std::size_t>(at)] : nullptr);
@@ -1112,7 +1111,6 @@ QWidget* RecurringEditor::buildDue(QWidget* parent) {
     // The choices of a kind are one stop of the keys, on the chosen one, and the arrows choose.
     for (const auto& [makes, options] : kinds) {
         auto* group = new ChoiceGroup(dueBox, options);
-        group->arrowsChoose = true;
         host_->onRefresh(group, [group, options] {
             group->chooseWhere(options, [](const DueOption* option) { return option->chosen(); });
         });

@@ -95,7 +95,6 @@ AppIconSheet::AppIconSheet(QByteArray source, std::optional<std::string> accent,
     swatchRow->addStretch(1);
     // The backgrounds are one stop of the keys, the arrows choosing among them.
     auto* choice = new ChoiceGroup(swatches, dots);
-    choice->arrowsChoose = true;
     host_->onRefresh(swatches, [this, choice, dots] {
         choice->chooseWhere(dots, [this](const ColorDot* dot) { return dot->color() == background(); });
     });

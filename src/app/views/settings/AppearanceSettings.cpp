@@ -271,7 +271,7 @@ void AppearanceSettings::refresh() {
         made.push_back(swatch);
         if (accent == current) chosen = swatch;
     }
-    // The accents are one stop of the keys, on the chosen one; the arrows go among them.
+    // The accents are one stop of the keys, on the chosen one; the arrows choose among them.
     (new ChoiceGroup(holder, made))->setChosen(chosen);
     grid->setColumnStretch(perLine, 1);
     box->addRow(holder);

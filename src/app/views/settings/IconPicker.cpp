@@ -64,7 +64,6 @@ IconPicker::IconPicker(QWidget* parent) : QWidget(parent) {
     // which opens a panel, a third): the arrows choose among them.
     symbolChoice_ = new ChoiceGroup(this, symbolTiles_);
     colorChoice_ = new ChoiceGroup(this, colorDots_);
-    symbolChoice_->arrowsChoose = colorChoice_->arrowsChoose = true;
     setProps(props_);
 }
 

@@ -148,7 +148,7 @@ QWidget* NotificationSettings::build() {
         }
         chipRow->addStretch(1);
         // The days are one stop of the keys: the arrows go among them, Space turns one on or off.
-        new ChoiceGroup(chips, made);
+        new ChoiceGroup(chips, made, ChoiceArrows::move);
         textColumn->addWidget(chips);
         lineRow->addWidget(texts, 1, Qt::AlignTop);
         const Notifier::Kind kind = reminder.kind;

@@ -96,7 +96,6 @@ SectionColumn::SectionColumn(QWidget* parent) : QWidget(parent) {
         }
     }
     choice_ = new ChoiceGroup(this, rows_);
-    choice_->onMove = [](QAbstractButton* row) { row->click(); };
     layout->addStretch(1);
     auto* footer = new QWidget(this);
     auto* footerLayout = new QVBoxLayout(footer);

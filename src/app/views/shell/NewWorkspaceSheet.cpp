@@ -168,7 +168,6 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     }
     // The kinds are one stop of the keys, on the chosen one, and the arrows choose among them.
     auto* kinds = new ChoiceGroup(cards, choices);
-    kinds->arrowsChoose = true;
     host_->onRefresh(kinds, [kinds, choices] {
         kinds->chooseWhere(choices, [](const TemplateChoice* choice) { return choice->isOn(); });
     });

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "KitTestSupport.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/pickers/NamePicker.h"
+#include "support/AccessibleTree.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
 
@@ -242,6 +244,78 @@ TEST(DropdownKeysTest, TypedLettersMarkTheFirstRowThatBeginsWithThem) {
         pressKey(&window, Qt::Key_Return);
         EXPECT_EQ(ran, std::vector<QString>{QStringLiteral("Excel workbook")});
     }
+}
+
+// A menu opened from the keys stands on a row at once, so one Return runs it: its first row, or
+// in a menu of one of many the row of the current choice; the tree says the keys are on that
+// row. Opened by a click it stands on none, the rows left to the pointer, and Return runs
+// nothing until Down marks the first. Every way a menu opens, in a real window at both sizes.
+TEST(DropdownKeysTest, AMenuOpenedByKeysStandsOnARowAtOnce) {
+    using test::pressKey;
+    const std::vector<QString> titles{QStringLiteral("Rename…"), QStringLiteral("Merge into…"), QStringLiteral("Remove…")};
+    enum class Way { dropdown, anchored, placed };
+    const struct {
+        const char* name;
+        Way way;
+        std::optional<Qt::Key> key; ///< none: a click opens it
+        std::optional<std::size_t> selected;
+        std::optional<std::size_t> standsOn;
+    } cases[] = {
+        {"a dropdown by Return", Way::dropdown, Qt::Key_Return, std::nullopt, 0},
+        {"a dropdown by Space", Way::dropdown, Qt::Key_Space, std::nullopt, 0},
+        {"a dropdown by Down", Way::dropdown, Qt::Key_Down, std::nullopt, 0},
+        {"a dropdown of one of many", Way::dropdown, Qt::Key_Return, 2, 2},
+        {"a dropdown by a click", Way::dropdown, std::nullopt, std::nullopt, std::nullopt},
+        {"a button's menu by Return", Way::anchored, Qt::Key_Return, std::nullopt, 0},
+        {"a button's menu by a click", Way::anchored, std::nullopt, std::nullopt, std::nullopt},
+        {"a row's menu by Return", Way::placed, Qt::Key_Return, std::nullopt, 0},
+    };
+    for (const test::WindowSize& size : test::windowSizes)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(size.name) + ", " + c.name);
+            test::TestWindow window(size);
+            std::vector<QString> ran;
+            std::vector<DropdownItem> rows;
+            for (std::size_t at = 0; at < titles.size(); ++at)
+                rows.push_back({titles[at], std::nullopt, false, std::nullopt, c.selected == at,
+                                [&ran, title = titles[at]] { ran.push_back(title); }});
+            KitButton* opener = nullptr;
+            if (c.way == Way::dropdown) {
+                auto* menu = new ADropdown(new DropdownButtonLabel(QStringLiteral("ellipsis"), QStringLiteral("Group")),
+                                           window.content());
+                menu->setProps({rows, 220, false});
+                opener = menu;
+            } else {
+                auto* more = new SymbolButton(QStringLiteral("ellipsis"), 24, 12, Icons::Weight::regular, window.content());
+                more->onClick = [more, rows, way = c.way, &window] {
+                    if (way == Way::anchored) openDropdownMenu(more, rows, 220);
+                    else openDropdownMenu(window.content(), QRect(40, 80, 200, 24), QStringLiteral("Group"), rows, 220);
+                };
+                opener = more;
+            }
+            opener->move(40, 40);
+            opener->resize(opener->sizeHint());
+            opener->show();
+            test::letEventsRun();
+            opener->setFocus(Qt::TabFocusReason);
+            if (c.key) pressKey(&window, *c.key);
+            else test::click(opener);
+            auto* list = qobject_cast<DropdownListView*>(QApplication::focusWidget());
+            ASSERT_TRUE(list) << "the menu did not take the keys";
+            EXPECT_EQ(list->hovered(), c.standsOn);
+            if (c.standsOn) {
+                QAccessibleInterface* face = test::focusedElement();
+                ASSERT_TRUE(face);
+                EXPECT_EQ(face->text(QAccessible::Name), titles[*c.standsOn]) << "the tree does not say the row";
+            } else {
+                pressKey(&window, Qt::Key_Return);
+                EXPECT_TRUE(ran.empty()) << "Return ran a row the pointer did not mark";
+                pressKey(&window, Qt::Key_Down);
+            }
+            pressKey(&window, Qt::Key_Return);
+            EXPECT_EQ(ran, std::vector<QString>{titles[c.standsOn.value_or(0)]});
+            EXPECT_TRUE(OverlayLayer::of(&window)->popovers().empty()) << "the menu stayed open";
+        }
 }
 
 // Letters typed on a closed name picker open it with them in its search box, the keys there.

@@ -202,7 +202,7 @@ private:
 
 /// The tab strip of list screens: one tab per item, the item being both identity and English
 /// key of its title; picks leave through `onSelect`. The tabs are one stop of the keys, on the
-/// selected tab: the arrows go to the others, and Space or Return opens the one they are on.
+/// selected tab: the arrows open the others, as a click does.
 class Tabs : public QWidget {
     Q_OBJECT
 public:

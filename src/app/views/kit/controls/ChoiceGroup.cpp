@@ -30,8 +30,8 @@ bool takesKeys(const QAbstractButton* button) { return button->isVisible() && bu
 
 } // namespace
 
-ChoiceGroup::ChoiceGroup(QWidget* owner, std::vector<QAbstractButton*> choices)
-    : QObject(owner), choices_(std::move(choices)) {
+ChoiceGroup::ChoiceGroup(QWidget* owner, std::vector<QAbstractButton*> choices, ChoiceArrows arrows)
+    : QObject(owner), choices_(std::move(choices)), arrows_(arrows) {
     for (QAbstractButton* choice : choices_) {
         choice->setProperty(groupedMark, true);
         choice->setProperty(chosenMark, false);
@@ -140,11 +140,8 @@ bool ChoiceGroup::eventFilter(QObject* watched, QEvent* event) {
                 area->ensureWidgetVisible(next, 0, 8);
                 break;
             }
-        // Either may rebuild what stands around the group, this group with it.
-        const QPointer<QAbstractButton> reached(next);
-        const bool chooses = arrowsChoose;
-        if (onMove) onMove(next);
-        if (chooses && reached) reached->click();
+        // Choosing may rebuild what stands around the group, this group with it.
+        if (arrows_ == ChoiceArrows::choose) next->click();
     }
     return true; // the keys stay in the group at its ends
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -12,23 +10,33 @@ class QWidget;
 
 namespace kelvo {
 
+/// What the arrows do in a group of like choices.
+enum class ChoiceArrows {
+    /// Choose the one they reach, as a click does, as the arrows of a group of radio buttons do:
+    /// a group of which one is chosen at a time.
+    choose,
+    /// Only move the keys, Space or Return choosing: a group of which several may be on (the days
+    /// of a reminder), or whose choosing closes what it stands in (the rows of a menu).
+    move,
+};
+
 /// Makes like buttons that each stand for one choice of a kind (the swatches of a palette, the
 /// symbols of an icon, the sections of a column) one Tab stop, as a radio group is: Tab comes to
 /// the chosen one (the first while none is), the arrows move the keys among them (Left and Right
 /// in the reading direction, Up and Down to the nearest one in the row above or below, or along
-/// a single row or column; Home and End to the ends), and Space or Return picks the one the keys
-/// are on, as a click does (an arrow too, with `arrowsChoose`). Each is heard as a radio button,
-/// checked while it is the chosen one.
+/// a single row or column; Home and End to the ends), choosing the one they reach as a click
+/// does (`ChoiceArrows`), and Space or Return picks the one the keys are on. Each is heard as a
+/// radio button, checked while it is the chosen one.
 ///
 /// Owned by `owner` (a QObject child); the buttons are the owner's and must live as long as it.
 /// The owner says which one is chosen through `setChosen` whenever its props change.
 class ChoiceGroup : public QObject {
     Q_OBJECT
 public:
-    ChoiceGroup(QWidget* owner, std::vector<QAbstractButton*> choices);
+    ChoiceGroup(QWidget* owner, std::vector<QAbstractButton*> choices, ChoiceArrows arrows = ChoiceArrows::choose);
     template <typename Button>
-    ChoiceGroup(QWidget* owner, const std::vector<Button*>& choices)
-        : ChoiceGroup(owner, std::vector<QAbstractButton*>(choices.begin(), choices.end())) {}
+    ChoiceGroup(QWidget* owner, const std::vector<Button*>& choices, ChoiceArrows arrows = ChoiceArrows::choose)
+        : ChoiceGroup(owner, std::vector<QAbstractButton*>(choices.begin(), choices.end()), arrows) {}
     /// The chosen button, one of the group's, or none. The Tab stop moves to it unless the keys
     /// are in the group now (they stay where the user took them).
     void setChosen(const QAbstractButton* chosen);
@@ -38,15 +46,8 @@ public:
         const auto at = std::find_if(buttons.begin(), buttons.end(), isChosen);
         setChosen(at == buttons.end() ? nullptr : *at);
     }
-    /// Runs with the button an arrow took the keys to, for a group whose choices open as they are
-    /// reached (a column of sections); unset, an arrow only moves the keys.
-    std::function<void(QAbstractButton*)> onMove;
-    /// Set for a group of which one is chosen at a time and choosing costs nothing (the kinds of
-    /// a form, the symbols of an icon): an arrow also chooses the button it takes the keys to,
-    /// as a click does, as the arrows do in a group of radio buttons. Unset, an arrow only moves
-    /// the keys and Space chooses (a group of which several may be on).
-    bool arrowsChoose = false;
     [[nodiscard]] const std::vector<QAbstractButton*>& choices() const { return choices_; }
+    [[nodiscard]] ChoiceArrows arrows() const { return arrows_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +56,7 @@ private:
     void makeStop(QAbstractButton* stop);
     [[nodiscard]] QAbstractButton* target(QAbstractButton* from, int key) const;
     std::vector<QAbstractButton*> choices_;
+    ChoiceArrows arrows_;
     const QAbstractButton* chosen_ = nullptr;
 };
 

@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 
 #include "app/views/kit/Icons.h"
+#include "app/views/kit/KeysWatch.h"
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -110,6 +112,20 @@ void DropdownListView::keyPressEvent(QKeyEvent* event) {
         return;
     default: QWidget::keyPressEvent(event);
     }
+}
+
+void DropdownListView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (hovered_ || items_.empty() || !KeysWatch::lastPressByKey()) return;
+    // Opened from the keys: a Return picks at once what the keys stand on, as in a menu of the
+    // system's; the pointer's opening leaves the rows to the pointer.
+    const auto chosen = std::find_if(items_.begin(), items_.end(), [](const DropdownItem& item) { return item.selected; });
+    hovered_ = chosen != items_.end() ? static_cast<std::size_t>(chosen - items_.begin()) : 0;
+    update();
+    // Told after the list's own focus, which the window tells once the focus moved.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && hovered_) currentRowChanged(this, static_cast<int>(*hovered_));
+    });
 }
 
 QSize DropdownListView::sizeHint() const {

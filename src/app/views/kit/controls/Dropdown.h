@@ -31,10 +31,11 @@ struct DropdownItem {
 };
 
 /// The open list of a dropdown: rows of 28 painted in one widget, the row under the pointer
-/// highlighted, a click picks. The keys work it as well: Up and Down move the highlight, Return
-/// or Space picks the highlighted row, and letters typed mark the first row whose title begins
-/// with them (none where none does). Each row is an element of its own for assistive
-/// technologies. Made fresh at each opening.
+/// highlighted, a click picks. The keys work it as well: a list opened from the keys starts on
+/// its chosen row, else its first, Up and Down move the highlight, Return or Space picks the
+/// highlighted row, and letters typed mark the first row whose title begins with them (none
+/// where none does). Each row is an element of its own for assistive technologies, the
+/// highlighted one focused. Made fresh at each opening.
 class DropdownListView : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +61,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:

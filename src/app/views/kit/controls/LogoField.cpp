@@ -235,7 +235,6 @@ LogoField::LogoField(QWidget* parent) : QWidget(parent) {
     // The symbols are one stop of the keys and the colours another: the arrows choose among them.
     symbolChoice_ = new ChoiceGroup(this, cells_);
     colorChoice_ = new ChoiceGroup(this, dots_);
-    symbolChoice_->arrowsChoose = colorChoice_->arrowsChoose = true;
     gridColumn->addWidget(colorRow_);
     panel->setColorRow(colorRow_);
     column->addWidget(grid_);

@@ -13,8 +13,8 @@ class ChoiceGroup;
 
 /// A row of mutually exclusive segments, 30 high. Segments are the options' labels, shown as
 /// they are; the selected one is the index the screen passes (none: no segment selected). The
-/// segments are one stop of the keys, on the selected one: the arrows go to the others, and
-/// Space picks the one they are on.
+/// segments are one stop of the keys, on the selected one: the arrows pick the others, as a
+/// click does.
 class ASegmented : public QWidget {
     Q_OBJECT
 public:

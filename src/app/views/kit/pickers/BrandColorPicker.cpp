@@ -137,7 +137,7 @@ void BrandColorPicker::rebuild() {
         custom_->onChange = [this](const std::optional<std::string>& hex) { pick(hex); };
         row->addWidget(custom_);
         // The palette's colours are one stop of the keys (the custom colour another): the
-        // arrows go among them.
+        // arrows choose among them.
         paletteChoice_ = new ChoiceGroup(palette_, paletteSwatches_);
     }
     const auto isChosen = [this](const ColorDot* swatch) { return BrandColors::same(props_.hex, swatch->color()); };

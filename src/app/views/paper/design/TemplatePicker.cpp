@@ -218,7 +218,7 @@ void TemplatePicker::build(bool compact, bool showsAccent) {
         cards_.push_back({design, button, thumbnail, badge, title, description});
     }
     cardsRow_->addStretch(1);
-    // The cards are one stop of the keys, on the chosen design; the arrows go among them.
+    // The cards are one stop of the keys, on the chosen design; the arrows choose among them.
     std::vector<QAbstractButton*> buttons;
     for (const Card& card : cards_) buttons.push_back(static_cast<CardButton*>(card.button));
     choice_ = new ChoiceGroup(cards, buttons);
