@@ -19,7 +19,7 @@
 #include "app/store/state/SetupState.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
-#include "core/dates/ClockOnDay.h"
+#include "core/dates/TodayPin.h"
 #include "core/documents/TermBilling.h"
 #include "core/json/JSONValue.h"
 #include "core/platform/RecentPaths.h"
@@ -111,8 +111,8 @@ void AppStore::install(Workspace workspace, std::optional<WorkspaceFile> file) {
     setSaveStatus(file_ ? SaveStatus::saved() : SaveStatus::notSaved());
     const std::optional<LocalDate> pinned = hooks_.pinnedToday ? hooks_.pinnedToday(workspace_) : std::nullopt;
     // The books left take their day with them before the computer's date is read.
-    clockOnDay_.reset();
-    if (pinned) clockOnDay_ = std::make_unique<ClockOnDay>(*pinned);
+    todayPin_.reset();
+    if (pinned) todayPin_ = std::make_unique<TodayPin>(*pinned);
     setToday(pinned.value_or(LocalDate::today()));
     setSelectedEntryID(lastPostedEntry(workspace_));
     activateStack();
