@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -218,6 +219,28 @@ inline std::set<std::string> drawnButMissing(QWidget* root) {
 inline std::set<std::string> unnamedElements(QWidget* window) {
     std::set<std::string> found;
     accessibleTree::walk(QAccessible::queryAccessibleInterface(window), found, 0);
+    return found;
+}
+
+/// The buttons of `root` shown without words of their own (a trash can, an ellipsis) that share
+/// their name with another such button of the window: the buttons a list repeats on each row,
+/// which a screen reader cannot tell apart unless each is called by its row as well.
+inline std::set<std::string> sameNamedRowButtons(QWidget* root) {
+    std::map<QString, std::vector<QAbstractButton*>> byName;
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || !button->isEnabled() || !(button->focusPolicy() & Qt::TabFocus) ||
+            !button->text().isEmpty() || button->isCheckable())
+            continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        if (!face || face->role() != QAccessible::Button) continue;
+        const QString name = face->text(QAccessible::Name).trimmed();
+        if (!name.isEmpty()) byName[name].push_back(button);
+    }
+    std::set<std::string> found;
+    for (const auto& [name, buttons] : byName)
+        if (buttons.size() > 1)
+            found.insert("buttons repeated on rows are all called \"" + name.toStdString() +
+                         "\", none by its row: " + widgetPlace(buttons.front()));
     return found;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the choice controls of a window say: a select (a date, a picker, a chip of choices) is
-// called by what it is for (its row's label) and says the choice as its value, not the other
-// way round; a segmented control says which of its segments is the chosen one.
+// called by what it is for (its row's label) and says the choice as its value and as the text
+// a screen reader reads after its name, not the other way round; a segmented control says which
+// of its segments is the chosen one.
 
 #include <QAccessible>
 #include <QWidget>
@@ -31,8 +32,13 @@ inline std::set<std::string> choiceWordFaults(QWidget* root) {
         const QString name = face->text(QAccessible::Name);
         const QString value = face->text(QAccessible::Value);
         const QString shown = control->accessibleValue();
+        QAccessibleTextInterface* read = face->textInterface();
+        const QString readText = read ? read->text(0, read->characterCount()) : QString();
         if (!shown.isEmpty() && value != shown)
             found.insert("a choice does not say \"" + shown.toStdString() + "\" as its value: " + widgetPlace(control));
+        else if (!shown.isEmpty() && readText != shown)
+            found.insert("a choice's text a screen reader reads is not \"" + shown.toStdString() + "\": " +
+                         widgetPlace(control));
         else if (!name.isEmpty() && name == shown && !(select && select->showsPlaceholder()))
             found.insert("a choice is called by what is chosen, not by what it is for: " + widgetPlace(control));
     }

@@ -103,6 +103,7 @@ struct Findings {
             for (const std::string& line : drawnButMissing(root)) add(where, line);
             for (const std::string& line : mouseOnlyControls(root)) add(where, line);
             for (const std::string& line : choiceWordFaults(root)) add(where, line);
+            for (const std::string& line : sameNamedRowButtons(root)) add(where, line);
         }
     }
     [[nodiscard]] bool empty() const { return faults.empty(); }

@@ -137,6 +137,39 @@ TEST(KeysRowsTest, TheKeysComeBackToTheOpenRowWhichShowsTheRing) {
     }
 }
 
+// In Transactions the entry shown beside the list follows the keys: Down and Up from the open
+// entry's row open the entry of the row they go to, its panel and the tree's focused row telling
+// the same entry, at both sizes where the panel stands beside the list.
+TEST(KeysRowsTest, InTransactionsTheOpenEntryFollowsTheKeys) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        show(w, Screen::transactions);
+        ASSERT_TRUE(w.store->selectedEntryID()) << "the demo opens with no entry shown";
+        auto* list = qobject_cast<ListView*>(
+            tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }));
+        ASSERT_TRUE(list) << "Tab did not reach the list";
+        if (!list->isVisible() || !showsPanel(w)) continue; // the panel in the list's place
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+            const std::optional<Uuid> before = w.store->selectedEntryID();
+            pressKey(w.window.get(), key);
+            const std::optional<Uuid> now = w.store->selectedEntryID();
+            ASSERT_TRUE(now);
+            EXPECT_NE(now, before) << "the open entry stayed while the keys moved";
+            const auto entry =
+                std::ranges::find_if(w.store->workspace().entries, [&](const JournalEntry& e) { return e.id == *now; });
+            ASSERT_NE(entry, w.store->workspace().entries.end());
+            QAccessibleInterface* row = focusedElement();
+            ASSERT_TRUE(row);
+            EXPECT_TRUE(row->text(QAccessible::Name).contains(QString::fromStdString(entry->number)))
+                << "the keys are on " << row->text(QAccessible::Name).toStdString() << ", the panel shows "
+                << entry->number;
+            EXPECT_TRUE(list->hasFocus()) << "the keys left the list";
+            EXPECT_TRUE(showsPanel(w));
+        }
+    }
+}
+
 // Tab goes through a screen as it is laid out: the header from its leading end (the help
 // beside the title right after the arrows, then the screen's tabs, its buttons, the bell and
 // the chat), then the body (its filters, then the list).

@@ -51,7 +51,7 @@ public:
         row->addWidget(label);
         button_ = new SymbolButton(QStringLiteral("xmark"), 14, 8, Icons::Weight::semibold, this);
         button_->setObjectName(QStringLiteral("removeCurrency:") + code);
-        iconHelp(button_, kelvo::tr("Remove"));
+        rowButtonHelp(button_, kelvo::tr("Remove"), code); // called by its chip
         button_->onClick = std::move(remove);
         row->addWidget(button_);
         Painting::followTheme(this);

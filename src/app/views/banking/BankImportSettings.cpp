@@ -332,15 +332,16 @@ SettingsLine* BankImportSettings::ruleRow(const Uuid& id) {
     auto* remove = new SymbolButton(QStringLiteral("trash"), 16, 12, Icons::Weight::regular, row);
     remove->setObjectName(QStringLiteral("ruleDelete"));
     remove->setRole(ColorRole::textTertiary);
-    iconHelp(remove, kelvo::tr("Delete rule"));
     remove->onClick = [this, id] { confirmDelete(id); };
     layout->addWidget(remove);
     pickers_[id] = {category, contact};
-    host_->onRefresh(row, [this, id, text, category, contact, uses] {
+    host_->onRefresh(row, [this, id, text, category, contact, uses, remove] {
         const ImportRule* shown = rule(id);
         if (!shown) return;
         const Workspace& books = store_.workspace();
         text->setProps({QString::fromStdString(shown->text), QString::fromUtf8(textKey("e.g. AWS"))});
+        // Called by the rule it deletes, as every row has one.
+        rowButtonHelp(remove, kelvo::tr("Delete rule"), QString::fromStdString(shown->text));
         setCategoryProps(category, books, shown->accountID, textKey("Choose account"));
         setContactProps(contact, books, shown->contactID);
         uses->setText(ImportRulesModel::usesText(shown->uses));

@@ -86,7 +86,7 @@ public:
         button_->setRole(ColorRole::textTertiary);
         button_->setEnabled(false);
         if (!held) {
-            iconHelp(button_, kelvo::tr("Remove"));
+            rowButtonHelp(button_, kelvo::tr("Remove"), code); // called by its chip
             button_->onClick = std::move(remove);
         } else {
             // The lock says why the currency stays, to the pointer and to a screen reader.

@@ -179,6 +179,8 @@ public:
         debit_->setObjectName(QStringLiteral("lineDebit%1").arg(index));
         credit_->setObjectName(QStringLiteral("lineCredit%1").arg(index));
         remove_->setObjectName(QStringLiteral("removeLine%1").arg(index));
+        // Called by the line it removes, as every line has one.
+        rowButtonHelp(remove_, kelvo::tr("Remove line"), QString::number(index + 1));
         // The pickers' option lists are made again only when their books or their value changed.
         const EntryBooks* books = &sheet_.books();
         if (shownBooks_ != books || shownAccount_ != line.accountID) {

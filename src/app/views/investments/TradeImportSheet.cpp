@@ -393,8 +393,8 @@ QWidget* TradeImportSheet::buildColumnsStep(QWidget* content) {
                                   QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt};
         });
         means->setObjectName(QStringLiteral("tradeImportRole"));
-        // Named by the file's column it says the meaning of.
-        means->setAccessibleName(title);
+        // Named by the file's column it says the meaning of, which its choice may share.
+        nameAsOwner(means, title);
         means->setFixedWidth(meansColumn);
         means->onPick = selectPick<int>(host_->editor([column](TradeImportForm& f, const int& picked) {
             f.setRole(column, static_cast<TradeColumn>(picked));

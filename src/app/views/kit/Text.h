@@ -21,10 +21,19 @@ namespace kelvo {
     return QString::fromStdString(translated ? L10n::baseDirection(*translated, key) : std::string(key));
 }
 
-/// Sets `text` as both tooltip and accessible name of an icon-only control.
+/// Sets `text` as both tooltip and accessible name of an icon-only control: its own name, which
+/// the row it stands in leaves as it is.
 inline void iconHelp(QWidget* widget, const QString& text) {
-    widget->setToolTip(text);
     widget->setAccessibleName(text);
+    widget->setToolTip(text);
+}
+
+/// Names a button repeated on every row of a list (a row's Delete) by what it does and the row it
+/// acts on ("Delete rule · AWS"), so a screen reader tells the rows' buttons apart; its tooltip
+/// says what it does. An empty `row` leaves the action alone.
+inline void rowButtonHelp(QWidget* button, const QString& action, const QString& row) {
+    button->setAccessibleName(row.trimmed().isEmpty() ? action : action + QStringLiteral(" · ") + row.trimmed());
+    button->setToolTip(action);
 }
 
 } // namespace kelvo

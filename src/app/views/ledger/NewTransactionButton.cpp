@@ -261,7 +261,8 @@ void NewTransactionButton::choose(TransactionKind kind) {
 
 QWidget* NewTransactionButton::menu() {
     auto marks = std::make_shared<Marks>();
-    marks->highlighted = props_.highlighted;
+    // It opens on a row, the kind it is told to mark or else the first, so Return chooses at once.
+    marks->highlighted = props_.highlighted.value_or(kinds.front().kind);
     const QPointer<NewTransactionButton> self(this);
     auto* menu = new MenuColumn(marks, [self](TransactionKind chosen) {
         if (self) self->choose(chosen);
@@ -277,6 +278,8 @@ QWidget* NewTransactionButton::menu() {
         item->onClick = [self, chosen] {
             if (self) self->choose(chosen);
         };
+        // The column holds the keys for its rows: one stop, its arrows move the mark.
+        item->setFocusProxy(menu);
         column->addWidget(item);
     }
     return menu;

@@ -389,6 +389,8 @@ TransactionListView::TransactionListView(ViewContext& context, QWidget* parent)
     setModel(model_);
     setItemDelegate(new TransactionDelegate(*model_, this));
     followSnapshot(context);
+    // The entry shown beside the list is the one the keys are on.
+    setChoiceFollowsKeys(true);
 }
 
 void TransactionListView::setProps(Props props) {

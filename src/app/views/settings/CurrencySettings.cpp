@@ -326,7 +326,8 @@ void CurrencySettings::refresh() {
                                          Icons::Weight::regular, line);
         chevron->setObjectName(QStringLiteral("rateHistory-") + QString::fromStdString(currency.code.rawValue()));
         chevron->setRole(ColorRole::textTertiary);
-        iconHelp(chevron, kelvo::tr("Rate history"));
+        // Called by the currency whose history it opens, as every currency's row has one.
+        rowButtonHelp(chevron, kelvo::tr("Rate history"), QString::fromStdString(currency.code.rawValue()));
         const CurrencyCode code = currency.code;
         chevron->onClick = [this, code] { toggleHistory(code); };
         lineLayout->addWidget(chevron, 0, Qt::AlignVCenter);

@@ -63,7 +63,7 @@ PaymentDetailsCard::PaymentDetailsCard(const Workspace& books, const PaymentDeta
     auto* removeButton = new SymbolButton(QStringLiteral("trash"), 24, 13, Icons::Weight::regular, this);
     removeButton->setObjectName(QStringLiteral("removePayment"));
     removeButton->setRole(ColorRole::textTertiary);
-    iconHelp(removeButton, kelvo::tr("Remove"));
+    remove_ = removeButton;
     removeButton->onClick = [this] {
         if (remove) remove();
     };
@@ -137,6 +137,11 @@ void PaymentDetailsCard::setDetail(const PaymentDetails& detail) {
     }
     note_->setProps({QString::fromStdString(detail.text),
                      QString::fromUtf8(textKey("e.g. Put the invoice number in the transfer note")), 3, true});
+    // Called by the bank and the currency of the details it removes, as every card has one.
+    QStringList row;
+    if (detail.bank && !detail.bank->empty()) row << QString::fromStdString(*detail.bank);
+    if (detail.currency) row << QString::fromStdString(detail.currency->rawValue());
+    rowButtonHelp(remove_, kelvo::tr("Remove"), row.join(QStringLiteral(" · ")));
     refreshPreview();
 }
 

@@ -58,6 +58,7 @@ private:
     PaymentDetails detail_;
     OptionalCurrencyPicker* currency_ = nullptr;
     TextLabel* hint_ = nullptr;
+    QWidget* remove_ = nullptr; // the card's Remove, called by the details it removes
     QVBoxLayout* parts_ = nullptr;
     QHBoxLayout* currencyLine_ = nullptr;
     bool hintBelow_ = false;

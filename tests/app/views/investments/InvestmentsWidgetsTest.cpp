@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QAbstractScrollArea>
@@ -5,6 +6,8 @@
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
@@ -957,6 +960,13 @@ TEST_F(InvestmentsWidgets, ATradesFileIsReviewedAndImportedWithEveryPartInSight)
         auto* type = shown.find<ASelect>("tradeImportType");
         ASSERT_TRUE(primary && type);
         expectEveryControlNamed(shown.sheet);
+        // Each column's picker is called by the file's column it says the meaning of, not by the
+        // row around them all.
+        std::set<QString> columns;
+        for (ASelect* means : sheet->findChildren<ASelect*>(QStringLiteral("tradeImportRole")))
+            columns.insert(QAccessible::queryAccessibleInterface(means)->text(QAccessible::Name));
+        EXPECT_EQ(columns.size(), sheet->findChildren<ASelect*>(QStringLiteral("tradeImportRole")).size());
+        EXPECT_FALSE(columns.contains(QStringLiteral("What each column means")));
         ASSERT_TRUE(chooseOption(type, QVariant(static_cast<int>(InvestmentType::funds))));
         EXPECT_EQ(type->props().selection, QVariant(static_cast<int>(InvestmentType::funds)));
         ASSERT_TRUE(primary->isEnabled()) << primary->text().toStdString();

@@ -52,9 +52,12 @@ TEST_F(DateFieldTest, ShowsTheDateAndOpensTheMonthOfTheDate) {
     QTest::mouseClick(field, Qt::LeftButton);
     ASSERT_NE(calendar(), nullptr);
     EXPECT_EQ(calendar()->month(), date("2026-01-01"));
+    // The grid of days is called by the month it shows.
+    EXPECT_EQ(calendar()->accessibleName(), QStringLiteral("January 2026"));
     // The shown month is held as its first day: stepping from 31 January shows February.
     calendar()->stepMonth(1);
     EXPECT_EQ(calendar()->month(), date("2026-02-01"));
+    EXPECT_EQ(calendar()->accessibleName(), QStringLiteral("February 2026"));
     calendar()->stepMonth(-2);
     EXPECT_EQ(calendar()->month(), date("2025-12-01"));
     QTest::mouseClick(calendar()->findChild<QWidget*>(QStringLiteral("nextMonth")), Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 
 #include "KitTestSupport.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/DateField.h"
+#include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/FilterChip.h"
 #include "app/views/kit/controls/GrowingTextField.h"
@@ -21,6 +24,7 @@
 #include "app/views/kit/lists/SummaryBar.h"
 #include "app/views/kit/pickers/MonthSwitcher.h"
 #include "app/views/kit/pickers/NamePicker.h"
+#include "app/views/kit/pickers/Pickers.h"
 #include "core/money/Format.h"
 #include "support/AccessibleTree.h"
 #include "support/ScopedFormatLanguage.h"
@@ -159,6 +163,54 @@ TEST(KitSpeechTest, ASummaryBarRunShortSaysItsFullAmounts) {
     test::letEventsRun();
     EXPECT_EQ(said(bar, QAccessible::Name), QStringLiteral("Money in $10,950.00"));
     EXPECT_EQ(said(bar, QAccessible::Description), QString());
+}
+
+// A choice control says the choice as a combo box's value and as the text a screen reader reads
+// after its name, which says what it is for: a select by its option, a date by its day, a
+// currency shown by its code alone by its name (the code its description), a wide one as shown;
+// a currency picker no row or owner names is called Currency, never by the currency it holds.
+TEST(KitSpeechTest, AChoiceSaysItsChoiceAsItsValueAndItsText) {
+    const test::ScopedFormatLanguage english{"en"};
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* select = new ASelect(&window);
+    select->setAccessibleName(QStringLiteral("Category"));
+    select->setProps({.options = {{QVariant(1), "4100 · Templates & UI Kits"}, {QVariant(2), "6400 · Travel"}},
+                      .selection = QVariant(1)});
+    auto* date = new ADateField(&window);
+    date->setAccessibleName(QStringLiteral("Date"));
+    date->setProps({LocalDate(2026, 11, 5)});
+    auto* narrow = new CurrencyPicker(&window);
+    narrow->setProps({nullptr, CurrencyCode::usd(), false});
+    auto* wide = new CurrencyPicker(&window);
+    wide->setAccessibleName(QStringLiteral("Reporting currency"));
+    wide->setProps({nullptr, CurrencyCode::usd(), true});
+    for (QWidget* control : std::initializer_list<QWidget*>{select, date, narrow, wide}) column->addWidget(control);
+    window.show();
+    test::letEventsRun();
+    const struct {
+        QWidget* control;
+        const char* name;
+        const char* value;
+    } cases[] = {{select, "Category", "4100 · Templates & UI Kits"},
+                 {date, "Date", "Nov 5, 2026"},
+                 {narrow, "Currency", "US Dollar"},
+                 {wide, "Reporting currency", "USD · US Dollar"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(c.control);
+        EXPECT_EQ(face->role(), QAccessible::ComboBox);
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(face->text(QAccessible::Value), QString::fromUtf8(c.value));
+        QAccessibleTextInterface* read = face->textInterface();
+        ASSERT_NE(read, nullptr) << "no text a screen reader reads";
+        EXPECT_EQ(read->text(0, read->characterCount()), QString::fromUtf8(c.value));
+    }
+    EXPECT_EQ(said(narrow, QAccessible::Description), QStringLiteral("USD"));
+    // Another currency chosen: its name is the value, the field still called Currency.
+    narrow->setProps({nullptr, CurrencyCode("EUR"), false});
+    EXPECT_EQ(said(narrow, QAccessible::Name), QStringLiteral("Currency"));
+    EXPECT_EQ(said(narrow, QAccessible::Value), QStringLiteral("Euro"));
 }
 
 } // namespace

@@ -252,6 +252,40 @@ TEST(SelectKeysTest, TheRowReturnPicksFromTheSearchIsTheFocusedElement) {
     }
 }
 
+// In a list's search, letters that match nothing leave the search said by its name, Return picks
+// nothing and leaves the list open, and Tab closes it and goes on to the next field, which takes
+// the digits typed next; nothing was picked. In a real window at both sizes, key by key.
+TEST(SelectKeysTest, TabFromASearchThatMatchesNothingGoesOnToTheNextField) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        SelectInWindow shown(size);
+        auto* next = new QLineEdit(shown.select->parentWidget());
+        next->setGeometry(40, 90, 240, 30);
+        next->setAccessibleName(QStringLiteral("Amount"));
+        shown.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        next->show();
+        shown.showing(12, 3);
+        shown.select->setFocus(Qt::TabFocusReason);
+        test::pressKey(&shown.window, Qt::Key_Space);
+        ASSERT_TRUE(shown.select->isOpen());
+        auto* search = shown.select->popover()->findChild<QLineEdit*>(QStringLiteral("search"));
+        ASSERT_TRUE(search);
+        test::typeText(&shown.window, QStringLiteral("zz"));
+        QAccessibleInterface* heard = test::focusedElement();
+        ASSERT_TRUE(heard);
+        EXPECT_EQ(heard->text(QAccessible::Name), QStringLiteral("Search"));
+        test::pressKey(&shown.window, Qt::Key_Return);
+        EXPECT_TRUE(shown.select->isOpen()) << "Return with nothing found closed the list";
+        test::pressKey(&shown.window, Qt::Key_Tab);
+        EXPECT_FALSE(shown.select->isOpen()) << "Tab left the list open";
+        EXPECT_TRUE(next->hasFocus()) << "Tab did not go on to the next field";
+        test::typeText(&shown.window, QStringLiteral("12"));
+        EXPECT_EQ(next->text(), QStringLiteral("12"));
+        EXPECT_TRUE(shown.picks.empty());
+    }
+}
+
 // Letters typed at a short list (no search field) mark the first choice that begins with them
 // and Return picks that one; typed on the closed field they open it at the match; a Space
 // between letters goes on with them; typing that matches nothing marks nothing, so Return keeps

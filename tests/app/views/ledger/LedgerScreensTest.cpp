@@ -933,33 +933,44 @@ TEST(NewTransactionButtonTest, TheTabsAndTheButtonStayWholeBesideTheChat) {
     }
 }
 
-// The menu of kinds, opened by a click, is worked by keys alone: Down marks the next kind, Up
-// the one before, Return opens the editor of the marked kind and closes the menu.
+// The menu of kinds, opened by a click, is worked by keys alone: it opens with its first kind
+// marked, which Return opens at once; Down marks the next kind, Up the one before, Return opens
+// the editor of the marked kind and closes the menu. Its kinds are one stop of the keys.
 TEST(NewTransactionButtonTest, TheMenuOfKindsIsWorkedByKeysAlone) {
     for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
         SCOPED_TRACE(size.width());
         ScreensWindow w(size);
         auto* button = w.child<NewTransactionButton>("newTransaction");
         ASSERT_TRUE(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-        Screens::settle();
-        ASSERT_TRUE(button->isOpen());
-        QWidget* menu = w.child<QWidget>("newTransactionMenu");
-        ASSERT_TRUE(menu);
-        ASSERT_EQ(QApplication::focusWidget(), menu) << "the open menu does not hold the keys";
-        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
-            QTest::keyClick(QApplication::focusWidget(), key);
+        const struct {
+            std::vector<Qt::Key> keys;
+            TransactionKind opens;
+        } ways[] = {{{}, TransactionKind::moneyOut}, {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, TransactionKind::moneyIn}};
+        for (const auto& way : ways) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            Screens::settle();
+            ASSERT_TRUE(button->isOpen());
+            QWidget* menu = w.child<QWidget>("newTransactionMenu");
+            ASSERT_TRUE(menu);
+            ASSERT_EQ(QApplication::focusWidget(), menu) << "the open menu does not hold the keys";
+            std::size_t stops = 0;
+            for (QWidget* part : menu->findChildren<QWidget*>())
+                if ((part->focusPolicy() & Qt::TabFocus) && !part->focusProxy()) ++stops;
+            EXPECT_EQ(stops, 0U) << "the kinds are stops of their own";
+            for (const Qt::Key key : way.keys) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                Screens::settle();
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            Screens::settle();
+            EXPECT_FALSE(button->isOpen());
+            ASSERT_TRUE(w.s.store->sheet());
+            const auto* sheet = std::get_if<sheets::NewEntry>(&*w.s.store->sheet());
+            ASSERT_NE(sheet, nullptr);
+            EXPECT_EQ(sheet->kind, way.opens);
+            w.s.store->setSheet(std::nullopt);
             Screens::settle();
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        Screens::settle();
-        EXPECT_FALSE(button->isOpen());
-        ASSERT_TRUE(w.s.store->sheet());
-        const auto* sheet = std::get_if<sheets::NewEntry>(&*w.s.store->sheet());
-        ASSERT_NE(sheet, nullptr);
-        EXPECT_EQ(sheet->kind, TransactionKind::moneyIn);
-        w.s.store->setSheet(std::nullopt);
-        Screens::settle();
     }
 }
 

@@ -160,9 +160,10 @@ void TradeImportForm::setRole(std::size_t column, TradeColumn role) {
 
 QString TradeImportForm::columnTitle(std::size_t column) const {
     const auto header = static_cast<std::size_t>(std::max(mapping.firstRow, 0));
-    if (mapping.hasHeader && header < file.table.rows.size() && column < file.table.rows[header].size()) {
-        return QString::fromStdString(file.table.rows[header][column]);
-    }
+    // A column the file leaves untitled is called by its place, as a file without a header's are.
+    if (mapping.hasHeader && header < file.table.rows.size() && column < file.table.rows[header].size())
+        if (const QString title = QString::fromStdString(file.table.rows[header][column]).trimmed(); !title.isEmpty())
+            return title;
     return kelvo::tr("Column %ld", static_cast<std::int64_t>(column + 1));
 }
 

@@ -169,6 +169,41 @@ private:
     bool combines_;
 };
 
+// A control that holds a choice (a select, a date, a picker) to assistive technologies: a combo
+// box called by what it is for, its choice said as its value and read as its text (the choice
+// as the field shows it), which a screen reader reads after its name. The text is read only.
+class ChoiceFieldAccessible : public KitButtonAccessible, public QAccessibleTextInterface {
+public:
+    explicit ChoiceFieldAccessible(KitButton* field) : KitButtonAccessible(field, false) {}
+    using KitButtonAccessible::text;
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return KitButtonAccessible::interface_cast(type);
+    }
+    [[nodiscard]] QString text(int startOffset, int endOffset) const override {
+        return value().mid(startOffset, std::max(0, endOffset - startOffset));
+    }
+    [[nodiscard]] int characterCount() const override { return static_cast<int>(value().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    [[nodiscard]] int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    [[nodiscard]] int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    [[nodiscard]] QRect characterRect(int) const override { return {}; }
+    [[nodiscard]] int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    [[nodiscard]] QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    [[nodiscard]] QString value() const { return static_cast<const KitButton*>(widget())->accessibleValue(); }
+};
+
 // The keys' ring (below) only outlines the button it stands in: nothing for a screen reader.
 class DecorationAccessible : public QAccessibleWidget {
 public:
@@ -189,7 +224,7 @@ QAccessibleInterface* kitButtonFactory(const QString&, QObject* object) {
     if (auto* choice = qobject_cast<KitButton*>(object); choice && isRadioChoice(choice))
         return new KitButtonAccessible(choice, false);
     if (auto* field = qobject_cast<KitButton*>(object); field && (field->isFieldLike() || field->holdsChoice()))
-        return new KitButtonAccessible(field, false);
+        return new ChoiceFieldAccessible(field);
     return nullptr;
 }
 
@@ -345,11 +380,12 @@ void KitButton::refreshRing() {
 }
 
 void KitButton::nameAsFallback(const QString& name) {
-    if (!accessibleName().isEmpty() && accessibleName() != fallbackName_) return;
+    // Named for good by its owner (`nameAsOwner`), else by its owner or a row since.
+    if (property("kelvoOwnName").toBool() || (!accessibleName().isEmpty() && accessibleName() != fallbackName_)) return;
     fallbackName_ = name;
     setAccessibleName(name);
-    // A row's label may take its place (`nameByLabel`).
-    setProperty("kelvoRowNamed", true);
+    // A row's label may take its place (`nameByLabel`), not a name its owner gave it since.
+    setProperty("kelvoKitName", name);
 }
 
 SymbolButton::SymbolButton(QString symbol, int side, double points, Icons::Weight weight, QWidget* parent)

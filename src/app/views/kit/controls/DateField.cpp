@@ -122,6 +122,8 @@ MonthCalendar::MonthCalendar(LocalDate selection, LocalDate month, LocalDate tod
 
 void MonthCalendar::refreshTitle() {
     title_->setText(dateText(month_, "yMMMM", true));
+    // The grid of days is called by the month it shows.
+    setAccessibleName(title_->text());
     const int rows = MonthGrid::of(month_, weekStart_).rows;
     const int top = gridTop() + rows * cellHeight + (rows - 1) * calendarSpacing + calendarSpacing;
     footer_->setGeometry(calendarPadding, top, calendarWidth - 2 * calendarPadding, footerHeight);

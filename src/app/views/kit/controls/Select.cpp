@@ -91,6 +91,8 @@ public:
         field_->setFrame(false);
         field_->setFont(Theme::ui());
         field_->setPlaceholderText(TextField::shownPlaceholder(trKit("Search"), layoutDirection()));
+        // Called by its prompt, which goes as typing starts.
+        field_->setAccessibleName(trKit("Search"));
         field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
         field_->setAlignment(TextField::shownAlignment(Qt::AlignLeading | Qt::AlignVCenter, layoutDirection()));
         layout->addWidget(field_, 1);

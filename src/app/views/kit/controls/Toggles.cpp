@@ -77,6 +77,8 @@ void ASegmented::setProps(const Props& props) {
     for (std::size_t i = 0; i < segments_.size(); ++i) {
         auto* segment = static_cast<Segment*>(segments_[i]);
         segment->setText(props.labels[i]);
+        // Called by its words as shown: a button's text would lose an "&" as a mnemonic's mark.
+        segment->setAccessibleName(props.labels[i]);
         segment->selected = props.selected == i;
         segment->setChecked(segment->selected);
         segment->fits = props.fitsText;

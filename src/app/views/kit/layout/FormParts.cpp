@@ -61,6 +61,8 @@ void nameByLabel(QLabel* label, QWidget* content) {
     // shows words of its own (a segment is called by its option, not by the row it stands in):
     // the row names the group around it.
     label->setBuddy(content);
+    // A label with a buddy loses an "&" from its name as a mnemonic's mark: it keeps its words.
+    label->setAccessibleName(label->text().contains(QLatin1Char('&')) ? label->text() : QString());
     nameByText(label->text(), content);
 }
 
@@ -80,10 +82,18 @@ void nameByText(const QString& name, QWidget* content) {
     }
     targets.push_back(content);
     for (QWidget* named : targets)
-        if (named->accessibleName().isEmpty() || named->property("kelvoRowNamed").toBool()) {
+        // Unnamed, or named by the kit (a fallback, another row's label): not by its owner.
+        if (!named->property("kelvoOwnName").toBool() &&
+            (named->accessibleName().isEmpty() ||
+             named->accessibleName() == named->property("kelvoKitName").toString())) {
             named->setAccessibleName(name);
-            named->setProperty("kelvoRowNamed", true);
+            named->setProperty("kelvoKitName", name);
         }
+}
+
+void nameAsOwner(QWidget* control, const QString& name) {
+    control->setAccessibleName(name);
+    control->setProperty("kelvoOwnName", true);
 }
 
 void FormRow::setHintText(const QString& shown, bool keepRoom) {

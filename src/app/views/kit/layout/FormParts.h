@@ -43,6 +43,10 @@ private:
 void nameByLabel(QLabel* label, QWidget* content);
 /// Names `content` by `name` as `nameByLabel` does, for a label the row paints itself.
 void nameByText(const QString& name, QWidget* content);
+/// Names `control` for good, as its owner: neither the row it stands in nor a fallback of the
+/// kit's (a select's choice) names it otherwise, though that name be the same words (a file
+/// column's picker called "Symbol" while it means the symbol).
+void nameAsOwner(QWidget* control, const QString& name);
 
 /// A centred message for an empty list: a symbol, a title and an optional message, at most 360
 /// wide.

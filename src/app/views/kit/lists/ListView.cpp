@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -165,6 +166,12 @@ void ListView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     QListView::currentChanged(current, previous);
     if (!hasFocus() || !current.isValid()) return;
     currentRowChanged(this, current.row());
+    // The open row's panel follows the keys to the row they moved to, once the move is done (the
+    // press may build the list anew).
+    if (choiceFollowsKeys_ && pressable(current) && chosenRow() >= 0 && chosenRow() != current.row())
+        QTimer::singleShot(0, this, [this, row = QPersistentModelIndex(current)] {
+            if (row.isValid() && row == currentIndex() && hasFocus() && chosenRow() != row.row()) press(row);
+        });
     // A list as tall as its rows scrolls with the page around it: the page brings the row the
     // keys moved to into sight.
     for (QWidget* up = parentWidget(); up; up = up->parentWidget())

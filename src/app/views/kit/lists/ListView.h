@@ -35,6 +35,10 @@ public:
     [[nodiscard]] bool showsChoice() const { return chosenRow() >= 0; }
 
 protected:
+    /// While one of its rows stands for the screen's choice (its panel open beside the list), the
+    /// keys moving to another row press it, so the choice and its panel follow the keys: for a
+    /// list whose press opens a row's panel, not one whose press changes the row (a tick).
+    void setChoiceFollowsKeys(bool follows) { choiceFollowsKeys_ = follows; }
     /// Hides the vertical scroll bar while `context` renders a snapshot (which shows the start of
     /// the list) and shows it as needed otherwise, following the context as it changes. The
     /// context belongs to the window and outlives the list.
@@ -72,6 +76,7 @@ private:
     void placeCurrent(int row);
     // The row the keys were on when the rows were last set anew, -1 when none.
     int keptRow_ = -1;
+    bool choiceFollowsKeys_ = false;
 };
 
 } // namespace kelvo

@@ -190,6 +190,8 @@ QWidget* NamePicker::buildList() {
     box->setFont(Theme::ui());
     box->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
     box->setPlaceholderText(TextField::shownPlaceholder(trKit(props_.search.toStdString()), QGuiApplication::layoutDirection()));
+    // Called by its prompt, which goes as typing starts.
+    box->setAccessibleName(trKit(props_.search.toStdString()));
     // The caret of the empty box waits at the leading end, where typing starts.
     box->setAlignment(TextField::shownAlignment(Qt::AlignLeading | Qt::AlignVCenter, QGuiApplication::layoutDirection()));
     QPalette palette = box->palette();

@@ -82,12 +82,26 @@ void CurrencyPicker::setProps(const Props& props) {
     } else {
         setFixedWidth(adds ? 120 : 96);
     }
+    valueName_.clear();
+    setAccessibleDescription(QString());
     if (adds) {
         setToolTip(QString());
         return;
     }
     const std::string name = PickerOptions::currencyInfo(props.selection, language).name;
     setToolTip(QString::fromStdString(name.empty() ? props.selection.rawValue() : name));
+    // The code it shows is said after the name of the currency.
+    if (!props.wide && !name.empty()) {
+        valueName_ = toolTip();
+        setAccessibleDescription(QString::fromStdString(props.selection.rawValue()));
+    }
+    // Called by what it is for where its owner or its row gives it no name: its tooltip, the
+    // currency's name, is its value.
+    nameAsFallback(trKit(textKey("Currency")));
+}
+
+QString CurrencyPicker::accessibleValue() const {
+    return valueName_.isEmpty() ? ASelect::accessibleValue() : valueName_;
 }
 
 OptionalCurrencyPicker::OptionalCurrencyPicker(QWidget* parent) : ASelect(parent) {

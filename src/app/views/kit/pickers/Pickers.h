@@ -62,6 +62,12 @@ public:
     explicit CurrencyPicker(QWidget* parent = nullptr);
     void setProps(const Props& props);
     std::function<void(const CurrencyCode&)> onSelect;
+    /// The currency chosen, by its name where the field shows its code alone ("US Dollar"; the
+    /// code is its description).
+    [[nodiscard]] QString accessibleValue() const override;
+
+private:
+    QString valueName_; // the chosen currency's name, where the field shows its code alone
 };
 
 /// A select of a currency or none: the empty choice labelled `noneLabel`, then the wide
