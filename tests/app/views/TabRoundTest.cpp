@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -171,16 +172,17 @@ TEST_P(TabRoundTest, TabGoesDownEverySettingsSectionAsItReads) {
     EXPECT_TRUE(faults.empty()) << GetParam().name() << listed(faults);
 }
 
-// Every group of one choice on every screen and settings section (a screen's tabs, segments,
-// swatches, looks, templates) is chosen by the arrows, the keys staying on it all the while. The
-// settings' own sections, whose arrows open another section, are walked by their own test.
-TEST_P(TabRoundTest, EveryGroupOfOneChoiceIsChosenByItsArrows) {
-    const ScopedLanguage language(GetParam().rightToLeft ? AppLanguage::ar : AppLanguage::en);
-    DemoWindow w(GetParam().size.size);
+// The faults `faultsIn` finds in every screen's page (settings aside) and every settings
+// section's page of `w`, each told with the screen or section it is in; what a walk opened is
+// closed before the next.
+std::set<std::string> faultsOnEveryPage(DemoWindow& w, const std::function<std::set<std::string>(QWidget*)>& faultsIn) {
     std::set<std::string> faults;
     const auto walk = [&](const std::string& name, QWidget* region) {
-        ASSERT_TRUE(region) << name;
-        for (const std::string& fault : arrowChoiceFaults(w.window.get(), region)) faults.insert(name + ": " + fault);
+        if (!region) {
+            faults.insert(name + ": no page to walk");
+            return;
+        }
+        for (const std::string& fault : faultsIn(region)) faults.insert(name + ": " + fault);
         w.escape();
     };
     for (const auto& screen : enumCases(Screen{})) {
@@ -194,7 +196,32 @@ TEST_P(TabRoundTest, EveryGroupOfOneChoiceIsChosenByItsArrows) {
         letEventsRun();
         walk("settings " + std::string(section.name), w.page()->findChild<QWidget*>(QStringLiteral("settingsPageColumn")));
     }
+    return faults;
+}
+
+// Every group of one choice on every screen and settings section (a screen's tabs, segments,
+// swatches, looks, templates) is chosen by the arrows, the keys staying on it all the while. The
+// settings' own sections, whose arrows open another section, are walked by their own test.
+TEST_P(TabRoundTest, EveryGroupOfOneChoiceIsChosenByItsArrows) {
+    const ScopedLanguage language(GetParam().rightToLeft ? AppLanguage::ar : AppLanguage::en);
+    DemoWindow w(GetParam().size.size);
+    const std::set<std::string> faults =
+        faultsOnEveryPage(w, [&w](QWidget* region) { return arrowChoiceFaults(w.window.get(), region); });
     EXPECT_TRUE(faults.empty()) << GetParam().name() << listed(faults);
+}
+
+// A choice picked by keys from any select of any screen or settings section (Space, Down,
+// Return) leaves the keys on that select, as a click's pick does, never passing them to the
+// window's start while the page is built anew with the choice: so does a model chosen for new
+// chats, a number style, and an invoice language from its choice "as the app's".
+TEST(ChoiceKeysTest, APickByKeysFromEverySelectLeavesTheKeysOnIt) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        const std::set<std::string> faults =
+            faultsOnEveryPage(w, [&w](QWidget* region) { return selectPickFaults(w.window.get(), region); });
+        EXPECT_TRUE(faults.empty()) << listed(faults);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, TabRoundTest,

@@ -93,10 +93,13 @@ bool FocusPlace::restoreIn(QWidget* root) const {
     return true;
 }
 
-bool FocusPlace::moveInto(const QWidget* old, QWidget* fresh) const {
-    const auto at = std::find(chain_.begin(), chain_.end(), old);
-    if (!old || !fresh || at == chain_.end()) return false;
-    QWidget* same = samePlaceIn(fresh, static_cast<std::size_t>(at - chain_.begin()));
+bool FocusPlace::handOver(const QWidget* old, QWidget* fresh) {
+    const std::optional<FocusPlace> keys = inside(old);
+    if (!keys || !fresh || !fresh->parentWidget() || !fresh->parentWidget()->isVisible()) return false;
+    // Laid out in a shown part, it would show only on a later turn: shown now, it takes the keys.
+    fresh->show();
+    const auto at = std::find(keys->chain_.begin(), keys->chain_.end(), old);
+    QWidget* same = keys->samePlaceIn(fresh, static_cast<std::size_t>(at - keys->chain_.begin()));
     if (!same) return false;
     same->setFocus(Qt::OtherFocusReason);
     return true;

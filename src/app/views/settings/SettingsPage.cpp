@@ -60,18 +60,12 @@ void SettingsPage::addItem(QWidget* item) { column_->addWidget(item); }
 void SettingsPage::replace(QPointer<QWidget>& slot, QWidget* fresh, QBoxLayout* layout) {
     QBoxLayout* into = layout ? layout : column_;
     const int at = slot ? into->indexOf(slot) : -1;
-    // The keys in the old part go to the same place in the new one before the old one hides:
-    // hidden with them, it would pass them on to whatever follows it (the window's start).
-    const std::optional<FocusPlace> keys = slot ? FocusPlace::inside(slot) : std::nullopt;
     fresh->setParent(into->parentWidget());
     if (at >= 0)
         into->insertWidget(at, fresh);
     else
         into->addWidget(fresh);
-    if (keys && isVisible()) {
-        fresh->show();
-        keys->moveInto(slot, fresh);
-    }
+    FocusPlace::handOver(slot, fresh);
     if (slot) {
         slot->hide();
         into->removeWidget(slot);
