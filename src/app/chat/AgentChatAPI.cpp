@@ -77,7 +77,7 @@ void AgentChat::sendAPI(const std::string& question, const std::filesystem::path
         return;
     }
     const auto& [provider, model] = *selection;
-    if (!AILimit::allows(provider, providers.log(), Clock::unshiftedNow())) {
+    if (!AILimit::allows(provider, providers.log(), Clock::now())) {
         ChatMessage notice = ChatMessage::make(ChatMessage::Role::assistant, "");
         notice.limit = provider.id.toString();
         messages_.push_back(std::move(notice));
@@ -103,7 +103,7 @@ void AgentChat::sendAPI(const std::string& question, const std::filesystem::path
     runningIndex_ = run->index;
     stoppedIndex_.reset();
     setWritingID(messages_.back().id);
-    runStart_ = Clock::unshiftedNow();
+    runStart_ = Clock::now();
     runPrompt_ = question;
     replyUnpriced_ = false;
     ++generation_;
@@ -288,7 +288,7 @@ void AgentChat::callTools(std::shared_ptr<ApiRun> run, std::vector<AIToolCall> c
 void AgentChat::endPasses(std::shared_ptr<ApiRun> run) {
     if (run->store) run->store->reloadIfChangedOnDisk();
     AIProviderStore& providers = options_.providers ? *options_.providers : AIProviderStore::shared();
-    if (!AILimit::allows(run->provider, providers.log(), Clock::unshiftedNow())) {
+    if (!AILimit::allows(run->provider, providers.log(), Clock::now())) {
         if (run->index < messages_.size()) messages_[run->index].limit = run->provider.id.toString();
         leavePasses(run);
         return;
@@ -347,7 +347,7 @@ void AgentChat::charge(const AIReply& reply, const AIProvider& provider, const A
     }
     Q_EMIT usageChanged();
     AIUsageRecord record;
-    record.date = Clock::unshiftedNow();
+    record.date = Clock::now();
     record.source = provider.id.toString();
     record.model = model.title;
     record.tokens = reply.tokens;
@@ -377,12 +377,12 @@ void AgentChat::finishAPI(std::shared_ptr<ApiRun> run, std::optional<std::string
     }
     if (run->index >= messages_.size()) return;
     ChatMessage& reply = messages_[run->index];
-    reply.seconds = Clock::unshiftedNow() - runStart_;
+    reply.seconds = Clock::now() - runStart_;
     if (reply.steps)
         for (ChatStep& step : *reply.steps) step.done = true;
     if (const auto selection = apiSelection()) {
         AIUsageRecord record;
-        record.date = Clock::unshiftedNow();
+        record.date = Clock::now();
         record.source = selection->first.id.toString();
         record.model = reply.model.value_or("");
         record.messages = 1;

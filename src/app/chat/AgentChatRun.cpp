@@ -191,7 +191,7 @@ void AgentChat::runProgram(const std::string& question, const std::filesystem::p
     stoppedIndex_.reset();
     setWritingID(messages_.back().id);
     stream_.streamedThisRun = false;
-    runStart_ = Clock::unshiftedNow();
+    runStart_ = Clock::now();
     runPrompt_ = question;
     const std::uint64_t generation = ++generation_;
     setRunning(true);
@@ -355,7 +355,7 @@ void AgentChat::finish(std::size_t index, int status, const std::string& errorTe
     const bool valid = index < messages_.size();
     if (valid) {
         ChatMessage& reply = messages_[index];
-        reply.seconds = Clock::unshiftedNow() - runStart_;
+        reply.seconds = Clock::now() - runStart_;
         if (reply.steps)
             for (ChatStep& step : *reply.steps) step.done = true;
     }
@@ -364,7 +364,7 @@ void AgentChat::finish(std::size_t index, int status, const std::string& errorTe
     }
     AIProviderStore& providers = options_.providers ? *options_.providers : AIProviderStore::shared();
     AIUsageRecord record;
-    record.date = Clock::unshiftedNow();
+    record.date = Clock::now();
     record.source = std::string(enumName(backend_));
     const std::string title = modelTitle();
     record.model = title.empty() ? std::string(AgentBackends::title(backend_)) : title;

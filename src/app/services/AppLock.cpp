@@ -39,7 +39,7 @@ bool isActivity(const QEvent& event) {
 
 AppLock::AppLock(Preferences& preferences, PasswordCheck check, AskPassword ask, QObject* parent)
     : QObject(parent), preferences_(preferences), check_(std::move(check)), ask_(std::move(ask)),
-      lastActivity_(Clock::unshiftedNow()) {
+      lastActivity_(Clock::now()) {
     timer_.setInterval(idleCheckMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &AppLock::checkIdle);
 }
@@ -77,14 +77,14 @@ void AppLock::start(bool snapshotRun) {
 }
 
 bool AppLock::eventFilter(QObject* watched, QEvent* event) {
-    if (event != nullptr && isActivity(*event)) lastActivity_ = Clock::unshiftedNow();
+    if (event != nullptr && isActivity(*event)) lastActivity_ = Clock::now();
     return QObject::eventFilter(watched, event);
 }
 
 void AppLock::checkIdle() {
     const int limit = minutes();
     if (!isEnabled() || isLocked_ || limit <= 0) return;
-    if (Clock::unshiftedNow() - lastActivity_ > limit * 60.0) setLocked(true);
+    if (Clock::now() - lastActivity_ > limit * 60.0) setLocked(true);
 }
 
 void AppLock::lockForSleep() {
@@ -101,7 +101,7 @@ void AppLock::unlock(QString password, std::function<void(const PasswordAnswer&)
         if (!self) return;
         if (answer.isAccepted()) {
             self->setLocked(false);
-            self->lastActivity_ = Clock::unshiftedNow();
+            self->lastActivity_ = Clock::now();
         }
         if (done) done(answer);
     });

@@ -319,7 +319,7 @@ void ReportAnalyst::analyseAPI(const std::string& prompt, const Request& request
         return;
     }
     const auto& [provider, model] = *selection;
-    if (!AILimit::allows(provider, store.log(), Clock::unshiftedNow())) {
+    if (!AILimit::allows(provider, store.log(), Clock::now())) {
         setFailure(Failure{key, kelvo::tr("%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose "
                                           "another model.",
                                           provider.name)
@@ -359,7 +359,7 @@ void ReportAnalyst::analyseAPI(const std::string& prompt, const Request& request
                 const std::optional<double> cost =
                     provider.isLocal() ? std::optional<double>(0) : answer->reply->tokens.cost(model);
                 AIUsageRecord record;
-                record.date = Clock::unshiftedNow();
+                record.date = Clock::now();
                 record.source = provider.id.toString();
                 record.model = model.title;
                 record.tokens = answer->reply->tokens;

@@ -80,7 +80,7 @@ void Updater::checkIfDue(std::function<void(const UpdateFeed&)> onAvailable) {
     if (!checksAutomatically_ || !isConfigured() || snapshotRun_) return;
     // A missing or unreadable stamp is the distant past: due.
     const std::optional<double> last = preferences_.value("lastUpdateCheck").number();
-    if (last && Clock::unshiftedNow() - *last <= secondsPerDay) return;
+    if (last && Clock::now() - *last <= secondsPerDay) return;
     check([self = QPointer<Updater>(this), onAvailable = std::move(onAvailable)] {
         if (self && self->state_.kind == State::Kind::available && onAvailable) onAvailable(*self->state_.feed);
     });
@@ -113,7 +113,7 @@ void Updater::answer(const std::optional<Response>& response) {
                        kelvo::tr("Couldn’t reach the update server. Check your connection and try again.")});
         return;
     }
-    const double now = Clock::unshiftedNow();
+    const double now = Clock::now();
     preferences_.set("lastUpdateCheck", JSONValue(now));
     if (UpdateFeed::isNewer(feed->version, config_.runningVersion)) {
         setState(State{State::Kind::available, 0, std::move(feed), {}});

@@ -32,7 +32,7 @@
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/model/Colors.h"
 #include "core/books/WorkspaceError.h"
-#include "core/dates/ClockOnDay.h"
+#include "core/dates/TodayPin.h"
 #include "core/documents/TermBilling.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
@@ -287,12 +287,12 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     }
     saveStatus_ = file_ ? SaveStatus::saved() : SaveStatus::notSaved();
     // Books that pin a day (the demo and the stress books, saved or not) open on it, as they do
-    // when switched to, and the clock runs on it so that what is stamped and compared falls on
-    // it too.
+    // when switched to, and the core reads it as today too; what is stamped keeps the time it
+    // is made.
     const std::optional<LocalDate> pinned = hooks_.pinnedToday ? hooks_.pinnedToday(workspace_) : std::nullopt;
     if (pinned) {
         today_ = *pinned;
-        clockOnDay_ = std::make_unique<ClockOnDay>(today_);
+        todayPin_ = std::make_unique<TodayPin>(today_);
     } else if (hooks_.isSample && hooks_.isSample(workspace_) && hooks_.pinnedToday) {
         today_ = LocalDate::today();
     } else if (!file_) {
@@ -602,6 +602,8 @@ std::string AppStore::historyKey(const RecordList<ChangeSet>& history) {
 }
 
 double AppStore::now() { return Clock::now(); }
+
+double AppStore::toldFrom() const { return rendersSnapshots_ ? today_.utcDate() + 12 * 3600 : now(); }
 
 std::optional<Uuid> AppStore::lastPostedEntry(const Workspace& books) {
     for (std::size_t i = books.entries.size(); i-- > 0;) {

@@ -79,7 +79,7 @@ struct CardOutcome;
 class Preferences;
 class AppStore;
 class ChangeCommand;
-class ClockOnDay;
+class TodayPin;
 enum class SettingsSection : std::uint8_t;
 class ReportAnalyst;
 class Updater;
@@ -340,6 +340,9 @@ public:
     [[nodiscard]] bool isLaunching() const noexcept { return isLaunching_; }
     /// Whether the process was started with "--snapshot" (see `AppStoreOptions`).
     [[nodiscard]] bool rendersSnapshots() const noexcept { return rendersSnapshots_; }
+    /// The moment times are told from ("2 hours ago", "yesterday"): now, and in a snapshot run
+    /// noon of the books' today, so that no shot depends on the day it is rendered.
+    [[nodiscard]] double toldFrom() const;
     void setLaunching(bool launching);
     [[nodiscard]] bool isSidebarCollapsed() const noexcept { return isSidebarCollapsed_; }
     [[nodiscard]] bool keepsSidebarOpen() const noexcept { return keepsSidebarOpen_; }
@@ -782,9 +785,10 @@ private:
     std::optional<Uuid> saveFailureToast_;
     SaveStatus saveStatus_;
     LocalDate today_;
-    /// Runs the one clock on the day the open books pin (the sample books), so that what is
-    /// stamped and compared falls on `today_`; none for books on the computer's date.
-    std::unique_ptr<ClockOnDay> clockOnDay_;
+    /// Holds the core's today on the day the open books pin (the sample books), so that what
+    /// the core reads as today is `today_`; none for books on the computer's date. Their changes
+    /// are stamped with the time they are made all the same.
+    std::unique_ptr<TodayPin> todayPin_;
 
     Screen screen_ = Screen::transactions;
     std::optional<DateRange> shownPeriod_;

@@ -21,7 +21,7 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/books/WorkspaceMerge.h"
-#include "core/dates/ClockOnDay.h"
+#include "core/dates/TodayPin.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/RecentPaths.h"

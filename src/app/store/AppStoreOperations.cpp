@@ -153,7 +153,7 @@ bool AppStore::backUpNow() {
     (void)saveNow();
     // A backup is a file of this computer: stamped with its time, also for books that pin a day.
     const QDateTime moment =
-        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(Clock::unshiftedNow() + referenceDateInUnixSeconds), Qt::UTC);
+        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(Clock::now() + referenceDateInUnixSeconds), Qt::UTC);
     const std::string stamp = moment.toString(Qt::ISODate).replace(QLatin1Char(':'), QLatin1Char('-')).toStdString();
     try {
         const std::filesystem::path folder = file_->backupDirectory();

@@ -19,7 +19,7 @@
 #include "app/store/state/SetupState.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
-#include "core/dates/ClockOnDay.h"
+#include "core/dates/TodayPin.h"
 #include "core/documents/TermBilling.h"
 #include "core/json/JSONValue.h"
 #include "core/platform/RecentPaths.h"
@@ -111,8 +111,8 @@ void AppStore::install(Workspace workspace, std::optional<WorkspaceFile> file) {
     setSaveStatus(file_ ? SaveStatus::saved() : SaveStatus::notSaved());
     const std::optional<LocalDate> pinned = hooks_.pinnedToday ? hooks_.pinnedToday(workspace_) : std::nullopt;
     // The books left take their day with them before the computer's date is read.
-    clockOnDay_.reset();
-    if (pinned) clockOnDay_ = std::make_unique<ClockOnDay>(*pinned);
+    todayPin_.reset();
+    if (pinned) todayPin_ = std::make_unique<TodayPin>(*pinned);
     setToday(pinned.value_or(LocalDate::today()));
     setSelectedEntryID(lastPostedEntry(workspace_));
     activateStack();
@@ -212,8 +212,9 @@ void AppStore::backUp() {
     // Books that can only be read here are never written: there is nothing to keep a copy of.
     if (!file_ || file_->canOnlyRead()) return;
     try {
-        // Named by the books' today: books that pin a day back up under that day.
-        (void)file_->backUpIfNeeded(today_, backupsKept);
+        // Named by the day the copy is made, also for books that pin a day of their own: a copy
+        // is kept for each day on the computer, as its name says.
+        (void)file_->backUpIfNeeded(computersToday(), backupsKept);
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), describe(error)});
     }

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <ostream>
 
+#include "core/dates/TodayPin.h"
 #include "core/platform/Clock.h"
 
 namespace kelvo {
@@ -151,7 +152,13 @@ LocalDate LocalDate::fromInstant(double secondsSinceReferenceDate, DateCalendar 
                                                          ", outside the years a date can hold.");
 }
 
-LocalDate LocalDate::today() { return fromInstant(Clock::now(), DateCalendar::current); }
+LocalDate LocalDate::today() {
+    // Books that pin a day hold today on it; a fixed time (tests, snapshot runs) still wins.
+    if (!Clock::isFixedHere()) {
+        if (const std::optional<LocalDate> pinned = TodayPin::held()) return *pinned;
+    }
+    return fromInstant(Clock::now(), DateCalendar::current);
+}
 
 int LocalDate::daysInMonth(std::int64_t year, std::int64_t month) {
     if (month < 1 || month > 12)

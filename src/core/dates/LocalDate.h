@@ -78,7 +78,8 @@ public:
     /// Throws `DateError` (invalidInstant) for an instant that is not finite or has no date.
     [[nodiscard]] static LocalDate fromInstant(double secondsSinceReferenceDate, DateCalendar calendar);
 
-    /// Today's date in the user's current calendar (the computer's local time zone).
+    /// Today's date in the user's current calendar (the computer's local time zone), by the one
+    /// clock; the day books pin while a `TodayPin` holds it.
     [[nodiscard]] static LocalDate today();
 
     /// The date a number of days after 1970-01-01 (negative: before). Throws `DateError`

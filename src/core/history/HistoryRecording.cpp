@@ -1,5 +1,7 @@
 #include "core/history/HistoryRecording.h"
 
+#include <algorithm>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "core/books/WorkspaceCore.h"
+#include "core/dates/TodayPin.h"
 #include "core/history/HistoryDiff.h"
 #include "core/history/HistorySummary.h"
 
@@ -64,9 +67,19 @@ void fold(ChangeSet& last, const std::vector<RecordChange>& changes, const Chang
     }
 }
 
+// The moment the retention counts back from: `now`, or, while books that pin a day are open
+// (the sample's, see `TodayPin`), the end of that day when it comes first. Their changes are
+// stamped with the time they are made, so a clock long past their day would otherwise drop the
+// history they come with at their first change; their own day keeps it, on any day.
+double retentionFrom(double now) {
+    const std::optional<LocalDate> pinned = TodayPin::held();
+    // The day after the pinned one is over by its first instant in UTC plus a day, in any zone.
+    return pinned ? std::min(now, pinned->addingDays(2).utcDate()) : now;
+}
+
 // Drops the sets older than the retention and then the earliest beyond the cap, keeping order.
 void prune(RecordList<ChangeSet>& history, double now) {
-    const double cutoff = now - historyRetention;
+    const double cutoff = retentionFrom(now) - historyRetention;
     history.eraseIf([cutoff](const ChangeSet& set) { return set.date < cutoff; });
     if (history.size() > historyCap) {
         const auto& elements = history.elements();

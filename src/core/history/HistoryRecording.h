@@ -49,8 +49,10 @@ struct ChangeRecording {
 ///
 /// A new set is reviewed unless its author is an agent. Appending it removes every set dated
 /// before `now - historyRetention` and then the earliest sets beyond `historyCap`; the new set
-/// itself always stays. Folds prune nothing. `now` is seconds since 2001-01-01 00:00 UTC; the
-/// clock is never read here. Never throws for anything the books hold.
+/// itself always stays. While a `TodayPin` holds today on the day books pin (the sample's), the
+/// retention counts back from the end of that day when it comes before `now`, so those books keep
+/// the history they come with on any day. Folds prune nothing. `now` is seconds since 2001-01-01
+/// 00:00 UTC; the clock is never read here. Never throws for anything the books hold.
 std::optional<ChangeSet> recordChange(Workspace& books, const Workspace& before, const ChangeAuthor& author, double now,
                                       ChangeRecording recording = {});
 

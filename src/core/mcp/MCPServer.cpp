@@ -10,7 +10,7 @@
 
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceError.h"
-#include "core/dates/ClockOnDay.h"
+#include "core/dates/TodayPin.h"
 #include "core/history/HistoryRecording.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonPullReader.h"
@@ -509,9 +509,9 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
         }
         const Workspace before = books;
         ToolOutcome outcome;
-        // Books whose today is not the computer's (the sample books' fixed day) are stamped on
-        // their own day too, as the window app stamps them.
-        std::optional<ClockOnDay> onTheirDay;
+        // Books whose today is not the computer's (the sample books' fixed day) read their own
+        // day as today, as the window app reads it; their changes are stamped with the time.
+        std::optional<TodayPin> onTheirDay;
         try {
             const LocalDate today = today_(books);
             if (today != LocalDate::today()) onTheirDay.emplace(today);

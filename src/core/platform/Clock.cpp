@@ -1,6 +1,5 @@
 #include "core/platform/Clock.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 
@@ -14,22 +13,15 @@ constexpr double referenceDateOffset = 978307200.0;
 std::atomic<bool> fixedSet{false};
 std::atomic<double> fixedTime{0.0};
 thread_local std::optional<double> threadFixedTime;
-// The shift is set when books are opened, never while a stamp is being taken on their behalf.
 std::atomic<bool> shiftSet{false};
 std::atomic<double> shiftSeconds{0.0};
-std::atomic<double> shiftLatest{0.0};
 
 } // namespace
 
 double Clock::now() noexcept {
-    if (threadFixedTime || fixedSet.load(std::memory_order_acquire)) return unshiftedNow();
-    if (const std::optional<ClockShift> moved = shift()) return shifted(systemNow(), *moved);
-    return systemNow();
-}
-
-double Clock::unshiftedNow() noexcept {
     if (threadFixedTime) return *threadFixedTime;
     if (fixedSet.load(std::memory_order_acquire)) return fixedTime.load(std::memory_order_relaxed);
+    if (shiftSet.load(std::memory_order_acquire)) return systemNow() + shiftSeconds.load(std::memory_order_relaxed);
     return systemNow();
 }
 
@@ -38,14 +30,9 @@ double Clock::systemNow() noexcept {
     return std::chrono::duration<double>(sinceEpoch).count() - referenceDateOffset;
 }
 
-double Clock::shifted(double system, const ClockShift& shift) noexcept {
-    return std::min(system + shift.seconds, shift.latest);
-}
-
 void Clock::setShift(std::optional<ClockShift> shift) noexcept {
     if (shift) {
         shiftSeconds.store(shift->seconds, std::memory_order_relaxed);
-        shiftLatest.store(shift->latest, std::memory_order_relaxed);
         shiftSet.store(true, std::memory_order_release);
     } else {
         shiftSet.store(false, std::memory_order_release);
@@ -54,10 +41,12 @@ void Clock::setShift(std::optional<ClockShift> shift) noexcept {
 
 std::optional<ClockShift> Clock::shift() noexcept {
     if (!shiftSet.load(std::memory_order_acquire)) return std::nullopt;
-    return ClockShift{shiftSeconds.load(std::memory_order_relaxed), shiftLatest.load(std::memory_order_relaxed)};
+    return ClockShift{shiftSeconds.load(std::memory_order_relaxed)};
 }
 
 bool Clock::isFixed() noexcept { return fixedSet.load(std::memory_order_acquire); }
+
+bool Clock::isFixedHere() noexcept { return threadFixedTime || isFixed(); }
 
 void Clock::setFixed(std::optional<double> secondsSinceReferenceDate) noexcept {
     if (secondsSinceReferenceDate) {

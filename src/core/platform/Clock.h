@@ -4,13 +4,11 @@
 
 namespace kelvo {
 
-/// How far the clock runs from the system's time, and the last instant it may show: books that
-/// pin a day run the clock on that day (see `ClockOnDay`).
+/// How far the clock runs from the system's time: the whole program as on another day (a test
+/// of a later day, a try of the window a year ahead), its time flowing as the system's does.
 struct ClockShift {
     /// Seconds added to the system's time.
     double seconds = 0;
-    /// The latest time the shifted clock shows (seconds since 2001-01-01 00:00 UTC).
-    double latest = 0;
 
     friend bool operator==(const ClockShift&, const ClockShift&) = default;
 };
@@ -18,8 +16,9 @@ struct ClockShift {
 /// The one clock of the core: every "now" the core stamps (change sets, usage, outcomes) and
 /// every "today" it reads (`LocalDate::today()`) come from here. It runs on the system clock
 /// until a caller fixes it: tests, sample books and snapshot runs set a time so that what they
-/// make never depends on the day they run. Engines still take "today" as an argument; only the
-/// outer layers ask the clock. Safe to read from any thread.
+/// make never depends on the day they run. Books that pin a day pin only the core's today (see
+/// `TodayPin`), never its time: a change is stamped with the time it is made. Engines still take
+/// "today" as an argument; only the outer layers ask the clock. Safe to read from any thread.
 class Clock {
 public:
     Clock() = delete;
@@ -29,26 +28,18 @@ public:
     /// set, else the system's.
     [[nodiscard]] static double now() noexcept;
 
-    /// `now` without the shift: the computer's time, for what lives on the computer rather than
-    /// in the books (backup and copy names, the update check, the AI usage log) and for spans
-    /// of time (the lock's idle minutes, a reply's seconds), which a shift held at the end of
-    /// its day would stop.
-    [[nodiscard]] static double unshiftedNow() noexcept;
-
     /// The system's time, whatever is fixed or shifted.
     [[nodiscard]] static double systemNow() noexcept;
-
-    /// The system's time `system` moved by `shift`: `system` plus its seconds, at most its
-    /// latest instant.
-    [[nodiscard]] static double shifted(double system, const ClockShift& shift) noexcept;
 
     /// Runs the clock shifted from the system's time for the whole process; none runs it on the
     /// system's time again. The shift in force, if any.
     static void setShift(std::optional<ClockShift> shift) noexcept;
     [[nodiscard]] static std::optional<ClockShift> shift() noexcept;
 
-    /// Whether a fixed time is set.
+    /// Whether a fixed time is set for the process.
     [[nodiscard]] static bool isFixed() noexcept;
+    /// Whether a fixed time is set for the calling thread or for the process: `now` gives it.
+    [[nodiscard]] static bool isFixedHere() noexcept;
 
     /// Fixes the clock at `secondsSinceReferenceDate` (seconds since 2001-01-01 00:00 UTC);
     /// none returns it to the system clock.

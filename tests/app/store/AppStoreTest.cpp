@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ctime>
+
 #include "app/l10n/L10n.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
@@ -14,7 +17,7 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceError.h"
 #include "core/books/WorkspaceFile.h"
-#include "core/dates/ClockOnDay.h"
+#include "core/dates/TodayPin.h"
 #include "core/history/HistoryError.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
@@ -26,6 +29,7 @@
 #include "core/records/LedgerError.h"
 #include "core/samples/SampleData.h"
 #include "support/EditingBooks.h"
+#include "support/SampleBooks.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
@@ -281,10 +285,11 @@ TEST(AppStoreStateTest, OnlyBooksMadeFromTheSamplesAreTheSampleBooksOfTheNotice)
     }
 }
 
-// The sample books pin their today: what the program stamps while they are open (the change
-// history, and every "today" it reads) falls on that day, not on the computer's; other books
-// open afterwards are on the computer's date again.
-TEST(AppStoreStateTest, BooksThatPinADayStampAndCompareOnIt) {
+// The sample books pin their today: every "today" the program reads while they are open falls
+// on that day, not on the computer's, while what it stamps (the change history) carries the time
+// it was made, and its daily backup the day the copy is made; other books open afterwards are on the
+// computer's date again.
+TEST(AppStoreStateTest, BooksThatPinADayReadItAsTodayAndStampTheTime) {
     ASSERT_FALSE(Clock::isFixed());
     StoreFixture fixture;
     const Contact acme = makeContact("Acme");
@@ -315,18 +320,89 @@ TEST(AppStoreStateTest, BooksThatPinADayStampAndCompareOnIt) {
             const LocalDate day = pinned.value_or(computersToday());
             EXPECT_EQ(store.today(), day);
             EXPECT_EQ(LocalDate::today(), day);
+            const double before = Clock::now();
             ASSERT_TRUE(store.perform(QStringLiteral("Couldn’t save"),
                                       [&](Workspace& edited) { renameContact(edited, acme.id, "Acme Ltd"); }));
             ASSERT_FALSE(store.workspace().history.empty());
-            EXPECT_EQ(LocalDate::fromInstant(store.workspace().history.back().date, DateCalendar::current), day);
-            // One today: the day's backup is named by it too.
+            const double stamped = store.workspace().history.back().date;
+            EXPECT_GE(stamped, before);
+            EXPECT_LE(stamped, Clock::now());
+            // The day's backup is named by the day the copy is made, the computer's, whatever
+            // day the books pin.
             store.backUp();
-            EXPECT_TRUE(std::filesystem::exists(store.file()->backupPath(day)));
-            if (row.pinned && day != computersToday()) EXPECT_FALSE(std::filesystem::exists(store.file()->backupPath(computersToday())));
+            EXPECT_TRUE(std::filesystem::exists(store.file()->backupPath(computersToday())));
+            if (row.pinned && day != computersToday()) EXPECT_FALSE(std::filesystem::exists(store.file()->backupPath(day)));
         }
         std::filesystem::remove_all(WorkspaceFile(fixture.booksPath).backupDirectory());
-        EXPECT_FALSE(Clock::shift()) << "the store takes its day with it";
+        EXPECT_FALSE(TodayPin::held()) << "the store takes its day with it";
         EXPECT_EQ(LocalDate::today(), computersToday());
+    }
+}
+
+// The sample a year past its pinned day, a window left open across midnight and opened again
+// later: the books still take their pinned today, and every change is stamped with the time it
+// was made, in order. Two edits 40 seconds apart are two undo steps, the one after midnight
+// falls on the new day, and a change made after the books are opened again comes after them;
+// the history the sample comes with stays, as on its own day.
+TEST(AppStoreStateTest, TheSampleAYearAheadStampsEachChangeWhenItIsMade) {
+    ASSERT_FALSE(Clock::isFixed());
+    StoreFixture fixture;
+    const Workspace sample = test::demoSample();
+    writeBooksFile(sample, fixture.booksPath);
+    AppStoreOptions options = fixture.options();
+    options.hooks.isSample = &SampleData::isSample;
+    options.hooks.pinnedToday = &SampleData::pinnedToday;
+    // The clock runs as the system's does, ten seconds before the midnight that starts 2028.
+    std::tm parts{};
+    parts.tm_year = 2028 - 1900;
+    parts.tm_mday = 1;
+    parts.tm_isdst = -1;
+    const double midnight = static_cast<double>(std::mktime(&parts)) - 978307200.0;
+    const auto runAt = [](double moment) { Clock::setShift(ClockShift{moment - Clock::systemNow()}); };
+    struct Unshift {
+        ~Unshift() { Clock::setShift(std::nullopt); }
+    } unshift;
+    ASSERT_FALSE(sample.contacts.empty());
+    const Uuid contact = sample.contacts[0].id;
+    const auto rename = [&](AppStore& store, const char* name) {
+        EXPECT_TRUE(store.perform(QStringLiteral("Couldn’t save"),
+                                  [&](Workspace& edited) { renameContact(edited, contact, name); }));
+        return store.workspace().history.back();
+    };
+    const auto near = [](double stamped, double made) { return std::fabs(stamped - made) < 5; };
+    const auto localDay = [](double moment) { return LocalDate::fromInstant(moment, DateCalendar::current); };
+
+    runAt(midnight - 10);
+    ChangeSet second;
+    {
+        WorkspaceFile file(fixture.booksPath);
+        Workspace loaded = file.load();
+        AppStore store(std::move(loaded), std::move(file), options);
+        EXPECT_EQ(store.today(), LocalDate(2026, 12, 31));
+        EXPECT_EQ(LocalDate::today(), LocalDate(2026, 12, 31));
+        const ChangeSet first = rename(store, "Before midnight");
+        runAt(midnight + 30);
+        second = rename(store, "After midnight");
+        EXPECT_TRUE(near(first.date, midnight - 10)) << first.date - midnight;
+        EXPECT_TRUE(near(second.date, midnight + 30)) << second.date - midnight;
+        EXPECT_NE(second.id, first.id) << "40 seconds apart, two steps";
+        EXPECT_EQ(store.undoGroup()->activeStack()->count(), 2);
+        EXPECT_EQ(localDay(first.date), LocalDate(2027, 12, 31));
+        EXPECT_EQ(localDay(second.date), LocalDate(2028, 1, 1));
+        ASSERT_TRUE(store.saveNow());
+    }
+    runAt(midnight + 3600);
+    {
+        WorkspaceFile file(fixture.booksPath);
+        Workspace loaded = file.load();
+        AppStore store(std::move(loaded), std::move(file), options);
+        EXPECT_EQ(store.today(), LocalDate(2026, 12, 31));
+        const ChangeSet third = rename(store, "Opened again");
+        EXPECT_TRUE(near(third.date, midnight + 3600)) << third.date - midnight;
+        EXPECT_GT(third.date, second.date);
+        const RecordList<ChangeSet>& history = store.workspace().history;
+        EXPECT_EQ(history.size(), sample.history.size() + 3);
+        for (std::size_t i = 1; i < history.size(); ++i) EXPECT_LE(history[i - 1].date, history[i].date) << i;
     }
 }
 

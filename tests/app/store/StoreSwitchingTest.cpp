@@ -9,6 +9,7 @@
 #include "app/store/state/PlannerState.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/dates/TodayPin.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/json/JSONValue.h"
 #include "core/platform/Clock.h"
@@ -171,9 +172,9 @@ TEST(StoreSwitchingTest, ASwitchWhoseSaveFailsStopsUntilTheUserDropsTheEdits) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), newer);
 }
 
-// One today: the day's backup of books that pin a day is named by that day, as their history
-// stamps are.
-TEST(StoreSwitchingTest, TheDemoBooksTakeTheirPinnedDayAndTheirBackupIsNamedByIt) {
+// Books that pin a day take it as their today, while the day's backup is named by the day the
+// copy is made: a pinned day would keep one copy for ever and never another.
+TEST(StoreSwitchingTest, TheDemoBooksTakeTheirPinnedDayAndTheirBackupIsNamedByTheComputersDay) {
     SwitchFixture f;
     const Uuid demoID = f.other.books.id;
     AppStoreHooks hooks;
@@ -187,15 +188,16 @@ TEST(StoreSwitchingTest, TheDemoBooksTakeTheirPinnedDayAndTheirBackupIsNamedByIt
     EXPECT_EQ(store->today(), LocalDate(2026, 12, 31));
     const std::vector<std::filesystem::path> backups = WorkspaceFile(f.otherPath).backups();
     ASSERT_EQ(backups.size(), 1U);
-    EXPECT_EQ(backups[0].filename(), "Other 2026-12-31.kelvo");
+    EXPECT_EQ(backups[0].filename(), "Other 2027-03-04.kelvo");
 
-    // The clock runs on the pinned day while the demo books are open (a fixed time still wins).
-    EXPECT_TRUE(Clock::shift());
+    // The core's today is held on the pinned day while the demo books are open (a fixed time
+    // still wins).
+    EXPECT_EQ(TodayPin::held(), LocalDate(2026, 12, 31));
 
-    // Other books take the calendar's day, and the clock runs on it again.
+    // Other books take the calendar's day, and the core's today is the clock's again.
     store->open(f.shopPath);
     EXPECT_EQ(store->today(), LocalDate(2027, 3, 4));
-    EXPECT_FALSE(Clock::shift());
+    EXPECT_FALSE(TodayPin::held());
 }
 
 TEST(StoreSwitchingTest, TheSwitchBillsEveryDueTermInOneUndoableEdit) {

@@ -30,6 +30,7 @@
 #include "core/records/Contact.h"
 #include "core/records/Journal.h"
 #include "core/records/TaxCode.h"
+#include "core/platform/Clock.h"
 #include "core/samples/SampleData.h"
 #include "support/ProgramPaths.h"
 #include "support/TempFolder.h"
@@ -222,6 +223,7 @@ TEST(MCPProcessTest, TakesTodayAndTheWeekStartAsTheWindowAppDoes) {
     WorkspaceFile(demo).save(sample);
     Preferences(f.home / "config" / "Kelvo" / "preferences.json").set("weekStart", JSONValue(1));
     const std::string key = ChatKeys(f.home / "run" / "Kelvo" / "chat-keys").issue();
+    const double started = Clock::now();
     const ProcessRun run =
         f.run({"--mcp", "--chat", "--file", demo.string()},
               initialize + toolCall(2, "get_report", R"({"kind":"cash_flow","period":"This month"})") +
@@ -229,11 +231,14 @@ TEST(MCPProcessTest, TakesTodayAndTheWeekStartAsTheWindowAppDoes) {
                   toolCall(4, "save_contact", R"({"name":"Harbour Lights Ltd"})"),
               key);
     ASSERT_EQ(run.lines.size(), 4U);
-    // What the call changed is stamped on the books' day too, not on the computer's.
+    // What the call changed is stamped with the time it was made, after every change before it,
+    // whatever day the books take as today.
     EXPECT_FALSE(toolAnswer(run.lines[3]).second) << run.lines[3];
     const Workspace changed = readBooksFile(demo);
-    ASSERT_EQ(changed.history.size(), sample.history.size() + 1);
-    EXPECT_EQ(LocalDate::fromInstant(changed.history.back().date, DateCalendar::current), LocalDate(2026, 12, 31));
+    ASSERT_FALSE(changed.history.empty());
+    EXPECT_GE(changed.history.back().date, started);
+    EXPECT_LE(changed.history.back().date, Clock::now());
+    EXPECT_GT(changed.history.back().date, sample.history.back().date);
     // The demo books live on their fixed day, 2026-12-31, a Thursday; weeks start on Sunday here.
     const JSONValue month = JSONValue::parse(toolAnswer(run.lines[1]).first);
     EXPECT_EQ(month["from"]->string(), "2026-12-01") << run.lines[1];

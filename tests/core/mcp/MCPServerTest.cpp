@@ -15,9 +15,11 @@
 #include "McpBooks.h"
 #include "core/books/WorkspaceError.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/chat/ReplyBaseline.h"
 #include "core/mcp/AnswerBound.h"
 #include "core/mcp/ArgumentLimits.h"
 #include "core/mcp/MCPMode.h"
+#include "core/platform/Clock.h"
 #include "core/platform/FileIO.h"
 #include "core/records/ChangeSet.h"
 #include "core/records/Contact.h"
@@ -515,6 +517,30 @@ TEST(MCPServerTest, BooksThatCanOnlyBeReadAnswerReadingToolsAndRefuseChanges) {
     std::sort(after.begin(), after.end());
     EXPECT_EQ(after, names);
     EXPECT_EQ(readFile(fixture.path), before);
+}
+
+// Books that pin a day (the sample's), the clock a year past it: what a chat's agent posts is
+// stamped with the time it was made, so the reply that made it finds it and its card shows it.
+TEST(MCPServerTest, ChangesToBooksThatPinADayAreStampedWhenMadeOnAnyDay) {
+    Workspace books = emptyBooks("Shop", CurrencyCode::usd());
+    MCPServer server = MCPServer::forFile([&books] { return books; }, [&books](const Workspace& w) { books = w; },
+                                          std::nullopt, [](const Workspace&) { return LocalDate(2026, 12, 31); },
+                                          std::string("chat"));
+    Clock::setShift(ClockShift{366 * 86400.0});
+    struct Unshift {
+        ~Unshift() { Clock::setShift(std::nullopt); }
+    } unshift;
+    (void)server.reply(R"({"id":0,"method":"initialize","params":{"clientInfo":{"name":"claude-code"}}})");
+    const double since = Clock::now() - 1;
+    const ReplyBaseline baseline(books);
+    const auto line = server.reply(
+        R"({"id":1,"method":"tools/call","params":{"name":"draft_journal_entry","arguments":)" + postedSale + "}}");
+    const JSONValue result = *JSONValue::parse(*line)["result"];
+    ASSERT_FALSE(McpFixture::isError(result)) << McpFixture::text(result);
+    ASSERT_FALSE(books.history.empty());
+    EXPECT_GE(books.history.back().date, since);
+    EXPECT_LE(books.history.back().date, Clock::now());
+    EXPECT_EQ(baseline.outcome(books, since).postedEntryIDs.size(), 1U);
 }
 
 TEST(MCPServerTest, AReadOnlyAppRunsNoToolThatChangesTheBooks) {

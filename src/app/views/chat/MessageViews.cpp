@@ -456,7 +456,7 @@ void LimitCard::refresh() {
     delete body_;
     body_ = nullptr;
     const std::optional<LimitCardModel::Card> card = LimitCardModel::card(
-        environment_.providers, providerID_, midReply_, Clock::unshiftedNow(),
+        environment_.providers, providerID_, midReply_, Clock::now(),
         [this](AgentBackend backend) { return environment_.installed(backend); });
     if (!card) {
         updateGeometry();

@@ -38,7 +38,6 @@
 #include "core/documents/QuotesAndCredits.h"
 #include "core/documents/TermBilling.h"
 #include "core/money/Format.h"
-#include "core/platform/Clock.h"
 #include "core/records/Attachment.h"
 #include "core/records/ChangeSet.h"
 #include "core/recurring/DueRecurring.h"
@@ -492,8 +491,8 @@ QWidget* DocumentPanel::buildFacts(const BusinessDocument& doc) {
         label->setFixedWidth(112);
         line->addWidget(label);
         line->addWidget(new AIBadge(qs(mark->author.name), false, row));
-        line->addWidget(
-            textLabel(qs(Format::relative(mark->date, Clock::now())), Theme::uiSmall(), ColorRole::textSecondary, row));
+        line->addWidget(textLabel(qs(Format::relative(mark->date, store_.toldFrom())), Theme::uiSmall(),
+                                  ColorRole::textSecondary, row));
         line->addStretch(1);
         auto* undo = new TextButton(trKit("Undo"), ColorRole::accentText, Theme::uiSmall(), row);
         undo->setSymbol(QStringLiteral("arrow.uturn.backward"));

@@ -309,7 +309,7 @@ QWidget* ChatModelsView::buildSection() {
     auto* rows = column(box, 0);
     rows->setContentsMargins(1, 1, 1, 1);
     const AgentChat& chat = chat_;
-    for (const Section::Row& model : Section::rows(providers_.providers(), providers_.log(), Clock::unshiftedNow(),
+    for (const Section::Row& model : Section::rows(providers_.providers(), providers_.log(), Clock::now(),
                                                    [&chat](AgentBackend backend) { return programFound(chat, backend); }))
         rows->addWidget(sectionRow(store_, model, box));
     layout->addWidget(box);
@@ -395,7 +395,7 @@ void UsageSummaryView::rebuild() {
     std::vector<const ChangeSet*> history;
     for (const ChangeSet& set : store_.workspace().history) history.push_back(&set);
     const Section::Usage usage = Section::usage(providers_.providers(), providers_.log(), history, chat_.limitsByApp(),
-                                                Clock::unshiftedNow(), monthName);
+                                                Clock::now(), monthName);
     content_ = new QWidget(this);
     auto* stack = column(content_, 10);
     stack->addWidget(settingsSectionTitle(kelvo::tr("Usage this month"), usage.subtitle, content_));

@@ -29,7 +29,6 @@
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/json/JSONValue.h"
-#include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {
@@ -148,8 +147,7 @@ QWidget* AgentsSettings::permissionsTab() {
         none->setContentsMargins(16, 16, 16, 16);
         apps->addRow(none);
     }
-    // Shots read the books' pinned day, so the last-use texts do not depend on when they render.
-    const double now = store_.rendersSnapshots() ? store_.today().utcDate() + 12 * 3600 : Clock::now();
+    const double now = store_.toldFrom();
     for (std::size_t at = 0; at < settings.apps.size(); ++at) {
         const AgentApp& app = settings.apps[at];
         auto* line = new SettingsLine(Painting::LineEdge::bottom, at + 1 != settings.apps.size(), apps);

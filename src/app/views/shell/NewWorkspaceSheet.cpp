@@ -20,6 +20,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
+#include "core/dates/TodayPin.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "app/views/shell/Paint.h"
 #include "core/base/TextKey.h"
@@ -88,8 +89,9 @@ QWidget* rowOf(std::initializer_list<std::pair<QWidget*, int>> items, int spacin
 
 NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     : QWidget(parent), store_(store),
-      // The real day (the sample books pin theirs); a snapshot run takes the store's fixed day.
-      today_(Theme::isSnapshot() ? store.today() : LocalDate::today()) {
+      // The computer's day (the sample books hold today on theirs); a snapshot run takes the
+      // store's fixed day.
+      today_(Theme::isSnapshot() ? store.today() : computersToday()) {
     setObjectName(QStringLiteral("newWorkspaceSheet"));
     const QString currency = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
     host_ = new FormHost<NewWorkspaceForm>(

@@ -34,6 +34,9 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/documents/QuotesAndCredits.h"
+#include "core/history/HistoryRecording.h"
+#include "core/money/Format.h"
+#include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/DemoWindow.h"
@@ -866,6 +869,40 @@ TEST_F(ScreensFixture, AnOverpaymentsWarningWrapsInsideTheCard) {
             if (label->isVisible() && label->text() == QStringLiteral("Left after this payment"))
                 EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << "cut";
     }
+}
+
+// A snapshot run tells when an agent last changed the document from noon of the books' today,
+// as every shot does, so the shot reads the same on any day it is rendered, a year on too.
+TEST_F(ScreensFixture, TheAgentsMomentInAShotIsToldFromTheBooksToday) {
+    const Uuid invoice = shop.issued({{"Brand identity research", "1", "1200"}}, "2026-03-02");
+    const double changed = test::noonOf(today) - 3 * 3600;
+    const Workspace before = shop.books;
+    for (std::size_t at = 0; at < shop.books.documents.size(); ++at) {
+        if (shop.books.documents[at].id != invoice) continue;
+        BusinessDocument noted = shop.books.documents[at];
+        noted.memo = "Checked by the agent";
+        shop.books.documents.replace(at, noted);
+    }
+    ASSERT_TRUE(recordChange(shop.books, before, ChangeAuthor::agent("Claude Code", "mcp"), changed));
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.snapshotRun = true;
+    options.rendersSnapshots = true;
+    store = std::make_unique<AppStore>(shop.books, std::nullopt, std::move(options));
+    store->setToday(today);
+    const FixedClock aYearOn(test::noonOf(today) + 366 * 86400.0);
+    QWidget window;
+    window.resize(400, 900);
+    auto* panel = new DocumentPanel(*store, context, DocumentPaperParts{}, invoice, &window);
+    panel->resize(400, 900);
+    window.show();
+    settle();
+    std::vector<QString> shown;
+    for (TextLabel* label : panel->findChildren<TextLabel*>())
+        if (label->isVisible()) shown.push_back(label->text());
+    const QString told = QString::fromStdString(Format::relative(changed, test::noonOf(today)));
+    EXPECT_NE(std::ranges::find(shown, told), shown.end()) << told.toStdString();
+    EXPECT_EQ(std::ranges::find(shown, QString::fromStdString(Format::relative(changed, Clock::now()))), shown.end());
 }
 
 TEST_F(ScreensFixture, ThePanelAtItsNarrowestKeepsLongNamesInsideIt) {

@@ -169,6 +169,40 @@ TEST(PanelMoreMenuTest, EllipsisTileOpensTheActionsAndAPickRunsThenCloses) {
     EXPECT_FALSE(menu->isOpen());
 }
 
+// A longer title than the 220 the menu opens at (German "Transaktionen importieren…") widens the
+// list so the title shows whole rather than cut with an ellipsis.
+TEST(PanelMoreMenuTest, TheListWidensToShowItsLongestTitleWhole) {
+    const QString longTitle = QStringLiteral("Transaktionen importieren und zusammenführen…");
+    for (const bool withLong : {false, true}) {
+        SCOPED_TRACE(withLong);
+        QWidget window;
+        window.resize(700, 400);
+        auto* menu = new PanelMoreMenu(&window);
+        std::vector<DropdownItem> items{{QStringLiteral("Neue Position…"), QStringLiteral("plus"), false, std::nullopt,
+                                         false, [] {}}};
+        if (withLong)
+            items.push_back({longTitle, QStringLiteral("square.and.arrow.down"), false, std::nullopt, false, [] {}});
+        menu->setProps({items});
+        menu->move(20, 20);
+        menu->resize(menu->sizeHint());
+        window.show();
+        QApplication::processEvents();
+        QTest::mouseClick(menu, Qt::LeftButton);
+        ASSERT_TRUE(menu->isOpen());
+        auto* list = menu->popover()->findChild<DropdownListView*>();
+        ASSERT_NE(list, nullptr);
+        if (!withLong) {
+            EXPECT_EQ(list->width(), 220);
+            continue;
+        }
+        EXPECT_GT(list->width(), 220);
+        // The title's room in its row: the row less its symbol before and its insets.
+        const QRect row = list->rowRect(1);
+        const int room = row.width() - 8 - (16 + 8) - 8 - 8;
+        EXPECT_GE(room, QFontMetrics(Theme::ui()).horizontalAdvance(longTitle));
+    }
+}
+
 TEST(PaidBarTest, PaidPartCoversItsShareOfTheTrack) {
     PaidBar bar;
     bar.resize(200, 4);

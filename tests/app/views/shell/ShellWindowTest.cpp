@@ -34,6 +34,10 @@
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/DateField.h"
+#include "core/platform/Clock.h"
+#include "core/dates/TodayPin.h"
+#include "support/DocumentShop.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/StepBack.h"
 #include "app/views/kit/pickers/ListPeriodPicker.h"
@@ -602,6 +606,29 @@ TEST_F(ShellWindowTest, TheTrashSheetCountsTheBackupsInTheirOwnForm) {
         store->setTrashing(std::nullopt);
         settleWindow();
     }
+}
+
+// New books start on the last day of the computer's previous month, also while the open books
+// (the sample) hold today on a day of their own: that day is theirs, not the new books'.
+TEST_F(ShellWindowTest, NewBooksStartBeforeTheComputersMonthWhileTheSampleHoldsItsDay) {
+    struct Unshift {
+        ~Unshift() { Clock::setShift(std::nullopt); }
+    } unshift;
+    Clock::setShift(ClockShift{test::noonOf(LocalDate(2027, 3, 15)) - Clock::systemNow()});
+    const TodayPin sampleDay(LocalDate(2026, 12, 31));
+    ASSERT_EQ(LocalDate::today(), LocalDate(2026, 12, 31));
+    // Outside a snapshot run, where the sheet takes the run's fixed day.
+    Theme::setSnapshot(false);
+    store->newWorkspace();
+    settleWindow();
+    auto* sheet = layer().findChild<NewWorkspaceSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    auto* start = qobject_cast<ADateField*>(sheet->findChild<QWidget*>(QStringLiteral("booksStart")));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->props().date, LocalDate(2027, 2, 28));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settleWindow();
+    Theme::setSnapshot(true);
 }
 
 // Blanks typed before the business name leave the logo preview showing the name's letter.

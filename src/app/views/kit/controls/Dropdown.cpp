@@ -46,6 +46,21 @@ DropdownListView::DropdownListView(std::vector<DropdownItem> items, int width, Q
                       [this](int index) { return hovered_ == static_cast<std::size_t>(index); }});
 }
 
+int DropdownListView::widthShowingWhole(const std::vector<DropdownItem>& items, int least) {
+    int width = least;
+    for (const DropdownItem& item : items) {
+        // The row's room around its title, as `paintRow` lays it out: the list's margin and the
+        // row's inset on both sides, the gap after the title, a check box or a symbol before it
+        // and a selection mark after it.
+        int room = 2 * margin + 16 + 8;
+        if (item.isOn) room += 14 + 8;
+        else if (item.symbol) room += 16 + 8;
+        if (item.selected) room += qRound(Icons::pixelsForPoints(10)) + 8;
+        width = std::max(width, room + Painting::textWidth(Theme::ui(), item.title) + 1);
+    }
+    return width;
+}
+
 void DropdownListView::setItems(std::vector<DropdownItem> items) {
     items_ = std::move(items);
     countDividers();

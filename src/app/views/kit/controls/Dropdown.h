@@ -40,6 +40,8 @@ class DropdownListView : public QWidget {
     Q_OBJECT
 public:
     DropdownListView(std::vector<DropdownItem> items, int width, QWidget* parent = nullptr);
+    /// The width of a list of `items` that shows every title whole, `least` at the least.
+    [[nodiscard]] static int widthShowingWhole(const std::vector<DropdownItem>& items, int least);
     /// Takes new items while open (a toggle row changed), keeping the highlight.
     void setItems(std::vector<DropdownItem> items);
     [[nodiscard]] QRect rowRect(std::size_t index) const;

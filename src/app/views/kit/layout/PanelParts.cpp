@@ -198,7 +198,10 @@ PanelMoreMenu::PanelMoreMenu(QWidget* parent) : ADropdown(new MoreLabel, parent)
     iconHelp(this, kelvo::tr("More"));
 }
 
-void PanelMoreMenu::setProps(Props props) { ADropdown::setProps({std::move(props.items), 220, false}); }
+void PanelMoreMenu::setProps(Props props) {
+    const int width = DropdownListView::widthShowingWhole(props.items, 220);
+    ADropdown::setProps({std::move(props.items), width, false});
+}
 
 void PanelMoreMenu::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) iconHelp(this, kelvo::tr("More"));

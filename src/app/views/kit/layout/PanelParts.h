@@ -72,7 +72,8 @@ private:
 };
 
 /// The more-actions button of a detail panel: an ellipsis on a small outlined tile that opens a
-/// 220-wide dropdown of the items. Item titles are shown as they are (callers translate).
+/// dropdown of the items, 220 wide or as wide as its longest title needs. Item titles are shown
+/// as they are (callers translate).
 class PanelMoreMenu : public ADropdown {
     Q_OBJECT
 public:
