@@ -3961,6 +3961,10 @@
     </message>
     <message>
         <source>Lines</source>
+        <translation>明细</translation>
+    </message>
+    <message>
+        <source>Lines [count]</source>
         <translation>行数</translation>
     </message>
     <message>
@@ -4489,7 +4493,7 @@
     </message>
     <message>
         <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
-        <translation>创建发票，开具后记入账簿，收到款项时再记录付款。</translation>
+        <translation>创建发票，开具后记入账簿，收到款项时再记录收款。</translation>
     </message>
     <message>
         <source>Create draft</source>
@@ -5913,7 +5917,7 @@
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the invoice.</source>
-        <translation>这是 %@ 的付款。请在发票上更改或移除。</translation>
+        <translation>这是 %@ 的收款。请在发票上更改或移除。</translation>
     </message>
     <message>
         <source>This is posted by %@. Change it on the bill.</source>

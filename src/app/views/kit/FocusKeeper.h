@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 #include "app/views/kit/FocusPlace.h"
 
 namespace kelvo {
@@ -17,7 +19,9 @@ namespace kelvo {
 /// them to a control of its choosing meanwhile. A sheet closing gives them back here to the
 /// control that opened it, else to the same kind of place, else to the window's main part (the
 /// page): never to the window's start. A control that takes the keys inside a scroll area is
-/// brought into sight. One keeper per window, a child of it, made on first use.
+/// brought into sight. A control turned off while it has the keys (a button busy while its work
+/// runs) has them back once it is on again, unless the user moved them meanwhile. One keeper per
+/// window, a child of it, made on first use.
 class FocusKeeper : public QObject {
     Q_OBJECT
 public:
@@ -37,12 +41,19 @@ public:
     /// control took them.
     bool giveBack(const FocusPlace& place);
 
+    /// Once what this turn builds is shown, gives the keys to the record of the main part (other
+    /// books opened: their first screen), unless a sheet or a popover has them by then.
+    void giveToMainPartSoon();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit FocusKeeper(QWidget* window);
     void followFocus(QWidget* old, QWidget* now);
+    // Runs `then` once what this turn builds is shown: a layout shows a child it is given a turn
+    // later, so it waits one turn more.
+    void afterBuilt(std::function<void()> then);
     // After a turn in which the control with the keys went: gives them back unless a control
     // took them meanwhile.
     void settle();
@@ -57,6 +68,8 @@ private:
     FocusPlace lost_;                  // the control that went with the keys, while they are to be given back
     QPointer<QWidget> movedTo_;        // where Qt passed the keys on from a control hidden
     QPointer<QWidget> hiddenWithKeys_; // hid (or a part of it did) while it had the keys
+    QPointer<QWidget> offWithKeys_;    // turned off while it had the keys, to have them back
+    Qt::FocusReason lastReason_ = Qt::OtherFocusReason; // why the last control took the keys
     bool settleQueued_ = false;
 };
 
