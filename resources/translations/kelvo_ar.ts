@@ -464,6 +464,10 @@
         <translation>الاستثمارات</translation>
     </message>
     <message>
+        <source>Investments [account group]</source>
+        <translation>الاستثمارات</translation>
+    </message>
+    <message>
         <source>Invoices</source>
         <translation>الفواتير</translation>
     </message>
@@ -4355,6 +4359,10 @@
         <translation>متبقٍ للدفع %@</translation>
     </message>
     <message>
+        <source>%@ left to pay [money in]</source>
+        <translation>متبقٍ للتحصيل %@</translation>
+    </message>
+    <message>
         <source>%@ more than is owed</source>
         <translation>%@ أكثر من المستحق</translation>
     </message>
@@ -5246,6 +5254,10 @@
     <message>
         <source>Pay all</source>
         <translation>دفع الكل</translation>
+    </message>
+    <message>
+        <source>Pay all [money in]</source>
+        <translation>المبلغ كاملًا</translation>
     </message>
     <message>
         <source>Payments</source>
@@ -8619,6 +8631,10 @@
     </message>
     <message>
         <source>Average cost</source>
+        <translation>متوسط التكلفة</translation>
+    </message>
+    <message>
+        <source>Average cost [per unit]</source>
         <translation>متوسط التكلفة</translation>
     </message>
     <message>
