@@ -1254,7 +1254,7 @@
     </message>
     <message>
         <source>Services</source>
-        <translation>Dienstleistungen</translation>
+        <translation>Dienstleister</translation>
     </message>
     <message>
         <source>Settings → Privacy &amp; security</source>
@@ -1528,7 +1528,7 @@
     </message>
     <message>
         <source>Only what Kelvo needs to work; add the rest as you go</source>
-        <translation>Nur, was Kelvo zum Arbeiten braucht; den Rest fügen Sie nach und nach hinzu</translation>
+        <translation>Nur, was Kelvo braucht; den Rest fügen Sie nach und nach hinzu</translation>
     </message>
     <message>
         <source>No tax</source>

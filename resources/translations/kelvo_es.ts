@@ -1528,7 +1528,7 @@
     </message>
     <message>
         <source>Only what Kelvo needs to work; add the rest as you go</source>
-        <translation>Solo lo que Kelvo necesita para funcionar; añade el resto sobre la marcha</translation>
+        <translation>Solo lo que Kelvo necesita; añade el resto sobre la marcha</translation>
     </message>
     <message>
         <source>No tax</source>

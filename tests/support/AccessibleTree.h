@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -94,6 +95,15 @@ inline void walk(QAccessibleInterface* face, std::set<std::string>& found, int d
         if (!said.contains(shown, Qt::CaseInsensitive) && !shown.contains(said, Qt::CaseInsensitive))
             found.insert("shows \"" + shown.toStdString() + "\" but is called \"" + name.toStdString() + "\": " + place(face));
     }
+    // An "&" a control or a label shows is said too: a mnemonic's mark is no word it shows.
+    QString shownText;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        shownText = button->text();
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        shownText = label->text();
+    if (shownText.contains(QStringLiteral(" & ")) && !name.isEmpty() && !name.contains(QLatin1Char('&')))
+        found.insert("shows \"" + shownText.toStdString() + "\" but says \"" + name.toStdString() +
+                     "\", without its &: " + place(face));
     for (int child = 0; child < face->childCount(); ++child) walk(face->child(child), found, depth + 1);
 }
 

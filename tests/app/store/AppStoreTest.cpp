@@ -287,7 +287,8 @@ TEST(AppStoreStateTest, OnlyBooksMadeFromTheSamplesAreTheSampleBooksOfTheNotice)
 
 // The sample books pin their today: every "today" the program reads while they are open falls
 // on that day, not on the computer's, while what it stamps (the change history) carries the time
-// it was made; other books open afterwards are on the computer's date again.
+// it was made, and its daily backup the day the copy is made; other books open afterwards are on the
+// computer's date again.
 TEST(AppStoreStateTest, BooksThatPinADayReadItAsTodayAndStampTheTime) {
     ASSERT_FALSE(Clock::isFixed());
     StoreFixture fixture;
@@ -326,10 +327,11 @@ TEST(AppStoreStateTest, BooksThatPinADayReadItAsTodayAndStampTheTime) {
             const double stamped = store.workspace().history.back().date;
             EXPECT_GE(stamped, before);
             EXPECT_LE(stamped, Clock::now());
-            // The day's backup is named by the books' today.
+            // The day's backup is named by the day the copy is made, the computer's, whatever
+            // day the books pin.
             store.backUp();
-            EXPECT_TRUE(std::filesystem::exists(store.file()->backupPath(day)));
-            if (row.pinned && day != computersToday()) EXPECT_FALSE(std::filesystem::exists(store.file()->backupPath(computersToday())));
+            EXPECT_TRUE(std::filesystem::exists(store.file()->backupPath(computersToday())));
+            if (row.pinned && day != computersToday()) EXPECT_FALSE(std::filesystem::exists(store.file()->backupPath(day)));
         }
         std::filesystem::remove_all(WorkspaceFile(fixture.booksPath).backupDirectory());
         EXPECT_FALSE(TodayPin::held()) << "the store takes its day with it";

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/Confirmation.h"
 #include "app/store/EditorSheet.h"
+#include "app/store/state/SettingsSection.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
@@ -779,6 +781,45 @@ std::vector<ActionCase> actionCases() {
              return ::testing::AssertionSuccess();
          },
          "recurringRows"},
+        {"a tax return's payment recorded from its panel, the offer to close declined", Screen::taxes,
+         [keys](DemoWindow& w) {
+             if (!toRow(w, QStringLiteral("Sales tax"))) return ::testing::AssertionFailure() << "no sales tax row";
+             keys(w, {Qt::Key_Return});
+             if (!tabInPageTo(w, [](QWidget* focus) { return focus->objectName() == QLatin1String("taxReturnMain"); }))
+                 return ::testing::AssertionFailure() << "Tab did not reach the return's main action";
+             keys(w, {Qt::Key_Space});
+             if (!opened(w)) return opened(w);
+             keys(w, {Qt::Key_Return});
+             // The books may be closed through the period paid: the offer is declined.
+             if (w.store->closeOffer()) keys(w, {Qt::Key_Escape});
+             if (w.layer().sheet()) return ::testing::AssertionFailure() << "the payment sheet is still up";
+             return ::testing::AssertionSuccess();
+         },
+         "detailPanel"},
+        {"an AI agents tab chosen by keys", Screen::settings,
+         [keys](DemoWindow& w) {
+             w.store->openSettings(SettingsSection::agents);
+             letEventsRun();
+             if (!tabInPageTo(w, [](QWidget* focus) { return focus->objectName().startsWith(QLatin1String("tab:")); }))
+                 return ::testing::AssertionFailure() << "Tab did not reach the tabs";
+             keys(w, {Qt::Key_Right, Qt::Key_Space});
+             return ::testing::AssertionSuccess();
+         },
+         "agentTabs"},
+        {"an AI agents permission chosen by keys", Screen::settings,
+         [keys](DemoWindow& w) {
+             w.store->preferences().set("aiAgentsTab", JSONValue(std::string("Apps & permissions")));
+             w.store->openSettings(SettingsSection::agents);
+             letEventsRun();
+             if (!tabInPageTo(w, [](QWidget* focus) {
+                     return focus->parentWidget() &&
+                            focus->parentWidget()->objectName() == QLatin1String("permission-0");
+                 }))
+                 return ::testing::AssertionFailure() << "Tab did not reach the first permission";
+             keys(w, {Qt::Key_Right, Qt::Key_Space});
+             return ::testing::AssertionSuccess();
+         },
+         "permission-0"},
         {"a draft invoice issued from its panel", Screen::invoices,
          [keys](DemoWindow& w) {
              if (!toRow(w, QStringLiteral("Draft"))) return ::testing::AssertionFailure() << "no draft's row";
@@ -791,7 +832,8 @@ std::vector<ActionCase> actionCases() {
          "documentPanel"},
         {"an issued invoice's payment recorded from its panel", Screen::invoices,
          [keys](DemoWindow& w) {
-             if (!toRow(w, QStringLiteral("days late"))) return ::testing::AssertionFailure() << "no late invoice's row";
+             if (!toRow(w, QStringLiteral("days late")))
+                 return ::testing::AssertionFailure() << "no late invoice's row";
              keys(w, {Qt::Key_Return});
              if (!tabInPageTo(w, [](QWidget* focus) { return focus->objectName() == QLatin1String("documentMainAction"); }))
                  return ::testing::AssertionFailure() << "Tab did not reach Record payment";
@@ -817,6 +859,38 @@ std::vector<ActionCase> actionCases() {
          },
          "transactionRows"},
     };
+}
+
+// The bell's list on its Activity tab by keys: Tab and Shift+Tab go through its rows and its
+// controls and round them, the list staying open, each row heard by its words; Escape gives the
+// keys back to the bell.
+TEST(KeysPopoversTest, TabGoesThroughTheActivityRowsWithoutClosingThem) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        auto* bell = w.window->findChild<QWidget*>(QStringLiteral("attentionBell"));
+        ASSERT_TRUE(bell);
+        click(bell);
+        ASSERT_EQ(w.layer().popovers().size(), 1U) << "the bell opened no list";
+        // Shift+Tab from the list's first control back round to its tabs, Right to Activity.
+        for (int press = 0; press < 4 && QApplication::focusWidget()->objectName() != QLatin1String("tab:Needs you");
+             ++press)
+            pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        pressKey(w.window.get(), Qt::Key_Right);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("tab:Activity"));
+        std::set<QString> heard;
+        for (int press = 0; press < 12; ++press) {
+            pressKey(w.window.get(), Qt::Key_Tab);
+            ASSERT_EQ(w.layer().popovers().size(), 1U) << "Tab closed the list after " << press << " presses";
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && w.layer().popovers().front()->isAncestorOf(focus)) << "Tab left the list";
+            heard.insert(focusedElement()->text(QAccessible::Name));
+        }
+        EXPECT_GE(heard.size(), 4U) << "Tab did not go through the rows";
+        pressKey(w.window.get(), Qt::Key_Escape);
+        EXPECT_TRUE(w.layer().popovers().empty());
+        EXPECT_EQ(QApplication::focusWidget(), bell) << "the keys did not come back to the bell";
+    }
 }
 
 // After an action that closes or builds anew what had the keys (a sheet saved or left, an

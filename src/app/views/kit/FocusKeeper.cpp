@@ -67,10 +67,12 @@ bool FocusKeeper::isControl(const QWidget* widget) const {
 }
 
 void FocusKeeper::followFocus(QWidget* old, QWidget* now) {
+    // Settled once what the loss's turn built is shown: a layout shows a child it takes a turn
+    // later, so the look waits one turn more.
     const auto queue = [this] {
         if (settleQueued_) return;
         settleQueued_ = true;
-        QTimer::singleShot(0, this, [this] { settle(); });
+        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { settle(); }); });
     };
     if (!now) {
         // The control with the keys went (deleted, or its focus cleared) while the window kept
@@ -92,10 +94,29 @@ void FocusKeeper::followFocus(QWidget* old, QWidget* now) {
         queue();
         return;
     }
+    // Turned off with the keys (a button busy while its work runs): Qt passed them on; they come
+    // back to it once it is on again, unless they moved on meanwhile.
+    if (old && old->window() == window_ && old->isVisible() && !old->isEnabled() && old == last_.control() &&
+        isControl(now)) {
+        offWithKeys_ = old;
+        movedTo_ = now;
+        // Meanwhile the keys are where Qt put them, should that part go too.
+        last_ = FocusPlace::of(now);
+        if (!onOverlay(now)) home_ = last_;
+        return;
+    }
     if (!isControl(now)) return;
+    // Passed on again from where Qt passed them (that control hid too), as Tab passes them: a
+    // control the program gives them to is its choice.
+    if (!lost_.empty() && movedTo_ && old == movedTo_ &&
+        (lastReason_ == Qt::TabFocusReason || lastReason_ == Qt::BacktabFocusReason)) {
+        movedTo_ = now;
+        return;
+    }
     // A control of the program's choosing (or the user's) took the keys: nothing to give back.
     lost_ = {};
     movedTo_ = nullptr;
+    offWithKeys_ = nullptr;
     last_ = FocusPlace::of(now);
     if (!onOverlay(now)) home_ = last_;
 }
@@ -132,13 +153,26 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
             hiddenWithKeys_ = focus;
         return false;
     }
+    // The control turned off with the keys is on again, the keys where Qt passed them.
+    if (event->type() == QEvent::EnabledChange && offWithKeys_ && watched == offWithKeys_ &&
+        offWithKeys_->isEnabled()) {
+        const QPointer<QWidget> back = std::exchange(offWithKeys_, nullptr);
+        QTimer::singleShot(0, this, [this, back, moved = movedTo_] {
+            if (back && back->isVisible() && back->isEnabled() && moved && moved->hasFocus() &&
+                QApplication::activeWindow() == window_)
+                back->setFocus(Qt::OtherFocusReason);
+        });
+        return false;
+    }
     // A control given the keys by Tab or by the program comes into sight in the areas that
     // scroll it, once laid out this turn; a click's is in sight already.
     if (event->type() != QEvent::FocusIn) return false;
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != window_) return false;
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    // Sent before the focus change is told (followFocus), which reads it.
+    lastReason_ = reason;
+    if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
     QTimer::singleShot(0, widget, [widget] {
         if (widget->hasFocus()) bringIntoSight(widget);
     });

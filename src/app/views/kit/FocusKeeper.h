@@ -17,7 +17,9 @@ namespace kelvo {
 /// them to a control of its choosing meanwhile. A sheet closing gives them back here to the
 /// control that opened it, else to the same kind of place, else to the window's main part (the
 /// page): never to the window's start. A control that takes the keys inside a scroll area is
-/// brought into sight. One keeper per window, a child of it, made on first use.
+/// brought into sight. A control turned off while it has the keys (a button busy while its work
+/// runs) has them back once it is on again, unless the user moved them meanwhile. One keeper per
+/// window, a child of it, made on first use.
 class FocusKeeper : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +59,8 @@ private:
     FocusPlace lost_;                  // the control that went with the keys, while they are to be given back
     QPointer<QWidget> movedTo_;        // where Qt passed the keys on from a control hidden
     QPointer<QWidget> hiddenWithKeys_; // hid (or a part of it did) while it had the keys
+    QPointer<QWidget> offWithKeys_;    // turned off while it had the keys, to have them back
+    Qt::FocusReason lastReason_ = Qt::OtherFocusReason; // why the last control took the keys
     bool settleQueued_ = false;
 };
 

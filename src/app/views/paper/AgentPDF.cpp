@@ -211,11 +211,8 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
                                                                  : DatePreset::Use::periodReport);
     LocalDate from = period && period->first ? *period->first : month;
     LocalDate until = period && period->second ? *period->second : std::min(today, month.endOfMonth());
-    // A working month after today's has no day up to today to cover: say so in its own words,
-    // since the call may name neither from nor to.
-    if (until < from && !(period && period->first) && today < month) {
-        throw ToolError("month must not be after the current month (" + today.toString().substr(0, 7) + ")");
-    }
+    // A working month after today's starts after its end (today), and is refused as any such
+    // period is.
     if (until < from) throw ToolError("from must be on or before to");
     // The password is checked before anything is written, so a refused password never leaves
     // an unprotected file behind.

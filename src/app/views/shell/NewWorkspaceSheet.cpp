@@ -48,8 +48,8 @@ public:
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override {
         const int text = width - 20;
-        return 10 + 18 + 6 + QFontMetrics(Theme::uiMedium()).height() + 6 +
-               TextBlock::height(Theme::system(11), TextBlock::lines(Theme::system(11), kelvo::tr(card_.tagline), text, 3).size()) +
+        return 10 + 18 + 6 + TextBlock::height(Theme::uiMedium(), titleLines(text).size()) + 6 +
+               TextBlock::height(Theme::system(11), TextBlock::lines(Theme::system(11), kelvo::tr(card_.tagline), text, taglineLines).size()) +
                10;
     }
     [[nodiscard]] QSize sizeHint() const override { return QSize(120, heightForWidth(120)); }
@@ -62,16 +62,23 @@ protected:
                              Theme::color(on_ ? ColorRole::accentMark : ColorRole::border), on_ ? 1.5 : 1);
         ShellPaint::symbol(painter, this, QRect(10, 10, 18, 18), QString::fromUtf8(card_.symbol), 14,
                            Icons::Weight::regular, on_ ? ColorRole::accentText : ColorRole::textSecondary);
-        const int titleHeight = QFontMetrics(Theme::uiMedium()).height();
-        ShellPaint::text(painter, this, QRect(10, 34, width() - 20, titleHeight), kelvo::tr(card_.title), Theme::uiMedium(),
-                         ColorRole::textPrimary);
+        const QStringList title = titleLines(width() - 20);
+        const int titleHeight = TextBlock::height(Theme::uiMedium(), title.size());
+        TextBlock::draw(painter, QRect(10, 34, width() - 20, titleHeight), rect(), layoutDirection(), title,
+                        Theme::uiMedium(), ColorRole::textPrimary, Qt::AlignLeading);
         const QFont small = Theme::system(11);
-        const QStringList lines = TextBlock::lines(small, kelvo::tr(card_.tagline), width() - 20, 3);
+        const QStringList lines = TextBlock::lines(small, kelvo::tr(card_.tagline), width() - 20, taglineLines);
         TextBlock::draw(painter, QRect(10, 34 + titleHeight + 6, width() - 20, height()), rect(), layoutDirection(),
                         lines, small, ColorRole::textTertiary, Qt::AlignLeading);
     }
 
 private:
+    // A title of several words takes a second line where one is too narrow for it.
+    [[nodiscard]] QStringList titleLines(int width) const {
+        return TextBlock::lines(Theme::uiMedium(), kelvo::tr(card_.title), width, 2);
+    }
+    // Four lines hold the longest tagline of every language at the sheet's width.
+    static constexpr int taglineLines = 4;
     TemplateCard card_;
     bool on_ = false;
 };

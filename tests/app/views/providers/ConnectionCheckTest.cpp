@@ -360,5 +360,35 @@ TEST(ProviderSheetViewTest, EveryStepShowsAndSavesWhatWasTypedAndClicked) {
     }
 }
 
+// Check connection pressed by keys, with a good answer and with a refusal: once the result shows,
+// the keys are still on Check connection, never passed on to Back or Remove, where the next
+// Return would go back or ask to remove the provider.
+TEST(ConnectionCheckTest, CheckConnectionPressedByKeysKeepsTheKeys) {
+    for (const bool works : {true, false}) {
+        SCOPED_TRACE(works ? "a good answer" : "a refusal");
+        SheetFixture f;
+        if (works) {
+            f.server.script({200, modelList});
+            f.server.script({200, toolCall});
+            f.server.script({200, toolCall});
+        } else {
+            f.server.script({401, R"({"error":{"message":"invalid key"}})"});
+        }
+        f.type("providerName", "Gateway");
+        f.type("providerBaseURL", f.server.address() + "/v1");
+        f.type("providerKey", "sk-loopback-test");
+        QWidget* check = f.named("checkConnection");
+        ASSERT_NE(check, nullptr);
+        check->setFocus(Qt::TabFocusReason);
+        test::pressKey(&f.shown->window, Qt::Key_Space);
+        ASSERT_TRUE(f.waitForResult());
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "the keys are nowhere";
+        EXPECT_EQ(focus->objectName().toStdString(), "checkConnection")
+            << "the keys went to " << focus->metaObject()->className() << " '" << focus->objectName().toStdString()
+            << "' \"" << focus->accessibleName().toStdString() << "\"";
+    }
+}
+
 } // namespace
 } // namespace kelvo

@@ -32,6 +32,7 @@
 #include "app/views/kit/AlertCard.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/DateField.h"
@@ -629,6 +630,37 @@ TEST_F(ShellWindowTest, NewBooksStartBeforeTheComputersMonthWhileTheSampleHoldsI
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     settleWindow();
     Theme::setSnapshot(true);
+}
+
+// The kinds of business are read whole in every language: each card's title and tagline in the
+// lines the card gives them, never cut short by an ellipsis nor broken inside a word.
+TEST_F(ShellWindowTest, TheKindsOfBusinessReadWholeInEveryLanguage) {
+    for (const auto& [language, code] : enumCases(AppLanguage{})) {
+        if (language == AppLanguage::system) continue;
+        SCOPED_TRACE(code);
+        const test::ScopedLanguage switched(language);
+        store->newWorkspace();
+        settleWindow();
+        auto* sheet = layer().findChild<NewWorkspaceSheet*>();
+        ASSERT_NE(sheet, nullptr);
+        int cards = 0;
+        for (QWidget* card : sheet->findChildren<QWidget*>()) {
+            if (!card->objectName().startsWith(QLatin1String("template-"))) continue;
+            ++cards;
+            const int text = card->width() - 20;
+            // A title may take two lines, broken between its words.
+            for (const QString& word : card->accessibleName().split(QLatin1Char(' ')))
+                EXPECT_LE(QFontMetrics(Theme::uiMedium()).horizontalAdvance(word), text)
+                    << "the title \"" << card->accessibleName().toStdString() << "\" is cut in a word";
+            EXPECT_LE(TextBlock::lines(Theme::uiMedium(), card->accessibleName(), text).size(), 2)
+                << "the title \"" << card->accessibleName().toStdString() << "\" is cut";
+            const QStringList lines = TextBlock::lines(Theme::system(11), card->accessibleDescription(), text);
+            EXPECT_LE(lines.size(), 4) << "the tagline \"" << card->accessibleDescription().toStdString() << "\" is cut";
+        }
+        EXPECT_EQ(cards, 4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settleWindow();
+    }
 }
 
 // Blanks typed before the business name leave the logo preview showing the name's letter.
