@@ -4128,6 +4128,10 @@
         <translation>الأسطر</translation>
     </message>
     <message>
+        <source>Lines [count]</source>
+        <translation>الأسطر</translation>
+    </message>
+    <message>
         <source>Lines dated in it will show here as they are posted.</source>
         <translation>ستظهر هنا الأسطر المؤرخة فيها عند ترحيلها.</translation>
     </message>

@@ -4000,6 +4000,10 @@
         <translation>Zeilen</translation>
     </message>
     <message>
+        <source>Lines [count]</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
         <source>Lines dated in it will show here as they are posted.</source>
         <translation>Zeilen aus diesem Zeitraum erscheinen hier, sobald sie gebucht sind.</translation>
     </message>

@@ -4000,6 +4000,10 @@
         <translation>Líneas</translation>
     </message>
     <message>
+        <source>Lines [count]</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
         <source>Lines dated in it will show here as they are posted.</source>
         <translation>Las líneas con fecha en él aparecerán aquí a medida que se registren.</translation>
     </message>

@@ -4000,6 +4000,10 @@
         <translation>Lignes</translation>
     </message>
     <message>
+        <source>Lines [count]</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
         <source>Lines dated in it will show here as they are posted.</source>
         <translation>Les lignes datées de cette période apparaîtront ici dès leur passation.</translation>
     </message>

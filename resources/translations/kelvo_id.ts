@@ -3968,6 +3968,10 @@
         <translation>Baris</translation>
     </message>
     <message>
+        <source>Lines [count]</source>
+        <translation>Baris</translation>
+    </message>
+    <message>
         <source>Lines dated in it will show here as they are posted.</source>
         <translation>Baris bertanggal dalam periode ini akan muncul di sini saat diposting.</translation>
     </message>

@@ -4000,6 +4000,10 @@
         <translation>Linhas</translation>
     </message>
     <message>
+        <source>Lines [count]</source>
+        <translation>Linhas</translation>
+    </message>
+    <message>
         <source>Lines dated in it will show here as they are posted.</source>
         <translation>As linhas com data neste período aparecem aqui à medida que forem lançadas.</translation>
     </message>

@@ -3965,6 +3965,10 @@
     </message>
     <message>
         <source>Lines</source>
+        <translation>明细</translation>
+    </message>
+    <message>
+        <source>Lines [count]</source>
         <translation>行数</translation>
     </message>
     <message>

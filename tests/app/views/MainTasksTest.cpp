@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -32,6 +33,8 @@
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/TabOrder.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/DateField.h"
@@ -50,6 +53,7 @@
 #include "core/records/TaxFiling.h"
 #include "core/samples/SampleData.h"
 #include "support/AccessibleTree.h"
+#include "support/OnScreen.h"
 #include "support/SampleBooks.h"
 #include "support/SharedTestData.h"
 #include "support/TempFolder.h"
@@ -701,6 +705,68 @@ TEST(MainTasksTest, OtherBooksOpenedAndOneSettingChanged) {
     (void)desk.saved();
     EXPECT_EQ(WorkspaceFile(other).load().tax.fiscalYearStartMonth, 4);
     EXPECT_EQ(WorkspaceFile(desk.file).load().tax.fiscalYearStartMonth, demoSample().tax.fiscalYearStartMonth);
+}
+
+// The first control Tab reaches in `page` below its header, as the page reads: where the keys
+// start on a screen.
+QWidget* firstControlOf(QWidget* page) {
+    for (QWidget* stop : TabOrder::shownStops(page)) {
+        bool inHeader = false;
+        for (QWidget* up = stop; up && up != page && !inHeader; up = up->parentWidget())
+            inHeader = qobject_cast<ScreenHeader*>(up) != nullptr;
+        if (stop != page && !inHeader && !qobject_cast<QScrollArea*>(stop)) return stop;
+    }
+    return nullptr;
+}
+
+// New books made in the New workspace sheet by keys (opened by Ctrl+N in other books, or by
+// Start my books on the welcome; the business's name typed, Return, the file's place picked), and
+// other books opened by Ctrl+O: the keys are on the first control of the books' first screen,
+// never on the window's start, and the next Tab goes on down that screen.
+TEST(MainTasksTest, NewBooksAndOtherBooksOpenWithTheKeysOnTheirFirstScreen) {
+    enum class Way { created, createdFromTheWelcome, opened };
+    const struct {
+        const char* name;
+        Way way;
+    } ways[] = {{"new books", Way::created},
+                {"new books from the welcome", Way::createdFromTheWelcome},
+                {"other books", Way::opened}};
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
+        for (const auto& [name, way] : ways) {
+            SCOPED_TRACE(std::to_string(size.width()) + " " + name);
+            Desk desk(size);
+            const std::filesystem::path other = desk.folder() / "Birch Works.kelvo";
+            desk.panels->pick = other;
+            if (way == Way::opened) {
+                WorkspaceFile(other).save(secondCompanySample());
+                desk.press(Qt::Key_O, Qt::ControlModifier);
+            } else {
+                if (way == Way::created) {
+                    desk.press(Qt::Key_N, Qt::ControlModifier);
+                } else {
+                    desk.store->setWelcomeOpen(true);
+                    letEventsRun();
+                    ASSERT_TRUE(desk.tabTo("welcome-0", 12));
+                    desk.press(Qt::Key_Space);
+                }
+                ASSERT_TRUE(desk.layer().sheet()) << "no New workspace sheet opened";
+                ASSERT_TRUE(desk.tabTo("businessName"));
+                desk.type(QStringLiteral("Birch Works"));
+                desk.press(Qt::Key_Return);
+            }
+            letEventsRun();
+            ASSERT_TRUE(desk.store->file() && desk.store->file()->path() == other) << "the books did not open";
+            ASSERT_FALSE(desk.layer().sheet()) << "a sheet is still up";
+            EXPECT_EQ(desk.keysOnThePage(), "");
+            QWidget* first = firstControlOf(desk.page());
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), first)
+                << "the keys are on " << Desk::focus().toStdString() << " \"" << Desk::heard().toStdString()
+                << "\", not on " << first->objectName().toStdString();
+            EXPECT_TRUE(isOnScreen(QApplication::focusWidget()));
+            desk.press(Qt::Key_Tab);
+            EXPECT_EQ(desk.keysOnThePage(), "") << "Tab went from the first control to the window's start";
+        }
 }
 
 } // namespace

@@ -66,13 +66,16 @@ bool FocusKeeper::isControl(const QWidget* widget) const {
     return widget->focusPolicy() != Qt::NoFocus;
 }
 
+void FocusKeeper::afterBuilt(std::function<void()> then) {
+    QTimer::singleShot(0, this, [this, then = std::move(then)] { QTimer::singleShot(0, this, then); });
+}
+
 void FocusKeeper::followFocus(QWidget* old, QWidget* now) {
-    // Settled once what the loss's turn built is shown: a layout shows a child it takes a turn
-    // later, so the look waits one turn more.
+    // Settled once what the loss's turn built is shown.
     const auto queue = [this] {
         if (settleQueued_) return;
         settleQueued_ = true;
-        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { settle(); }); });
+        afterBuilt([this] { settle(); });
     };
     if (!now) {
         // The control with the keys went (deleted, or its focus cleared) while the window kept
@@ -142,6 +145,16 @@ bool FocusKeeper::giveBack(const FocusPlace& place) {
     if (place.restore()) return true;
     if (home_.restore()) return true;
     return main_ && main_->isVisible() && FocusPlace::focusRecordIn(main_);
+}
+
+void FocusKeeper::giveToMainPartSoon() {
+    afterBuilt([this] {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() == window_ && onOverlay(focus)) return;
+        if (!main_ || !main_->isVisible()) return;
+        lost_ = {};
+        (void)FocusPlace::focusRecordIn(main_);
+    });
 }
 
 bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {

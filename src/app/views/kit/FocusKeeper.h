@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 #include "app/views/kit/FocusPlace.h"
 
 namespace kelvo {
@@ -39,12 +41,19 @@ public:
     /// control took them.
     bool giveBack(const FocusPlace& place);
 
+    /// Once what this turn builds is shown, gives the keys to the record of the main part (other
+    /// books opened: their first screen), unless a sheet or a popover has them by then.
+    void giveToMainPartSoon();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit FocusKeeper(QWidget* window);
     void followFocus(QWidget* old, QWidget* now);
+    // Runs `then` once what this turn builds is shown: a layout shows a child it is given a turn
+    // later, so it waits one turn more.
+    void afterBuilt(std::function<void()> then);
     // After a turn in which the control with the keys went: gives them back unless a control
     // took them meanwhile.
     void settle();

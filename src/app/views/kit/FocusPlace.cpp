@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/TabOrder.h"
 #include "app/views/kit/lists/ListView.h"
 
 namespace kelvo {
@@ -27,12 +28,6 @@ std::vector<QString> namesUpTo(const QWidget* widget, const QWidget* part) {
     return names;
 }
 
-bool isInside(const QWidget* widget, const QWidget* part) {
-    for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (w == part) return true;
-    return false;
-}
-
 // What the Tab key stops on: shown, enabled, taking the Tab key, not standing in for another.
 bool isStop(const QWidget* widget) {
     return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
@@ -45,12 +40,12 @@ bool takesKeys(const QWidget* widget) {
            (widget->focusPolicy() != Qt::NoFocus || widget->focusProxy());
 }
 
-// The first stop of `part` in the window's Tab order that passes `wanted`; the frames that
-// scroll a form are no controls.
+// The first stop of `part` as it reads (as Tab goes, its layouts' order) that passes `wanted`;
+// the frames that scroll a form are no controls.
 template <typename Wanted>
 QWidget* firstStop(QWidget* part, Wanted wanted) {
-    for (QWidget* w = part->nextInFocusChain(); w && w != part; w = w->nextInFocusChain())
-        if (isInside(w, part) && isStop(w) && !qobject_cast<QScrollArea*>(w) && wanted(w)) return w;
+    for (QWidget* w : TabOrder::shownStops(part))
+        if (w != part && !qobject_cast<QScrollArea*>(w) && wanted(w)) return w;
     return nullptr;
 }
 

@@ -60,6 +60,9 @@ ShellView::ShellView(AppStore& store, ViewContext& context, const ShellServices&
     page_ = new PageArea(store, context, services, this);
     // The keys left with nowhere else to go go to the page, never to the window's start.
     FocusKeeper::of(this)->setMainPart(page_);
+    // Other books opened (made anew, picked, the sample): the keys start on their first screen,
+    // wherever they were in the books left.
+    connect(&store, &AppStore::fileChanged, this, [this] { FocusKeeper::of(this)->giveToMainPartSoon(); });
     handle_ = new ChatResizeHandle(store, this);
     handle_->hide();
     for (auto signal : {&AppStore::pageRoomChanged, &AppStore::isSidebarCollapsedChanged,
