@@ -5983,11 +5983,11 @@
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the bill.</source>
-        <translation>Dies ist eine Zahlung auf %@. Ändern oder entfernen Sie sie an der Eingangsrechnung.</translation>
+        <translation>Dies ist eine Zahlung zu %@. Ändern oder entfernen Sie sie in der Eingangsrechnung.</translation>
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the invoice.</source>
-        <translation>Dies ist eine Zahlung auf %@. Ändern oder entfernen Sie sie an der Rechnung.</translation>
+        <translation>Dies ist ein Zahlungseingang zu %@. Ändern oder entfernen Sie ihn in der Rechnung.</translation>
     </message>
     <message>
         <source>This is posted by %@. Change it on the bill.</source>

@@ -4501,7 +4501,7 @@
     </message>
     <message>
         <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
-        <translation>請求書を作成し、発行して帳簿に計上したら、入金のたびに支払を記録します。</translation>
+        <translation>請求書を作成し、発行して帳簿に計上したら、入金があるたびに記録します。</translation>
     </message>
     <message>
         <source>Create draft</source>
@@ -5929,7 +5929,7 @@
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the invoice.</source>
-        <translation>これは %@ の支払いです。請求書で変更または削除してください。</translation>
+        <translation>これは %@ の入金です。請求書で変更または削除してください。</translation>
     </message>
     <message>
         <source>This is posted by %@. Change it on the bill.</source>

@@ -4501,7 +4501,7 @@
     </message>
     <message>
         <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
-        <translation>创建发票，开具后记入账簿，收到款项时再记录付款。</translation>
+        <translation>创建发票，开具后记入账簿，收到款项时再记录收款。</translation>
     </message>
     <message>
         <source>Create draft</source>
@@ -5929,7 +5929,7 @@
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the invoice.</source>
-        <translation>这是 %@ 的付款。请在发票上更改或移除。</translation>
+        <translation>这是 %@ 的收款。请在发票上更改或移除。</translation>
     </message>
     <message>
         <source>This is posted by %@. Change it on the bill.</source>
