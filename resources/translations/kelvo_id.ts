@@ -21255,5 +21255,9 @@
             <numerusform>Mencatat %ld jurnal dalam rekonsiliasi %@ sampai %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>%@ %@ per %@</translation>
+    </message>
 </context>
 </TS>
