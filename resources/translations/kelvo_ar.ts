@@ -464,6 +464,10 @@
         <translation>الاستثمارات</translation>
     </message>
     <message>
+        <source>Investments [account group]</source>
+        <translation>الاستثمارات</translation>
+    </message>
+    <message>
         <source>Invoices</source>
         <translation>الفواتير</translation>
     </message>
@@ -4359,6 +4363,10 @@
         <translation>متبقٍ للدفع %@</translation>
     </message>
     <message>
+        <source>%@ left to pay [money in]</source>
+        <translation>متبقٍ للتحصيل %@</translation>
+    </message>
+    <message>
         <source>%@ more than is owed</source>
         <translation>%@ أكثر من المستحق</translation>
     </message>
@@ -5250,6 +5258,10 @@
     <message>
         <source>Pay all</source>
         <translation>دفع الكل</translation>
+    </message>
+    <message>
+        <source>Pay all [money in]</source>
+        <translation>المبلغ كاملًا</translation>
     </message>
     <message>
         <source>Payments</source>
@@ -8623,6 +8635,10 @@
     </message>
     <message>
         <source>Average cost</source>
+        <translation>متوسط التكلفة</translation>
+    </message>
+    <message>
+        <source>Average cost [per unit]</source>
         <translation>متوسط التكلفة</translation>
     </message>
     <message>

@@ -444,6 +444,10 @@
         <translation>Investasi</translation>
     </message>
     <message>
+        <source>Investments [account group]</source>
+        <translation>Investasi</translation>
+    </message>
+    <message>
         <source>Invoices</source>
         <translation>Faktur</translation>
     </message>
@@ -4194,6 +4198,10 @@
         <translation>sisa %@ untuk dibayar</translation>
     </message>
     <message>
+        <source>%@ left to pay [money in]</source>
+        <translation>sisa %@ untuk diterima</translation>
+    </message>
+    <message>
         <source>%@ more than is owed</source>
         <translation>%@ lebih dari yang terutang</translation>
     </message>
@@ -4990,6 +4998,10 @@
     <message>
         <source>Pay all</source>
         <translation>Bayar semua</translation>
+    </message>
+    <message>
+        <source>Pay all [money in]</source>
+        <translation>Jumlah penuh</translation>
     </message>
     <message>
         <source>Payments</source>
@@ -8173,6 +8185,10 @@
     </message>
     <message>
         <source>Average cost</source>
+        <translation>Biaya rata-rata</translation>
+    </message>
+    <message>
+        <source>Average cost [per unit]</source>
         <translation>Biaya rata-rata</translation>
     </message>
     <message>

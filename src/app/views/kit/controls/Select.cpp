@@ -233,7 +233,7 @@ OptionListView::OptionListView(std::vector<AnyOption> options, QVariant selectio
                       },
                       // The row Return picks: from the search field, the one it falls to.
                       [this](int index) {
-                          return (searched_ ? firstPick() : rowOf(highlighted_)) == static_cast<std::size_t>(index);
+                          return (searched_ ? firstPick() : highlightedRow()) == static_cast<std::size_t>(index);
                       }});
     setQuery(QString());
 }
@@ -314,13 +314,16 @@ QRect OptionListView::rowRect(std::size_t index) const {
 }
 
 std::optional<std::size_t> OptionListView::rowOf(const QVariant& value) const {
-    if (!value.isValid()) return std::nullopt;
     for (std::size_t i = 0; i < rows_.size(); ++i)
         if (options_[rows_[i].option].value == value) return i;
     return std::nullopt;
 }
 
 std::optional<std::size_t> OptionListView::selectedRow() const { return rowOf(selection_); }
+
+std::optional<std::size_t> OptionListView::highlightedRow() const {
+    return highlighted_ ? rowOf(*highlighted_) : std::nullopt;
+}
 
 int OptionListView::rowAt(QPoint point) const {
     for (std::size_t i = 0; i < placed_.size(); ++i)
@@ -332,7 +335,7 @@ std::optional<std::size_t> OptionListView::firstPick() const {
     if (rows_.empty()) return std::nullopt;
     // The row the keys or the pointer are on; else, before anything is searched, the option
     // chosen already (Return keeps it); else the first row found.
-    std::optional<std::size_t> row = rowOf(highlighted_);
+    std::optional<std::size_t> row = highlightedRow();
     if (!row && query_.isEmpty()) row = selectedRow();
     return row.value_or(0);
 }
@@ -349,13 +352,13 @@ void OptionListView::searchFrom(QWidget* field) {
 }
 
 void OptionListView::pickHighlighted() {
-    if (!rowOf(highlighted_) && !selectedRow()) return;
+    if (!highlightedRow() && !selectedRow()) return;
     pickFirst(); // may delete this list
 }
 
 void OptionListView::moveHighlight(int step) {
     if (rows_.empty() || step == 0) return;
-    std::optional<std::size_t> from = rowOf(highlighted_);
+    std::optional<std::size_t> from = highlightedRow();
     if (!from) from = selectedRow();
     const auto last = static_cast<std::ptrdiff_t>(rows_.size()) - 1;
     const std::ptrdiff_t at = from ? static_cast<std::ptrdiff_t>(*from) + step : (step > 0 ? step - 1 : last + step + 1);
@@ -383,7 +386,7 @@ void OptionListView::typeAhead(const QString& text) {
         return;
     }
     // Nothing begins so: nothing is marked, so Return picks nothing the user did not mean.
-    highlighted_ = QVariant();
+    highlighted_.reset();
     update();
 }
 
@@ -406,15 +409,15 @@ void OptionListView::keyPressEvent(QKeyEvent* event) {
 
 void OptionListView::mouseMoveEvent(QMouseEvent* event) {
     const int index = rowAt(event->position().toPoint());
-    const QVariant value = index < 0 ? QVariant() : options_[rows_[static_cast<std::size_t>(index)].option].value;
-    if (index < 0 && !highlighted_.isValid()) return;
-    if (value == highlighted_ && highlighted_.isValid() == (index >= 0)) return;
-    highlighted_ = index < 0 ? QVariant() : value;
+    std::optional<QVariant> under;
+    if (index >= 0) under = options_[rows_[static_cast<std::size_t>(index)].option].value;
+    if (under == highlighted_) return;
+    highlighted_ = std::move(under);
     update();
 }
 
 void OptionListView::leaveEvent(QEvent*) {
-    highlighted_ = QVariant();
+    highlighted_.reset();
     update();
 }
 
@@ -456,7 +459,7 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
         drawRowLines(painter, header, rect(), direction, {trKit(*row.header)}, font, ColorRole::textTertiary);
     }
     const QRect box(listPadding, placed.top, width() - 2 * listPadding, placed.height);
-    if (highlighted_.isValid() && option.value == highlighted_)
+    if (highlighted_ && option.value == *highlighted_)
         Painting::roundedBox(painter, QRectF(visual(box)), 5, Theme::color(ColorRole::bgActive), QColor(), 0);
     QRect area = box.adjusted(8, 0, -8, 0);
     const int middle = box.center().y();
