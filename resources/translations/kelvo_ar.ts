@@ -464,6 +464,10 @@
         <translation>الاستثمارات</translation>
     </message>
     <message>
+        <source>Investments [account group]</source>
+        <translation>الاستثمارات</translation>
+    </message>
+    <message>
         <source>Invoices</source>
         <translation>الفواتير</translation>
     </message>
@@ -4124,6 +4128,10 @@
         <translation>الأسطر</translation>
     </message>
     <message>
+        <source>Lines [count]</source>
+        <translation>الأسطر</translation>
+    </message>
+    <message>
         <source>Lines dated in it will show here as they are posted.</source>
         <translation>ستظهر هنا الأسطر المؤرخة فيها عند ترحيلها.</translation>
     </message>
@@ -4353,6 +4361,10 @@
     <message>
         <source>%@ left to pay</source>
         <translation>متبقٍ للدفع %@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay [money in]</source>
+        <translation>متبقٍ للتحصيل %@</translation>
     </message>
     <message>
         <source>%@ more than is owed</source>
@@ -5246,6 +5258,10 @@
     <message>
         <source>Pay all</source>
         <translation>دفع الكل</translation>
+    </message>
+    <message>
+        <source>Pay all [money in]</source>
+        <translation>المبلغ كاملًا</translation>
     </message>
     <message>
         <source>Payments</source>
@@ -8619,6 +8635,10 @@
     </message>
     <message>
         <source>Average cost</source>
+        <translation>متوسط التكلفة</translation>
+    </message>
+    <message>
+        <source>Average cost [per unit]</source>
         <translation>متوسط التكلفة</translation>
     </message>
     <message>

@@ -448,6 +448,10 @@
         <translation>Geldanlagen</translation>
     </message>
     <message>
+        <source>Investments [account group]</source>
+        <translation>Finanzanlagen</translation>
+    </message>
+    <message>
         <source>Invoices</source>
         <translation>Rechnungen</translation>
     </message>
@@ -3996,6 +4000,10 @@
         <translation>Zeilen</translation>
     </message>
     <message>
+        <source>Lines [count]</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
         <source>Lines dated in it will show here as they are posted.</source>
         <translation>Zeilen aus diesem Zeitraum erscheinen hier, sobald sie gebucht sind.</translation>
     </message>
@@ -4221,6 +4229,10 @@
     <message>
         <source>%@ left to pay</source>
         <translation>%@ zu zahlen</translation>
+    </message>
+    <message>
+        <source>%@ left to pay [money in]</source>
+        <translation>%@ offen</translation>
     </message>
     <message>
         <source>%@ more than is owed</source>
@@ -5038,6 +5050,10 @@
     <message>
         <source>Pay all</source>
         <translation>Alles zahlen</translation>
+    </message>
+    <message>
+        <source>Pay all [money in]</source>
+        <translation>Gesamtbetrag</translation>
     </message>
     <message>
         <source>Payments</source>
@@ -5967,11 +5983,11 @@
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the bill.</source>
-        <translation>Dies ist eine Zahlung auf %@. Ändern oder entfernen Sie sie an der Eingangsrechnung.</translation>
+        <translation>Dies ist eine Zahlung zu %@. Ändern oder entfernen Sie sie in der Eingangsrechnung.</translation>
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the invoice.</source>
-        <translation>Dies ist eine Zahlung auf %@. Ändern oder entfernen Sie sie an der Rechnung.</translation>
+        <translation>Dies ist ein Zahlungseingang zu %@. Ändern oder entfernen Sie ihn in der Rechnung.</translation>
     </message>
     <message>
         <source>This is posted by %@. Change it on the bill.</source>
@@ -8260,6 +8276,10 @@
     <message>
         <source>Average cost</source>
         <translation>Durchschnittskosten</translation>
+    </message>
+    <message>
+        <source>Average cost [per unit]</source>
+        <translation>Einstandskurs</translation>
     </message>
     <message>
         <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
@@ -17938,7 +17958,7 @@
     </message>
     <message>
         <source>Dr %@ · Cr opening balance equity</source>
-        <translation>Soll %@ · Haben Eröffnungsbilanzkapital</translation>
+        <translation>Soll %@ · Haben Eröffnungsbilanzkonto</translation>
     </message>
     <message>
         <source>Fees</source>
@@ -18054,7 +18074,7 @@
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>Was Sie vor Beginn dieser Buchhaltung besaßen. Es wird gegen das Eröffnungsbilanzkapital gebucht: Es fließt kein Geld und im ersten Monat erscheint kein Gewinn.</translation>
+        <translation>Was Sie vor Beginn dieser Buchhaltung besaßen. Es wird gegen das Eröffnungsbilanzkonto gebucht: Es fließt kein Geld und im ersten Monat erscheint kein Gewinn.</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>
@@ -18153,7 +18173,7 @@
     </message>
     <message>
         <source>Made for you the first time, under 1600 Investments.</source>
-        <translation>Wird beim ersten Mal für Sie angelegt, unter 1600 Geldanlagen.</translation>
+        <translation>Wird beim ersten Mal für Sie angelegt, unter 1600 Finanzanlagen.</translation>
     </message>
     <message>
         <source>Pays</source>
@@ -18244,7 +18264,7 @@
     </message>
     <message>
         <source>1600 Investments · one account per type you use</source>
-        <translation>1600 Geldanlagen · ein Konto je genutztem Typ</translation>
+        <translation>1600 Finanzanlagen · ein Konto je genutztem Typ</translation>
     </message>
     <message>
         <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
@@ -21214,7 +21234,7 @@
     </message>
     <message>
         <source>Opening balance equity</source>
-        <translation>Eröffnungsbilanzkapital</translation>
+        <translation>Eröffnungsbilanzkonto</translation>
     </message>
     <message>
         <source>Realized gains and losses</source>

@@ -448,6 +448,10 @@
         <translation>Inversiones</translation>
     </message>
     <message>
+        <source>Investments [account group]</source>
+        <translation>Inversiones financieras</translation>
+    </message>
+    <message>
         <source>Invoices</source>
         <translation>Facturas</translation>
     </message>
@@ -3996,6 +4000,10 @@
         <translation>Líneas</translation>
     </message>
     <message>
+        <source>Lines [count]</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
         <source>Lines dated in it will show here as they are posted.</source>
         <translation>Las líneas con fecha en él aparecerán aquí a medida que se registren.</translation>
     </message>
@@ -4221,6 +4229,10 @@
     <message>
         <source>%@ left to pay</source>
         <translation>quedan %@ por pagar</translation>
+    </message>
+    <message>
+        <source>%@ left to pay [money in]</source>
+        <translation>quedan %@ por cobrar</translation>
     </message>
     <message>
         <source>%@ more than is owed</source>
@@ -5038,6 +5050,10 @@
     <message>
         <source>Pay all</source>
         <translation>Pagar todo</translation>
+    </message>
+    <message>
+        <source>Pay all [money in]</source>
+        <translation>Importe total</translation>
     </message>
     <message>
         <source>Payments</source>
@@ -8259,6 +8275,10 @@
     </message>
     <message>
         <source>Average cost</source>
+        <translation>Coste medio</translation>
+    </message>
+    <message>
+        <source>Average cost [per unit]</source>
         <translation>Coste medio</translation>
     </message>
     <message>
@@ -17770,7 +17790,7 @@
     </message>
     <message>
         <source>Where held</source>
-        <translation>Dónde está</translation>
+        <translation>Custodia</translation>
     </message>
     <message>
         <source>Your groups</source>
@@ -17938,7 +17958,7 @@
     </message>
     <message>
         <source>Dr %@ · Cr opening balance equity</source>
-        <translation>Debe %@ · Haber patrimonio de apertura</translation>
+        <translation>Debe %@ · Haber patrimonio neto de apertura</translation>
     </message>
     <message>
         <source>Fees</source>
@@ -18054,7 +18074,7 @@
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>Lo que tenías antes de empezar esta contabilidad. Se registra contra el patrimonio de apertura: no se mueve dinero ni aparece ganancia en tu primer mes.</translation>
+        <translation>Lo que tenías antes de empezar esta contabilidad. Se registra contra el patrimonio neto de apertura: no se mueve dinero ni aparece ganancia en tu primer mes.</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>
@@ -18153,7 +18173,7 @@
     </message>
     <message>
         <source>Made for you the first time, under 1600 Investments.</source>
-        <translation>Se crea la primera vez, bajo 1600 Inversiones.</translation>
+        <translation>Se crea la primera vez, bajo 1600 Inversiones financieras.</translation>
     </message>
     <message>
         <source>Pays</source>
@@ -18244,7 +18264,7 @@
     </message>
     <message>
         <source>1600 Investments · one account per type you use</source>
-        <translation>1600 Inversiones · una cuenta por cada tipo que uses</translation>
+        <translation>1600 Inversiones financieras · una cuenta por cada tipo que uses</translation>
     </message>
     <message>
         <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
@@ -18323,11 +18343,11 @@
     </message>
     <message>
         <source>Find or add where it’s held</source>
-        <translation>Busca o añade dónde está</translation>
+        <translation>Busca o añade dónde se custodia</translation>
     </message>
     <message>
         <source>Holdings held at the same place group together on Investments.</source>
-        <translation>Las posiciones guardadas en el mismo sitio se agrupan en Inversiones.</translation>
+        <translation>Las posiciones custodiadas en el mismo sitio se agrupan en Inversiones.</translation>
     </message>
     <message>
         <source>No groups yet. Type a name, e.g. Company treasury.</source>
@@ -21214,7 +21234,7 @@
     </message>
     <message>
         <source>Opening balance equity</source>
-        <translation>Patrimonio de apertura</translation>
+        <translation>Patrimonio neto de apertura</translation>
     </message>
     <message>
         <source>Realized gains and losses</source>

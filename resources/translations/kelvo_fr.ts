@@ -448,6 +448,10 @@
         <translation>Placements</translation>
     </message>
     <message>
+        <source>Investments [account group]</source>
+        <translation>Immobilisations financières</translation>
+    </message>
+    <message>
         <source>Invoices</source>
         <translation>Factures</translation>
     </message>
@@ -3996,6 +4000,10 @@
         <translation>Lignes</translation>
     </message>
     <message>
+        <source>Lines [count]</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
         <source>Lines dated in it will show here as they are posted.</source>
         <translation>Les lignes datées de cette période apparaîtront ici dès leur passation.</translation>
     </message>
@@ -4221,6 +4229,10 @@
     <message>
         <source>%@ left to pay</source>
         <translation>%@ à payer</translation>
+    </message>
+    <message>
+        <source>%@ left to pay [money in]</source>
+        <translation>%@ à encaisser</translation>
     </message>
     <message>
         <source>%@ more than is owed</source>
@@ -5038,6 +5050,10 @@
     <message>
         <source>Pay all</source>
         <translation>Tout payer</translation>
+    </message>
+    <message>
+        <source>Pay all [money in]</source>
+        <translation>Montant total</translation>
     </message>
     <message>
         <source>Payments</source>
@@ -8260,6 +8276,10 @@
     <message>
         <source>Average cost</source>
         <translation>Coût moyen</translation>
+    </message>
+    <message>
+        <source>Average cost [per unit]</source>
+        <translation>Prix de revient unitaire</translation>
     </message>
     <message>
         <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
@@ -17938,7 +17958,7 @@
     </message>
     <message>
         <source>Dr %@ · Cr opening balance equity</source>
-        <translation>Débit %@ · Crédit capitaux d’ouverture</translation>
+        <translation>Débit %@ · Crédit bilan d’ouverture</translation>
     </message>
     <message>
         <source>Fees</source>
@@ -18054,7 +18074,7 @@
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>Ce que vous possédiez avant le début de cette comptabilité. Il entre en contrepartie des capitaux d’ouverture : aucun mouvement de trésorerie et aucune plus-value le premier mois.</translation>
+        <translation>Ce que vous possédiez avant le début de cette comptabilité. Il entre en contrepartie du bilan d’ouverture : aucun mouvement de trésorerie et aucune plus-value le premier mois.</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>
@@ -18153,7 +18173,7 @@
     </message>
     <message>
         <source>Made for you the first time, under 1600 Investments.</source>
-        <translation>Créé pour vous la première fois, sous 1600 Placements.</translation>
+        <translation>Créé pour vous la première fois, sous 1600 Immobilisations financières.</translation>
     </message>
     <message>
         <source>Pays</source>
@@ -18244,7 +18264,7 @@
     </message>
     <message>
         <source>1600 Investments · one account per type you use</source>
-        <translation>1600 Placements · un compte par type utilisé</translation>
+        <translation>1600 Immobilisations financières · un compte par type utilisé</translation>
     </message>
     <message>
         <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
@@ -21214,7 +21234,7 @@
     </message>
     <message>
         <source>Opening balance equity</source>
-        <translation>Capitaux d’ouverture</translation>
+        <translation>Bilan d’ouverture</translation>
     </message>
     <message>
         <source>Realized gains and losses</source>

@@ -444,6 +444,10 @@
         <translation>Investasi</translation>
     </message>
     <message>
+        <source>Investments [account group]</source>
+        <translation>Investasi</translation>
+    </message>
+    <message>
         <source>Invoices</source>
         <translation>Faktur</translation>
     </message>
@@ -3964,6 +3968,10 @@
         <translation>Baris</translation>
     </message>
     <message>
+        <source>Lines [count]</source>
+        <translation>Baris</translation>
+    </message>
+    <message>
         <source>Lines dated in it will show here as they are posted.</source>
         <translation>Baris bertanggal dalam periode ini akan muncul di sini saat diposting.</translation>
     </message>
@@ -4188,6 +4196,10 @@
     <message>
         <source>%@ left to pay</source>
         <translation>sisa %@ untuk dibayar</translation>
+    </message>
+    <message>
+        <source>%@ left to pay [money in]</source>
+        <translation>sisa %@ untuk diterima</translation>
     </message>
     <message>
         <source>%@ more than is owed</source>
@@ -4986,6 +4998,10 @@
     <message>
         <source>Pay all</source>
         <translation>Bayar semua</translation>
+    </message>
+    <message>
+        <source>Pay all [money in]</source>
+        <translation>Jumlah penuh</translation>
     </message>
     <message>
         <source>Payments</source>
@@ -8169,6 +8185,10 @@
     </message>
     <message>
         <source>Average cost</source>
+        <translation>Biaya rata-rata</translation>
+    </message>
+    <message>
+        <source>Average cost [per unit]</source>
         <translation>Biaya rata-rata</translation>
     </message>
     <message>

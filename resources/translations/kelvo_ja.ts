@@ -444,6 +444,10 @@
         <translation>投資</translation>
     </message>
     <message>
+        <source>Investments [account group]</source>
+        <translation>投資その他の資産</translation>
+    </message>
+    <message>
         <source>Invoices</source>
         <translation>請求書</translation>
     </message>
@@ -3961,6 +3965,10 @@
     </message>
     <message>
         <source>Lines</source>
+        <translation>明細</translation>
+    </message>
+    <message>
+        <source>Lines [count]</source>
         <translation>行数</translation>
     </message>
     <message>
@@ -4188,6 +4196,10 @@
     <message>
         <source>%@ left to pay</source>
         <translation>残額 %@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay [money in]</source>
+        <translation>未回収 %@</translation>
     </message>
     <message>
         <source>%@ more than is owed</source>
@@ -4489,7 +4501,7 @@
     </message>
     <message>
         <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
-        <translation>請求書を作成し、発行して帳簿に計上したら、入金のたびに支払を記録します。</translation>
+        <translation>請求書を作成し、発行して帳簿に計上したら、入金があるたびに記録します。</translation>
     </message>
     <message>
         <source>Create draft</source>
@@ -4611,7 +4623,7 @@
     </message>
     <message>
         <source>Each term is billed on its date: it becomes income and is owed then.</source>
-        <translation>各回はその日に請求され、その時点で売上となり支払義務が生じます。</translation>
+        <translation>各回はその日に請求され、その時点で収益となり支払義務が生じます。</translation>
     </message>
     <message>
         <source>Edit %@</source>
@@ -4699,11 +4711,11 @@
     </message>
     <message>
         <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
-        <translation>商品や完了した作業向け。売上は本日全額計上し、各回は支払時期だけを決めます。</translation>
+        <translation>商品や完了した作業向け。収益は本日全額計上し、各回は支払時期だけを決めます。</translation>
     </message>
     <message>
         <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
-        <translation>期間をかけて行う作業向け。各回がその日に売上となり、支払義務が生じます。</translation>
+        <translation>期間をかけて行う作業向け。各回がその日に収益となり、支払義務が生じます。</translation>
     </message>
     <message>
         <source>Formal</source>
@@ -4985,6 +4997,10 @@
     </message>
     <message>
         <source>Pay all</source>
+        <translation>全額</translation>
+    </message>
+    <message>
+        <source>Pay all [money in]</source>
         <translation>全額</translation>
     </message>
     <message>
@@ -5913,7 +5929,7 @@
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the invoice.</source>
-        <translation>これは %@ の支払いです。請求書で変更または削除してください。</translation>
+        <translation>これは %@ の入金です。請求書で変更または削除してください。</translation>
     </message>
     <message>
         <source>This is posted by %@. Change it on the bill.</source>
@@ -8172,6 +8188,10 @@
         <translation>平均原価</translation>
     </message>
     <message>
+        <source>Average cost [per unit]</source>
+        <translation>平均取得単価</translation>
+    </message>
+    <message>
         <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
         <translation>貸借対照表の勘定は残高で、収益と費用は当会計年度分です。</translation>
     </message>
@@ -9583,7 +9603,7 @@
     </message>
     <message>
         <source>%@ mo if all income stopped</source>
-        <translation>収入が止まれば %@ か月</translation>
+        <translation>収益が止まれば %@ か月</translation>
     </message>
     <message>
         <source>%@ months if you sold investments</source>
@@ -9661,7 +9681,7 @@
     </message>
     <message>
         <source>Cash ÷ average monthly costs, if all income stopped</source>
-        <translation>現金 ÷ 月平均コスト(収入が止まった場合)</translation>
+        <translation>現金 ÷ 月平均コスト(収益が止まった場合)</translation>
     </message>
     <message>
         <source>Click to see transactions</source>
@@ -9707,7 +9727,7 @@
     </message>
     <message>
         <source>Income over the past 12 months</source>
-        <translation>過去12か月の収入</translation>
+        <translation>過去12か月の収益</translation>
     </message>
     <message>
         <source>Last 12 months: %@</source>
@@ -9723,7 +9743,7 @@
     </message>
     <message>
         <source>Monthly income from recurring items</source>
-        <translation>定期項目からの月次収入</translation>
+        <translation>定期項目からの月次収益</translation>
     </message>
     <message>
         <source>Needs a month of costs</source>
@@ -15839,7 +15859,7 @@
     </message>
     <message>
         <source>Grow all income by a percentage from a month on.</source>
-        <translation>ある月からすべての収入を一定の割合で増やします。</translation>
+        <translation>ある月からすべての収益を一定の割合で増やします。</translation>
     </message>
     <message>
         <source>Half of it</source>
@@ -15945,7 +15965,7 @@
     </message>
     <message>
         <source>New income</source>
-        <translation>新しい収入</translation>
+        <translation>新しい収益</translation>
     </message>
     <message>
         <source>New scenario</source>
@@ -16049,7 +16069,7 @@
     </message>
     <message>
         <source>Recurring income</source>
-        <translation>定期収入</translation>
+        <translation>定期収益</translation>
     </message>
     <message>
         <source>Recurring items, on their dates</source>
@@ -16061,7 +16081,7 @@
     </message>
     <message>
         <source>Revenue growth · all income</source>
-        <translation>売上成長 · すべての収入</translation>
+        <translation>売上成長 · すべての収益</translation>
     </message>
     <message>
         <source>Scenario %ld</source>
@@ -16105,7 +16125,7 @@
     </message>
     <message>
         <source>Stop a recurring income item from the month you choose.</source>
-        <translation>選んだ月から定期収入の項目を止めます。</translation>
+        <translation>選んだ月から定期収益の項目を止めます。</translation>
     </message>
     <message>
         <source>Stops</source>
@@ -16245,7 +16265,7 @@
     </message>
     <message>
         <source>Change income by %</source>
-        <translation>収入を % 変更</translation>
+        <translation>収益を % 変更</translation>
     </message>
     <message>
         <source>Lose a recurring item</source>
@@ -16257,7 +16277,7 @@
     </message>
     <message>
         <source>New monthly income</source>
-        <translation>新しい毎月の収入</translation>
+        <translation>新しい毎月の収益</translation>
     </message>
     <message>
         <source>One-time item</source>
@@ -16337,7 +16357,7 @@
     </message>
     <message>
         <source>Applies to recurring income and the recent average.</source>
-        <translation>定期収入と直近の平均に適用されます。</translation>
+        <translation>定期収益と直近の平均に適用されます。</translation>
     </message>
     <message>
         <source>Applies to that account’s recurring costs.</source>
@@ -16365,11 +16385,11 @@
     </message>
     <message>
         <source>Grow or shrink all income</source>
-        <translation>すべての収入を増減</translation>
+        <translation>すべての収益を増減</translation>
     </message>
     <message>
         <source>Income %@ from %@</source>
-        <translation>%2$@ から収入 %1$@</translation>
+        <translation>%2$@ から収益 %1$@</translation>
     </message>
     <message>
         <source>Monthly amount</source>
@@ -16389,11 +16409,11 @@
     </message>
     <message>
         <source>New income each month</source>
-        <translation>毎月の新しい収入</translation>
+        <translation>毎月の新しい収益</translation>
     </message>
     <message>
         <source>New income from %@</source>
-        <translation>%@ からの新しい収入</translation>
+        <translation>%@ からの新しい収益</translation>
     </message>
     <message>
         <source>No %@ rate yet. Add one in Settings.</source>
@@ -16405,7 +16425,7 @@
     </message>
     <message>
         <source>No recurring income yet.</source>
-        <translation>定期収入はまだありません。</translation>
+        <translation>定期収益はまだありません。</translation>
     </message>
     <message>
         <source>Not on one account</source>
@@ -16425,7 +16445,7 @@
     </message>
     <message>
         <source>One-time income in %@</source>
-        <translation>%@ の一度きりの収入</translation>
+        <translation>%@ の一度きりの収益</translation>
     </message>
     <message>
         <source>Ongoing</source>
@@ -17373,7 +17393,7 @@
     </message>
     <message>
         <source>Group by</source>
-        <translation>グループ</translation>
+        <translation>グループ化</translation>
     </message>
     <message>
         <source>Import trades…</source>
@@ -17615,7 +17635,7 @@
     </message>
     <message>
         <source>Your groups</source>
-        <translation>グループ</translation>
+        <translation>独自のグループ</translation>
     </message>
     <message>
         <source>amount</source>
@@ -17779,7 +17799,7 @@
     </message>
     <message>
         <source>Dr %@ · Cr opening balance equity</source>
-        <translation>借方 %@ · 貸方 期首残高の純資産</translation>
+        <translation>借方 %@ · 貸方 期首残高調整</translation>
     </message>
     <message>
         <source>Fees</source>
@@ -17895,7 +17915,7 @@
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>この帳簿を始める前から保有していたもの。期首残高の純資産を相手に計上され、現金は動かず、最初の月に利益は出ません。</translation>
+        <translation>この帳簿を始める前から保有していたもの。期首残高調整を相手に計上され、現金は動かず、最初の月に利益は出ません。</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>
@@ -17993,7 +18013,7 @@
     </message>
     <message>
         <source>Made for you the first time, under 1600 Investments.</source>
-        <translation>初回に 1600 投資 の下に自動で作成されます。</translation>
+        <translation>初回に 1600 投資その他の資産 の下に自動で作成されます。</translation>
     </message>
     <message>
         <source>Pays</source>
@@ -18083,7 +18103,7 @@
     </message>
     <message>
         <source>1600 Investments · one account per type you use</source>
-        <translation>1600 投資 · 使う種類ごとに 1 勘定</translation>
+        <translation>1600 投資その他の資産 · 使う種類ごとに 1 勘定</translation>
     </message>
     <message>
         <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
@@ -20991,7 +21011,7 @@
     </message>
     <message>
         <source>Opening balance equity</source>
-        <translation>期首残高の純資産</translation>
+        <translation>期首残高調整</translation>
     </message>
     <message>
         <source>Realized gains and losses</source>

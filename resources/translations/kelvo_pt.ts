@@ -674,6 +674,10 @@
         <translation>Investimentos</translation>
     </message>
     <message>
+        <source>Investments [account group]</source>
+        <translation>Investimentos</translation>
+    </message>
+    <message>
         <source>Invoices</source>
         <translation>Faturas</translation>
     </message>
@@ -3996,6 +4000,10 @@
         <translation>Linhas</translation>
     </message>
     <message>
+        <source>Lines [count]</source>
+        <translation>Linhas</translation>
+    </message>
+    <message>
         <source>Lines dated in it will show here as they are posted.</source>
         <translation>As linhas com data neste período aparecem aqui à medida que forem lançadas.</translation>
     </message>
@@ -4221,6 +4229,10 @@
     <message>
         <source>%@ left to pay</source>
         <translation>faltam pagar %@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay [money in]</source>
+        <translation>faltam receber %@</translation>
     </message>
     <message>
         <source>%@ more than is owed</source>
@@ -5038,6 +5050,10 @@
     <message>
         <source>Pay all</source>
         <translation>Pagar tudo</translation>
+    </message>
+    <message>
+        <source>Pay all [money in]</source>
+        <translation>Valor total</translation>
     </message>
     <message>
         <source>Payments</source>
@@ -8260,6 +8276,10 @@
     <message>
         <source>Average cost</source>
         <translation>Custo médio</translation>
+    </message>
+    <message>
+        <source>Average cost [per unit]</source>
+        <translation>Preço médio</translation>
     </message>
     <message>
         <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
@@ -17938,7 +17958,7 @@
     </message>
     <message>
         <source>Dr %@ · Cr opening balance equity</source>
-        <translation>Débito %@ · Crédito patrimônio de abertura</translation>
+        <translation>Débito %@ · Crédito patrimônio líquido de abertura</translation>
     </message>
     <message>
         <source>Fees</source>
@@ -18054,7 +18074,7 @@
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>O que você tinha antes destes livros começarem. Entra contra o patrimônio de abertura: nenhum dinheiro se move e nenhum ganho aparece no primeiro mês.</translation>
+        <translation>O que você tinha antes destes livros começarem. Entra contra o patrimônio líquido de abertura: nenhum dinheiro se move e nenhum ganho aparece no primeiro mês.</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>
@@ -21214,7 +21234,7 @@
     </message>
     <message>
         <source>Opening balance equity</source>
-        <translation>Patrimônio de abertura</translation>
+        <translation>Patrimônio líquido de abertura</translation>
     </message>
     <message>
         <source>Realized gains and losses</source>

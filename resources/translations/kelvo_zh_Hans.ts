@@ -444,6 +444,10 @@
         <translation>投资</translation>
     </message>
     <message>
+        <source>Investments [account group]</source>
+        <translation>投资性资产</translation>
+    </message>
+    <message>
         <source>Invoices</source>
         <translation>发票</translation>
     </message>
@@ -3961,6 +3965,10 @@
     </message>
     <message>
         <source>Lines</source>
+        <translation>明细</translation>
+    </message>
+    <message>
+        <source>Lines [count]</source>
         <translation>行数</translation>
     </message>
     <message>
@@ -4188,6 +4196,10 @@
     <message>
         <source>%@ left to pay</source>
         <translation>剩余 %@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay [money in]</source>
+        <translation>待收 %@</translation>
     </message>
     <message>
         <source>%@ more than is owed</source>
@@ -4489,7 +4501,7 @@
     </message>
     <message>
         <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
-        <translation>创建发票，开具后记入账簿，收到款项时再记录付款。</translation>
+        <translation>创建发票，开具后记入账簿，收到款项时再记录收款。</translation>
     </message>
     <message>
         <source>Create draft</source>
@@ -4985,6 +4997,10 @@
     </message>
     <message>
         <source>Pay all</source>
+        <translation>全额</translation>
+    </message>
+    <message>
+        <source>Pay all [money in]</source>
         <translation>全额</translation>
     </message>
     <message>
@@ -5913,7 +5929,7 @@
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the invoice.</source>
-        <translation>这是 %@ 的付款。请在发票上更改或移除。</translation>
+        <translation>这是 %@ 的收款。请在发票上更改或移除。</translation>
     </message>
     <message>
         <source>This is posted by %@. Change it on the bill.</source>
@@ -8169,6 +8185,10 @@
     </message>
     <message>
         <source>Average cost</source>
+        <translation>平均成本</translation>
+    </message>
+    <message>
+        <source>Average cost [per unit]</source>
         <translation>平均成本</translation>
     </message>
     <message>
@@ -17779,7 +17799,7 @@
     </message>
     <message>
         <source>Dr %@ · Cr opening balance equity</source>
-        <translation>借 %@ · 贷 期初余额权益</translation>
+        <translation>借 %@ · 贷 期初余额调整</translation>
     </message>
     <message>
         <source>Fees</source>
@@ -17895,7 +17915,7 @@
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>这些账簿开始之前你已持有的资产。以期初余额权益为对方科目入账：不涉及现金，首月也不会出现收益。</translation>
+        <translation>这些账簿开始之前你已持有的资产。以期初余额调整为对方科目入账：不涉及现金，首月也不会出现收益。</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>
@@ -17993,7 +18013,7 @@
     </message>
     <message>
         <source>Made for you the first time, under 1600 Investments.</source>
-        <translation>首次会自动在 1600 投资 下创建。</translation>
+        <translation>首次会自动在 1600 投资性资产 下创建。</translation>
     </message>
     <message>
         <source>Pays</source>
@@ -18083,7 +18103,7 @@
     </message>
     <message>
         <source>1600 Investments · one account per type you use</source>
-        <translation>1600 投资 · 每种使用的类型一个账户</translation>
+        <translation>1600 投资性资产 · 每种使用的类型一个账户</translation>
     </message>
     <message>
         <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
@@ -20991,7 +21011,7 @@
     </message>
     <message>
         <source>Opening balance equity</source>
-        <translation>期初余额权益</translation>
+        <translation>期初余额调整</translation>
     </message>
     <message>
         <source>Realized gains and losses</source>

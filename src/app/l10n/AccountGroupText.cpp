@@ -13,9 +13,9 @@ namespace kelvo {
 namespace {
 
 // The groups the program files the accounts it makes by itself under, stored in English and
-// named where they are made: a new money account's (core/banking) and a holding's account
-// (core/investments).
-constexpr std::array<std::string_view, 3> ownGroups{cashAndBankGroupName, creditCardsGroupName, investmentGroupName};
+// named where they are made: a new money account's (core/banking); a holding's account
+// (core/investments) has a context of its own.
+constexpr std::array<std::string_view, 2> ownGroups{cashAndBankGroupName, creditCardsGroupName};
 
 } // namespace
 
@@ -23,6 +23,7 @@ QString accountGroupText(std::string_view stored) {
     for (const std::string_view builtIn : ownGroups) {
         if (builtIn == stored) return tr(builtIn);
     }
+    if (stored == investmentGroupName) return trc(investmentGroupKey.key.view(), investmentGroupKey.context);
     for (const std::string_view sample : SampleGroups::all) {
         if (sample == stored) return tr(sample);
     }

@@ -17,6 +17,12 @@ struct Workspace;
 /// Unchanged until the hosting process installs a translation with `setLocalizedName`.
 [[nodiscard]] std::string localizedName(TextKey name, const Workspace& books);
 
+/// The same for a name the tables translate apart for the place `name.context` names (the
+/// chart's group "Investments", apart from the screen of that name): the translation of
+/// "key [context]" where the books' language has one of its own, else `localizedName` of the
+/// key. The bracketed form never comes back.
+[[nodiscard]] std::string localizedName(ContextKey name, const Workspace& books);
+
 /// The same for an English name kept in a table that its own check holds in the translation
 /// tables (the starter chart's names and groups).
 [[nodiscard]] std::string localizedTableName(std::string_view name, const Workspace& books);

@@ -1,6 +1,7 @@
 #include "core/investments/InvestmentAccounts.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <optional>
 
 #include "core/books/LocalizedName.h"
@@ -63,13 +64,21 @@ Account plannedAccount(const Workspace& books, std::string_view code, TextKey na
     return account;
 }
 
-/// A new account of the chart with the first free code from `code`, filed under the group of
-/// `type` matching `group` in the books' language (in its stored spelling), or under that name.
-Account makeAccount(Workspace& books, std::string_view code, TextKey name, AccountType type, TextKey group) {
+/// A new account of the chart with the first free code from `code`, filed under the first of
+/// `groups` (names in the books' language) that a group of `type` matches, in its stored
+/// spelling; under the first of them when none does.
+Account makeAccount(Workspace& books, std::string_view code, TextKey name, AccountType type,
+                    std::initializer_list<std::string> groups) {
     Account account = plannedAccount(books, code, name, type);
     account.id = Uuid::random();
-    const std::string cleaned = cleanGroupName(localizedName(group, books));
-    account.group = existingGroup(books, cleaned, type).value_or(cleaned);
+    for (const std::string& group : groups) {
+        const std::string cleaned = cleanGroupName(group);
+        if (!account.group) account.group = cleaned;
+        if (std::optional<std::string> found = existingGroup(books, cleaned, type)) {
+            account.group = std::move(found);
+            break;
+        }
+    }
     // The code is free, so saving cannot meet a duplicate code.
     save(books, account);
     return account;
@@ -99,7 +108,11 @@ const Account* existingInvestmentAccount(const Workspace& books, InvestmentType 
 Account investmentAccount(Workspace& books, InvestmentType type) {
     if (const Account* found = existingInvestmentAccount(books, type)) return *found;
     const InvestmentTypeProperties& facts = properties(type);
-    return makeAccount(books, facts.accountCode, facts.accountName, AccountType::asset, investmentGroupKey);
+    // Earlier versions named the group as the Investments screen is named, in the books'
+    // language or in English.
+    return makeAccount(books, facts.accountCode, facts.accountName, AccountType::asset,
+                       {localizedName(investmentGroupKey, books), localizedName(investmentGroupKey.key, books),
+                        std::string(investmentGroupName)});
 }
 
 Account plannedInvestmentAccount(const Workspace& books, InvestmentType type) {
@@ -115,7 +128,7 @@ Account resultAccount(Workspace& books, InvestmentResult which) {
         if (const Account* found = byID(books, *stored)) return *found;
     }
     const Account* found = byCode(books, terms.code, terms.type);
-    const Account account = found ? *found : makeAccount(books, terms.code, terms.name, terms.type, terms.group);
+    const Account account = found ? *found : makeAccount(books, terms.code, terms.name, terms.type, {localizedName(terms.group, books)});
     books.investmentSettings.*terms.field = account.id;
     return account;
 }

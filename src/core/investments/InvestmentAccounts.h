@@ -18,10 +18,11 @@ namespace kelvo {
 // demand; once made they are ordinary accounts of the chart.
 
 /// The group holding accounts are filed under, stored in the books' language as the accounts'
-/// names are; the interface shows the English name in its language (`accountGroupText`), as it
-/// does the money accounts' groups (`defaultGroupName` in core/banking).
-inline constexpr TextKey investmentGroupKey{"Investments"};
-inline constexpr std::string_view investmentGroupName{investmentGroupKey.view()};
+/// names are, by its accounting term, which the tables keep apart from the Investments screen's
+/// name; the interface shows the English name in its language (`accountGroupText`), as it does
+/// the money accounts' groups (`defaultGroupName` in core/banking).
+inline constexpr ContextKey investmentGroupKey = contextKey("Investments", "account group");
+inline constexpr std::string_view investmentGroupName{investmentGroupKey.key.view()};
 
 /// The four result accounts of the investment settings.
 enum class InvestmentResult : std::uint8_t {
@@ -39,8 +40,10 @@ enum class InvestmentResult : std::uint8_t {
 
 /// The asset account holdings of `type` book to: the first non-archived asset account with the
 /// type's code, else a new one with the first free code from it, the type's account name, under
-/// the asset group matching `investmentGroupName` (or that name), both in the books' language,
-/// the chart then sorted by code.
+/// the asset group matching `investmentGroupKey` (or that name), both in the books' language,
+/// the chart then sorted by code. A group made by an earlier version under the Investments
+/// screen's name in the books' language, or in English, is the group matched when the chart has
+/// none of the term's.
 [[nodiscard]] Account investmentAccount(Workspace& books, InvestmentType type);
 
 /// The account `investmentAccount` finds for `type` without making one: none when it would

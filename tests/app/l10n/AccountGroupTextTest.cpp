@@ -56,7 +56,8 @@ TEST_F(AccountGroupTextTest, GroupsTheProgramFilesAccountsUnderReadInTheInterfac
         {AppLanguage::ar, std::string(defaultGroupName(MoneyAccountKind::card)), "بطاقات الائتمان"},
         {AppLanguage::ar, investments, "الاستثمارات"},
         {AppLanguage::de, std::string(defaultGroupName(MoneyAccountKind::card)), "Kreditkarten"},
-        {AppLanguage::ja, investments, "投資"},
+        {AppLanguage::ja, investments, "投資その他の資産"},
+        {AppLanguage::de, investments, "Finanzanlagen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -15,7 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/books/LocalizedName.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/chart/OpeningBalanceAccount.h"
+#include "core/investments/InvestmentAccounts.h"
 #include "l10n/TranslationTable.h"
 
 namespace kelvo {
@@ -143,9 +147,10 @@ TEST(GlossaryTest, EveryLanguageGivesOneTermToEachOfTheSameThings) {
     }
 }
 
-// A starter chart's names are written into new books in the books' language: each is a thing
-// the glossary names.
-TEST(GlossaryTest, TheGlossaryNamesEveryNameTheStarterChartsWriteIntoBooks) {
+// A starter chart's names, and those of the accounts and the group the program makes for trades
+// and opening balances, are written into books in the books' language: each is a thing the
+// glossary names.
+TEST(GlossaryTest, TheGlossaryNamesEveryNameTheProgramWritesIntoBooks) {
     std::set<std::string> names;
     const StoredNames record = [&names](std::string_view text) {
         names.emplace(text);
@@ -154,7 +159,17 @@ TEST(GlossaryTest, TheGlossaryNamesEveryNameTheStarterChartsWriteIntoBooks) {
     for (const auto& chart : enumCases(ChartTemplate{}))
         for (const auto& tax : enumCases(TaxStyle{}))
             (void)starter("Books", CurrencyCode::usd(), chart.value, tax.value, Decimal(20), record);
-    ASSERT_FALSE(names.empty());
+    const std::size_t starterNames = names.size();
+    setLocalizedName([&record](std::string_view text, const Workspace&) { return record(text); });
+    Workspace books;
+    (void)openingBalanceAccount(books);
+    for (const InvestmentResult which :
+         {InvestmentResult::income, InvestmentResult::realized, InvestmentResult::unrealized, InvestmentResult::tax})
+        (void)resultAccount(books, which);
+    for (const auto& type : enumCases(InvestmentType{})) (void)investmentAccount(books, type.value);
+    setLocalizedName({});
+    ASSERT_GT(starterNames, 0u);
+    ASSERT_GT(names.size(), starterNames);
     for (std::string_view language : tableLanguages) {
         SCOPED_TRACE(std::string(language));
         std::set<std::string> sources;

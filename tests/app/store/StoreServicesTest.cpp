@@ -160,10 +160,24 @@ TEST(StoreServicesTest, TheAccountsTheProgramMakesAreNamedInTheBooksLanguage) {
         const char* income;
         const char* tax;
         const char* opening;
+        const char* group;
     } cases[] = {
-        {"ja", "実現損益", "評価損益", "投資収益", "投資収益の源泉徴収税", "期首残高の純資産"},
+        {"en", "Realized gains and losses", "Unrealized gains and losses", "Investment income",
+         "Tax withheld on investment income", "Opening balance equity", "Investments"},
+        {"ja", "実現損益", "評価損益", "投資収益", "投資収益の源泉徴収税", "期首残高調整", "投資その他の資産"},
+        {"zh-Hans", "已实现损益", "公允价值变动损益", "投资收益", "投资收益代扣税款", "期初余额调整", "投资性资产"},
         {"de", "Realisierte Gewinne und Verluste", "Nicht realisierte Gewinne und Verluste", "Kapitalerträge",
-         "Einbehaltene Kapitalertragsteuer", "Eröffnungsbilanzkapital"},
+         "Einbehaltene Kapitalertragsteuer", "Eröffnungsbilanzkonto", "Finanzanlagen"},
+        {"fr", "Plus et moins-values réalisées", "Plus et moins-values latentes", "Produits financiers",
+         "Retenues à la source sur produits financiers", "Bilan d’ouverture", "Immobilisations financières"},
+        {"es", "Ganancias y pérdidas realizadas", "Ganancias y pérdidas no realizadas", "Ingresos de inversiones",
+         "Retenciones sobre ingresos de inversiones", "Patrimonio neto de apertura", "Inversiones financieras"},
+        {"pt", "Ganhos e perdas realizados", "Ganhos e perdas não realizados", "Receitas de investimentos",
+         "Imposto retido sobre receitas de investimentos", "Patrimônio líquido de abertura", "Investimentos"},
+        {"id", "Laba rugi terealisasi", "Laba rugi belum terealisasi", "Pendapatan investasi",
+         "Pajak dipotong atas pendapatan investasi", "Ekuitas saldo awal", "Investasi"},
+        {"ar", "الأرباح والخسائر المحققة", "الأرباح والخسائر غير المحققة", "إيرادات الاستثمار",
+         "الضريبة المقتطعة من إيرادات الاستثمار", "حقوق ملكية الأرصدة الافتتاحية", "الاستثمارات"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -174,7 +188,20 @@ TEST(StoreServicesTest, TheAccountsTheProgramMakesAreNamedInTheBooksLanguage) {
         EXPECT_EQ(resultAccount(books, InvestmentResult::income).name, c.income);
         EXPECT_EQ(resultAccount(books, InvestmentResult::tax).name, c.tax);
         EXPECT_EQ(openingBalanceAccount(books).name, c.opening);
+        EXPECT_EQ(investmentAccount(books, InvestmentType::funds).group, std::optional<std::string>(c.group));
     }
+
+    // German books an earlier version filed under the Investments screen's word keep that group.
+    Workspace older;
+    older.profile.documentLanguage = "de";
+    Account filed;
+    filed.id = Uuid::random();
+    filed.code = "1620";
+    filed.name = "Fonds";
+    filed.type = AccountType::asset;
+    filed.group = "Geldanlagen";
+    older.accounts.append(filed);
+    EXPECT_EQ(investmentAccount(older, InvestmentType::crypto).group, std::optional<std::string>("Geldanlagen"));
 }
 
 TEST(StoreServicesTest, DueTermsAreBilledAsOneUndoableEditAndAnnounced) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/books/InvestmentError.h"
 #include "core/books/LocalizedName.h"
 #include "core/investments/InvestmentAccounts.h"
@@ -269,7 +272,8 @@ TEST_F(TradeEntriesTest, TheAccountsTradesMakeTakeTheBooksLanguageAndAreFoundAga
         const char* name;
         const char* group;
     } made[] = {
-        {"1620", "[Funds]", "[Investments]"},
+        // Joins the group the stock account was filed under before the books took a language.
+        {"1620", "[Funds]", "Investments"},
         {"4800", "[Investment income]", "[Other income]"},
         {"7100", "[Realized gains and losses]", "[Other income]"},
         {"7150", "[Tax withheld on investment income]", "[Other expenses]"},
@@ -279,6 +283,45 @@ TEST_F(TradeEntriesTest, TheAccountsTradesMakeTakeTheBooksLanguageAndAreFoundAga
         const Account account = accountCoded(m.code);
         EXPECT_EQ(account.name, m.name);
         EXPECT_EQ(account.group, std::optional<std::string>(m.group));
+    }
+}
+
+// The holdings' group takes the chart's term, and books that filed holdings under the name of
+// the Investments screen, in their language or in English, keep one group: a new holding
+// account joins the group they have.
+TEST_F(TradeEntriesTest, AHoldingAccountJoinsTheGroupEarlierOnesWereFiledUnder) {
+    struct Names {
+        Names() {
+            setLocalizedName([](std::string_view name, const Workspace&) { return "[" + std::string(name) + "]"; });
+        }
+        ~Names() { setLocalizedName({}); }
+    } names;
+    const struct {
+        std::vector<std::pair<AccountType, const char*>> groups;
+        const char* filed;
+    } cases[] = {
+        {{}, "[Investments [account group]]"},
+        {{{AccountType::asset, "[Investments]"}}, "[Investments]"},
+        {{{AccountType::asset, "investments"}}, "investments"},
+        {{{AccountType::asset, "[Investments]"}, {AccountType::asset, "[investments [account group]]"}},
+         "[investments [account group]]"},
+        {{{AccountType::expense, "[Investments]"}}, "[Investments [account group]]"},
+    };
+    for (const auto& c : cases) {
+        Workspace kept;
+        int code = 1500;
+        for (const auto& [type, group] : c.groups) {
+            SCOPED_TRACE(group);
+            Account filed;
+            filed.id = Uuid::random();
+            filed.code = std::to_string(code++);
+            filed.name = "Filed";
+            filed.type = type;
+            filed.group = group;
+            kept.accounts.append(filed);
+        }
+        SCOPED_TRACE(c.filed);
+        EXPECT_EQ(investmentAccount(kept, InvestmentType::bonds).group, std::optional<std::string>(c.filed));
     }
 }
 

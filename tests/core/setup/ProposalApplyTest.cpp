@@ -220,6 +220,43 @@ TEST_F(ProposalApplyTest, BalancingAccountSkipsTakenCodesAndArchivedAccounts) {
     EXPECT_THROW((void)balancingAccount(books, std::string("7777")), ProposalError);
 }
 
+// Books an earlier version kept in another language hold the account under the name it gave
+// then, on whatever code was free: it is found again under that name, not made a second time.
+TEST_F(ProposalApplyTest, BalancingAccountFindsTheNameAnEarlierVersionGaveIt) {
+    Account taken;
+    taken.id = Uuid::random();
+    taken.code = "3900";
+    taken.name = "Loan to a partner";
+    taken.type = AccountType::asset;
+    books.accounts.append(taken);
+    setLocalizedName([](std::string_view name, const Workspace&) { return "[" + std::string(name) + "]"; });
+    for (const char* former : {"期首残高の純資産", "期初余额权益", "Eröffnungsbilanzkapital", "Capitaux d’ouverture",
+                               "Patrimonio de apertura", "Patrimônio de abertura"}) {
+        SCOPED_TRACE(former);
+        Workspace older = books;
+        Account kept;
+        kept.id = Uuid::random();
+        kept.code = "3901";
+        kept.name = former;
+        kept.type = AccountType::equity;
+        older.accounts.append(kept);
+        const std::size_t accounts = older.accounts.size();
+        EXPECT_EQ(balancingAccount(older, std::nullopt).id, kept.id);
+        EXPECT_EQ(older.accounts.size(), accounts);
+    }
+    // A name of the owner's own is no such name: the account is made.
+    Account own;
+    own.id = Uuid::random();
+    own.code = "3901";
+    own.name = "Capital de départ";
+    own.type = AccountType::equity;
+    books.accounts.append(own);
+    const Account made = balancingAccount(books, std::nullopt);
+    setLocalizedName({});
+    EXPECT_EQ(made.code, "3902");
+    EXPECT_EQ(made.name, "[Opening balance equity]");
+}
+
 TEST_F(ProposalApplyTest, OpeningRefusalsForClosedPeriodsAndEarlierEntries) {
     books.closedThrough = day("2024-12-31");
     openOn("2024-12-31", {line("1010", "10")});

@@ -15,8 +15,14 @@ namespace kelvo {
 /// The English source text `key` in the interface language (the key itself without a
 /// translation), with a right-to-left base direction where an Arabic translation has one; no
 /// placeholders are filled. A key written as a literal elsewhere than in this call is marked
-/// with `textKey`, so the translation tables hold it.
+/// with `textKey`, so the translation tables hold it. A key that names its place ("Average
+/// cost [per unit]") reads as `trc` reads it: its own translation, else the plain words'.
 [[nodiscard]] inline QString trKit(std::string_view key) {
+    if (const std::size_t open = key.rfind(" ["); open != std::string_view::npos && key.ends_with(']')) {
+        const std::optional<std::string> own = L10n::translation(key);
+        if (own && *own != key) return QString::fromStdString(L10n::baseDirection(*own, key));
+        key = key.substr(0, open);
+    }
     const std::optional<std::string> translated = L10n::translation(key);
     return QString::fromStdString(translated ? L10n::baseDirection(*translated, key) : std::string(key));
 }

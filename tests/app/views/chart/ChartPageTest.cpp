@@ -396,6 +396,7 @@ TEST(ChartRowsTest, GroupRemovalNamesTheGroupAsItsRowShowsIt) {
         {AppLanguage::ar, "Studio gear", "إزالة المجموعة «\u2068Studio gear\u2069»؟"},
         {AppLanguage::ar, "credit cards", "إزالة المجموعة «\u2068credit cards\u2069»؟"},
         {AppLanguage::de, cards, "Gruppe „Kreditkarten“ entfernen?"},
+        {AppLanguage::de, investments, "Gruppe „Finanzanlagen“ entfernen?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored + " " + std::string(enumName(c.language)));

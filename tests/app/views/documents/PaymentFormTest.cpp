@@ -9,6 +9,7 @@
 #include "core/documents/QuotesAndCredits.h"
 #include "core/money/Format.h"
 #include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "views/documents/DocumentsTestSupport.h"
 
 namespace kelvo::payment_form_test {
@@ -59,6 +60,45 @@ TEST(PaymentFormTest, InArabicTheSubtitleKeepsTheNumberNameAndAmountsInTheirOwnD
     EXPECT_TRUE(subtitle.startsWith(QChar(0x2068) + number + QChar(0x2069))) << subtitle.toStdString();
     EXPECT_TRUE(subtitle.contains(QChar(0x2066) + QStringLiteral("$60.00") + QChar(0x2069))) << subtitle.toStdString();
     EXPECT_TRUE(subtitle.contains(QChar(0x2066) + QStringLiteral("$100.00") + QChar(0x2069))) << subtitle.toStdString();
+}
+
+// The sheet that records a customer's payment speaks of money coming in, the one of a bill of
+// money paid out: its title, the button that fills in what is open and what is left to settle.
+TEST(PaymentFormTest, AnInvoicesPaymentIsMoneyReceivedAndABillsMoneyPaid) {
+    PaymentShop shop;
+    const Uuid invoice = shop.issued({{"Design", "1", "100"}});
+    const Uuid bill = shop.issued({{"Hosting", "1", "100"}}, "2026-03-01", DocumentKind::bill);
+    const struct {
+        AppLanguage language;
+        const char* invoiceTitle;
+        const char* invoiceAll;
+        const char* invoiceLeft;
+        const char* billTitle;
+        const char* billAll;
+        const char* billLeft;
+    } cases[] = {
+        {AppLanguage::en, "Record payment", "Pay all", "$100.00 left to pay", "Record payment", "Pay all",
+         "$100.00 left to pay"},
+        {AppLanguage::de, "Zahlungseingang erfassen", "Gesamtbetrag", "$100.00 offen", "Zahlungsausgang erfassen",
+         "Alles zahlen", "$100.00 zu zahlen"},
+        {AppLanguage::ja, "入金を記録", "全額", "未回収 $100.00", "支払を記録", "全額", "残額 $100.00"},
+        {AppLanguage::fr, "Enregistrer un encaissement", "Montant total", "$100.00 à encaisser",
+         "Enregistrer un paiement", "Tout payer", "$100.00 à payer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(enumName(c.language)));
+        const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
+        const PaymentForm received = shop.form(invoice);
+        const PaymentForm paid = shop.form(bill);
+        EXPECT_EQ(received.title(shop.books), QString::fromUtf8(c.invoiceTitle));
+        EXPECT_EQ(received.amountButton(), QString::fromUtf8(c.invoiceAll));
+        EXPECT_TRUE(received.subtitle(shop.books).endsWith(QString::fromUtf8(c.invoiceLeft)))
+            << received.subtitle(shop.books).toStdString();
+        EXPECT_EQ(paid.title(shop.books), QString::fromUtf8(c.billTitle));
+        EXPECT_EQ(paid.amountButton(), QString::fromUtf8(c.billAll));
+        EXPECT_TRUE(paid.subtitle(shop.books).endsWith(QString::fromUtf8(c.billLeft)))
+            << paid.subtitle(shop.books).toStdString();
+    }
 }
 
 TEST(PaymentFormTest, TheRecordButtonTakesOnlyWhatCanBeRecorded) {

@@ -31,6 +31,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/layout/PanelParts.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/RootView.h"
 #include "core/books/InvestmentError.h"
@@ -591,6 +592,66 @@ TEST_F(InvestmentsWidgets, AStoredLongNameReadsFromItsStart) {
     ASSERT_TRUE(name);
     EXPECT_EQ(name->editor()->text().toStdString(), bond.name);
     EXPECT_EQ(name->editor()->cursorPosition(), 0);
+}
+
+// Whether `lines`, the lines `text` was broken into, break it inside a word of a language that
+// spaces its words: a letter ends one line and the next line goes on with a letter of the
+// same word. Chinese and Japanese text breaks between any two of its characters.
+bool breaksInsideAWord(const QString& text, const QStringList& lines) {
+    const auto spaced = [](QChar c) {
+        const QChar::Script script = c.script();
+        return c.isLetterOrNumber() && script != QChar::Script_Han && script != QChar::Script_Hiragana &&
+               script != QChar::Script_Katakana;
+    };
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        at = text.indexOf(lines[i], at) + lines[i].size();
+        if (i + 1 < lines.size() && at > 0 && at < text.size() && spaced(text[at - 1]) && spaced(text[at])) return true;
+    }
+    return false;
+}
+
+// A holding's facts read whole words in every language: a label wider than its column wraps
+// between its words, never inside one ("Durchschnittskost-en"), in the window's widest and
+// narrowest panel.
+TEST_F(InvestmentsWidgets, TheFactsOfAHoldingWrapBetweenWords) {
+    Books b;
+    const Holding stock = b.holding("Stock", InvestmentType::stocks, std::nullopt, "STK");
+    b.put(TradeKind::buy, stock, "2026-01-10", "3", "10");
+    b.put(TradeKind::sell, stock, "2026-02-10", "1", "12");
+    const Holding bond = [&b] {
+        Holding made = b.holding("Bond", InvestmentType::bonds);
+        made.maturity = day("2030-01-01");
+        made.rate = dec("0.04");
+        save(b.books, made);
+        return made;
+    }();
+    b.put(TradeKind::buy, bond, "2026-01-10", "1000", "1");
+    const Holding deposit = b.holding("Deposit", InvestmentType::deposits);
+    b.put(TradeKind::buy, deposit, "2026-01-10", "1000", "1");
+    AppStore& store = fixture.over(b.books, b.today);
+    for (const auto& language : enumCases(AppLanguage{})) {
+        if (language.value == AppLanguage::system) continue;
+        const test::ScopedLanguage inLanguage(language.value, test::ScopedLanguage::textsOnly);
+        for (const int width : {1200, 820})
+            for (const Holding* held : {&stock, &bond, &deposit}) {
+                SCOPED_TRACE(std::string(language.name) + " " + std::to_string(width) + " " + held->name);
+                ViewContext context;
+                context.setContentWidth(width);
+                InvestmentsPageState state;
+                state.selectedID = held->id;
+                InvestmentsView page(store, context, state);
+                page.resize(width, 800);
+                page.show();
+                settle();
+                ASSERT_TRUE(page.panel());
+                const QList<PanelFact*> facts = page.panel()->findChildren<PanelFact*>();
+                ASSERT_FALSE(facts.empty());
+                for (const PanelFact* fact : facts)
+                    EXPECT_FALSE(breaksInsideAWord(fact->accessibleName(), fact->labelLines()))
+                        << fact->labelLines().join(u'|').toStdString();
+            }
+    }
 }
 
 // The longest type title, Arabic "Stocks & ETFs", fits its tile whole: drawn smaller, not cut.

@@ -117,12 +117,17 @@ QString PaymentForm::subtitle(const Workspace& books) const {
         left = (document.hasPlan() ? total : document.billedTotal(codes)) - document.amountPaid() -
                document.amountCredited();
     }
-    parts << (left == total ? tr("%@ left to pay", money(left, document.currency))
-                            : tr("%@ left of %@", money(left, document.currency), money(total, document.currency)));
+    const QString shownLeft = money(left, document.currency);
+    if (left != total) parts << tr("%@ left of %@", shownLeft, money(total, document.currency));
+    else if (document.kind == DocumentKind::invoice) parts << trc("%@ left to pay", "money in", shownLeft);
+    else parts << tr("%@ left to pay", shownLeft);
     return BidiText::joined(parts);
 }
 
-QString PaymentForm::amountButton() const { return refund ? tr("Full refund") : tr("Pay all"); }
+QString PaymentForm::amountButton() const {
+    if (refund) return tr("Full refund");
+    return document.kind == DocumentKind::invoice ? trc("Pay all", "money in") : tr("Pay all");
+}
 
 QString PaymentForm::dateLabel() const {
     if (!refund) return QString::fromUtf8(textKey("Date"));

@@ -183,7 +183,7 @@ std::vector<HoldingFact> facts(const HoldingPanelInputs& in) {
             QString text = kelvo::tr("%@ per %@", T::money(average, holding.currency),
                                      kelvo::tr(InvestmentTexts::unitSingular(unitLabel(holding))));
             if (holding.currency != reporting) text += BidiText::separator() + T::money(position.cost, reporting);
-            add(textKey("Average cost"), text);
+            add(textKey("Average cost [per unit]"), text);
         }
         if (holding.type != InvestmentType::deposits) rows.push_back(lastPrice(in));
         add(textKey("Held at"), heldAtText(holding));

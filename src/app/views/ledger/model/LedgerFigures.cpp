@@ -97,7 +97,7 @@ std::vector<StatFigure> figures(const LedgerSection& section, const StripInputs&
     result.push_back(closing);
     if (!in.filtering)
         result.push_back(
-            {tr("Lines"), QString::fromStdString(L10n::number(section.lines)), std::nullopt, ColorRole::textPrimary});
+            {trc("Lines", "count"), QString::fromStdString(L10n::number(section.lines)), std::nullopt, ColorRole::textPrimary});
     return result;
 }
 
