@@ -20,6 +20,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/ChoiceGroup.h"
+#include "app/views/kit/controls/Select.h"
 #include "support/AccessibleTree.h"
 #include "support/UserInput.h"
 
@@ -295,11 +296,16 @@ inline std::set<std::string> arrowChoiceFaults(QWidget* keys, QWidget* region) {
         letEventsRun();
         if (QApplication::focusWidget() != stop) continue; // it stands where the keys cannot be now
         const std::string place = widgetPlace(stop);
-        // The way the keys go while the arrows press: every control that takes them.
+        // A choice of this group, or of the group built anew in its place: one where it stands.
+        const std::string groupPlace = widgetPlace(stop->parentWidget());
+        const auto ofTheGroup = [&groupPlace](const QWidget* widget) {
+            return widget && isGroupedChoice(widget) && widgetPlace(widget->parentWidget()) == groupPlace;
+        };
+        // The way the keys go while the arrows press: every other control that takes them.
         std::vector<std::string> passed;
         const QMetaObject::Connection watch =
-            QObject::connect(qApp, &QApplication::focusChanged, [&passed](QWidget*, QWidget* now) {
-                if (now && !isGroupedChoice(now)) passed.push_back(widgetPlace(now));
+            QObject::connect(qApp, &QApplication::focusChanged, [&passed, &ofTheGroup](QWidget*, QWidget* now) {
+                if (now && !ofTheGroup(now)) passed.push_back(widgetPlace(now));
             });
         QPointer<QWidget> reached;
         const QPointer<QWidget> leftOne(stop);
@@ -308,7 +314,7 @@ inline std::set<std::string> arrowChoiceFaults(QWidget* keys, QWidget* region) {
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
             pressKey(keys, key);
             QWidget* now = QApplication::focusWidget();
-            if (now && now != stop && isGroupedChoice(now)) {
+            if (now && now != stop && ofTheGroup(now)) {
                 reached = now;
                 used = key;
                 break;
@@ -339,11 +345,111 @@ inline std::set<std::string> arrowChoiceFaults(QWidget* keys, QWidget* region) {
         pressKey(keys, wayBack(used));
         QObject::disconnect(watch);
         QWidget* back = QApplication::focusWidget();
-        if (!back || !isGroupedChoice(back) || !isChosenChoice(back) ||
+        if (!ofTheGroup(back) || !isChosenChoice(back) ||
             back->objectName() + QLatin1Char('|') + back->accessibleName() != left)
             faults.insert("the arrow back did not choose the first again, the keys are on " +
                           (back ? widgetPlace(back) : "nothing") + ": " + place);
         if (!passed.empty()) faults.insert("the arrow back passed the keys through " + passed.front() + ": " + place);
+    }
+    return faults;
+}
+
+/// What is wrong with where the keys are once a choice is picked by keys from each select in
+/// `region`: given the keys as Tab gives them, Space opens its list, Down (or Up, from the last
+/// choice) and Return pick the next choice, and the keys are back on the select, or on the one
+/// built anew in its place, never passing on to another control on the way; the first choice,
+/// found by the arrows in the list opened again, is picked back the same way. `keys` is the
+/// window the keys go to, whose books the picks change and the picks back change again.
+inline std::set<std::string> selectPickFaults(QWidget* keys, QWidget* region) {
+    std::set<std::string> faults;
+    const QPointer<QWidget> guard(region);
+    // A pick may build the region anew, its selects with it: each is looked for again after one
+    // is walked, and told apart by where it stands.
+    std::set<std::string> walked;
+    const auto nextSelect = [&]() -> ASelect* {
+        if (!guard) return nullptr;
+        for (ASelect* select : guard->findChildren<ASelect*>())
+            if (select->isVisible() && select->isEnabled() && select->props().options.size() > 1 &&
+                walked.insert(widgetPlace(select)).second)
+                return select;
+        return nullptr;
+    };
+    // Where the keys are once the list is gone: the select, or one standing where it stood.
+    const auto selectAt = [](const std::string& place) -> ASelect* {
+        auto* now = qobject_cast<ASelect*>(QApplication::focusWidget());
+        return now && widgetPlace(now) == place ? now : nullptr;
+    };
+    // Opens `select`'s list by Space, moves by `move` and picks by Return; whether the list opened.
+    const auto pickBy = [keys](ASelect* select, Qt::Key move) {
+        pressKey(keys, Qt::Key_Space);
+        if (!select->isOpen()) return false;
+        pressKey(keys, move);
+        pressKey(keys, Qt::Key_Return);
+        return true;
+    };
+    // Opens `select`'s list by Space, moves the highlight by the arrows to `value` (up, then down:
+    // the lists that offer the choice made first change their order with it) and picks by Return.
+    const auto pickBack = [keys](ASelect* select, const QVariant& value) {
+        pressKey(keys, Qt::Key_Space);
+        auto* list = select->isOpen() ? select->popover()->findChild<OptionListView*>() : nullptr;
+        if (!list) return;
+        // The list opens on the choice made, which is not `value`; a row of no value reads as none.
+        bool found = false;
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+            for (std::size_t press = 0; press < list->rows().size() && !found; ++press) {
+                const QVariant before = list->highlighted();
+                pressKey(keys, key);
+                found = list->highlighted() == value;
+                if (press > 0 && list->highlighted() == before) break; // at the list's end
+            }
+            if (found) break;
+        }
+        pressKey(keys, Qt::Key_Return);
+    };
+    while (ASelect* select = nextSelect()) {
+        select->setFocus(Qt::TabFocusReason);
+        letEventsRun();
+        if (QApplication::focusWidget() != select) continue; // it stands where the keys cannot be now
+        const std::string place = widgetPlace(select);
+        const QVariant first = select->props().selection;
+        // The way the keys go while the list is open and after: every control that takes them
+        // outside the list's popover and the select.
+        std::vector<std::string> passed;
+        const QMetaObject::Connection watch =
+            QObject::connect(qApp, &QApplication::focusChanged, [&passed, &place](QWidget*, QWidget* now) {
+                if (!now || (qobject_cast<ASelect*>(now) && widgetPlace(now) == place)) return;
+                for (const QWidget* up = now; up; up = up->parentWidget())
+                    if (qobject_cast<const PopoverSurface*>(up)) return;
+                passed.push_back(widgetPlace(now));
+            });
+        if (!pickBy(select, Qt::Key_Down)) {
+            QObject::disconnect(watch);
+            faults.insert("Space did not open the list: " + place);
+            continue;
+        }
+        ASelect* now = selectAt(place);
+        if (now && now->props().selection == first && pickBy(now, Qt::Key_Up)) now = selectAt(place);
+        if (!now) {
+            QObject::disconnect(watch);
+            QWidget* focus = QApplication::focusWidget();
+            faults.insert("a pick left the keys on " + (focus ? widgetPlace(focus) : "nothing") + ": " + place);
+            continue;
+        }
+        if (!passed.empty()) faults.insert("a pick passed the keys through " + passed.front() + ": " + place);
+        if (now->props().selection == first) {
+            QObject::disconnect(watch);
+            continue; // a choice this one holds to (a picked choice asks first, or is refused)
+        }
+        passed.clear();
+        pickBack(now, first);
+        QObject::disconnect(watch);
+        ASelect* back = selectAt(place);
+        if (!back || back->props().selection != first) {
+            QWidget* focus = QApplication::focusWidget();
+            faults.insert("the pick back did not choose the first again, the keys are on " +
+                          (focus ? widgetPlace(focus) : "nothing") + ": " + place);
+        }
+        if (!passed.empty()) faults.insert("the pick back passed the keys through " + passed.front() + ": " + place);
     }
     return faults;
 }

@@ -847,6 +847,21 @@ std::vector<ActionCase> actionCases() {
              return ::testing::AssertionSuccess();
          },
          "documentPanel"},
+        {"an issued invoice's payment opened by a click on Record payment and recorded", Screen::invoices,
+         [keys](DemoWindow& w) {
+             if (!toRow(w, QStringLiteral("days late")))
+                 return ::testing::AssertionFailure() << "no late invoice's row";
+             keys(w, {Qt::Key_Return});
+             QAbstractButton* record = pageButton(w, "documentMainAction");
+             if (!record) return ::testing::AssertionFailure() << "no Record payment";
+             click(record);
+             if (!opened(w)) return opened(w);
+             typeText(w.window.get(), QStringLiteral("100"));
+             keys(w, {Qt::Key_Return});
+             if (w.layer().sheet()) return ::testing::AssertionFailure() << "Return did not record the payment";
+             return ::testing::AssertionSuccess();
+         },
+         "documentPanel"},
         {"the offer to close the books declined by Escape", Screen::transactions,
          [keys](DemoWindow& w) {
              if (!tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }))

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -171,27 +172,56 @@ TEST_P(TabRoundTest, TabGoesDownEverySettingsSectionAsItReads) {
     EXPECT_TRUE(faults.empty()) << GetParam().name() << listed(faults);
 }
 
-// Every group of one choice on every screen and settings section (a screen's tabs, segments,
-// swatches, templates, sections) is chosen by the arrows, the keys staying on it all the while.
-TEST_P(TabRoundTest, EveryGroupOfOneChoiceIsChosenByItsArrows) {
-    const ScopedLanguage language(GetParam().rightToLeft ? AppLanguage::ar : AppLanguage::en);
-    DemoWindow w(GetParam().size.size);
+// The faults `faultsIn` finds in every screen's page (settings aside) and every settings
+// section's page of `w`, each told with the screen or section it is in; what a walk opened is
+// closed before the next.
+std::set<std::string> faultsOnEveryPage(DemoWindow& w, const std::function<std::set<std::string>(QWidget*)>& faultsIn) {
     std::set<std::string> faults;
-    const auto walk = [&](const std::string& name) {
-        letEventsRun();
-        for (const std::string& fault : arrowChoiceFaults(w.window.get(), w.pageArea())) faults.insert(name + ": " + fault);
+    const auto walk = [&](const std::string& name, QWidget* region) {
+        if (!region) {
+            faults.insert(name + ": no page to walk");
+            return;
+        }
+        for (const std::string& fault : faultsIn(region)) faults.insert(name + ": " + fault);
         w.escape();
     };
     for (const auto& screen : enumCases(Screen{})) {
         if (screen.value == Screen::settings) continue;
         w.store->setScreen(screen.value);
-        walk(std::string(screen.name));
+        letEventsRun();
+        walk(std::string(screen.name), w.pageArea());
     }
     for (const auto& section : enumCases(SettingsSection{})) {
         w.store->openSettings(section.value);
-        walk("settings " + std::string(section.name));
+        letEventsRun();
+        walk("settings " + std::string(section.name), w.page()->findChild<QWidget*>(QStringLiteral("settingsPageColumn")));
     }
+    return faults;
+}
+
+// Every group of one choice on every screen and settings section (a screen's tabs, segments,
+// swatches, looks, templates) is chosen by the arrows, the keys staying on it all the while. The
+// settings' own sections, whose arrows open another section, are walked by their own test.
+TEST_P(TabRoundTest, EveryGroupOfOneChoiceIsChosenByItsArrows) {
+    const ScopedLanguage language(GetParam().rightToLeft ? AppLanguage::ar : AppLanguage::en);
+    DemoWindow w(GetParam().size.size);
+    const std::set<std::string> faults =
+        faultsOnEveryPage(w, [&w](QWidget* region) { return arrowChoiceFaults(w.window.get(), region); });
     EXPECT_TRUE(faults.empty()) << GetParam().name() << listed(faults);
+}
+
+// A choice picked by keys from any select of any screen or settings section (Space, Down,
+// Return) leaves the keys on that select, as a click's pick does, never passing them to the
+// window's start while the page is built anew with the choice: so does a model chosen for new
+// chats, a number style, and an invoice language from its choice "as the app's".
+TEST(ChoiceKeysTest, APickByKeysFromEverySelectLeavesTheKeysOnIt) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        const std::set<std::string> faults =
+            faultsOnEveryPage(w, [&w](QWidget* region) { return selectPickFaults(w.window.get(), region); });
+        EXPECT_TRUE(faults.empty()) << listed(faults);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, TabRoundTest,
@@ -319,6 +349,48 @@ TEST(ChoiceKeysTest, TheSettingsSectionsAreOneStopTheArrowsOpenEach) {
         EXPECT_TRUE(heardChecked(QApplication::focusWidget()) ||
                     QAccessible::queryAccessibleInterface(QApplication::focusWidget())->state().selected)
             << "the open section is not heard as chosen";
+    }
+}
+
+// The window's looks (light, dark, as the system is) are one stop, on the look in force, each
+// heard as a radio button with its state: one Tab passes them, Right chooses the next look as a
+// click does, the keys staying on the looks, and Left the first again.
+TEST(ChoiceKeysTest, TheWindowsLooksAreOneStopTheArrowsChoose) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        w.store->openSettings(SettingsSection::appearance);
+        letEventsRun();
+        const auto isLook = [](const QWidget* focus) {
+            return focus && focus->objectName().startsWith(QLatin1String("theme-"));
+        };
+        const AppearanceSetting before = w.store->appearance();
+        const QString chosen = QStringLiteral("theme-") + QString::fromUtf8(enumName(before).data());
+        QWidget* stop = tabInPageTo(w, isLook);
+        ASSERT_TRUE(stop) << "Tab did not reach the looks";
+        EXPECT_EQ(stop->objectName(), chosen) << "the keys came to a look not in force";
+        const QList<QAbstractButton*> looks = stop->parentWidget()->findChildren<QAbstractButton*>();
+        ASSERT_EQ(looks.size(), 3);
+        for (QAbstractButton* look : looks) {
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(look)->role(), QAccessible::RadioButton) << widgetPlace(look);
+            EXPECT_EQ(heardChecked(look), look->objectName() == chosen) << widgetPlace(look);
+        }
+        pressKey(w.window.get(), Qt::Key_Tab);
+        EXPECT_FALSE(isLook(QApplication::focusWidget())) << "one Tab did not pass the looks";
+        pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(isLook(QApplication::focusWidget()));
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), chosen);
+
+        pressKey(w.window.get(), Qt::Key_Right);
+        QWidget* next = QApplication::focusWidget();
+        ASSERT_TRUE(isLook(next)) << "Right left the looks for " << (next ? widgetPlace(next) : std::string("nothing")) << " from " << chosen.toStdString();
+        EXPECT_NE(next->objectName(), chosen);
+        EXPECT_NE(w.store->appearance(), before) << "Right did not choose the next look";
+        EXPECT_TRUE(heardChecked(next));
+        pressKey(w.window.get(), Qt::Key_Left);
+        EXPECT_EQ(w.store->appearance(), before);
+        ASSERT_TRUE(isLook(QApplication::focusWidget()));
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), chosen);
     }
 }
 

@@ -88,6 +88,18 @@ bool FocusPlace::restoreIn(QWidget* root) const {
     return true;
 }
 
+bool FocusPlace::handOver(const QWidget* old, QWidget* fresh) {
+    const std::optional<FocusPlace> keys = inside(old);
+    if (!keys || !fresh || !fresh->parentWidget() || !fresh->parentWidget()->isVisible()) return false;
+    // Laid out in a shown part, it would show only on a later turn: shown now, it takes the keys.
+    fresh->show();
+    const auto at = std::find(keys->chain_.begin(), keys->chain_.end(), old);
+    QWidget* same = keys->samePlaceIn(fresh, static_cast<std::size_t>(at - keys->chain_.begin()));
+    if (!same) return false;
+    same->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 bool FocusPlace::liesIn(const QWidget* part) const {
     return part && std::any_of(chain_.begin(), chain_.end(), [part](const QPointer<QWidget>& w) { return w == part; });
 }

@@ -40,6 +40,13 @@ public:
     /// one stood, for a part built anew at once: the control itself while shown, else the one
     /// of the same names, or of the same kind and name. Returns whether one took them.
     bool restoreIn(QWidget* root) const;
+    /// Hands the keys from `old`, a part about to go, to `fresh`, the part built to stand in its
+    /// place and already laid out there: when the keys are in `old` and the part around `fresh`
+    /// is shown, `fresh` shows at once and the control standing in it where the keys stood in
+    /// `old` takes them (the one of the same names, or of the same kind and name). For the owner
+    /// that builds the new part before the old one goes: hidden with the keys, the old one would
+    /// pass them on to whatever follows it, the window's start. Returns whether one took them.
+    static bool handOver(const QWidget* old, QWidget* fresh);
 
     /// Gives the keys to the control in `part` that stands for what it shows: the chosen row of a
     /// list in it, else the first control of its detail panel, else its first control outside a

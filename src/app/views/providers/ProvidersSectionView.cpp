@@ -13,6 +13,7 @@
 #include "app/l10n/Tr.h"
 #include "app/services/ReportAnalyst.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -103,6 +104,17 @@ void queue(QObject* owner, bool& queued, std::function<void()> rebuild) {
         queued = false;
         rebuild();
     });
+}
+
+// Lays out `fresh`, the content built anew, in `layout` for `old`, which goes: the keys in the
+// old content go first to the same place in the new one.
+void putInPlace(QPointer<QWidget> old, QWidget* fresh, QVBoxLayout* layout) {
+    layout->addWidget(fresh);
+    FocusPlace::handOver(old, fresh);
+    if (old) {
+        old->hide();
+        old->deleteLater();
+    }
 }
 
 QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent) {
@@ -278,16 +290,13 @@ ChatModelsView::ChatModelsView(AppStore& store, AgentChat& chat, AIProviderStore
 }
 
 void ChatModelsView::rebuild() {
-    if (content_) {
-        content_->hide();
-        content_->deleteLater();
-    }
+    const QPointer<QWidget> old = content_;
     content_ = new QWidget(this);
     auto* stack = column(content_, 24);
     stack->addWidget(buildSection());
     stack->addWidget(buildDefaults());
     stack->addWidget(buildPrivacyNote());
-    layout_->addWidget(content_);
+    putInPlace(old, content_, layout_);
 }
 
 QWidget* ChatModelsView::buildSection() {
@@ -388,10 +397,7 @@ UsageSummaryView::UsageSummaryView(AppStore& store, AgentChat& chat, AIProviderS
 }
 
 void UsageSummaryView::rebuild() {
-    if (content_) {
-        content_->hide();
-        content_->deleteLater();
-    }
+    const QPointer<QWidget> old = content_;
     std::vector<const ChangeSet*> history;
     for (const ChangeSet& set : store_.workspace().history) history.push_back(&set);
     const Section::Usage usage = Section::usage(providers_.providers(), providers_.log(), history, chat_.limitsByApp(),
@@ -488,7 +494,7 @@ void UsageSummaryView::rebuild() {
     stack->addWidget(text(kelvo::tr("Costs are counted by Kelvo from what each provider reports for every message. "
                                     "Your provider’s bill is the final word."),
                           Theme::system(11.5), ColorRole::textTertiary, true, content_));
-    layout_->addWidget(content_);
+    putInPlace(old, content_, layout_);
 }
 
 } // namespace kelvo

@@ -241,13 +241,19 @@ void AppearanceSettings::chooseAccent(AccentColor accent) {
 void AppearanceSettings::refresh() {
     auto* cards = new QWidget;
     auto* cardRow = SettingsLayout::row(cards, 12);
+    std::vector<ThemeCard*> themeCards;
+    const ThemeCard* chosenTheme = nullptr;
     for (const AppearancePage::Theme& theme : AppearancePage::themes()) {
         auto* card = new ThemeCard(theme, store_.appearance() == theme.setting, cards);
         card->setObjectName(QStringLiteral("theme-") + QString::fromUtf8(enumName(theme.setting).data()));
         const AppearanceSetting setting = theme.setting;
         connect(card, &QAbstractButton::clicked, this, [this, setting] { chooseAppearance(setting); });
         cardRow->addWidget(card, 1);
+        themeCards.push_back(card);
+        if (store_.appearance() == theme.setting) chosenTheme = card;
     }
+    // The looks are one stop of the keys, on the chosen one; the arrows choose among them.
+    (new ChoiceGroup(cards, themeCards))->setChosen(chosenTheme);
     replace(themes_, cards, static_cast<QBoxLayout*>(themes_->parentWidget()->layout()));
 
     auto* box = new SettingsBox;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/settings/model/SettingsSections.h"
 
@@ -59,16 +60,17 @@ void SettingsPage::addItem(QWidget* item) { column_->addWidget(item); }
 void SettingsPage::replace(QPointer<QWidget>& slot, QWidget* fresh, QBoxLayout* layout) {
     QBoxLayout* into = layout ? layout : column_;
     const int at = slot ? into->indexOf(slot) : -1;
-    if (slot) {
-        slot->hide();
-        into->removeWidget(slot);
-        slot->deleteLater();
-    }
     fresh->setParent(into->parentWidget());
     if (at >= 0)
         into->insertWidget(at, fresh);
     else
         into->addWidget(fresh);
+    FocusPlace::handOver(slot, fresh);
+    if (slot) {
+        slot->hide();
+        into->removeWidget(slot);
+        slot->deleteLater();
+    }
     slot = fresh;
 }
 

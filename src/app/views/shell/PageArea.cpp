@@ -6,6 +6,7 @@
 #include "app/store/ScreenRegistry.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/RecurringScreenState.h"
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/shell/PlaceholderPage.h"
 
@@ -30,17 +31,13 @@ void PageArea::refresh() {
     if (sameRoute && formatVersion_ == store_.formatVersion()) return;
     route_ = std::move(route);
     formatVersion_ = store_.formatVersion();
-    if (sameRoute) {
-        // The same page built again in new formats: the change may come from a click still
-        // running in the old one (a language or a number style chosen on a settings page), so
-        // it goes once the event loop is back. On the same screen its going changes nothing.
-        page_->hide();
-        page_->deleteLater();
-    } else {
-        // Another screen: the page leaving gives back what it held (its room, its state)
-        // before the next one takes its own.
-        delete page_.data();
-    }
+    // The same page built again in new formats: the change may come from a click still running
+    // in the old one (a language or a number style chosen on a settings page), so it goes once
+    // the event loop is back. On the same screen its going changes nothing.
+    const QPointer<QWidget> old = sameRoute ? page_ : nullptr;
+    // Another screen: the page leaving gives back what it held (its room, its state) before the
+    // next one takes its own.
+    if (!sameRoute) delete page_.data();
     const PageFactory* factory = services_.page(route_.screen);
     page_ = factory ? (*factory)(route_, store_, context_) : new PlaceholderPage(route_.screen, store_, context_);
     if (ScreenHeader* header = page_->findChild<ScreenHeader*>()) {
@@ -52,8 +49,15 @@ void PageArea::refresh() {
     }
     page_->setParent(this);
     page_->setGeometry(rect());
-    // The keys, where they were in the page that went, go to the same place in this one (the
-    // window's FocusKeeper), or to the record it shows.
+    if (old) {
+        // The keys in the page built again go to the same place in the new one before it hides,
+        // never passing through the window's start.
+        FocusPlace::handOver(old, page_);
+        old->hide();
+        old->deleteLater();
+    }
+    // The keys, where they were in the page that went to another screen, go to the same place
+    // in this one (the window's FocusKeeper), or to the record it shows.
     page_->show();
 }
 

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "app/views/chat/MessageList.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/SelectableText.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellView.h"
@@ -233,6 +235,54 @@ TEST(ChatMessageKeys, EachMessageIsHeardByItsWordsAndReachedInOrder) {
     }
 }
 
+// The links of a reply's text are reached and opened by keys: Tab from the reply goes through
+// its steps to its text's first link, heard by its words as a link and in sight, Return opens
+// it, Tab goes on to the second link and then on to the reply's card; Shift+Tab comes back to
+// the last link. Every word the reply draws is still said.
+TEST(ChatMessageKeys, AReplysLinksAreReachedAndOpenedByKeys) {
+    const QUrl guide(QStringLiteral("https://example.com/guide"));
+    const QUrl prices(QStringLiteral("https://example.com/prices"));
+    for (const test::WindowSize size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        PendingChat f;
+        ChatMessage answer = f.reply;
+        answer.text = "Read [the guide](https://example.com/guide) and [the prices](https://example.com/prices) first.";
+        f.chat->setMessages({f.question, answer});
+        PanelInWindow shown(f, size);
+        auto* list = shown.panel->findChild<MessageList*>(QStringLiteral("messageList"));
+        ASSERT_NE(list, nullptr);
+        // What a link opens is the kit's text's to hand on: here it is only noted.
+        std::vector<QUrl> opened;
+        SelectableText* text = nullptr;
+        for (SelectableText* each : list->findChildren<SelectableText*>())
+            if (each->document() && each->document()->toPlainText().contains(QStringLiteral("the guide"))) text = each;
+        ASSERT_NE(text, nullptr);
+        text->onLink = [&opened](const QUrl& url) { opened.push_back(url); };
+
+        const QString reply = QStringLiteral("Read the guide and the prices first.");
+        shown.page->setFocus();
+        QWidget* row = shown.tabUntil([&](const QWidget* w) { return named(w, "messageRow") && heard() == reply; });
+        ASSERT_NE(row, nullptr) << "Tab never comes to the reply";
+        ASSERT_EQ(shown.tabUntil([text](const QWidget* w) { return w == text; }, true, 6), text)
+            << "Tab from the reply never comes to its text's links";
+        EXPECT_EQ(heard(), QStringLiteral("the guide"));
+        ASSERT_NE(test::focusedElement(), nullptr);
+        EXPECT_EQ(test::focusedElement()->role(), QAccessible::Link);
+        EXPECT_TRUE(inSight(text, list));
+        test::pressKey(&shown.window, Qt::Key_Return);
+        EXPECT_EQ(opened, std::vector<QUrl>{guide});
+        test::pressKey(&shown.window, Qt::Key_Tab);
+        EXPECT_EQ(heard(), QStringLiteral("the prices"));
+        test::pressKey(&shown.window, Qt::Key_Return);
+        EXPECT_EQ(opened, (std::vector<QUrl>{guide, prices}));
+        test::pressKey(&shown.window, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), text) << "Tab stayed in the text past its last link";
+        EXPECT_TRUE(list->isAncestorOf(QApplication::focusWidget())) << focusPlace();
+        test::pressKey(&shown.window, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(heard(), QStringLiteral("the prices"));
+        EXPECT_EQ(test::drawnButMissing(list), std::set<std::string>{});
+    }
+}
 
 // The window of the program over `f`'s books and chat, with the chat panel open beside the page
 // and the store's prompts shown over it, as the user has them.

@@ -460,6 +460,64 @@ TEST(SelectKeysTest, OpenedByTheKeysTheListStandsOnItsChoice) {
         }
 }
 
+// An option that holds no value (a language "as the app's", a currency left to the books) is a
+// row like the others to the keys, with the rows or with a search: chosen, the list opens on it,
+// Down goes on to the next row and Return picks that; Up from there comes back to it and Return
+// picks it again, and Return on the list just opened keeps it. In a real window at both sizes.
+TEST(SelectKeysTest, AnOptionThatHoldsNoValueIsARowTheKeysMoveFromAndPick) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        for (const int count : {4, 12}) {
+            SCOPED_TRACE(std::string(size.name) + (count > 10 ? ", with a search" : ", rows only"));
+            test::TestWindow window(size);
+            auto* form = new QWidget;
+            auto* select = new ASelect(form);
+            select->setGeometry(40, 40, 240, 30);
+            window.setCentralWidget(form);
+            std::vector<QVariant> picks;
+            ASelect::Props props;
+            props.options.push_back({QVariant(), "As the app"});
+            for (int i = 0; i + 1 < count; ++i) props.options.push_back({QVariant::fromValue(i), "Option " + std::to_string(i)});
+            select->setProps(props);
+            select->onPick = [&](const QVariant& value) {
+                picks.push_back(value);
+                ASelect::Props chosen = select->props();
+                chosen.selection = value;
+                select->setProps(chosen);
+            };
+            const auto press = [&window](Qt::Key key) { test::pressKey(&window, key); };
+            EXPECT_EQ(select->shownText(), QStringLiteral("As the app"));
+            select->setFocus(Qt::TabFocusReason);
+            test::letEventsRun();
+
+            press(Qt::Key_Space);
+            ASSERT_TRUE(select->isOpen());
+            press(Qt::Key_Return);
+            EXPECT_FALSE(select->isOpen()) << "Return on the list just opened did not keep the option";
+            ASSERT_EQ(picks.size(), 1u);
+            EXPECT_FALSE(picks.back().isValid());
+
+            press(Qt::Key_Space);
+            ASSERT_TRUE(select->isOpen());
+            press(Qt::Key_Down);
+            press(Qt::Key_Return);
+            ASSERT_FALSE(select->isOpen()) << "Return after Down from the option picked nothing";
+            ASSERT_EQ(picks.size(), 2u);
+            EXPECT_EQ(picks.back(), QVariant::fromValue(0)) << "Down did not go on from the option to the next row";
+            EXPECT_TRUE(select->hasFocus());
+
+            press(Qt::Key_Space);
+            ASSERT_TRUE(select->isOpen());
+            press(Qt::Key_Up);
+            press(Qt::Key_Return);
+            ASSERT_FALSE(select->isOpen());
+            ASSERT_EQ(picks.size(), 3u);
+            EXPECT_FALSE(picks.back().isValid()) << "Up did not come back to the option";
+            EXPECT_EQ(select->shownText(), QStringLiteral("As the app"));
+            EXPECT_TRUE(select->hasFocus());
+        }
+    }
+}
+
 // A list taller than its popover keeps every row and scrolls, its cut edge faded; it is not
 // squeezed into the popover with its last rows lost.
 TEST_F(SelectTest, AListTallerThanItsPopoverScrollsAndFadesItsCutEdge) {

@@ -317,7 +317,6 @@ QRect OptionListView::rowRect(std::size_t index) const {
 }
 
 std::optional<std::size_t> OptionListView::rowOf(const QVariant& value) const {
-    if (!value.isValid()) return std::nullopt;
     for (std::size_t i = 0; i < rows_.size(); ++i)
         if (options_[rows_[i].option].value == value) return i;
     return std::nullopt;
@@ -325,8 +324,12 @@ std::optional<std::size_t> OptionListView::rowOf(const QVariant& value) const {
 
 std::optional<std::size_t> OptionListView::selectedRow() const { return rowOf(selection_); }
 
+std::optional<std::size_t> OptionListView::highlightedRow() const {
+    return highlighted_ ? rowOf(*highlighted_) : std::nullopt;
+}
+
 std::optional<std::size_t> OptionListView::markedRow() const {
-    if (highlighted_.isValid()) return rowOf(highlighted_);
+    if (highlighted_) return highlightedRow();
     return keysOpened_ && query_.isEmpty() ? selectedRow() : std::nullopt;
 }
 
@@ -340,7 +343,7 @@ std::optional<std::size_t> OptionListView::firstPick() const {
     if (rows_.empty()) return std::nullopt;
     // The row the keys or the pointer are on; else, before anything is searched, the option
     // chosen already (Return keeps it); else the first row found.
-    std::optional<std::size_t> row = rowOf(highlighted_);
+    std::optional<std::size_t> row = highlightedRow();
     if (!row && query_.isEmpty()) row = selectedRow();
     return row.value_or(0);
 }
@@ -357,13 +360,13 @@ void OptionListView::searchFrom(QWidget* field) {
 }
 
 void OptionListView::pickHighlighted() {
-    if (!rowOf(highlighted_) && !selectedRow()) return;
+    if (!highlightedRow() && !selectedRow()) return;
     pickFirst(); // may delete this list
 }
 
 void OptionListView::moveHighlight(int step) {
     if (rows_.empty() || step == 0) return;
-    std::optional<std::size_t> from = rowOf(highlighted_);
+    std::optional<std::size_t> from = highlightedRow();
     if (!from) from = selectedRow();
     const auto last = static_cast<std::ptrdiff_t>(rows_.size()) - 1;
     const std::ptrdiff_t at = from ? static_cast<std::ptrdiff_t>(*from) + step : (step > 0 ? step - 1 : last + step + 1);
@@ -391,7 +394,7 @@ void OptionListView::typeAhead(const QString& text) {
         return;
     }
     // Nothing begins so: nothing is marked, so Return picks nothing the user did not mean.
-    highlighted_ = QVariant();
+    highlighted_.reset();
     update();
 }
 
@@ -425,15 +428,15 @@ void OptionListView::focusInEvent(QFocusEvent* event) {
 
 void OptionListView::mouseMoveEvent(QMouseEvent* event) {
     const int index = rowAt(event->position().toPoint());
-    const QVariant value = index < 0 ? QVariant() : options_[rows_[static_cast<std::size_t>(index)].option].value;
-    if (index < 0 && !highlighted_.isValid()) return;
-    if (value == highlighted_ && highlighted_.isValid() == (index >= 0)) return;
-    highlighted_ = index < 0 ? QVariant() : value;
+    std::optional<QVariant> under;
+    if (index >= 0) under = options_[rows_[static_cast<std::size_t>(index)].option].value;
+    if (under == highlighted_) return;
+    highlighted_ = std::move(under);
     update();
 }
 
 void OptionListView::leaveEvent(QEvent*) {
-    highlighted_ = QVariant();
+    highlighted_.reset();
     update();
 }
 

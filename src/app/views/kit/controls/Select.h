@@ -102,7 +102,8 @@ public:
     [[nodiscard]] QRect rowRect(std::size_t index) const;
     /// The index in `rows()` of the chosen option's row; none when it is not shown.
     [[nodiscard]] std::optional<std::size_t> selectedRow() const;
-    [[nodiscard]] const QVariant& highlighted() const { return highlighted_; }
+    /// The value of the highlighted row; an invalid one when none is (or the row holds no value).
+    [[nodiscard]] QVariant highlighted() const { return highlighted_.value_or(QVariant()); }
     /// Runs with the value of the row clicked or of the first row on Return.
     std::function<void(const QVariant&)> onPick;
     /// Picks the highlighted row; else, while nothing is searched, the chosen one; else the first
@@ -147,8 +148,11 @@ private:
     /// The width a coded option's label wraps at.
     [[nodiscard]] int codedLabelWidth() const;
     [[nodiscard]] int rowAt(QPoint point) const;
-    /// The index in `rows_` of the shown row holding `value`; none for no value or no such row.
+    /// The index in `rows_` of the shown row holding `value` (an option may hold no value, as a
+    /// language "as the app's" does); none when no row does.
     [[nodiscard]] std::optional<std::size_t> rowOf(const QVariant& value) const;
+    /// The index in `rows_` of the highlighted row; none when none is.
+    [[nodiscard]] std::optional<std::size_t> highlightedRow() const;
     /// The index in `rows_` of the row `pickFirst` picks; none when no row is shown.
     [[nodiscard]] std::optional<std::size_t> firstPick() const;
     /// The index in `rows_` of the row marked as the keys' or the pointer's: the highlighted one,
@@ -170,7 +174,7 @@ private:
     std::vector<int> lineCounts_; ///< label lines per option, 0 until measured
     int contentHeight_ = 0;
     QString query_;
-    QVariant highlighted_;
+    std::optional<QVariant> highlighted_; ///< the value of the highlighted row, which may be no value
     TypeAhead typed_;
 };
 
