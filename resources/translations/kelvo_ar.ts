@@ -22401,5 +22401,9 @@
             <numerusform>تم تسجيل %ld قيد في تسوية %@ حتى %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>%@ %@ لكل %@</translation>
+    </message>
 </context>
 </TS>

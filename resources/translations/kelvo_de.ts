@@ -21497,5 +21497,9 @@
             <numerusform>%ld Buchungen in der Abstimmung von %@ zum %@ erfasst</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>%@ %@ je %@</translation>
+    </message>
 </context>
 </TS>

@@ -21497,5 +21497,9 @@
             <numerusform>Se registraron %ld asientos en la conciliación de %@ al %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>%@ %@ por %@</translation>
+    </message>
 </context>
 </TS>

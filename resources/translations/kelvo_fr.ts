@@ -21497,5 +21497,9 @@
             <numerusform>%ld écritures enregistrées dans le rapprochement de %@ au %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>%@ %@ pour %@</translation>
+    </message>
 </context>
 </TS>

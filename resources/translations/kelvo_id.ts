@@ -21271,5 +21271,9 @@
             <numerusform>Mencatat %ld jurnal dalam rekonsiliasi %@ sampai %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>%@ %@ per %@</translation>
+    </message>
 </context>
 </TS>

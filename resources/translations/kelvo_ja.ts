@@ -21271,5 +21271,9 @@
             <numerusform>%2$@ の %3$@ までの照合で %1$ld 件の仕訳を記録</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>1 %3$@ あたり %1$@ %2$@</translation>
+    </message>
 </context>
 </TS>

@@ -21497,5 +21497,9 @@
             <numerusform>%ld lançamentos registrados na conciliação de %@ até %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>%@ %@ por %@</translation>
+    </message>
 </context>
 </TS>

@@ -21271,5 +21271,9 @@
             <numerusform>在 %2$@ 截至 %3$@ 的对账中记录了 %1$ld 笔分录</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>每 %3$@ %1$@ %2$@</translation>
+    </message>
 </context>
 </TS>

@@ -1,12 +1,16 @@
 #include "app/views/chat/ChatHistoryButton.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
@@ -134,6 +138,8 @@ QWidget* ChatHistoryButton::makeList() {
     };
     column->addWidget(search);
     list->setFocusProxy(search->editor());
+    searchEditor_ = search->editor();
+    searchEditor_->installEventFilter(this);
     empty_ = ChatParts::label(QString(), Theme::uiSmall(), ColorRole::textTertiary, true, list);
     empty_->setContentsMargins(8, 6, 8, 6);
     column->addWidget(empty_);
@@ -149,7 +155,10 @@ QWidget* ChatHistoryButton::makeList() {
     footer_ = ChatParts::label(QString(), Theme::system(10.5), ColorRole::textTertiary, true, list);
     footer_->setContentsMargins(8, 4, 8, 2);
     column->addWidget(footer_);
-    connect(list, &QObject::destroyed, this, [this] { rows_ = nullptr; });
+    connect(list, &QObject::destroyed, this, [this] {
+        rows_ = nullptr;
+        searchEditor_ = nullptr;
+    });
     fillRows();
     return list;
 }
@@ -198,6 +207,7 @@ void ChatHistoryButton::fillRows() {
                     return;
                 }
             };
+            line->installEventFilter(this);
             add(line);
         }
     }
@@ -208,6 +218,26 @@ void ChatHistoryButton::fillRows() {
     empty_->setVisible(!menu.empty.isEmpty());
     static_cast<TextLabel*>(footer_)->setText(menu.footer);
     if (auto* layer = OverlayLayer::of(this)) layer->refit();
+}
+
+bool ChatHistoryButton::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !rows_ || !searchEditor_) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool down = key->key() == Qt::Key_Down;
+    if ((!down && key->key() != Qt::Key_Up) || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QWidget::eventFilter(watched, event);
+    // The search, then the chats in the order they are shown.
+    std::vector<QWidget*> stops{searchEditor_};
+    for (int at = 0; at < rows_->count(); ++at)
+        if (QWidget* row = rows_->itemAt(at)->widget();
+            row && row->objectName() == QLatin1String("threadRow") && row->isVisible())
+            stops.push_back(row);
+    const auto from = std::find(stops.begin(), stops.end(), watched);
+    if (from == stops.end()) return QWidget::eventFilter(watched, event);
+    const std::ptrdiff_t at = from - stops.begin();
+    const std::ptrdiff_t to = std::clamp<std::ptrdiff_t>(at + (down ? 1 : -1), 0, static_cast<std::ptrdiff_t>(stops.size()) - 1);
+    if (to != at) stops[static_cast<std::size_t>(to)]->setFocus(down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 } // namespace kelvo

@@ -14,7 +14,8 @@ class SymbolButton;
 
 /// The clock button of the chat panel's header and its list of the chats saved for the open
 /// books: searched by title, grouped by the day they were saved, each opened or deleted from
-/// its row. The search stays while the button is on screen.
+/// its row. The search stays while the button is on screen. Down and Up go from the search into
+/// the chats and from chat to chat, Up from the first back to the search.
 class ChatHistoryButton : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,9 @@ public:
     [[nodiscard]] QWidget* makeList();
     [[nodiscard]] QSize sizeHint() const override { return {24, 24}; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fillRows();
 
@@ -34,6 +38,7 @@ private:
     PopoverHandle popover_;
     QString query_;
     QVBoxLayout* rows_ = nullptr;
+    QWidget* searchEditor_ = nullptr; // the search's field, while the list is open
     QWidget* empty_ = nullptr;
     QWidget* footer_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/setup/SetupParts.h"
 #include "app/views/setup/model/AgentSnippets.h"
@@ -76,6 +77,8 @@ SetupConnectView::SetupConnectView(AppStore& store, AgentChat& chat, QWidget* pa
         apps_.push_back(button);
     }
     card->addLayout(picker);
+    // The apps are one choice: one Tab stop on the chosen app, the arrows choosing among them.
+    appChoice_ = new ChoiceGroup(this, apps_);
 
     instruction_ = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary);
     instruction_->setObjectName(QStringLiteral("setupInstruction"));
@@ -164,6 +167,7 @@ void SetupConnectView::restyle() {
         apps_[i]->setChecked(allSetupApps[i] == app_);
         apps_[i]->update();
     }
+    appChoice_->chooseWhere(apps_, [](const KitButton* app) { return app->isChecked(); });
     instruction_->setText(AgentSnippets::instruction(app_));
     snippet_->setText(snippet());
     const bool copied = copied_->isOn();

@@ -9,6 +9,7 @@ namespace kelvo {
 
 class CopiedMark;
 class HeaderButton;
+class ChoiceGroup;
 class KitButton;
 class SetupChoiceButton;
 class TextLabel;
@@ -32,6 +33,7 @@ private:
     SetupApp app_ = SetupApp::claudeCode;
     CopiedMark* copied_;
     std::vector<KitButton*> apps_;
+    ChoiceGroup* appChoice_;
     TextLabel* instruction_;
     TextLabel* snippet_;
     HeaderButton* copy_;

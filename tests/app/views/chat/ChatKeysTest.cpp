@@ -86,8 +86,9 @@ TEST(ChatModeMenuKeys, TheModesAreOneChoiceTheKeysMoveAlongAndChoose) {
             QWidget* pill = shown.tabUntil([](const QWidget* w) { return named(w, "modePill"); });
             ASSERT_NE(pill, nullptr);
             test::pressKey(&shown.window, Qt::Key_Return);
-            QWidget* mode = shown.tabUntil(isModeRow, true, 3);
-            ASSERT_NE(mode, nullptr) << "Tab never comes to a mode";
+            // The menu opens on its content: the keys on the mode in force.
+            QWidget* mode = QApplication::focusWidget();
+            ASSERT_TRUE(mode && isModeRow(mode)) << "the menu opened with the keys on " << test::widgetPlace(mode);
             std::vector<std::pair<QString, bool>> heard;
             for (QWidget* row : shown.window.findChildren<QWidget*>(QStringLiteral("modeRow"))) {
                 QAccessibleInterface* face = elementOf(row);
@@ -117,6 +118,7 @@ TEST(ChatModeMenuKeys, TheModesAreOneChoiceTheKeysMoveAlongAndChoose) {
         }
     }
 }
+
 
 
 // The place of the focused widget, for a finding.
@@ -440,6 +442,48 @@ TEST(ChatMessageKeys, EveryMessageOfALongThreadIsHeardAndReached) {
     EXPECT_TRUE(inSight(QApplication::focusWidget(), list));
     test::pressKey(&shown.window, Qt::Key_Up);
     EXPECT_EQ(heard(), texts[texts.size() - 2]);
+}
+
+// The history of chats by keys: Space on its button opens the list with the keys in its search;
+// Down goes into the chats, heard by their titles, on down and back up to the search; Return on
+// a chat opens it and the list closes.
+TEST(ChatHistoryKeys, DownFromTheSearchGoesIntoTheChats) {
+    for (const test::WindowSize size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        PendingChat f;
+        f.chat->use(f.store->workspace().id);
+        f.chat->setMessages({f.question, f.reply});
+        f.chat->newChat();
+        f.chat->setMessages({ChatMessage::make(ChatMessage::Role::user, "List the unpaid invoices"), f.reply});
+        f.chat->newChat();
+        ASSERT_EQ(f.chat->threads().size(), 2U);
+        PanelInWindow shown(f, size);
+        shown.page->setFocus();
+        ASSERT_TRUE(shown.tabUntil([](const QWidget* w) { return named(w, "historyButton"); }));
+        test::pressKey(&shown.window, Qt::Key_Space);
+        auto* search = shown.window.findChild<QWidget*>(QStringLiteral("historySearch"));
+        ASSERT_NE(search, nullptr) << "the list did not open";
+        QWidget* field = QApplication::focusWidget();
+        ASSERT_TRUE(field && search->isAncestorOf(field)) << "the list opened with the keys on " << test::widgetPlace(field);
+        std::vector<QString> titles;
+        for (int press = 0; press < 2; ++press) {
+            test::pressKey(&shown.window, Qt::Key_Down);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && named(focus, "threadRow")) << "Down went to " << test::widgetPlace(focus);
+            EXPECT_TRUE(test::isOnScreen(focus));
+            titles.push_back(heard());
+        }
+        EXPECT_EQ(titles.size(), 2U);
+        EXPECT_NE(titles.front(), titles.back()) << "Down did not go on to the next chat";
+        test::pressKey(&shown.window, Qt::Key_Up);
+        EXPECT_EQ(heard(), titles.front());
+        test::pressKey(&shown.window, Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), field) << "Up from the first chat did not go back to the search";
+        test::pressKey(&shown.window, Qt::Key_Down);
+        test::pressKey(&shown.window, Qt::Key_Return);
+        EXPECT_TRUE(OverlayLayer::of(&shown.window)->popovers().empty()) << "opening a chat left the list open";
+        EXPECT_FALSE(f.chat->messages().empty()) << "Return opened no chat";
+    }
 }
 
 } // namespace

@@ -405,6 +405,61 @@ TEST(SelectKeysTest, ReturnOnAListJustOpenedKeepsTheChosenOptionAndCloses) {
     }
 }
 
+// A select opened by the keys (Space, Return) stands on its choice, with the rows or with a
+// search: the chosen row is painted as the row the keys are on, the tree says the keys are on it,
+// and Down goes on to the row after it. Opened by the pointer, the rows are left to the pointer:
+// none is painted so. In a real window at both sizes, key by key.
+TEST(SelectKeysTest, OpenedByTheKeysTheListStandsOnItsChoice) {
+    const struct {
+        const char* name;
+        Qt::Key key; // none: a click
+        int count;
+    } openings[] = {{"Space, rows only", Qt::Key_Space, 5},
+                    {"Return, rows only", Qt::Key_Return, 5},
+                    {"Space, with a search", Qt::Key_Space, 12},
+                    {"a click, rows only", Qt::Key_unknown, 5},
+                    {"a click, with a search", Qt::Key_unknown, 12}};
+    for (const test::WindowSize& size : test::windowSizes)
+        for (const auto& opening : openings) {
+            SCOPED_TRACE(std::string(size.name) + ", " + opening.name);
+            SelectInWindow shown(size);
+            ASelect* select = shown.select;
+            shown.showing(opening.count, 3);
+            const bool byKeys = opening.key != Qt::Key_unknown;
+            if (byKeys) {
+                select->setFocus(Qt::TabFocusReason);
+                test::pressKey(&shown.window, opening.key);
+            } else {
+                QTest::mouseClick(select, Qt::LeftButton);
+                test::letEventsRun();
+            }
+            ASSERT_TRUE(select->isOpen());
+            auto* list = select->popover()->findChild<OptionListView*>();
+            ASSERT_TRUE(list);
+            const QImage image = shown.window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            const QRect chosen(list->mapTo(&shown.window, list->rowRect(3).topLeft()), list->rowRect(3).size());
+            const QRect other(list->mapTo(&shown.window, list->rowRect(1).topLeft()), list->rowRect(1).size());
+            const QColor marked = test::over(ColorRole::bgActive, ColorRole::bgElevated);
+            const QPoint inChosen(chosen.right() - 30, chosen.top() + 3);
+            if (byKeys)
+                EXPECT_TRUE(pixelIs(image, inChosen, marked)) << "the chosen row is not shown as where the keys are";
+            else
+                EXPECT_TRUE(pixelIs(image, inChosen, Theme::color(ColorRole::bgElevated)))
+                    << "opened by the pointer, the chosen row is marked as if the keys were on it";
+            EXPECT_TRUE(pixelIs(image, QPoint(other.right() - 30, other.top() + 3), Theme::color(ColorRole::bgElevated)));
+            if (!byKeys) continue;
+            QAccessibleInterface* face = test::focusedElement();
+            ASSERT_TRUE(face);
+            EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Option 3"));
+            test::pressKey(&shown.window, Qt::Key_Down);
+            face = test::focusedElement();
+            ASSERT_TRUE(face);
+            EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Option 4")) << "Down did not go to the row after";
+            test::pressKey(&shown.window, Qt::Key_Return);
+            EXPECT_EQ(shown.picks, std::vector<int>{4});
+        }
+}
+
 // An option that holds no value (a language "as the app's", a currency left to the books) is a
 // row like the others to the keys, with the rows or with a search: chosen, the list opens on it,
 // Down goes on to the next row and Return picks that; Up from there comes back to it and Return

@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <QUndoGroup>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "SetupTestBooks.h"
@@ -19,6 +20,8 @@
 #include "core/books/SetupChecklist.h"
 #include "core/platform/Clock.h"
 #include "core/records/AgentProposal.h"
+#include "support/UserInput.h"
+#include "support/TestWindow.h"
 
 namespace kelvo::setup_flow_test {
 namespace {
@@ -128,6 +131,46 @@ TEST(SetupFlowTest, PickingAnAppShowsItsLineAndTakesTheCopiedMarkBack) {
     EXPECT_EQ(copy->text(), "Copy");
     EXPECT_EQ(f.find<TextLabel>(QStringLiteral("setupWaiting"))->text(), "Waiting for your agent…");
     EXPECT_TRUE(connect->snippet().endsWith(" --mcp"));
+}
+
+// The agent apps are one choice, as a group of radio buttons is: one Tab stop on the chosen app,
+// Right and Left choose the next and the one before, the line to paste following; Tab goes on
+// out of the group. In a real window at both sizes, key by key.
+TEST(SetupFlowTest, TheAppsAreOneChoiceTheArrowsChoose) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SetupStoreFixture books(setupBooks());
+        AgentChat::Options options;
+        options.preferences = &books.preferences;
+        options.dataFolder = books.folder.path() / "data";
+        options.home = books.folder.path();
+        options.findProgram = [](AgentBackend) { return std::optional<std::filesystem::path>(); };
+        AgentChat chat(std::move(options));
+        ViewContext context;
+        TestWindow window(size);
+        auto* column = new QVBoxLayout(window.content());
+        auto* flow = new SetupFlow(books.store, context, chat, window.content());
+        column->addWidget(flow);
+        letEventsRun();
+        auto* connect = qobject_cast<SetupConnectView*>(flow->stageView());
+        ASSERT_NE(connect, nullptr);
+        auto* first = flow->findChild<QWidget*>(QStringLiteral("setupApp-0"));
+        ASSERT_NE(first, nullptr);
+        first->setFocus(Qt::TabFocusReason);
+        pressKey(&window, Qt::Key_Right);
+        EXPECT_EQ(connect->app(), SetupApp::codex) << "Right did not choose the next app";
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("setupApp-1"));
+        EXPECT_TRUE(connect->snippet().startsWith("codex")) << connect->snippet().toStdString();
+        pressKey(&window, Qt::Key_Right);
+        pressKey(&window, Qt::Key_Left);
+        EXPECT_EQ(connect->app(), SetupApp::codex);
+        pressKey(&window, Qt::Key_Tab);
+        EXPECT_FALSE(QApplication::focusWidget()->objectName().startsWith(QLatin1String("setupApp-")))
+            << "Tab went on to another app, not out of the group";
+        pressKey(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("setupApp-1"))
+            << "Shift+Tab did not come back to the chosen app";
+    }
 }
 
 TEST(SetupFlowTest, TheChecklistOpensRowsAndSettlesSteps) {

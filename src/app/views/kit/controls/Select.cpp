@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 
 #include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/Icons.h"
+#include "app/views/kit/KeysWatch.h"
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -220,7 +222,8 @@ QWidget* buildOptionList(const ASelect::Props& props, QSize room, const std::fun
 } // namespace
 
 OptionListView::OptionListView(std::vector<AnyOption> options, QVariant selection, double width, QWidget* parent)
-    : QWidget(parent), options_(std::move(options)), selection_(std::move(selection)), width_(static_cast<int>(width)) {
+    : QWidget(parent), options_(std::move(options)), selection_(std::move(selection)), width_(static_cast<int>(width)),
+      keysOpened_(KeysWatch::lastPressByKey()) {
     setObjectName(QStringLiteral("options"));
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
@@ -233,7 +236,7 @@ OptionListView::OptionListView(std::vector<AnyOption> options, QVariant selectio
                       },
                       // The row Return picks: from the search field, the one it falls to.
                       [this](int index) {
-                          return (searched_ ? firstPick() : highlightedRow()) == static_cast<std::size_t>(index);
+                          return (searched_ ? firstPick() : markedRow()) == static_cast<std::size_t>(index);
                       }});
     setQuery(QString());
 }
@@ -325,6 +328,11 @@ std::optional<std::size_t> OptionListView::highlightedRow() const {
     return highlighted_ ? rowOf(*highlighted_) : std::nullopt;
 }
 
+std::optional<std::size_t> OptionListView::markedRow() const {
+    if (highlighted_) return highlightedRow();
+    return keysOpened_ && query_.isEmpty() ? selectedRow() : std::nullopt;
+}
+
 int OptionListView::rowAt(QPoint point) const {
     for (std::size_t i = 0; i < placed_.size(); ++i)
         if (rowRect(i).contains(point)) return static_cast<int>(i);
@@ -407,6 +415,17 @@ void OptionListView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void OptionListView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Opened from the keys on its rows: told as where the keys are once the window told the
+    // list's own focus.
+    if (!markedRow()) return;
+    QTimer::singleShot(0, this, [this] {
+        if (const std::optional<std::size_t> row = markedRow(); row && hasFocus())
+            currentRowChanged(this, static_cast<int>(*row));
+    });
+}
+
 void OptionListView::mouseMoveEvent(QMouseEvent* event) {
     const int index = rowAt(event->position().toPoint());
     std::optional<QVariant> under;
@@ -438,15 +457,16 @@ void OptionListView::paintEvent(QPaintEvent* event) {
         return;
     }
     const QRect dirty = event->rect();
+    const std::optional<std::size_t> marked = markedRow();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Placed& placed = placed_[i];
         const int top = rows_[i].header ? placed.headerTop : placed.top;
         if (placed.top + placed.height < dirty.top() || top > dirty.bottom()) continue;
-        paintRow(painter, i);
+        paintRow(painter, i, marked == i);
     }
 }
 
-void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
+void OptionListView::paintRow(QPainter& painter, std::size_t index, bool marked) const {
     const OptionListModel::Row& row = rows_[index];
     const AnyOption& option = options_[row.option];
     const Placed& placed = placed_[index];
@@ -459,7 +479,7 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
         drawRowLines(painter, header, rect(), direction, {trKit(*row.header)}, font, ColorRole::textTertiary);
     }
     const QRect box(listPadding, placed.top, width() - 2 * listPadding, placed.height);
-    if (highlighted_ && option.value == *highlighted_)
+    if (marked)
         Painting::roundedBox(painter, QRectF(visual(box)), 5, Theme::color(ColorRole::bgActive), QColor(), 0);
     QRect area = box.adjusted(8, 0, -8, 0);
     const int middle = box.center().y();

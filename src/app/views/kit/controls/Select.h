@@ -88,7 +88,9 @@ private:
 /// row under the pointer highlighted; a click picks. Up and Down move the highlight, Return
 /// (Enter, Space) picks it, from the list itself or from its search field. A list without a
 /// search field marks the first choice that begins with the letters typed at it (a Space
-/// between them goes on with them), and marks none where none does. Made fresh at each opening.
+/// between them goes on with them), and marks none where none does. Opened from the keys, it
+/// stands on the chosen row, marked as the keys' row until they or the pointer move (what Return
+/// keeps). Made fresh at each opening.
 class OptionListView : public QWidget {
     Q_OBJECT
 public:
@@ -132,6 +134,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     struct Placed {
@@ -152,14 +155,20 @@ private:
     [[nodiscard]] std::optional<std::size_t> highlightedRow() const;
     /// The index in `rows_` of the row `pickFirst` picks; none when no row is shown.
     [[nodiscard]] std::optional<std::size_t> firstPick() const;
+    /// The index in `rows_` of the row marked as the keys' or the pointer's: the highlighted one,
+    /// else, opened from the keys and nothing searched, the chosen one.
+    [[nodiscard]] std::optional<std::size_t> markedRow() const;
     /// Highlights row `index` of `rows_` from the keys and scrolls it into view.
     void highlightRow(std::size_t index);
-    void paintRow(class QPainter& painter, std::size_t index) const;
+    /// Paints row `index`, `marked` as the keys' or the pointer's.
+    void paintRow(class QPainter& painter, std::size_t index, bool marked) const;
     std::vector<AnyOption> options_;
     QVariant selection_;
     int width_;
     /// Whether the keys stay in a search field over the rows (`searchFrom`).
     bool searched_ = false;
+    /// Whether the keys opened the list (the last press was a key's).
+    bool keysOpened_ = false;
     std::vector<OptionListModel::Row> rows_;
     std::vector<Placed> placed_;
     std::vector<int> lineCounts_; ///< label lines per option, 0 until measured
