@@ -22405,5 +22405,17 @@
         <source>%@ %@ per %@</source>
         <translation>%@ %@ لكل %@</translation>
     </message>
+    <message>
+        <source>From [month]</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>Into [import]</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Total %@ [group]</source>
+        <translation>إجمالي %@</translation>
+    </message>
 </context>
 </TS>

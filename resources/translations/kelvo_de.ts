@@ -21501,5 +21501,17 @@
         <source>%@ %@ per %@</source>
         <translation>%@ %@ je %@</translation>
     </message>
+    <message>
+        <source>From [month]</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Into [import]</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Total %@ [group]</source>
+        <translation>Summe %@</translation>
+    </message>
 </context>
 </TS>

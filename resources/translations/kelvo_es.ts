@@ -21501,5 +21501,17 @@
         <source>%@ %@ per %@</source>
         <translation>%@ %@ por %@</translation>
     </message>
+    <message>
+        <source>From [month]</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Into [import]</source>
+        <translation>En</translation>
+    </message>
+    <message>
+        <source>Total %@ [group]</source>
+        <translation>Total %@</translation>
+    </message>
 </context>
 </TS>

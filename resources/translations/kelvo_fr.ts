@@ -21501,5 +21501,17 @@
         <source>%@ %@ per %@</source>
         <translation>%@ %@ pour %@</translation>
     </message>
+    <message>
+        <source>From [month]</source>
+        <translation>À partir de</translation>
+    </message>
+    <message>
+        <source>Into [import]</source>
+        <translation>Dans</translation>
+    </message>
+    <message>
+        <source>Total %@ [group]</source>
+        <translation>Total %@</translation>
+    </message>
 </context>
 </TS>

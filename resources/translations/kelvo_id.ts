@@ -21275,5 +21275,17 @@
         <source>%@ %@ per %@</source>
         <translation>%@ %@ per %@</translation>
     </message>
+    <message>
+        <source>From [month]</source>
+        <translation>Mulai</translation>
+    </message>
+    <message>
+        <source>Into [import]</source>
+        <translation>Ke</translation>
+    </message>
+    <message>
+        <source>Total %@ [group]</source>
+        <translation>Total %@</translation>
+    </message>
 </context>
 </TS>

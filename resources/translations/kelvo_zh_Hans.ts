@@ -21275,5 +21275,17 @@
         <source>%@ %@ per %@</source>
         <translation>每 %3$@ %1$@ %2$@</translation>
     </message>
+    <message>
+        <source>From [month]</source>
+        <translation>起始月</translation>
+    </message>
+    <message>
+        <source>Into [import]</source>
+        <translation>导入到</translation>
+    </message>
+    <message>
+        <source>Total %@ [group]</source>
+        <translation>%@合计</translation>
+    </message>
 </context>
 </TS>
