@@ -22417,5 +22417,9 @@
         <source>Total %@ [group]</source>
         <translation>إجمالي %@</translation>
     </message>
+    <message>
+        <source>Change [difference]</source>
+        <translation>التغير</translation>
+    </message>
 </context>
 </TS>

@@ -3099,7 +3099,7 @@
     </message>
     <message>
         <source>File</source>
-        <translation>Ablage</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Find</source>
@@ -3167,7 +3167,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation>Darstellung</translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>%@ created “%@”</source>
@@ -7634,7 +7634,7 @@
     </message>
     <message>
         <source>New recurring</source>
-        <translation>Neu wiederkehrend</translation>
+        <translation>Neuer Posten</translation>
     </message>
     <message>
         <source>Next %@</source>
@@ -16613,7 +16613,7 @@
     </message>
     <message>
         <source>Stop a recurring item</source>
-        <translation>Einen wiederkehrenden Posten stoppen</translation>
+        <translation>Posten beenden</translation>
     </message>
     <message>
         <source>Stops from</source>
@@ -20935,7 +20935,7 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Ablage</translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -20943,7 +20943,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Darstellung</translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Workspace</source>
@@ -21512,6 +21512,10 @@
     <message>
         <source>Total %@ [group]</source>
         <translation>Summe %@</translation>
+    </message>
+    <message>
+        <source>Change [difference]</source>
+        <translation>Veränderung</translation>
     </message>
 </context>
 </TS>

@@ -3167,7 +3167,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation>Visualización</translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>%@ created “%@”</source>
@@ -16613,7 +16613,7 @@
     </message>
     <message>
         <source>Stop a recurring item</source>
-        <translation>Detener un elemento recurrente</translation>
+        <translation>Detener una recurrencia</translation>
     </message>
     <message>
         <source>Stops from</source>
@@ -20943,7 +20943,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Visualización</translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Workspace</source>
@@ -21512,6 +21512,10 @@
     <message>
         <source>Total %@ [group]</source>
         <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>Change [difference]</source>
+        <translation>Variación</translation>
     </message>
 </context>
 </TS>

@@ -3167,7 +3167,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation>Présentation</translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>%@ created “%@”</source>
@@ -5401,7 +5401,7 @@
     </message>
     <message>
         <source>Will be %@ on issue</source>
-        <translation>Deviendra %@ à l’émission</translation>
+        <translation>Sera %@ à l’émission</translation>
     </message>
     <message>
         <source>Written</source>
@@ -20943,7 +20943,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Présentation</translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <source>&amp;Workspace</source>
@@ -21512,6 +21512,10 @@
     <message>
         <source>Total %@ [group]</source>
         <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>Change [difference]</source>
+        <translation>Variation</translation>
     </message>
 </context>
 </TS>

@@ -5349,7 +5349,7 @@
     </message>
     <message>
         <source>Will be %@ on issue</source>
-        <translation>Akan menjadi %@ saat terbit</translation>
+        <translation>Menjadi %@ saat terbit</translation>
     </message>
     <message>
         <source>Written</source>
@@ -21286,6 +21286,10 @@
     <message>
         <source>Total %@ [group]</source>
         <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>Change [difference]</source>
+        <translation>Perubahan</translation>
     </message>
 </context>
 </TS>

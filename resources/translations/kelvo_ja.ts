@@ -21287,5 +21287,9 @@
         <source>Total %@ [group]</source>
         <translation>%@合計</translation>
     </message>
+    <message>
+        <source>Change [difference]</source>
+        <translation>増減</translation>
+    </message>
 </context>
 </TS>

@@ -3167,7 +3167,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation>Visualizar</translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>%@ created “%@”</source>
@@ -20943,7 +20943,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Visualizar</translation>
+        <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>&amp;Workspace</source>
@@ -21512,6 +21512,10 @@
     <message>
         <source>Total %@ [group]</source>
         <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>Change [difference]</source>
+        <translation>Variação</translation>
     </message>
 </context>
 </TS>

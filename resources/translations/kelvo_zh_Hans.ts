@@ -3145,7 +3145,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation>显示</translation>
+        <translation>查看</translation>
     </message>
     <message>
         <source>%@ created “%@”</source>
@@ -20721,7 +20721,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>显示(&amp;V)</translation>
+        <translation>查看(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Workspace</source>
@@ -21286,6 +21286,10 @@
     <message>
         <source>Total %@ [group]</source>
         <translation>%@合计</translation>
+    </message>
+    <message>
+        <source>Change [difference]</source>
+        <translation>变动</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,14 @@
 #include "app/views/documents/DocumentEditor.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <numeric>
 #include <utility>
@@ -304,6 +307,7 @@ QLayout* DocumentEditor::buildFirstRow(QWidget* parent) {
     numberDisplay->setText(trKit("Draft"));
     number->addWidget(numberDisplay);
     TextLabel* numberCaption = textLabel({}, Theme::uiSmall(), ColorRole::textTertiary, numberColumn);
+    numberCaption->setObjectName(QStringLiteral("editorNumberCaption"));
     number->addWidget(numberCaption);
     auto* numberField = new TextField(numberColumn);
     numberField->setObjectName(QStringLiteral("editorNumber"));
@@ -321,6 +325,11 @@ QLayout* DocumentEditor::buildFirstRow(QWidget* parent) {
         numberDisplay->setVisible(shown.onIssue);
         numberCaption->setVisible(shown.onIssue);
         numberCaption->setText(shown.caption);
+        // On one line, shrinking to no less than 0.8 of its size where the words run longer
+        // than the column.
+        const double needed = QFontMetricsF(Theme::uiSmall()).horizontalAdvance(shown.caption);
+        const double scale = needed > shown.width ? std::max(0.8, shown.width / needed) : 1.0;
+        numberCaption->setFont(Theme::system(std::floor(12 * scale))); // whole pixels, rounded down to fit
         numberEdit->setVisible(shown.onIssue);
         numberAutomatic->setVisible(!shown.onIssue && shown.showsAutomatic);
         numberField->setVisible(!shown.onIssue);

@@ -157,7 +157,7 @@ QWidget* PricesSheet::buildTable(QWidget* content) {
     headRow->addWidget(cell(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Holding"), head, 0, false), 1);
     headRow->addWidget(cell(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Last price"), head, priceColumn, true));
     headRow->addWidget(cell(Theme::caption(), ColorRole::textTertiary, kelvo::tr("New price"), head, priceColumn, true));
-    headRow->addWidget(cell(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Change"), head, changeColumn, true));
+    headRow->addWidget(cell(Theme::caption(), ColorRole::textTertiary, trc("Change", "difference"), head, changeColumn, true));
     tableColumn->addWidget(head);
     // One line per listed holding, kept by the holding's id.
     auto lines = std::make_shared<KeyedWidgets<Uuid, PriceLine>>();

@@ -470,7 +470,8 @@ QWidget* AdjustmentEditor::buildForm() {
     percent->onEdited = host_->editor([](AdjustmentForm& f, const QString& typed) { f.valueText = typed.toStdString(); });
     percentLine->addWidget(percent, 1);
     percentLine->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QStringLiteral("%"), percentBox));
-    auto* percentRow = new FormRow(TextKey("Change"), percentBox, std::nullopt, content);
+    // The change of a figure, a noun: not the verb of a link that changes something.
+    auto* percentRow = new FormRow(trc("Change", "difference"), percentBox, content);
     showIn(percentRow, {Mode::percent});
     host_->onRefresh(percentRow, [this, percentRow] { percentRow->setHintText(host_->form().percentHint()); });
     column->addWidget(percentRow);

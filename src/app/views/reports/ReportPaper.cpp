@@ -361,7 +361,7 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
                           headingSlack);
     }
     if (layout.showsChange()) {
-        canvas.fittedLine(tr("Change"), columnHead, color(PrintInk::mute), cellX(columns), headMiddle, cell,
+        canvas.fittedLine(trc("Change", "difference"), columnHead, color(PrintInk::mute), cellX(columns), headMiddle, cell,
                           Align::trailing, headingSlack);
         if (layout.showsPercent())
             canvas.fittedLine(QStringLiteral("%"), columnHead, color(PrintInk::mute), percentX, headMiddle, 44,

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -56,9 +59,14 @@ protected:
         const double dotRoom = dot_ ? 6 + 8 : 0;
         const double textStart = 8 + 16 + 8;
         QRectF textRect(rtl ? 8 + dotRoom : textStart, 0, width() - textStart - 8 - dotRoom, height());
-        painter.setFont(selected ? Theme::uiMedium() : Theme::ui());
-        painter.setPen(Theme::color(selected ? ColorRole::textPrimary : ColorRole::textSecondary));
         const QString title = trKit(SettingsSections::title(section_));
+        // A title longer than the column in another language shrinks a little to show whole;
+        // past that it is cut.
+        const QFont::Weight weight = selected ? QFont::Medium : QFont::Normal;
+        const double needed = QFontMetricsF(Theme::system(13, weight)).horizontalAdvance(title);
+        const double scale = needed > textRect.width() ? std::max(0.8, textRect.width() / needed) : 1.0;
+        painter.setFont(Theme::system(std::floor(13 * scale), weight)); // whole pixels, rounded down to fit
+        painter.setPen(Theme::color(selected ? ColorRole::textPrimary : ColorRole::textSecondary));
         const QString shown = QFontMetricsF(painter.font()).elidedText(title, Qt::ElideRight, textRect.width());
         painter.drawText(textRect, int(Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft)), shown);
         if (dot_) {

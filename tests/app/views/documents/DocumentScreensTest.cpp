@@ -451,6 +451,26 @@ TEST_F(ScreensFixture, TabFromALinesPriceGoesOnToItsNextFieldNotItsRemove) {
 
 // A line typed without an account keeps Save draft off, and the footer says why, as the entry
 // sheets do; choosing the account takes the reason away.
+// The number a new invoice takes when it is issued shows whole under its box, in every language
+// at both sizes: shrunk a little where the words run long, never cut.
+TEST_F(ScreensFixture, TheNumberANewInvoiceTakesOnIssueShowsWhole) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::de, AppLanguage::fr, AppLanguage::es, AppLanguage::pt,
+                                       AppLanguage::id, AppLanguage::ja, AppLanguage::zh, AppLanguage::ar})
+        for (const WindowSize& size : windowSizes) {
+            SCOPED_TRACE(std::string(enumName(language)) + " " + size.name);
+            const ScopedLanguage inLanguage(language);
+            open();
+            TestWindow window(size);
+            auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, std::nullopt,
+                                              shop.customer.id, today, [] {});
+            OverlayLayer::of(&window)->openSheet(editor);
+            letEventsRun();
+            auto* caption = editor->findChild<TextLabel*>(QStringLiteral("editorNumberCaption"));
+            ASSERT_TRUE(caption && caption->isVisible());
+            EXPECT_EQ(caption->shownText().toStdString(), caption->text().toStdString());
+        }
+}
+
 TEST_F(ScreensFixture, ALineWithoutAnAccountSaysWhySaveDraftIsOff) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -447,6 +448,40 @@ TEST(PlannerViewTest, TheMonthAChangeStartsFromIsCalledByTheWordForAStart) {
             if (select->isVisible()) start = select;
         ASSERT_TRUE(start) << "the monthly change shows no start";
         EXPECT_EQ(QAccessible::queryAccessibleInterface(start)->text(QAccessible::Name), QString::fromUtf8(c.called));
+    }
+}
+
+// The kinds of change show their titles whole in every language at both sizes, and the field
+// of a change by a percentage is called by the noun for a change (Veränderung), never by the verb
+// of a link that changes something (Ändern).
+TEST(PlannerViewTest, TheKindsOfChangeShowTheirTitlesWholeAndThePercentIsCalledAChange) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::de, AppLanguage::fr, AppLanguage::es, AppLanguage::pt,
+                                       AppLanguage::id, AppLanguage::ja, AppLanguage::zh, AppLanguage::ar}) {
+        const ScopedLanguage scoped(language);
+        for (const WindowSize& size : windowSizes) {
+            SCOPED_TRACE(std::string(enumName(language)) + " " + size.name);
+            Page page(SampleData::demo(), 1300, QStringLiteral("Scenarios"));
+            ASSERT_FALSE(page.store.workspace().scenarios.empty());
+            Adjustment change = ScenarioModel::newChange(page.store.today());
+            change.kind = Adjustment::Kind::changeExpenses;
+            SheetInWindow shown(new AdjustmentEditor(page.store, page.context,
+                                                     AdjustmentForm::open(page.store.workspace().scenarios[0].id, change, true, 2),
+                                                     [] {}),
+                                size.size);
+            for (const char* name : {"adjustmentModeMonthly", "adjustmentModePercent", "adjustmentModeStop", "adjustmentModeOnce"}) {
+                auto* card = shown.find<QWidget>(name);
+                ASSERT_TRUE(card) << name;
+                const QString title = card->accessibleName();
+                EXPECT_LE(QFontMetricsF(Theme::uiMedium()).horizontalAdvance(title), card->width() - 20)
+                    << name << " is cut: " << title.toStdString();
+            }
+            if (language == AppLanguage::de) {
+                auto* percent = shown.find<NumberField>("adjustmentPercent");
+                ASSERT_TRUE(percent && percent->isVisible());
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(percent->editor())->text(QAccessible::Name).toStdString(),
+                          "Veränderung");
+            }
+        }
     }
 }
 

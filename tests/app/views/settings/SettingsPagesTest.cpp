@@ -63,7 +63,10 @@
 #include "core/preferences/Preferences.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
+#include "core/base/EnumCases.h"
+#include "support/DemoWindow.h"
 #include "support/OnScreen.h"
+#include "support/PaintedText.h"
 #include "support/TestWindow.h"
 #include "support/ScopedNumberLocale.h"
 #include "support/SheetInput.h"
@@ -1137,6 +1140,33 @@ TEST(BackupPageModel, RowsNewestFirstWithTheirSizes) {
     EXPECT_EQ(BackupPage::backupsHint(std::nullopt), "These books aren’t saved to disk.");
     EXPECT_EQ(BackupPage::backupsHint(std::filesystem::path("/x/Acme Backups")),
               "One a day, in “Acme Backups”. The newest 30 are kept.");
+}
+
+// Every settings section's title shows whole in the column in every language at both sizes:
+// a long one (Geschäftsjahr & Abschluss, プライバシーとセキュリティ) shrinks a little, never cut.
+TEST(SettingsSectionColumnTest, EverySectionsTitleShowsWholeInEveryLanguage) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::de, AppLanguage::fr, AppLanguage::es, AppLanguage::pt,
+                                       AppLanguage::id, AppLanguage::ja, AppLanguage::zh, AppLanguage::ar}) {
+        const test::ScopedLanguage inLanguage(language);
+        for (const test::WindowSize& size : test::windowSizes) {
+            SCOPED_TRACE(std::string(enumName(language)) + " " + size.name);
+            test::DemoWindow w(size.size);
+            w.store->openSettings(SettingsSection::fiscal);
+            test::letEventsRun();
+            auto* column = w.window->findChild<SectionColumn*>();
+            ASSERT_TRUE(column);
+            for (const auto& section : enumCases(SettingsSection{})) {
+                QWidget* row = column->row(section.value);
+                ASSERT_TRUE(row) << section.name;
+                QString painted;
+                for (const QString& run : test::textsPaintedBy(row)) painted += run;
+                // Runs of either direction are painted in the order they stand: what is painted is
+                // the whole title, no letter cut for an ellipsis.
+                EXPECT_FALSE(painted.contains(QChar(0x2026))) << section.name << ": " << painted.toStdString();
+                EXPECT_EQ(painted.size(), row->accessibleName().size()) << section.name << ": " << painted.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

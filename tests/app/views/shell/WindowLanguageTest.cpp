@@ -217,6 +217,9 @@ TEST_F(WindowLanguageTest, TheWholeWindowFollowsTheLanguageAtOnce) {
     choose("de");
     EXPECT_NE(menuTitle(0), englishFile) << "the menus are in German";
     EXPECT_EQ(menuTitle(0).toStdString(), kelvo::tr("&File").toStdString());
+    // The menus are called as a Linux desktop calls them in German, not as another platform does.
+    EXPECT_EQ(menuTitle(0), QStringLiteral("&Datei"));
+    EXPECT_EQ(menuTitle(2), QStringLiteral("&Ansicht"));
     EXPECT_NE(sidebarOverview(), englishOverview) << "the sidebar is in German";
     EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
 

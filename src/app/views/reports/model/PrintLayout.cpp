@@ -63,7 +63,7 @@ PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidt
         headingLeast = std::max(headingLeast, least);
     };
     for (const QString& title : printed.columnTitles) measureHeading(title);
-    if (report.showsChange) measureHeading(tr("Change"));
+    if (report.showsChange) measureHeading(trc("Change", "difference"));
     const double natural = std::max(figure, heading);
     const double pct = showsPercent() ? percentWidth : 0;
     const double share = (pageWidth - 96 - 150 - pct) / std::max(valueCount_, 1);

@@ -14,7 +14,7 @@ std::string text(const ReportContext& context, const Report& report) {
     std::string text;
     std::vector<std::string> header{tr("Line").toStdString()};
     for (const QString& title : ReportCaptions::columnTitles(context, report)) header.push_back(title.toStdString());
-    if (report.showsChange) header.push_back(tr("Change").toStdString());
+    if (report.showsChange) header.push_back(trc("Change", "difference").toStdString());
     appendCSVRow(text, header);
     for (const ReportRow& row : report.rows) {
         const int levels = row.indent + (row.style == ReportRowStyle::item || row.style == ReportRowStyle::detail ? 1 : 0);

@@ -86,7 +86,7 @@ std::optional<ReportHeaderView> header(const ReportContext& context, const Repor
     header.first = ReportLines::firstHeading(report, context.aging);
     for (const int column : fit.visible)
         header.cells.push_back(ReportLines::headCell(report, fit, context.aging, column, titles, closed));
-    if (fit.showsChange) header.change = tr("Change");
+    if (fit.showsChange) header.change = trc("Change", "difference");
     if (fit.showsPercent) header.percent = QStringLiteral("%");
     return header;
 }
