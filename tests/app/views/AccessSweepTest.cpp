@@ -59,6 +59,7 @@
 #include "support/KeyReach.h"
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/UserInput.h"
 
@@ -1157,6 +1158,38 @@ TEST(AccessKeysTest, ABudgetIsOpenedFromItsListByKeys) {
             return panel && panel->isVisible();
         };
         EXPECT_TRUE(shown("plannerBudgetPanel") || shown("plannerBudgetPanelInline")) << "Return did not open the budget";
+    }
+}
+
+// A screen's tabs folded into a menu where the room is short (German at the least window with
+// the sidebar and the chat open) are said as the tabs are: the menu is called by the tab it shows,
+// the tab chosen.
+TEST(AccessKeysTest, TabsFoldedIntoAMenuSayTheTabShown) {
+    const struct {
+        Screen screen;
+        const char* menu;
+    } screens[] = {{Screen::chartOfAccounts, "chartTabMenu"}, {Screen::reconciliation, "sessionTabsMenu"}};
+    const ScopedLanguage german(AppLanguage::de);
+    Window w(QSize(1050, 540));
+    w.store->setSidebarCollapsed(false);
+    w.store->setChatOpen(true);
+    for (const auto& [screen, name] : screens) {
+        SCOPED_TRACE(name);
+        w.store->setScreen(screen);
+        letEventsRun();
+        auto* menu = w.page()->findChild<ADropdown*>(QString::fromLatin1(name));
+        ASSERT_TRUE(menu && menu->isVisible()) << "the tabs did not fold into their menu";
+        const QString named = QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name);
+        EXPECT_FALSE(named.isEmpty()) << "the menu has no name";
+        EXPECT_EQ(unnamedElements(w.window.get()), std::set<std::string>{});
+        // Opened from the keys it stands on the tab chosen: the one it is called by.
+        menu->setFocus(Qt::TabFocusReason);
+        pressKey(w.window.get(), Qt::Key_Down);
+        ASSERT_TRUE(menu->isOpen());
+        QAccessibleInterface* row = focusedElement();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->text(QAccessible::Name), named) << "the menu is not called by the tab it shows";
+        pressKey(w.window.get(), Qt::Key_Escape);
     }
 }
 
