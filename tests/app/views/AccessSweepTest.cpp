@@ -1161,6 +1161,32 @@ TEST(AccessKeysTest, ABudgetIsOpenedFromItsListByKeys) {
     }
 }
 
+// The goals by keys alone: Tab reaches a card's rows, which the tree reports as focused by the
+// goal's name and figures, Down goes to the next goal and Return opens its panel, as a click does.
+TEST(AccessKeysTest, AGoalIsOpenedFromItsRowsByKeys) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Window w(size);
+        w.store->setScreen(Screen::goals);
+        letEventsRun();
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+        QWidget* rows = tabTo(w, QStringLiteral("goalRows"), 40);
+        ASSERT_TRUE(rows) << "Tab did not reach the goals";
+        EXPECT_TRUE(isOnScreen(rows));
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(rows)->text(QAccessible::Name).isEmpty());
+        const std::vector<QString> goals = childNames(rows);
+        ASSERT_GE(goals.size(), 2U);
+        EXPECT_EQ(focusedName(rows), goals[0]) << "the keys are not on the first goal";
+        pressKey(w.window.get(), Qt::Key_Down);
+        EXPECT_EQ(focusedName(rows), goals[1]) << "Down did not go to the next goal";
+        pressKey(w.window.get(), Qt::Key_Return);
+        auto* title = w.page()->findChild<QWidget*>(QStringLiteral("goalPanelTitle"));
+        ASSERT_TRUE(title && title->isVisible()) << "Return did not open the goal";
+        EXPECT_TRUE(goals[1].startsWith(QAccessible::queryAccessibleInterface(title)->text(QAccessible::Name)))
+            << "the panel is not the goal the keys were on: " << goals[1].toStdString();
+    }
+}
+
 // A screen's tabs folded into a menu where the room is short (German at the least window with
 // the sidebar and the chat open) are said as the tabs are: the menu is called by the tab it shows,
 // the tab chosen.
