@@ -40,6 +40,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/pickers/ListPeriodPicker.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
 #include "app/views/planner/model/ScenarioModel.h"
@@ -1016,6 +1017,11 @@ TEST(AccessKeysTest, TheCalendarsWeeksAreReachedAndOpenedByKeys) {
         std::size_t day = 0;
         while (day < CalendarGridView::dayCount && grid->cell(day) != QApplication::focusWidget()) ++day;
         ASSERT_LT(day, CalendarGridView::dayCount);
+        // A day is heard as a button called by its date, which its action opens as Return does.
+        QAccessibleInterface* dayFace = QAccessible::queryAccessibleInterface(grid->cell(day));
+        EXPECT_EQ(dayFace->role(), QAccessible::Button);
+        ASSERT_TRUE(dayFace->actionInterface());
+        EXPECT_TRUE(dayFace->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         const int row = static_cast<int>(day / 7);
         for (std::size_t column = day % 7; column < 7; ++column) pressKey(w.window.get(), Qt::Key_Right);
         WeekCellView* week = grid->week(static_cast<std::size_t>(row));
@@ -1024,6 +1030,7 @@ TEST(AccessKeysTest, TheCalendarsWeeksAreReachedAndOpenedByKeys) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(week);
         EXPECT_TRUE(face->text(QAccessible::Name).startsWith(QStringLiteral("Week of")))
             << face->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(face->role(), QAccessible::Button);
         EXPECT_FALSE(face->text(QAccessible::Description).isEmpty()) << "the week does not say its net and cash";
         auto* breakdown = grid->findChild<QWidget*>(QStringLiteral("calendarWeekTooltip"));
         ASSERT_TRUE(breakdown);
@@ -1041,6 +1048,17 @@ TEST(AccessKeysTest, TheCalendarsWeeksAreReachedAndOpenedByKeys) {
         auto* list = w.page()->findChild<QWidget*>(QStringLiteral("calendarList"));
         EXPECT_TRUE(list && list->isVisible()) << "Return on a week did not open the list";
         EXPECT_FALSE(grid->isVisible());
+        // Back to the month, the week's action does what Return does.
+        auto* mode = w.page()->findChild<ASegmented*>(QStringLiteral("calendarMode"));
+        ASSERT_TRUE(mode);
+        click(mode->segment(0));
+        grid = w.page()->findChild<CalendarGridView*>(QStringLiteral("calendarGrid"));
+        ASSERT_TRUE(grid && grid->isVisible()) << "the month did not come back";
+        QAccessible::queryAccessibleInterface(grid->week(0))->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        letEventsRun();
+        list = w.page()->findChild<QWidget*>(QStringLiteral("calendarList"));
+        EXPECT_TRUE(list && list->isVisible()) << "the week's action did not open the list";
     }
 }
 
