@@ -22401,5 +22401,21 @@
             <numerusform>تم تسجيل %ld قيد في تسوية %@ حتى %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>%@ %@ لكل %@</translation>
+    </message>
+    <message>
+        <source>From [month]</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>Into [import]</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Total %@ [group]</source>
+        <translation>إجمالي %@</translation>
+    </message>
 </context>
 </TS>

@@ -21497,5 +21497,21 @@
             <numerusform>%ld Buchungen in der Abstimmung von %@ zum %@ erfasst</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>%@ %@ je %@</translation>
+    </message>
+    <message>
+        <source>From [month]</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Into [import]</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Total %@ [group]</source>
+        <translation>Summe %@</translation>
+    </message>
 </context>
 </TS>

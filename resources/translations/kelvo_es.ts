@@ -21497,5 +21497,21 @@
             <numerusform>Se registraron %ld asientos en la conciliación de %@ al %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>%@ %@ por %@</translation>
+    </message>
+    <message>
+        <source>From [month]</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Into [import]</source>
+        <translation>En</translation>
+    </message>
+    <message>
+        <source>Total %@ [group]</source>
+        <translation>Total %@</translation>
+    </message>
 </context>
 </TS>

@@ -21497,5 +21497,21 @@
             <numerusform>%ld écritures enregistrées dans le rapprochement de %@ au %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>%@ %@ pour %@</translation>
+    </message>
+    <message>
+        <source>From [month]</source>
+        <translation>À partir de</translation>
+    </message>
+    <message>
+        <source>Into [import]</source>
+        <translation>Dans</translation>
+    </message>
+    <message>
+        <source>Total %@ [group]</source>
+        <translation>Total %@</translation>
+    </message>
 </context>
 </TS>

@@ -21271,5 +21271,21 @@
             <numerusform>Mencatat %ld jurnal dalam rekonsiliasi %@ sampai %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>%@ %@ per %@</translation>
+    </message>
+    <message>
+        <source>From [month]</source>
+        <translation>Mulai</translation>
+    </message>
+    <message>
+        <source>Into [import]</source>
+        <translation>Ke</translation>
+    </message>
+    <message>
+        <source>Total %@ [group]</source>
+        <translation>Total %@</translation>
+    </message>
 </context>
 </TS>

@@ -21271,5 +21271,21 @@
             <numerusform>%2$@ の %3$@ までの照合で %1$ld 件の仕訳を記録</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>1 %3$@ あたり %1$@ %2$@</translation>
+    </message>
+    <message>
+        <source>From [month]</source>
+        <translation>開始月</translation>
+    </message>
+    <message>
+        <source>Into [import]</source>
+        <translation>取込先</translation>
+    </message>
+    <message>
+        <source>Total %@ [group]</source>
+        <translation>%@合計</translation>
+    </message>
 </context>
 </TS>

@@ -21497,5 +21497,21 @@
             <numerusform>%ld lançamentos registrados na conciliação de %@ até %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>%@ %@ por %@</translation>
+    </message>
+    <message>
+        <source>From [month]</source>
+        <translation>A partir de</translation>
+    </message>
+    <message>
+        <source>Into [import]</source>
+        <translation>Em</translation>
+    </message>
+    <message>
+        <source>Total %@ [group]</source>
+        <translation>Total %@</translation>
+    </message>
 </context>
 </TS>

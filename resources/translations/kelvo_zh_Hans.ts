@@ -21271,5 +21271,21 @@
             <numerusform>在 %2$@ 截至 %3$@ 的对账中记录了 %1$ld 笔分录</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ %@ per %@</source>
+        <translation>每 %3$@ %1$@ %2$@</translation>
+    </message>
+    <message>
+        <source>From [month]</source>
+        <translation>起始月</translation>
+    </message>
+    <message>
+        <source>Into [import]</source>
+        <translation>导入到</translation>
+    </message>
+    <message>
+        <source>Total %@ [group]</source>
+        <translation>%@合计</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -104,6 +105,19 @@ bool isIcuCode(std::string_view code) {
 }
 
 int32_t codePointCount(const icu::UnicodeString& text) { return text.countChar32(); }
+
+// The locale data's name of `code` in `style` (its long name, its sign) for the locale
+// `localeId`; nullopt for a code ICU cannot take or a name the data lacks.
+std::optional<std::string> localeName(const std::string& code, const char* localeId, UCurrNameStyle style) {
+    if (!isIcuCode(code)) return std::nullopt;
+    const UChar letters[4] = {static_cast<UChar>(code[0]), static_cast<UChar>(code[1]), static_cast<UChar>(code[2]), 0};
+    UErrorCode status = U_ZERO_ERROR;
+    UBool isChoiceFormat = false;
+    int32_t length = 0;
+    const UChar* name = ucurr_getName(letters, localeId, style, &isChoiceFormat, &length, &status);
+    if (U_FAILURE(status) || name == nullptr || length <= 0) return std::nullopt;
+    return toUtf8(icu::UnicodeString(name, length));
+}
 
 // Code to sign, from each region's locale data with the fixed known signs laid over it.
 std::unordered_map<std::string, std::string> buildSymbols() {
@@ -344,22 +358,20 @@ bool CurrencyCode::isKnown() const {
 }
 
 std::string CurrencyCode::name(std::string_view language) const {
-    if (!isIcuCode(rawValue())) return rawValue();
-    const std::string languageId(language);
-    const UChar code[4] = {static_cast<UChar>(rawValue()[0]), static_cast<UChar>(rawValue()[1]),
-                           static_cast<UChar>(rawValue()[2]), 0};
-    UErrorCode status = U_ZERO_ERROR;
-    UBool isChoiceFormat = false;
-    int32_t length = 0;
-    const UChar* name = ucurr_getName(code, languageId.c_str(), UCURR_LONG_NAME, &isChoiceFormat, &length, &status);
-    if (U_FAILURE(status) || name == nullptr || length <= 0) return rawValue();
-    return toUtf8(icu::UnicodeString(name, length));
+    return localeName(rawValue(), std::string(language).c_str(), UCURR_LONG_NAME).value_or(rawValue());
 }
 
 std::string CurrencyCode::symbol() const {
     const auto& table = symbolTable();
     const auto found = table.find(rawValue());
     return found == table.end() ? rawValue() : found->second;
+}
+
+std::string CurrencyCode::symbolText() const {
+    const std::string sign = localeName(rawValue(), "en_US", UCURR_SYMBOL_NAME).value_or(rawValue());
+    if (sign == "US$") return "$";
+    if (sign == "IDR") return "Rp";
+    return sign;
 }
 
 std::vector<std::string> CurrencyCode::countries(std::string_view language) const {

@@ -69,6 +69,11 @@ public:
     /// The currency's sign ("S$", "€", "US$"), or the code itself when there is none.
     [[nodiscard]] std::string symbol() const;
 
+    /// The short sign that rate texts write the currency with, the same in every language:
+    /// the sign that US English writes ("$", "€", "CA$"), "Rp" for the rupiah, or the code
+    /// itself when there is none.
+    [[nodiscard]] std::string symbolText() const;
+
     /// Names in `language` of the countries and territories that use the currency, sorted;
     /// empty for a code no region uses.
     [[nodiscard]] std::vector<std::string> countries(std::string_view language) const;

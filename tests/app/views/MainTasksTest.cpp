@@ -377,9 +377,9 @@ void openByPalette(Desk& desk, const std::string& number) {
     desk.press(Qt::Key_Return);
 }
 
-// A part payment of the invoice by keys: the palette opens it, Tab goes on from the page to
-// the panel's "Record payment", Space; the amount typed over the balance, Return records it.
-// The books file holds the payment and what is still owed.
+// A part payment of the invoice by keys: the palette opens it with the keys on its row, Tab goes
+// on from there to the panel's "Record payment", Space; the amount typed over the balance, Return
+// records it. The books file holds the payment and what is still owed.
 TEST(MainTasksTest, APartPaymentOfIt) {
     Desk desk(QSize(1050, 540));
     issueTwoLineInvoice(desk);
@@ -388,8 +388,9 @@ TEST(MainTasksTest, APartPaymentOfIt) {
     ASSERT_TRUE(issued);
     openByPalette(desk, issued->number);
     ASSERT_TRUE(desk.find<QWidget>("documentPanel")) << "the invoice's panel is not shown";
-    desk.press(Qt::Key_F6, Qt::ControlModifier);
-    ASSERT_TRUE(desk.tabTo("documentMainAction", 60)) << "Tab does not reach the panel's Record payment";
+    EXPECT_TRUE(Desk::heard().contains(QString::fromStdString(issued->number)))
+        << "the keys are not on the invoice the palette opened but on " << Desk::heard().toStdString();
+    ASSERT_TRUE(desk.tabTo("documentMainAction", 20)) << "Tab does not reach the panel's Record payment";
     EXPECT_EQ(desk.find<QAbstractButton>("documentMainAction")->text(), QStringLiteral("Record payment"));
     desk.press(Qt::Key_Space);
     ASSERT_TRUE(desk.layer().sheet()) << "Space on Record payment opened no sheet";

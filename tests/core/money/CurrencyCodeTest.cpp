@@ -154,6 +154,18 @@ TEST(CurrencyCodeTest, SymbolPrefersKnownSignsThenLocaleDataThenTheCode) {
     EXPECT_NE(CurrencyCode("GEL").symbol(), "GEL");
 }
 
+// Rate texts write a currency by the sign US English gives it, whatever the interface language.
+TEST(CurrencyCodeTest, SymbolTextIsTheUsEnglishSignOrTheCode) {
+    const struct {
+        const char* code;
+        const char* sign;
+    } cases[] = {
+        {"USD", "$"}, {"EUR", "€"}, {"GBP", "£"}, {"JPY", "¥"},   {"CAD", "CA$"},
+        {"IDR", "Rp"}, {"CHF", "CHF"}, {"XYZ", "XYZ"}, {"A B", "A B"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CurrencyCode(c.code).symbolText(), c.sign) << c.code;
+}
+
 TEST(CurrencyCodeTest, NamesComeFromTheLocaleDataOrAreTheCode) {
     EXPECT_EQ(CurrencyCode::usd().name("en"), "US Dollar");
     EXPECT_EQ(CurrencyCode::usd().name("de_DE"), "US-Dollar");

@@ -276,7 +276,8 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
                           .placeholder = QString::fromUtf8(textKey("Choose a bank account")),
                           .alwaysSearches = false});
     });
-    into->addWidget(new FormRow(TextKey("Into"), picker, std::nullopt, area));
+    // The account the lines go into: its own word, not that of a group merged into another.
+    into->addWidget(new FormRow(trc("Into", "import"), picker, area));
     auto* hint = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary, QString(), area, true);
     hint->setObjectName(QStringLiteral("importIntoHint"));
     host_->onRefresh(hint, [this, hint] {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/views/kit/AccessibleLeaf.h"
+#include "app/views/kit/ReadOnlyText.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -137,8 +138,9 @@ private:
 };
 
 // One control painted in a row: its words, value, state and default action.
-class PartInterface : public AccessibleLeaf, public QAccessibleActionInterface {
+class PartInterface : public AccessibleLeaf, public QAccessibleActionInterface, public ReadOnlyText {
 public:
+    using ReadOnlyText::text;
     PartInterface(RowInterface* row, QWidget* widget, int index, int part)
         : row_(row), widget_(widget), index_(index), part_(part) {}
     [[nodiscard]] bool isValid() const override {
@@ -176,8 +178,15 @@ public:
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+        if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+        // A painted picker or field is read by its choice or text after its name, as the kit's
+        // own are.
+        if (type == QAccessible::TextInterface && isValid() &&
+            (part().role == QAccessible::ComboBox || part().role == QAccessible::EditableText))
+            return static_cast<QAccessibleTextInterface*>(this);
+        return nullptr;
     }
+    [[nodiscard]] QString shownText() const override { return isValid() ? part().value : QString(); }
     [[nodiscard]] QStringList actionNames() const override {
         if (!isValid() || !part().enabled || !rows().pressPart) return {};
         return {part().checkable ? toggleAction() : pressAction()};

@@ -507,13 +507,14 @@ QWidget* AdjustmentEditor::buildForm() {
     };
     auto* months = new QHBoxLayout;
     months->setSpacing(12);
+    // The month a change starts from: the word for a start, not for where money comes from.
     const struct {
-        const char* label;
+        QString label;
         std::optional<TextKey> hint;
         std::vector<Mode> modes;
-    } startRows[] = {{textKey("From"), std::nullopt, {Mode::monthly, Mode::percent}},
-                     {textKey("Month"), std::nullopt, {Mode::once}},
-                     {textKey("Stops from"), TextKey("Occurrences from this month on are removed."), {Mode::stop}}};
+    } startRows[] = {{trc("From", "month"), std::nullopt, {Mode::monthly, Mode::percent}},
+                     {kelvo::tr("Month"), std::nullopt, {Mode::once}},
+                     {kelvo::tr("Stops from"), TextKey("Occurrences from this month on are removed."), {Mode::stop}}};
     for (const auto& [label, hint, modesShown] : startRows) {
         auto* select = host_->bind(new ASelect(content), [monthOptions](const AdjustmentForm& f) {
             return ASelect::Props{monthOptions(f, false), QString::fromStdString(f.start.toString()), key(textKey("Choose…")),
@@ -522,7 +523,8 @@ QWidget* AdjustmentEditor::buildForm() {
         select->setObjectName(QStringLiteral("adjustmentStart"));
         select->onPick = host_->editor(
             [](AdjustmentForm& f, const QVariant& value) { f.start = LocalDate::fromISO(value.toString().toStdString()); });
-        auto* row = new FormRow(TextKey(label), select, hint, content);
+        auto* row = new FormRow(label, select, content);
+        if (hint) row->setHintText(kelvo::tr(hint->view()));
         showIn(row, modesShown);
         months->addWidget(row, 1, Qt::AlignTop);
     }

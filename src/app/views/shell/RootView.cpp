@@ -198,6 +198,11 @@ void RootView::followPalette() {
         palette_->onRun = [this](const PaletteAction& action) {
             store_.setCommandMenuOpen(false);
             runPaletteAction(action, store_, services_.askAgent());
+            // A record or a screen shown from the palette has the keys, as a click on its row
+            // gives them; what opens a sheet leaves them to the sheet.
+            if (!action.sheet && (action.screen || action.focusRecordID || action.focusDocumentID ||
+                                  action.ledgerAccountID || action.selectedEntryID))
+                FocusKeeper::of(this)->giveToMainPartSoon();
         };
         palette_->onAsk = [this](const QString& question) {
             store_.setCommandMenuOpen(false);

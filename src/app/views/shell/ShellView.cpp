@@ -71,6 +71,10 @@ ShellView::ShellView(AppStore& store, ViewContext& context, const ShellServices&
         connect(&store, signal, this, &ShellView::relayout);
     }
     Painting::followTheme(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (chat_ && now && old && chat_->isAncestorOf(now) && !chat_->isAncestorOf(old) && isAncestorOf(old))
+            beforeChat_ = FocusPlace::of(old);
+    });
     auto* regions = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this);
     regions->setContext(Qt::WindowShortcut);
     connect(regions, &QShortcut::activated, this, &ShellView::focusNextRegion);
@@ -156,6 +160,11 @@ void ShellView::relayout() {
     context_.setChatOverlap(store_.isChatOpen() && frame_.chatFloats ? frame_.chatWidth : 0);
 
     if (!store_.isChatOpen()) {
+        // Closed with the keys, the chat gives them back to where they came from, else to the
+        // page's record, before it hides: hidden with them, it would pass them on to the
+        // window's start.
+        if (chat_ && chat_->isAncestorOf(QApplication::focusWidget()) && !beforeChat_.restore())
+            FocusPlace::focusRecordIn(page_);
         if (chat_) chat_->hide();
         handle_->hide();
         return;

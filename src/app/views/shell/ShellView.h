@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/shell/model/ShellFrame.h"
 
 namespace kelvo {
@@ -47,6 +48,8 @@ private:
     SidebarView* sidebar_;
     PageArea* page_;
     QPointer<QWidget> chat_;
+    /// Where the keys were when they went into the chat: closed with them, it gives them back.
+    FocusPlace beforeChat_;
     ChatResizeHandle* handle_;
     ShellFrame frame_;
 };

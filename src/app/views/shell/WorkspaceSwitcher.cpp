@@ -373,7 +373,7 @@ void WorkspaceSwitcher::rebuild() {
     statusRow->setToolTip(status.tooltip);
     auto* statusLayout = new QHBoxLayout(statusRow);
     statusLayout->setSpacing(8);
-    if (status.detail.isEmpty()) {
+    if (status.button != SaveStatusFace::Button::retry) {
         statusRow->setFixedHeight(28);
         statusLayout->setContentsMargins(8, 0, 8, 0);
         statusLayout->addWidget(new StatusDot(status.dot, statusRow));
@@ -382,11 +382,12 @@ void WorkspaceSwitcher::rebuild() {
         label->setText(status.label);
         statusLayout->addWidget(label, 1);
     } else {
-        // A failed save: our sentence beside Retry, and under both the reason, wrapped in full
-        // across the switcher, since it is what the user needs to put right.
+        // A failed save, wrapped in full beside Retry rather than shortened: its reason is what
+        // the user needs to put right.
         statusLayout->setContentsMargins(8, 6, 8, 6);
         statusLayout->addWidget(new StatusDot(status.dot, statusRow), 0, Qt::AlignTop);
         auto* label = TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary, status.label, statusRow, true);
+        label->setObjectName(QStringLiteral("saveFailure"));
         statusLayout->addWidget(label, 1);
     }
     if (status.button == SaveStatusFace::Button::retry) {
@@ -404,12 +405,6 @@ void WorkspaceSwitcher::rebuild() {
         statusLayout->addWidget(reveal);
     }
     column->addWidget(statusRow);
-    if (!status.detail.isEmpty()) {
-        auto* detail = TextLabel::made(Theme::system(11), ColorRole::textTertiary, status.detail, this, true);
-        detail->setObjectName(QStringLiteral("saveFailure"));
-        detail->setContentsMargins(8, 0, 8, 6);
-        column->addWidget(detail);
-    }
     // Rows added to a shown panel stay hidden until the event loop shows them, and a hidden
     // row takes no room: shown now, they count in the size the popover takes.
     for (int at = 0; at < column->count(); ++at) {

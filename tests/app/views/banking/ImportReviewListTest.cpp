@@ -198,6 +198,14 @@ std::vector<PartSeen> partsOfCurrentRow(ImportReviewList* list) {
     EXPECT_FALSE(row->text(QAccessible::Name).isEmpty());
     for (int i = 0; i < row->childCount(); ++i) {
         QAccessibleInterface* part = row->child(i);
+        // A picker's choice and a field's text are read after the name, as a screen reader reads
+        // a combo box's or a field's text: not the value alone, which it does not read.
+        if (part->role() == QAccessible::ComboBox || part->role() == QAccessible::EditableText) {
+            QAccessibleTextInterface* read = part->textInterface();
+            EXPECT_TRUE(read && read->text(0, read->characterCount()) == part->text(QAccessible::Value))
+                << "a screen reader reads nothing of " << part->text(QAccessible::Name).toStdString() << "'s "
+                << part->text(QAccessible::Value).toStdString();
+        }
         seen.push_back({part->text(QAccessible::Name).toStdString(), part->text(QAccessible::Value).toStdString(),
                         part->state().checked != 0, part->state().disabled == 0,
                         part->text(QAccessible::Description).toStdString()});

@@ -402,6 +402,28 @@ std::filesystem::path headedStatement(const TempFolder& folder) {
     return file;
 }
 
+// The account a statement goes into is called by the word for where the lines go, never by the
+// word for the group another group is merged into (統合先): in Japanese 取込先, in Chinese 导入到.
+TEST(ImportSheetTest, TheAccountAStatementGoesIntoIsCalledByItsOwnWord) {
+    const struct {
+        AppLanguage language;
+        const char* called;
+    } cases[] = {{AppLanguage::en, "Into"}, {AppLanguage::ja, "取込先"}, {AppLanguage::zh, "导入到"}, {AppLanguage::de, "In"}};
+    for (const auto& c : cases) {
+        const ScopedLanguage scoped(c.language);
+        SCOPED_TRACE(enumName(c.language));
+        SheetBooks s;
+        BankingStore store(s.b.books);
+        ViewContext context;
+        auto* sheet = new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, std::nullopt},
+                                               store->workspace(), false, std::nullopt, {});
+        SheetInWindow shown(sheet, windowSizes[0].size);
+        auto* picker = shown.find<AccountPicker>("importBank");
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(picker)->text(QAccessible::Name), QString::fromUtf8(c.called));
+    }
+}
+
 TEST(ImportSheetTest, TheColumnsOptionsStayAboveTheFooterWhenTheHeaderRowBecomesALine) {
     // Unticking the header row adds a line to every column and the skipped-row warning: the
     // step's options then still come into view above the footer, in a left-to-right and a

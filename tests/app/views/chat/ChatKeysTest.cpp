@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 
 #include "PendingChat.h"
 #include "app/screens/ScreenList.h"
+#include "app/store/state/PlannerState.h"
 #include "app/views/chat/ChatComposer.h"
 #include "app/views/chat/ChatPanel.h"
 #include "app/views/chat/MessageList.h"
@@ -357,6 +359,40 @@ TEST(ChatCardKeys, ACardsUndoIsDoneByKeys) {
         ASSERT_TRUE(focus && panel->isAncestorOf(focus)) << "the keys fell to " << focusPlace();
         EXPECT_EQ(focus->objectName(), QStringLiteral("resultCard")) << focusPlace();
         EXPECT_TRUE(heard().startsWith(QStringLiteral("Undone"))) << heard().toStdString();
+    }
+}
+
+// The chat opened by keys from a control of the page (Planner's "Add change"), its change
+// approved and the chat closed by keys: the keys go back to that control, never to the window's
+// start (Hide sidebar, the sidebar), also where the window is too narrow for the chat beside the
+// page.
+TEST(ChatCardKeys, ClosingTheChatGivesTheKeysBackToThePage) {
+    for (const test::WindowSize size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        PendingChat f;
+        ChatInShell shown(f, size);
+        f.store->setChatOpen(false);
+        f.store->setScreen(Screen::planner);
+        f.store->editState<PlannerState>([](PlannerState& state) { state.plannerTab = "Scenarios"; });
+        test::letEventsRun();
+        auto* add = shown.window.findChild<QWidget*>(QStringLiteral("plannerAddChange"));
+        ASSERT_TRUE(add && add->isVisible());
+        add->setFocus(Qt::TabFocusReason);
+        test::letEventsRun();
+        const QPointer<QWidget> before = QApplication::focusWidget();
+        ASSERT_EQ(before.data(), add) << focusPlace();
+        test::pressKey(&shown.window, Qt::Key_J, Qt::ControlModifier);
+        ChatPanel* panel = shown.panel();
+        ASSERT_TRUE(f.store->isChatOpen() && panel);
+        ASSERT_TRUE(panel->isAncestorOf(QApplication::focusWidget())) << "Ctrl+J left the keys on " << focusPlace();
+        for (int press = 0; press < 12 && heard() != QStringLiteral("Approve"); ++press)
+            test::pressKey(&shown.window, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(heard(), QStringLiteral("Approve"));
+        test::pressKey(&shown.window, Qt::Key_Return);
+        EXPECT_TRUE(f.voided());
+        test::pressKey(&shown.window, Qt::Key_J, Qt::ControlModifier);
+        EXPECT_FALSE(f.store->isChatOpen());
+        EXPECT_EQ(QApplication::focusWidget(), before.data()) << "closing the chat left the keys on " << focusPlace();
     }
 }
 

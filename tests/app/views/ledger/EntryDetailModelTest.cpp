@@ -50,9 +50,10 @@ TEST(EntryDetailModelTest, TitleAndSubLine) {
         b.post("2025-03-01", {{rent, "100", "0", CurrencyCode::eur(), "0.8"}, {sales, "0", "125"}});
     const EntryDetailModel::Title foreign = title(foreignEntry);
     ASSERT_TRUE(foreign.subLine);
-    EXPECT_TRUE(foreign.subLine->startsWith("Includes €100.00 at "));
-    // Right to left, the amount and the rate ("$1.25 = €1") each read left to right as one
-    // piece inside the sentence.
+    // The rate as stored, euros per dollar, as the journal lines show it.
+    EXPECT_EQ(foreign.subLine->toStdString(), "Includes €100.00 at 0.8 € per $");
+    // Right to left, the amount and the rate's figure each read left to right as one piece
+    // inside the sentence.
     const std::optional<QString> arabic = [&] {
         const test::ScopedLanguage inArabic(AppLanguage::ar);
         return EntryDetailModel::subLine(foreignEntry, index.cashEffect(foreignEntry), CurrencyCode::usd());

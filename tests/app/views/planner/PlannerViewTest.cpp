@@ -40,6 +40,7 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
 
@@ -424,6 +425,31 @@ TEST(PlannerViewTest, ANewLimitTypedKeyByKeyShowsAndSavesWhatWasTyped) {
 // A change to a scenario typed as a user types it, at both window sizes, saved into the
 // scenario as it is now: an agent's rename of the change made meanwhile stays; a change, or a
 // scenario, removed meanwhile is refused with a sentence and not made again.
+// The month a scenario's change starts from is called by the word for a start, never by the
+// word for where money is sent from (送金元): in Japanese 開始月, in German Ab.
+TEST(PlannerViewTest, TheMonthAChangeStartsFromIsCalledByTheWordForAStart) {
+    const struct {
+        AppLanguage language;
+        const char* called;
+    } cases[] = {{AppLanguage::en, "From"}, {AppLanguage::ja, "開始月"}, {AppLanguage::zh, "起始月"}, {AppLanguage::de, "Ab"}};
+    for (const auto& c : cases) {
+        const ScopedLanguage scoped(c.language);
+        SCOPED_TRACE(enumName(c.language));
+        Page page(SampleData::demo(), 1300, QStringLiteral("Scenarios"));
+        ASSERT_FALSE(page.store.workspace().scenarios.empty());
+        SheetInWindow shown(new AdjustmentEditor(page.store, page.context,
+                                                 AdjustmentForm::open(page.store.workspace().scenarios[0].id,
+                                                                      ScenarioModel::newChange(page.store.today()), true, 2),
+                                                 [] {}),
+                            windowSizes[0].size);
+        QWidget* start = nullptr;
+        for (auto* select : shown.sheet->findChildren<QWidget*>(QStringLiteral("adjustmentStart")))
+            if (select->isVisible()) start = select;
+        ASSERT_TRUE(start) << "the monthly change shows no start";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(start)->text(QAccessible::Name), QString::fromUtf8(c.called));
+    }
+}
+
 TEST(PlannerViewTest, AScenarioChangeTypedKeyByKeySavesIntoTheScenarioAsItIsNow) {
     enum class Meanwhile { nothing, renamed, changeRemoved, scenarioRemoved };
     for (const WindowSize& size : windowSizes)

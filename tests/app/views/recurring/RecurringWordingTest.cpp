@@ -151,6 +151,15 @@ TEST(RecurringWordingTest, ListsJoinWithCommasAndAFinalAnd) {
     EXPECT_EQ(joinedList({QStringLiteral("a")}), QStringLiteral("a"));
     EXPECT_EQ(joinedList({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("a and b"));
     EXPECT_EQ(joinedList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}), QStringLiteral("a, b and c"));
+    // Japanese and Chinese part the items by their own enumeration comma, not a Latin one.
+    const struct {
+        AppLanguage language;
+        const char* joined;
+    } cases[] = {{AppLanguage::ja, "a、b と c"}, {AppLanguage::zh, "a、b 和 c"}, {AppLanguage::de, "a, b und c"}};
+    for (const auto& c : cases) {
+        const test::ScopedLanguage inLanguage(c.language);
+        EXPECT_EQ(joinedList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}), QString::fromUtf8(c.joined));
+    }
 }
 
 TEST(RecurringWordingTest, RightToLeftDatesAndListsTakeTheArabicCommaAndTheNumberStylesDigits) {

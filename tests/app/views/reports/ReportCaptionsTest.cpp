@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AccountGroupText.h"
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
 #include "app/views/reports/model/ReportCaptions.h"
 #include "core/money/Format.h"
 #include "support/ReportBooksSupport.h"
@@ -223,6 +225,35 @@ TEST_F(ReportCaptionsTest, BuiltInAccountGroupsReadInTheInterfaceLanguage) {
         EXPECT_EQ(arabic, QStringLiteral("الأصول المتداولة"));
     }
     EXPECT_EQ(label(builtInTotal, sheet), QStringLiteral("Total current assets"));
+}
+
+// A group's total puts the group's name where the language puts it (Japanese and Chinese after
+// the word for total, as 流動資産合計), the program's own group and a group of the user's alike,
+// while a total of money keeps the word first (合計 $1,500.00).
+TEST_F(ReportCaptionsTest, AGroupsTotalPutsItsNameWhereTheLanguageDoes) {
+    Report sheet;
+    sheet.kind = ReportKind::balanceSheet;
+    ReportRow builtIn = report_test::row("assets.group.Current assets.total", "Total %@", ReportRowStyle::subtotal);
+    builtIn.translate = true;
+    builtIn.argument = "Current assets";
+    ReportRow own = report_test::row("assets.group.Studio gear.total", "Total %@", ReportRowStyle::subtotal);
+    own.translate = true;
+    own.argument = "Studio gear";
+    const struct {
+        AppLanguage language;
+        const char* before;
+        const char* after;
+    } cases[] = {{AppLanguage::ja, "", "合計"}, {AppLanguage::zh, "", "合计"}, {AppLanguage::de, "Summe ", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + "…" + c.after);
+        const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
+        const QString before = QString::fromUtf8(c.before);
+        const QString after = QString::fromUtf8(c.after);
+        EXPECT_EQ(label(builtIn, sheet), before + accountGroupText("Current assets") + after);
+        EXPECT_EQ(label(own, sheet), before + QStringLiteral("Studio gear") + after);
+    }
+    const test::ScopedLanguage inJapanese(AppLanguage::ja, test::ScopedLanguage::textsOnly);
+    EXPECT_EQ(tr("Total %@", QStringLiteral("$1,500.00")), QStringLiteral("合計 $1,500.00"));
 }
 
 TEST_F(ReportCaptionsTest, SignedPercentagesKeepTheSignOfTheUnroundedValue) {

@@ -24,33 +24,30 @@ TEST(SwitcherModelTest, TheStatusRowFollowsTheSaveStatus) {
         std::optional<std::filesystem::path> file;
         ColorRole dot;
         const char* label;
-        const char* detail;
         SaveStatusFace::Button button;
         const char* tooltip;
     };
     const Case cases[] = {
-        {"in memory", SaveStatus::notSaved(), std::nullopt, ColorRole::textTertiary, "Not saved · sample", "",
+        {"in memory", SaveStatus::notSaved(), std::nullopt, ColorRole::textTertiary, "Not saved · sample",
          SaveStatusFace::Button::none, "Not saved to disk"},
-        {"saved", SaveStatus::saved(), file, ColorRole::positive, "Saved · Shop", "", SaveStatusFace::Button::reveal,
+        {"saved", SaveStatus::saved(), file, ColorRole::positive, "Saved · Shop", SaveStatusFace::Button::reveal,
          "/home/ana/Books/Shop.kelvo"},
-        {"saving", SaveStatus::saving(), file, ColorRole::warning, "Saving…", "", SaveStatusFace::Button::reveal,
+        {"saving", SaveStatus::saving(), file, ColorRole::warning, "Saving…", SaveStatusFace::Button::reveal,
          "/home/ana/Books/Shop.kelvo"},
         {"failed", SaveStatus::failed(QStringLiteral("Disk full")), file, ColorRole::negative,
-         "Couldn’t save your changes. They’re kept here until a save works.", "Disk full",
-         SaveStatusFace::Button::retry, "/home/ana/Books/Shop.kelvo"},
+         "Save failed · Disk full", SaveStatusFace::Button::retry, "/home/ana/Books/Shop.kelvo"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const SaveStatusFace face = saveStatusFace(c.status, c.file);
         EXPECT_EQ(face.dot, c.dot);
         EXPECT_EQ(face.label.toStdString(), c.label);
-        EXPECT_EQ(face.detail.toStdString(), c.detail);
         EXPECT_EQ(face.button, c.button);
         EXPECT_EQ(face.tooltip.toStdString(), c.tooltip);
     }
 }
 
-// A save the disk refuses (the books' folder is a file) is told under the switcher's status in
+// A save the disk refuses (the books' folder is a file) is told in the switcher's status row in
 // the interface language, the system's reason included: it read in English in every language.
 TEST(SwitcherModelTest, AFailedSavesReasonIsInTheInterfaceLanguage) {
     struct Case {
@@ -59,10 +56,10 @@ TEST(SwitcherModelTest, AFailedSavesReasonIsInTheInterfaceLanguage) {
         const char* reason;
     };
     const Case cases[] = {
-        {AppLanguage::en, "Could not write the file", "a part of its path is a file, not a folder"},
-        {AppLanguage::ar, "تعذّرت كتابة الملف", "جزء من مساره ملف وليس مجلدًا"},
-        {AppLanguage::de, "Die Datei", "ein Teil seines Pfads ist eine Datei, kein Ordner"},
-        {AppLanguage::ja, "ファイル", "パスの一部がフォルダではなくファイルです"},
+        {AppLanguage::en, "Save failed · Could not write the file", "a part of its path is a file, not a folder"},
+        {AppLanguage::ar, "فشل الحفظ · تعذّرت كتابة الملف", "جزء من مساره ملف وليس مجلدًا"},
+        {AppLanguage::de, "Sichern fehlgeschlagen · Die Datei", "ein Teil seines Pfads ist eine Datei, kein Ordner"},
+        {AppLanguage::ja, "保存に失敗しました · ファイル", "パスの一部がフォルダではなくファイルです"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.language));
@@ -78,10 +75,10 @@ TEST(SwitcherModelTest, AFailedSavesReasonIsInTheInterfaceLanguage) {
         EXPECT_FALSE(store.saveNow());
         WorkspaceSwitcher switcher(store);
         switcher.show();
-        auto* detail = switcher.findChild<TextLabel*>(QStringLiteral("saveFailure"));
-        ASSERT_TRUE(detail);
-        ASSERT_TRUE(detail->isVisible());
-        const QString shown = detail->text();
+        auto* status = switcher.findChild<TextLabel*>(QStringLiteral("saveFailure"));
+        ASSERT_TRUE(status);
+        ASSERT_TRUE(status->isVisible());
+        const QString shown = status->text();
         EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.start))) << shown.toStdString();
         EXPECT_TRUE(shown.contains(QString::fromUtf8(c.reason))) << shown.toStdString();
         // Right to left the path is held together for wrapping: its marks name no file.

@@ -16,6 +16,7 @@
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/KeysWatch.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/ReadOnlyText.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/ChoiceGroup.h"
 
@@ -177,7 +178,7 @@ private:
 // A control that holds a choice (a select, a date, a picker) to assistive technologies: a combo
 // box called by what it is for, its choice said as its value and read as its text (the choice
 // as the field shows it), which a screen reader reads after its name. The text is read only.
-class ChoiceFieldAccessible : public KitButtonAccessible, public QAccessibleTextInterface {
+class ChoiceFieldAccessible : public KitButtonAccessible, public ReadOnlyText {
 public:
     explicit ChoiceFieldAccessible(KitButton* field) : KitButtonAccessible(field, false) {}
     using KitButtonAccessible::text;
@@ -185,28 +186,9 @@ public:
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return KitButtonAccessible::interface_cast(type);
     }
-    [[nodiscard]] QString text(int startOffset, int endOffset) const override {
-        return value().mid(startOffset, std::max(0, endOffset - startOffset));
+    [[nodiscard]] QString shownText() const override {
+        return static_cast<const KitButton*>(widget())->accessibleValue();
     }
-    [[nodiscard]] int characterCount() const override { return static_cast<int>(value().size()); }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    [[nodiscard]] int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    [[nodiscard]] int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    [[nodiscard]] QRect characterRect(int) const override { return {}; }
-    [[nodiscard]] int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    [[nodiscard]] QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
-private:
-    [[nodiscard]] QString value() const { return static_cast<const KitButton*>(widget())->accessibleValue(); }
 };
 
 // The keys' ring (below) only outlines the button it stands in: nothing for a screen reader.

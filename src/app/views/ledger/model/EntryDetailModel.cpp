@@ -9,7 +9,6 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/TextMeasurer.h"
-#include "app/views/kit/model/RateText.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/base/TextKey.h"
 #include "core/books/EntryEditing.h"
@@ -26,6 +25,13 @@ QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus
 }
 
 Decimal ownAmount(const JournalLine& line) { return line.debit.signum() > 0 ? line.debit : line.credit; }
+
+// A line's rate as stored, units of its currency per one of the books' ("0.9200 € per $"):
+// the same figure the journal lines below show.
+QString rateText(const JournalLine& line, const CurrencyCode& reporting) {
+    return tr("%@ %@ per %@", FigureText::isolated(QString::fromStdString(Format::exchangeRate(line.rate))),
+              line.currency.symbolText(), reporting.symbolText());
+}
 
 } // namespace
 
@@ -44,8 +50,7 @@ std::optional<QString> subLine(const JournalEntry& entry, const std::optional<De
                                const CurrencyCode& reporting) {
     for (const JournalLine& line : entry.lines) {
         if (line.currency == reporting) continue;
-        return tr("Includes %@ at %@", FigureText::money(ownAmount(line), line.currency),
-                  RateText::rateText(line.rate, line.currency, reporting));
+        return tr("Includes %@ at %@", FigureText::money(ownAmount(line), line.currency), rateText(line, reporting));
     }
     if (!cashEffect) return tr("Journal entry · moves money between accounts, no cash");
     return std::nullopt;

@@ -27,8 +27,8 @@ QString monthAndDay(std::int64_t month, std::int64_t day) {
     return date(LocalDate(2026, month, clamped), "MMMd");
 }
 
-// The comma between a weekday and its date or between the items of a list: the Arabic comma in
-// a right-to-left interface, where a Latin one reads as a stray mark.
+// The comma between a weekday and its date: the Arabic comma in a right-to-left interface, where
+// a Latin one reads as a stray mark.
 QString comma() { return QString::fromStdString(ListText::dateComma()); }
 
 } // namespace
@@ -197,7 +197,9 @@ QString joinedList(const std::vector<QString>& parts) {
     if (parts.size() == 1) return parts.front();
     QStringList head;
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) head << parts[i];
-    return head.join(comma()) + QLatin1Char(' ') + tr("and") + QLatin1Char(' ') + parts.back();
+    // The language's own enumeration comma: "、" in Japanese and Chinese.
+    return head.join(QString::fromStdString(ListText::comma())) + QLatin1Char(' ') + tr("and") + QLatin1Char(' ') +
+           parts.back();
 }
 
 } // namespace kelvo::RecurringWording

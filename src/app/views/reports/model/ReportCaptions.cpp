@@ -197,7 +197,10 @@ QString label(const ReportRow& row, const Report& report) {
             const QString argument = accountGroup ? accountGroupText(*row.argument)
                                      : row.id.starts_with("sale.") ? soldQuantity(*row.argument)
                                                                    : text(*row.argument);
-            return tr(row.label, lowers ? sentenceCase(argument) : argument);
+            const QString shown = lowers ? sentenceCase(argument) : argument;
+            // A group's total puts the group's name where the language puts it ("運営合計").
+            if (accountGroup && row.label == "Total %@") return trc("Total %@", "group", shown);
+            return tr(row.label, shown);
         }
         return tr(row.label);
     };

@@ -25,8 +25,7 @@ SaveStatusFace saveStatusFace(const SaveStatus& status, const std::optional<std:
         break;
     case SaveStatus::Kind::failed:
         face.dot = ColorRole::negative;
-        face.label = tr("Couldn’t save your changes. They’re kept here until a save works.");
-        face.detail = status.reason;
+        face.label = tr("Save failed · %@", status.reason);
         break;
     }
     if (status.isFailed()) {

@@ -16,10 +16,8 @@ namespace kelvo {
 struct SaveStatusFace {
     enum class Button : std::uint8_t { none, retry, reveal };
     ColorRole dot = ColorRole::textTertiary;
+    /// What the row says; a failed save's says what the save reported, in full.
     QString label;
-    /// Under the label, what the failed save reported (often the system's own words); empty
-    /// otherwise.
-    QString detail;
     Button button = Button::none;
     /// The open file's full path, or "Not saved to disk".
     QString tooltip;
@@ -27,7 +25,7 @@ struct SaveStatusFace {
 };
 
 /// The status row for the store's save status and open file: a failed save offers Retry and
-/// leads with a sentence of ours, its reason under it; an open file offers the file manager.
+/// names its reason; an open file offers the file manager.
 [[nodiscard]] SaveStatusFace saveStatusFace(const SaveStatus& status, const std::optional<std::filesystem::path>& file);
 
 /// One recent workspace row.
