@@ -75,6 +75,19 @@ inline bool hexLike(const QString& name) {
     return hex.match(name).hasMatch();
 }
 
+// A text as a screen reader and a reader's eye compare it: without the marks that only steer
+// the direction of the text, with one kind of space and one minus, in one case.
+inline QString comparable(QString text) {
+    static const QRegularExpression marks(QStringLiteral("[\\x{200E}\\x{200F}\\x{061C}\\x{2066}-\\x{2069}\\x{202A}-\\x{202E}]"));
+    static const QRegularExpression spaces(QStringLiteral("[\\x{00A0}\\x{2007}\\x{2009}\\x{202F}]"));
+    text.remove(marks);
+    text.replace(spaces, QStringLiteral(" "));
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    // A label's "&" is dropped from its name as a mnemonic's mark: no word is lost.
+    text.remove(QLatin1Char('&'));
+    return text.simplified().toCaseFolded();
+}
+
 inline void walk(QAccessibleInterface* face, std::set<std::string>& found, int depth) {
     if (!face || !face->isValid() || depth > 64) return;
     const QAccessible::State state = face->state();
@@ -95,6 +108,18 @@ inline void walk(QAccessibleInterface* face, std::set<std::string>& found, int d
         if (!said.contains(shown, Qt::CaseInsensitive) && !shown.contains(said, Qt::CaseInsensitive))
             found.insert("shows \"" + shown.toStdString() + "\" but is called \"" + name.toStdString() + "\": " + place(face));
     }
+    // A button that shows words by a label inside it (a dropdown's caption) says them as its name
+    // or description: a screen reader reads those of the button the keys are on, not its parts.
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && reached && !name.isEmpty()) {
+        const QString heard = comparable(name + u' ' + face->text(QAccessible::Description));
+        for (const QLabel* label : button->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const QString shown = comparable(label->text());
+            if (label->isVisibleTo(button) && !shown.isEmpty() && label->textFormat() != Qt::RichText &&
+                !heard.contains(shown))
+                found.insert("shows \"" + label->text().toStdString() + "\" but is called \"" + name.toStdString() +
+                             "\": " + place(face));
+        }
+    }
     // An "&" a control or a label shows is said too: a mnemonic's mark is no word it shows.
     QString shownText;
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -105,19 +130,6 @@ inline void walk(QAccessibleInterface* face, std::set<std::string>& found, int d
         found.insert("shows \"" + shownText.toStdString() + "\" but says \"" + name.toStdString() +
                      "\", without its &: " + place(face));
     for (int child = 0; child < face->childCount(); ++child) walk(face->child(child), found, depth + 1);
-}
-
-// A text as a screen reader and a reader's eye compare it: without the marks that only steer
-// the direction of the text, with one kind of space and one minus, in one case.
-inline QString comparable(QString text) {
-    static const QRegularExpression marks(QStringLiteral("[\\x{200E}\\x{200F}\\x{061C}\\x{2066}-\\x{2069}\\x{202A}-\\x{202E}]"));
-    static const QRegularExpression spaces(QStringLiteral("[\\x{00A0}\\x{2007}\\x{2009}\\x{202F}]"));
-    text.remove(marks);
-    text.replace(spaces, QStringLiteral(" "));
-    text.replace(QChar(0x2212), QLatin1Char('-'));
-    // A label's "&" is dropped from its name as a mnemonic's mark: no word is lost.
-    text.remove(QLatin1Char('&'));
-    return text.simplified().toCaseFolded();
 }
 
 // What the elements of `face` and everything under it say: names, descriptions and values.

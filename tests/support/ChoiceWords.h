@@ -26,7 +26,6 @@ inline std::set<std::string> choiceWordFaults(QWidget* root) {
     for (KitButton* control : root->findChildren<KitButton*>()) {
         if (!control->isVisible() || !(control->isFieldLike() || control->holdsChoice())) continue;
         const auto* select = qobject_cast<ASelect*>(control);
-        if (select && select->props().chip) continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
         if (!face) continue;
         const QString name = face->text(QAccessible::Name);

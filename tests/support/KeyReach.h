@@ -256,8 +256,8 @@ inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
     return faults;
 }
 
-/// What is wrong with the arrows of each group of one choice in `region` (a page, a sheet):
-/// from the group's stop an arrow must take the keys to the next choice and choose it, as a
+/// What is wrong with the arrows of each group of one choice in `region` (a page, a sheet), and
+/// with how its choices are heard (as one of many, not as check boxes): from the group's stop an arrow must take the keys to the next choice and choose it, as a
 /// click does, the keys staying on the group all the while (never passing through another
 /// control on the way, as when the group is built anew), the choice reached heard as the chosen
 /// one and the one left no longer; the arrow back chooses the first again. Each group's stop is
@@ -292,6 +292,14 @@ inline std::set<std::string> arrowChoiceFaults(QWidget* keys, QWidget* region) {
             if (choice->focusPolicy() & Qt::TabFocus) stop = choice;
         }
         if (shown < 2 || !stop) continue;
+        // One of them is chosen at a time: each is heard as one of many (a radio button, a tab), not
+        // as a check box ticked apart from the rest or a button.
+        for (QAbstractButton* choice : group->choices())
+            if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(choice);
+                choice->isVisible() && face && face->role() != QAccessible::RadioButton &&
+                face->role() != QAccessible::PageTab)
+                faults.insert("a choice of one of many is heard as role " + std::to_string(static_cast<int>(face->role())) +
+                              ", not as one of many: " + widgetPlace(choice));
         stop->setFocus(Qt::TabFocusReason);
         letEventsRun();
         if (QApplication::focusWidget() != stop) continue; // it stands where the keys cannot be now

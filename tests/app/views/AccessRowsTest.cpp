@@ -450,7 +450,7 @@ QWidget* tabToNamed(DemoWindow& w, const QString& name, std::vector<QString>* pa
 }
 
 // The overview's cash chart worked by keys alone: Tab brings the keys to it after its 6M / 12M
-// picker, on its first month, whose card it draws and whose month and figures the focus names;
+// picker (one stop, whose arrows choose), on its first month, whose card it draws and whose month and figures the focus names;
 // Right, End and Home move them, the card and the name following; Return opens the transactions
 // of the month they are on, as a click on it does.
 TEST(AccessKeysTest, TheOverviewsCashChartIsWorkedByKeysAlone) {
@@ -462,7 +462,9 @@ TEST(AccessKeysTest, TheOverviewsCashChartIsWorkedByKeysAlone) {
         std::vector<QString> passed;
         QWidget* chart = tabToNamed(w, QStringLiteral("overviewCashChart"), &passed);
         ASSERT_TRUE(chart) << "Tab did not reach the cash chart";
-        EXPECT_NE(std::find(passed.begin(), passed.end(), QStringLiteral("overviewChart12")), passed.end())
+        // The picker's spans are one stop, on the span shown.
+        EXPECT_TRUE(std::find(passed.begin(), passed.end(), QStringLiteral("overviewChart6")) != passed.end() ||
+                    std::find(passed.begin(), passed.end(), QStringLiteral("overviewChart12")) != passed.end())
             << "the chart comes before its picker";
         EXPECT_TRUE(isOnScreen(chart));
         EXPECT_EQ(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name), QStringLiteral("Cash in vs out"));

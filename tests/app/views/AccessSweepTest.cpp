@@ -40,6 +40,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/pickers/ListPeriodPicker.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
 #include "app/views/planner/model/ScenarioModel.h"
@@ -59,6 +60,7 @@
 #include "support/KeyReach.h"
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/UserInput.h"
 
@@ -1015,6 +1017,11 @@ TEST(AccessKeysTest, TheCalendarsWeeksAreReachedAndOpenedByKeys) {
         std::size_t day = 0;
         while (day < CalendarGridView::dayCount && grid->cell(day) != QApplication::focusWidget()) ++day;
         ASSERT_LT(day, CalendarGridView::dayCount);
+        // A day is heard as a button called by its date, which its action opens as Return does.
+        QAccessibleInterface* dayFace = QAccessible::queryAccessibleInterface(grid->cell(day));
+        EXPECT_EQ(dayFace->role(), QAccessible::Button);
+        ASSERT_TRUE(dayFace->actionInterface());
+        EXPECT_TRUE(dayFace->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         const int row = static_cast<int>(day / 7);
         for (std::size_t column = day % 7; column < 7; ++column) pressKey(w.window.get(), Qt::Key_Right);
         WeekCellView* week = grid->week(static_cast<std::size_t>(row));
@@ -1023,6 +1030,7 @@ TEST(AccessKeysTest, TheCalendarsWeeksAreReachedAndOpenedByKeys) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(week);
         EXPECT_TRUE(face->text(QAccessible::Name).startsWith(QStringLiteral("Week of")))
             << face->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(face->role(), QAccessible::Button);
         EXPECT_FALSE(face->text(QAccessible::Description).isEmpty()) << "the week does not say its net and cash";
         auto* breakdown = grid->findChild<QWidget*>(QStringLiteral("calendarWeekTooltip"));
         ASSERT_TRUE(breakdown);
@@ -1040,6 +1048,17 @@ TEST(AccessKeysTest, TheCalendarsWeeksAreReachedAndOpenedByKeys) {
         auto* list = w.page()->findChild<QWidget*>(QStringLiteral("calendarList"));
         EXPECT_TRUE(list && list->isVisible()) << "Return on a week did not open the list";
         EXPECT_FALSE(grid->isVisible());
+        // Back to the month, the week's action does what Return does.
+        auto* mode = w.page()->findChild<ASegmented*>(QStringLiteral("calendarMode"));
+        ASSERT_TRUE(mode);
+        click(mode->segment(0));
+        grid = w.page()->findChild<CalendarGridView*>(QStringLiteral("calendarGrid"));
+        ASSERT_TRUE(grid && grid->isVisible()) << "the month did not come back";
+        QAccessible::queryAccessibleInterface(grid->week(0))->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        letEventsRun();
+        list = w.page()->findChild<QWidget*>(QStringLiteral("calendarList"));
+        EXPECT_TRUE(list && list->isVisible()) << "the week's action did not open the list";
     }
 }
 
@@ -1157,6 +1176,64 @@ TEST(AccessKeysTest, ABudgetIsOpenedFromItsListByKeys) {
             return panel && panel->isVisible();
         };
         EXPECT_TRUE(shown("plannerBudgetPanel") || shown("plannerBudgetPanelInline")) << "Return did not open the budget";
+    }
+}
+
+// The goals by keys alone: Tab reaches a card's rows, which the tree reports as focused by the
+// goal's name and figures, Down goes to the next goal and Return opens its panel, as a click does.
+TEST(AccessKeysTest, AGoalIsOpenedFromItsRowsByKeys) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Window w(size);
+        w.store->setScreen(Screen::goals);
+        letEventsRun();
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+        QWidget* rows = tabTo(w, QStringLiteral("goalRows"), 40);
+        ASSERT_TRUE(rows) << "Tab did not reach the goals";
+        EXPECT_TRUE(isOnScreen(rows));
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(rows)->text(QAccessible::Name).isEmpty());
+        const std::vector<QString> goals = childNames(rows);
+        ASSERT_GE(goals.size(), 2U);
+        EXPECT_EQ(focusedName(rows), goals[0]) << "the keys are not on the first goal";
+        pressKey(w.window.get(), Qt::Key_Down);
+        EXPECT_EQ(focusedName(rows), goals[1]) << "Down did not go to the next goal";
+        pressKey(w.window.get(), Qt::Key_Return);
+        auto* title = w.page()->findChild<QWidget*>(QStringLiteral("goalPanelTitle"));
+        ASSERT_TRUE(title && title->isVisible()) << "Return did not open the goal";
+        EXPECT_TRUE(goals[1].startsWith(QAccessible::queryAccessibleInterface(title)->text(QAccessible::Name)))
+            << "the panel is not the goal the keys were on: " << goals[1].toStdString();
+    }
+}
+
+// A screen's tabs folded into a menu where the room is short (German at the least window with
+// the sidebar and the chat open) are said as the tabs are: the menu is called by the tab it shows,
+// the tab chosen.
+TEST(AccessKeysTest, TabsFoldedIntoAMenuSayTheTabShown) {
+    const struct {
+        Screen screen;
+        const char* menu;
+    } screens[] = {{Screen::chartOfAccounts, "chartTabMenu"}, {Screen::reconciliation, "sessionTabsMenu"}};
+    const ScopedLanguage german(AppLanguage::de);
+    Window w(QSize(1050, 540));
+    w.store->setSidebarCollapsed(false);
+    w.store->setChatOpen(true);
+    for (const auto& [screen, name] : screens) {
+        SCOPED_TRACE(name);
+        w.store->setScreen(screen);
+        letEventsRun();
+        auto* menu = w.page()->findChild<ADropdown*>(QString::fromLatin1(name));
+        ASSERT_TRUE(menu && menu->isVisible()) << "the tabs did not fold into their menu";
+        const QString named = QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name);
+        EXPECT_FALSE(named.isEmpty()) << "the menu has no name";
+        EXPECT_EQ(unnamedElements(w.window.get()), std::set<std::string>{});
+        // Opened from the keys it stands on the tab chosen: the one it is called by.
+        menu->setFocus(Qt::TabFocusReason);
+        pressKey(w.window.get(), Qt::Key_Down);
+        ASSERT_TRUE(menu->isOpen());
+        QAccessibleInterface* row = focusedElement();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->text(QAccessible::Name), named) << "the menu is not called by the tab it shows";
+        pressKey(w.window.get(), Qt::Key_Escape);
     }
 }
 

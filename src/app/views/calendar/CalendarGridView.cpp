@@ -1,5 +1,7 @@
 #include "app/views/calendar/CalendarGridView.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEnterEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -105,10 +107,40 @@ void paintChip(QPainter& painter, const QWidget* widget, const QRect& whole, con
                         Theme::color(chip.amountRole), direction);
 }
 
+// A day or a week of the grid to assistive technologies: a button called by its date, what it
+// holds said after it, whose action opens it as Return does (a day's popover, a week's list).
+class GridCellAccessible : public QAccessibleWidget {
+public:
+    explicit GridCellAccessible(QWidget* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+    [[nodiscard]] QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name != pressAction()) return QAccessibleWidget::doAction(name);
+        if (auto* day = qobject_cast<DayCellView*>(widget())) day->openPopover();
+        else if (auto* week = qobject_cast<WeekCellView*>(widget())) week->open();
+    }
+};
+
+QAccessibleInterface* gridCellFactory(const QString&, QObject* object) {
+    if (qobject_cast<DayCellView*>(object) || qobject_cast<WeekCellView*>(object))
+        return new GridCellAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+void installGridCellAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&gridCellFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
 } // namespace
 
 DayCellView::DayCellView(AppStore& store, CalendarGridView& grid, QWidget* parent)
     : QWidget(parent), store_(store), owner_(grid) {
+    installGridCellAccessibility();
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::ClickFocus);
@@ -318,6 +350,7 @@ void DayCellView::paintEvent(QPaintEvent*) {
 }
 
 WeekCellView::WeekCellView(CalendarGridView& grid, int row, QWidget* parent) : QWidget(parent), owner_(grid), row_(row) {
+    installGridCellAccessibility();
     setObjectName(QStringLiteral("calendarWeek-") + QString::number(row));
     setAttribute(Qt::WA_Hover);
     // A week is one of the grid's cells, reached by keys from the grid's stop as the days are.
@@ -353,11 +386,14 @@ void WeekCellView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (!event->isAutoRepeat())
-            if (const std::function<void()> open = owner_.onOpenList) open();
+        if (!event->isAutoRepeat()) open();
         return;
     default: QWidget::keyPressEvent(event);
     }
+}
+
+void WeekCellView::open() {
+    if (const std::function<void()> list = owner_.onOpenList) list(); // may rebuild the grid
 }
 
 void WeekCellView::focusInEvent(QFocusEvent* event) {
@@ -390,7 +426,7 @@ void WeekCellView::leaveEvent(QEvent* event) {
 
 void WeekCellView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
-    if (const std::function<void()> open = owner_.onOpenList) open();
+    open();
 }
 
 void WeekCellView::paintEvent(QPaintEvent*) {

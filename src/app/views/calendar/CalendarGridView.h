@@ -73,6 +73,8 @@ public:
     WeekCellView(CalendarGridView& grid, int row, QWidget* parent);
     void show(const CalendarGrid::Week* week);
     [[nodiscard]] bool isHovering() const { return hovering_; }
+    /// Opens the list of the grid's days (Return or a click on the week).
+    void open();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -393,6 +393,8 @@ void ChartOfAccountsView::refreshHeader() {
     if (auto* label = menu->findChild<QWidget*>()) {
         if (auto* tabLabel = dynamic_cast<TabMenuLabel*>(label)) tabLabel->setTitle(kelvo::tr(state.tab));
     }
+    // Called by the tab it shows, as the tabs it stands for are.
+    menu->setAccessibleName(kelvo::tr(state.tab));
     static_cast<HeaderTrailing*>(trailing_)->choose();
 }
 

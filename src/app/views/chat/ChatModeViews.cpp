@@ -1,5 +1,6 @@
 #include "app/views/chat/ChatModeViews.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
@@ -38,14 +39,23 @@ public:
         setFont(Theme::system(12, QFont::Medium));
         setFixedHeight(24);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        // Heard as the composer's pickers beside it are: called by what it is for, the mode in
+        // force said as its value.
+        showsChoice();
+        setAccessibleName(kelvo::tr("Chat mode"));
     }
     void setLine(const ModeModel::Line& line, bool open) {
+        const bool changed = line.title != line_.title;
         line_ = line;
         open_ = open;
-        setAccessibleName(line.title);
+        if (changed) {
+            QAccessibleValueChangeEvent event(this, line_.title);
+            QAccessible::updateAccessibility(&event);
+        }
         updateGeometry();
         update();
     }
+    [[nodiscard]] QString accessibleValue() const override { return line_.title; }
     [[nodiscard]] QSize sizeHint() const override {
         int width = 10 + static_cast<int>(std::ceil(Icons::pixelsForPoints(11))) + 5 + Painting::textWidth(font(), line_.title) + 10;
         if (line_.chevron) width += 5 + static_cast<int>(std::ceil(Icons::pixelsForPoints(8)));
@@ -239,7 +249,6 @@ ChatModeLine::ChatModeLine(ChatEnvironment& environment, QWidget* parent)
     auto* row = ChatParts::row(this, 8);
     auto* pill = new ModePill(this);
     pill->setObjectName(QStringLiteral("modePill"));
-    pill->setToolTip(kelvo::tr("Chat mode"));
     pill_ = pill;
     row->addWidget(pill, 0, Qt::AlignVCenter);
     // The hint wraps onto as many lines as the room beside the pill needs, never cut: a long

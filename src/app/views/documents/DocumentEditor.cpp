@@ -362,7 +362,8 @@ QLayout* DocumentEditor::buildFirstRow(QWidget* parent) {
     dueMenuLabel->setElide(Qt::ElideNone);
     auto* menu = new ADropdown(dueMenuLabel, dueColumn);
     menu->setObjectName(QStringLiteral("editorDueMenu"));
-    iconHelp(menu, kelvo::tr("Due in 7, 15, 30 or 45 days"));
+    // Called by the days it shows (its refresh names it), what it offers said after them.
+    menu->setToolTip(kelvo::tr("Due in 7, 15, 30 or 45 days"));
     std::vector<DropdownItem> presets;
     for (const std::int64_t days : duePresets)
         presets.push_back({kelvo::trn("In %ld days", "In 1 day", days), std::nullopt, false, std::nullopt, false,
@@ -386,6 +387,7 @@ QLayout* DocumentEditor::buildFirstRow(QWidget* parent) {
         dueCaption->setText(caption);
         dueCaption->setVisible(!menuShown);
         dueMenuLabel->setText(caption);
+        menu->setAccessibleName(caption);
         menu->setVisible(menuShown);
         menu->updateGeometry();
     });
@@ -515,6 +517,7 @@ QWidget* DocumentEditor::buildBillRow(QWidget* parent) {
                               340, 1, std::nullopt};
     });
     currency->setObjectName(QStringLiteral("editorBillCurrency"));
+    currency->setAccessibleName(trKit("Currency")); // as the label before it reads
     currency->setEnabled(!details);
     currency->onPick = selectPick<CurrencyCode>(
         host_->editor([this](EditorForm& f, const CurrencyCode& code) { f.setCurrency(store_.workspace(), code); }));

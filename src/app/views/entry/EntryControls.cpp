@@ -128,6 +128,7 @@ AmountField::AmountField(QWidget* parent) : QWidget(parent) {
     row->setSpacing(10);
     menu_ = new ASelect(this);
     menu_->setObjectName(QStringLiteral("currencyMenu"));
+    menu_->setAccessibleName(trKit("Currency"));
     menu_->onPick = selectPick<CurrencyCode>([this](const CurrencyCode& code) {
         if (onCurrency) onCurrency(code);
     });

@@ -85,9 +85,14 @@ void GoalBar::paintEvent(QPaintEvent*) {
 
 GoalCard::GoalCard(QWidget* parent) : QWidget(parent) {
     layout_ = new QVBoxLayout(this);
-    layout_->setContentsMargins(0, static_cast<int>(headerHeight), 0, 0);
+    layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
-    link_ = new CardLink(QString(), this);
+    // The header's room, which the card paints, holds the link: laid out above the content, the
+    // link is reached by Tab before the rows under it, as the card reads.
+    header_ = new QWidget(this);
+    header_->setFixedHeight(static_cast<int>(headerHeight));
+    layout_->addWidget(header_);
+    link_ = new CardLink(QString(), header_);
     link_->setObjectName(QStringLiteral("goalCardLink"));
     link_->onClick = [this] {
         if (const std::function<void()> act = onLink) act();
@@ -103,7 +108,7 @@ void GoalCard::setHeader(QString title, int count, std::optional<QString> tally,
     if (!link.isEmpty()) {
         // A new title means a new link widget: the link paints the title it was made with.
         delete link_;
-        link_ = new CardLink(link, this);
+        link_ = new CardLink(link, header_);
         link_->setObjectName(QStringLiteral("goalCardLink"));
         link_->onClick = [this] {
             if (const std::function<void()> act = onLink) act();

@@ -66,6 +66,7 @@ private:
     int count_ = 0;
     std::optional<QString> tally_;
     CardLink* link_ = nullptr;
+    QWidget* header_ = nullptr; ///< the header's room, laid out above the content; holds the link
     QVBoxLayout* layout_ = nullptr;
     QWidget* content_ = nullptr;
 };

@@ -77,6 +77,13 @@ GoalRowList::GoalRowList(QWidget* parent) : QWidget(parent) {
                       [this](int i) {
                           if (const auto open = onOpen) open(rows_.at(static_cast<std::size_t>(i)).id);
                       }});
+    cursor_ = new RowCursor(this);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QVariant GoalRowList::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle) return cursor_->rect();
+    return QWidget::inputMethodQuery(query);
 }
 
 void GoalRowList::setRows(std::vector<GoalRowView> rows, bool compact) {
@@ -84,6 +91,7 @@ void GoalRowList::setRows(std::vector<GoalRowView> rows, bool compact) {
     compact_ = compact;
     if (hovered_ && *hovered_ >= rows_.size()) hovered_.reset();
     rowsChanged(this);
+    cursor_->rowsChanged();
     resizeEvent(nullptr);
     updateGeometry();
     update();
@@ -262,6 +270,7 @@ void GoalRowList::paintEvent(QPaintEvent*) {
         else paintWide(painter, row, local, hovered);
         painter.restore();
     }
+    cursor_->paint(painter);
 }
 
 } // namespace kelvo

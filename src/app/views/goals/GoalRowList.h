@@ -10,9 +10,12 @@
 
 namespace kelvo {
 
+class RowCursor;
+
 /// The goal rows of one card, painted in one widget, in the wide one-line layout or the
 /// stacked two-line one. A click opens the row's goal; in the wide layout an "Edit" (or
-/// "Restore") button shows on the row under the pointer; a right click asks for the menu.
+/// "Restore") button shows on the row under the pointer; a right click asks for the menu. Tab
+/// reaches the rows, the arrows go from one to the next and Return or Space opens its goal.
 class GoalRowList : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +41,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     [[nodiscard]] double rowHeight(const GoalRowView& row, double width) const;
@@ -49,6 +53,7 @@ private:
     std::vector<double> tops_;
     bool compact_ = false;
     std::optional<std::size_t> hovered_;
+    RowCursor* cursor_ = nullptr; // a child, owned by the widget
 };
 
 } // namespace kelvo

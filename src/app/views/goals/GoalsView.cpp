@@ -238,6 +238,7 @@ void GoalsView::refresh() {
         }
         if (!cardView.rows.empty()) {
             auto* rows = new GoalRowList(body);
+            rows->setAccessibleName(cardView.title);
             rows->setRows(cardView.rows, page.compactRows);
             rows->onOpen = [self](const Uuid& id) {
                 if (self) self->setSelectedID(self->selectedID_ == id ? std::nullopt : std::optional<Uuid>(id));

@@ -12,6 +12,7 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
@@ -106,9 +107,11 @@ void HoldingEditor::buildType(QVBoxLayout* stack, QWidget* content) {
     tiles->setContentsMargins(0, 0, 0, 0);
     tiles->setSpacing(8);
     int index = 0;
+    std::vector<TypeTile*> made;
     for (const auto& [type, stored] : enumCases(InvestmentType{})) {
         (void)stored;
         auto* tile = new TypeTile(type, grid);
+        made.push_back(tile);
         tile->setCheckable(true);
         const InvestmentType picked = type;
         tile->onClick = host_->editor([picked](HoldingEditorForm& f) { f.type = picked; });
@@ -121,6 +124,12 @@ void HoldingEditor::buildType(QVBoxLayout* stack, QWidget* content) {
         tiles->addWidget(tile, index / 4, index % 4);
         ++index;
     }
+    // The types are one choice: one stop of the keys, on the chosen one, the arrows choosing, each
+    // heard as a radio button.
+    auto* choice = new ChoiceGroup(grid, made);
+    host_->onRefresh(grid, [choice, made] {
+        choice->chooseWhere(made, [](const TypeTile* tile) { return tile->isChecked(); });
+    });
     auto* row = new FormRow(TextKey("Type"), grid, std::nullopt, content);
     host_->onRefresh(row, [this, row] {
         const std::int64_t trades = shown_.trades;

@@ -9,6 +9,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/TabOrder.h"
 #include "app/views/kit/cards/OverviewCards.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/charts/ChartKeys.h"
 #include "app/views/kit/charts/ChartTooltip.h"
 #include "app/views/overview/model/OverviewText.h"
@@ -81,6 +82,8 @@ CashChartCard::CashChartCard(QWidget* parent) : QWidget(parent), currency_(Curre
     twelve_->onClick = [this] {
         if (onSpan) onSpan(12);
     };
+    // The spans are one choice: one stop of the keys, the arrows choosing, each heard as a radio button.
+    span_ = new ChoiceGroup(this, std::vector<KitButton*>{six_, twelve_});
     // The months by keys as the pointer works them: the card is a Tab stop after its picker.
     ChartColumns columns;
     columns.count = [this] { return static_cast<int>(chart_.months.size()); };
@@ -115,6 +118,7 @@ void CashChartCard::setChart(CashChartModel::Chart chart, const CurrencyCode& cu
     currency_ = currency;
     six_->setChecked(chart_.span == 6);
     twelve_->setChecked(chart_.span == 12);
+    span_->chooseWhere(std::vector<KitButton*>{six_, twelve_}, [](const KitButton* span) { return span->isChecked(); });
     // What a screen reader says of the card: its title, then the figures it draws, the month's
     // over the chart first and each month's bars after, as their tooltips write them.
     setAccessibleName(kelvo::tr("Cash in vs out"));

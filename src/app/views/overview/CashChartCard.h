@@ -11,6 +11,7 @@
 namespace kelvo {
 
 class ChartKeys;
+class ChoiceGroup;
 
 /// The "Cash in vs out" card: the current month's In, Out and Net over pairs of bars by month,
 /// a tooltip for the month under the pointer, a click through to that month's transactions,
@@ -51,6 +52,7 @@ private:
     std::optional<QString> hovered_;
     KitButton* six_;
     KitButton* twelve_;
+    ChoiceGroup* span_; ///< the spans as one choice, a child
     ChartKeys* keys_;
 };
 

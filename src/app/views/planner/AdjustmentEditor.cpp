@@ -435,6 +435,7 @@ QWidget* AdjustmentEditor::buildForm() {
                                   key(textKey("Choose…")), std::nullopt, true, 120};
         });
         currency->setObjectName(QString::fromLatin1(name) + QStringLiteral("Currency"));
+        currency->setAccessibleName(kelvo::tr("Currency"));
         currency->setFixedWidth(80);
         currency->onPick = host_->editor([this](AdjustmentForm& f, const QVariant& value) {
             const CurrencyCode code(value.toString().toStdString());

@@ -27,6 +27,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/Spinner.h"
@@ -97,6 +98,7 @@ public:
         setMinimumWidth(10);
         Painting::followTheme(this);
     }
+    [[nodiscard]] bool chosen() const { return chosen_; }
     void setChosen(bool chosen) {
         if (chosen == chosen_) return;
         chosen_ = chosen;
@@ -498,6 +500,7 @@ QWidget* ProviderSheetView::buildPresets(QWidget* parent) {
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
     int index = 0;
+    std::vector<KindCard*> cards;
     for (AIProviderKind kind : ProviderKinds::presets()) {
         auto* card = new KindCard(kind, content);
         card->onClick = host_->editor([kind](State& s) { ProviderSheet::pick(s, kind); });
@@ -506,8 +509,15 @@ QWidget* ProviderSheetView::buildPresets(QWidget* parent) {
             card->setChosen(s.picked && s.draft.kind == kind);
         });
         grid->addWidget(card, index / 3, index % 3);
+        cards.push_back(card);
         ++index;
     }
+    // The kinds are one choice: one stop of the keys, on the chosen kind, the arrows choosing,
+    // each heard as a radio button.
+    auto* choice = new ChoiceGroup(content, cards);
+    host_->onRefresh(content, [choice, cards] {
+        choice->chooseWhere(cards, [](const KindCard* card) { return card->chosen(); });
+    });
     for (int c = 0; c < 3; ++c) grid->setColumnStretch(c, 1);
     layout->addLayout(grid);
     layout->addWidget(note(kelvo::tr("A small or private provider works too: choose Other provider and copy the "

@@ -85,6 +85,8 @@ void SessionTabs::setProps(const QString& selection, const std::map<QString, int
     }
     menu_->setProps({std::move(items), 200, false});
     static_cast<TabMenuLabel*>(menuLabel_)->show(StatementFilter::title(selection, card));
+    // Called by the tab it shows, as the tabs it stands for are.
+    menu_->setAccessibleName(StatementFilter::title(selection, card));
     menu_->updateGeometry();
     updateGeometry();
     choose();

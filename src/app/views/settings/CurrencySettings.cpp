@@ -143,7 +143,7 @@ QWidget* CurrencySettings::buildForm() {
     lineLayout->addWidget(date_);
     value_ = new TextField(line);
     value_->setObjectName(QStringLiteral("rateValue"));
-    value_->editor()->setAccessibleName(kelvo::tr("Rate"));
+    value_->editor()->setAccessibleName(kelvo::trc("Rate", "exchange"));
     // 120 holds a rate of eleven figures and keeps the line inside the least window's page.
     value_->setFixedWidth(120);
     value_->onEdited = [this](const QString& typed) { setRateValue(typed.toStdString()); };

@@ -14,6 +14,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/layout/SettingsLayout.h"
@@ -41,6 +42,8 @@ public:
         setFixedHeight(lines + 18);
         Painting::followTheme(this);
     }
+
+    [[nodiscard]] bool chosen() const { return card_.selected; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -171,13 +174,19 @@ QWidget* LanguageSettings::buildCards() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     const std::vector<LanguagePage::Card> cards = LanguagePage::cards(store_.language());
+    std::vector<LanguageCard*> made;
     for (std::size_t at = 0; at < cards.size(); ++at) {
         auto* card = new LanguageCard(cards[at], grid);
         card->setObjectName(QStringLiteral("language-") + QString::fromUtf8(enumName(cards[at].language).data()));
         const AppLanguage language = cards[at].language;
         connect(card, &QAbstractButton::clicked, this, [this, language] { chooseLanguage(language); });
         layout->addWidget(card, static_cast<int>(at / 2), static_cast<int>(at % 2));
+        made.push_back(card);
     }
+    // The languages are one choice, heard as radio buttons with the one in use checked: one stop
+    // of the keys, on that one. The arrows only move among them and Space or Return chooses, as a
+    // choice builds the whole window anew in its language.
+    (new ChoiceGroup(grid, made, ChoiceArrows::move))->chooseWhere(made, [](const LanguageCard* card) { return card->chosen(); });
     return grid;
 }
 

@@ -134,8 +134,10 @@ void ShellView::focusNextRegion() {
 
 ShellView::~ShellView() {
     // The children go after this body: a page that tells the store something as it goes (a
-    // settings page gives its room back) must not reach the layout of a shell half gone.
+    // settings page gives its room back) must not reach the layout of a shell half gone, nor a
+    // child giving up the keys as it goes reach the shell's own fields.
     disconnect(&store_, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 void ShellView::resizeEvent(QResizeEvent*) { relayout(); }

@@ -222,6 +222,12 @@ TEST(ChatPanel, EveryStopSaysItsNameAndThePickersTheirChoice) {
         EXPECT_EQ(said(effort, QAccessible::Name), QStringLiteral("Effort"));
         EXPECT_EQ(said(effort, QAccessible::Value), effort->label());
     }
+    // The mode's pill beside them is a picker too: called by what it is for, the mode its value.
+    auto* mode = panel->findChild<QWidget*>(QStringLiteral("modePill"));
+    ASSERT_TRUE(mode && mode->isVisible());
+    EXPECT_EQ(said(mode, QAccessible::Name), QStringLiteral("Chat mode"));
+    EXPECT_EQ(said(mode, QAccessible::Value), QStringLiteral("Needs permission"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(mode)->role(), QAccessible::ComboBox);
     page->setFocus();
     std::vector<std::string> nameless;
     for (int press = 0; press < 30; ++press) {

@@ -225,6 +225,17 @@ TEST(ProviderSheetViewTest, AKindChosenBeforeTheGridShowsIsInSight) {
             ASSERT_NE(card, nullptr);
             EXPECT_EQ(card->visibleRegion().boundingRect(), card->rect());
             EXPECT_EQ(QApplication::focusWidget(), card) << "the sheet does not open on the chosen kind";
+            // The kinds are one choice: each heard as a radio button, the chosen one checked; one
+            // Tab passes them all.
+            for (QWidget* kind : f.sheet->findChildren<QWidget*>()) {
+                if (!kind->objectName().startsWith(QLatin1String("providerKind-"))) continue;
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(kind);
+                EXPECT_EQ(face->role(), QAccessible::RadioButton) << kind->objectName().toStdString();
+                EXPECT_EQ(face->state().checked, kind == card) << kind->objectName().toStdString();
+            }
+            test::pressKey(&f.shown->window, Qt::Key_Tab);
+            EXPECT_FALSE(QApplication::focusWidget()->objectName().startsWith(QLatin1String("providerKind-")))
+                << "Tab went on to another kind";
         }
     }
 }

@@ -304,6 +304,23 @@ TEST_F(SettingsPages, ANewRateIsDatedOnTheBooksToday) {
     EXPECT_EQ(page.rateDate(), day);
 }
 
+// The new rate's field is called by the exchange rate it takes, not by a tax code's rate: in
+// German a "Kurs", in Japanese a "レート".
+TEST_F(SettingsPages, TheNewRatesFieldIsCalledAnExchangeRate) {
+    for (const auto& [language, said] : {std::pair{AppLanguage::de, QStringLiteral("Kurs")},
+                                         std::pair{AppLanguage::ja, QStringLiteral("レート")}}) {
+        SCOPED_TRACE(enumName(language));
+        const test::ScopedLanguage inLanguage(language);
+        WorkspaceBooks b(CurrencyCode::eur());
+        AppStore& store = over(b.books);
+        ViewContext context;
+        CurrencySettings page(store, context);
+        auto* field = page.findChild<TextField*>(QStringLiteral("rateValue"));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(field->editor())->text(QAccessible::Name), said);
+    }
+}
+
 TEST_F(SettingsPages, ARateIsAddedOnceTypedRightAndARefusalKeepsTheForm) {
     WorkspaceBooks b(CurrencyCode::eur());
     AppStore& store = over(b.books);

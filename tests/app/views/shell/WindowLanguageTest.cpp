@@ -151,7 +151,9 @@ TEST_F(WindowLanguageTest, ChoosingALanguageOnThePageThenQuittingRunsNothingOnTh
 }
 
 // Chosen by the keys, a language card and a number style keep the keys once the window and
-// the page are built anew: on the card of the language chosen, on the number style's field.
+// the page are built anew: on the card of the language chosen, on the number style's field. The
+// languages are one stop, heard as radio buttons with the one in use checked; the arrows move
+// along them without choosing, Return chooses.
 TEST_F(WindowLanguageTest, TheKeysStayOnTheLanguageAndTheNumberStyleChosen) {
     for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
         SCOPED_TRACE(size.width());
@@ -169,7 +171,27 @@ TEST_F(WindowLanguageTest, TheKeysStayOnTheLanguageAndTheNumberStyleChosen) {
             }
             return nullptr;
         };
-        ASSERT_TRUE(tabTo(QStringLiteral("language-de"))) << "Tab did not reach the German card";
+        const auto cardOf = [](const std::string& language) { return QStringLiteral("language-") + QString::fromStdString(language); };
+        // Tab comes to the card in use; the arrows go on to `name` and choose nothing.
+        const auto cardReached = [&](const QString& name) -> QWidget* {
+            const std::string inUse = store->language();
+            if (!tabTo(cardOf(inUse))) return nullptr;
+            for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left})
+                for (int press = 0; press < 12; ++press) {
+                    QWidget* focus = QApplication::focusWidget();
+                    if (focus && focus->objectName() == name) return store->language() == inUse ? focus : nullptr;
+                    test::pressKey(window.get(), key);
+                }
+            return nullptr;
+        };
+        const auto heardChosen = [](QWidget* card) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(card);
+            return face->role() == QAccessible::RadioButton && face->state().checked;
+        };
+        ASSERT_TRUE(tabTo(cardOf(store->language()))) << "Tab did not come to the card of the language in use";
+        EXPECT_TRUE(heardChosen(QApplication::focusWidget())) << "the language in use is not heard as the chosen one";
+        ASSERT_TRUE(cardReached(QStringLiteral("language-de"))) << "the keys did not reach the German card";
+        EXPECT_FALSE(heardChosen(QApplication::focusWidget()));
         test::pressKey(window.get(), Qt::Key_Return);
         test::settleShell();
         ASSERT_EQ(store->language(), "de");
@@ -177,15 +199,16 @@ TEST_F(WindowLanguageTest, TheKeysStayOnTheLanguageAndTheNumberStyleChosen) {
         ASSERT_TRUE(focus);
         EXPECT_EQ(focus->objectName(), QStringLiteral("language-de")) << "the keys went to " << focus->objectName().toStdString();
         EXPECT_TRUE(test::isOnScreen(focus));
-        // The card before it, by Shift+Tab: the keys are on it once it is chosen.
-        test::pressKey(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(heardChosen(focus)) << "the language chosen is not heard as the chosen one";
+        // The card before it, by Left: the keys are on it once it is chosen.
+        test::pressKey(window.get(), Qt::Key_Left);
+        ASSERT_EQ(store->language(), "de") << "an arrow chose a language";
         test::pressKey(window.get(), Qt::Key_Return);
         test::settleShell();
         ASSERT_NE(store->language(), "de");
         ASSERT_TRUE(QApplication::focusWidget());
-        EXPECT_EQ(QApplication::focusWidget()->objectName(),
-                  QStringLiteral("language-") + QString::fromStdString(store->language()));
-        ASSERT_TRUE(tabTo(QStringLiteral("language-en")));
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), cardOf(store->language()));
+        ASSERT_TRUE(cardReached(QStringLiteral("language-en")));
         test::pressKey(window.get(), Qt::Key_Return);
         test::settleShell();
         ASSERT_EQ(store->language(), "en");

@@ -68,10 +68,15 @@ protected:
     void nextCheckState() override {}
 };
 
-// A grouped choice that holds no checked state of its own (a swatch, a symbol) is heard as a radio
-// button, checked while chosen; a tab or a segment of a group keeps its own role and state.
+// A button of a group of like choices is heard as a radio button, checked while chosen: one that
+// holds no checked state of its own (a swatch, a symbol), and one that does in a group of which
+// one is chosen at a time (a segment, a template's card, a holding's type, a settings section),
+// which would else be heard as a check box the user ticks apart from the others. A tab keeps its
+// own role.
 bool isRadioChoice(const QWidget* button) {
-    return isGroupedChoice(button) && !static_cast<const QAbstractButton*>(button)->isCheckable();
+    if (!isGroupedChoice(button)) return false;
+    if (!static_cast<const QAbstractButton*>(button)->isCheckable()) return true;
+    return isOneOfChoices(button) && !dynamic_cast<const TabButton*>(button);
 }
 
 // A symbol button that takes neither the pointer nor the keys is a picture beside words, not
@@ -127,7 +132,7 @@ public:
         const auto* self = static_cast<const QAbstractButton*>(widget());
         if (isRadioChoice(self)) {
             state.checkable = true;
-            state.checked = isChosenChoice(self);
+            state.checked = self->isCheckable() ? self->isChecked() : isChosenChoice(self);
         } else if (self->isCheckable()) {
             state.checkable = true;
             state.checked = self->isChecked();

@@ -19,6 +19,8 @@ namespace {
 // buttons, and by the keys' checks), and whether it is the chosen one.
 constexpr const char* groupedMark = "kelvoGroupedChoice";
 constexpr const char* chosenMark = "kelvoChosenChoice";
+// Set on the buttons of a group of which one is chosen at a time (its arrows choose).
+constexpr const char* oneOfMark = "kelvoOneOfChoices";
 
 // Where `button` stands in its window: the buttons of one group may sit in rows of layouts of
 // their own.
@@ -35,6 +37,7 @@ ChoiceGroup::ChoiceGroup(QWidget* owner, std::vector<QAbstractButton*> choices, 
     for (QAbstractButton* choice : choices_) {
         choice->setProperty(groupedMark, true);
         choice->setProperty(chosenMark, false);
+        choice->setProperty(oneOfMark, arrows == ChoiceArrows::choose);
         choice->installEventFilter(this);
         // Its element may have been made as it was named, before it was one of a group: made
         // again, it is heard as a choice.
@@ -149,6 +152,8 @@ bool ChoiceGroup::eventFilter(QObject* watched, QEvent* event) {
 bool isGroupedChoice(const QWidget* widget) { return widget && widget->property(groupedMark).toBool(); }
 
 bool isChosenChoice(const QWidget* widget) { return widget && widget->property(chosenMark).toBool(); }
+
+bool isOneOfChoices(const QWidget* widget) { return isGroupedChoice(widget) && widget->property(oneOfMark).toBool(); }
 
 } // namespace kelvo
 

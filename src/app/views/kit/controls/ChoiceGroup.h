@@ -65,5 +65,7 @@ private:
 [[nodiscard]] bool isGroupedChoice(const QWidget* widget);
 /// Whether `widget` is the chosen button of its `ChoiceGroup`.
 [[nodiscard]] bool isChosenChoice(const QWidget* widget);
+/// Whether `widget` is one of a `ChoiceGroup` of which one is chosen at a time (`ChoiceArrows::choose`).
+[[nodiscard]] bool isOneOfChoices(const QWidget* widget);
 
 } // namespace kelvo

@@ -546,6 +546,9 @@ ASelect::ASelect(QWidget* parent) : KitButton(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     onClick = [this] { toggle(); };
     showsFieldFocus();
+    // A chip (outside the field frame) is heard as the field is: called by what it is for, its
+    // choice said as its value.
+    showsChoice();
 }
 
 void ASelect::setProps(const Props& props) {
