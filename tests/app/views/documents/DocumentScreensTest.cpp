@@ -95,6 +95,15 @@ struct ScreensFixture : ::testing::Test {
         options.snapshotRun = true;
         store = std::make_unique<AppStore>(shop.books, std::nullopt, std::move(options));
     }
+    /// The store opened and a new invoice to the shop's customer opened as a sheet of `window`.
+    DocumentEditor* openNewInvoice(TestWindow& window) {
+        open();
+        auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, std::nullopt,
+                                          shop.customer.id, today, [] {});
+        OverlayLayer::of(&window)->openSheet(editor);
+        letEventsRun();
+        return editor;
+    }
     /// The store opened and an editor on the stored `draft` with "Mine" typed as its note, for
     /// a test in which another writer then changes the books; `closed` counts its closings.
     std::unique_ptr<DocumentEditor> editingWithMemo(const Uuid& draft, int& closed) {
@@ -459,12 +468,8 @@ TEST_F(ScreensFixture, TheNumberANewInvoiceTakesOnIssueShowsWhole) {
         for (const WindowSize& size : windowSizes) {
             SCOPED_TRACE(std::string(enumName(language)) + " " + size.name);
             const ScopedLanguage inLanguage(language);
-            open();
             TestWindow window(size);
-            auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, std::nullopt,
-                                              shop.customer.id, today, [] {});
-            OverlayLayer::of(&window)->openSheet(editor);
-            letEventsRun();
+            DocumentEditor* editor = openNewInvoice(window);
             auto* caption = editor->findChild<TextLabel*>(QStringLiteral("editorNumberCaption"));
             ASSERT_TRUE(caption && caption->isVisible());
             EXPECT_EQ(caption->shownText().toStdString(), caption->text().toStdString());
@@ -474,12 +479,8 @@ TEST_F(ScreensFixture, TheNumberANewInvoiceTakesOnIssueShowsWhole) {
 TEST_F(ScreensFixture, ALineWithoutAnAccountSaysWhySaveDraftIsOff) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
-        open();
         TestWindow window(size);
-        auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, std::nullopt,
-                                          shop.customer.id, today, [] {});
-        OverlayLayer::of(&window)->openSheet(editor);
-        letEventsRun();
+        DocumentEditor* editor = openNewInvoice(window);
         LineCard* card = editor->card(editor->form().lines.front().id);
         ASSERT_NE(card, nullptr);
         EXPECT_TRUE(typesAndKeeps(card->findChild<TextField*>(QStringLiteral("lineDescription")), QStringLiteral("Design")));
