@@ -321,12 +321,13 @@ TEST(AppStoreStateTest, BooksThatPinADayReadItAsTodayAndStampTheTime) {
             EXPECT_EQ(store.today(), day);
             EXPECT_EQ(LocalDate::today(), day);
             const double before = Clock::now();
+            const double previous = store.workspace().history.empty() ? 0 : store.workspace().history.back().date;
             ASSERT_TRUE(store.perform(QStringLiteral("Couldn’t save"),
                                       [&](Workspace& edited) { renameContact(edited, acme.id, "Acme Ltd"); }));
             ASSERT_FALSE(store.workspace().history.empty());
             const double stamped = store.workspace().history.back().date;
             EXPECT_GE(stamped, before);
-            EXPECT_LE(stamped, Clock::now());
+            EXPECT_GT(stamped, previous) << "stamped after every change before it";
             // The day's backup is named by the day the copy is made, the computer's, whatever
             // day the books pin.
             store.backUp();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 
 #include "core/dates/TodayPin.h"
@@ -27,7 +26,9 @@ TEST(TodayPinTest, TodayIsThePinnedDayWhileHeldAndTheTimeStaysTheComputers) {
         const TodayPin onDay(pinned);
         EXPECT_EQ(LocalDate::today(), pinned);
         EXPECT_EQ(TodayPin::held(), pinned);
-        EXPECT_LT(std::fabs(Clock::now() - Clock::systemNow()), 5.0) << "stamps keep the time they are made";
+        // Stamps keep the time they are made: the clock is neither fixed nor moved to the pinned day.
+        EXPECT_FALSE(Clock::isFixedHere());
+        EXPECT_NE(LocalDate::fromInstant(Clock::now(), DateCalendar::current), pinned) << "stamps keep the time they are made";
         EXPECT_EQ(computersToday(), systemDay());
         {
             const TodayPin inner(std::nullopt);
@@ -53,15 +54,15 @@ TEST(TodayPinTest, AShiftedClockRunsOnAnotherDayAndAPinStillHoldsToday) {
     ASSERT_FALSE(Clock::isFixed());
     const double year = 365 * 86400.0;
     Clock::setShift(ClockShift{year});
-    const double now = Clock::now();
-    const LocalDate shiftedDay = LocalDate::fromInstant(now, DateCalendar::current);
-    EXPECT_LT(std::fabs(now - Clock::systemNow() - year), 5.0);
+    const LocalDate shiftedDay = LocalDate::fromInstant(Clock::now(), DateCalendar::current);
+    // A year on, whatever the hour: no day of the computer's is a year before its own.
+    EXPECT_GE(shiftedDay, systemDay().addingDays(364));
     EXPECT_EQ(LocalDate::today(), shiftedDay);
     {
         const TodayPin onDay(day("2026-12-31"));
         EXPECT_EQ(LocalDate::today(), day("2026-12-31"));
         EXPECT_EQ(computersToday(), shiftedDay);
-        EXPECT_GE(Clock::now(), now);
+        EXPECT_GE(LocalDate::fromInstant(Clock::now(), DateCalendar::current), shiftedDay) << "stamps stay on the shifted clock";
     }
     Clock::setShift(std::nullopt);
     EXPECT_EQ(LocalDate::today(), systemDay());

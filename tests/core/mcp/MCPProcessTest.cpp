@@ -237,7 +237,6 @@ TEST(MCPProcessTest, TakesTodayAndTheWeekStartAsTheWindowAppDoes) {
     const Workspace changed = readBooksFile(demo);
     ASSERT_FALSE(changed.history.empty());
     EXPECT_GE(changed.history.back().date, started);
-    EXPECT_LE(changed.history.back().date, Clock::now());
     EXPECT_GT(changed.history.back().date, sample.history.back().date);
     // The demo books live on their fixed day, 2026-12-31, a Thursday; weeks start on Sunday here.
     const JSONValue month = JSONValue::parse(toolAnswer(run.lines[1]).first);

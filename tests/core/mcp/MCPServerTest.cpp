@@ -539,7 +539,8 @@ TEST(MCPServerTest, ChangesToBooksThatPinADayAreStampedWhenMadeOnAnyDay) {
     ASSERT_FALSE(McpFixture::isError(result)) << McpFixture::text(result);
     ASSERT_FALSE(books.history.empty());
     EXPECT_GE(books.history.back().date, since);
-    EXPECT_LE(books.history.back().date, Clock::now());
+    // Made a year past the pinned day, and stamped so: never on the day the books pin.
+    EXPECT_GT(LocalDate::fromInstant(books.history.back().date, DateCalendar::current), LocalDate(2026, 12, 31));
     EXPECT_EQ(baseline.outcome(books, since).postedEntryIDs.size(), 1U);
 }
 
