@@ -22421,5 +22421,13 @@
         <source>Change [difference]</source>
         <translation>التغير</translation>
     </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>مصروفات غير تشغيلية</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>إيرادات غير تشغيلية</translation>
+    </message>
 </context>
 </TS>

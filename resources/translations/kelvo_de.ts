@@ -21517,5 +21517,13 @@
         <source>Change [difference]</source>
         <translation>Veränderung</translation>
     </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>Zinsen und ähnliche Aufwendungen, Steuern</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>Sonstige Erträge</translation>
+    </message>
 </context>
 </TS>

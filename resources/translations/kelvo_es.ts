@@ -19325,7 +19325,7 @@
     </message>
     <message>
         <source>Cost of goods sold</source>
-        <translation>Coste de ventas</translation>
+        <translation>Coste de las mercaderías vendidas</translation>
     </message>
     <message>
         <source>Credit card</source>
@@ -21516,6 +21516,14 @@
     <message>
         <source>Change [difference]</source>
         <translation>Variación</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>Gastos financieros</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>Ingresos financieros</translation>
     </message>
 </context>
 </TS>

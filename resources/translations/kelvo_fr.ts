@@ -21517,5 +21517,13 @@
         <source>Change [difference]</source>
         <translation>Variation</translation>
     </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>Charges hors exploitation</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>Produits hors exploitation</translation>
+    </message>
 </context>
 </TS>

@@ -11691,7 +11691,7 @@
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
-        <translation>Bank dan kas adalah aset di Kas dan bank. Kartu adalah liabilitas di Kartu kredit, ditampilkan sebagai utang.</translation>
+        <translation>Bank dan kas adalah aset di Kas dan bank. Kartu adalah liabilitas di Utang kartu kredit, ditampilkan sebagai utang.</translation>
     </message>
     <message>
         <source>Bank import</source>
@@ -20103,7 +20103,7 @@
     </message>
     <message>
         <source>Credit cards</source>
-        <translation>Kartu kredit</translation>
+        <translation>Utang kartu kredit</translation>
     </message>
     <message numerus="yes">
         <source>+%ld more</source>
@@ -21290,6 +21290,14 @@
     <message>
         <source>Change [difference]</source>
         <translation>Perubahan</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>Beban di luar usaha</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>Pendapatan di luar usaha</translation>
     </message>
 </context>
 </TS>

@@ -21517,5 +21517,13 @@
         <source>Change [difference]</source>
         <translation>Variação</translation>
     </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>Despesas financeiras</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>Receitas financeiras</translation>
+    </message>
 </context>
 </TS>

@@ -11691,7 +11691,7 @@
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
-        <translation>银行和现金是“现金和银行”下的资产。卡是“信用卡”下的负债，显示为欠款。</translation>
+        <translation>银行和现金是“现金和银行”下的资产。卡是“信用卡应付款”下的负债，显示为欠款。</translation>
     </message>
     <message>
         <source>Bank import</source>
@@ -20103,7 +20103,7 @@
     </message>
     <message>
         <source>Credit cards</source>
-        <translation>信用卡</translation>
+        <translation>信用卡应付款</translation>
     </message>
     <message numerus="yes">
         <source>+%ld more</source>
@@ -21290,6 +21290,14 @@
     <message>
         <source>Change [difference]</source>
         <translation>变动</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>营业外支出</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>营业外收入</translation>
     </message>
 </context>
 </TS>
