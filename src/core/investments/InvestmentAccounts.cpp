@@ -24,8 +24,7 @@ ResultTerms termsOf(InvestmentResult which) {
     using S = InvestmentSettings;
     switch (which) {
     case InvestmentResult::income:
-        return {&S::incomeAccountID, "4800", TextKey("Investment income"), AccountType::income,
-                otherIncomeGroupKey};
+        return {&S::incomeAccountID, "4800", TextKey("Investment income"), AccountType::income, otherIncomeGroupKey};
     case InvestmentResult::realized:
         return {&S::realizedAccountID, "7100", TextKey("Realized gains and losses"), AccountType::income,
                 otherIncomeGroupKey};
@@ -130,10 +129,11 @@ Account resultAccount(Workspace& books, InvestmentResult which) {
     const Account* found = byCode(books, terms.code, terms.type);
     // Earlier versions named the group with the words of the starter account it shares its
     // English name with, in the books' language or in English.
-    const Account account = found ? *found
-                                  : makeAccount(books, terms.code, terms.name, terms.type,
-                                                {localizedName(terms.group, books), localizedName(terms.group.key, books),
-                                                 std::string(terms.group.key.view())});
+    const Account account = found
+                                ? *found
+                                : makeAccount(books, terms.code, terms.name, terms.type,
+                                              {localizedName(terms.group, books), localizedName(terms.group.key, books),
+                                               std::string(terms.group.key.view())});
     books.investmentSettings.*terms.field = account.id;
     return account;
 }

@@ -17,9 +17,9 @@
 
 #include "app/l10n/AccountGroupText.h"
 #include "core/banking/BankAccounts.h"
+#include "core/base/UnicodeText.h"
 #include "core/books/LocalizedName.h"
 #include "core/books/StarterBooks.h"
-#include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
 #include "core/chart/OpeningBalanceAccount.h"
@@ -236,6 +236,24 @@ TEST(GlossaryTest, NoGroupTheProgramNamesReadsAsAnAccountItNames) {
             const auto same = accounts.find(UnicodeText::folded(group, true));
             EXPECT_TRUE(same == accounts.end()) << "the group " << group << " reads as the account " << same->second;
         }
+    }
+}
+
+// The kind a money account shows (bank, cash, card) is read from its name: the starter chart's
+// cash account reads as cash in every language, its bank account and its card as themselves.
+TEST(GlossaryTest, TheStarterMoneyAccountsReadAsTheirKindInEveryLanguage) {
+    const std::map<std::string, MoneyAccountKind> kinds = {
+        {"1010", MoneyAccountKind::bank}, {"1100", MoneyAccountKind::cash}, {"2200", MoneyAccountKind::card}};
+    for (std::string_view language : tableLanguages) {
+        SCOPED_TRACE(std::string(language));
+        std::set<std::string> seen;
+        for (const Workspace& books : booksMadeIn(language))
+            for (const Account& account : books.accounts) {
+                const auto kind = kinds.find(account.code);
+                if (kind == kinds.end() || !seen.insert(account.code).second) continue;
+                EXPECT_EQ(moneyAccountKind(account), kind->second) << account.code << " " << account.name;
+            }
+        EXPECT_EQ(seen.size(), kinds.size());
     }
 }
 
