@@ -21299,5 +21299,69 @@
         <source>Other income [account group]</source>
         <translation>Pendapatan di luar usaha</translation>
     </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>Menambahkan %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>Menghapus %@</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>Diurungkan</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>%@ terutang</translation>
+    </message>
 </context>
 </TS>

@@ -9547,7 +9547,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>投資からの合計</translation>
+        <translation>投資損益合計</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -21298,6 +21298,70 @@
     <message>
         <source>Other income [account group]</source>
         <translation>営業外収益</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>%@ の未払い</translation>
+    </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>%@ を追加</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>%@ を削除</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>取り消し済み</translation>
     </message>
 </context>
 </TS>

@@ -9547,7 +9547,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>投资合计</translation>
+        <translation>投资损益合计</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -21298,6 +21298,70 @@
     <message>
         <source>Other income [account group]</source>
         <translation>营业外收入</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>应缴 %@</translation>
+    </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>添加了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>移除了 %@</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>已撤销</translation>
     </message>
 </context>
 </TS>
