@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/chat/AgentChat.h"
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/screens/ScreenList.h"
 #include "app/services/AgentNoticeBus.h"
@@ -36,6 +37,7 @@
 #include "core/mcp/AgentPDFProcess.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
+#include "core/platform/FileError.h"
 #include "core/platform/FileIO.h"
 #include "core/preferences/Preferences.h"
 
@@ -53,6 +55,15 @@ void openReminderMail(const AppStore& store, const Uuid& documentID) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
 }
 
+// The interface language the preferences name; the desktop's choice without a home folder.
+AppLanguage preferredLanguage() {
+    try {
+        return storedLanguage(Preferences::standard());
+    } catch (const FileError&) {
+        return AppLanguage::system;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -63,8 +74,10 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv, argv + argc);
     const ProcessEntry::Mode mode = ProcessEntry::mode(arguments);
     if (mode == ProcessEntry::Mode::mcpServer) {
-        // The server keeps English as its interface language; names in the books follow the
-        // books' own language through the hooks.
+        // As the `kelvo` command's server: it answers agents in English, and the names it writes
+        // into books that name no language of their own are in the interface language the user
+        // chose (as it was when the server started).
+        L10n::use(preferredLanguage());
         BooksLanguage::install();
         // Agents export printed documents, statements, reports and insights as PDF; pages are
         // painted without a display.

@@ -22421,5 +22421,9 @@
         <source>Change [difference]</source>
         <translation>التغير</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>كشف %@</translation>
+    </message>
 </context>
 </TS>

@@ -21517,5 +21517,9 @@
         <source>Change [difference]</source>
         <translation>Veränderung</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Kontoauszug von %@</translation>
+    </message>
 </context>
 </TS>

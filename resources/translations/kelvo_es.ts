@@ -21517,5 +21517,9 @@
         <source>Change [difference]</source>
         <translation>Variación</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Extracto de %@</translation>
+    </message>
 </context>
 </TS>

@@ -21517,5 +21517,9 @@
         <source>Change [difference]</source>
         <translation>Variation</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Relevé de %@</translation>
+    </message>
 </context>
 </TS>

@@ -21291,5 +21291,9 @@
         <source>Change [difference]</source>
         <translation>Perubahan</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Rekening koran dari %@</translation>
+    </message>
 </context>
 </TS>

@@ -21291,5 +21291,9 @@
         <source>Change [difference]</source>
         <translation>増減</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>%@ の明細</translation>
+    </message>
 </context>
 </TS>

@@ -21517,5 +21517,9 @@
         <source>Change [difference]</source>
         <translation>Variação</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Extrato de %@</translation>
+    </message>
 </context>
 </TS>

@@ -21291,5 +21291,9 @@
         <source>Change [difference]</source>
         <translation>变动</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>%@ 对账单</translation>
+    </message>
 </context>
 </TS>
