@@ -158,7 +158,7 @@ TEST(StoreServicesTest, InstalledHooksPutCoreTextsThroughTheTables) {
         const char* statement;
     } interfaces[] = {
         {AppLanguage::en, "en", "Probe statement"},
-        {AppLanguage::fr, "fr", "Relevé de Probe"},
+        {AppLanguage::fr, "fr", "Relevé transmis par Probe"},
         {AppLanguage::zh, "zh-Hans", "Probe 对账单"},
         {AppLanguage::ar, "ar", "كشف Probe"},
     };

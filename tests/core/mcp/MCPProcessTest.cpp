@@ -429,7 +429,7 @@ TEST(MCPProcessTest, WhatTheServerWritesIntoBooksFollowsTheInterfaceLanguageTheU
     };
     const Case cases[] = {
         {"French", JSONValue("fr"), {}, std::nullopt, "Bilan d’ouverture", "Plus et moins-values réalisées",
-         "Relevé de Probe"},
+         "Relevé transmis par Probe"},
         {"Japanese", JSONValue("ja"), {}, std::nullopt, "期首残高調整", "実現損益",
          "Probe の明細"},
         {"German, books in Spanish", JSONValue("de"), {}, "es", "Patrimonio neto de apertura",
