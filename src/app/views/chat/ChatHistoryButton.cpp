@@ -102,6 +102,7 @@ ChatHistoryButton::ChatHistoryButton(ChatEnvironment& environment, QWidget* pare
     auto* layout = ChatParts::row(this, 0);
     button_ = new SymbolButton(QStringLiteral("clock.arrow.circlepath"), 24, 13, Icons::Weight::regular, this);
     button_->setObjectName(QStringLiteral("historyButton"));
+    popover_.setOpener(button_);
     button_->setToolTip(kelvo::tr("Earlier chats"));
     button_->setAccessibleName(kelvo::tr("Earlier chats"));
     layout->addWidget(button_);

@@ -30,6 +30,7 @@
 #include "app/views/shell/ShellView.h"
 #include "core/records/ChangeSet.h"
 #include "support/AccessibleTree.h"
+#include "support/ChoiceWords.h"
 #include "support/OnScreen.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
@@ -442,6 +443,43 @@ TEST(ChatMessageKeys, EveryMessageOfALongThreadIsHeardAndReached) {
     EXPECT_TRUE(inSight(QApplication::focusWidget(), list));
     test::pressKey(&shown.window, Qt::Key_Up);
     EXPECT_EQ(heard(), texts[texts.size() - 2]);
+}
+
+// Who answers the chat is one choice: the model chip says it opens a popup and when it is open;
+// in its menu the models are heard as radio buttons, the one in force checked (here where no
+// program is installed, each shown and none to be picked); Escape closes the menu and gives the
+// keys back to the chip.
+TEST(ChatModelMenuKeys, TheModelInForceIsSaidCheckedAmongTheOthers) {
+    for (const test::WindowSize size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        PendingChat f;
+        PanelInWindow shown(f, size);
+        shown.page->setFocus();
+        QWidget* chip = shown.tabUntil([](const QWidget* w) { return named(w, "modelChip"); });
+        ASSERT_NE(chip, nullptr);
+        EXPECT_EQ(test::popupStateFault(chip, false), "");
+        test::pressKey(&shown.window, Qt::Key_Space);
+        ASSERT_FALSE(OverlayLayer::of(&shown.window)->popovers().empty()) << "Space opened no menu";
+        EXPECT_EQ(test::popupStateFault(chip, true), "");
+        std::vector<QWidget*> rows;
+        QWidget* inForce = nullptr;
+        for (QWidget* row : shown.window.findChildren<QWidget*>(QStringLiteral("modelRow"))) {
+            if (!row->isVisible()) continue;
+            rows.push_back(row);
+            QAccessibleInterface* face = elementOf(row);
+            EXPECT_EQ(face->role(), QAccessible::RadioButton) << face->text(QAccessible::Name).toStdString();
+            if (face->state().checked) {
+                EXPECT_EQ(inForce, nullptr) << "two models are said to be in force";
+                inForce = row;
+            }
+        }
+        ASSERT_GE(rows.size(), 2U);
+        ASSERT_NE(inForce, nullptr) << "no model is said to be in force";
+        test::pressKey(&shown.window, Qt::Key_Escape);
+        EXPECT_TRUE(OverlayLayer::of(&shown.window)->popovers().empty());
+        EXPECT_EQ(test::popupStateFault(chip, false), "");
+        EXPECT_EQ(QApplication::focusWidget(), chip);
+    }
 }
 
 // Saves the fixture's chat and one chat more of each of `questions`, for the books open.
