@@ -1196,7 +1196,7 @@ TEST_F(ShellWindowTest, SettingsOpenFromTheWelcomeOnTheAppsOwn) {
                 EXPECT_TRUE(row && row->isVisible()) << section;
             }
             QWidget* focus = QApplication::focusWidget();
-            EXPECT_TRUE(focus && root().shell()->isAncestorOf(focus))
+            EXPECT_TRUE(focus && root().shell()->pageArea()->isAncestorOf(focus))
                 << "the keys are on " << (focus ? widgetPlace(focus) : "nothing");
         }
 }
