@@ -326,6 +326,24 @@ std::string money(const Decimal& amount, const CurrencyCode& currency, bool show
     return signWith(sign, text, layout.language);
 }
 
+std::string currencySign(const CurrencyCode& currency) {
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(money(Decimal(1), currency));
+    const Locale marks = state().locale;
+    const icu::UnicodeString decimal = icu::UnicodeString::fromUTF8(marks.decimalSeparator());
+    const icu::UnicodeString grouping = icu::UnicodeString::fromUTF8(marks.groupingSeparator());
+    icu::UnicodeString sign;
+    for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+        const UChar32 c = text.char32At(at);
+        // Digits, their marks, spaces and marks of direction belong to the number, not to the sign.
+        const icu::UnicodeString character(c);
+        if (u_isdigit(c) || u_isUWhiteSpace(c) || u_charType(c) == U_FORMAT_CHAR || character == decimal ||
+            character == grouping)
+            continue;
+        sign.append(c);
+    }
+    return sign.isEmpty() ? currency.symbol() : toUtf8(sign);
+}
+
 std::string whole(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
     const std::string text = money(amount.rounded(0, RoundingMode::plain), currency, showPlus);
     if (currency.minorUnits() <= 0) return text;

@@ -76,6 +76,11 @@ void applyNumberStyle(int style);
 /// signed amount is one isolate, its sign beside the digits (`BidiText::signedNumber`).
 [[nodiscard]] std::string money(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
 
+/// The sign `money` writes `currency`'s amounts with, alone: "$", "¥" for yuan in Chinese and
+/// "CN¥" in English, "Rp" in Indonesian; the code where money takes the code ("SAR"). A rate
+/// names its currencies by it, so a sign reads as the amounts beside it do.
+[[nodiscard]] std::string currencySign(const CurrencyCode& currency);
+
 /// `money` of the amount rounded to whole units (halves away from zero), without the decimal
 /// mark and the zeros after it: "$1,235" for 1234.56 US dollars, "1.235 $" in German. A currency
 /// without minor units, or a locale without a decimal mark, keeps `money`'s text.

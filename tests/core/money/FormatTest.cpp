@@ -79,18 +79,21 @@ TEST_F(FormatTest, MoneyIsLaidOutAsTheInterfaceLanguageWritesItInTheNumberLocale
         const char* amount;
         std::string expected;
         std::string compact; // of 1,500,000
+        const char* sign;    // of the currency alone
     } cases[] = {
-        {"id", "de_DE", "IDR", "1100000", "Rp" + nbsp + "1.100.000", "Rp" + nbsp + "1,5" + nbsp + "jt"},
-        {"id", "id_ID", "IDR", "1100000", "Rp" + nbsp + "1.100.000", "Rp" + nbsp + "1,5" + nbsp + "jt"},
-        {"id", "en_US", "IDR", "-1100000", minus + "Rp" + nbsp + "1,100,000", "Rp" + nbsp + "1.5" + nbsp + "jt"},
-        {"zh-Hans", "en_US", "CNY", "1234.5", "¥1,234.50", "¥150万"},
-        {"zh-Hans", "zh_US", "CNY", "1234.5", "¥1,234.50", "¥150万"},
-        {"de", "de_DE", "EUR", "-1234.5", minus + "1.234,50" + nbsp + "€", "1,5" + nbsp + "Mio." + nbsp + "€"},
-        {"de", "en_US", "EUR", "1234.5", "1,234.50" + nbsp + "€", "1.5" + nbsp + "Mio." + nbsp + "€"},
-        {"en", "de_DE", "EUR", "1234.5", "€1.234,50", "€1,5M"},
-        {"fr", "fr_FR", "EUR", "1234.5", "1" + narrow + "234,50" + nbsp + "€", "1,5" + nbsp + "M" + nbsp + "€"},
-        {"en", "en_IN", "INR", "1234567", "₹12,34,567.00", "₹15L"},
-        {"ar", "de_DE", "EUR", "1234.5", "€1.234,50", "€1,5M"},
+        {"id", "de_DE", "IDR", "1100000", "Rp" + nbsp + "1.100.000", "Rp" + nbsp + "1,5" + nbsp + "jt", "Rp"},
+        {"id", "id_ID", "IDR", "1100000", "Rp" + nbsp + "1.100.000", "Rp" + nbsp + "1,5" + nbsp + "jt", "Rp"},
+        {"id", "en_US", "IDR", "-1100000", minus + "Rp" + nbsp + "1,100,000", "Rp" + nbsp + "1.5" + nbsp + "jt", "Rp"},
+        {"zh-Hans", "en_US", "CNY", "1234.5", "¥1,234.50", "¥150万", "¥"},
+        {"zh-Hans", "zh_US", "CNY", "1234.5", "¥1,234.50", "¥150万", "¥"},
+        {"en", "en_US", "CNY", "1234.5", "CN¥1,234.50", "CN¥1.5M", "CN¥"},
+        {"de", "de_DE", "EUR", "-1234.5", minus + "1.234,50" + nbsp + "€", "1,5" + nbsp + "Mio." + nbsp + "€", "€"},
+        {"de", "en_US", "EUR", "1234.5", "1,234.50" + nbsp + "€", "1.5" + nbsp + "Mio." + nbsp + "€", "€"},
+        {"en", "de_DE", "EUR", "1234.5", "€1.234,50", "€1,5M", "€"},
+        {"fr", "fr_FR", "EUR", "1234.5", "1" + narrow + "234,50" + nbsp + "€", "1,5" + nbsp + "M" + nbsp + "€", "€"},
+        {"en", "en_IN", "INR", "1234567", "₹12,34,567.00", "₹15L", "₹"},
+        {"ar", "de_DE", "EUR", "1234.5", "€1.234,50", "€1,5M", "€"},
+        {"ar", "en_US", "SAR", "221", "SAR" + nbsp + "221.00", "SAR" + nbsp + "1.5M", "SAR"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.numberLocale + " " + c.currency);
@@ -98,6 +101,7 @@ TEST_F(FormatTest, MoneyIsLaidOutAsTheInterfaceLanguageWritesItInTheNumberLocale
         Format::setNumberLocale(Locale(c.numberLocale), true);
         EXPECT_EQ(Format::money(dec(c.amount), CurrencyCode(c.currency)), c.expected);
         EXPECT_EQ(Format::compact(dec("1500000"), CurrencyCode(c.currency)), c.compact);
+        EXPECT_EQ(Format::currencySign(CurrencyCode(c.currency)), c.sign);
     }
 }
 

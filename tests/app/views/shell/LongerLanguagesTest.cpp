@@ -102,6 +102,8 @@ TEST(LongerLanguagesTest, TextsThatOnceLostTheirEndsShowWholeAtBothSizes) {
         });
         store.setScreen(Screen::invoices);
     };
+    // The invoices screen's tabs, the list alone.
+    const std::function<void(AppStore&)> invoices = [](AppStore& store) { store.setScreen(Screen::invoices); };
     // The demo's entry an agent changed, in the transactions screen's panel.
     const std::function<void(AppStore&)> entryPanel = [](AppStore& store) {
         for (const JournalEntry& entry : store.workspace().entries)
@@ -132,6 +134,8 @@ TEST(LongerLanguagesTest, TextsThatOnceLostTheirEndsShowWholeAtBothSizes) {
         {AppLanguage::fr, agentsInvoice, invoicePanel, "agentMarkMoment"},
         {AppLanguage::fr, agentsInvoice, invoicePanel, "agentMarkUndo"},
         {AppLanguage::de, agentsInvoice, entryPanel, "agentMarkMoment"},
+        {AppLanguage::de, agentsInvoice, invoices, "tab:Unpaid"},
+        {AppLanguage::de, agentsInvoice, invoices, "tab:Quotes"},
         {AppLanguage::es, vatBooks, vatReturn, "taxPanelCaption"},
         {AppLanguage::fr, agentsInvoice, welcome, "welcomeStoredHere"},
         {AppLanguage::fr, newBooks, setup, "setupSkip"},
