@@ -21,6 +21,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "core/base/TextKey.h"
 #include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
@@ -151,6 +152,8 @@ ChoiceRow::ChoiceRow(QString title, QString note, std::optional<ChatTint> dot, b
     : KitButton(parent), title_(std::move(title)), note_(std::move(note)), dot_(dot), on_(on) {
     setFont(Theme::ui());
     setAccessibleName(title_);
+    // The note it paints after its title ("deepest", a price), said after its name.
+    setAccessibleDescription(note_);
     setCheckable(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -233,13 +236,20 @@ QWidget* ModelPicker::makeMenu(std::function<void()> close) {
     const std::vector<Pickers::MenuItem> items = Pickers::modelMenu(
         chat.backend(), chat.model(), [this](AgentBackend backend) { return environment_.installed(backend); },
         environment_.providers.choices());
+    // The section the rows stand in: each app and provider offers a "Default", so a row is
+    // called by its section as well.
+    QString section;
     for (const Pickers::MenuItem& item : items) {
         using K = Pickers::MenuItem::Kind;
         switch (item.kind) {
-        case K::section: column->addWidget(menuSectionText(item.title, menu)); break;
+        case K::section:
+            section = item.title;
+            column->addWidget(menuSectionText(item.title, menu));
+            break;
         case K::divider: column->addWidget(divider(menu)); break;
         case K::row: {
             auto* row = new ChoiceRow(item.title, item.note, item.dot, item.on, menu);
+            nameByRow(row, item.title, section);
             row->setEnabled(item.enabled);
             row->setDimmed(item.dimmed);
             row->setObjectName(QStringLiteral("modelRow"));
