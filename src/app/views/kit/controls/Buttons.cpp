@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QTimer>
 
 #include "app/l10n/L10n.h"
 #include "app/views/kit/FocusKeeper.h"
@@ -67,6 +68,10 @@ protected:
     }
     void nextCheckState() override {}
 };
+
+// The marks of a control that opens a popup (`opensPopup`), and whether its popup is open now.
+constexpr const char* popupOpenerMark = "kelvoOpensPopup";
+constexpr const char* popupOpenMark = "kelvoPopupOpen";
 
 // A button of a group of like choices is heard as a radio button, checked while chosen: one that
 // holds no checked state of its own (a swatch, a symbol), and one that does in a group of which
@@ -136,6 +141,13 @@ public:
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         const auto* self = static_cast<const QAbstractButton*>(widget());
+        if (isPopupOpener(self)) {
+            const bool open = self->property(popupOpenMark).toBool();
+            state.hasPopup = true;
+            state.expandable = true;
+            state.expanded = open;
+            state.collapsed = !open;
+        }
         if (isRadioChoice(self)) {
             state.checkable = true;
             state.checked = self->isCheckable() ? self->isChecked() : isChosenChoice(self);
@@ -218,6 +230,8 @@ QAccessibleInterface* kitButtonFactory(const QString&, QObject* object) {
         return new KitButtonAccessible(choice, false);
     if (auto* field = qobject_cast<KitButton*>(object); field && (field->isFieldLike() || field->holdsChoice()))
         return new ChoiceFieldAccessible(field);
+    if (auto* opener = qobject_cast<KitButton*>(object); opener && isPopupOpener(opener))
+        return new KitButtonAccessible(opener, false);
     return nullptr;
 }
 
@@ -246,6 +260,29 @@ void installKitButtonAccessibility() {
 }
 
 } // namespace
+
+void opensPopup(QWidget* control) {
+    if (!control || isPopupOpener(control)) return;
+    control->setProperty(popupOpenerMark, true);
+    // Its element may have been made before it was marked, or before its constructor said what
+    // kind of control it is (as it was named): made again once it is built, it says all.
+    QTimer::singleShot(0, control, [control] {
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    });
+}
+
+void setPopupOpen(QWidget* control, bool open) {
+    if (!control || !isPopupOpener(control) || control->property(popupOpenMark).toBool() == open) return;
+    control->setProperty(popupOpenMark, open);
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent event(control, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool isPopupOpener(const QWidget* control) { return control && control->property(popupOpenerMark).toBool(); }
 
 const char* symbolMeaning(const QString& symbol) {
     static const std::pair<QLatin1String, const char*> meanings[] = {
