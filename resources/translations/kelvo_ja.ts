@@ -6068,12 +6068,12 @@
         <translation>%@ は月の上限に達しました。設定 → AI エージェントで上限を上げるか、別のモデルを選んでください。</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ がインストールされていません。「npm install -g %@」でインストールしてサインインするか、もう一方のアプリを選んでください。</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ がインストールされていません。インストールしてサインインするか、もう一方のアプリを選んでください。</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ がインストールされていません。「npm install -g %@」でインストールしてサインインするか、AI エージェントから別の AI アプリを接続してください。</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ がインストールされていません。インストールしてサインインするか、AI エージェントから別の AI アプリを接続してください。</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>

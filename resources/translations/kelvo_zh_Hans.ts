@@ -6068,12 +6068,12 @@
         <translation>%@ 已达到每月上限。请在“设置 → AI 代理”中提高上限，或选择其他模型。</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ 未安装。请用“npm install -g %@”安装并登录，或选择另一个应用。</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ 未安装。请安装并登录，或选择另一个应用。</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ 未安装。请用“npm install -g %@”安装并登录，或在“AI 代理”中连接其他 AI 应用。</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ 未安装。请安装并登录，或在“AI 代理”中连接其他 AI 应用。</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
