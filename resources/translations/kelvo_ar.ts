@@ -22421,5 +22421,9 @@
         <source>Change [difference]</source>
         <translation>التغير</translation>
     </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>تمت الإعادة: %@</translation>
+    </message>
 </context>
 </TS>

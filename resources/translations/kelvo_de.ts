@@ -21517,5 +21517,9 @@
         <source>Change [difference]</source>
         <translation>Veränderung</translation>
     </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Wiederholt: %@</translation>
+    </message>
 </context>
 </TS>

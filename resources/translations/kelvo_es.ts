@@ -21517,5 +21517,9 @@
         <source>Change [difference]</source>
         <translation>Variación</translation>
     </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Se rehízo: %@</translation>
+    </message>
 </context>
 </TS>

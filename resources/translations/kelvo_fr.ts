@@ -21517,5 +21517,9 @@
         <source>Change [difference]</source>
         <translation>Variation</translation>
     </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Rétabli : %@</translation>
+    </message>
 </context>
 </TS>

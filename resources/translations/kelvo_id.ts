@@ -21291,5 +21291,9 @@
         <source>Change [difference]</source>
         <translation>Perubahan</translation>
     </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Mengulangi: %@</translation>
+    </message>
 </context>
 </TS>

@@ -21291,5 +21291,9 @@
         <source>Change [difference]</source>
         <translation>増減</translation>
     </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>やり直し: %@</translation>
+    </message>
 </context>
 </TS>

@@ -21517,5 +21517,9 @@
         <source>Change [difference]</source>
         <translation>Variação</translation>
     </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Refeito: %@</translation>
+    </message>
 </context>
 </TS>

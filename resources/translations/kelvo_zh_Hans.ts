@@ -21291,5 +21291,9 @@
         <source>Change [difference]</source>
         <translation>变动</translation>
     </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>已重做：%@</translation>
+    </message>
 </context>
 </TS>
