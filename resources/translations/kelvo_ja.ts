@@ -19637,7 +19637,7 @@
     </message>
     <message>
         <source>Buy %@ %@ at %@</source>
-        <translation>%2$@ を %3$@ で %1$@ 購入</translation>
+        <translation>%2$@ を %3$@ で %1$@ 株購入</translation>
     </message>
     <message>
         <source>Change draft %@</source>
@@ -19757,7 +19757,7 @@
     </message>
     <message>
         <source>Sell %@ %@ at %@</source>
-        <translation>%2$@ を %3$@ で %1$@ 売却</translation>
+        <translation>%2$@ を %3$@ で %1$@ 株売却</translation>
     </message>
     <message>
         <source>Set prices for %@ holdings</source>

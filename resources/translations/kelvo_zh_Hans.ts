@@ -19637,7 +19637,7 @@
     </message>
     <message>
         <source>Buy %@ %@ at %@</source>
-        <translation>以 %3$@ 的价格买入 %1$@ 份 %2$@</translation>
+        <translation>以 %3$@ 的价格买入 %1$@ 股 %2$@</translation>
     </message>
     <message>
         <source>Change draft %@</source>
@@ -19757,7 +19757,7 @@
     </message>
     <message>
         <source>Sell %@ %@ at %@</source>
-        <translation>以 %3$@ 的价格卖出 %1$@ 份 %2$@</translation>
+        <translation>以 %3$@ 的价格卖出 %1$@ 股 %2$@</translation>
     </message>
     <message>
         <source>Set prices for %@ holdings</source>
