@@ -115,16 +115,26 @@ TEST_F(ReportRowViewsTest, TheTrialBalanceCheckLineSaysWhetherDebitsEqualCredits
     EXPECT_FALSE(ReportRowViews::check(context, balance));
 }
 
-TEST_F(ReportRowViewsTest, TheRealizedGainsIncomeRowHeadsItsColumnsWithCaptions) {
-    const Workspace books = SampleData::demo();
-    const ReportContext context{books, day("2026-06-30")};
+// A realized gains report of the first half of 2026: its four columns, the `sales` rows, the
+// "income" row heading the income's columns and the `income` rows under it.
+Report realizedGains(std::vector<ReportRow> sales, std::vector<ReportRow> income) {
     Report gains;
     gains.kind = ReportKind::realizedGains;
     for (const char* label : {"Quantity", "Proceeds", "Cost", "Gain"})
         gains.columns.push_back({ReportColumnKind::label, label, day("2026-01-01"), day("2026-06-30")});
-    ReportRow income = row("income", ReportRowStyle::section, {});
-    income.translate = true;
-    gains.rows = {income, row("income.aapl", ReportRowStyle::item, {std::nullopt, dec("10"), dec("1"), dec("9")})};
+    gains.rows = std::move(sales);
+    ReportRow heading = row("income", ReportRowStyle::section, {});
+    heading.translate = true;
+    gains.rows.push_back(heading);
+    gains.rows.insert(gains.rows.end(), income.begin(), income.end());
+    return gains;
+}
+
+TEST_F(ReportRowViewsTest, TheRealizedGainsIncomeRowHeadsItsColumnsWithCaptions) {
+    const Workspace books = SampleData::demo();
+    const ReportContext context{books, day("2026-06-30")};
+    const Report gains =
+        realizedGains({}, {row("income.aapl", ReportRowStyle::item, {std::nullopt, dec("10"), dec("1"), dec("9")})});
     const ReportTableFit fit = ReportTableFit::make(gains, ReportScale::full, {}, 900, 0, measurer);
     const std::vector<ReportRowView> rows = ReportRowViews::rows(context, gains, fit, {}, true, std::nullopt);
     ASSERT_EQ(rows.size(), 2u);
@@ -143,18 +153,12 @@ TEST_F(ReportRowViewsTest, TheRealizedGainsIncomeRowHeadsItsColumnsWithCaptions)
 TEST_F(ReportRowViewsTest, RealizedGainsSayQuantitiesAsCountsAndIncomeUnderItsCaptions) {
     const Workspace books = SampleData::demo();
     const ReportContext context{books, day("2026-06-30")};
-    Report gains;
-    gains.kind = ReportKind::realizedGains;
-    for (const char* label : {"Quantity", "Proceeds", "Cost", "Gain"})
-        gains.columns.push_back({ReportColumnKind::label, label, day("2026-01-01"), day("2026-06-30")});
-    ReportRow income = row("income", ReportRowStyle::section, {});
-    income.translate = true;
-    gains.rows = {row("sale.a", ReportRowStyle::detail, {dec("40"), dec("9000"), dec("8912"), dec("88")}),
-                  row("sale.b", ReportRowStyle::detail, {dec("2.5"), dec("500"), dec("450"), dec("50")}),
-                  row("sale.c", ReportRowStyle::detail, {dec("1250.000"), dec("3000"), dec("2000"), dec("1000")}),
-                  income,
-                  row("income.aapl", ReportRowStyle::item, {std::nullopt, dec("5000"), dec("1021"), dec("3979")}),
-                  row("income.total", ReportRowStyle::total, {std::nullopt, dec("5000"), dec("1021"), dec("3979")})};
+    const Report gains = realizedGains(
+        {row("sale.a", ReportRowStyle::detail, {dec("40"), dec("9000"), dec("8912"), dec("88")}),
+         row("sale.b", ReportRowStyle::detail, {dec("2.5"), dec("500"), dec("450"), dec("50")}),
+         row("sale.c", ReportRowStyle::detail, {dec("1250.000"), dec("3000"), dec("2000"), dec("1000")})},
+        {row("income.aapl", ReportRowStyle::item, {std::nullopt, dec("5000"), dec("1021"), dec("3979")}),
+         row("income.total", ReportRowStyle::total, {std::nullopt, dec("5000"), dec("1021"), dec("3979")})});
     struct Case {
         ReportScale scale;
         std::vector<std::string> said;
