@@ -360,6 +360,15 @@ TEST(AgentPDFTest, AReportCoversTheWorkingMonthUnlessAPeriodIsGiven) {
          "As of October 31, 2026"},
         {JSONValue::makeObject({{"kind", "month_end_pack"}, {"month", "2026-10-20"}}), "Month-end pack October 2026",
          "For the month ended October 31, 2026"},
+        // A report as of a day takes `to` alone; a period given only its end is that end's month.
+        {JSONValue::makeObject({{"kind", "balance_sheet"}, {"to", "2026-06-30"}}), "Balance Sheet 2026-06-30",
+         "As of June 30, 2026"},
+        {JSONValue::makeObject({{"kind", "trial_balance"}, {"to", "2026-06-30"}}), "Trial Balance 2026-06-30",
+         "As of June 30, 2026"},
+        {JSONValue::makeObject({{"kind", "aging"}, {"to", "2026-06-30"}}), "Receivables Aging 2026-06-30",
+         "As of June 30, 2026"},
+        {JSONValue::makeObject({{"kind", "profit_and_loss"}, {"to", "2026-06-30"}}), "Profit and Loss 2026-06-30",
+         "For the month ended June 30, 2026"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
