@@ -22497,5 +22497,9 @@
         <source>Undone [a change]</source>
         <translation>تم التراجع</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>كشف %@</translation>
+    </message>
 </context>
 </TS>

@@ -21367,5 +21367,9 @@
         <source>%@ owed [a tax]</source>
         <translation>%@ terutang</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Rekening koran dari %@</translation>
+    </message>
 </context>
 </TS>

@@ -143,13 +143,6 @@ const char* appearanceText(AppearanceSetting appearance) {
     return "dark";
 }
 
-// The stored raw value of an offered language ("zh-Hans", not "zh"); "system" for any other.
-std::string languageFrom(const JSONValue& value) {
-    const std::optional<std::string> code = value.string();
-    const std::optional<AppLanguage> language = code ? enumFromName<AppLanguage>(*code) : std::nullopt;
-    return std::string(enumName(language.value_or(AppLanguage::system)));
-}
-
 // The stored accent's raw value as the kit reads it: "teal" is cyan, anything unknown blue.
 std::string accentFrom(const JSONValue& value) {
     const std::optional<std::string> name = value.string();
@@ -263,7 +256,7 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     isLaunching_ = !snapshotRun_;
     appearance_ = appearanceFrom(preferences_->value("appearance"));
     accent_ = accentFrom(preferences_->value("accent"));
-    language_ = options.snapshotLanguage ? *options.snapshotLanguage : languageFrom(preferences_->value("language"));
+    language_ = options.snapshotLanguage ? *options.snapshotLanguage : std::string(enumName(storedLanguage(*preferences_)));
     isSidebarCollapsed_ = preferences_->value("sidebarCollapsed").flag().value_or(false);
     chatPanelWidth_ = storedChatWidth(*preferences_, snapshotRun_);
     if (!snapshotRun_) {
@@ -486,6 +479,15 @@ void AppStore::setFormatVersion(int version) {
 void AppStore::openSettings(SettingsSection section) {
     setSheet(std::nullopt);
     editState<SettingsState>([section](SettingsState& state) { state.settingsSection = section; });
+    setScreen(Screen::settings);
+}
+
+void AppStore::showSettings() {
+    if (isWelcomeOpen_) {
+        finishWelcome();
+        openSettings(SettingsSection::language);
+        return;
+    }
     setScreen(Screen::settings);
 }
 
